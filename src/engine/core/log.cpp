@@ -1,0 +1,91 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::map<int, Log::Sink> sinks;
+    int nextHandle = 1;
+    bool console = true;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Log::info(std::string_view message) { write(LogLevel::Info, message); }
+void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
+void Log::error(std::string_view message) { write(LogLevel::Error, message); }
+
+void Log::write(LogLevel level, std::string_view message) {
+    std::string text(message);
+    auto& s = state();
+    if (s.console) {
+        std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+        std::fprintf(out, "[%s] %s\n", logLevelName(level), text.c_str());
+    }
+    // Copy so that a sink may add or remove sinks while it runs.
+    auto sinks = s.sinks;
+    for (auto& [handle, sink] : sinks) sink(level, text);
+}
+
+int Log::addSink(Sink sink) {
+    auto& s = state();
+    int handle = s.nextHandle++;
+    s.sinks[handle] = std::move(sink);
+    return handle;
+}
+
+void Log::removeSink(int handle) { state().sinks.erase(handle); }
+void Log::setConsoleEnabled(bool enabled) { state().console = enabled; }
+bool Log::consoleEnabled() { return state().console; }
+
+LogCapture::LogCapture() {
+    handle_ = Log::addSink([this](LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
+}
+
+LogCapture::~LogCapture() { Log::removeSink(handle_); }
+
+bool LogCapture::contains(std::string_view text) const {
+    for (auto& l : lines_)
+        if (l.text == text) return true;
+    return false;
+}
+
+bool LogCapture::contains(LogLevel level, std::string_view text) const {
+    for (auto& l : lines_)
+        if (l.level == level && l.text == text) return true;
+    return false;
+}
+
+bool LogCapture::containsPart(std::string_view fragment) const {
+    for (auto& l : lines_)
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+size_t LogCapture::count(LogLevel level) const {
+    size_t n = 0;
+    for (auto& l : lines_)
+        if (l.level == level) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* logLevelName(LogLevel level);
+
+// The engine's log: three levels, console output and attachable sinks.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void info(std::string_view message);
+    static void warning(std::string_view message);
+    static void error(std::string_view message);
+    static void write(LogLevel level, std::string_view message);
+
+    static int addSink(Sink sink);
+    static void removeSink(int handle);
+    static void setConsoleEnabled(bool enabled);
+    static bool consoleEnabled();
+};
+
+// Records every line logged while it lives (tests read the system's messages from it).
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(std::string_view text) const;
+    bool contains(LogLevel level, std::string_view text) const;
+    bool containsPart(std::string_view fragment) const;
+    size_t count(LogLevel level) const;
+    void clear() { lines_.clear(); }
+
+private:
+    int handle_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine
