@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -11,8 +11,8 @@
 // Every run of the game tests gets its own data root, so no test touches the user's folders.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    auto root = std::filesystem::temp_directory_path() /
-                ("vantaro-tests-" + std::to_string(::getpid()));
+    auto root =
+        std::filesystem::temp_directory_path() / ("vantaro-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root);
     engine::Paths::setRoot(root);
     engine::Log::setConsoleEnabled(std::getenv("VANTARO_TEST_LOG") != nullptr);

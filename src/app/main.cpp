@@ -1,1 +1,21 @@
-int main() { return 0; }
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/launch_options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = vantaro::parseLaunchOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "vantaro: %s\n%s", parsed.error.c_str(), vantaro::launchUsage());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(vantaro::launchUsage(), stdout);
+        return 0;
+    }
+    return vantaro::runGame(parsed.options);
+}

@@ -1,2 +1,33 @@
 #!/usr/bin/env bash
-exit 0
+# The executable's command line: a headless run writes a screenshot; bad flags exit with 2.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() { if eval "$2"; then echo "ok   - $1"; else echo "FAIL - $1"; fail=1; fi; }
+
+"$bin" --headless --frames 3 --screenshot "$work/out.png" --data-root "$work/root" >"$work/run.log" 2>&1
+rc=$?
+check "headless run exits 0" "[ $rc -eq 0 ]"
+check "screenshot is a PNG" "[ \"\$(head -c 8 '$work/out.png' | od -An -tx1 | tr -d ' \n')\" = 89504e470d0a1a0a ]"
+
+"$bin" --frames x >"$work/bad.log" 2>&1
+rc=$?
+check "bad --frames exits 2" "[ $rc -eq 2 ]"
+check "bad --frames says why" "grep -q -- '--frames' '$work/bad.log'"
+
+"$bin" --no-such-flag >"$work/unknown.log" 2>&1
+rc=$?
+check "unknown flag exits 2" "[ $rc -eq 2 ]"
+check "unknown flag is named" "grep -q -- 'no-such-flag' '$work/unknown.log'"
+
+"$bin" --seed >"$work/missing.log" 2>&1
+rc=$?
+check "missing value exits 2" "[ $rc -eq 2 ]"
+
+"$bin" --help >"$work/help.log" 2>&1
+rc=$?
+check "help exits 0 and lists flags" "[ $rc -eq 0 ] && grep -q -- '--screenshot' '$work/help.log'"
+
+exit $fail

@@ -1,12 +1,12 @@
 #include "engine/core/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;

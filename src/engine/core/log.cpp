@@ -21,16 +21,25 @@ LogState& state() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::info(std::string_view message) { write(LogLevel::Info, message); }
-void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
-void Log::error(std::string_view message) { write(LogLevel::Error, message); }
+void Log::info(std::string_view message) {
+    write(LogLevel::Info, message);
+}
+void Log::warning(std::string_view message) {
+    write(LogLevel::Warning, message);
+}
+void Log::error(std::string_view message) {
+    write(LogLevel::Error, message);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     std::string text(message);
@@ -41,7 +50,8 @@ void Log::write(LogLevel level, std::string_view message) {
     }
     // Copy so that a sink may add or remove sinks while it runs.
     auto sinks = s.sinks;
-    for (auto& [handle, sink] : sinks) sink(level, text);
+    for (auto& [handle, sink] : sinks)
+        sink(level, text);
 }
 
 int Log::addSink(Sink sink) {
@@ -51,9 +61,15 @@ int Log::addSink(Sink sink) {
     return handle;
 }
 
-void Log::removeSink(int handle) { state().sinks.erase(handle); }
-void Log::setConsoleEnabled(bool enabled) { state().console = enabled; }
-bool Log::consoleEnabled() { return state().console; }
+void Log::removeSink(int handle) {
+    state().sinks.erase(handle);
+}
+void Log::setConsoleEnabled(bool enabled) {
+    state().console = enabled;
+}
+bool Log::consoleEnabled() {
+    return state().console;
+}
 
 LogCapture::LogCapture() {
     handle_ = Log::addSink([this](LogLevel level, const std::string& text) {
@@ -61,7 +77,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(handle_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(handle_);
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (auto& l : lines_)

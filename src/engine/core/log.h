@@ -14,7 +14,7 @@ const char* logLevelName(LogLevel level);
 
 // The engine's log: three levels, console output and attachable sinks.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void info(std::string_view message);
@@ -30,7 +30,7 @@ public:
 
 // Records every line logged while it lives (tests read the system's messages from it).
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -48,7 +48,7 @@ public:
     size_t count(LogLevel level) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     int handle_;
     std::vector<Line> lines_;
 };

@@ -88,7 +88,9 @@ bool Paths::isWritable(const fs::path& dir) {
     return true;
 }
 
-std::string Application::version() { return VANTARO_VERSION; }
+std::string Application::version() {
+    return VANTARO_VERSION;
+}
 
 std::string Application::systemLanguageCode() {
     std::string lang = env("LC_ALL");

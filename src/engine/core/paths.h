@@ -9,7 +9,7 @@ namespace engine {
 // The user's folders. They follow XDG on Linux; one root (set by --data-root or the environment
 // variable VANTARO_DATA_ROOT) moves them all under a single folder, which tests and CI use.
 class Paths {
-public:
+  public:
     static std::filesystem::path documents();
     static std::filesystem::path persistentData();
     static std::filesystem::path applicationData();
@@ -28,7 +28,7 @@ public:
 
 // Application information.
 class Application {
-public:
+  public:
     static std::string version();
     // The system language as a language name ("English", "Spanish", ...), from LANG / LC_ALL.
     static std::string systemLanguage();

@@ -39,7 +39,9 @@ json& store() {
 
 }  // namespace
 
-std::filesystem::path PlayerPrefs::file() { return Paths::persistentData() / "prefs.json"; }
+std::filesystem::path PlayerPrefs::file() {
+    return Paths::persistentData() / "prefs.json";
+}
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
     store()[key] = {{"type", "string"}, {"value", value}};
@@ -74,9 +76,15 @@ float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
     return (*it)["value"].get<float>();
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return store().contains(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { store().erase(key); }
-void PlayerPrefs::DeleteAll() { store() = json::object(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return store().contains(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    store().erase(key);
+}
+void PlayerPrefs::DeleteAll() {
+    store() = json::object();
+}
 
 bool PlayerPrefs::Save() {
     auto path = file();
@@ -90,6 +98,8 @@ bool PlayerPrefs::Save() {
     return result.ok;
 }
 
-void PlayerPrefs::reload() { cache().reset(); }
+void PlayerPrefs::reload() {
+    cache().reset();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 // Key-value preferences (string, int, float), persisted as JSON in the persistent data folder.
 class PlayerPrefs {
-public:
+  public:
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetInt(const std::string& key, int value);

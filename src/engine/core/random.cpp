@@ -25,8 +25,7 @@ float SeededRandomSource::range(float minInclusive, float maxInclusive) {
     constexpr uint32_t steps = 1u << 24;
     std::uniform_int_distribution<uint32_t> dist(0, steps);
     float t = static_cast<float>(dist(generator_)) / static_cast<float>(steps);
-    return std::clamp(minInclusive + (maxInclusive - minInclusive) * t, minInclusive,
-                      maxInclusive);
+    return std::clamp(minInclusive + (maxInclusive - minInclusive) * t, minInclusive, maxInclusive);
 }
 
 int ScriptedRandomSource::range(int minInclusive, int /*maxExclusive*/) {
@@ -52,14 +51,20 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return current()->range(minInclusive, maxInclusive);
 }
 
-float Random::value() { return current()->range(0.0f, 1.0f); }
+float Random::value() {
+    return current()->range(0.0f, 1.0f);
+}
 
-void Random::seed(uint32_t seed) { current() = std::make_unique<SeededRandomSource>(seed); }
+void Random::seed(uint32_t seed) {
+    current() = std::make_unique<SeededRandomSource>(seed);
+}
 
 void Random::setSource(std::unique_ptr<RandomSource> source) {
     if (source) current() = std::move(source);
 }
 
-RandomSource& Random::source() { return *current(); }
+RandomSource& Random::source() {
+    return *current();
+}
 
 }  // namespace engine

@@ -9,27 +9,28 @@ namespace engine {
 
 // A source of random draws; tests replace the default one with a seeded or scripted source.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
-    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is
+    // empty.
     virtual int range(int minInclusive, int maxExclusive) = 0;
     // Uniform float in [minInclusive, maxInclusive].
     virtual float range(float minInclusive, float maxInclusive) = 0;
 };
 
 class SeededRandomSource : public RandomSource {
-public:
+  public:
     explicit SeededRandomSource(uint32_t seed) : generator_(seed) {}
     int range(int minInclusive, int maxExclusive) override;
     float range(float minInclusive, float maxInclusive) override;
 
-private:
+  private:
     std::mt19937 generator_;
 };
 
 // Returns queued values in order; falls back to the bottom of the range when the queue runs dry.
 class ScriptedRandomSource : public RandomSource {
-public:
+  public:
     void pushInt(int value) { ints_.push_back(value); }
     void pushFloat(float value) { floats_.push_back(value); }
     int range(int minInclusive, int maxExclusive) override;
@@ -37,14 +38,14 @@ public:
     size_t pendingInts() const { return ints_.size(); }
     size_t pendingFloats() const { return floats_.size(); }
 
-private:
+  private:
     std::deque<int> ints_;
     std::deque<float> floats_;
 };
 
 // The one random source of the run.
 class Random {
-public:
+  public:
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     // Float in [0, 1].

@@ -44,7 +44,9 @@ fs::path Resources::resolve(const std::string& path) {
     return {};
 }
 
-bool Resources::exists(const std::string& path) { return !resolve(path).empty(); }
+bool Resources::exists(const std::string& path) {
+    return !resolve(path).empty();
+}
 
 std::optional<std::string> Resources::loadText(const std::string& path) {
     fs::path file = resolve(path);

@@ -9,7 +9,7 @@ namespace engine {
 // Read-only content shipped with the game (resources/). Paths are given without extension,
 // as "locales/locales" or "db/datos_est"; a ".txt" file of that name is found too.
 class Resources {
-public:
+  public:
     // The text of a resource, or none (with a warning) when it is missing.
     static std::optional<std::string> loadText(const std::string& path);
     static bool exists(const std::string& path);

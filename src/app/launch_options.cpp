@@ -1,0 +1,83 @@
+#include "app/launch_options.h"
+
+#include <charconv>
+
+namespace vantaro {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* launchUsage() {
+    return "Usage: vantaro [options]\n"
+           "  --headless          run without a window (draws off-screen)\n"
+           "  --frames N          quit after N frames\n"
+           "  --seed N            fix the random seed\n"
+           "  --screenshot FILE   save the last frame as PNG\n"
+           "  --data-root DIR     keep saves, preferences and caches under DIR\n"
+           "  --help              show this text\n";
+}
+
+ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "missing value for " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = "--frames needs a whole number of frames, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            uint32_t n = 0;
+            if (!parseNumber(v, n)) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seed = n;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--screenshot needs a file name";
+                return r;
+            }
+            o.screenshot = v;
+        } else if (a == "--data-root") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--data-root needs a folder";
+                return r;
+            }
+            o.dataRoot = v;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace vantaro

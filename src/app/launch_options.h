@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantaro {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<uint32_t> seed;
+    std::string screenshot;
+    std::string dataRoot;
+    bool help = false;
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseLaunchOptions(const std::vector<std::string>& args);
+const char* launchUsage();
+
+}  // namespace vantaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// A cloth piece that the player owns, by its catalogue id.
+class Cplayer_own_Cloth : public DAORow<Cplayer_own_Cloth> {
+  public:
+    static constexpr const char* kTableName = "player_own_Cloth";
+    SetOnceId<DbString> id;
+
+    static const ColumnList<Cplayer_own_Cloth>& columns() {
+        static const ColumnList<Cplayer_own_Cloth> list{{"id", &Cplayer_own_Cloth::id}};
+        return list;
+    }
+};
+using Cplayer_own_ClothPtr = std::shared_ptr<Cplayer_own_Cloth>;
+
+class Cplayer_own_ClothDAO : public TableAccess<Cplayer_own_Cloth> {};
+
+}  // namespace DB

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// A gamer's contract with a league team (team 0: a free agent).
+class Ckyn_team_member : public DAORow<Ckyn_team_member> {
+  public:
+    static constexpr const char* kTableName = "kyn_team_member";
+    int id = 0;
+    int id_gamer = 0;
+    int id_team = 0;
+    DbString role;
+    float salary = 0;
+    float clausule = 0;
+    int years = 0;
+    bool is_retired = false;
+    DbString contract_role;
+
+    static const ColumnList<Ckyn_team_member>& columns() {
+        static const ColumnList<Ckyn_team_member> list{
+            {"id", &Ckyn_team_member::id},
+            {"id_gamer", &Ckyn_team_member::id_gamer},
+            {"id_team", &Ckyn_team_member::id_team},
+            {"role", &Ckyn_team_member::role},
+            {"salary", &Ckyn_team_member::salary},
+            {"clausule", &Ckyn_team_member::clausule},
+            {"years", &Ckyn_team_member::years},
+            {"is_retired", &Ckyn_team_member::is_retired},
+            {"contract_role", &Ckyn_team_member::contract_role}};
+        return list;
+    }
+};
+using Ckyn_team_memberPtr = std::shared_ptr<Ckyn_team_member>;
+
+class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {};
+
+}  // namespace DB

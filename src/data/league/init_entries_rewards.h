@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// An initial entry of a team into a league type and conference.
+class CKYN_Init_Teams_League : public DAORow<CKYN_Init_Teams_League> {
+  public:
+    static constexpr const char* kTableName = "KYN_Init_Teams_League";
+    int id = 0;
+    int id_team = 0;
+    DbString league_type;
+    DbString conference;
+
+    static const ColumnList<CKYN_Init_Teams_League>& columns() {
+        static const ColumnList<CKYN_Init_Teams_League> list{
+            {"id", &CKYN_Init_Teams_League::id},
+            {"id_team", &CKYN_Init_Teams_League::id_team},
+            {"league_type", &CKYN_Init_Teams_League::league_type},
+            {"conference", &CKYN_Init_Teams_League::conference}};
+        return list;
+    }
+};
+using CKYN_Init_Teams_LeaguePtr = std::shared_ptr<CKYN_Init_Teams_League>;
+
+class CKYN_Init_Teams_LeagueDAO : public TableAccess<CKYN_Init_Teams_League> {};
+
+// The prize money of a range of final places in a league type.
+class CKYN_League_Rewards : public DAORow<CKYN_League_Rewards> {
+  public:
+    static constexpr const char* kTableName = "KYN_League_Rewards";
+    int id = 0;
+    DbString type;
+    int cash = 0;
+    int min_pos = 0;
+    int max_pos = 0;
+
+    static const ColumnList<CKYN_League_Rewards>& columns() {
+        static const ColumnList<CKYN_League_Rewards> list{
+            {"id", &CKYN_League_Rewards::id},
+            {"type", &CKYN_League_Rewards::type},
+            {"cash", &CKYN_League_Rewards::cash},
+            {"min_pos", &CKYN_League_Rewards::min_pos},
+            {"max_pos", &CKYN_League_Rewards::max_pos}};
+        return list;
+    }
+};
+using CKYN_League_RewardsPtr = std::shared_ptr<CKYN_League_Rewards>;
+
+class CKYN_League_RewardsDAO : public TableAccess<CKYN_League_Rewards> {};
+
+}  // namespace DB

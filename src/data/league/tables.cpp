@@ -1,0 +1,1 @@
+#include "data/league/tables.h"

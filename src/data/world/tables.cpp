@@ -1,0 +1,1 @@
+#include "data/world/tables.h"

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+class Backend;
+
+struct RoutineTask {
+    RoutineHandle id = 0;
+    Component* owner = nullptr;
+    Routine root;
+    std::coroutine_handle<> leaf;
+    WaitKind wait = WaitKind::NextFrame;
+    double target = 0;
+    int64_t fromFrame = 0;
+    std::function<bool()> predicate;
+    bool finished = false;
+    bool dead = false;
+    bool running = false;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+using PrefabBuilder = std::function<void(GameObject&)>;
+
+// The running engine: objects, scenes, the frame loop, routines and time.
+class Runtime {
+  public:
+    static Runtime& get();
+    // Destroys everything and starts afresh (tests call it between cases).
+    static void reset();
+
+    // One frame: input, starts, updates, routines, late updates, end of frame, destruction.
+    void frame();
+    void runFrames(int count);
+    // Headless runs step with a fixed delta; none measures real time.
+    void setFixedDelta(std::optional<float> delta) { fixedDelta_ = delta; }
+    std::optional<float> fixedDelta() const { return fixedDelta_; }
+    void setBackend(Backend* backend) { backend_ = backend; }
+    Backend* backend() const { return backend_; }
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Calls onApplicationQuit on every component.
+    void applicationQuit();
+    // An action run once at the end of the current frame.
+    void atEndOfFrame(std::function<void()> action);
+    bool inFrame() const { return inFrame_; }
+
+    // Scenes: builders registered by name; the first registered gets build index 0.
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool hasScene(const std::string& name) const;
+    std::vector<std::string> sceneNames() const;
+    void loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperationPtr loadSceneAsync(const std::string& name,
+                                     LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperationPtr unloadSceneAsync(const std::string& name);
+    AsyncOperationPtr unloadUnusedAssets();
+    Scene* activeScene() const { return activeScene_; }
+    void setActiveScene(Scene* scene) { activeScene_ = scene; }
+    Scene* sceneByName(const std::string& name) const;
+    std::vector<Scene*> loadedScenes() const;
+    Scene* persistentScene() { return persistent_.get(); }
+    int addSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
+    void removeSceneLoadedListener(int handle);
+
+    // Prefabs: builder functions registered by name.
+    void registerPrefab(const std::string& name, PrefabBuilder builder);
+    bool hasPrefab(const std::string& name) const;
+    // A new object "<name>(Clone)" made by the prefab's builder; none when no such prefab.
+    GameObject* instantiate(const std::string& prefab, Transform* parent = nullptr);
+
+    // Object queries across the loaded scenes.
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (auto* o : objectsInOrder())
+            if (includeInactive || o->activeInHierarchy())
+                for (auto* c : o->getComponents<T>())
+                    if (includeInactive || c->enabled()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* o : objectsInOrder())
+            if (includeInactive || o->activeInHierarchy())
+                for (auto* c : o->getComponents<T>())
+                    if (includeInactive || c->enabled()) out.push_back(c);
+        return out;
+    }
+    std::vector<GameObject*> objectsInOrder() const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // Time.
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double realtimeSinceStartup() const;
+    double timeSinceLevelLoad() const { return time_ - levelLoadTime_; }
+    int64_t frameCount() const { return frameCount_; }
+
+    // Routines (components use startRoutine/stopRoutine).
+    RoutineHandle startRoutine(Component* owner, Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines(Component* owner);
+    size_t activeRoutineCount() const;
+    RoutineTask* currentTask() const { return currentTask_; }
+
+    // Lifecycle plumbing used by GameObject and Component.
+    GameObject* createObject(const std::string& name, Scene* scene);
+    void attachComponent(GameObject& object, std::unique_ptr<Component> component);
+    void requestDestroy(GameObject* object);
+    void requestDestroy(Component* component);
+    void destroyNow(GameObject* object);
+    void setObjectActive(GameObject& object, bool active);
+    void setComponentEnabled(Component& component, bool enabled);
+    void markDontDestroyOnLoad(GameObject* object);
+    void reparent(Transform& child, Transform* parent);
+
+    ~Runtime();
+
+  private:
+    Runtime();
+
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        AsyncOperationPtr op;
+        int framesWaited = 0;
+        bool unload = false;
+        bool assetsOnly = false;
+    };
+
+    void beginConstruction();
+    void endConstruction();
+    void activateTree(GameObject& object);
+    void deactivateTree(GameObject& object);
+    void awakeAndEnable(Component& c);
+    void disableComponent(Component& c);
+    void destroyComponentNow(Component& c);
+    void destroyObjectNow(GameObject& object);
+    void performLoad(const std::string& name, LoadSceneMode mode);
+    void performUnload(Scene* scene);
+    void stepPendingLoads();
+    void resumeRoutines(bool endOfFramePhase);
+    void resumeTask(RoutineTask& task);
+    void sweepRoutines();
+    void flushDestroyed();
+    void advanceTime();
+
+    std::list<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* activeScene_ = nullptr;
+    std::map<std::string, SceneEntry> sceneRegistry_;
+    std::vector<std::string> sceneOrder_;
+    std::map<std::string, PrefabBuilder> prefabs_;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<PendingLoad> deferredSyncLoads_;
+    std::map<int, std::function<void(Scene&, LoadSceneMode)>> sceneLoadedListeners_;
+    int nextListener_ = 1;
+
+    std::vector<GameObject*> destroyObjects_;
+    std::vector<Component*> destroyComponents_;
+    std::vector<std::function<void()>> endOfFrameActions_;
+
+    int constructionDepth_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+
+    std::list<std::unique_ptr<RoutineTask>> tasks_;
+    RoutineHandle nextRoutine_ = 1;
+    RoutineTask* currentTask_ = nullptr;
+
+    Backend* backend_ = nullptr;
+    std::optional<float> fixedDelta_;
+    bool quitRequested_ = false;
+    bool inFrame_ = false;
+    bool endOfFramePhase_ = false;
+    float deltaTime_ = 0;
+    float unscaledDelta_ = 0;
+    float timeScale_ = 1;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    double fixedRealtime_ = 0;
+    double levelLoadTime_ = 0;
+    int64_t frameCount_ = 0;
+    std::chrono::steady_clock::time_point startup_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool hadFrame_ = false;
+};
+
+}  // namespace engine

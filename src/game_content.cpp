@@ -1,0 +1,20 @@
+#include "game_content.h"
+
+#include <SDL.h>
+
+#include "engine/core/runtime.h"
+#include "engine/platform/sdl_backend.h"
+
+namespace vantaro {
+
+void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
+    (void)runtime;
+    // Until the screens draw themselves, show the studio's plain title card.
+    backend.addDrawLayer([](SDL_Renderer* r, int width, int height) {
+        SDL_Rect band{0, height / 2 - 40, width, 80};
+        SDL_SetRenderDrawColor(r, 196, 58, 48, 255);
+        SDL_RenderFillRect(r, &band);
+    });
+}
+
+}  // namespace vantaro

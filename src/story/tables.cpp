@@ -1,0 +1,1 @@
+#include "story/tables.h"
