@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include "core/scene/game_scenes.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 
 namespace vantaro {
 
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
-    (void)runtime;
+    GameScenes::connectServices();
+    // The splash scene is registered first: the executable starts with it.
+    GameScenes::registerAll(runtime);
     // Until the screens draw themselves, show the studio's plain title card.
     backend.addDrawLayer([](SDL_Renderer* r, int width, int height) {
         SDL_Rect band{0, height / 2 - 40, width, 80};

@@ -12,6 +12,13 @@ rc=$?
 check "headless run exits 0" "[ $rc -eq 0 ]"
 check "screenshot is a PNG" "[ \"\$(head -c 8 '$work/out.png' | od -An -tx1 | tr -d ' \n')\" = 89504e470d0a1a0a ]"
 
+# The real start: splash, loading scene and main scene, with no error on the way.
+"$bin" --headless --frames 200 --data-root "$work/root200" >"$work/run200.log" 2>&1
+rc=$?
+check "200-frame start exits 0" "[ $rc -eq 0 ]"
+check "200-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run200.log'"
+check "200-frame start logs no error" "! grep -q '\\[error\\]' '$work/run200.log'"
+
 "$bin" --frames x >"$work/bad.log" 2>&1
 rc=$?
 check "bad --frames exits 2" "[ $rc -eq 2 ]"

@@ -95,3 +95,15 @@ TEST(RandomRanges, ScriptedSourceReplaysItsDraws) {
     EXPECT_EQ(engine::Random::Range(3, 10), 3);  // dry: the bottom of the range
     engine::Random::seed(1);
 }
+
+TEST_F(ServicesTest, FolderResourceJoinsItsTextsInNameOrder) {
+    fs::path res = root_ / "res";
+    fs::create_directories(res / "db" / "parts");
+    { std::ofstream(res / "db" / "parts" / "20_b.txt") << "second"; }
+    { std::ofstream(res / "db" / "parts" / "10_a.txt") << "first\n"; }
+    { std::ofstream(res / "db" / "parts" / "notes.md") << "ignored"; }
+    engine::Resources::setRoot(res);
+    EXPECT_TRUE(engine::Resources::exists("db/parts"));
+    EXPECT_EQ(engine::Resources::loadText("db/parts").value_or(""), "first\nsecond\n");
+    engine::Resources::setRoot({});
+}

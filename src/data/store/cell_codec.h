@@ -26,4 +26,12 @@ std::string formatbool(bool value);
 // Absent writes nothing; a line feed is written as backslash + "n".
 std::string formatstring(const DbString& value);
 
+// The appending forms used by the row writer (no temporary strings).
+void appendint(std::string& out, int value);
+void appendfloat(std::string& out, float value);
+void appendstring(std::string& out, const DbString& value);
+
+// Removes white space (ASCII and the Unicode space characters, UTF-8) from both ends.
+std::string_view trimWhiteSpace(std::string_view text);
+
 }  // namespace DB

@@ -34,6 +34,7 @@ public:
         return present_ == other.present_ && value_ == other.value_;
     }
     bool operator==(std::string_view other) const { return present_ && value_ == other; }
+    bool operator==(const std::string& other) const { return present_ && value_ == other; }
     bool operator==(const char* other) const {
         return other ? (present_ && value_ == other) : !present_;
     }

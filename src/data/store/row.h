@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
 #include "data/store/cell_codec.h"
@@ -39,17 +39,65 @@ public:
 
 using DAODataPtr = std::shared_ptr<DAOData>;
 
-// One column of a row class: its name and the member it binds.
+// The cell types of a column.
+enum class CellKind : unsigned char { Int, Float, Bool, String, SetOnceInt, SetOnceString };
+
+template <class>
+inline constexpr bool kUnsupportedColumnType = false;
+
+// One column of a row class: its name and the member it binds. (A tagged union rather than a
+// std::variant: 134 row classes instantiate this, and it has to stay light to compile.)
 template <class Row>
 struct Column {
-    using Member = std::variant<int Row::*, float Row::*, bool Row::*, DbString Row::*,
-                                SetOnceId<int> Row::*, SetOnceId<DbString> Row::*>;
-
     template <class M>
-    Column(const char* columnName, M Row::*member) : name(columnName), member(member) {}
+    Column(const char* columnName, M Row::*member) : name(columnName) {
+        if constexpr (std::is_same_v<M, int>) {
+            kind = CellKind::Int;
+            ptr.i = member;
+        } else if constexpr (std::is_same_v<M, float>) {
+            kind = CellKind::Float;
+            ptr.f = member;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            kind = CellKind::Bool;
+            ptr.b = member;
+        } else if constexpr (std::is_same_v<M, DbString>) {
+            kind = CellKind::String;
+            ptr.s = member;
+        } else if constexpr (std::is_same_v<M, SetOnceId<int>>) {
+            kind = CellKind::SetOnceInt;
+            ptr.oi = member;
+        } else if constexpr (std::is_same_v<M, SetOnceId<DbString>>) {
+            kind = CellKind::SetOnceString;
+            ptr.os = member;
+        } else {
+            static_assert(kUnsupportedColumnType<M>,
+                          "a column is an int, float, bool, DbString or SetOnceId");
+        }
+    }
+
+    // Calls f with the typed member pointer.
+    template <class F>
+    decltype(auto) visit(F&& f) const {
+        switch (kind) {
+            case CellKind::Int: return f(ptr.i);
+            case CellKind::Float: return f(ptr.f);
+            case CellKind::Bool: return f(ptr.b);
+            case CellKind::String: return f(ptr.s);
+            case CellKind::SetOnceInt: return f(ptr.oi);
+            default: return f(ptr.os);
+        }
+    }
 
     const char* name;
-    Member member;
+    CellKind kind = CellKind::Int;
+    union Member {
+        int Row::*i;
+        float Row::*f;
+        bool Row::*b;
+        DbString Row::*s;
+        SetOnceId<int> Row::*oi;
+        SetOnceId<DbString> Row::*os;
+    } ptr{};
 };
 
 template <class Row>
@@ -57,10 +105,36 @@ using ColumnList = std::vector<Column<Row>>;
 
 // Splits at every TAB; empty cells count.
 std::vector<std::string_view> splitCells(std::string_view line);
+void splitCells(std::string_view line, std::vector<std::string_view>& cells);
+// The cells of a data line (in a buffer reused by the next call), or none after logging the
+// "Wrong parse data" line when it has fewer than `numberOfFields` cells.
+const std::vector<std::string_view>* splitForParse(std::string_view line, int numberOfFields,
+                                                   const char* table);
 // The header positions of `names` (first occurrence), -1 where missing; returns the header count.
 int buildTraductor(std::string_view header, const std::vector<const char*>& names,
                    Traductor& traductor);
 void logWrongParseData(const char* table, size_t cells, int numberOfFields);
+// A string-keyed row without id cannot be stored: logged as an error.
+void logRowWithoutId(const char* table);
+
+// id + 1 without overflow trouble (wraps like the game's 32-bit counters).
+inline int nextId(int id) { return static_cast<int>(static_cast<unsigned>(id) + 1u); }
+
+// The id rule on an integer id: 0 takes `au` (returns au + 1); an id at or above `au` moves the
+// counter behind it; a smaller id leaves the counter as it is.
+inline int applyIdRule(int& id, int au) {
+    if (id == 0) {
+        id = au;
+        return nextId(au);
+    }
+    return id >= au ? nextId(id) : au;
+}
+inline int applyIdRule(SetOnceId<int>& id, int au) {
+    int value = id.get();
+    int next = applyIdRule(value, au);
+    id.assignRaw(value);
+    return next;
+}
 
 // The row base every table derives from: parsing, writing and the header line come from the
 // row class's static `columns()` list and its `kTableName`.
@@ -84,62 +158,51 @@ public:
 
     bool parseData(std::string_view tsv, const Traductor& traductor,
                    int numberOfFields) override {
-        auto cells = splitCells(tsv);
-        if (static_cast<int>(cells.size()) < numberOfFields) {
-            logWrongParseData(Row::kTableName, cells.size(), numberOfFields);
-            return false;
-        }
+        const auto* split = splitForParse(tsv, numberOfFields, Row::kTableName);
+        if (!split) return false;
+        const auto& cells = *split;
         Row& self = static_cast<Row&>(*this);
         const auto& cols = Row::columns();
         for (size_t i = 0; i < cols.size() && i < traductor.size(); ++i) {
             int at = traductor[i];
             if (at < 0 || at >= static_cast<int>(cells.size())) continue;
             std::string_view cell = cells[static_cast<size_t>(at)];
-            std::visit(
-                [&](auto member) {
-                    using T = std::remove_reference_t<decltype(self.*member)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        self.*member = DB::parseint(cell);
-                    else if constexpr (std::is_same_v<T, float>)
-                        self.*member = DB::parsefloat(cell);
-                    else if constexpr (std::is_same_v<T, bool>)
-                        self.*member = DB::parsebool(cell);
-                    else if constexpr (std::is_same_v<T, DbString>)
-                        self.*member = DB::parsestring(cell);
-                    else if constexpr (std::is_same_v<T, SetOnceId<int>>)
-                        (self.*member).assignRaw(DB::parseint(cell));
-                    else
-                        (self.*member).assignRaw(DB::parsestring(cell));
-                },
-                cols[i].member);
+            const auto& p = cols[i].ptr;
+            switch (cols[i].kind) {
+                case CellKind::Int: self.*p.i = DB::parseint(cell); break;
+                case CellKind::Float: self.*p.f = DB::parsefloat(cell); break;
+                case CellKind::Bool: self.*p.b = DB::parsebool(cell); break;
+                case CellKind::String: self.*p.s = DB::parsestring(cell); break;
+                case CellKind::SetOnceInt: (self.*p.oi).assignRaw(DB::parseint(cell)); break;
+                case CellKind::SetOnceString:
+                    (self.*p.os).assignRaw(DB::parsestring(cell));
+                    break;
+            }
         }
         return true;
     }
 
     std::string formatData() const override {
-        const Row& self = static_cast<const Row&>(*this);
         std::string line;
+        appendData(line);
+        return line;
+    }
+
+    // formatData() appended to `line`.
+    void appendData(std::string& line) const {
+        const Row& self = static_cast<const Row&>(*this);
         for (auto& c : Row::columns()) {
-            std::visit(
-                [&](auto member) {
-                    using T = std::remove_cv_t<std::remove_reference_t<decltype(self.*member)>>;
-                    if constexpr (std::is_same_v<T, int>)
-                        line += formatint(self.*member);
-                    else if constexpr (std::is_same_v<T, float>)
-                        line += formatfloat(self.*member);
-                    else if constexpr (std::is_same_v<T, bool>)
-                        line += formatbool(self.*member);
-                    else if constexpr (std::is_same_v<T, DbString>)
-                        line += formatstring(self.*member);
-                    else if constexpr (std::is_same_v<T, SetOnceId<int>>)
-                        line += formatint((self.*member).get());
-                    else
-                        line += formatstring((self.*member).get());
-                },
-                c.member);
+            const auto& p = c.ptr;
+            switch (c.kind) {
+                case CellKind::Int: appendint(line, self.*p.i); break;
+                case CellKind::Float: appendfloat(line, self.*p.f); break;
+                case CellKind::Bool: line += (self.*p.b) ? "True" : "False"; break;
+                case CellKind::String: appendstring(line, self.*p.s); break;
+                case CellKind::SetOnceInt: appendint(line, (self.*p.oi).get()); break;
+                case CellKind::SetOnceString: appendstring(line, (self.*p.os).get()); break;
+            }
             line += fieldSeparator;
         }
-        return line;
     }
 
     std::string getColumnNames() const override {
@@ -149,6 +212,13 @@ public:
             line += fieldSeparator;
         }
         return line;
+    }
+
+    // The id rule of integer-keyed rows: a row without id (0) takes `au`; returns the next
+    // counter value, which is never lowered.
+    int autoincrement(int au) {
+        auto& id = static_cast<Row&>(*this).id;
+        return applyIdRule(id, au);
     }
 };
 

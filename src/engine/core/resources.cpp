@@ -1,8 +1,10 @@
 #include "engine/core/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -45,10 +47,30 @@ fs::path Resources::resolve(const std::string& path) {
 }
 
 bool Resources::exists(const std::string& path) {
-    return !resolve(path).empty();
+    std::error_code ec;
+    return !resolve(path).empty() || fs::is_directory(root() / path, ec);
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) {
+    // A folder of that name is one text made of its .txt files, in name order.
+    std::error_code ec;
+    fs::path folder = root() / path;
+    if (fs::is_directory(folder, ec)) {
+        std::vector<fs::path> parts;
+        for (auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".txt")
+                parts.push_back(entry.path());
+        std::sort(parts.begin(), parts.end());
+        std::string text;
+        for (auto& part : parts) {
+            std::ifstream in(part, std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            text += ss.str();
+            if (!text.empty() && text.back() != '\n') text += '\n';
+        }
+        return text;
+    }
     fs::path file = resolve(path);
     if (file.empty()) {
         Log::warning("Resource not found: " + path);

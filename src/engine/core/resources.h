@@ -10,7 +10,8 @@ namespace engine {
 // as "locales/locales" or "db/datos_est"; a ".txt" file of that name is found too.
 class Resources {
   public:
-    // The text of a resource, or none (with a warning) when it is missing.
+    // The text of a resource, or none (with a warning) when it is missing. A folder of that
+    // name stands for the text of all its .txt files joined in name order.
     static std::optional<std::string> loadText(const std::string& path);
     static bool exists(const std::string& path);
     static std::filesystem::path resolve(const std::string& path);

@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using namespace DB;
+
+// A synthetic game-database text: `rows` rows for each of the 134 tables, every column set.
+template <class Row>
+void appendSection(std::string& text, int rows) {
+    const auto& cols = Row::columns();
+    text += std::string("###") + Row::kTableName + "\n";
+    for (const auto& c : cols) text += std::string(c.name) + "\t";
+    text += "\n";
+    for (int r = 1; r <= rows; ++r) {
+        for (size_t i = 0; i < cols.size(); ++i) {
+            cols[i].visit(
+                [&](auto member) {
+                    using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
+                        text += std::to_string(i == 0 ? r : r * 7 + static_cast<int>(i));
+                    else if constexpr (std::is_same_v<T, float>)
+                        text += std::to_string(r) + ".3125";
+                    else if constexpr (std::is_same_v<T, bool>)
+                        text += r % 2 ? "True" : "False";
+                    else
+                        text += "value_" + std::to_string(r) + "_" + std::to_string(i);
+                });
+            text += '\t';
+        }
+        text += '\n';
+    }
+    text += '\n';
+}
+
+std::string syntheticText(int rows) {
+    std::string text;
+#define VANTARO_TABLE(name, group) appendSection<C##name>(text, rows);
+#include "data/store/table_list.inc"
+#undef VANTARO_TABLE
+    return text;
+}
+
+void BM_LoadShippedDatabase(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    for (auto _ : state) {
+        DAO::createEmpty();
+        DAO::loadDefaultEst();
+        DAO::loadDinData(DAO::getDefaultDinData());
+    }
+    size_t rows = 0;
+    for (const auto& t : {DAO::getDAOListByReadOnly(true).formatData(), DAO::getSaveGameData()})
+        for (char c : t) rows += c == '\n';
+    state.counters["text_lines"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSyntheticText(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    const int rows = static_cast<int>(state.range(0));
+    const std::string text = syntheticText(rows);
+    for (auto _ : state) {
+        DAO::createEmpty();
+        DAO::loadDinData(text);
+    }
+    state.SetItemsProcessed(state.iterations() * rows * 134);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadSyntheticText)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteSavedText(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    const int rows = static_cast<int>(state.range(0));
+    DAO::createEmpty();
+    DAO::loadDinData(syntheticText(rows));
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string saved = DAO::getSaveGameData();
+        bytes = saved.size();
+        benchmark::DoNotOptimize(saved.data());
+    }
+    state.SetItemsProcessed(state.iterations() * rows * 52);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_WriteSavedText)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_FloatCells(benchmark::State& state) {
+    float v = 0.0f;
+    for (auto _ : state) {
+        v += 1.37f;
+        std::string s = formatfloat(v);
+        benchmark::DoNotOptimize(parsefloat(s));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FloatCells);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+// Actor events for the manager's flow machine (the club flow handles them).
+
+#include "core/state/base_event.h"
+#include "ui/framework/gui_type.h"
+
+// Asks the club flow to open a team-member screen for a gamer.
+class CEOShowTMGUIEvent : public BaseEvent {
+  public:
+    CEOShowTMGUIEvent(GUIType guiType, int gamerId, GUIType returnGuiType, bool hasHud)
+        : guiType(guiType), gamerId(gamerId), returnGuiType(returnGuiType), hasHud(hasHud) {}
+    GUIType guiType;
+    int gamerId;
+    GUIType returnGuiType;
+    bool hasHud;
+};

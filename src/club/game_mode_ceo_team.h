@@ -1,0 +1,47 @@
+#pragma once
+
+// NOT BUILT: the club team component of the club game mode. Operations that need the club mode
+// log an error beginning "NOT BUILT:" and give a neutral value; the club mode replaces them.
+
+#include <memory>
+#include <vector>
+
+#include "data/catalogs/gamer_data.h"
+#include "engine/core/object.h"
+
+namespace DB {
+class CCeo_Team_Data;
+class CCeo_List_Ceo_Experience;
+}  // namespace DB
+
+class CEOTeamMember;
+
+class GameMode_CEOTeam : public engine::Component {
+  public:
+    // The team component beside the current club game mode, or none.
+    static GameMode_CEOTeam* Get();
+
+    // A new list of the gamer records of the club's members now in the house, in member order.
+    std::vector<DB::CGamer_Data_CeoPtr> getTeamMembersGamerData();
+    // The club's captain: the member flagged as captain, else the member at team index 1.
+    CEOTeamMember* GetCaptain();
+    // The house member of that gamer, or none.
+    CEOTeamMember* GetTeamMemberById(int gamerId);
+
+    // The club-state row, loaded by "mode_CEO_team_id" on first use (none without one).
+    std::shared_ptr<DB::CCeo_Team_Data> CEOTeamData();
+    // The id of the club-state row; 0 without one.
+    int TeamId();
+
+    // The manager's level ("ceo_level"; a stored 0 reads as 1 and is stored so) and experience.
+    float CEOLevel();
+    float CEOExperience();
+    // Adds manager experience: at 100 or more, 100 is taken off once and the level rises by 1;
+    // raises CEOLevelChangeEvent every time.
+    void AddCEOExperience(float amount);
+    // The row's experience, once the story block CEO_EXPERIENCE is unlocked; none: nothing.
+    void AddCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow);
+
+  private:
+    std::shared_ptr<DB::CCeo_Team_Data> ceoTeamData;
+};

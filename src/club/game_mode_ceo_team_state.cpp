@@ -1,0 +1,69 @@
+#include <string>
+
+#include "club/ceo_team_events.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "data/catalogs/missions.h"
+#include "data/club/experience.h"
+#include "data/club/team_data.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+
+namespace {
+
+// A story block is unlocked when its row exists.
+bool isBlockUnlocked(const char* block) {
+    return DB::DAO::Ceo_HistoryBlocks &&
+           DB::DAO::Ceo_HistoryBlocks->findFirst(&DB::CCeo_HistoryBlocks::id_block, block);
+}
+
+}  // namespace
+
+CEOTeamMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
+    engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetTeamMemberById " + std::to_string(gamerId));
+    return nullptr;
+}
+
+std::shared_ptr<DB::CCeo_Team_Data> GameMode_CEOTeam::CEOTeamData() {
+    if (!ceoTeamData && DB::DAO::Ceo_Team_Data) {
+        auto id = GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id");
+        ceoTeamData = DB::DAO::Ceo_Team_Data->getByid(static_cast<int>(id->Value));
+    }
+    return ceoTeamData;
+}
+
+int GameMode_CEOTeam::TeamId() {
+    auto row = CEOTeamData();
+    return row ? row->id.get() : 0;
+}
+
+float GameMode_CEOTeam::CEOLevel() {
+    auto level = GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+    if (level->Value == 0) level->Value = 1;
+    return level->Value;
+}
+
+float GameMode_CEOTeam::CEOExperience() {
+    return GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience")->Value;
+}
+
+void GameMode_CEOTeam::AddCEOExperience(float amount) {
+    auto level = GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+    auto experience = GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
+    float newLevel = CEOLevel();
+    experience->Value += amount;
+    if (experience->Value >= 100) {
+        experience->Value -= 100;
+        newLevel += 1;
+        level->Value = newLevel;
+    }
+    GameMode_EventManager::TriggerEvent(
+        CEOLevelChangeEvent(newLevel, static_cast<int>(experience->Value), amount));
+}
+
+void GameMode_CEOTeam::AddCEOExperience(
+    const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) {
+    if (!experienceRow || !isBlockUnlocked("CEO_EXPERIENCE")) return;
+    AddCEOExperience(static_cast<float>(experienceRow->experience));
+}

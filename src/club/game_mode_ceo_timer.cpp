@@ -1,0 +1,13 @@
+#include "club/game_mode_ceo_timer.h"
+
+#include "club/game_mode_ceo.h"
+#include "engine/core/log.h"
+
+GameMode_CEOTimer* GameMode_CEOTimer::Get() {
+    GameMode_CEO* mode = GMCEO::Get();
+    return mode ? mode->gameObject().getComponent<GameMode_CEOTimer>() : nullptr;
+}
+
+void GameMode_CEOTimer::restoreTeamPressetTask() {
+    engine::Log::error("NOT BUILT: GameMode_CEOTimer.restoreTeamPressetTask");
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "core/events/game_event.h"
+#include "core/time/calendar_date.h"
+#include "core/time/game_date.h"
+
+// One clock tick or hard jump has been applied; `dateTime` is the new current date.
+class TimeTickEvent : public GameEvent {
+  public:
+    explicit TimeTickEvent(GameDate dateTime) : dateTime(dateTime) {}
+    GameDate dateTime;
+};
+
+// Base of the date-change events; never raised itself.
+class TimeNewDateEvent : public GameEvent {
+  public:
+    explicit TimeNewDateEvent(GameDate dateTime) : dateTime(dateTime) {}
+    GameDate dateTime;
+};
+
+// The day of the month changed with the last tick or jump.
+class TimeNewDayEvent : public TimeNewDateEvent {
+  public:
+    using TimeNewDateEvent::TimeNewDateEvent;
+};
+
+// A new week began (Monday after Sunday).
+class TimeNewWeekEvent : public TimeNewDateEvent {
+  public:
+    using TimeNewDateEvent::TimeNewDateEvent;
+};
+
+class TimeNewMonthEvent : public TimeNewDateEvent {
+  public:
+    using TimeNewDateEvent::TimeNewDateEvent;
+};
+
+class TimeNewYearEvent : public TimeNewDateEvent {
+  public:
+    using TimeNewDateEvent::TimeNewDateEvent;
+};
+
+// Calendar entries fell due; the scheduler makes a new event for every check.
+class CalendarEvent : public GameEvent {
+  public:
+    std::vector<CalendarDatePtr> calendarDates;
+};
+
+// Asks the clock to count game time at `tickToMinutes` game minutes per tick.
+class TimeStartEvent : public GameEvent {
+  public:
+    TimeStartEvent() = default;
+    explicit TimeStartEvent(float tickToMinutes) : tickToMinutes(tickToMinutes) {}
+    float tickToMinutes = 10;
+};
+
+// Asks the clock to stop counting game time.
+class TimeStopEvent : public GameEvent {};
+
+// The HUD has set the clock's speed multiplier (1 normal, 2 fast).
+class GameSpeedChanged : public GameEvent {
+  public:
+    GameSpeedChanged(float multiplier, bool isFastSpeed)
+        : multiplier(multiplier), isFastSpeed(isFastSpeed) {}
+    float multiplier;
+    bool isFastSpeed;
+};

@@ -1,0 +1,198 @@
+#include "core/game_mode/game_mode_base.h"
+
+#include <algorithm>
+
+#include "club/ceo_events.h"
+#include "club/game_mode_ceo.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/routine_wait.h"
+#include "core/platform/module_base.h"
+#include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
+#include "core/util/extensions.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "house/game_prop_base.h"
+#include "input/input_manager.h"
+#include "ui/framework/ui_curtain.h"
+#include "ui/frontend/loading.h"
+#include "view/outline_object.h"
+
+GameMode_Base* GameMode_Base::Get() {
+    return m_instance.get();
+}
+
+void GameMode_Base::progress(float percent, const char* textKey) {
+    Loading::SetProgress(percent, textKey);
+}
+
+engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
+    m_instance = engine::Ref<GameMode_Base>(this);
+    m_gameLoaded = false;
+    worldInfoParent = worldInfo;
+    m_objectsLoaded = false;
+    InputManager::Init();
+    co_await InitializeAll();
+}
+
+void GameMode_Base::findManagers() {
+    engine::GameObject& object = gameObject();
+    m_dataManager = object.getComponent<GameMode_DataManager>();
+    // Camera manager and spawner: none in this build yet.
+    m_cameraManager = nullptr;
+    m_spawnerManager = nullptr;
+    m_GUIManager = nullptr;
+    m_eventManager = object.getComponent<GameMode_EventManager>();
+    m_challenges = object.getComponent<GameMode_Challenges>();
+    // Game-over watcher, cheats and match cheats: none in this build yet.
+    m_gameOver = nullptr;
+    m_cheats = nullptr;
+    m_matchCheats = nullptr;
+}
+
+engine::Routine GameMode_Base::InitializeAll() {
+    UICurtain::Hide();
+    progress(21, "_ui_loading_text_base_1");
+
+    findManagers();
+    progress(22, "_ui_loading_text_base_2");
+    co_await engine::nextFrame();
+
+    if (m_dataManager)
+        co_await m_dataManager->Init();
+    else
+        engine::Log::error("Failed to access DataManager");
+
+    progress(40, "_ui_loading_text_base_3");
+
+    // The clock is made once per play and survives scene loads; later modes re-subscribe it.
+    if (!ScheduleManager::Instance) {
+        auto* clock = Extensions::CheckAndSpawn<ScheduleManager>(
+            ScheduleManager::kPersistentObjectPrefab, ScheduleManager::kPersistentObjectPrefab);
+        if (clock) {
+            engine::dontDestroyOnLoad(&clock->gameObject());
+        } else {
+            clock = ScheduleManager::CreatePersistent();
+        }
+        co_await RunAndWait(clock, clock->Init());
+    } else {
+        ScheduleManager::Instance->SubscribeEvents();
+    }
+
+    if (m_challenges) co_await m_challenges->Init();
+
+    progress(41, "_ui_loading_text_base_4");
+    progress(42, "_ui_loading_text_base_5");
+    co_await InitializeSceneObjects();
+
+    progress(46, "_ui_loading_text_base_9");
+    progress(47, "_ui_loading_text_base_10");
+    progress(48, "_ui_loading_text_base_11");
+
+    InputEventManager::AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+        if (self) self->PauseGameButton();
+    });
+}
+
+engine::Routine GameMode_Base::InitializeSceneObjects() {
+    auto& runtime = engine::Runtime::get();
+    auto props = runtime.findObjectsOfType<GamePropBase>();
+    m_gameProps.clear();
+    for (GamePropBase* prop : props) {
+        RegisterGameProp(prop);
+        prop->Init();
+    }
+
+    progress(43, "_ui_loading_text_base_6");
+    progress(44, "_ui_loading_text_base_7");
+
+    for (OutlineObject* outline : runtime.findObjectsOfType<OutlineObject>())
+        outline->Init();
+    co_await engine::nextFrame();
+
+    m_objectsLoaded = true;
+    progress(45, "_ui_loading_text_base_8");
+
+    m_Modules = runtime.findObjectsOfType<ModuleBase>();
+    std::vector<engine::Ref<ModuleBase>> modules(m_Modules.begin(), m_Modules.end());
+    for (auto& module : modules)
+        if (module) co_await RunAndWait(module.get(), module->Init());
+}
+
+void GameMode_Base::onDestroy() {
+    InputEventManager::RemoveOnStart(this);
+    InputManager::CleanRegisters();
+}
+
+void GameMode_Base::RegisterGameProp(GamePropBase* prop) {
+    if (!prop) return;
+    if (std::find(m_gameProps.begin(), m_gameProps.end(), prop) == m_gameProps.end())
+        m_gameProps.push_back(prop);
+}
+
+void GameMode_Base::UnRegisterGameProp(GamePropBase* prop) {
+    std::erase(m_gameProps, prop);
+}
+
+void GameMode_Base::RegisterOutline(OutlineObject* outline) {
+    if (!outline) return;
+    if (std::find(m_outlines.begin(), m_outlines.end(), outline) == m_outlines.end())
+        m_outlines.push_back(outline);
+}
+
+void GameMode_Base::UnRegisterOutline(OutlineObject* outline) {
+    std::erase(m_outlines, outline);
+}
+
+void GameMode_Base::PauseGameButton() {
+    if (SceneLoader::ActualScene() == SceneType::CEO_CINEMATICS) return;
+    if (!m_GUIManager) {
+        InputEventManager::RemoveOnStart(this);
+        return;
+    }
+    engine::Log::info("scene = " + enumName(SceneLoader::ActualScene()));
+    PauseGame();
+}
+
+void GameMode_Base::PauseGame() {
+    // The pause screens belong to the screen manager; without one there is nothing to open.
+    if (!m_GUIManager) return;
+    engine::Log::info("Show PAUSE");
+    engine::Time::setTimeScale(0);
+}
+
+void GameMode_Base::UnPauseGame() {
+    engine::Time::setTimeScale(1);
+    GameMode_EventManager::TriggerEvent(CEOGameUnpausedEvent());
+}
+
+void GameMode_Base::PauseGamePlayButton() {
+    // Only the club HUD of a house scene has a play/pause control.
+    if (!SceneLoader::IsHome() || !m_GUIManager) return;
+}
+
+bool GameMode_Base::AreNPCBlocked() const {
+    return m_player == nullptr;
+}
+
+void GameMode_Base::RestoreGameOver() {
+    engine::Log::error("NOT BUILT: SaveGame.RestoreGameOverCheckpoint");
+}
+
+GameMode_CEO* GMCEO::Get() {
+    return dynamic_cast<GameMode_CEO*>(GameMode_Base::Get());
+}
+
+GameMode_CEOTournament* GMCEOTournament::Get() {
+    return dynamic_cast<GameMode_CEOTournament*>(GameMode_Base::Get());
+}
+
+GameMode_DataManager* DM::Get() {
+    GameMode_Base* mode = GameMode_Base::Get();
+    GameMode_DataManager* manager = mode ? mode->DataManager() : nullptr;
+    if (!manager) engine::Log::error("Failed to access DataManager");
+    return manager;
+}

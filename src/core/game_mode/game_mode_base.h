@@ -1,0 +1,131 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+class World_Info_GameMode;
+class GameMode_DataManager;
+class GameMode_EventManager;
+class GameMode_Challenges;
+class GameMode_CameraManager;
+class GameMode_SpawnerManager;
+class GameMode_GUIManager;
+class GameMode_GameOver;
+class GameMode_Cheats;
+class GameMode_MatchCheats;
+class PlayerControllerBase;
+class GamePropBase;
+class OutlineObject;
+class ModuleBase;
+
+// The component that makes its object the game's current mode: it finds the managers beside it,
+// starts them in a fixed order, registers the scene's props, outlines and modules, and owns
+// pausing. Managers are placed on the game-mode asset; the hub does not create them, and an
+// absent optional manager is skipped without a message.
+class GameMode_Base : public engine::Component {
+  public:
+    // The current game mode, or none.
+    static GameMode_Base* Get();
+
+    // Entry point for the scene's world information: registers this mode and runs its start-up.
+    engine::Routine Init(World_Info_GameMode* worldInfoParent);
+    // The start-up sequence; the game modes of the scenes replace it.
+    virtual engine::Routine InitializeAll();
+    // Registers props and outlines, then starts the scene's modules one after the other.
+    engine::Routine InitializeSceneObjects();
+
+    // The destruction hook; overrides run this first.
+    void onDestroy() override;
+
+    GameMode_DataManager* DataManager() const { return m_dataManager; }
+    GameMode_CameraManager* CameraManager() const { return m_cameraManager; }
+    GameMode_SpawnerManager* SpawnerManager() const { return m_spawnerManager; }
+    GameMode_GUIManager* GUIManager() const { return m_GUIManager; }
+    GameMode_EventManager* EventManager() const { return m_eventManager; }
+    GameMode_Challenges* Challenges() const { return m_challenges; }
+    GameMode_GameOver* GameOver() const { return m_gameOver; }
+    GameMode_Cheats* Cheats() const { return m_cheats; }
+    GameMode_MatchCheats* MatchCheats() const { return m_matchCheats; }
+    const std::vector<GamePropBase*>& GameProps() const { return m_gameProps; }
+    const std::vector<ModuleBase*>& Modules() const { return m_Modules; }
+    const std::vector<OutlineObject*>& Outlines() const { return m_outlines; }
+    bool ObjectsLoaded() const { return m_objectsLoaded; }
+    bool GameLoaded() const { return m_gameLoaded; }
+    void setGameLoaded(bool loaded) { m_gameLoaded = loaded; }
+    PlayerControllerBase* Player() const { return m_player; }
+
+    // The scene's world information that started this mode.
+    World_Info_GameMode* worldInfoParent = nullptr;
+
+    void RegisterGameProp(GamePropBase* prop);
+    void UnRegisterGameProp(GamePropBase* prop);
+    void RegisterOutline(OutlineObject* outline);
+    void UnRegisterOutline(OutlineObject* outline);
+
+    // The Start (pause) button.
+    void PauseGameButton();
+    // Opens or closes the pause screen.
+    void PauseGame();
+    void UnPauseGame();
+    // The play/pause control of the club HUD.
+    void PauseGamePlayButton();
+    // True without a player.
+    bool AreNPCBlocked() const;
+    void RestoreGameOver();
+
+    // Forgets the current mode (tests).
+    static void resetForTesting() { m_instance.reset(); }
+
+  protected:
+    // Looks the managers up on the game-mode object.
+    void findManagers();
+    static void progress(float percent, const char* textKey);
+
+    GameMode_DataManager* m_dataManager = nullptr;
+    GameMode_CameraManager* m_cameraManager = nullptr;
+    GameMode_SpawnerManager* m_spawnerManager = nullptr;
+    GameMode_GUIManager* m_GUIManager = nullptr;
+    GameMode_EventManager* m_eventManager = nullptr;
+    GameMode_Challenges* m_challenges = nullptr;
+    GameMode_GameOver* m_gameOver = nullptr;
+    GameMode_Cheats* m_cheats = nullptr;
+    GameMode_MatchCheats* m_matchCheats = nullptr;
+    std::vector<GamePropBase*> m_gameProps;
+    std::vector<ModuleBase*> m_Modules;
+    std::vector<OutlineObject*> m_outlines;
+    bool m_gameLoaded = false;
+    bool m_objectsLoaded = false;
+    PlayerControllerBase* m_player = nullptr;
+
+  private:
+    static inline engine::Ref<GameMode_Base> m_instance;
+};
+
+// The current game mode.
+class GM {
+  public:
+    static GameMode_Base* Get() { return GameMode_Base::Get(); }
+};
+
+class GameMode_CEO;
+class GameMode_CEOTournament;
+
+// The current game mode when it is the club mode (or derived from it), else none.
+class GMCEO {
+  public:
+    static GameMode_CEO* Get();
+};
+
+// The current game mode when it is the club tournament mode, else none.
+class GMCEOTournament {
+  public:
+    static GameMode_CEOTournament* Get();
+};
+
+// The current game mode's data manager; logs "Failed to access DataManager" when there is none.
+class DM {
+  public:
+    static GameMode_DataManager* Get();
+};

@@ -1,0 +1,9 @@
+#include "core/game_type.h"
+
+std::string gameTypeName(GameType type) {
+    return enumName(type);
+}
+
+GameType parseGameType(std::string_view text) {
+    return parseEnum<GameType>(text, true).value_or(GameType::HISTORY);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+class Splashscreen;
+
+// Marks platform initialisers.
+class IPlatformInicializator {
+  public:
+    virtual ~IPlatformInicializator() = default;
+};
+
+// The phone platform, the one platform of this build; its hooks do nothing.
+class MobileInicialization : public engine::Component, public IPlatformInicializator {
+  public:
+    virtual void CreatePlatform() {}
+    virtual void CheckEnableContent() { EnableContent(true); }
+    virtual void EnableContent(bool enable) { (void)enable; }
+};
+
+// Switches on the content the platform needs, then runs its callbacks.
+class PlatformInicialization : public MobileInicialization {
+  public:
+    // Scene objects to switch on (entries may be gone).
+    std::vector<engine::Ref<engine::GameObject>> m_Content;
+    // Also switch on every direct child of this object.
+    bool m_ChildrenOfThisObject = false;
+    // Run, in order, once the content is on.
+    std::vector<std::function<void()>> m_action;
+
+    void CreatePlatform() override {}
+    void CheckEnableContent() override { EnableContent(true); }
+    void EnableContent(bool enable) override;
+    void start() override;
+};
+
+// On the splash scene: creates the platform's initialiser and hands it the splash's start.
+class PlatformInicializationManager : public engine::Component {
+  public:
+    std::vector<PlatformInicialization*> platformList;
+    Splashscreen* splash = nullptr;
+    // Initialiser prefabs, one per platform kind; this build uses the second.
+    std::vector<std::string> Inicializators;
+
+    void start() override;
+    void onDisable() override;
+};
+
+// What the platform reports to the game.
+class Platforms {
+  public:
+    static bool Initialized() { return false; }
+    // The platform user's name; none on this platform.
+    static std::string GetMyName() { return {}; }
+    // The system language the platform reports.
+    static std::string GetGameLanguage();
+};
+
+// Base of components whose properties the scene editor shows.
+class ExposableComponent : public engine::Component {};
+
+// Switches its own object off when it is created: it only serves the scene editor.
+class HideOnPlay : public ExposableComponent {
+  public:
+    bool ActivatedInRuntime() const { return _activatedInRuntime; }
+    void setActivatedInRuntime(bool value) { _activatedInRuntime = value; }
+    void awake() override;
+
+  private:
+    bool _activatedInRuntime = false;
+};

@@ -1,0 +1,139 @@
+#include "core/scene/game_scenes.h"
+
+#include <string>
+#include <vector>
+
+#include "club/game_mode_ceo.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/analytics/my_analytics.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/platform/platform_inicialization.h"
+#include "core/scene/scene_loader.h"
+#include "core/scene/ts_scenes.h"
+#include "core/scene/world_info_game_mode.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/schedule_manager.h"
+#include "data/store/dao.h"
+#include "engine/core/runtime.h"
+#include "ui/frontend/splashscreen.h"
+
+namespace {
+
+struct SceneSettings {
+    const char* gameMode;
+    const char* cosmetic = "";
+    std::vector<std::string> additive = {};
+    SoundManager_Environment environment = SoundManager_Environment::Default;
+};
+
+// A scene that carries its world information.
+engine::SceneBuilder gameScene(SceneSettings settings) {
+    return [settings](engine::Scene&) {
+        auto* object = engine::GameObject::create("World_Info");
+        auto* info = object->addComponent<World_Info_GameMode>();
+        info->gameModeAsset = settings.gameMode;
+        info->cosmeticScene = SceneField(settings.cosmetic);
+        for (const auto& name : settings.additive)
+            info->additiveScenes.emplace_back(name);
+        info->sceneSoundInitialEnvironment = settings.environment;
+    };
+}
+
+// A decoration scene, loaded on top of a game scene.
+void decorationScene(engine::Scene&) {}
+
+void splashScene(engine::Scene&) {
+    auto* object = engine::GameObject::create("SplashScreen");
+    auto* splash = object->addComponent<Splashscreen>();
+    auto* manager = object->addComponent<PlatformInicializationManager>();
+    manager->splash = splash;
+    manager->Inicializators = {"", GameScenes::kMobileInicialization};
+}
+
+void loadingScene(engine::Scene&) {
+    engine::GameObject::create("SceneLoader")->addComponent<SceneLoaderDescarga>();
+}
+
+template <class Mode>
+void gameModeObject(engine::GameObject& object, bool challenges) {
+    object.addComponent<Mode>();
+    object.addComponent<GameMode_DataManager>();
+    object.addComponent<GameMode_EventManager>();
+    if (challenges) object.addComponent<GameMode_Challenges>();
+}
+
+GameMode_DataManager* currentDataManager() {
+    GameMode_Base* mode = GM::Get();
+    return mode ? mode->DataManager() : nullptr;
+}
+
+}  // namespace
+
+void GameScenes::registerAll(engine::Runtime& runtime) {
+    registerPrefabs(runtime);
+    registerScenes(runtime);
+}
+
+void GameScenes::registerPrefabs(engine::Runtime& runtime) {
+    // The menus stand on the base game mode until their own modes exist.
+    runtime.registerPrefab(kGameModeMainMenu,
+                           [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
+    runtime.registerPrefab(kGameModeCredits,
+                           [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
+    runtime.registerPrefab(kGameModeCEO,
+                           [](engine::GameObject& o) { gameModeObject<GameMode_CEO>(o, true); });
+    runtime.registerPrefab(kGameModePhotocall,
+                           [](engine::GameObject& o) { gameModeObject<GameMode_CEO>(o, false); });
+    runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
+                           ScheduleManager::buildPersistentObject);
+    runtime.registerPrefab(kMobileInicialization, [](engine::GameObject& o) {
+        o.addComponent<PlatformInicialization>();
+    });
+}
+
+void GameScenes::registerScenes(engine::Runtime& runtime) {
+    using Env = SoundManager_Environment;
+    auto house = [](const char* cosmetic) {
+        return gameScene({kGameModeCEO, cosmetic, {"Scene_Base"}, Env::Garage});
+    };
+    const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{
+        {"SplashScreen", splashScene},
+        {"Main", gameScene({kGameModeMainMenu})},
+        {"Loading", loadingScene},
+        {"CEO_Customize_Menu", gameScene({kGameModeCEO, "CEO_Customize_Menu_Cosmetc_mobile"})},
+        {"CEO_Customize_Menu_Cosmetc_mobile", decorationScene},
+        {"CEO_CreateTeam_Menu", gameScene({kGameModeCEO})},
+        {"CEO_SelectTeam_Menu", gameScene({kGameModeCEO})},
+        {"Ceo_CutScene_Present", gameScene({kGameModeCEO, "", {}, Env::PresentationCEO})},
+        {"House_Team_Garage", house("House_Team_Garage_cosmetic_mobile")},
+        {"House_Team_Garage_cosmetic_mobile", decorationScene},
+        {"House_Team_Novatos", house("House_Team_Novatos_Cosmetic_mobile")},
+        {"House_Team_Novatos_Cosmetic_mobile", decorationScene},
+        {"House_team_building", house("House_Team_building_cosmetic_mobile")},
+        {"House_Team_building_cosmetic_mobile", decorationScene},
+        {"House_Team_Mansion", house("House_Team_mansion_cosmetic_mobile")},
+        {"House_Team_mansion_cosmetic_mobile", decorationScene},
+        {"House_Team_Scifi", house("House_Team_Scifi_cosmetic_mobile")},
+        {"House_Team_Scifi_cosmetic_mobile", decorationScene},
+        {"Credits", gameScene({kGameModeCredits})},
+        {"Scene_Base", decorationScene},
+        {"PhotocallGeneration", gameScene({kGameModePhotocall})}};
+    // The engine numbers scenes in registration order, which is the build order.
+    for (const auto& [name, builder] : scenes)
+        runtime.registerScene(name, builder);
+}
+
+void GameScenes::connectServices() {
+    auto& analytics = MyAnalytics::hooks();
+    analytics.currentSeason = [] {
+        GameMode_DataManager* dm = currentDataManager();
+        return dm ? dm->getCurrentSeason() : 0;
+    };
+    analytics.money = [] {
+        GameMode_DataManager* dm = currentDataManager();
+        return dm ? dm->GetMoney() : 0.0f;
+    };
+    ScheduleManager::hooks().clubModeActive = [] { return GMCEO::Get() != nullptr; };
+}

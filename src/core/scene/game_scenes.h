@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+// The scenes of the build, in build order, and the prefabs they create.
+class GameScenes {
+  public:
+    static constexpr const char* kGameModeMainMenu = "Code_GameMode_MainMenu";
+    static constexpr const char* kGameModeCredits = "Code_GameMode_Credits";
+    static constexpr const char* kGameModeCEO = "Code_GameMode_CEO";
+    static constexpr const char* kGameModePhotocall = "Code_GameMode_CEOPhotocallGamerGeneration";
+    static constexpr const char* kMobileInicialization = "Code_MobileInicialization";
+
+    // Registers every scene of TSScenes (so that engine build indices match) and the prefabs.
+    static void registerAll(engine::Runtime& runtime);
+    static void registerPrefabs(engine::Runtime& runtime);
+    static void registerScenes(engine::Runtime& runtime);
+    // Connects the game core's services that reach the game modes (analytics, clock).
+    static void connectServices();
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/events/game_event.h"
+
+// A scene has finished its start-up: its game mode counts as loaded.
+class SceneLoadedEvent : public GameEvent {};

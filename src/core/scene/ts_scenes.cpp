@@ -1,0 +1,19 @@
+#include "core/scene/ts_scenes.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+engine::AsyncOperationPtr SceneHandle::LoadAsync() const {
+    return engine::Runtime::get().loadSceneAsync(name_, engine::LoadSceneMode::Single);
+}
+
+const std::vector<SceneHandle>& TSScenes::all() {
+    static const std::vector<SceneHandle> handles = [] {
+        std::vector<SceneHandle> out;
+        out.reserve(kCount);
+        for (int i = 0; i < kCount; ++i)
+            out.emplace_back(kNames[static_cast<size_t>(i)], i);
+        return out;
+    }();
+    return handles;
+}

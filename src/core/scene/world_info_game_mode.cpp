@@ -1,0 +1,114 @@
+#include "core/scene/world_info_game_mode.h"
+
+#include <algorithm>
+
+#include "core/analytics/my_analytics.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/routine_wait.h"
+#include "core/options/game_options.h"
+#include "core/scene/scene_loaded_event.h"
+#include "core/scene/scene_loader.h"
+#include "core/util/extensions.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "ui/frontend/loading.h"
+
+// --- Crowd ---
+
+int World_Info_CrowdSpawner::ScaleToQuality(int maxInstances, int quality) {
+    return static_cast<int>((static_cast<float>(quality) + 1.0f) / 6.0f *
+                            static_cast<float>(maxInstances));
+}
+
+World_Info_CrowdSpawner::CrowdPlan World_Info_CrowdSpawner::Plan(
+    int totalSpawnPoints, int mustFillSpawnPoints, int maxInstances,
+    const std::function<int(int asked)>& relationsFor) {
+    CrowdPlan plan;
+    plan.total = std::max(std::min(totalSpawnPoints, maxInstances), mustFillSpawnPoints);
+    int i = 0;
+    for (; i < mustFillSpawnPoints && i < maxInstances; ++i)
+        plan.spawns.push_back(SpawnKind::Fixed);
+    plan.relationsAsked = plan.total / 5;
+    plan.relations = relationsFor ? relationsFor(plan.relationsAsked) : 0;
+    for (; i < plan.relations && i < maxInstances; ++i)
+        plan.spawns.push_back(SpawnKind::Related);
+    for (; i < plan.total - plan.relations && i < maxInstances; ++i)
+        plan.spawns.push_back(SpawnKind::Extra);
+    return plan;
+}
+
+void World_Info_CrowdSpawner::SearchAndSpawn() {
+    maxInstances = ScaleToQuality(maxInstances, GameOptions::GetGraphicsOptions().Quality);
+    // The crowd stands on the spawner's points; a scene without a spawner has none, so there
+    // is no one to place.
+}
+
+// --- Scene start-up ---
+
+std::string World_Info_GameMode::GetBuildVersion() {
+    return engine::Application::version();
+}
+
+void World_Info_GameMode::awake() {
+    if (createLisiner) engine::Log::info("No creamos Audio Listener porque la camara ya tiene uno.");
+    MyAnalytics::INITIALIZE_ANALYTICS();
+    if (m_loading) stopRoutine(m_loading);
+    m_loading = startRoutine(loadingRoutine());
+}
+
+engine::Routine World_Info_GameMode::loadAdditive(std::string sceneName) {
+    engine::AsyncOperationPtr operation = SceneLoader::LoadSceneAdditive(sceneName);
+    if (operation)
+        co_await engine::until([operation] { return operation->isDone(); });
+    else
+        co_await engine::seconds(1);
+}
+
+engine::Routine World_Info_GameMode::loadingRoutine() {
+    SoundManager::Instance()->TransitionToEnvironment(SoundManager_Environment::Silence, 0.1f);
+    Loading::Show();
+    Loading::SetProgress(0, "_ui_loading_text_world_info_1");
+    Loading::SetProgress(5, "_ui_loading_text_world_info_2");
+
+    if (!cosmeticScene.SceneName().empty()) {
+        co_await loadAdditive(cosmeticScene.SceneName());
+        co_await engine::endOfFrame();
+    }
+    Loading::SetProgress(10, "_ui_loading_text_world_info_2");
+
+    auto scenes = additiveScenes;
+    for (const SceneField& scene : scenes)
+        if (!scene.SceneName().empty()) co_await loadAdditive(scene.SceneName());
+    Loading::SetProgress(20, "_ui_loading_text_world_info_3");
+
+    GameOptions::SetSceneInitialValues();
+    SoundManager* sound = SoundManager::Instance();
+    sound->ChangeDefaultMusic(sceneBaseMusic);
+    sound->SetDefaultAmbient(sceneBaseAmbient);
+
+    GameMode_Base* mode = Extensions::CheckAndSpawn<GameMode_Base>(gameModeAsset, gameModeAsset);
+    m_gameModeBase = engine::Ref<GameMode_Base>(mode);
+    engine::Log::info("CODEWORLD INFO -----------------------------------------------------");
+    if (!mode) {
+        engine::Log::error("The game-mode asset \"" + gameModeAsset +
+                           "\" gives no game mode; the scene starts without one");
+    } else {
+        co_await RunAndWait(mode, mode->Init(this));
+    }
+
+    Loading::SetProgress(50, "_ui_loading_text_world_info_4");
+    if (auto* crowd = getComponent<World_Info_CrowdSpawner>()) crowd->SearchAndSpawn();
+    Loading::SetProgress(55, "_ui_loading_text_world_info_5");
+    Loading::SetProgress(60, "_ui_loading_text_world_info_6");
+
+    Loading::SetProgress(70, "_ui_loading_text_world_info_7");
+    if (m_gameModeBase) m_gameModeBase->setGameLoaded(true);
+    GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
+    Loading::SetProgress(100, "");
+    Loading::Hide();
+    sound = SoundManager::Instance();
+    SoundManager_Environment current = sound->Getactualenvironment();
+    if (current == SoundManager_Environment::None || current == SoundManager_Environment::Silence)
+        sound->TransitionToEnvironment(sceneSoundInitialEnvironment, 0.5f);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/util/enum_util.h"
+#include "engine/core/object.h"
+
+// Mixer environments; each names one snapshot of the mixer.
+VANTARO_ENUM(SoundManager_Environment, int, None = 0, Default = 1, Silence = 2,
+             PresentationCEO = 3, PresentationHouse = 4, Garage = 5, Match = 6,
+             MusicSecondary = 7);
+
+// The sound service, on one object that survives scene changes. For now it keeps what it is
+// asked for (environment, scene clips, volume levels) and logs the changes; nothing plays yet.
+class SoundManager : public engine::Component {
+  public:
+    // The manager, created on first use.
+    static SoundManager* Instance();
+
+    void awake() override;
+    void onDestroy() override;
+
+    void TransitionToEnvironment(SoundManager_Environment environment, float transitionTime);
+    SoundManager_Environment Getactualenvironment() const { return _actualEnvironment; }
+
+    // Clips are named by their resource path; empty is none.
+    void ChangeDefaultMusic(const std::string& clip);
+    void SetDefaultAmbient(const std::string& clip);
+    const std::string& defaultMusic() const { return sceneBaseMusic; }
+    const std::string& defaultAmbient() const { return sceneBaseAmbient; }
+
+    void SetMusicVolume(float level);
+    void SetSoundFXVolume(float level);
+    float musicLevel() const { return musicLevel_; }
+    float soundFXLevel() const { return soundFXLevel_; }
+
+  private:
+    static inline engine::Ref<SoundManager> s_instance;
+    SoundManager_Environment _actualEnvironment = SoundManager_Environment::None;
+    std::string sceneBaseMusic;
+    std::string sceneBaseAmbient;
+    float musicLevel_ = 1;
+    float soundFXLevel_ = 1;
+};

@@ -1,0 +1,110 @@
+#include "data/catalogs/heroes.h"
+
+#include <string>
+
+#include "core/localization/locale_manager.h"
+#include "core/util/list_sort.h"
+#include "data/catalogs/ceo_position.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace DB {
+
+namespace {
+
+void sortById(CCeo_List_HeroesDAO::List& list) {
+    ListSort::sort(list, [](const CCeo_List_HeroesPtr& a, const CCeo_List_HeroesPtr& b) {
+        return a->id < b->id ? -1 : (b->id < a->id ? 1 : 0);
+    });
+}
+
+// The icon name ending: the id with a leading 0 below 10.
+std::string twoDigits(int id) {
+    std::string text = std::to_string(id);
+    return id <= 9 ? "0" + text : text;
+}
+
+}  // namespace
+
+CCeo_List_HeroesDAO::List CCeo_List_HeroesDAO::fillByLane(int position) const {
+    switch (static_cast<CEOPosition>(position)) {
+        case CEOPosition::Top: return fillByTop(1);
+        case CEOPosition::Mid: return fillByMid(1);
+        case CEOPosition::Bot_Carry: return fillByBot_Carry(1);
+        case CEOPosition::Jungler: return fillByJungler(1);
+        case CEOPosition::Bot_Support: return fillByBot_Support(1);
+        default: return {};
+    }
+}
+
+CCeo_List_HeroesDAO::ListPtr CCeo_List_HeroesDAO::getHeroesByPosition(int position) {
+    auto& table = DAO::Ceo_List_Heroes;
+    if (!table) return std::make_shared<List>();
+    if (position >= 1 && position <= 5) {
+        auto list = std::make_shared<List>(table->fillByLane(position));
+        sortById(*list);
+        return list;
+    }
+    auto shared = table->fill();
+    sortById(*shared);
+    return shared;
+}
+
+int CCeo_List_HeroesDAO::getHeroPosition(const CCeo_List_Heroes& hero) {
+    if (hero.Top == 1) return 1;
+    if (hero.Mid == 1) return 2;
+    if (hero.Bot_Carry == 1) return 3;
+    if (hero.Jungler == 1) return 4;
+    return 5;
+}
+
+std::string CCeo_List_HeroesDAO::getHeroName(const CCeo_List_Heroes& hero) {
+    return LocaleManager::getLiteral(hero.loca_name.str());
+}
+
+std::string CCeo_List_HeroesDAO::getHeroDescription(const CCeo_List_Heroes& hero) {
+    return LocaleManager::getLiteral(hero.loca_name.str() + "_desc");
+}
+
+CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
+    const CGamer_Data_Ceo& gamer) {
+    int id = 1;
+    switch (static_cast<CEOPosition>(gamer.current_position)) {
+        case CEOPosition::Top: id = gamer.favourite_hero_top; break;
+        case CEOPosition::Mid: id = gamer.favourite_hero_mid; break;
+        case CEOPosition::Bot_Carry: id = gamer.favourite_hero_bot; break;
+        case CEOPosition::Jungler: id = gamer.favourite_hero_jungler; break;
+        case CEOPosition::Bot_Support: id = gamer.favourite_hero_support; break;
+        default: break;
+    }
+    if (id <= 0) id = engine::Random::Range(1, 20);
+    return DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->getByid(id) : nullptr;
+}
+
+TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
+    return {"Skills_Heroes/ico_heroes_skill_" + twoDigits(skillId)};
+}
+
+namespace {
+
+CCeo_List_Hero_SkillsPtr heroSkill(int skillId) {
+    auto row = DAO::Ceo_List_Hero_Skills ? DAO::Ceo_List_Hero_Skills->getByid(skillId) : nullptr;
+    if (!row) engine::Log::warning("Hero skill not found: " + std::to_string(skillId));
+    return row;
+}
+
+}  // namespace
+
+std::string CCeo_List_Hero_SkillsDAO::GetSkillName(int skillId) {
+    auto skill = heroSkill(skillId);
+    return skill ? LocaleManager::getLiteral(skill->locale.str()) : std::string();
+}
+
+std::string CCeo_List_Hero_SkillsDAO::GetSkillDesc(int skillId) {
+    auto skill = heroSkill(skillId);
+    return skill ? LocaleManager::getLiteral(skill->locale.str() + "_desc") : std::string();
+}
+
+}  // namespace DB

@@ -1,0 +1,122 @@
+#pragma once
+
+// Hero and hero skill catalogs.
+
+#include <memory>
+#include <string>
+
+#include "assets/ts_resources.h"
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+class CGamer_Data_Ceo;
+
+// A hero: class, fight stats, playable lanes and its two skills.
+class CCeo_List_Heroes : public DAORow<CCeo_List_Heroes> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Heroes";
+    int id = 0;
+    DbString loca_name;
+    int type = 0;
+    float attack = 0;
+    float defense = 0;
+    float nexus_attack = 0;
+    float nexus_defense = 0;
+    int Top = 0;
+    int Mid = 0;
+    int Bot_Carry = 0;
+    int Bot_Support = 0;
+    int Jungler = 0;
+    int skill1Id = 0;
+    int skill2Id = 0;
+
+    static const ColumnList<CCeo_List_Heroes>& columns() {
+        static const ColumnList<CCeo_List_Heroes> list{
+            {"id", &CCeo_List_Heroes::id},
+            {"loca_name", &CCeo_List_Heroes::loca_name},
+            {"type", &CCeo_List_Heroes::type},
+            {"attack", &CCeo_List_Heroes::attack},
+            {"defense", &CCeo_List_Heroes::defense},
+            {"nexus_attack", &CCeo_List_Heroes::nexus_attack},
+            {"nexus_defense", &CCeo_List_Heroes::nexus_defense},
+            {"Top", &CCeo_List_Heroes::Top},
+            {"Mid", &CCeo_List_Heroes::Mid},
+            {"Bot_Carry", &CCeo_List_Heroes::Bot_Carry},
+            {"Bot_Support", &CCeo_List_Heroes::Bot_Support},
+            {"Jungler", &CCeo_List_Heroes::Jungler},
+            {"skill1Id", &CCeo_List_Heroes::skill1Id},
+            {"skill2Id", &CCeo_List_Heroes::skill2Id}};
+        return list;
+    }
+};
+using CCeo_List_HeroesPtr = std::shared_ptr<CCeo_List_Heroes>;
+
+class CCeo_List_HeroesDAO : public TableAccess<CCeo_List_Heroes> {
+  public:
+    List fillBytype(int value) const { return fillWhere(&CCeo_List_Heroes::type, value); }
+    List fillByTop(int value) const { return fillWhere(&CCeo_List_Heroes::Top, value); }
+    List fillByMid(int value) const { return fillWhere(&CCeo_List_Heroes::Mid, value); }
+    List fillByBot_Carry(int value) const {
+        return fillWhere(&CCeo_List_Heroes::Bot_Carry, value);
+    }
+    List fillByBot_Support(int value) const {
+        return fillWhere(&CCeo_List_Heroes::Bot_Support, value);
+    }
+    List fillByJungler(int value) const { return fillWhere(&CCeo_List_Heroes::Jungler, value); }
+
+    // The heroes flagged 1 for a lane (1 Top, 2 Mid, 3 Bot_Carry, 4 Jungler, 5 Bot_Support), in
+    // table order; none for any other number.
+    List fillByLane(int position) const;
+
+    // The heroes of a lane (1 to 5) as a new list sorted by id. Any other number sorts the
+    // shared list itself by id and returns it, so later fill() calls keep that order.
+    static ListPtr getHeroesByPosition(int position);
+    // The hero's own lane: the first of Top, Mid, Bot_Carry, Jungler flagged 1, else 5.
+    static int getHeroPosition(const CCeo_List_Heroes& hero);
+    static std::string getHeroName(const CCeo_List_Heroes& hero);
+    static std::string getHeroDescription(const CCeo_List_Heroes& hero);
+    // The gamer's favourite hero for his current position (hero 1 for a substitute); without a
+    // favourite, a random hero of ids 1 to 19. None when no hero has the id.
+    static CCeo_List_HeroesPtr GetPreferredHeroForCurrentPosition(const CGamer_Data_Ceo& gamer);
+};
+
+// A hero skill: trigger chance, ranking offsets and effect size.
+class CCeo_List_Hero_Skills : public DAORow<CCeo_List_Hero_Skills> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Hero_Skills";
+    int id = 0;
+    DbString locale;
+    float chance = 0;
+    int attack_offset = 0;
+    int defense_offset = 0;
+    int nexus_damage_offset = 0;
+    int nexus_defense_offset = 0;
+    float amount = 0;
+
+    static const ColumnList<CCeo_List_Hero_Skills>& columns() {
+        static const ColumnList<CCeo_List_Hero_Skills> list{
+            {"id", &CCeo_List_Hero_Skills::id},
+            {"locale", &CCeo_List_Hero_Skills::locale},
+            {"chance", &CCeo_List_Hero_Skills::chance},
+            {"attack_offset", &CCeo_List_Hero_Skills::attack_offset},
+            {"defense_offset", &CCeo_List_Hero_Skills::defense_offset},
+            {"nexus_damage_offset", &CCeo_List_Hero_Skills::nexus_damage_offset},
+            {"nexus_defense_offset", &CCeo_List_Hero_Skills::nexus_defense_offset},
+            {"amount", &CCeo_List_Hero_Skills::amount}};
+        return list;
+    }
+};
+using CCeo_List_Hero_SkillsPtr = std::shared_ptr<CCeo_List_Hero_Skills>;
+
+class CCeo_List_Hero_SkillsDAO : public TableAccess<CCeo_List_Hero_Skills> {
+  public:
+    // "Skills_Heroes/ico_heroes_skill_" and the id in two digits at least.
+    static TSResourceEntry GetIcon(int skillId);
+    // The localised name and description ("" with a warning for an unknown skill).
+    static std::string GetSkillName(int skillId);
+    static std::string GetSkillDesc(int skillId);
+};
+
+}  // namespace DB

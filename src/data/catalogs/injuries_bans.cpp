@@ -1,0 +1,18 @@
+#include "data/catalogs/injuries_bans.h"
+
+#include "data/store/dao.h"
+#include "engine/core/random.h"
+
+namespace DB {
+
+CCeo_List_InjurysPtr CCeo_List_InjurysDAO::getRandomInjury() {
+    int r = engine::Random::Range(0, 100);
+    return DAO::Ceo_List_Injurys ? DAO::Ceo_List_Injurys->getByDraw(r) : nullptr;
+}
+
+CCeo_List_BansPtr CCeo_List_BansDAO::getRandomBan() {
+    int r = engine::Random::Range(0, 100);
+    return DAO::Ceo_List_Bans ? DAO::Ceo_List_Bans->getByDraw(r) : nullptr;
+}
+
+}  // namespace DB

@@ -1,0 +1,110 @@
+#pragma once
+
+// Injury and ban lists.
+
+#include <memory>
+
+#include "core/util/list_sort.h"
+#include "data/named_rows.h"
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// The draw of the injury and ban lists: their chances are cumulative thresholds in percent. For
+// a draw r (0 to 99) the row with the smallest threshold at or above r is taken; none when no
+// threshold reaches r. The table's shared list is not reordered.
+template <class Row, class Chance>
+std::shared_ptr<Row> rowForThresholdDraw(const TableAccess<Row>& table, Chance Row::*chance,
+                                         int r) {
+    auto candidates = table.fillIf([&](const Row& row) { return row.*chance >= r; });
+    ListSort::sort(candidates,
+                   [chance](const std::shared_ptr<Row>& a, const std::shared_ptr<Row>& b) {
+                       return (*a).*chance - (*b).*chance;
+                   });
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
+// An injury: recovery days, performance debuff and draw threshold.
+class CCeo_List_Injurys : public DAORow<CCeo_List_Injurys> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Injurys";
+    DbString id;
+    DbString locale;
+    int recovery_time_min = 0;
+    int recovery_time_max = 0;
+    float player_media_debuff = 0;
+    float training_debuff = 0;
+    int chance = 0;
+
+    static const ColumnList<CCeo_List_Injurys>& columns() {
+        static const ColumnList<CCeo_List_Injurys> list{
+            {"id", &CCeo_List_Injurys::id},
+            {"locale", &CCeo_List_Injurys::locale},
+            {"recovery_time_min", &CCeo_List_Injurys::recovery_time_min},
+            {"recovery_time_max", &CCeo_List_Injurys::recovery_time_max},
+            {"player_media_debuff", &CCeo_List_Injurys::player_media_debuff},
+            {"training_debuff", &CCeo_List_Injurys::training_debuff},
+            {"chance", &CCeo_List_Injurys::chance}};
+        return list;
+    }
+};
+using CCeo_List_InjurysPtr = std::shared_ptr<CCeo_List_Injurys>;
+
+class CCeo_List_InjurysDAO : public NamedRowTable<CCeo_List_Injurys> {
+  public:
+    Named Epicondylitis{this, "Epicondylitis"};
+    Named Tendinitis{this, "Tendinitis"};
+    Named Quervain_syndrome{this, "Quervain_syndrome"};
+    Named Cervical_spondylosis{this, "Cervical_spondylosis"};
+    Named Bursitis{this, "Bursitis"};
+
+    // The injury that the draw r (0 to 99) gives, or none.
+    CCeo_List_InjurysPtr getByDraw(int r) const {
+        return rowForThresholdDraw(*this, &CCeo_List_Injurys::chance, r);
+    }
+    // Draws r from 0 to 99 and gives its injury from the hub's list, or none.
+    static CCeo_List_InjurysPtr getRandomInjury();
+};
+
+// A ban: length in days and draw threshold.
+class CCeo_List_Bans : public DAORow<CCeo_List_Bans> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Bans";
+    DbString id;
+    DbString icon;
+    int ban_time = 0;
+    int Chance = 0;
+    DbString locale;
+
+    static const ColumnList<CCeo_List_Bans>& columns() {
+        static const ColumnList<CCeo_List_Bans> list{{"id", &CCeo_List_Bans::id},
+                                                     {"icon", &CCeo_List_Bans::icon},
+                                                     {"ban_time", &CCeo_List_Bans::ban_time},
+                                                     {"Chance", &CCeo_List_Bans::Chance},
+                                                     {"locale", &CCeo_List_Bans::locale}};
+        return list;
+    }
+};
+using CCeo_List_BansPtr = std::shared_ptr<CCeo_List_Bans>;
+
+class CCeo_List_BansDAO : public NamedRowTable<CCeo_List_Bans> {
+  public:
+    Named Ban_bad_Languague_Light{this, "Ban_bad_Languague_Light"};
+    Named Ban_bad_Languague_Heavy{this, "Ban_bad_Languague_Heavy"};
+    Named Ban_Cheats_Light{this, "Ban_Cheats_Light"};
+    Named Ban_Cheats_Heavy{this, "Ban_Cheats_Heavy"};
+    Named Ban_Insult_Light{this, "Ban_Insult_Light"};
+    Named Ban_Insult_Heavy{this, "Ban_Insult_Heavy"};
+    Named Ban_Drugs_Light{this, "Ban_Drugs_Light"};
+    Named Ban_Drugs_Heavy{this, "Ban_Drugs_Heavy"};
+
+    // The ban that the draw r (0 to 99) gives, or none.
+    CCeo_List_BansPtr getByDraw(int r) const {
+        return rowForThresholdDraw(*this, &CCeo_List_Bans::Chance, r);
+    }
+    // Draws r from 0 to 99 and gives its ban from the hub's list, or none.
+    static CCeo_List_BansPtr getRandomBan();
+};
+
+}  // namespace DB

@@ -1,0 +1,60 @@
+#pragma once
+
+// Tactic priorities and tactical skills.
+
+#include <memory>
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// A tactic priority with its weights on the five team stats.
+class CCeo_List_Tactic_Priorities : public DAORow<CCeo_List_Tactic_Priorities> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Tactic_Priorities";
+    int id = 0;
+    DbString loca_name;
+    int hero_attack = 0;
+    int hero_defense = 0;
+    int core_attack = 0;
+    int core_defense = 0;
+    int iniciative = 0;
+
+    static const ColumnList<CCeo_List_Tactic_Priorities>& columns() {
+        static const ColumnList<CCeo_List_Tactic_Priorities> list{
+            {"id", &CCeo_List_Tactic_Priorities::id},
+            {"loca_name", &CCeo_List_Tactic_Priorities::loca_name},
+            {"hero_attack", &CCeo_List_Tactic_Priorities::hero_attack},
+            {"hero_defense", &CCeo_List_Tactic_Priorities::hero_defense},
+            {"core_attack", &CCeo_List_Tactic_Priorities::core_attack},
+            {"core_defense", &CCeo_List_Tactic_Priorities::core_defense},
+            {"iniciative", &CCeo_List_Tactic_Priorities::iniciative}};
+        return list;
+    }
+};
+using CCeo_List_Tactic_PrioritiesPtr = std::shared_ptr<CCeo_List_Tactic_Priorities>;
+
+class CCeo_List_Tactic_PrioritiesDAO : public TableAccess<CCeo_List_Tactic_Priorities> {};
+
+// A tactical skill with the size of its match effect.
+class CCeo_List_Tacticals_Skills : public DAORow<CCeo_List_Tacticals_Skills> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Tacticals_Skills";
+    int id = 0;
+    DbString locale;
+    float amount = 0;
+
+    static const ColumnList<CCeo_List_Tacticals_Skills>& columns() {
+        static const ColumnList<CCeo_List_Tacticals_Skills> list{
+            {"id", &CCeo_List_Tacticals_Skills::id},
+            {"locale", &CCeo_List_Tacticals_Skills::locale},
+            {"amount", &CCeo_List_Tacticals_Skills::amount}};
+        return list;
+    }
+};
+using CCeo_List_Tacticals_SkillsPtr = std::shared_ptr<CCeo_List_Tacticals_Skills>;
+
+class CCeo_List_Tacticals_SkillsDAO : public TableAccess<CCeo_List_Tacticals_Skills> {};
+
+}  // namespace DB

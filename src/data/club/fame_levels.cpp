@@ -1,0 +1,74 @@
+#include "data/club/fame_levels.h"
+
+#include "core/localization/locale_manager.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+
+namespace DB {
+namespace {
+
+constexpr const char* kNameKey = "_ui_fame_level_name_";
+
+// The position of a division among the fame levels (Bronze 0 to Challenger 5), or -1.
+int divisionIndex(KYNLeagueType leagueType) {
+    switch (leagueType) {
+        case KYNLeagueType::LeagueBronze:
+            return 0;
+        case KYNLeagueType::LeagueSilver:
+            return 1;
+        case KYNLeagueType::LeagueGold:
+            return 2;
+        case KYNLeagueType::LeaguePlatinum:
+            return 3;
+        case KYNLeagueType::LeagueDiamond:
+            return 4;
+        case KYNLeagueType::LeagueChallenger:
+            return 5;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CCeo_List_Fame_LevelsDAO::GetIdsList(
+    const std::function<bool(const CCeo_List_Fame_Levels&)>& predicate) {
+    std::vector<std::string> ids;
+    for (const auto& row : *fill())
+        if (!predicate || predicate(*row)) ids.push_back(row->id.str());
+    return ids;
+}
+
+std::string CCeo_List_Fame_LevelsDAO::getFameLevelName(const CCeo_List_Fame_Levels& level) {
+    return LocaleManager::getLiteral(kNameKey + level.id.str());
+}
+
+std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType leagueType) {
+    static constexpr const char* kIds[] = {"desconocido",   "local",   "nacional",
+                                           "internacional", "mundial", "universal"};
+    int at = divisionIndex(leagueType);
+    if (at < 0) return "";
+    return LocaleManager::getLiteral(std::string(kNameKey) + kIds[at]);
+}
+
+std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType) {
+    int at = divisionIndex(leagueType);
+    if (at < 0 || !DAO::Ceo_List_Fame_Levels) return "";
+    std::vector<std::string> ids = DAO::Ceo_List_Fame_Levels->GetIdsList();
+    if (static_cast<size_t>(at) >= ids.size()) {
+        engine::Log::warning("The fame levels list has no level for " + enumName(leagueType));
+        return "";
+    }
+    return ids[static_cast<size_t>(at)];
+}
+
+CCeo_List_Fame_LevelsPtr CCeo_List_Fame_LevelsDAO::GetFameLevelForFollowers(int followers) {
+    if (!DAO::Ceo_List_Fame_Levels) return nullptr;
+    const auto& levels = *DAO::Ceo_List_Fame_Levels;
+    for (const auto& row : *DAO::Ceo_List_Fame_Levels->fill())
+        if (row->Followers_Min <= followers && followers <= row->Followers_Max) return row;
+    if (levels.universal && followers > levels.universal->Followers_Min) return levels.universal;
+    return nullptr;
+}
+
+}  // namespace DB

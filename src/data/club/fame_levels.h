@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/league/kyn_league_type.h"
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// One fame level: its follower range, sponsor factor and gamer tier.
+class CCeo_List_Fame_Levels : public DAORow<CCeo_List_Fame_Levels> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Fame_Levels";
+    DbString id;
+    DbString description;
+    int Followers_Min = 0;
+    int Followers_Max = 0;
+    float Coef_Followers_Match = 0;
+    float sponsor_money_mult = 0;
+    DbString gamer_unlock_tier;
+
+    static const ColumnList<CCeo_List_Fame_Levels>& columns() {
+        static const ColumnList<CCeo_List_Fame_Levels> list{
+            {"id", &CCeo_List_Fame_Levels::id},
+            {"description", &CCeo_List_Fame_Levels::description},
+            {"Followers_Min", &CCeo_List_Fame_Levels::Followers_Min},
+            {"Followers_Max", &CCeo_List_Fame_Levels::Followers_Max},
+            {"Coef_Followers_Match", &CCeo_List_Fame_Levels::Coef_Followers_Match},
+            {"sponsor_money_mult", &CCeo_List_Fame_Levels::sponsor_money_mult},
+            {"gamer_unlock_tier", &CCeo_List_Fame_Levels::gamer_unlock_tier}};
+        return list;
+    }
+};
+using CCeo_List_Fame_LevelsPtr = std::shared_ptr<CCeo_List_Fame_Levels>;
+
+class CCeo_List_Fame_LevelsDAO : public TableAccess<CCeo_List_Fame_Levels> {
+  public:
+    // The levels by key, lowest fame first, bound at every load (none when the data lacks one).
+    CCeo_List_Fame_LevelsPtr desconocido;
+    CCeo_List_Fame_LevelsPtr local;
+    CCeo_List_Fame_LevelsPtr nacional;
+    CCeo_List_Fame_LevelsPtr internacional;
+    CCeo_List_Fame_LevelsPtr mundial;
+    CCeo_List_Fame_LevelsPtr universal;
+
+    void bindNamedRows() override {
+        desconocido = getByid(DbString("desconocido"));
+        local = getByid(DbString("local"));
+        nacional = getByid(DbString("nacional"));
+        internacional = getByid(DbString("internacional"));
+        mundial = getByid(DbString("mundial"));
+        universal = getByid(DbString("universal"));
+    }
+
+    // A new list of the levels that unlock that gamer tier, in map order.
+    List fillBygamer_unlock_tier(const std::string& tier) const {
+        return fillWhere(&CCeo_List_Fame_Levels::gamer_unlock_tier, tier);
+    }
+    // The ids of the cached list in its order, of the rows the predicate keeps (all without one).
+    std::vector<std::string> GetIdsList(
+        const std::function<bool(const CCeo_List_Fame_Levels&)>& predicate = nullptr);
+
+    // The localised name of a level.
+    static std::string getFameLevelName(const CCeo_List_Fame_Levels& level);
+    // The localised name of the level a division requires; "" for any other league type.
+    static std::string GetFameLevelRequiredByLeague(KYNLeagueType leagueType);
+    // The id of the level a division requires (the first to sixth level for Bronze to
+    // Challenger); "" for any other league type, or when the list is too short (with a warning).
+    static std::string GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType);
+    // The fame level of a follower count: the first level whose range holds it; else universal
+    // when the count is above universal's minimum; else none.
+    static CCeo_List_Fame_LevelsPtr GetFameLevelForFollowers(int followers);
+};
+
+}  // namespace DB

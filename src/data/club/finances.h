@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "club/ceo_types.h"
+
+#include "data/store/row.h"
+#include "data/store/table_access.h"
+
+namespace DB {
+
+// One money movement of the club's ledger.
+class CCeo_Finances : public DAORow<CCeo_Finances> {
+  public:
+    static constexpr const char* kTableName = "Ceo_Finances";
+    int id = 0;
+    int team_id = 0;
+    DbString type;
+    float amount = 0;
+    float balance = 0;
+    float time = 0;
+    DbString related_id;
+    int processed = 0;
+
+    static const ColumnList<CCeo_Finances>& columns() {
+        static const ColumnList<CCeo_Finances> list{{"id", &CCeo_Finances::id},
+                                                    {"team_id", &CCeo_Finances::team_id},
+                                                    {"type", &CCeo_Finances::type},
+                                                    {"amount", &CCeo_Finances::amount},
+                                                    {"balance", &CCeo_Finances::balance},
+                                                    {"time", &CCeo_Finances::time},
+                                                    {"related_id", &CCeo_Finances::related_id},
+                                                    {"processed", &CCeo_Finances::processed}};
+        return list;
+    }
+};
+using CCeo_FinancesPtr = std::shared_ptr<CCeo_Finances>;
+
+class CCeo_FinancesDAO : public TableAccess<CCeo_Finances> {
+  public:
+    // A new list of the team's movements, in table order.
+    List fillByteam_id(int team_id) const { return fillWhere(&CCeo_Finances::team_id, team_id); }
+
+    // Records one movement under the next id: the amount truncated toward zero, the balance the
+    // money before it plus that amount.
+    static CCeo_FinancesPtr SaveMovement(int teamId, FinancesType type, float amount,
+                                         const std::string& relatedId, float moneyBefore,
+                                         float time, bool processed);
+    // Deletes every movement dated before `time` (the season's clean-up); returns how many.
+    static int DeleteMovementsBefore(float time);
+};
+
+}  // namespace DB

@@ -1,0 +1,15 @@
+#include "data/club/houses.h"
+
+#include "data/store/dao.h"
+
+namespace DB {
+
+CCeo_List_HousesTeamsPtr CCeo_List_HousesTeamsDAO::GetHouseByLevel(int level) {
+    return DAO::Ceo_List_HousesTeams ? DAO::Ceo_List_HousesTeams->getByid(level + 1) : nullptr;
+}
+
+TSResourceEntry CCeo_List_HousesTeamsDAO::GetHouseSprite(const CCeo_List_HousesTeams& house) {
+    return TSResourceEntry{"Houses/" + house.Locale.str()};
+}
+
+}  // namespace DB

@@ -1,0 +1,333 @@
+#include "data/club/member_state.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "club/ceo_team_events.h"
+#include "club/ceo_types.h"
+#include "club/flow/ceo_flow_events.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
+#include "core/player/player_controller_base.h"
+#include "core/time/calendar_date.h"
+#include "core/time/schedule_manager.h"
+#include "core/util/extensions.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/injuries_bans.h"
+#include "data/club/balance.h"
+#include "data/club/member_state_events.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "house/ceo_team_member.h"
+#include "house/house_types.h"
+
+namespace DB {
+namespace {
+
+using Row = CCeo_My_TeamMembers_State;
+using RowPtr = CCeo_My_TeamMembers_StatePtr;
+
+CCeo_My_TeamMembers_StateDAO* table() {
+    return DAO::Ceo_My_TeamMembers_State.get();
+}
+
+// The house member of the gamer, when the club team is there and has one.
+CEOTeamMember* houseMember(int gamerId) {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->GetTeamMemberById(gamerId) : nullptr;
+}
+
+PlayerControllerBase* player() {
+    GameMode_Base* mode = GM::Get();
+    return mode ? mode->Player() : nullptr;
+}
+
+// Announces the new state, opens the ban and injury screen for the gamer and puts the healing
+// entry into the calendar.
+void announceBanInjury(ScheduleManager& clock, int gamerId, float endDate) {
+    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(gamerId));
+    if (PlayerControllerBase* controller = player())
+        controller->ManageEvent(std::make_shared<CEOShowTMGUIEvent>(GUIType::CEO_GAMER_BANINJURY,
+                                                                    gamerId, GUIType::NONE, true));
+    clock.ScheduleEvent(std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(endDate),
+                                                       CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL,
+                                                       "-1", 1));
+}
+
+// The row and the clock that setBan and setInjury need; none (with a warning) without them.
+RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, ScheduleManager*& clock) {
+    clock = ScheduleManager::Instance.get();
+    RowPtr row = table() ? table()->getByid(gamer.id.get()) : nullptr;
+    if (!row) {
+        engine::Log::warning(std::string("No member state for gamer ") +
+                             std::to_string(gamer.id.get()) + "; no " + what + " is set");
+        return nullptr;
+    }
+    if (!clock) {
+        engine::Log::warning(std::string("No game clock; no ") + what + " is set");
+        return nullptr;
+    }
+    return row;
+}
+
+template <class Named>
+void addIcon(std::map<std::string, TSResourceEntry>& icons, const Named& named,
+             const TSResourceEntry& entry, const char* list) {
+    if (const auto& row = named.row())
+        icons[row->id.str()] = entry;
+    else
+        engine::Log::warning(std::string("No icon for the missing row ") + named.key() + " of " +
+                             list);
+}
+
+}  // namespace
+
+RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
+    auto row = std::make_shared<Row>();
+    row->id = gamerId;
+    row->ceo_relationship =
+        DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_Init_team_relation.value() : 0.0f;
+    row->mood_historial = 100;
+    row->health = 100;
+    row->weekly_event_pending = enumName(WeeklyEventType::NONE);
+    row->weekly_event_date = 0;
+    row->special_mood_value = 100;
+    row->individual_task = enumName(CEOTimerTask::None);
+    row->individual_remaining_time = 0;
+    row->individual_total_time = 0;
+    if (DAO::Gamer_Data_Ceo) {
+        if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
+            gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
+            gamer->Mood = 50;
+        }
+    }
+    if (table()) table()->save(row, true);
+    return row;
+}
+
+RowPtr CCeo_My_TeamMembers_StateDAO::getMemberState(int gamerId) {
+    if (table())
+        if (auto row = table()->getByid(gamerId)) return row;
+    return generateMemberState(gamerId);
+}
+
+void CCeo_My_TeamMembers_StateDAO::updateMatchPlayed() {
+    if (!table()) return;
+    for (const auto& row : *table()->fill())
+        row->matches_since_contract += 1;
+}
+
+void CCeo_My_TeamMembers_StateDAO::resetAllCeoRelations() {
+    if (!table()) return;
+    for (const auto& row : *table()->fill())
+        row->ceo_relationship = 50;
+}
+
+void CCeo_My_TeamMembers_StateDAO::setConflict(CEOTeamMember* member) {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team || !member || !member->GamerDataCEO) return;
+    std::vector<CGamer_Data_CeoPtr> others = team->getTeamMembersGamerData();
+    int ownId = member->GamerDataCEO->id.get();
+    auto own = std::find_if(others.begin(), others.end(),
+                            [&](const CGamer_Data_CeoPtr& g) { return g && g->id.get() == ownId; });
+    if (own != others.end()) others.erase(own);
+    if (others.empty()) {
+        engine::Log::warning("No other member in the house for a conflict with gamer " +
+                             std::to_string(ownId));
+        return;
+    }
+    Extensions::Shuffle(others);
+    CEOTeamMember* angry = team->GetTeamMemberById(others.front()->id.get());
+    if (!angry) return;
+    float now = ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    setConflicts(member, angry, now, 100);
+}
+
+void CCeo_My_TeamMembers_StateDAO::setConflicts(CEOTeamMember* otherMember,
+                                                CEOTeamMember* angryMember, float conflictDate,
+                                                float value) {
+    if (!otherMember || !angryMember) return;
+    int n = engine::Random::Range(1, 11);
+    std::string otherName =
+        otherMember->GamerDataCEO ? CGamer_Data_CeoDAO::GetName(*otherMember->GamerDataCEO) : "";
+    PlayerControllerBase* controller = player();
+    std::string playerName = controller ? controller->GetPlayerName() : std::string();
+    std::string text = LocaleManager::getLiteral(
+        kConflictTextKey + std::to_string(n),
+        LocaleLabels{{"name_player_npc", otherName}, {"player", playerName}});
+
+    angryMember->changeToSpecialMoodState(CEOTeamMember::MoodState::Angry, value, true, text, false,
+                                          false);
+    for (CEOTeamMember* member : {otherMember, angryMember}) {
+        if (RowPtr state = member->MyState()) {
+            state->conflict_start_date = conflictDate;
+            state->pending_office = true;
+            state->pending_conflict = false;
+        }
+    }
+    otherMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
+    angryMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
+}
+
+void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team) return;
+    for (const auto& gamer : team->getTeamMembersGamerData()) {
+        if (!gamer) continue;
+        CEOTeamMember* member = team->GetTeamMemberById(gamer->id.get());
+        if (!member || !member->isInDiscussion()) continue;
+        RowPtr state = member->MyState();
+        state->pending_office = false;
+        state->conflict_start_date = 0;
+        state->pending_conflict = false;
+        if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get()) timer->restoreTeamPressetTask();
+    }
+}
+
+std::shared_ptr<CCeo_List_Injurys> CCeo_My_TeamMembers_StateDAO::getRandomInjury() {
+    return CCeo_List_InjurysDAO::getRandomInjury();
+}
+
+std::shared_ptr<CCeo_List_Bans> CCeo_My_TeamMembers_StateDAO::getRandomBan() {
+    return CCeo_List_BansDAO::getRandomBan();
+}
+
+void CCeo_My_TeamMembers_StateDAO::setInjury(const CGamer_Data_Ceo& gamer) {
+    ScheduleManager* clock = nullptr;
+    RowPtr row = rowForCondition(gamer, "injury", clock);
+    if (!row) return;
+    auto injury = getRandomInjury();
+    if (!injury) {
+        engine::Log::warning("The injury draw gave none; gamer " + std::to_string(gamer.id.get()) +
+                             " stays healthy");
+        return;
+    }
+    float now = clock->GetTime();
+    row->injury_start_date = now;
+    row->injury_id = injury->id;
+    int days = engine::Random::Range(injury->recovery_time_min, injury->recovery_time_max + 1);
+    row->injury_end_date = now + static_cast<float>(days);
+    if (CEOTeamMember* member = houseMember(gamer.id.get()))
+        member->ShowWorldStatusInfo(GamerStatusInfo::Injuried);
+    announceBanInjury(*clock, gamer.id.get(), row->injury_end_date);
+}
+
+void CCeo_My_TeamMembers_StateDAO::setBan(const CGamer_Data_Ceo& gamer) {
+    ScheduleManager* clock = nullptr;
+    RowPtr row = rowForCondition(gamer, "ban", clock);
+    if (!row) return;
+    auto ban = getRandomBan();
+    if (!ban) {
+        engine::Log::warning("The ban draw gave none; gamer " + std::to_string(gamer.id.get()) +
+                             " is not banned");
+        return;
+    }
+    float now = clock->GetTime();
+    row->ban_start_date = now;
+    row->ban_id = ban->id;
+    row->ban_end_date = now + static_cast<float>(ban->ban_time);
+    if (CEOTeamMember* member = houseMember(gamer.id.get()))
+        member->ShowWorldStatusInfo(GamerStatusInfo::Banned);
+    announceBanInjury(*clock, gamer.id.get(), row->ban_end_date);
+}
+
+bool CCeo_My_TeamMembers_StateDAO::isInjuried(int gamerId) {
+    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    return row && !row->injury_id.isNullOrEmpty();
+}
+
+bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
+    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    return row && !row->ban_id.isNullOrEmpty();
+}
+
+const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
+    static std::map<std::string, TSResourceEntry> icons;
+    static bool built = false;
+    if (!built && DAO::Ceo_List_Bans) {
+        built = true;
+        const auto& bans = *DAO::Ceo_List_Bans;
+        const auto& entries = TSResources::BanIcons();
+        const char* list = CCeo_List_Bans::kTableName;
+        addIcon(icons, bans.Ban_bad_Languague_Heavy, entries[0], list);
+        addIcon(icons, bans.Ban_Cheats_Heavy, entries[1], list);
+        addIcon(icons, bans.Ban_Drugs_Heavy, entries[2], list);
+        addIcon(icons, bans.Ban_Insult_Heavy, entries[3], list);
+        addIcon(icons, bans.Ban_bad_Languague_Light, entries[4], list);
+        addIcon(icons, bans.Ban_Cheats_Light, entries[5], list);
+        addIcon(icons, bans.Ban_Drugs_Light, entries[6], list);
+        addIcon(icons, bans.Ban_Insult_Light, entries[7], list);
+    }
+    return icons;
+}
+
+const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
+    static std::map<std::string, TSResourceEntry> icons;
+    static bool built = false;
+    if (!built && DAO::Ceo_List_Injurys) {
+        built = true;
+        const auto& injuries = *DAO::Ceo_List_Injurys;
+        const auto& entries = TSResources::InjuryIcons();
+        const char* list = CCeo_List_Injurys::kTableName;
+        addIcon(icons, injuries.Bursitis, entries[0], list);
+        addIcon(icons, injuries.Cervical_spondylosis, entries[1], list);
+        addIcon(icons, injuries.Epicondylitis, entries[2], list);
+        addIcon(icons, injuries.Quervain_syndrome, entries[3], list);
+        addIcon(icons, injuries.Tendinitis, entries[4], list);
+    }
+    return icons;
+}
+
+void CCeo_My_TeamMembers_StateDAO::checkTeamRecovery() {
+    if (!table() || !ScheduleManager::Instance) return;
+    float now = ScheduleManager::Instance->GetTime();
+    auto rows = table()->fill();
+    for (const auto& row : *rows) {
+        if (!row->ban_id.isNullOrEmpty() && now >= row->ban_end_date) healBan(row);
+        if (!row->injury_id.isNullOrEmpty() && now >= row->injury_end_date) healInjury(row);
+    }
+}
+
+void CCeo_My_TeamMembers_StateDAO::healBan(const RowPtr& row) {
+    if (!row) return;
+    row->ban_id = "";
+    row->ban_end_date = 0;
+    if (CEOTeamMember* member = houseMember(row->id.get()))
+        member->RemoveStatusInfo(GamerStatusInfo::Banned);
+    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(
+        CEORefreshNotificationEvent(CEONotificationType::GAMER_BAN, -1));
+}
+
+void CCeo_My_TeamMembers_StateDAO::healInjury(const RowPtr& row) {
+    if (!row) return;
+    row->injury_id = "";
+    row->injury_end_date = 0;
+    if (CEOTeamMember* member = houseMember(row->id.get()))
+        member->RemoveStatusInfo(GamerStatusInfo::Injuried);
+    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(
+        CEORefreshNotificationEvent(CEONotificationType::GAMER_INJURY, -1));
+}
+
+void CCeo_My_TeamMembers_StateDAO::clearStateEndSeason(const RowPtr& row) {
+    if (!row) return;
+    healBan(row);
+    healInjury(row);
+    row->ask_gift_date = -1;
+    row->waiting_for_gift = false;
+    row->conflict_start_date = -1;
+    row->pending_conflict = false;
+    row->pending_office = false;
+    row->mood_historial = 100;
+    row->health = 100;
+    row->weekly_event_pending = enumName(WeeklyEventType::NONE);
+    row->weekly_event_date = 0;
+}
+
+}  // namespace DB

@@ -1,0 +1,16 @@
+#pragma once
+
+// Events of the member-state rules.
+
+#include "core/events/game_event.h"
+#include "core/state/base_event.h"
+
+// A gamer's ban or injury was set or healed.
+class CEOBanInjuryStateEvent : public GameEvent {
+  public:
+    explicit CEOBanInjuryStateEvent(int gamerId) : gamerId(gamerId) {}
+    int gamerId;
+};
+
+// Moves a house member into its discussion state.
+class TMStartDiscussionEvent : public BaseEvent {};

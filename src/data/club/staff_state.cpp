@@ -1,0 +1,53 @@
+#include "data/club/staff_state.h"
+
+#include <string_view>
+
+#include "club/game_mode_ceo_team.h"
+#include "data/store/dao.h"
+
+namespace DB {
+
+CCeo_Staff_StatePtr CCeo_Staff_StateDAO::GetStaffFromTeam(int idTeam, CEOStaffType type) {
+    if (!DAO::Ceo_Staff_State) return nullptr;
+    List rows = DAO::Ceo_Staff_State->fillByid_team(idTeam);
+    std::string_view name = enumNameView(type);
+    for (const auto& row : rows)
+        if (row->type == name) return row;
+    return nullptr;
+}
+
+float CCeo_Staff_StateDAO::_getBonusById(const CCeo_Staff_State& staffState, int bonusId) {
+    if (staffState.staff_skill_1 == bonusId)
+        return static_cast<float>(staffState.staff_skill_value_1);
+    if (staffState.staff_skill_2 == bonusId)
+        return static_cast<float>(staffState.staff_skill_value_2);
+    if (staffState.staff_skill_3 == bonusId)
+        return static_cast<float>(staffState.staff_skill_value_3);
+    return 0;
+}
+
+float CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus bonusType) {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team) return 0;
+    std::string_view name = enumNameView(bonusType);
+    CEOStaffType kind;
+    int first;
+    switch (name.empty() ? '?' : name.front()) {
+        case 'C':
+            kind = CEOStaffType::Coach, first = 0;
+            break;
+        case 'S':
+            kind = CEOStaffType::Shrink, first = 6;
+            break;
+        case 'M':
+            kind = CEOStaffType::Marketing, first = 12;
+            break;
+        default:
+            return 0;
+    }
+    auto employee = GetStaffFromTeam(team->TeamId(), kind);
+    if (!employee) return 0;
+    return _getBonusById(*employee, static_cast<int>(bonusType) - first + 1);
+}
+
+}  // namespace DB

@@ -1,0 +1,87 @@
+#include "data/club/stats_change_log.h"
+
+#include "core/time/schedule_manager.h"
+#include "core/util/list_sort.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
+#include "data/store/dao.h"
+#include "engine/core/random.h"
+#include "house/ceo_team_member.h"
+#include "house/house_types.h"
+
+namespace DB {
+namespace {
+
+float now() {
+    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+}
+
+// (up + r) x both multipliers, r drawn from -offset to offset.
+float trainingAmount(float up, float offset, float multiplierEnergy, float multiplierMood) {
+    float r = engine::Random::Range(-offset, offset);
+    return (up + r) * multiplierEnergy * multiplierMood;
+}
+
+}  // namespace
+
+CCeo_Stats_Change_LogDAO::List CCeo_Stats_Change_LogDAO::FindAllStatsLog(int id_gamer, float start,
+                                                                         float end) {
+    List out;
+    if (!DAO::Ceo_Stats_Change_Log) return out;
+    for (const auto& row : DAO::Ceo_Stats_Change_Log->fillByid_gamer(id_gamer))
+        if (start < row->time && row->time < end) out.push_back(row);
+    return out;
+}
+
+CCeo_Stats_Change_LogPtr CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
+    int gamerId, CEOStatsChangeType type) {
+    if (!DAO::Ceo_Stats_Change_Log) return nullptr;
+    List rows;
+    for (const auto& row : DAO::Ceo_Stats_Change_Log->fillBychange_type(enumName(type)))
+        if (row->id_gamer == gamerId) rows.push_back(row);
+    ListSort::sort(rows, [](const CCeo_Stats_Change_LogPtr& a, const CCeo_Stats_Change_LogPtr& b) {
+        return b->time < a->time ? -1 : (a->time < b->time ? 1 : 0);
+    });
+    return rows.empty() ? nullptr : rows.front();
+}
+
+void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
+                                               const CCeo_List_Heroes*, CEOTeamMember& member) {
+    if (!member.GamerDataCEO || !DAO::Ceo_Stats_Change_Log) return;
+    int gamerId = member.GamerDataCEO->id.get();
+    CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(tactic.id, gamerId);
+    auto row = std::make_shared<CCeo_Stats_Change_Log>();
+    row->change_type = enumName(CEOStatsChangeType::TrainTactic);
+    row->id_gamer = gamerId;
+    row->time = now();
+    DAO::Ceo_Stats_Change_Log->save(row, true);
+}
+
+void CCeo_Stats_Change_LogDAO::saveHeroTrain(CEOTeamMember& member, float multiplierEnergy,
+                                             float multiplierMood) {
+    if (!member.GamerDataCEO || !DAO::Ceo_GameBalance) return;
+    const auto& balance = *DAO::Ceo_GameBalance;
+    float amount = trainingAmount(balance.gb_Team_Training_Heroe_up.value(),
+                                  balance.gb_Team_Training_Heroe_Offset.value(), multiplierEnergy,
+                                  multiplierMood);
+    CGamer_Data_Ceo& gamer = *member.GamerDataCEO;
+    CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(gamer, gamer.last_selected_hero,
+                                                static_cast<int>(amount));
+    if (gamer.unspent_skill_points > 0) member.ShowWorldStatusInfo(GamerStatusInfo::Level_Heroes);
+}
+
+void CCeo_Stats_Change_LogDAO::saveSkillsTrain(CEOTeamMember& member, float multiplierEnergy,
+                                               float multiplierMood) {
+    if (!member.GamerDataCEO || !DAO::Ceo_GameBalance) return;
+    const auto& balance = *DAO::Ceo_GameBalance;
+    float amount = trainingAmount(balance.gb_Team_Training_Skill_up.value(),
+                                  balance.gb_Team_Training_Skill_Offset.value(), multiplierEnergy,
+                                  multiplierMood);
+    CGamer_Data_Ceo& gamer = *member.GamerDataCEO;
+    CGamer_Data_CeoDAO::trainSkills(gamer, amount * 2);
+    if (gamer.unspent_skill_points > 0) member.ShowWorldStatusInfo(GamerStatusInfo::Level_Skills);
+}
+
+}  // namespace DB

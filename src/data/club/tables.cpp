@@ -1,0 +1,1 @@
+#include "data/club/tables.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+// Every balance and club-state table.
+
+#include "data/club/balance.h"
+#include "data/club/condition_chances.h"
+#include "data/club/experience.h"
+#include "data/club/fame_levels.h"
+#include "data/club/finances.h"
+#include "data/club/gamer_food.h"
+#include "data/club/houses.h"
+#include "data/club/member_state.h"
+#include "data/club/member_transform.h"
+#include "data/club/salaries.h"
+#include "data/club/season_history.h"
+#include "data/club/sponsor_events.h"
+#include "data/club/sponsor_state.h"
+#include "data/club/staff_state.h"
+#include "data/club/stats_change_log.h"
+#include "data/club/structures.h"
+#include "data/club/team_data.h"
+#include "data/club/team_relation.h"
+#include "data/club/team_tasks.h"
+#include "data/club/weekly_events.h"
+#include "data/club/weekly_summary.h"

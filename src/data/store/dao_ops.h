@@ -1,0 +1,42 @@
+#pragma once
+
+// Inside the hub: what it and the text reader do with one table, without knowing its row
+// class. The per-table code is spread over a few translation units (dao_ops_*.cpp) so that
+// the 134 tables compile in parallel and in less memory.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/store/dao.h"
+
+namespace DB::dao_detail {
+
+struct TableOps {
+    const char* name = nullptr;
+    bool readOnly = false;
+    DAODataPtr (*makeRow)() = nullptr;
+    void (*convert)(DAO::CDAOList&, std::vector<DAODataPtr>&) = nullptr;
+    void (*format)(const DAO::CDAOList&, std::string&) = nullptr;
+    void (*load)(const DAO::CDAOList&) = nullptr;
+    void (*createEmpty)() = nullptr;
+    void (*clean)() = nullptr;
+    bool (*collect)(DAO::CDAOList&) = nullptr;
+    void (*drop)() = nullptr;
+};
+
+inline constexpr int kTableCount = 134;
+inline constexpr int kReadOnlyCount = 82;
+inline constexpr int kOpsParts = 4;
+using OpsTable = std::array<TableOps, kTableCount>;
+
+// Each part sets the entries i with i % kOpsParts == part.
+void fillOpsPart0(OpsTable& out);
+void fillOpsPart1(OpsTable& out);
+void fillOpsPart2(OpsTable& out);
+void fillOpsPart3(OpsTable& out);
+
+// Every table in the hub's order.
+const OpsTable& tableOps();
+
+}  // namespace DB::dao_detail

@@ -1,0 +1,75 @@
+#include "data/store/row.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace DB {
+
+bool DAOData::parseData(std::string_view, const Traductor&, int) { return false; }
+
+int DAOData::fillTraductor(std::string_view, Traductor&) const { return 0; }
+
+void splitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    size_t start = 0;
+    while (true) {
+        size_t at = line.find(DAOData::fieldSeparator, start);
+        if (at == std::string_view::npos) {
+            cells.push_back(line.substr(start));
+            return;
+        }
+        cells.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::vector<std::string_view> splitCells(std::string_view line) {
+    std::vector<std::string_view> cells;
+    splitCells(line, cells);
+    return cells;
+}
+
+const std::vector<std::string_view>* splitForParse(std::string_view line, int numberOfFields,
+                                                   const char* table) {
+    thread_local std::vector<std::string_view> cells;
+    splitCells(line, cells);
+    if (static_cast<int>(cells.size()) < numberOfFields) {
+        logWrongParseData(table, cells.size(), numberOfFields);
+        return nullptr;
+    }
+    return &cells;
+}
+
+int buildTraductor(std::string_view header, const std::vector<const char*>& names,
+                   Traductor& traductor) {
+    auto cells = splitCells(trimWhiteSpace(header));
+    traductor.fill(-1);
+    size_t columns = std::min(names.size(), traductor.size());
+    for (size_t i = 0; i < columns; ++i) {
+        std::string_view name = names[i];
+        for (size_t at = 0; at < cells.size(); ++at)
+            if (cells[at] == name) {
+                traductor[i] = static_cast<int>(at);
+                break;
+            }
+    }
+    return static_cast<int>(cells.size());
+}
+
+void logWrongParseData(const char* table, size_t cells, int numberOfFields) {
+    engine::Log::info("<color=yellow>Wrong parse data " + std::string(table) + " " +
+                      std::to_string(cells) + " " + std::to_string(numberOfFields) +
+                      "</color>");
+}
+
+}  // namespace DB
+
+namespace DB {
+
+void logRowWithoutId(const char* table) {
+    engine::Log::error("A row of " + std::string(table) + " without id cannot be stored");
+}
+
+}  // namespace DB

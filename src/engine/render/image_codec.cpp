@@ -1,0 +1,168 @@
+#include "engine/render/image_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+void initCodecs() {
+    static const bool done = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)done;
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::string sdlError(const char* fallback) {
+    const char* e = SDL_GetError();
+    return e && *e ? std::string(e) : std::string(fallback);
+}
+
+// An SDL stream that writes into a growing string.
+struct StringSink {
+    std::string* out;
+    std::size_t pos = 0;
+};
+
+Sint64 sinkSize(SDL_RWops* rw) {
+    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
+    return static_cast<Sint64>(sink->out->size());
+}
+
+Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->pos)
+                                          : static_cast<Sint64>(sink->out->size());
+    Sint64 to = base + offset;
+    if (to < 0) return SDL_SetError("seek before the start");
+    sink->pos = static_cast<std::size_t>(to);
+    return to;
+}
+
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+
+size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
+    std::size_t n = size * count;
+    if (sink->out->size() < sink->pos + n) sink->out->resize(sink->pos + n);
+    std::memcpy(sink->out->data() + sink->pos, data, n);
+    sink->pos += n;
+    return count;
+}
+
+int sinkClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
+ImageFormat detectImageFormat(std::string_view bytes) {
+    static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() >= sizeof(png) && std::memcmp(bytes.data(), png, sizeof(png)) == 0)
+        return ImageFormat::Png;
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+        static_cast<unsigned char>(bytes[2]) == 0xFF)
+        return ImageFormat::Jpeg;
+    return ImageFormat::Unknown;
+}
+
+ImageResult decodeImage(std::string_view bytes, Texture& texture) {
+    ImageResult result;
+    ImageFormat format = detectImageFormat(bytes);
+    if (format == ImageFormat::Unknown) {
+        result.error = "the data is neither PNG nor JPEG";
+        return result;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        result.error = "the image data is too large";
+        return result;
+    }
+    initCodecs();
+    SDL_ClearError();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        result.error = sdlError("the image data cannot be read");
+        return result;
+    }
+    SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, format == ImageFormat::Png ? "PNG" : "JPG"));
+    if (!loaded) {
+        result.error = sdlError("the image cannot be decoded");
+        return result;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        result.error = sdlError("the image cannot be converted");
+        return result;
+    }
+    const int w = rgba->w;
+    const int h = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                    static_cast<std::size_t>(w) * 4);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    if (!texture.assign(w, h, std::move(pixels))) {
+        result.error = "the image is empty";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+ImageResult encodePng(const Texture& texture, std::string& pngBytes) {
+    ImageResult result;
+    if (texture.empty()) {
+        result.error = "the texture is empty";
+        return result;
+    }
+    initCodecs();
+    SDL_ClearError();
+    // SDL only reads the pixels here; the cast is for its non-const signature.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(texture.data()), texture.width(), texture.height(), 32,
+        static_cast<int>(texture.pitch()), SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        result.error = sdlError("the texture cannot be read");
+        return result;
+    }
+    std::string out;
+    StringSink sink{&out};
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        result.error = sdlError("out of memory");
+        return result;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = sinkSize;
+    rw->seek = sinkSeek;
+    rw->read = sinkRead;
+    rw->write = sinkWrite;
+    rw->close = sinkClose;
+    rw->hidden.unknown.data1 = &sink;
+    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
+        result.error = sdlError("the image cannot be encoded");
+        return result;
+    }
+    pngBytes = std::move(out);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace engine

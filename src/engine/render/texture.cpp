@@ -1,0 +1,52 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(int width, int height) {
+    reset(width, height);
+}
+
+void Texture::reset(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+}
+
+bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+Rgba8 Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * pitch() + x * 4);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::setPixel(int x, int y, Rgba8 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * pitch() + x * 4);
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
+void Texture::fill(Rgba8 color) {
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        pixels_[i] = color.r;
+        pixels_[i + 1] = color.g;
+        pixels_[i + 2] = color.b;
+        pixels_[i + 3] = color.a;
+    }
+}
+
+}  // namespace engine

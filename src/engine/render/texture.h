@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Rgba8 {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba8&) const = default;
+};
+
+// An image in memory: width x height pixels, RGBA with 8 bits each, rows top to bottom.
+class Texture {
+  public:
+    Texture() = default;
+    // A transparent black image; negative sizes count as 0.
+    Texture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    // Resizes to a transparent black image of the new size.
+    void reset(int width, int height);
+    // Takes the pixels of a width x height image (4 bytes a pixel); false when the size is wrong.
+    bool assign(int width, int height, std::vector<std::uint8_t> pixels);
+
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::uint8_t* data() { return pixels_.data(); }
+    const std::uint8_t* data() const { return pixels_.data(); }
+    std::size_t pitch() const { return static_cast<std::size_t>(width_) * 4; }
+
+    // Pixels outside the image read as transparent black; writes there are ignored.
+    Rgba8 pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgba8 color);
+    void fill(Rgba8 color);
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "ui/frontend/splashscreen.h"
+
+#include "core/scene/scene_loader.h"
+#include "input/input_manager.h"
+#include "ui/frontend/loading.h"
+
+void Splashscreen::CountToMoveToScene() {
+    startRoutine(countRoutine(logoTime * 2));
+}
+
+engine::Routine Splashscreen::countRoutine(float wait) {
+    co_await engine::seconds(wait);
+    InputEventManager::SetControlFirstTime();
+    InputEventManager::ConfigureInputFirstExecution();
+    SceneLoader::LoadScene(SceneType::MAIN);
+    Loading::Show();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+// The hover and click outline of a world object; the game mode initialises every outline it
+// finds at start-up.
+class OutlineObject : public engine::Component {
+  public:
+    virtual void Init() {}
+};

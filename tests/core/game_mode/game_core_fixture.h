@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/analytics/my_analytics.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/game_type.h"
+#include "core/options/game_options.h"
+#include "core/scene/game_scenes.h"
+#include "core/scene/scene_loader.h"
+#include "data/store/current_game.h"
+#include "data/store/dao.h"
+#include "data/store/save_data_manager.h"
+#include "data/store/save_game.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "input/input_manager.h"
+#include "ui/framework/ui_curtain.h"
+#include "ui/frontend/loading.h"
+
+// A fresh headless world stepping 1/60 s, with every class-wide state of the game core reset
+// and the core's services connected as the executable connects them.
+class GameCoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setConsoleEnabled(false);
+        resetStatics();
+        engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
+        GameScenes::connectServices();
+    }
+    void TearDown() override {
+        engine::Runtime::reset();
+        resetStatics();
+    }
+
+    static void resetStatics() {
+        engine::Runtime::reset();
+        engine::Time::setTimeScale(1);
+        GameMode_Base::resetForTesting();
+        SceneLoader::resetForTesting();
+        Loading::resetForTesting();
+        UICurtain::resetForTesting();
+        InputEventManager::resetForTesting();
+        GameOptions::resetForTesting();
+        MyAnalytics::resetForTesting();
+        GameMode_EventManager::resetQuittingMark();
+        GameMode_DataManager::hooks() = {};
+        CurrentGameType::set(GameType::HISTORY);
+        DB::SaveGame::resetForTesting();
+        DB::SaveDataManager::resetForTesting();
+        DB::DAO::reset();
+    }
+
+    engine::Runtime& rt() { return engine::Runtime::get(); }
+
+    // Steps frames until `done` holds; false when it did not within `maxFrames`.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            rt().frame();
+        }
+        return done();
+    }
+
+    bool gameLoaded() {
+        GameMode_Base* mode = GM::Get();
+        return mode && mode->GameLoaded();
+    }
+
+    // The "Loading <percent> <key>" lines, in order.
+    static std::vector<std::string> progressLines(const engine::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const auto& line : log.lines())
+            if (line.text.rfind("Loading ", 0) == 0) out.push_back(line.text.substr(8));
+        return out;
+    }
+
+    static std::vector<std::string> errors(const engine::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const auto& line : log.lines())
+            if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+        return out;
+    }
+};

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "core/localization/locale_fixture.h"
+#include "core/localization/locale_manager.h"
+#include "core/options/game_options.h"
+#include "core/scene/scene_loader.h"
+#include "core/sound/sound_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+constexpr const char* kStored =
+    "{\"sound\":{\"General\":1.0,\"Music\":0.5,\"FX\":1.0},\"graphics\":{\"Quality\":3,"
+    "\"texture\":0,\"vsync\":0,\"resolution\":{\"width\":1920,\"height\":1080,\"refreshRate\":"
+    "60},\"fullScreen\":true,\"uiSize\":0.2},\"general\":{\"language\":\"es\","
+    "\"favouriteTeam\":12}}";
+
+// Options over empty preferences.
+class GameOptionsTest : public LocaleTest {
+  protected:
+    // A stored text read back as after a restart.
+    void restartWith(const std::string& text) {
+        engine::PlayerPrefs::SetString(GameOptions::kPreferenceKey, text);
+        GameOptions::resetForTesting();
+    }
+
+    static SoundManager& mixer() { return *SoundManager::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(GameOptionsTest, StoredFormMatchesTheRecordLayout) {
+    GameOptions::OptionFile file;
+    file.sound.Music = 0.5f;
+    file.general.language = "es";
+    file.general.favouriteTeam = 12;
+    EXPECT_EQ(GameOptions::toJson(file), kStored);
+}
+
+TEST_F(GameOptionsTest, StoredRecordLoadsWithTheInterfaceSizeReset) {
+    std::string text = kStored;
+    text.replace(text.find("\"uiSize\":0.2"), 12, "\"uiSize\":0.6");
+    text.replace(text.find("\"Quality\":3"), 11, "\"Quality\":1");
+    restartWith(text);
+    LogCapture cap;
+    auto& graphics = GameOptions::GetGraphicsOptions();
+    EXPECT_FLOAT_EQ(graphics.uiSize, 0.2f);
+    EXPECT_EQ(graphics.Quality, 1);
+    EXPECT_FLOAT_EQ(GameOptions::GetSoundOptions().Music, 0.5f);
+    EXPECT_EQ(GameOptions::GetGeneralOptions().language, "es");
+    EXPECT_EQ(GameOptions::GetFavouriteTeam(), 12);
+    EXPECT_TRUE(cap.contains(LogLevel::Info, "PONEMOS EL POR DEFECTO UI SIZE = 0.2"));
+}
+
+TEST_F(GameOptionsTest, MissingMembersKeepTheirDefaults) {
+    restartWith("{\"sound\":{\"Music\":0.25},\"general\":{\"favouriteTeam\":4}}");
+    const auto& graphics = GameOptions::GetGraphicsOptions();
+    EXPECT_EQ(graphics.Quality, 3);
+    EXPECT_TRUE(graphics.fullScreen);
+    EXPECT_FLOAT_EQ(graphics.uiSize, 0.2f);
+    EXPECT_EQ(graphics.resolution, (GameOptions::Resolution{1920, 1080, 60}));
+    EXPECT_FLOAT_EQ(GameOptions::GetSoundOptions().General, 1.0f);
+    EXPECT_FLOAT_EQ(GameOptions::GetSoundOptions().Music, 0.25f);
+    EXPECT_EQ(GameOptions::GetGeneralOptions().language, "");
+    EXPECT_EQ(GameOptions::GetFavouriteTeam(), 4);
+}
+
+TEST_F(GameOptionsTest, UnreadableTextGivesDefaultsWithAWarning) {
+    for (const char* text : {"{not json", "null", "[1,2]"}) {
+        restartWith(text);
+        mixer().SetMusicVolume(0.3f);
+        mixer().SetSoundFXVolume(0.3f);
+        LogCapture cap;
+        GameOptions::SetInitialValues();
+        EXPECT_EQ(cap.count(LogLevel::Warning), 1u) << text;
+        EXPECT_EQ(mixer().musicLevel(), 1.0f);
+        EXPECT_EQ(mixer().soundFXLevel(), 1.0f);
+        // The stored text stays until something saves.
+        EXPECT_EQ(engine::PlayerPrefs::GetString(GameOptions::kPreferenceKey), text);
+    }
+}
+
+TEST_F(GameOptionsTest, SoundLevelsAreMultipliedByTheGeneralLevel) {
+    auto& sound = GameOptions::GetSoundOptions();
+    sound.General = 0.5f;
+    sound.Music = 0.8f;
+    sound.FX = 1.0f;
+    GameOptions::UpdateSoundValues();
+    EXPECT_FLOAT_EQ(mixer().musicLevel(), 0.4f);
+    EXPECT_FLOAT_EQ(mixer().soundFXLevel(), 0.5f);
+}
+
+TEST_F(GameOptionsTest, FavouriteTeamIsStoredAtOnce) {
+    EXPECT_EQ(GameOptions::GetFavouriteTeam(), 0);
+    GameOptions::SetFavouriteTeam(7);
+    auto stored =
+        nlohmann::json::parse(engine::PlayerPrefs::GetString(GameOptions::kPreferenceKey));
+    EXPECT_EQ(stored["general"]["favouriteTeam"], 7);
+
+    engine::PlayerPrefs::reload();  // a restart reads the preferences file again
+    GameOptions::resetForTesting();
+    EXPECT_EQ(GameOptions::GetFavouriteTeam(), 7);
+}
+
+TEST_F(GameOptionsTest, GraphicsGoToTheWindowBackEnd) {
+    GameOptions::Graphics seen;
+    GameOptions::hooks().applyGraphics = [&](GameOptions::Graphics& g) {
+        seen = g;
+        g.vsync = 1;  // the back end's own value comes back into the record
+    };
+    GameOptions::Graphics chosen;
+    chosen.resolution = {1280, 720, 60};
+    chosen.fullScreen = false;
+    GameOptions::SetGraphicsOptions(chosen);
+    GameOptions::SetSceneInitialValues();
+    EXPECT_EQ(seen.resolution, (GameOptions::Resolution{1280, 720, 60}));
+    EXPECT_FALSE(seen.fullScreen);
+    EXPECT_EQ(GameOptions::GetGraphicsOptions().vsync, 1);
+}
+
+TEST_F(GameOptionsTest, DefaultResolutionComesFromTheDevice) {
+    GameOptions::hooks().defaultResolution = [] {
+        return GameOptions::Resolution{2560, 1440, 144};
+    };
+    EXPECT_EQ(GameOptions::GetGraphicsOptions().resolution,
+              (GameOptions::Resolution{2560, 1440, 144}));
+}
+
+TEST_F(GameOptionsTest, GeneralValuesReloadTheLanguageAndTheMainScene) {
+    chooseLanguage("en");
+    EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hello");
+
+    GameOptions::General general = GameOptions::GetGeneralOptions();
+    general.language = "es";
+    GameOptions::SetGeneralOptions(general);
+    GameOptions::UpdateGeneralValues();
+    EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hola");
+    EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::MAIN);
+}

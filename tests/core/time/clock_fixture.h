@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/event_manager.h"
+#include "core/events/time_events.h"
+#include "core/game_type.h"
+#include "core/scene/scene_loaded_event.h"
+#include "core/time/schedule_manager.h"
+#include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+// Writes the time events it hears, in order: "calendar", "day", "week", "month", "year", "tick".
+struct TimeEventJournal {
+    std::vector<std::string> names;
+    std::vector<GameDate> dates;
+    std::vector<std::shared_ptr<CalendarEvent>> calendars;  // copies of what each carried
+    std::vector<float> sheetTimeAtEvent;
+
+    void listen() {
+        GameMode_EventManager::AddListener<CalendarEvent>(this, &TimeEventJournal::onCalendar);
+        GameMode_EventManager::AddListener<TimeNewDayEvent>(this, &TimeEventJournal::onDay);
+        GameMode_EventManager::AddListener<TimeNewWeekEvent>(this, &TimeEventJournal::onWeek);
+        GameMode_EventManager::AddListener<TimeNewMonthEvent>(this, &TimeEventJournal::onMonth);
+        GameMode_EventManager::AddListener<TimeNewYearEvent>(this, &TimeEventJournal::onYear);
+        GameMode_EventManager::AddListener<TimeTickEvent>(this, &TimeEventJournal::onTick);
+    }
+    void clear() {
+        names.clear();
+        dates.clear();
+        calendars.clear();
+        sheetTimeAtEvent.clear();
+    }
+    int count(const std::string& name) const {
+        int n = 0;
+        for (auto& x : names)
+            n += x == name;
+        return n;
+    }
+
+    void onCalendar(CalendarEvent& e) {
+        calendars.push_back(std::make_shared<CalendarEvent>(e));
+        note("calendar", ScheduleManager::Instance->CurrentDate());
+    }
+    void onDay(TimeNewDayEvent& e) { note("day", e.dateTime); }
+    void onWeek(TimeNewWeekEvent& e) { note("week", e.dateTime); }
+    void onMonth(TimeNewMonthEvent& e) { note("month", e.dateTime); }
+    void onYear(TimeNewYearEvent& e) { note("year", e.dateTime); }
+    void onTick(TimeTickEvent& e) { note("tick", e.dateTime); }
+
+  private:
+    void note(const char* name, const GameDate& date) {
+        names.push_back(name);
+        dates.push_back(date);
+        sheetTimeAtEvent.push_back(
+            DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("time_since_day_start_in_minutes")
+                ->Value);
+    }
+};
+
+// A headless world with a bus, empty tables and a started clock.
+class ClockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setConsoleEnabled(false);
+        engine::Runtime::reset();
+        engine::Runtime::get().setFixedDelta(0.25f);
+        GameMode_EventManager::resetQuittingMark();
+        ScheduleManager::hooks() = {};
+        ScheduleManager::TickTimeInMinutesBase = 5;
+        CurrentGameType::set(GameType::CEO_MODE);
+        DB::DAO::createEmpty();
+        makeBus();
+    }
+    void TearDown() override {
+        ScheduleManager::hooks() = {};
+        engine::Runtime::reset();
+        GameMode_EventManager::resetQuittingMark();
+        DB::DAO::reset();
+        CurrentGameType::set(GameType::HISTORY);
+    }
+
+    void makeBus() {
+        engine::GameObject::create("GameMode")->addComponent<GameMode_EventManager>();
+        journal.listen();
+    }
+
+    // A new clock, through both steps of its start-up and the scene-loaded event that
+    // subscribes it to the bus.
+    ScheduleManager* startClock() {
+        auto* clock = ScheduleManager::CreatePersistent();
+        clock->startRoutine(clock->Init());
+        rt().frame();
+        GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
+        return clock;
+    }
+
+    // Puts the clock on `date` with the previous date recorded there, and forgets the events.
+    void placeAt(ScheduleManager& clock, const GameDate& date) {
+        clock.setCurrentDate(date);
+        clock.AddMinutesHard(0, true);
+        journal.clear();
+    }
+
+    static void sheet(const char* key, float value) {
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value = value;
+    }
+    static float sheetValue(const char* key) {
+        return DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value;
+    }
+
+    engine::Runtime& rt() { return engine::Runtime::get(); }
+
+    TimeEventJournal journal;
+};

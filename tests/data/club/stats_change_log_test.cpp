@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/catalogs/tactics.h"
+#include "data/club/stats_change_log.h"
+#include "house/ceo_team_member.h"
+#include "data/club/club_state_fixture.h"
+
+namespace DB {
+namespace {
+
+const std::string kLog = tableSection(
+    "Ceo_Stats_Change_Log", {"id", "change_type", "id_gamer", "time", "skill_points_earned"},
+    {{"1", "TrainTactic", "3", "10", "1"},
+     {"2", "TrainTactic", "3", "10.01", "2"},
+     {"3", "TrainHero", "3", "16.99", "4"},
+     {"4", "TrainTactic", "3", "17", "8"},
+     {"5", "TrainTactic", "9", "12", "16"},
+     {"6", "TrainTactic", "3", "5.7", "32"},
+     {"7", "TrainTactic", "3", "3.2", "64"}});
+
+class StatsChangeLogTest : public ClubStateTest {
+  protected:
+    void SetUp() override {
+        ClubStateTest::SetUp();
+        load(kLog);
+    }
+    static std::vector<int> ids(const CCeo_Stats_Change_LogDAO::List& rows) {
+        std::vector<int> out;
+        for (const auto& r : rows) out.push_back(r->id);
+        return out;
+    }
+};
+
+TEST_F(StatsChangeLogTest, WindowLeavesOutBothBounds) {
+    EXPECT_EQ(ids(CCeo_Stats_Change_LogDAO::FindAllStatsLog(3, 10, 17)), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(CCeo_Stats_Change_LogDAO::FindAllStatsLog(4, 0, 100).empty());
+}
+
+TEST_F(StatsChangeLogTest, LastChangeIsTheLatestOfTheGamerAndKind) {
+    EXPECT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)->id, 4);
+    EXPECT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainHero)->id, 3);
+    EXPECT_FALSE(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, CEOStatsChangeType::TrainHero));
+
+    DAO::Ceo_Stats_Change_Log->clear();
+    load(tableSection("Ceo_Stats_Change_Log", {"id", "change_type", "id_gamer", "time"},
+                      {{"1", "TrainTactic", "3", "3.2"}, {"2", "TrainTactic", "3", "5.7"}}));
+    EXPECT_FLOAT_EQ(
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)->time,
+        5.7f);
+}
+
+TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
+    load(tableSection("Gamer_Data_Ceo", {"id"}, {{"3"}}) +
+         tableSection("Ceo_Tactics_Qor", {"id"}, {{"6"}}));
+    startClockAt(21.5);
+    auto* member = engine::GameObject::create("Member")->addComponent<CEOTeamMember>();
+    member->GamerDataCEO = DAO::Gamer_Data_Ceo->getByid(3);
+
+    CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
+
+    auto row = CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->id, 8);
+    EXPECT_FLOAT_EQ(row->time, 21.5f);
+    EXPECT_EQ(row->formatData(), "8\tTrainTactic\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t21.5\t0\t0\t");
+    auto mastery = DAO::Ceo_Gamer_Tactic_Domain->fillByid_gamer(3);
+    ASSERT_EQ(mastery.size(), 1u);
+    EXPECT_EQ(mastery[0]->id_tactic, 6);
+    EXPECT_FLOAT_EQ(mastery[0]->domain, 0);
+    // A second training finds the same mastery row.
+    CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
+    EXPECT_EQ(DAO::Ceo_Gamer_Tactic_Domain->count(), 1u);
+}
+
+}  // namespace
+}  // namespace DB

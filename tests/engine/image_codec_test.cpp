@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/file_io.h"
+#include "engine/render/image_codec.h"
+
+namespace engine {
+namespace {
+
+Texture gradient(int w, int h) {
+    Texture t(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t.setPixel(x, y,
+                       {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                        static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * y)});
+    return t;
+}
+
+TEST(ImageCodec, PngRoundTripIsExactAndTakesTheImagesSize) {
+    Texture source = gradient(5, 3);
+    std::string png;
+    ImageResult enc = encodePng(source, png);
+    ASSERT_TRUE(enc.ok) << enc.error;
+    EXPECT_EQ(detectImageFormat(png), ImageFormat::Png);
+
+    Texture decoded(64, 64);
+    ImageResult dec = decodeImage(png, decoded);
+    ASSERT_TRUE(dec.ok) << dec.error;
+    EXPECT_EQ(decoded.width(), 5);
+    EXPECT_EQ(decoded.height(), 3);
+    EXPECT_EQ(decoded.pixels(), source.pixels());
+}
+
+TEST(ImageCodec, DecodesJpeg) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(s);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
+    auto file = std::filesystem::temp_directory_path() /
+                ("vantaro-codec-" + std::to_string(::getpid()) + ".jpg");
+    ASSERT_EQ(IMG_SaveJPG(s, file.c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    auto bytes = readFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(detectImageFormat(*bytes), ImageFormat::Jpeg);
+
+    Texture t;
+    ImageResult r = decodeImage(*bytes, t);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(t.width(), 16);
+    ASSERT_EQ(t.height(), 8);
+    Rgba8 p = t.pixel(7, 3);
+    EXPECT_NEAR(p.r, 200, 8);
+    EXPECT_NEAR(p.g, 40, 8);
+    EXPECT_NEAR(p.b, 90, 8);
+    EXPECT_EQ(p.a, 255);
+}
+
+TEST(ImageCodec, BadInputIsAnErrorAndLeavesTheTexture) {
+    std::string png;
+    ASSERT_TRUE(encodePng(gradient(4, 4), png).ok);
+    const std::string inputs[] = {"", "not an image", png.substr(0, 8),
+                                  png.substr(0, png.size() / 2), "\xFF\xD8\xFF garbage"};
+    for (const auto& bytes : inputs) {
+        Texture t(2, 2);
+        t.fill({9, 9, 9, 9});
+        ImageResult r = decodeImage(bytes, t);
+        EXPECT_FALSE(r.ok) << bytes.size();
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(t.width(), 2);
+        EXPECT_EQ(t.pixel(1, 1), (Rgba8{9, 9, 9, 9}));
+    }
+    std::string out = "untouched";
+    EXPECT_FALSE(encodePng(Texture(), out).ok);
+    EXPECT_EQ(out, "untouched");
+}
+
+TEST(Texture, SizeAndPixelAccess) {
+    Texture t(-3, 4);
+    EXPECT_TRUE(t.empty());
+    EXPECT_EQ(t.width(), 0);
+    t.reset(2, 1);
+    t.setPixel(1, 0, {1, 2, 3, 4});
+    t.setPixel(5, 5, {7, 7, 7, 7});  // outside: ignored
+    EXPECT_EQ(t.pixel(1, 0), (Rgba8{1, 2, 3, 4}));
+    EXPECT_EQ(t.pixel(-1, 0), Rgba8{});
+    EXPECT_FALSE(t.assign(2, 2, std::vector<std::uint8_t>(3)));
+    EXPECT_TRUE(t.assign(1, 1, {5, 6, 7, 8}));
+    EXPECT_EQ(t.pixel(0, 0), (Rgba8{5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace engine
