@@ -14,22 +14,22 @@ template <class Row>
 void appendSection(std::string& text, int rows) {
     const auto& cols = Row::columns();
     text += std::string("###") + Row::kTableName + "\n";
-    for (const auto& c : cols) text += std::string(c.name) + "\t";
+    for (const auto& c : cols)
+        text += std::string(c.name) + "\t";
     text += "\n";
     for (int r = 1; r <= rows; ++r) {
         for (size_t i = 0; i < cols.size(); ++i) {
-            cols[i].visit(
-                [&](auto member) {
-                    using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
-                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
-                        text += std::to_string(i == 0 ? r : r * 7 + static_cast<int>(i));
-                    else if constexpr (std::is_same_v<T, float>)
-                        text += std::to_string(r) + ".3125";
-                    else if constexpr (std::is_same_v<T, bool>)
-                        text += r % 2 ? "True" : "False";
-                    else
-                        text += "value_" + std::to_string(r) + "_" + std::to_string(i);
-                });
+            cols[i].visit([&](auto member) {
+                using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
+                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
+                    text += std::to_string(i == 0 ? r : r * 7 + static_cast<int>(i));
+                else if constexpr (std::is_same_v<T, float>)
+                    text += std::to_string(r) + ".3125";
+                else if constexpr (std::is_same_v<T, bool>)
+                    text += r % 2 ? "True" : "False";
+                else
+                    text += "value_" + std::to_string(r) + "_" + std::to_string(i);
+            });
             text += '\t';
         }
         text += '\n';
@@ -54,7 +54,8 @@ void BM_LoadShippedDatabase(benchmark::State& state) {
     }
     size_t rows = 0;
     for (const auto& t : {DAO::getDAOListByReadOnly(true).formatData(), DAO::getSaveGameData()})
-        for (char c : t) rows += c == '\n';
+        for (char c : t)
+            rows += c == '\n';
     state.counters["text_lines"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 namespace DB {
 class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
+class CCeo_List_Fame_Levels;
 }  // namespace DB
 
 class CEOTeamMember;
@@ -27,6 +28,10 @@ class GameMode_CEOTeam : public engine::Component {
     CEOTeamMember* GetCaptain();
     // The house member of that gamer, or none.
     CEOTeamMember* GetTeamMemberById(int gamerId);
+    // The first member whose gamer's current position is `lineup`; none with a warning.
+    CEOTeamMember* GetTeamMemberByCurrentPosition(int lineup);
+    // The fame level of the club row's followers, or none.
+    std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel();
 
     // The club-state row, loaded by "mode_CEO_team_id" on first use (none without one).
     std::shared_ptr<DB::CCeo_Team_Data> CEOTeamData();

@@ -43,8 +43,7 @@ GameMode_DataManager::Hooks& GameMode_DataManager::hooks() {
 engine::Routine GameMode_DataManager::Init() {
     // Numbers are read and written without a locale, so the British English culture that
     // the tables expect is the only one there is.
-    GameMode_EventManager::AddListener<TimeNewDayEvent>(this,
-                                                        &GameMode_DataManager::OnNewDayEvent);
+    GameMode_EventManager::AddListener<TimeNewDayEvent>(this, &GameMode_DataManager::OnNewDayEvent);
     LoadDAOs();
     reqTotalExp = toInt(balance("gb_Player_XP_Level_Required"));
     co_await engine::nextFrame();

@@ -44,17 +44,16 @@ class GameMode_DataManager : public engine::Component {
     // What the manager reads of the club mode and the league; each is connected by its owner.
     // Unset, the call logs NOT BUILT and gives a neutral value.
     struct Hooks {
-        std::function<int()> teamFollowers;                  // club team's followers
+        std::function<int()> teamFollowers;                   // club team's followers
         std::function<void(int followers)> setTeamFollowers;  // limits and raises its events
-        std::function<int()> currentHouseId;                 // id of the club's current house
+        std::function<int()> currentHouseId;                  // id of the club's current house
         // Standings of the league of that type (a division name) in that edition, global
         // conference, group 1.
         std::function<std::vector<std::shared_ptr<DB::Ckyn_league_team>>(
             int season, const std::string& leagueType)>
             teamsRankingInLeague;
         // The sponsor's relation check after a change from `oldRelation`.
-        std::function<void(float oldRelation, DB::CCeo_Sponsor_State& state)>
-            checkSponsorRelation;
+        std::function<void(float oldRelation, DB::CCeo_Sponsor_State& state)> checkSponsorRelation;
     };
     static Hooks& hooks();
 
@@ -247,8 +246,8 @@ class GameMode_DataManager : public engine::Component {
     std::vector<std::shared_ptr<DB::Ckyn_league_team>> currentRanking;
     std::vector<SheetRow> playerSnackList;
 
-    SheetRow bioId, playerMoney, playerExamenLevel, playerFamilyRelationship,
-        playerTrashRoomLevel, totalViewers, playtimeInDays, playtimeSinceDayStartInMinutes;
+    SheetRow bioId, playerMoney, playerExamenLevel, playerFamilyRelationship, playerTrashRoomLevel,
+        totalViewers, playtimeInDays, playtimeSinceDayStartInMinutes;
     SheetRow isCurrentExamDone, examChanceIncreaseDay1, examChanceIncreaseDay2,
         examChanceIncreaseDay3, examChanceIncreaseDay4, lastExamPassed;
     SheetRow communication_XP, communication_TP, leadership_XP, leadership_TP, aptitude_XP,
@@ -261,6 +260,6 @@ class GameMode_DataManager : public engine::Component {
         day_init_days, day_init_exam, day_init_family_relation, day_init_knowledge;
     SheetRow favourite_pro_team, ceo_season_active, ceo_end_season_pending, ceo_current_division,
         ceo_current_objective_completed, ceo_consecutive_objective_fails, ceo_current_season,
-        ceo_team_confidence, ceo_match_bonus_experience, ceo_scouting_points,
-        ceo_rival_iniciative, ceo_current_competition, ceo_captain_change_date;
+        ceo_team_confidence, ceo_match_bonus_experience, ceo_scouting_points, ceo_rival_iniciative,
+        ceo_current_competition, ceo_captain_change_date;
 };

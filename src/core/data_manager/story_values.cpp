@@ -156,8 +156,8 @@ void GameMode_DataManager::ResetPlayerExamLevel() {
 
 void GameMode_DataManager::ClampValues(const SheetRow& row) {
     if (row)
-        row->Value = std::clamp(row->Value, static_cast<float>(minValue),
-                                static_cast<float>(maxValue));
+        row->Value =
+            std::clamp(row->Value, static_cast<float>(minValue), static_cast<float>(maxValue));
 }
 
 void GameMode_DataManager::SetLastExamPassed(int value) {
@@ -168,11 +168,20 @@ void GameMode_DataManager::SetExamChanceIncreaseDay() {
     if (!ScheduleManager::Instance) return;
     const SheetRow* day = nullptr;
     switch (ScheduleManager::Instance->CurrentDate().dayOfWeek()) {
-        case DayOfWeek::Monday: day = &examChanceIncreaseDay1; break;
-        case DayOfWeek::Tuesday: day = &examChanceIncreaseDay2; break;
-        case DayOfWeek::Wednesday: day = &examChanceIncreaseDay3; break;
-        case DayOfWeek::Thursday: day = &examChanceIncreaseDay4; break;
-        default: return;
+        case DayOfWeek::Monday:
+            day = &examChanceIncreaseDay1;
+            break;
+        case DayOfWeek::Tuesday:
+            day = &examChanceIncreaseDay2;
+            break;
+        case DayOfWeek::Wednesday:
+            day = &examChanceIncreaseDay3;
+            break;
+        case DayOfWeek::Thursday:
+            day = &examChanceIncreaseDay4;
+            break;
+        default:
+            return;
     }
     write(*day, valueOf(playerExamenLevel));
 }
@@ -180,11 +189,16 @@ void GameMode_DataManager::SetExamChanceIncreaseDay() {
 float GameMode_DataManager::GetExamChanceByDay(DayOfWeek day) const {
     float initial = balance("gb_Inicial_Exam_Chance");
     switch (day) {
-        case DayOfWeek::Monday: return std::max(initial, valueOf(examChanceIncreaseDay1));
-        case DayOfWeek::Tuesday: return std::max(initial, valueOf(examChanceIncreaseDay2));
-        case DayOfWeek::Wednesday: return std::max(initial, valueOf(examChanceIncreaseDay3));
-        case DayOfWeek::Thursday: return std::max(initial, valueOf(examChanceIncreaseDay4));
-        default: return initial;
+        case DayOfWeek::Monday:
+            return std::max(initial, valueOf(examChanceIncreaseDay1));
+        case DayOfWeek::Tuesday:
+            return std::max(initial, valueOf(examChanceIncreaseDay2));
+        case DayOfWeek::Wednesday:
+            return std::max(initial, valueOf(examChanceIncreaseDay3));
+        case DayOfWeek::Thursday:
+            return std::max(initial, valueOf(examChanceIncreaseDay4));
+        default:
+            return initial;
     }
 }
 
@@ -298,8 +312,10 @@ bool GameMode_DataManager::IsSleepStayUpLimit() const {
 }
 
 bool GameMode_DataManager::IsSleepStayUpLimit(GameTimeSpan timeOfDay) const {
-    GameTimeSpan limit = GameTimeSpan::fromHours(static_cast<int>(balance("gb_Sleep_Stay_Up_Limit")));
-    GameTimeSpan wakeUp = GameTimeSpan::fromHours(static_cast<int>(balance("gb_Sleep_Wake_Up_time")));
+    GameTimeSpan limit =
+        GameTimeSpan::fromHours(static_cast<int>(balance("gb_Sleep_Stay_Up_Limit")));
+    GameTimeSpan wakeUp =
+        GameTimeSpan::fromHours(static_cast<int>(balance("gb_Sleep_Wake_Up_time")));
     if (limit <= wakeUp) return timeOfDay >= limit && timeOfDay < wakeUp;
     return timeOfDay >= limit || timeOfDay < wakeUp;
 }

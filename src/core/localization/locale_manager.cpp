@@ -213,6 +213,8 @@ bool LocaleManager::loadTSVLocale(const std::string& locale_name, std::string_vi
     if (!additive || !locale) locale.emplace();
     auto& texts = *locale;
     for (size_t n = 1; n < lines.size(); ++n) {
+        // Each fragment of a folder table repeats the header line; skip those copies.
+        if (trim(lines[n], "\r\t\n") == trim(lines[0], "\r\t\n")) continue;
         auto cells = split(trim(lines[n], "\r\n"), '\t');
         if (keyColumn >= cells.size() || cells[keyColumn].empty()) continue;
         std::string key(cells[keyColumn]);

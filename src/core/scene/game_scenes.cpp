@@ -88,9 +88,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            [](engine::GameObject& o) { gameModeObject<GameMode_CEO>(o, false); });
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);
-    runtime.registerPrefab(kMobileInicialization, [](engine::GameObject& o) {
-        o.addComponent<PlatformInicialization>();
-    });
+    runtime.registerPrefab(kMobileInicialization,
+                           [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

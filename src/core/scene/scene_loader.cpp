@@ -6,8 +6,8 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/sound/sound_manager.h"
-#include "data/store/save_game.h"
 #include "data/store/current_game.h"
+#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -95,8 +95,7 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
     DB::SaveGameSession::ResetSceneLoad();
     // Travel check of the story mode: the flag is used up on every trip. Without a game-over
     // watcher in the game mode there is nothing that could end the game here.
-    if (GameMode_DataManager* dm = DM::Get();
-        dm && dm->IsCheckRelationshipGameOverOnTravelFlag())
+    if (GameMode_DataManager* dm = DM::Get(); dm && dm->IsCheckRelationshipGameOverOnTravelFlag())
         dm->SetCheckRelationshipGameOverOnTravelFlag(false);
     loadSteps(level);
 }
@@ -138,12 +137,12 @@ engine::AsyncOperationPtr SceneLoader::LoadSceneAdditive(const std::string& scen
         }
         s_additiveLoadingScenes.erase(it);
     }
-    auto operation = engine::Runtime::get().loadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
+    auto operation =
+        engine::Runtime::get().loadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (!operation) return nullptr;
     s_additiveLoadingScenes[sceneName] = operation;
     std::weak_ptr<engine::AsyncOperation> weak = operation;
-    operation->onCompleted(
-        [sceneName, weak] { OnAdditiveSceneCompleted(sceneName, weak.lock()); });
+    operation->onCompleted([sceneName, weak] { OnAdditiveSceneCompleted(sceneName, weak.lock()); });
     return operation;
 }
 

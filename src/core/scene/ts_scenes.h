@@ -26,28 +26,27 @@ class SceneHandle {
 class TSScenes {
   public:
     static constexpr int kCount = 21;
-    static constexpr std::array<const char*, kCount> kNames{
-        "SplashScreen",
-        "Main",
-        "Loading",
-        "CEO_Customize_Menu",
-        "CEO_Customize_Menu_Cosmetc_mobile",
-        "CEO_CreateTeam_Menu",
-        "CEO_SelectTeam_Menu",
-        "Ceo_CutScene_Present",
-        "House_Team_Garage",
-        "House_Team_Garage_cosmetic_mobile",
-        "House_Team_Novatos",
-        "House_Team_Novatos_Cosmetic_mobile",
-        "House_team_building",
-        "House_Team_building_cosmetic_mobile",
-        "House_Team_Mansion",
-        "House_Team_mansion_cosmetic_mobile",
-        "House_Team_Scifi",
-        "House_Team_Scifi_cosmetic_mobile",
-        "Credits",
-        "Scene_Base",
-        "PhotocallGeneration"};
+    static constexpr std::array<const char*, kCount> kNames{"SplashScreen",
+                                                            "Main",
+                                                            "Loading",
+                                                            "CEO_Customize_Menu",
+                                                            "CEO_Customize_Menu_Cosmetc_mobile",
+                                                            "CEO_CreateTeam_Menu",
+                                                            "CEO_SelectTeam_Menu",
+                                                            "Ceo_CutScene_Present",
+                                                            "House_Team_Garage",
+                                                            "House_Team_Garage_cosmetic_mobile",
+                                                            "House_Team_Novatos",
+                                                            "House_Team_Novatos_Cosmetic_mobile",
+                                                            "House_team_building",
+                                                            "House_Team_building_cosmetic_mobile",
+                                                            "House_Team_Mansion",
+                                                            "House_Team_mansion_cosmetic_mobile",
+                                                            "House_Team_Scifi",
+                                                            "House_Team_Scifi_cosmetic_mobile",
+                                                            "Credits",
+                                                            "Scene_Base",
+                                                            "PhotocallGeneration"};
 
     // Every handle; element i has build index i.
     static const std::vector<SceneHandle>& all();

@@ -1,6 +1,7 @@
 #include "core/scene/world_info_game_mode.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -51,7 +52,8 @@ std::string World_Info_GameMode::GetBuildVersion() {
 }
 
 void World_Info_GameMode::awake() {
-    if (createLisiner) engine::Log::info("No creamos Audio Listener porque la camara ya tiene uno.");
+    if (createLisiner)
+        engine::Log::info("No creamos Audio Listener porque la camara ya tiene uno.");
     MyAnalytics::INITIALIZE_ANALYTICS();
     if (m_loading) stopRoutine(m_loading);
     m_loading = startRoutine(loadingRoutine());
@@ -59,9 +61,10 @@ void World_Info_GameMode::awake() {
 
 engine::Routine World_Info_GameMode::loadAdditive(std::string sceneName) {
     engine::AsyncOperationPtr operation = SceneLoader::LoadSceneAdditive(sceneName);
-    if (operation)
-        co_await engine::until([operation] { return operation->isDone(); });
-    else
+    if (operation) {
+        std::function<bool()> loaded = [operation] { return operation->isDone(); };
+        co_await engine::until(loaded);
+    } else
         co_await engine::seconds(1);
 }
 

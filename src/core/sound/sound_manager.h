@@ -6,9 +6,8 @@
 #include "engine/core/object.h"
 
 // Mixer environments; each names one snapshot of the mixer.
-VANTARO_ENUM(SoundManager_Environment, int, None = 0, Default = 1, Silence = 2,
-             PresentationCEO = 3, PresentationHouse = 4, Garage = 5, Match = 6,
-             MusicSecondary = 7);
+VANTARO_ENUM(SoundManager_Environment, int, None = 0, Default = 1, Silence = 2, PresentationCEO = 3,
+             PresentationHouse = 4, Garage = 5, Match = 6, MusicSecondary = 7);
 
 // The sound service, on one object that survives scene changes. For now it keeps what it is
 // asked for (environment, scene clips, volume levels) and logs the changes; nothing plays yet.

@@ -4,12 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
+
+class CCeo_List_Fame_Levels;
+class CCeo_List_Heroes;
+class Ckyn_gamer_match_result;
 
 // A gamer's tier by skill average; stored by name in the gamer record.
 VANTARO_ENUM(CEOGamerTier, int, LowTier = 0, MidTier = 1, TopTier = 2);
@@ -113,9 +118,55 @@ class CGamer_Data_CeoDAO : public TableAccess<CGamer_Data_Ceo> {
     static const char* ambitionKey(float value);
     static const char* conflictiveKey(float value);
 
-    // Adds skill experience, turning each 100 into a skill level and an unspent point; returns
-    // the levels gained (NOT BUILT).
+    // --- Gamer rules (gamer_rules.cpp) ---
+    // The tier thresholds, read from the balance values on first use and kept while they are
+    // 1 or more.
+    static int toptierMinLevel();
+    static int midtierMinLevel();
+    // Writes the tier of the unpenalised skill average to Gamer_tier.
+    static void setGamerTier(CGamer_Data_Ceo& gamer);
+    // The four skills' mean (times the penalties multiplier when asked), truncated to a whole
+    // number; -1 for no gamer.
+    static float getGamerSkillAvg(const CGamer_Data_Ceo* gamer, bool penalties);
+    static float getGamerSkillAvg(const CGamer_Data_CeoPtr& gamer, bool penalties) {
+        return getGamerSkillAvg(gamer.get(), penalties);
+    }
+    // Position x injury x mood factors in the club and pro game types; 1 otherwise.
+    static float getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer);
+    // Whether the club's fame level unlocks hiring gamers of the tier.
+    static bool canHireGamerTier(CEOGamerTier tier);
+    // The lowest fame level that unlocks the tier, or none.
+    static std::shared_ptr<CCeo_List_Fame_Levels> getRequiredFameLevelForGamerTier(
+        CEOGamerTier tier);
+    // The heroes of the gamer's natural or current lane (the top lane for 1, 0 or a substitute).
+    static std::vector<std::shared_ptr<CCeo_List_Heroes>> GetHeroes(const CGamer_Data_Ceo& gamer,
+                                                                    bool useNaturalPosition);
+    // The division number of the gamer's team, or -1 without a team.
+    static int GetDivision(const CGamer_Data_Ceo& gamer);
+    // Every skill point costs 100 skill experience.
+    static int getReqExpForLvl(const CGamer_Data_Ceo& gamer);
+    static int GetReqExpForLevelCustom(const CGamer_Data_Ceo& gamer, int level);
+    static float getSkillExpBarPercentage(const CGamer_Data_Ceo& gamer);
+    // Adds skill experience, turning each 100 into a skill level and an unspent point; one
+    // SKILL_POINTS notice when any was gained. Returns the levels gained.
     static int trainSkills(CGamer_Data_Ceo& gamer, float expAmount);
+    // A record drawn uniformly from the table, or none for an empty table.
+    static CGamer_Data_CeoPtr getRandomGamer();
+    // Spends a point on skill 1 to 4, re-tiers, completes ACH_PLAYER_90 at an average of 90 and
+    // raises CEOSkillPointUsedEvent. Another skill number is logged and changes nothing.
+    static CGamer_Data_Ceo& upgradeSkill(CGamer_Data_Ceo& gamer, int skillNum);
+    // Draws the five favourite heroes among the heroes of each lane.
+    static void assignFavouriteHero(CGamer_Data_Ceo& gamer);
+    // Hero mastery and skill experience of a played match.
+    static void trainGamerAfterMatch(CGamer_Data_Ceo& gamer, const Ckyn_gamer_match_result& result);
+    // Half the salary of the gamer's contract; 0 without one.
+    static float GetFirePrice(int gamerId);
+    // The localised title and description of the gamer's captain talent ("" without one).
+    static std::string GetCaptainSkillTitle(const CGamer_Data_Ceo& gamer);
+    static std::string GetCaptainSkillDescription(const CGamer_Data_Ceo& gamer);
+
+    // Forgets the cached tier thresholds (tests).
+    static void resetTierCacheForTesting();
 };
 
 }  // namespace DB

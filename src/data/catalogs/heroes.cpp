@@ -4,6 +4,7 @@
 
 #include "core/localization/locale_manager.h"
 #include "core/util/list_sort.h"
+#include "data/catalogs/catalog_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/store/dao.h"
@@ -20,22 +21,22 @@ void sortById(CCeo_List_HeroesDAO::List& list) {
     });
 }
 
-// The icon name ending: the id with a leading 0 below 10.
-std::string twoDigits(int id) {
-    std::string text = std::to_string(id);
-    return id <= 9 ? "0" + text : text;
-}
-
 }  // namespace
 
 CCeo_List_HeroesDAO::List CCeo_List_HeroesDAO::fillByLane(int position) const {
     switch (static_cast<CEOPosition>(position)) {
-        case CEOPosition::Top: return fillByTop(1);
-        case CEOPosition::Mid: return fillByMid(1);
-        case CEOPosition::Bot_Carry: return fillByBot_Carry(1);
-        case CEOPosition::Jungler: return fillByJungler(1);
-        case CEOPosition::Bot_Support: return fillByBot_Support(1);
-        default: return {};
+        case CEOPosition::Top:
+            return fillByTop(1);
+        case CEOPosition::Mid:
+            return fillByMid(1);
+        case CEOPosition::Bot_Carry:
+            return fillByBot_Carry(1);
+        case CEOPosition::Jungler:
+            return fillByJungler(1);
+        case CEOPosition::Bot_Support:
+            return fillByBot_Support(1);
+        default:
+            return {};
     }
 }
 
@@ -72,19 +73,30 @@ CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
     const CGamer_Data_Ceo& gamer) {
     int id = 1;
     switch (static_cast<CEOPosition>(gamer.current_position)) {
-        case CEOPosition::Top: id = gamer.favourite_hero_top; break;
-        case CEOPosition::Mid: id = gamer.favourite_hero_mid; break;
-        case CEOPosition::Bot_Carry: id = gamer.favourite_hero_bot; break;
-        case CEOPosition::Jungler: id = gamer.favourite_hero_jungler; break;
-        case CEOPosition::Bot_Support: id = gamer.favourite_hero_support; break;
-        default: break;
+        case CEOPosition::Top:
+            id = gamer.favourite_hero_top;
+            break;
+        case CEOPosition::Mid:
+            id = gamer.favourite_hero_mid;
+            break;
+        case CEOPosition::Bot_Carry:
+            id = gamer.favourite_hero_bot;
+            break;
+        case CEOPosition::Jungler:
+            id = gamer.favourite_hero_jungler;
+            break;
+        case CEOPosition::Bot_Support:
+            id = gamer.favourite_hero_support;
+            break;
+        default:
+            break;
     }
     if (id <= 0) id = engine::Random::Range(1, 20);
     return DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->getByid(id) : nullptr;
 }
 
 TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
-    return {"Skills_Heroes/ico_heroes_skill_" + twoDigits(skillId)};
+    return {"Skills_Heroes/ico_heroes_skill_" + iconNumber(skillId)};
 }
 
 namespace {

@@ -58,9 +58,7 @@ class CCeo_List_HeroesDAO : public TableAccess<CCeo_List_Heroes> {
     List fillBytype(int value) const { return fillWhere(&CCeo_List_Heroes::type, value); }
     List fillByTop(int value) const { return fillWhere(&CCeo_List_Heroes::Top, value); }
     List fillByMid(int value) const { return fillWhere(&CCeo_List_Heroes::Mid, value); }
-    List fillByBot_Carry(int value) const {
-        return fillWhere(&CCeo_List_Heroes::Bot_Carry, value);
-    }
+    List fillByBot_Carry(int value) const { return fillWhere(&CCeo_List_Heroes::Bot_Carry, value); }
     List fillByBot_Support(int value) const {
         return fillWhere(&CCeo_List_Heroes::Bot_Support, value);
     }

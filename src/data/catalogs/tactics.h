@@ -73,7 +73,8 @@ class CCeo_Tactics_QorDAO : public TableAccess<CCeo_Tactics_Qor> {
     static int getMyTeamAvgDomain(const CCeo_Tactics_Qor& tactic);
     static float getMyTeamAvgDomainFloat(const CCeo_Tactics_Qor& tactic);
     // The whole average before the given changes (each member's first change row).
-    static int getMyTeamAvgDomainPrevious(const CCeo_Tactics_Qor& tactic, const ChangeList& changes);
+    static int getMyTeamAvgDomainPrevious(const CCeo_Tactics_Qor& tactic,
+                                          const ChangeList& changes);
     // Whether the club's next training of the tactic raises its whole average.
     static bool tacticWillLevelUpInNextTrain(const CCeo_Tactics_Qor& tactic);
 

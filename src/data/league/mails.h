@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -59,6 +60,14 @@ class Ckyn_mail_data : public DAORow<Ckyn_mail_data> {
 };
 using Ckyn_mail_dataPtr = std::shared_ptr<Ckyn_mail_data>;
 
-class Ckyn_mail_dataDAO : public TableAccess<Ckyn_mail_data> {};
+class CTemplate_KYN_Mails;
+
+class Ckyn_mail_dataDAO : public TableAccess<Ckyn_mail_data> {
+  public:
+    // Creates, saves and announces the mail that lists the names of the reworked heroes
+    // (NOT BUILT).
+    static void generateHeroReworkMail(const std::shared_ptr<CTemplate_KYN_Mails>& mailTemplate,
+                                       const std::vector<int>& heroesId);
+};
 
 }  // namespace DB

@@ -9,16 +9,22 @@ namespace DB {
 namespace {
 
 // Blank, TAB, LF, VT, FF, CR: the white space allowed around numbers.
-bool isAsciiWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isAsciiWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view trimAsciiWhite(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && isAsciiWhite(s[b])) ++b;
-    while (e > b && isAsciiWhite(s[e - 1])) --e;
+    while (b < e && isAsciiWhite(s[b]))
+        ++b;
+    while (e > b && isAsciiWhite(s[e - 1]))
+        --e;
     return s.substr(b, e - b);
 }
 
-unsigned char byteAt(std::string_view s, size_t i) { return static_cast<unsigned char>(s[i]); }
+unsigned char byteAt(std::string_view s, size_t i) {
+    return static_cast<unsigned char>(s[i]);
+}
 
 // Length of the UTF-8 encoded white-space character starting at s[i], or 0.
 size_t whiteLengthAt(std::string_view s, size_t i) {
@@ -40,7 +46,9 @@ size_t whiteLengthAt(std::string_view s, size_t i) {
     return 0;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void appendDigits(std::string& out, int value) {
     char buf[16];
@@ -132,7 +140,8 @@ float parsefloat(std::string_view data) {
         if (j < s.size() && isDigit(s[j])) {
             buf[n++] = 'e';
             if (expNegative) buf[n++] = '-';
-            while (j < s.size() && isDigit(s[j])) buf[n++] = s[j++];
+            while (j < s.size() && isDigit(s[j]))
+                buf[n++] = s[j++];
             i = j;
         }
     }
@@ -170,7 +179,9 @@ DbString parsestring(std::string_view data) {
     return DbString(std::move(out));
 }
 
-void appendint(std::string& out, int value) { appendDigits(out, value); }
+void appendint(std::string& out, int value) {
+    appendDigits(out, value);
+}
 
 void appendfloat(std::string& out, float value) {
     if (std::isnan(value)) {
@@ -198,7 +209,8 @@ void appendfloat(std::string& out, float value) {
         if (*p != '.') digits[count++] = *p;
     int exponent = 0;
     std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
-    while (count > 1 && digits[count - 1] == '0') --count;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
     if (negative) out += '-';
     if (exponent >= 7 || exponent < -4) {
@@ -214,7 +226,8 @@ void appendfloat(std::string& out, float value) {
         appendDigits(out, e);
     } else if (exponent >= 0) {
         int whole = exponent + 1;
-        for (int k = 0; k < whole; ++k) out += k < count ? digits[k] : '0';
+        for (int k = 0; k < whole; ++k)
+            out += k < count ? digits[k] : '0';
         if (count > whole) {
             out += '.';
             out.append(digits + whole, static_cast<size_t>(count - whole));
@@ -249,7 +262,9 @@ std::string formatfloat(float value) {
     return out;
 }
 
-std::string formatbool(bool value) { return value ? "True" : "False"; }
+std::string formatbool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string formatstring(const DbString& value) {
     std::string out;

@@ -10,7 +10,7 @@ namespace DB {
 
 // One achievement of the club mode: its id (also the platform's achievement id) and threshold.
 class CList_Challenges_Marvek : public DAORow<CList_Challenges_Marvek> {
-public:
+  public:
     static constexpr const char* kTableName = "List_Challenges_Marvek";
     DbString id;
     float count = 0;  // followers, wins or money for the threshold challenges
@@ -24,7 +24,7 @@ public:
 using CList_Challenges_MarvekPtr = std::shared_ptr<CList_Challenges_Marvek>;
 
 class CList_Challenges_MarvekDAO : public TableAccess<CList_Challenges_Marvek> {
-public:
+  public:
     // The thirty challenges, in the order of the challenge types; none when the text lacks one.
     RowPtr ACH_WELCOME;
     RowPtr ACH_BRONZE_CHAMPIONSHIP;
@@ -68,7 +68,7 @@ public:
 
 // A challenge completed in the current game.
 class CCompleted_Challenges_Marvek : public DAORow<CCompleted_Challenges_Marvek> {
-public:
+  public:
     static constexpr const char* kTableName = "Completed_Challenges_Marvek";
     int id = 0;
     DbString ChallengeId;  // id of the completed challenge row

@@ -21,6 +21,10 @@ const OpsTable& tableOps() {
         fillOpsPart1(t);
         fillOpsPart2(t);
         fillOpsPart3(t);
+        fillOpsPart4(t);
+        fillOpsPart5(t);
+        fillOpsPart6(t);
+        fillOpsPart7(t);
         return t;
     }();
     return table;
@@ -49,17 +53,20 @@ constexpr int kListed = 0
 #undef VANTARO_TABLE
     ;
 static_assert(kListed == dao_detail::kTableCount, "the game database has 134 tables");
-static_assert([] {
-    for (int i = 0; i < dao_detail::kTableCount; ++i)
-        if (kReadOnly[static_cast<size_t>(i)] != (i < dao_detail::kReadOnlyCount)) return false;
-    return true;
-}(), "the read-only tables come first");
+static_assert(
+    [] {
+        for (int i = 0; i < dao_detail::kTableCount; ++i)
+            if (kReadOnly[static_cast<size_t>(i)] != (i < dao_detail::kReadOnlyCount)) return false;
+        return true;
+    }(),
+    "the read-only tables come first");
 
 // The table of a section name, or none.
 const TableOps* findTable(std::string_view name) {
     static const std::unordered_map<std::string_view, const TableOps*> byName = [] {
         std::unordered_map<std::string_view, const TableOps*> map;
-        for (const auto& t : dao_detail::tableOps()) map.emplace(t.name, &t);
+        for (const auto& t : dao_detail::tableOps())
+            map.emplace(t.name, &t);
         return map;
     }();
     auto it = byName.find(name);
@@ -68,8 +75,10 @@ const TableOps* findTable(std::string_view name) {
 
 std::string_view trimLineEnds(std::string_view line) {
     size_t b = 0, e = line.size();
-    while (b < e && (line[b] == '\r' || line[b] == '\n')) ++b;
-    while (e > b && (line[e - 1] == '\r' || line[e - 1] == '\n')) --e;
+    while (b < e && (line[b] == '\r' || line[b] == '\n'))
+        ++b;
+    while (e > b && (line[e - 1] == '\r' || line[e - 1] == '\n'))
+        --e;
     return line.substr(b, e - b);
 }
 
@@ -129,7 +138,8 @@ void CDAOList::parse(std::string_view data) {
 
 std::string CDAOList::formatData() const {
     std::string out;
-    for (const auto& t : dao_detail::tableOps()) t.format(*this, out);
+    for (const auto& t : dao_detail::tableOps())
+        t.format(*this, out);
     return out;
 }
 
@@ -146,14 +156,16 @@ void CDAOList::convertTable(std::vector<DAODataPtr>& currentTable,
 const std::vector<DAO::TableInfo>& DAO::tables() {
     static const std::vector<TableInfo> list = [] {
         std::vector<TableInfo> l;
-        for (const auto& t : dao_detail::tableOps()) l.push_back({t.name, t.readOnly});
+        for (const auto& t : dao_detail::tableOps())
+            l.push_back({t.name, t.readOnly});
         return l;
     }();
     return list;
 }
 
 void DAO::Load(const CDAOList& tablas) {
-    for (const auto& t : dao_detail::tableOps()) t.load(tablas);
+    for (const auto& t : dao_detail::tableOps())
+        t.load(tablas);
 }
 
 DAO::CDAOList DAO::getDAOFromData(std::string_view text) {
@@ -167,11 +179,17 @@ DAO::CDAOList DAO::getDAODataPathResources(const std::string& path) {
     return text ? getDAOFromData(*text) : CDAOList{};
 }
 
-void DAO::loadDefaultEst() { Load(getDAODataPathResources("datos_est")); }
+void DAO::loadDefaultEst() {
+    Load(getDAODataPathResources("datos_est"));
+}
 
-std::string DAO::getDefaultDinData() { return loadDatabaseResource("datos_din").value_or(""); }
+std::string DAO::getDefaultDinData() {
+    return loadDatabaseResource("datos_din").value_or("");
+}
 
-void DAO::loadDinData(std::string_view data) { Load(getDAOFromData(data)); }
+void DAO::loadDinData(std::string_view data) {
+    Load(getDAOFromData(data));
+}
 
 DAO::CDAOList DAO::getDAOListByReadOnly(bool ro) {
     CDAOList list;
@@ -184,15 +202,19 @@ DAO::CDAOList DAO::getDAOListByReadOnly(bool ro) {
     return list;
 }
 
-std::string DAO::getSaveGameData() { return getDAOListByReadOnly(false).formatData(); }
+std::string DAO::getSaveGameData() {
+    return getDAOListByReadOnly(false).formatData();
+}
 
 void DAO::createEmpty() {
-    for (const auto& t : dao_detail::tableOps()) t.createEmpty();
+    for (const auto& t : dao_detail::tableOps())
+        t.createEmpty();
 }
 
 void DAO::Clean() {
     const auto& ops = dao_detail::tableOps();
-    for (int i = 0; i < dao_detail::kReadOnlyCount; ++i) ops[static_cast<size_t>(i)].clean();
+    for (int i = 0; i < dao_detail::kReadOnlyCount; ++i)
+        ops[static_cast<size_t>(i)].clean();
 }
 
 void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
@@ -206,10 +228,13 @@ void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
     });
 }
 
-void DAO::setLoadGameHook(LoadGameHook hook) { loadGameHook() = std::move(hook); }
+void DAO::setLoadGameHook(LoadGameHook hook) {
+    loadGameHook() = std::move(hook);
+}
 
 void DAO::reset() {
-    for (const auto& t : dao_detail::tableOps()) t.drop();
+    for (const auto& t : dao_detail::tableOps())
+        t.drop();
 }
 
 }  // namespace DB

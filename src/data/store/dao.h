@@ -14,12 +14,12 @@ namespace DB {
 // The static hub of the in-memory game database: one access object per table (none until the
 // first load), loading of parsed texts, and the text of the saved tables.
 class DAO {
-public:
+  public:
     using onLoadDelegate = std::function<void()>;
 
     // One parsed multi-table text: a list of rows per table, absent when no section filled it.
     class CDAOList {
-    public:
+      public:
         template <class Row>
         using Rows = std::shared_ptr<std::vector<std::shared_ptr<Row>>>;
 

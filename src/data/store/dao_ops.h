@@ -27,7 +27,7 @@ struct TableOps {
 
 inline constexpr int kTableCount = 134;
 inline constexpr int kReadOnlyCount = 82;
-inline constexpr int kOpsParts = 4;
+inline constexpr int kOpsParts = 8;
 using OpsTable = std::array<TableOps, kTableCount>;
 
 // Each part sets the entries i with i % kOpsParts == part.
@@ -35,6 +35,10 @@ void fillOpsPart0(OpsTable& out);
 void fillOpsPart1(OpsTable& out);
 void fillOpsPart2(OpsTable& out);
 void fillOpsPart3(OpsTable& out);
+void fillOpsPart4(OpsTable& out);
+void fillOpsPart5(OpsTable& out);
+void fillOpsPart6(OpsTable& out);
+void fillOpsPart7(OpsTable& out);
 
 // Every table in the hub's order.
 const OpsTable& tableOps();

@@ -10,7 +10,7 @@ namespace DB {
 // A string cell: absent (never set) is distinct from empty. TAB and CR would split a cell of
 // the table text, so they are replaced by a blank wherever a string enters a row.
 class DbString {
-public:
+  public:
     DbString() = default;
     DbString(std::string value) : value_(sanitize(std::move(value))), present_(true) {}
     DbString(std::string_view value) : DbString(std::string(value)) {}
@@ -49,16 +49,26 @@ public:
         return value;
     }
 
-private:
+  private:
     std::string value_;
     bool present_ = false;
 };
 
-inline std::string operator+(const std::string& a, const DbString& b) { return a + b.str(); }
-inline std::string operator+(const DbString& a, const std::string& b) { return a.str() + b; }
-inline std::string operator+(const char* a, const DbString& b) { return a + b.str(); }
-inline std::string operator+(const DbString& a, const char* b) { return a.str() + b; }
-inline std::ostream& operator<<(std::ostream& os, const DbString& s) { return os << s.str(); }
+inline std::string operator+(const std::string& a, const DbString& b) {
+    return a + b.str();
+}
+inline std::string operator+(const DbString& a, const std::string& b) {
+    return a.str() + b;
+}
+inline std::string operator+(const char* a, const DbString& b) {
+    return a + b.str();
+}
+inline std::string operator+(const DbString& a, const char* b) {
+    return a.str() + b;
+}
+inline std::ostream& operator<<(std::ostream& os, const DbString& s) {
+    return os << s.str();
+}
 
 struct DbStringHash {
     size_t operator()(const DbString& s) const {

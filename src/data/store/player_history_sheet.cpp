@@ -29,7 +29,9 @@ std::string tutorialStepCompleted(int step) {
     return "ceo_tutorial_last_step_completed__" + std::to_string(step);
 }
 
-std::string echelonBioId(int slot) { return "ceo_echeleor_bio_id_" + std::to_string(slot); }
+std::string echelonBioId(int slot) {
+    return "ceo_echeleor_bio_id_" + std::to_string(slot);
+}
 
 }  // namespace SheetKey
 

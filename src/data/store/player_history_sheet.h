@@ -12,21 +12,21 @@ namespace DB {
 
 // One game-wide saved variable: a named number.
 class Cplayer_history_sheet : public DAORow<Cplayer_history_sheet> {
-public:
+  public:
     static constexpr const char* kTableName = "player_history_sheet";
     SetOnceId<DbString> id;  // the variable's key (case-sensitive)
     float Value = 0;
 
     static const ColumnList<Cplayer_history_sheet>& columns() {
-        static const ColumnList<Cplayer_history_sheet> list{{"id", &Cplayer_history_sheet::id},
-                                                            {"Value", &Cplayer_history_sheet::Value}};
+        static const ColumnList<Cplayer_history_sheet> list{
+            {"id", &Cplayer_history_sheet::id}, {"Value", &Cplayer_history_sheet::Value}};
         return list;
     }
 };
 using Cplayer_history_sheetPtr = std::shared_ptr<Cplayer_history_sheet>;
 
 class Cplayer_history_sheetDAO : public TableAccess<Cplayer_history_sheet> {
-public:
+  public:
     // The row of `key`; a missing key is created with the value 0 and stored.
     RowPtr getOrCreate(std::string_view key);
 
@@ -40,8 +40,10 @@ public:
 namespace SheetKey {
 
 inline constexpr const char* ceo_is_pro_team_mode = "_ceo_is_pro_team_mode";
-inline constexpr const char* ceo_max_followers_last_house_sent = "_ceo_max_followers_last_house_sent";
-inline constexpr const char* CEOConfidence_echelonsAdvisePosition = "_CEOConfidence_echelonsAdvisePosition";
+inline constexpr const char* ceo_max_followers_last_house_sent =
+    "_ceo_max_followers_last_house_sent";
+inline constexpr const char* CEOConfidence_echelonsAdvisePosition =
+    "_CEOConfidence_echelonsAdvisePosition";
 inline constexpr const char* ALL_PHOTOS_GENERATED = "ALL_PHOTOS_GENERATED";
 inline constexpr const char* ALL_SHIRTS_GENERATED = "ALL_SHIRTS_GENERATED";
 inline constexpr const char* aptitude_TP = "aptitude_TP";
@@ -78,7 +80,8 @@ inline constexpr const char* ceo_team_relation_changes = "ceo_team_relation_chan
 inline constexpr const char* ceo_time_period = "ceo_time_period";
 inline constexpr const char* character_bio_id = "character_bio_id";
 inline constexpr const char* character_gamer_data_id = "character_gamer_data_id";
-inline constexpr const char* check_relationship_gameover_on_travel = "check_relationship_gameover_on_travel";
+inline constexpr const char* check_relationship_gameover_on_travel =
+    "check_relationship_gameover_on_travel";
 inline constexpr const char* communication_TP = "communication_TP";
 inline constexpr const char* communication_XP = "communication_XP";
 inline constexpr const char* CreditsShown = "CreditsShown";
@@ -145,112 +148,111 @@ inline constexpr const char* vidrel_cash_gained = "vidrel_cash_gained";
 inline constexpr const char* vidrel_stream_amount = "vidrel_stream_amount";
 inline constexpr const char* week_study_times = "week_study_times";
 
-inline constexpr std::array<const char*, 105> kAll{
-    ceo_is_pro_team_mode,
-    ceo_max_followers_last_house_sent,
-    CEOConfidence_echelonsAdvisePosition,
-    ALL_PHOTOS_GENERATED,
-    ALL_SHIRTS_GENERATED,
-    aptitude_TP,
-    aptitude_XP,
-    brask_profile_id,
-    ceo_captain_change_date,
-    ceo_CheckFirstTime,
-    ceo_CheckFirstTimeHouse,
-    ceo_consecutive_objective_fails,
-    ceo_current_competition,
-    ceo_current_division,
-    ceo_current_objective_completed,
-    ceo_current_season,
-    ceo_current_team_metting_id,
-    ceo_echeleor_bio_id_1,
-    ceo_echeleor_bio_id_2,
-    ceo_end_season_pending,
-    ceo_finances_pending_advise_type,
-    ceo_HasCreatedTeam,
-    ceo_level,
-    ceo_level_experience,
-    ceo_match_bonus_experience,
-    ceo_out_of_money_last_time,
-    ceo_pending_end_season_timelapse,
-    ceo_pending_special_state,
-    ceo_PrepareGameAfterCreation,
-    ceo_received_free_money,
-    ceo_rival_iniciative,
-    ceo_scouting_points,
-    ceo_season_active,
-    ceo_team_confidence,
-    ceo_team_metting_start_time,
-    ceo_team_relation_changes,
-    ceo_time_period,
-    character_bio_id,
-    character_gamer_data_id,
-    check_relationship_gameover_on_travel,
-    communication_TP,
-    communication_XP,
-    CreditsShown,
-    CURRENT_PRESSET,
-    DATABASE_VERSION,
-    day_acc_communication_xp,
-    day_acc_games_xp,
-    day_acc_inteligence_xp,
-    day_init_days,
-    day_init_exam,
-    day_init_family_relation,
-    day_init_focus,
-    day_init_knowledge,
-    dialogue_quiz_points,
-    DINAMIC_TABLES_GENERATION,
-    EndGameCheckpoint,
-    exam_chance_increase_day1,
-    exam_chance_increase_day2,
-    exam_chance_increase_day3,
-    exam_chance_increase_day4,
-    examen_Level,
-    favourite_pro_team_id,
-    GameOver,
-    gameOverPendingStatus,
-    gamer_attack_skills_gained,
-    gamer_defense_skills_gained,
-    games_TP,
-    games_XP,
-    has_studied,
-    has_thrown_trash,
-    has_to_show_lvl_up,
-    HistoryHouseTime,
-    HistoryTime,
-    is_current_exam_done,
-    kyn_profile_id,
-    last_exam_passed,
-    last_study_time,
-    leadership_TP,
-    leadership_XP,
-    match_tutorial_watched,
-    minimumRelationTimes,
-    mode_CEO_team_id,
-    money,
-    PeopleWaitingOutsideId,
-    PeopleWaitingOutsideType,
-    ridirivir_followers,
-    ridirivir_likes,
-    ridirivir_total_views,
-    ridirivir_uploaded_photos,
-    player_challenge_xp,
-    player_game_knowledge,
-    player_total_xp,
-    playtime_in_days,
-    pre_season_change_house_state,
-    pre_season_fichajes_state,
-    Relationship_Family,
-    time_last_CenarConFamilia,
-    time_last_FamilyRelations,
-    time_since_day_start_in_minutes,
-    total_viewers,
-    trash_room_level,
-    user_made_cheats,
-    vidrel_cash_gained,
-    vidrel_stream_amount,
-    week_study_times};
+inline constexpr std::array<const char*, 105> kAll{ceo_is_pro_team_mode,
+                                                   ceo_max_followers_last_house_sent,
+                                                   CEOConfidence_echelonsAdvisePosition,
+                                                   ALL_PHOTOS_GENERATED,
+                                                   ALL_SHIRTS_GENERATED,
+                                                   aptitude_TP,
+                                                   aptitude_XP,
+                                                   brask_profile_id,
+                                                   ceo_captain_change_date,
+                                                   ceo_CheckFirstTime,
+                                                   ceo_CheckFirstTimeHouse,
+                                                   ceo_consecutive_objective_fails,
+                                                   ceo_current_competition,
+                                                   ceo_current_division,
+                                                   ceo_current_objective_completed,
+                                                   ceo_current_season,
+                                                   ceo_current_team_metting_id,
+                                                   ceo_echeleor_bio_id_1,
+                                                   ceo_echeleor_bio_id_2,
+                                                   ceo_end_season_pending,
+                                                   ceo_finances_pending_advise_type,
+                                                   ceo_HasCreatedTeam,
+                                                   ceo_level,
+                                                   ceo_level_experience,
+                                                   ceo_match_bonus_experience,
+                                                   ceo_out_of_money_last_time,
+                                                   ceo_pending_end_season_timelapse,
+                                                   ceo_pending_special_state,
+                                                   ceo_PrepareGameAfterCreation,
+                                                   ceo_received_free_money,
+                                                   ceo_rival_iniciative,
+                                                   ceo_scouting_points,
+                                                   ceo_season_active,
+                                                   ceo_team_confidence,
+                                                   ceo_team_metting_start_time,
+                                                   ceo_team_relation_changes,
+                                                   ceo_time_period,
+                                                   character_bio_id,
+                                                   character_gamer_data_id,
+                                                   check_relationship_gameover_on_travel,
+                                                   communication_TP,
+                                                   communication_XP,
+                                                   CreditsShown,
+                                                   CURRENT_PRESSET,
+                                                   DATABASE_VERSION,
+                                                   day_acc_communication_xp,
+                                                   day_acc_games_xp,
+                                                   day_acc_inteligence_xp,
+                                                   day_init_days,
+                                                   day_init_exam,
+                                                   day_init_family_relation,
+                                                   day_init_focus,
+                                                   day_init_knowledge,
+                                                   dialogue_quiz_points,
+                                                   DINAMIC_TABLES_GENERATION,
+                                                   EndGameCheckpoint,
+                                                   exam_chance_increase_day1,
+                                                   exam_chance_increase_day2,
+                                                   exam_chance_increase_day3,
+                                                   exam_chance_increase_day4,
+                                                   examen_Level,
+                                                   favourite_pro_team_id,
+                                                   GameOver,
+                                                   gameOverPendingStatus,
+                                                   gamer_attack_skills_gained,
+                                                   gamer_defense_skills_gained,
+                                                   games_TP,
+                                                   games_XP,
+                                                   has_studied,
+                                                   has_thrown_trash,
+                                                   has_to_show_lvl_up,
+                                                   HistoryHouseTime,
+                                                   HistoryTime,
+                                                   is_current_exam_done,
+                                                   kyn_profile_id,
+                                                   last_exam_passed,
+                                                   last_study_time,
+                                                   leadership_TP,
+                                                   leadership_XP,
+                                                   match_tutorial_watched,
+                                                   minimumRelationTimes,
+                                                   mode_CEO_team_id,
+                                                   money,
+                                                   PeopleWaitingOutsideId,
+                                                   PeopleWaitingOutsideType,
+                                                   ridirivir_followers,
+                                                   ridirivir_likes,
+                                                   ridirivir_total_views,
+                                                   ridirivir_uploaded_photos,
+                                                   player_challenge_xp,
+                                                   player_game_knowledge,
+                                                   player_total_xp,
+                                                   playtime_in_days,
+                                                   pre_season_change_house_state,
+                                                   pre_season_fichajes_state,
+                                                   Relationship_Family,
+                                                   time_last_CenarConFamilia,
+                                                   time_last_FamilyRelations,
+                                                   time_since_day_start_in_minutes,
+                                                   total_viewers,
+                                                   trash_room_level,
+                                                   user_made_cheats,
+                                                   vidrel_cash_gained,
+                                                   vidrel_stream_amount,
+                                                   week_study_times};
 
 // 1 once the club tutorial's step was completed.
 std::string tutorialStepCompleted(int step);

@@ -7,9 +7,13 @@
 
 namespace DB {
 
-bool DAOData::parseData(std::string_view, const Traductor&, int) { return false; }
+bool DAOData::parseData(std::string_view, const Traductor&, int) {
+    return false;
+}
 
-int DAOData::fillTraductor(std::string_view, Traductor&) const { return 0; }
+int DAOData::fillTraductor(std::string_view, Traductor&) const {
+    return 0;
+}
 
 void splitCells(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
@@ -60,8 +64,7 @@ int buildTraductor(std::string_view header, const std::vector<const char*>& name
 
 void logWrongParseData(const char* table, size_t cells, int numberOfFields) {
     engine::Log::info("<color=yellow>Wrong parse data " + std::string(table) + " " +
-                      std::to_string(cells) + " " + std::to_string(numberOfFields) +
-                      "</color>");
+                      std::to_string(cells) + " " + std::to_string(numberOfFields) + "</color>");
 }
 
 }  // namespace DB

@@ -20,7 +20,7 @@ using Traductor = std::array<int, kTraductorSize>;
 
 // Base of every table row.
 class DAOData {
-public:
+  public:
     static constexpr char fieldSeparator = '\t';
 
     virtual ~DAOData() = default;
@@ -79,12 +79,18 @@ struct Column {
     template <class F>
     decltype(auto) visit(F&& f) const {
         switch (kind) {
-            case CellKind::Int: return f(ptr.i);
-            case CellKind::Float: return f(ptr.f);
-            case CellKind::Bool: return f(ptr.b);
-            case CellKind::String: return f(ptr.s);
-            case CellKind::SetOnceInt: return f(ptr.oi);
-            default: return f(ptr.os);
+            case CellKind::Int:
+                return f(ptr.i);
+            case CellKind::Float:
+                return f(ptr.f);
+            case CellKind::Bool:
+                return f(ptr.b);
+            case CellKind::String:
+                return f(ptr.s);
+            case CellKind::SetOnceInt:
+                return f(ptr.oi);
+            default:
+                return f(ptr.os);
         }
     }
 
@@ -118,7 +124,9 @@ void logWrongParseData(const char* table, size_t cells, int numberOfFields);
 void logRowWithoutId(const char* table);
 
 // id + 1 without overflow trouble (wraps like the game's 32-bit counters).
-inline int nextId(int id) { return static_cast<int>(static_cast<unsigned>(id) + 1u); }
+inline int nextId(int id) {
+    return static_cast<int>(static_cast<unsigned>(id) + 1u);
+}
 
 // The id rule on an integer id: 0 takes `au` (returns au + 1); an id at or above `au` moves the
 // counter behind it; a smaller id leaves the counter as it is.
@@ -140,13 +148,14 @@ inline int applyIdRule(SetOnceId<int>& id, int au) {
 // row class's static `columns()` list and its `kTableName`.
 template <class Row>
 class DAORow : public DAOData {
-public:
+  public:
     const char* tableName() const override { return Row::kTableName; }
 
     static const std::vector<const char*>& columnNames() {
         static const std::vector<const char*> names = [] {
             std::vector<const char*> n;
-            for (auto& c : Row::columns()) n.push_back(c.name);
+            for (auto& c : Row::columns())
+                n.push_back(c.name);
             return n;
         }();
         return names;
@@ -156,8 +165,7 @@ public:
         return buildTraductor(campos, columnNames(), traductor);
     }
 
-    bool parseData(std::string_view tsv, const Traductor& traductor,
-                   int numberOfFields) override {
+    bool parseData(std::string_view tsv, const Traductor& traductor, int numberOfFields) override {
         const auto* split = splitForParse(tsv, numberOfFields, Row::kTableName);
         if (!split) return false;
         const auto& cells = *split;
@@ -169,11 +177,21 @@ public:
             std::string_view cell = cells[static_cast<size_t>(at)];
             const auto& p = cols[i].ptr;
             switch (cols[i].kind) {
-                case CellKind::Int: self.*p.i = DB::parseint(cell); break;
-                case CellKind::Float: self.*p.f = DB::parsefloat(cell); break;
-                case CellKind::Bool: self.*p.b = DB::parsebool(cell); break;
-                case CellKind::String: self.*p.s = DB::parsestring(cell); break;
-                case CellKind::SetOnceInt: (self.*p.oi).assignRaw(DB::parseint(cell)); break;
+                case CellKind::Int:
+                    self.*p.i = DB::parseint(cell);
+                    break;
+                case CellKind::Float:
+                    self.*p.f = DB::parsefloat(cell);
+                    break;
+                case CellKind::Bool:
+                    self.*p.b = DB::parsebool(cell);
+                    break;
+                case CellKind::String:
+                    self.*p.s = DB::parsestring(cell);
+                    break;
+                case CellKind::SetOnceInt:
+                    (self.*p.oi).assignRaw(DB::parseint(cell));
+                    break;
                 case CellKind::SetOnceString:
                     (self.*p.os).assignRaw(DB::parsestring(cell));
                     break;
@@ -194,12 +212,24 @@ public:
         for (auto& c : Row::columns()) {
             const auto& p = c.ptr;
             switch (c.kind) {
-                case CellKind::Int: appendint(line, self.*p.i); break;
-                case CellKind::Float: appendfloat(line, self.*p.f); break;
-                case CellKind::Bool: line += (self.*p.b) ? "True" : "False"; break;
-                case CellKind::String: appendstring(line, self.*p.s); break;
-                case CellKind::SetOnceInt: appendint(line, (self.*p.oi).get()); break;
-                case CellKind::SetOnceString: appendstring(line, (self.*p.os).get()); break;
+                case CellKind::Int:
+                    appendint(line, self.*p.i);
+                    break;
+                case CellKind::Float:
+                    appendfloat(line, self.*p.f);
+                    break;
+                case CellKind::Bool:
+                    line += (self.*p.b) ? "True" : "False";
+                    break;
+                case CellKind::String:
+                    appendstring(line, self.*p.s);
+                    break;
+                case CellKind::SetOnceInt:
+                    appendint(line, (self.*p.oi).get());
+                    break;
+                case CellKind::SetOnceString:
+                    appendstring(line, (self.*p.os).get());
+                    break;
             }
             line += fieldSeparator;
         }

@@ -9,7 +9,7 @@ namespace DB {
 
 // The identity of a game inside its own save: keys, scene to enter, versions, house level.
 class CSave_Game_Data : public DAORow<CSave_Game_Data> {
-public:
+  public:
     static constexpr const char* kTableName = "Save_Game_Data";
     SetOnceId<DbString> id;       // the game id
     DbString Path;                // file key of the game's saves; the game's first id
@@ -39,7 +39,7 @@ public:
 using CSave_Game_DataPtr = std::shared_ptr<CSave_Game_Data>;
 
 class CSave_Game_DataDAO : public TableAccess<CSave_Game_Data> {
-public:
+  public:
     // Logs the removal of a stored row ("TEST ---> Delete CSave_Game_Data: " + Path).
     bool Delete(const RowPtr& o) override;
 };

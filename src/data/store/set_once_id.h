@@ -9,12 +9,12 @@ namespace DB {
 
 // Raised when code misuses a row (the message and the parameter name are the system's own).
 class ArgumentError : public std::invalid_argument {
-public:
+  public:
     ArgumentError(const std::string& message, std::string paramName)
         : std::invalid_argument(message), paramName_(std::move(paramName)) {}
     const std::string& paramName() const { return paramName_; }
 
-private:
+  private:
     std::string paramName_;
 };
 
@@ -24,7 +24,7 @@ inline constexpr const char* kIdSetOnceMessage = "no puedes cambiar el id una ve
 // string) an assignment succeeds; any later assignment, even of the same value, throws.
 template <class T>
 class SetOnceId {
-public:
+  public:
     SetOnceId() = default;
 
     operator const T&() const { return value_; }
@@ -48,7 +48,7 @@ public:
     // Sets the value without the set-once check (the reader and the id counter use it).
     void assignRaw(const T& value) { value_ = value; }
 
-private:
+  private:
     T value_{};
 };
 

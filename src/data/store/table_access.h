@@ -36,9 +36,9 @@ struct KeyHash<DbString> : DbStringHash {};
 // null value marks a free place.
 template <class Key, class Value>
 class OrderedIdMap {
-public:
+  public:
     class const_iterator {
-    public:
+      public:
         using value_type = Value;
         using difference_type = std::ptrdiff_t;
         using reference = const Value&;
@@ -61,9 +61,10 @@ public:
         }
         bool operator==(const const_iterator& other) const { return at_ == other.at_; }
 
-    private:
+      private:
         void skip() {
-            while (at_ != end_ && !*at_) ++at_;
+            while (at_ != end_ && !*at_)
+                ++at_;
         }
         const Value* at_ = nullptr;
         const Value* end_ = nullptr;
@@ -123,7 +124,7 @@ public:
         index_.reserve(n);
     }
 
-private:
+  private:
     std::vector<Value> values_;
     std::vector<size_t> free_;  // freed places, the most recent last
     std::unordered_map<Key, size_t, KeyHash<Key>> index_;
@@ -133,7 +134,7 @@ private:
 // of all rows, the id counter (integer keys), finders by column.
 template <class Row>
 class TableAccess {
-public:
+  public:
     using RowType = Row;
     using RowPtr = std::shared_ptr<Row>;
     using IdType = std::remove_cvref_t<decltype(std::declval<Row>().id)>;
@@ -169,7 +170,8 @@ public:
     virtual void load(const ListPtr& tabla) {
         if (!tabla) return;
         datos.reserve(datos.size() + tabla->size());
-        for (const auto& row : *tabla) save(row, true);
+        for (const auto& row : *tabla)
+            save(row, true);
         bindNamedRows();
     }
 
@@ -201,7 +203,8 @@ public:
         if (!listaDatos) {
             ListPtr list(new List());
             list->reserve(datos.size());
-            for (const auto& row : datos) list->push_back(row);
+            for (const auto& row : datos)
+                list->push_back(row);
             listaDatos = std::move(list);
         }
         return listaDatos;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "club/game_mode_ceo.h"
+#include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
-#include "core/game_mode/game_core_fixture.h"
 #include "house/game_prop_base.h"
 
 namespace {
@@ -48,8 +48,8 @@ class GameModeBaseTest : public GameCoreTest {
         rt().registerPrefab("TestMode", std::move(mode));
         rt().registerScene("Test", [sceneContent](engine::Scene&) {
             if (sceneContent) sceneContent();
-            auto* info = engine::GameObject::create("World_Info")
-                             ->addComponent<World_Info_GameMode>();
+            auto* info =
+                engine::GameObject::create("World_Info")->addComponent<World_Info_GameMode>();
             info->gameModeAsset = "TestMode";
         });
     }
@@ -64,26 +64,17 @@ TEST_F(GameModeBaseTest, ModeWithOnlyADataManagerStartsFullyReportingItsProgress
     rt().loadScene("Test");
     ASSERT_TRUE(runUntil([&] { return gameLoaded(); }));
 
-    std::vector<std::string> expected{"0 _ui_loading_text_world_info_1",
-                                      "5 _ui_loading_text_world_info_2",
-                                      "10 _ui_loading_text_world_info_2",
-                                      "20 _ui_loading_text_world_info_3",
-                                      "21 _ui_loading_text_base_1",
-                                      "22 _ui_loading_text_base_2",
-                                      "40 _ui_loading_text_base_3",
-                                      "41 _ui_loading_text_base_4",
-                                      "42 _ui_loading_text_base_5",
-                                      "43 _ui_loading_text_base_6",
-                                      "44 _ui_loading_text_base_7",
-                                      "45 _ui_loading_text_base_8",
-                                      "46 _ui_loading_text_base_9",
-                                      "47 _ui_loading_text_base_10",
-                                      "48 _ui_loading_text_base_11",
-                                      "50 _ui_loading_text_world_info_4",
-                                      "55 _ui_loading_text_world_info_5",
-                                      "60 _ui_loading_text_world_info_6",
-                                      "70 _ui_loading_text_world_info_7",
-                                      "100 "};
+    std::vector<std::string> expected{
+        "0 _ui_loading_text_world_info_1",  "5 _ui_loading_text_world_info_2",
+        "10 _ui_loading_text_world_info_2", "20 _ui_loading_text_world_info_3",
+        "21 _ui_loading_text_base_1",       "22 _ui_loading_text_base_2",
+        "40 _ui_loading_text_base_3",       "41 _ui_loading_text_base_4",
+        "42 _ui_loading_text_base_5",       "43 _ui_loading_text_base_6",
+        "44 _ui_loading_text_base_7",       "45 _ui_loading_text_base_8",
+        "46 _ui_loading_text_base_9",       "47 _ui_loading_text_base_10",
+        "48 _ui_loading_text_base_11",      "50 _ui_loading_text_world_info_4",
+        "55 _ui_loading_text_world_info_5", "60 _ui_loading_text_world_info_6",
+        "70 _ui_loading_text_world_info_7", "100 "};
     EXPECT_EQ(progressLines(log), expected);
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Database loaded"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "References created"));
@@ -108,10 +99,11 @@ TEST_F(GameModeBaseTest, LaterScenesReuseTheDatabaseAndTheClock) {
     rt().loadScene("Test");
     ASSERT_TRUE(runUntil([&] { return gameLoaded(); }));
     engine::Ref<ScheduleManager> clock = ScheduleManager::Instance;
-    GameMode_Base* first = GM::Get();
+    engine::Ref<GameMode_Base> first(GM::Get());
 
     rt().loadScene("Test");
-    ASSERT_TRUE(runUntil([&] { return gameLoaded() && GM::Get() != first; }));
+    ASSERT_FALSE(first);
+    ASSERT_TRUE(runUntil([&] { return gameLoaded(); }));
 
     size_t reads = 0;
     for (const auto& line : log.lines())
@@ -192,7 +184,7 @@ TEST_F(GameModeBaseTest, AModuleThatNeverEndsHoldsTheStartUp) {
         },
         [&journal] {
             engine::GameObject::create("Module")->addComponent<JournalModule>(journal, "stuck",
-                                                                             1 << 30);
+                                                                              1 << 30);
         });
     rt().loadScene("Test");
     rt().runFrames(120);

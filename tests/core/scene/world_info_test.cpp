@@ -66,8 +66,9 @@ TEST_F(WorldInfoTest, ASecondSearchScalesTheCrowdAgain) {
 
 TEST_F(WorldInfoTest, AMissingGameModeAssetIsReportedAndTheSceneStillEnds) {
     rt().registerScene("Empty", [](engine::Scene&) {
-        engine::GameObject::create("World_Info")->addComponent<World_Info_GameMode>()->gameModeAsset =
-            "NoSuchMode";
+        engine::GameObject::create("World_Info")
+            ->addComponent<World_Info_GameMode>()
+            ->gameModeAsset = "NoSuchMode";
     });
     engine::LogCapture log;
     rt().loadScene("Empty");

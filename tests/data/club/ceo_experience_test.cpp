@@ -2,8 +2,8 @@
 
 #include "club/ceo_team_events.h"
 #include "club/game_mode_ceo_team.h"
-#include "data/club/experience.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/experience.h"
 
 namespace DB {
 namespace {

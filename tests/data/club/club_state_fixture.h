@@ -26,10 +26,12 @@
 inline std::string tableSection(const std::string& name, const std::vector<std::string>& header,
                                 const std::vector<std::vector<std::string>>& rows) {
     std::string out = "###" + name + "\n";
-    for (const auto& h : header) out += h + "\t";
+    for (const auto& h : header)
+        out += h + "\t";
     out += "\n";
     for (const auto& row : rows) {
-        for (const auto& cell : row) out += cell + "\t";
+        for (const auto& cell : row)
+            out += cell + "\t";
         out += "\n";
     }
     return out + "\n";
@@ -103,7 +105,8 @@ class ClubStateTest : public ::testing::Test {
     QuietMode<Mode>* makeMode() {
         auto* object = engine::GameObject::create("GameMode");
         auto* mode = object->addComponent<QuietMode<Mode>>();
-        if constexpr (std::is_base_of_v<GameMode_CEO, Mode>) object->addComponent<GameMode_CEOTeam>();
+        if constexpr (std::is_base_of_v<GameMode_CEO, Mode>)
+            object->addComponent<GameMode_CEOTeam>();
         mode->startRoutine(mode->Init(nullptr));
         return mode;
     }

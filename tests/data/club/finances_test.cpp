@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/club/finances.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/finances.h"
 
 namespace DB {
 namespace {
@@ -9,15 +9,16 @@ namespace {
 using FinancesTest = ClubStateTest;
 
 TEST_F(FinancesTest, AMovementStoresItsAmountTruncated) {
-    auto row = CCeo_FinancesDAO::SaveMovement(4, FinancesType::Alquiler, -1234.7f, "3", 5000,
-                                              12.5f, false);
+    auto row = CCeo_FinancesDAO::SaveMovement(4, FinancesType::Alquiler, -1234.7f, "3", 5000, 12.5f,
+                                              false);
     EXPECT_FLOAT_EQ(row->amount, -1234);
     EXPECT_FLOAT_EQ(row->balance, 3766);
     EXPECT_EQ(row->type, "Alquiler");
     EXPECT_EQ(row->related_id, "3");
     EXPECT_EQ(row->processed, 0);
     EXPECT_EQ(row->id, 1);
-    auto next = CCeo_FinancesDAO::SaveMovement(4, FinancesType::Sponsor, 99.9f, "", 3766, 13, false);
+    auto next =
+        CCeo_FinancesDAO::SaveMovement(4, FinancesType::Sponsor, 99.9f, "", 3766, 13, false);
     EXPECT_EQ(next->id, 2);
     EXPECT_FLOAT_EQ(next->amount, 99);
     EXPECT_EQ(DAO::Ceo_Finances->fillByteam_id(4).size(), 2u);

@@ -8,23 +8,23 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/balance.h"
+#include "data/club/club_state_fixture.h"
 #include "data/club/member_state.h"
 #include "data/club/member_state_events.h"
-#include "data/club/club_state_fixture.h"
 
 namespace DB {
 namespace {
 
-const std::string kBans = tableSection(
-    "Ceo_List_Bans", {"id", "icon", "ban_time", "Chance", "locale"},
-    {{"Ban_Insult_Light", "", "2", "10", ""},
-     {"Ban_Cheats_Heavy", "", "7", "40", ""},
-     {"Ban_Drugs_Heavy", "", "3", "100", ""}});
-const std::string kInjuries = tableSection(
-    "Ceo_List_Injurys",
-    {"id", "locale", "recovery_time_min", "recovery_time_max", "player_media_debuff",
-     "training_debuff", "chance"},
-    {{"Tendinitis", "", "3", "5", "0.8", "0.8", "100"}});
+const std::string kBans =
+    tableSection("Ceo_List_Bans", {"id", "icon", "ban_time", "Chance", "locale"},
+                 {{"Ban_Insult_Light", "", "2", "10", ""},
+                  {"Ban_Cheats_Heavy", "", "7", "40", ""},
+                  {"Ban_Drugs_Heavy", "", "3", "100", ""}});
+const std::string kInjuries =
+    tableSection("Ceo_List_Injurys",
+                 {"id", "locale", "recovery_time_min", "recovery_time_max", "player_media_debuff",
+                  "training_debuff", "chance"},
+                 {{"Tendinitis", "", "3", "5", "0.8", "0.8", "100"}});
 const std::string kGamers =
     tableSection("Gamer_Data_Ceo", {"id", "Mood", "Mood_State"}, {{"7", "20", "Sad"}});
 const std::string kBalance =

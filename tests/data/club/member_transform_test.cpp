@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/club/club_state_fixture.h"
 #include "data/club/member_transform.h"
 #include "engine/core/object.h"
-#include "data/club/club_state_fixture.h"
 
 namespace DB {
 namespace {

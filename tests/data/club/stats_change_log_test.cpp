@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "data/catalogs/tactics.h"
+#include "data/club/club_state_fixture.h"
 #include "data/club/stats_change_log.h"
 #include "house/ceo_team_member.h"
-#include "data/club/club_state_fixture.h"
 
 namespace DB {
 namespace {
@@ -28,7 +28,8 @@ class StatsChangeLogTest : public ClubStateTest {
     }
     static std::vector<int> ids(const CCeo_Stats_Change_LogDAO::List& rows) {
         std::vector<int> out;
-        for (const auto& r : rows) out.push_back(r->id);
+        for (const auto& r : rows)
+            out.push_back(r->id);
         return out;
     }
 };
@@ -39,15 +40,23 @@ TEST_F(StatsChangeLogTest, WindowLeavesOutBothBounds) {
 }
 
 TEST_F(StatsChangeLogTest, LastChangeIsTheLatestOfTheGamerAndKind) {
-    EXPECT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)->id, 4);
-    EXPECT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainHero)->id, 3);
-    EXPECT_FALSE(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, CEOStatsChangeType::TrainHero));
+    EXPECT_EQ(
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)
+            ->id,
+        4);
+    EXPECT_EQ(
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainHero)
+            ->id,
+        3);
+    EXPECT_FALSE(
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, CEOStatsChangeType::TrainHero));
 
     DAO::Ceo_Stats_Change_Log->clear();
     load(tableSection("Ceo_Stats_Change_Log", {"id", "change_type", "id_gamer", "time"},
                       {{"1", "TrainTactic", "3", "3.2"}, {"2", "TrainTactic", "3", "5.7"}}));
     EXPECT_FLOAT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)->time,
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)
+            ->time,
         5.7f);
 }
 
@@ -60,11 +69,13 @@ TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
 
     CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
 
-    auto row = CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic);
+    auto row =
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->id, 8);
     EXPECT_FLOAT_EQ(row->time, 21.5f);
-    EXPECT_EQ(row->formatData(), "8\tTrainTactic\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t21.5\t0\t0\t");
+    EXPECT_EQ(row->formatData(),
+              "8\tTrainTactic\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t21.5\t0\t0\t");
     auto mastery = DAO::Ceo_Gamer_Tactic_Domain->fillByid_gamer(3);
     ASSERT_EQ(mastery.size(), 1u);
     EXPECT_EQ(mastery[0]->id_tactic, 6);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/club/club_state_fixture.h"
 #include "data/club/team_data.h"
 #include "data/club/weekly_summary.h"
-#include "data/club/club_state_fixture.h"
 
 namespace DB {
 namespace {
@@ -67,7 +67,8 @@ TEST_F(TeamDataTest, ChangingClubRestartsObjectiveAndFollowers) {
 
 TEST_F(TeamDataTest, AClubWithoutTacticTakesTheEighthOfTheList) {
     std::vector<std::vector<std::string>> tactics;
-    for (int id : {11, 12, 13, 14, 15, 16, 17, 18, 19}) tactics.push_back({std::to_string(id)});
+    for (int id : {11, 12, 13, 14, 15, 16, 17, 18, 19})
+        tactics.push_back({std::to_string(id)});
     load(tableSection("Ceo_Tactics_Qor", {"id"}, tactics));
     CCeo_Team_Data row;
     CCeo_Team_DataDAO::EnsureTactic(row);
@@ -86,7 +87,8 @@ TEST_F(TeamDataTest, AClubWithoutTacticTakesTheEighthOfTheList) {
 
 TEST_F(TeamDataTest, TheWeeklySummaryIsTheFirstRow) {
     EXPECT_FALSE(DAO::Ceo_Weekly_Summary_State->GetSummary());
-    load(tableSection("Ceo_Weekly_Summary_State", {"id", "fame_difference"}, {{"3", "-10"}, {"1", "5"}}));
+    load(tableSection("Ceo_Weekly_Summary_State", {"id", "fame_difference"},
+                      {{"3", "-10"}, {"1", "5"}}));
     EXPECT_EQ(DAO::Ceo_Weekly_Summary_State->GetSummary()->fame_difference, -10);
 }
 

@@ -36,7 +36,8 @@ TEST(StoreCellCodec, ParsesIntegers) {
         {"", 0},
         {"   ", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseint(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parseint(c.text), c.value) << '"' << c.text << '"';
 }
 
 struct FloatCase {
@@ -75,7 +76,8 @@ TEST(StoreCellCodec, ParsesFloats) {
         {"Infinity", std::numeric_limits<float>::infinity()},
         {"-Infinity", -std::numeric_limits<float>::infinity()},
     };
-    for (const auto& c : cases) EXPECT_EQ(parsefloat(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(parsefloat(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isnan(parsefloat("NaN")));
 }
 
@@ -101,7 +103,8 @@ TEST(StoreCellCodec, FormatsFloatsWithSevenSignificantDigits) {
         {"Infinity", std::numeric_limits<float>::infinity()},
         {"-Infinity", -std::numeric_limits<float>::infinity()},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatfloat(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(formatfloat(c.value), c.text) << c.value;
     EXPECT_EQ(formatfloat(std::nanf("")), "NaN");
 }
 
@@ -113,11 +116,20 @@ TEST(StoreCellCodec, FloatsComeBackRoundedToSevenDigits) {
 
 TEST(StoreCellCodec, ParsesBools) {
     const std::pair<const char*, bool> cases[] = {
-        {"True", true},   {"true", true},    {" TRUE ", true},  {"\ttRuE\r", true},
-        {"\xC2\xA0true\xE2\x80\x83", true},  {"False", false},  {"1", false},
-        {"yes", false},   {"", false},       {"truex", false},  {"t rue", false},
+        {"True", true},
+        {"true", true},
+        {" TRUE ", true},
+        {"\ttRuE\r", true},
+        {"\xC2\xA0true\xE2\x80\x83", true},
+        {"False", false},
+        {"1", false},
+        {"yes", false},
+        {"", false},
+        {"truex", false},
+        {"t rue", false},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(parsebool(text), value) << '"' << text << '"';
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(parsebool(text), value) << '"' << text << '"';
     EXPECT_EQ(formatbool(true), "True");
     EXPECT_EQ(formatbool(false), "False");
 }
@@ -144,7 +156,10 @@ TEST(StoreCellCodec, FormatsIntegers) {
 
 TEST(StoreCellCodec, TrimsUnicodeWhiteSpace) {
     EXPECT_EQ(trimWhiteSpace(" \t\xE3\x80\x80id\tValue\t\r\n\xC2\x85"), "id\tValue");
-    EXPECT_EQ(trimWhiteSpace("nariz_peque\xC3\xB1" "a"), "nariz_peque\xC3\xB1" "a");
+    EXPECT_EQ(trimWhiteSpace("nariz_peque\xC3\xB1"
+                             "a"),
+              "nariz_peque\xC3\xB1"
+              "a");
     EXPECT_EQ(trimWhiteSpace(" \xE2\x80\x80 "), "");
 }
 

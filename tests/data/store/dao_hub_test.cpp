@@ -14,7 +14,7 @@ namespace DB {
 namespace {
 
 class StoreHub : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { DAO::reset(); }
     void TearDown() override {
         DAO::reset();
@@ -59,19 +59,18 @@ void generateSection(Generated& g, int tableIndex, const char* listedName) {
         header += cols[i].name;
         header += '\t';
         int n = tableIndex * 100 + static_cast<int>(i) + 1;
-        cols[i].visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
-                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
-                    line += std::to_string(i == 0 ? tableIndex + 1 : -n);
-                else if constexpr (std::is_same_v<T, float>)
-                    line += std::to_string(n) + ".25";
-                else if constexpr (std::is_same_v<T, bool>)
-                    line += i % 2 ? "True" : "False";
-                else
-                    line += std::string(Row::kTableName).substr(0, 3) + "_" + std::to_string(n) +
-                            "_ñ\\n";
-            });
+        cols[i].visit([&](auto member) {
+            using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
+            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
+                line += std::to_string(i == 0 ? tableIndex + 1 : -n);
+            else if constexpr (std::is_same_v<T, float>)
+                line += std::to_string(n) + ".25";
+            else if constexpr (std::is_same_v<T, bool>)
+                line += i % 2 ? "True" : "False";
+            else
+                line +=
+                    std::string(Row::kTableName).substr(0, 3) + "_" + std::to_string(n) + "_ñ\\n";
+        });
         line += '\t';
     }
     g.text += std::string("###") + Row::kTableName + "\n" + header + "\n" + line + "\n\n";
@@ -89,11 +88,14 @@ Generated generateAllTables() {
 TEST_F(StoreHub, EveryTableRoundTripsThroughTheHub) {
     const auto& tables = DAO::tables();
     ASSERT_EQ(tables.size(), 134u);
-    for (const auto& t : tables) ASSERT_NE(t.name, nullptr);
+    for (const auto& t : tables)
+        ASSERT_NE(t.name, nullptr);
     size_t readOnly = 0;
-    while (readOnly < tables.size() && tables[readOnly].readOnly) ++readOnly;
+    while (readOnly < tables.size() && tables[readOnly].readOnly)
+        ++readOnly;
     EXPECT_EQ(readOnly, 82u);
-    for (size_t i = readOnly; i < tables.size(); ++i) EXPECT_FALSE(tables[i].readOnly);
+    for (size_t i = readOnly; i < tables.size(); ++i)
+        EXPECT_FALSE(tables[i].readOnly);
 
     Generated g = generateAllTables();
     EXPECT_TRUE(g.problems.empty()) << ::testing::PrintToString(g.problems);
@@ -108,7 +110,8 @@ TEST_F(StoreHub, EveryTableRoundTripsThroughTheHub) {
     EXPECT_EQ(readOnlyText + savedText, g.text);
 
     std::vector<std::string> expected;
-    for (size_t i = readOnly; i < tables.size(); ++i) expected.push_back(tables[i].name);
+    for (size_t i = readOnly; i < tables.size(); ++i)
+        expected.push_back(tables[i].name);
     EXPECT_EQ(sectionNames(savedText), expected);
     EXPECT_EQ(sectionNames(readOnlyText).size(), 82u);
 
@@ -151,15 +154,17 @@ TEST_F(StoreHub, SavedTextListsTheCachedListsOfTheSavedTables) {
     EXPECT_EQ(saved.Calendar, DAO::Calendar->fill());
     EXPECT_FALSE(saved.List_Challenges_Marvek);
     EXPECT_TRUE(saved.Completed_Challenges_Marvek->empty());
-    EXPECT_EQ(DAO::getSaveGameData(), "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
-                                      "1\t1\t0\t0\t\t\n\n");
+    EXPECT_EQ(DAO::getSaveGameData(),
+              "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
+              "1\t1\t0\t0\t\t\n\n");
 
     // The written order is the cached list's order, also after a caller sorted it.
     DAO::Calendar->save(calendarRow(0), true);
     auto list = DAO::Calendar->fill();
     std::swap((*list)[0], (*list)[1]);
-    EXPECT_EQ(DAO::getSaveGameData(), "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
-                                      "2\t0\t0\t0\t\t\n1\t1\t0\t0\t\t\n\n");
+    EXPECT_EQ(DAO::getSaveGameData(),
+              "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
+              "2\t0\t0\t0\t\t\n1\t1\t0\t0\t\t\n\n");
 }
 
 TEST_F(StoreHub, CleanEmptiesAndDropsOnlyReadOnlyTables) {
@@ -172,8 +177,8 @@ TEST_F(StoreHub, CleanEmptiesAndDropsOnlyReadOnlyTables) {
     DAO::Clean();
     EXPECT_FALSE(DAO::GameBalance);
     EXPECT_FALSE(DAO::List_Challenges_Marvek);
-    EXPECT_EQ(catalogue->count(), 0u);   // emptied in place for those who hold it
-    EXPECT_EQ(heldList->size(), 2u);     // an earlier list keeps its rows
+    EXPECT_EQ(catalogue->count(), 0u);  // emptied in place for those who hold it
+    EXPECT_EQ(heldList->size(), 2u);    // an earlier list keeps its rows
     EXPECT_EQ(DAO::Calendar->count(), 1u);
 
     // The saved text does not need the read-only tables.
@@ -217,7 +222,8 @@ TEST_F(StoreHub, LoadAndCleanGoesThroughTheSaveDataManager) {
 TEST_F(StoreHub, ResourcesOfTheGameDatabase) {
     auto root = std::filesystem::temp_directory_path() / "vantaro-store-hub-resources";
     std::filesystem::create_directories(root / "db");
-    std::ofstream(root / "db" / "datos_est.txt") << "###List_Challenges_Marvek\nid\tcount\nACH_WELCOME\t0\n";
+    std::ofstream(root / "db" / "datos_est.txt")
+        << "###List_Challenges_Marvek\nid\tcount\nACH_WELCOME\t0\n";
     engine::Resources::setRoot(root);
 
     engine::LogCapture cap;

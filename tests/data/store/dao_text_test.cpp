@@ -117,7 +117,8 @@ TEST(StoreText, WritesFourKindsOfLine) {
         row->extraId = DbString("-1");
         list.Calendar->push_back(row);
     }
-    list.Completed_Challenges_Marvek = std::make_shared<std::vector<CCompleted_Challenges_MarvekPtr>>();
+    list.Completed_Challenges_Marvek =
+        std::make_shared<std::vector<CCompleted_Challenges_MarvekPtr>>();
     EXPECT_EQ(lines(list.formatData()), (std::vector<std::string>{
                                             "###Calendar",
                                             "id\ttype\ttime\tduration\textraId\t",

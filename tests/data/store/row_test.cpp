@@ -11,7 +11,7 @@ namespace {
 
 // A row with every cell type and a non-ASCII column name.
 class CTestRow : public DAORow<CTestRow> {
-public:
+  public:
     static constexpr const char* kTableName = "TestRow";
     int id = 0;
     float amount = 0;
@@ -24,7 +24,9 @@ public:
                                                {"amount", &CTestRow::amount},
                                                {"active", &CTestRow::active},
                                                {"label", &CTestRow::label},
-                                               {"nariz_peque\xC3\xB1" "a", &CTestRow::nariz_pequena}};
+                                               {"nariz_peque\xC3\xB1"
+                                                "a",
+                                                &CTestRow::nariz_pequena}};
         return list;
     }
 };
@@ -50,15 +52,19 @@ TEST(StoreRow, WritesHeaderAndCellsEachFollowedByTab) {
     row.active = true;
     row.label = DbString("two\nlines");
     row.nariz_pequena = 0.00001f;
-    EXPECT_EQ(row.getColumnNames(), "id\tamount\tactive\tlabel\tnariz_peque\xC3\xB1" "a\t");
+    EXPECT_EQ(row.getColumnNames(),
+              "id\tamount\tactive\tlabel\tnariz_peque\xC3\xB1"
+              "a\t");
     EXPECT_EQ(row.formatData(), "12\t1234.568\tTrue\ttwo\\nlines\t1E-05\t");
     EXPECT_EQ(CTestRow().formatData(), "0\t0\tFalse\t\t0\t");
 }
 
 TEST(StoreRow, BindsColumnsByName) {
     // Another order, a column the row lacks, a missing column, a duplicate, a trailing TAB.
-    auto p = parse("label\textra\tid\tnariz_peque\xC3\xB1" "a\tid\t\r\n",
-                   "hi\tx\t7\t2.5\t99");
+    auto p = parse(
+        "label\textra\tid\tnariz_peque\xC3\xB1"
+        "a\tid\t\r\n",
+        "hi\tx\t7\t2.5\t99");
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.row.id, 7);
     EXPECT_EQ(p.row.label, DbString("hi"));

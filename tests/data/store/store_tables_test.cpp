@@ -9,7 +9,7 @@ namespace DB {
 namespace {
 
 class StoreTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DAO::reset();
         DAO::createEmpty();
@@ -20,8 +20,7 @@ protected:
 TEST_F(StoreTables, SheetCreatesMissingKeysWithZero) {
     DAO::loadDinData("###player_history_sheet\nid\tValue\nmoney\t1\nmoney\t12345678\n");
     EXPECT_EQ(DAO::player_history_sheet->count(), 1u);  // the later row wins
-    EXPECT_EQ(Cplayer_history_sheetDAO::GetPlayerHistorySheet(SheetKey::money)->Value,
-              12345678.0f);
+    EXPECT_EQ(Cplayer_history_sheetDAO::GetPlayerHistorySheet(SheetKey::money)->Value, 12345678.0f);
 
     auto row = Cplayer_history_sheetDAO::GetPlayerHistorySheet(SheetKey::DATABASE_VERSION);
     EXPECT_EQ(row->Value, 0.0f);
@@ -105,8 +104,9 @@ TEST_F(StoreTables, SaveGameRows) {
 }
 
 TEST_F(StoreTables, CalendarRows) {
-    DAO::loadDinData("###Calendar\nid\ttype\ttime\tduration\textraId\n3\t1\t0\t0\t-1\n"
-                     "7\t1\t0\t0\t-1\n5\t1\t0\t0\t-1\n");
+    DAO::loadDinData(
+        "###Calendar\nid\ttype\ttime\tduration\textraId\n3\t1\t0\t0\t-1\n"
+        "7\t1\t0\t0\t-1\n5\t1\t0\t0\t-1\n");
     auto& calendar = *DAO::Calendar;
     EXPECT_EQ(calendar.au, 8);
     auto entry = std::make_shared<CCalendar>();

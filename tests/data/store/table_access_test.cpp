@@ -12,7 +12,7 @@ namespace {
 
 // An integer-keyed row whose id game code may set once.
 class CSetOnceRow : public DAORow<CSetOnceRow> {
-public:
+  public:
     static constexpr const char* kTableName = "SetOnceRow";
     SetOnceId<int> id;
     DbString name;
@@ -35,7 +35,8 @@ CCalendarPtr calendarRow(int id, int type = 0) {
 template <class Access>
 std::vector<int> ids(Access& table) {
     std::vector<int> out;
-    for (const auto& row : *table.fill()) out.push_back(row->id);
+    for (const auto& row : *table.fill())
+        out.push_back(row->id);
     return out;
 }
 
@@ -72,7 +73,8 @@ TEST(StoreTableAccess, RowWithoutIdThenSameIdLeavesOneRow) {
 
 TEST(StoreTableAccess, OrderKeepsFirstPlaceAndReusesTheLastFreedPlace) {
     CCalendarDAO table;
-    for (int id : {1, 2, 3}) table.save(calendarRow(id), true);
+    for (int id : {1, 2, 3})
+        table.save(calendarRow(id), true);
     table.save(calendarRow(1, 5), true);  // replaced in place
     EXPECT_EQ(ids(table), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(table.getByid(1)->type, 5);
@@ -91,7 +93,8 @@ TEST(StoreTableAccess, OrderKeepsFirstPlaceAndReusesTheLastFreedPlace) {
 
 TEST(StoreTableAccess, DeleteKeepsTheCounterAndTheRowValid) {
     CCalendarDAO table;
-    for (int i = 0; i < 3; ++i) table.save(calendarRow(0), true);
+    for (int i = 0; i < 3; ++i)
+        table.save(calendarRow(0), true);
     auto held = table.getByid(3);
     held->extraId = DbString("-1");
     EXPECT_TRUE(table.Delete(held));
@@ -107,7 +110,8 @@ TEST(StoreTableAccess, DeleteKeepsTheCounterAndTheRowValid) {
 
 TEST(StoreTableAccess, CachedListIsSharedUntilAChange) {
     CCalendarDAO table;
-    for (int id : {3, 1, 2}) table.save(calendarRow(id), true);
+    for (int id : {3, 1, 2})
+        table.save(calendarRow(id), true);
     auto first = table.fill();
     EXPECT_EQ(table.fill(), first);
 

@@ -1,0 +1,2 @@
+#define VANTARO_OPS_PART 5
+#include "data/store/dao_ops.inc"

@@ -1,0 +1,2 @@
+#define VANTARO_OPS_PART 6
+#include "data/store/dao_ops.inc"
