@@ -1,12 +1,20 @@
 // Save file stages on a large synthetic game text: bytes per second of each stage and of the
-// whole write and read.
+// whole write and read; then a whole generated world (every saved table) saved to and loaded
+// from disk through the save-data manager.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include <unistd.h>
+#include <filesystem>
+#include <sstream>
+
+#include "data/store/dao.h"
 #include "data/store/enc_dec.h"
+#include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -118,8 +126,70 @@ void BM_LoadWholeFile(benchmark::State& state) {
     count(state, gameText().size());
 }
 
+// ---- A whole generated world through the save-data manager ----
+
+constexpr int kWorldRowsPerTable = 1000;
+
+// Every saved table of the store with generated rows, as the store itself writes them.
+const std::string& worldText() {
+    static const std::string text = [] {
+        engine::Log::setConsoleEnabled(false);
+        std::string generated;
+        for (const DAO::TableInfo& table : DAO::tables()) {
+            if (table.readOnly) continue;
+            DAODataPtr row = DAO::CDAOList::getObjectTable(table.name);
+            if (!row) continue;
+            std::string header = row->getColumnNames();
+            std::size_t columns = std::count(header.begin(), header.end(), '\t');
+            generated += std::string("###") + table.name + "\n" + header + "\n";
+            for (int r = 1; r <= kWorldRowsPerTable; ++r) {
+                generated += std::to_string(r) + "\t";
+                for (std::size_t c = 1; c < columns; ++c)
+                    generated += c % 3 ? std::to_string(r * 31 % 977) + "\t" : "Peñaflor 東京\t";
+                generated += "\n";
+            }
+            generated += "\n";
+        }
+        DAO::createEmpty();
+        DAO::loadDinData(generated);
+        return DAO::getSaveGameData();
+    }();
+    return text;
+}
+
+std::string worldFile() {
+    return (std::filesystem::temp_directory_path() /
+            ("vantaro-bench-world-" + std::to_string(::getpid()) + ".ksv"))
+        .string();
+}
+
+void BM_SaveGeneratedWorld(benchmark::State& state) {
+    const std::size_t bytes = worldText().size();
+    const std::string path = worldFile();
+    SaveDataManagerStandalone manager;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(manager.SaveGame(path));
+    count(state, bytes);
+    state.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+    std::filesystem::remove(path);
+}
+
+void BM_LoadGeneratedWorld(benchmark::State& state) {
+    const std::size_t bytes = worldText().size();
+    const std::string path = worldFile();
+    SaveDataManagerStandalone manager;
+    manager.SaveGame(path);
+    for (auto _ : state)
+        manager.LoadGame(path, nullptr);
+    count(state, bytes);
+    state.counters["text_MB"] = static_cast<double>(bytes) / 1e6;
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveGeneratedWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGeneratedWorld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf16Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AesEncrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Base64Encode)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/store/dao.h"
@@ -45,18 +46,37 @@ std::string syntheticText(int rows) {
     return text;
 }
 
+// Rows of a written text: every line except the section line, the header and the closing
+// empty line of each section.
+int64_t rowsOf(const std::string& text) {
+    int64_t lines = 0, sections = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        ++lines;
+        sections += text.compare(at, 3, "###") == 0;
+        at = end + 1;
+    }
+    return lines - 3 * sections;
+}
+
+// A game's start: both game-database texts loaded, then the saved text written.
 void BM_LoadShippedDatabase(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
+    size_t savedBytes = 0;
     for (auto _ : state) {
         DAO::createEmpty();
         DAO::loadDefaultEst();
         DAO::loadDinData(DAO::getDefaultDinData());
+        std::string saved = DAO::getSaveGameData();
+        savedBytes = saved.size();
+        benchmark::DoNotOptimize(saved.data());
     }
-    size_t rows = 0;
-    for (const auto& t : {DAO::getDAOListByReadOnly(true).formatData(), DAO::getSaveGameData()})
-        for (char c : t)
-            rows += c == '\n';
-    state.counters["text_lines"] = static_cast<double>(rows);
+    const int64_t rows =
+        rowsOf(DAO::getDAOListByReadOnly(true).formatData()) + rowsOf(DAO::getSaveGameData());
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["saved_bytes"] = static_cast<double>(savedBytes);
 }
 BENCHMARK(BM_LoadShippedDatabase)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "core/scene/game_scenes.h"
+#include "data/store/save_data_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 
@@ -10,6 +11,8 @@ namespace vantaro {
 
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
     GameScenes::connectServices();
+    // The table hub loads games through the save-data manager.
+    DB::SaveDataManager::installLoadHook();
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);
     // Until the screens draw themselves, show the studio's plain title card.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(root);
     engine::Paths::setRoot(root);
     engine::Log::setConsoleEnabled(std::getenv("VANTARO_TEST_LOG") != nullptr);
+    // As the executable does at start-up: the table hub loads games through the manager.
+    DB::SaveDataManager::installLoadHook();
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);

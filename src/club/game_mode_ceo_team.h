@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "club/ceo_types.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/core/object.h"
 
@@ -13,9 +14,11 @@ namespace DB {
 class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
+class Ckyn_team_data;
 }  // namespace DB
 
 class CEOTeamMember;
+class CEOStaffMember;
 
 class GameMode_CEOTeam : public engine::Component {
   public:
@@ -37,6 +40,16 @@ class GameMode_CEOTeam : public engine::Component {
     std::shared_ptr<DB::CCeo_Team_Data> CEOTeamData();
     // The id of the club-state row; 0 without one.
     int TeamId();
+
+    // The club's own league team row, or none.
+    std::shared_ptr<DB::Ckyn_team_data> KynTeam();
+
+    // The staff member of that type among the hired staff (or the temporary staff when asked),
+    // or none.
+    CEOStaffMember* GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff);
+    // The staff in the house; the club mode fills these lists.
+    std::vector<engine::Ref<CEOStaffMember>> hiredStaff;
+    std::vector<engine::Ref<CEOStaffMember>> temporalStaff;
 
     // The manager's level ("ceo_level"; a stored 0 reads as 1 and is stored so) and experience.
     float CEOLevel();

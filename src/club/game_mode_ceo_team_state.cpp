@@ -9,6 +9,7 @@
 #include "data/club/team_data.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "house/ceo_staff_member.h"
 
 namespace {
 
@@ -66,4 +67,14 @@ void GameMode_CEOTeam::AddCEOExperience(
     const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) {
     if (!experienceRow || !isBlockUnlocked("CEO_EXPERIENCE")) return;
     AddCEOExperience(static_cast<float>(experienceRow->experience));
+}
+
+std::shared_ptr<DB::Ckyn_team_data> GameMode_CEOTeam::KynTeam() {
+    return DB::DAO::kyn_team_data ? DB::DAO::kyn_team_data->getByid(TeamId()) : nullptr;
+}
+
+CEOStaffMember* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {
+    for (auto& member : fetchTemporalStaff ? temporalStaff : hiredStaff)
+        if (member && member->staffType == staffType) return member.get();
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/extensions.h"
+#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -179,7 +180,7 @@ bool GameMode_Base::AreNPCBlocked() const {
 }
 
 void GameMode_Base::RestoreGameOver() {
-    engine::Log::error("NOT BUILT: SaveGame.RestoreGameOverCheckpoint");
+    DB::SaveGame::RestoreGameOverCheckpoint();
 }
 
 GameMode_CEO* GMCEO::Get() {

@@ -15,6 +15,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/sponsors.h"
 #include "data/store/dao.h"
 #include "engine/core/runtime.h"
 #include "ui/frontend/splashscreen.h"
@@ -135,4 +136,5 @@ void GameScenes::connectServices() {
         return dm ? dm->GetMoney() : 0.0f;
     };
     ScheduleManager::hooks().clubModeActive = [] { return GMCEO::Get() != nullptr; };
+    DB::connectSponsorServices();
 }

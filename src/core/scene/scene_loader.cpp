@@ -92,7 +92,7 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
         loadSteps(level);
         return;
     }
-    DB::SaveGameSession::ResetSceneLoad();
+    DB::SaveGame::ResetSceneLoad();
     // Travel check of the story mode: the flag is used up on every trip. Without a game-over
     // watcher in the game mode there is nothing that could end the game here.
     if (GameMode_DataManager* dm = DM::Get(); dm && dm->IsCheckRelationshipGameOverOnTravelFlag())
@@ -103,7 +103,7 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
 void SceneLoader::loadSteps(SceneType level) {
     SoundManager::Instance()->TransitionToEnvironment(SoundManager_Environment::Silence, 0.5f);
     // The running game is reset only on the way to the main menu; the clock lives on otherwise.
-    if (level == SceneType::MAIN) DB::SaveGameSession::Reset();
+    if (level == SceneType::MAIN) DB::SaveGame::Reset();
     s_LoadingScene = level;
     TSScenes::Loading().LoadAsync();
 }
@@ -122,7 +122,7 @@ void SceneLoader::LoadSceneDescarga() {
 }
 
 void SceneLoader::fallBackToMain() {
-    DB::SaveGameSession::Reset();
+    DB::SaveGame::Reset();
     s_LoadingScene = SceneType::MAIN;
     TSScenes::Main().LoadAsync();
     s_ActualScene = SceneType::MAIN;
@@ -173,7 +173,7 @@ bool SceneLoader::IsHome() {
 }
 
 void SceneLoader::LoadCEOHouse() {
-    DB::CSave_Game_DataPtr save = DB::SaveGameSession::FindSaveGameData();
+    DB::CSave_Game_DataPtr save = DB::SaveGame::FindSaveGameData();
     if (!save) {
         LoadScene(SceneType::HOUSE_CEO_1);
         return;

@@ -3,7 +3,10 @@
 // Sponsor event types, season objectives, in-match challenges and the default sponsor.
 
 #include <memory>
+#include <string>
 
+#include "assets/ts_resources.h"
+#include "core/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -47,7 +50,11 @@ class CCeo_List_Sponsors_Events : public DAORow<CCeo_List_Sponsors_Events> {
 };
 using CCeo_List_Sponsors_EventsPtr = std::shared_ptr<CCeo_List_Sponsors_Events>;
 
-class CCeo_List_Sponsors_EventsDAO : public TableAccess<CCeo_List_Sponsors_Events> {};
+class CCeo_List_Sponsors_EventsDAO : public TableAccess<CCeo_List_Sponsors_Events> {
+  public:
+    // "SponsorEvents/<id>".
+    static TSResourceEntry GetEventSprite(const CCeo_List_Sponsors_Events& sponsorEvent);
+};
 
 // A season objective a main sponsor sets, with its money factor.
 class CCeo_List_Sponsors_Objectives : public DAORow<CCeo_List_Sponsors_Objectives> {
@@ -69,7 +76,18 @@ class CCeo_List_Sponsors_Objectives : public DAORow<CCeo_List_Sponsors_Objective
 };
 using CCeo_List_Sponsors_ObjectivesPtr = std::shared_ptr<CCeo_List_Sponsors_Objectives>;
 
-class CCeo_List_Sponsors_ObjectivesDAO : public TableAccess<CCeo_List_Sponsors_Objectives> {};
+class CCeo_List_Sponsors_ObjectivesDAO : public TableAccess<CCeo_List_Sponsors_Objectives> {
+  public:
+    // The objective of lowest min_pos that a place meets (min_pos >= place), or none.
+    static RowPtr GetObjectiveMetFromLeaguePosition(int leaguePosition);
+};
+
+// What a sponsor challenge counts in the match.
+VANTARO_ENUM(SponsorChallengeType, int, NONE = 0, WIN_ROUNDS = 1, KILL_ENEMIES_TOTAL = 2,
+             KILL_ENEMIES_ROUND = 3, NO_DIE_TOTAL = 4, NO_DIE_ROUND = 5, KILL_WITH_TOP = 6,
+             KILL_WITH_JUNGLE = 7, KILL_WITH_MID = 8, KILL_WITH_SUPPORT = 9, KILL_WITH_ADC = 10,
+             DESTROY_TOWERS = 11, WIN_ROUND_MAXHP = 12, WIN_ALL_ROUNDS = 13, WIN_MVP = 14,
+             WIN_MVP_PERFECT = 15);
 
 // An in-match sponsor challenge with its count and reward.
 class CCeo_List_Sponsor_Challenges : public DAORow<CCeo_List_Sponsor_Challenges> {
@@ -95,7 +113,15 @@ class CCeo_List_Sponsor_Challenges : public DAORow<CCeo_List_Sponsor_Challenges>
 };
 using CCeo_List_Sponsor_ChallengesPtr = std::shared_ptr<CCeo_List_Sponsor_Challenges>;
 
-class CCeo_List_Sponsor_ChallengesDAO : public TableAccess<CCeo_List_Sponsor_Challenges> {};
+class CCeo_List_Sponsor_ChallengesDAO : public TableAccess<CCeo_List_Sponsor_Challenges> {
+  public:
+    List fillByteam_rival_echelon(int tier) const {
+        return fillWhere(&CCeo_List_Sponsor_Challenges::team_rival_echelon, tier);
+    }
+    // The localised title and description, with [amount] set to amount_required.
+    static std::string getChallengeName(const CCeo_List_Sponsor_Challenges& challenge);
+    static std::string getChallengeDesc(const CCeo_List_Sponsor_Challenges& challenge);
+};
 
 // A default sponsor of a new manager's club.
 class CCeo_List_Sponsor_Default : public DAORow<CCeo_List_Sponsor_Default> {

@@ -3,6 +3,7 @@
 // Tutorial tips.
 
 #include <memory>
+#include <string_view>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -39,6 +40,12 @@ class CCeo_List_Tutorial_Tips : public DAORow<CCeo_List_Tutorial_Tips> {
 };
 using CCeo_List_Tutorial_TipsPtr = std::shared_ptr<CCeo_List_Tutorial_Tips>;
 
-class CCeo_List_Tutorial_TipsDAO : public TableAccess<CCeo_List_Tutorial_Tips> {};
+class CCeo_List_Tutorial_TipsDAO : public TableAccess<CCeo_List_Tutorial_Tips> {
+  public:
+    // A new list of the tips of one tutorial, in map order (callers sort it by `order`).
+    List fillBytutorial(std::string_view tutorial) const {
+        return fillWhere(&CCeo_List_Tutorial_Tips::tutorial, tutorial);
+    }
+};
 
 }  // namespace DB

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "core/time/game_date.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -35,6 +38,29 @@ class CCeo_Sponsor_Event : public DAORow<CCeo_Sponsor_Event> {
 };
 using CCeo_Sponsor_EventPtr = std::shared_ptr<CCeo_Sponsor_Event>;
 
-class CCeo_Sponsor_EventDAO : public TableAccess<CCeo_Sponsor_Event> {};
+class CCeo_Sponsor_EventDAO : public TableAccess<CCeo_Sponsor_Event> {
+  public:
+    List fillBycalendar_created(int value) const {
+        return fillWhere(&CCeo_Sponsor_Event::calendar_created, value);
+    }
+    RowPtr getByid_event(int idEvent) const {
+        return findFirst(&CCeo_Sponsor_Event::id_event, idEvent);
+    }
+
+    // The queries below see only the events already in the calendar.
+
+    // The latest event before now (the first of equal times), or none.
+    static RowPtr GetLastEvent();
+    // The earliest event after now, unless a club match falls within the day after it; a
+    // rejected candidate also discards the candidates listed before it.
+    static RowPtr GetNextEvent();
+    // The latest unprocessed event at or before now, or none.
+    static RowPtr getCurrentEvent();
+    static bool isSponsorEventRightNow();
+    // The events from `currentDate` to two calendar months later, both ends included.
+    static List GetMonthlyEvents(const GameDate& currentDate);
+    // Deletes every event row.
+    static void clearAllSponsorEvents();
+};
 
 }  // namespace DB

@@ -56,6 +56,13 @@ class CCeo_Sponsor_State : public DAORow<CCeo_Sponsor_State> {
 };
 using CCeo_Sponsor_StatePtr = std::shared_ptr<CCeo_Sponsor_State>;
 
-class CCeo_Sponsor_StateDAO : public TableAccess<CCeo_Sponsor_State> {};
+class CCeo_Sponsor_StateDAO : public TableAccess<CCeo_Sponsor_State> {
+  public:
+    // New lists of the contracts of a sponsor, or of an activity, in table order.
+    List fillByid_sponsor(int _id_sponsor) const {
+        return fillWhere(&CCeo_Sponsor_State::id_sponsor, _id_sponsor);
+    }
+    List fillByactive(int _active) const { return fillWhere(&CCeo_Sponsor_State::active, _active); }
+};
 
 }  // namespace DB

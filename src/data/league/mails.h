@@ -68,6 +68,13 @@ class Ckyn_mail_dataDAO : public TableAccess<Ckyn_mail_data> {
     // (NOT BUILT).
     static void generateHeroReworkMail(const std::shared_ptr<CTemplate_KYN_Mails>& mailTemplate,
                                        const std::vector<int>& heroesId);
+    // Creates, saves and announces a mail from the template; -1 for a random gamer of the club
+    // and a random text variant (NOT BUILT).
+    static std::shared_ptr<Ckyn_mail_data> generateMail(
+        const std::shared_ptr<CTemplate_KYN_Mails>& mailTemplate, int extraId, int localeIndex);
+    // Creates, saves and announces a mail about another club (NOT BUILT).
+    static std::shared_ptr<Ckyn_mail_data> generateTeamRelationMail(
+        const std::shared_ptr<CTemplate_KYN_Mails>& mailTemplate, int teamId, int extraId);
 };
 
 }  // namespace DB

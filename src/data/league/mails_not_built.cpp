@@ -12,4 +12,16 @@ void Ckyn_mail_dataDAO::generateHeroReworkMail(const std::shared_ptr<CTemplate_K
     engine::Log::error("NOT BUILT: Ckyn_mail_dataDAO.generateHeroReworkMail");
 }
 
+std::shared_ptr<Ckyn_mail_data> Ckyn_mail_dataDAO::generateMail(
+    const std::shared_ptr<CTemplate_KYN_Mails>&, int, int) {
+    engine::Log::error("NOT BUILT: Ckyn_mail_dataDAO.generateMail");
+    return nullptr;
+}
+
+std::shared_ptr<Ckyn_mail_data> Ckyn_mail_dataDAO::generateTeamRelationMail(
+    const std::shared_ptr<CTemplate_KYN_Mails>&, int, int) {
+    engine::Log::error("NOT BUILT: Ckyn_mail_dataDAO.generateTeamRelationMail");
+    return nullptr;
+}
+
 }  // namespace DB

@@ -1,32 +1,31 @@
-#include "data/store/current_game.h"
-
-#include <memory>
+// The current game of the save service and the one-time load of its database.
+#include <string>
 
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
+#include "data/store/save_game.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 
 namespace DB {
 namespace {
-
-// The marker of a loaded database. (A plain object for now; it becomes a scene object named
-// kPersistorName that survives scene loads.)
-struct DatabasePersistor {
-    std::string name = SaveGame::kPersistorName;
-};
 
 std::string& gameID() {
     static std::string id;
     return id;
 }
 
-std::unique_ptr<DatabasePersistor>& persistor() {
-    static std::unique_ptr<DatabasePersistor> marker;
+// The marker of a loaded database: an object that survives scene loads.
+engine::Ref<engine::GameObject>& persistor() {
+    static engine::Ref<engine::GameObject> marker;
     return marker;
 }
 
 void ensurePersistor() {
-    if (!persistor()) persistor() = std::make_unique<DatabasePersistor>();
+    if (persistor()) return;
+    engine::GameObject* marker = engine::GameObject::create(SaveGame::kPersistorName);
+    engine::dontDestroyOnLoad(marker);
+    persistor() = engine::Ref<engine::GameObject>(marker);
 }
 
 }  // namespace
@@ -62,16 +61,20 @@ void SaveGame::LoadAndClean(const std::string& path, onLoadDelegate callback) {
 }
 
 bool SaveGame::IsDatabaseLoaded() {
-    return persistor() != nullptr;
+    return static_cast<bool>(persistor());
 }
 
 void SaveGame::DestroyDatabasePersistor() {
-    persistor().reset();
+    if (engine::GameObject* marker = persistor().get()) engine::destroyImmediate(marker);
+    persistor() = nullptr;
 }
 
 void SaveGame::resetForTesting() {
     gameID().clear();
-    persistor().reset();
+    DestroyDatabasePersistor();
+    SaveButtonAvailable = true;
+    IsPrompterActive = false;
+    hooks() = {};
 }
 
 }  // namespace DB

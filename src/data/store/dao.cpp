@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -218,14 +219,17 @@ void DAO::Clean() {
 }
 
 void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
-    auto& hook = loadGameHook();
-    if (!hook) {
-        engine::Log::error("NOT BUILT: loadAndClean");
+    onLoadDelegate done = [onLoadGame = std::move(onLoadGame)] {
+        if (onLoadGame) onLoadGame();
+    };
+    if (auto& hook = loadGameHook()) {
+        hook(path, std::move(done));
         return;
     }
-    hook(path, [onLoadGame = std::move(onLoadGame)] {
-        if (onLoadGame) onLoadGame();
-    });
+    if (ISaveDataManager* manager = SaveDataManager::Instance())
+        manager->LoadGame(path, std::move(done));
+    else
+        engine::Log::error("loadAndClean: there is no save-data manager");
 }
 
 void DAO::setLoadGameHook(LoadGameHook hook) {

@@ -10,6 +10,7 @@
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/runtime.h"
 #include "engine/render/image_codec.h"
 
 namespace DB {
@@ -368,8 +369,8 @@ std::mutex& instanceLock() {
     static std::mutex m;
     return m;
 }
-std::unique_ptr<SaveDataManager>& instanceHolder() {
-    static std::unique_ptr<SaveDataManager> instance;
+engine::Ref<SaveDataManager>& instanceRef() {
+    static engine::Ref<SaveDataManager> instance;
     return instance;
 }
 std::atomic<bool> shuttingDown{false};
@@ -385,19 +386,22 @@ void SaveDataManager::installLoadHook() {
     });
 }
 
-namespace {
-// The table hub reaches the manager through its hook from the start.
-[[maybe_unused]] const bool kLoadHookInstalled = (SaveDataManager::installLoadHook(), true);
-}  // namespace
-
 ISaveDataManager* SaveDataManager::Instance() {
     if (shuttingDown) {
         engine::Log::warning("SaveDataManager is already destroyed. Returning null");
-        return instanceHolder().get();
+        return instanceRef().get();
     }
     std::lock_guard<std::mutex> lock(instanceLock());
-    if (!instanceHolder()) instanceHolder() = std::make_unique<SaveDataManager>();
-    return instanceHolder().get();
+    if (!instanceRef()) {
+        auto* found = engine::Runtime::get().findObjectOfType<SaveDataManager>();
+        if (!found) {
+            engine::GameObject* object = engine::GameObject::create(kObjectName);
+            found = object->addComponent<SaveDataManager>();
+            engine::dontDestroyOnLoad(object);
+        }
+        instanceRef() = engine::Ref<SaveDataManager>(found);
+    }
+    return instanceRef().get();
 }
 
 void SaveDataManager::markShuttingDown() {
@@ -406,7 +410,9 @@ void SaveDataManager::markShuttingDown() {
 
 void SaveDataManager::resetForTesting() {
     std::lock_guard<std::mutex> lock(instanceLock());
-    instanceHolder().reset();
+    if (SaveDataManager* instance = instanceRef().get())
+        engine::destroyImmediate(&instance->gameObject());
+    instanceRef() = nullptr;
     shuttingDown = false;
 }
 

@@ -9,6 +9,7 @@
 #include "core/game_type.h"
 #include "data/store/save_paths.h"
 #include "engine/core/file_io.h"
+#include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace DB {
@@ -51,8 +52,8 @@ class ISaveDataManager {
     virtual void SaveText(const std::string& filePath, const std::string& text) = 0;
 };
 
-// The save-data manager on the local file system.
-class SaveDataManagerStandalone : public ISaveDataManager {
+// The save-data manager on the local file system; a component that can sit on a scene object.
+class SaveDataManagerStandalone : public engine::Component, public ISaveDataManager {
   public:
     using FileWriter =
         std::function<engine::WriteResult(const std::filesystem::path&, std::string_view)>;
@@ -113,16 +114,21 @@ class SaveDataManagerStandalone : public ISaveDataManager {
     FileWriter writer_;
 };
 
-// The single save-data manager of the run.
-// (A plain lazily made object for now; it becomes a component that survives scene loads.)
+// The single save-data manager of the run: the one found in the loaded scenes, else a new
+// object "SaveDataManager" that survives scene loads.
 class SaveDataManager : public SaveDataManagerStandalone {
   public:
+    static constexpr const char* kObjectName = "SaveDataManager";
+
     static ISaveDataManager* Instance();
+    void onApplicationQuit() override { markShuttingDown(); }
+    void onDestroy() override { markShuttingDown(); }
     // The application is quitting: later Instance() calls warn and make nothing new.
     static void markShuttingDown();
-    // Drops the instance and clears the shutting-down flag (tests only).
+    // Destroys the instance and clears the shutting-down flag (tests only).
     static void resetForTesting();
-    // Lets the table hub's loadAndClean load through Instance() (done once at start-up).
+    // Lets the table hub's loadAndClean load through Instance(). Start-up calls it (the
+    // executable and the test runner); the game's own loads call it again, which is harmless.
     static void installLoadHook();
 };
 

@@ -283,3 +283,16 @@ class TableAccess {
 };
 
 }  // namespace DB
+
+// Defines `namedRowIds()` and `bindNamedRows()` of a table access class `Dao` whose named rows
+// (members of the same name) are listed by the X-macro `ROWS(X)`.
+#define VANTARO_NAMED_ROW_ID(name) #name,
+#define VANTARO_NAMED_ROW_BIND(name) name = getByid(DbString(#name));
+#define VANTARO_DEFINE_NAMED_ROWS(Dao, ROWS)                                   \
+    const std::vector<const char*>& Dao::namedRowIds() {                       \
+        static const std::vector<const char*> ids{ROWS(VANTARO_NAMED_ROW_ID)}; \
+        return ids;                                                            \
+    }                                                                          \
+    void Dao::bindNamedRows() {                                                \
+        ROWS(VANTARO_NAMED_ROW_BIND)                                           \
+    }

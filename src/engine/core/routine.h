@@ -77,6 +77,8 @@ WaitAwaiter endOfFrame();
 // Scaled game seconds: frozen while the time scale is 0.
 WaitAwaiter seconds(double s);
 WaitAwaiter realSeconds(double s);
+// g++ 12 releases a lambda temporary's by-value captures (shared_ptr, Ref) once too often when
+// the lambda is passed straight into `co_await until(...)`: name the std::function first.
 WaitAwaiter until(std::function<bool()> predicate);
 
 // Identifies a started routine so it can be stopped; 0 is none.

@@ -13,6 +13,7 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
+#include "data/shipped_content.h"
 #include "data/store/dao.h"
 #include "engine/core/resources.h"
 
@@ -20,37 +21,7 @@ namespace DB {
 namespace {
 
 // The shipped game data and new-game state, and the shipped texts by key (English, Spanish).
-class ShippedHeroesContent : public CatalogTest {
-  protected:
-    void SetUp() override {
-        CatalogTest::SetUp();
-        engine::Resources::setRoot({});
-        DAO::loadDefaultEst();
-        DAO::loadDinData(DAO::getDefaultDinData());
-        auto text = engine::Resources::loadText(LocaleManager::kTableResource);
-        ASSERT_TRUE(text);
-        size_t start = 0;
-        while (start < text->size()) {
-            size_t end = text->find('\n', start);
-            if (end == std::string::npos) end = text->size();
-            std::string line = text->substr(start, end - start);
-            start = end + 1;
-            size_t a = line.find('\t');
-            size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-            if (b == std::string::npos) continue;
-            texts[line.substr(0, a)] = {line.substr(a + 1, b - a - 1), line.substr(b + 1)};
-        }
-    }
-
-    void expectText(const std::string& key) {
-        auto it = texts.find(key);
-        ASSERT_NE(it, texts.end()) << "missing text " << key;
-        EXPECT_FALSE(it->second.first.empty()) << "no English for " << key;
-        EXPECT_FALSE(it->second.second.empty()) << "no Spanish for " << key;
-    }
-
-    std::map<std::string, std::pair<std::string, std::string>> texts;
-};
+class ShippedHeroesContent : public ShippedContent<CatalogTest> {};
 
 constexpr CEOPosition kRoles[] = {CEOPosition::Top, CEOPosition::Mid, CEOPosition::Bot_Carry,
                                   CEOPosition::Jungler, CEOPosition::Bot_Support};

@@ -133,18 +133,35 @@ TEST_F(MemberStateTest, ABanOpensTheBanScreenThroughThePlayer) {
     EXPECT_TRUE(shown->hasHud);
 }
 
-TEST_F(MemberStateTest, ABanThatFindsNothingChangesNothing) {
+TEST_F(MemberStateTest, ADrawAboveEveryThresholdChangesNothing) {
     ScheduleManager* clock = startClockAt(3);
     auto row = CCeo_My_TeamMembers_StateDAO::getMemberState(7);
+    // Catalogs whose highest threshold is 40: the draws 41 to 99 find no row.
     DAO::Ceo_List_Bans->clear();
+    DAO::Ceo_List_Injurys->clear();
+    load(tableSection("Ceo_List_Bans", {"id", "ban_time", "Chance"},
+                      {{"Ban_Insult_Light", "2", "40"}}) +
+         tableSection("Ceo_List_Injurys",
+                      {"id", "recovery_time_min", "recovery_time_max", "chance"},
+                      {{"Tendinitis", "3", "5", "40"}}));
+    EventRecorder<CEOBanInjuryStateEvent> announced;
     engine::LogCapture log;
-    random->pushInt(5);
 
+    random->pushInt(99);
     CCeo_My_TeamMembers_StateDAO::setBan(*gamer);
+    random->pushInt(41);
+    CCeo_My_TeamMembers_StateDAO::setInjury(*gamer);
 
     EXPECT_TRUE(row->ban_id.isNullOrEmpty());
+    EXPECT_FLOAT_EQ(row->ban_end_date, 0);
+    EXPECT_TRUE(row->injury_id.isNullOrEmpty());
+    EXPECT_FLOAT_EQ(row->injury_end_date, 0);
+    EXPECT_TRUE(announced.events.empty());
     EXPECT_TRUE(clock->FutureCalendars.empty());
-    EXPECT_TRUE(log.containsPart("is not banned"));
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Warning, "The ban draw gave none; gamer 7 is not banned"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "The injury draw gave none; gamer 7 stays healthy"));
 }
 
 TEST_F(MemberStateTest, RecoveryHealsAtTheEndDateAndNotOneTickEarlier) {

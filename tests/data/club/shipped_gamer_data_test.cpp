@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/club/member_state.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -111,6 +113,28 @@ TEST_F(ShippedGamerData, ConditionCatalogsFitTheirRules) {
         EXPECT_TRUE(DAO::Ceo_List_Captain_Talents->getByid(id)) << id;
     EXPECT_FALSE(DAO::Ceo_List_Team_Food->fillBytype(1).empty());
     EXPECT_FALSE(DAO::Ceo_List_Team_Food->fillBytype(2).empty());
+}
+
+// Each named ban and injury keys its own icon; a shift between the two lists would show the
+// wrong picture.
+TEST_F(ShippedGamerData, IconMapsKeyEachNamedBanAndInjury) {
+    using Icons = std::map<std::string, TSResourceEntry>;
+    EXPECT_EQ(CCeo_My_TeamMembers_StateDAO::BanIcons(),
+              (Icons{{"Ban_bad_Languague_Heavy", {"BanIcons/_ui_sprite_bad_language_heavy"}},
+                     {"Ban_Cheats_Heavy", {"BanIcons/_ui_sprite_cheats_heavy"}},
+                     {"Ban_Drugs_Heavy", {"BanIcons/_ui_sprite_drugs_heavy"}},
+                     {"Ban_Insult_Heavy", {"BanIcons/_ui_sprite_insult_heavy"}},
+                     {"Ban_bad_Languague_Light", {"BanIcons/_ui_sprite_bad_language_light"}},
+                     {"Ban_Cheats_Light", {"BanIcons/_ui_sprite_cheats_light"}},
+                     {"Ban_Drugs_Light", {"BanIcons/_ui_sprite_drugs_light"}},
+                     {"Ban_Insult_Light", {"BanIcons/_ui_sprite_insult_light"}}}));
+    EXPECT_EQ(
+        CCeo_My_TeamMembers_StateDAO::InjuryIcons(),
+        (Icons{{"Bursitis", {"InjuryIcons/_ui_sprite_injury_bursitis"}},
+               {"Cervical_spondylosis", {"InjuryIcons/_ui_sprite_injury_cervical_sponndylosis"}},
+               {"Epicondylitis", {"InjuryIcons/_ui_sprite_injury_epicondytitis"}},
+               {"Quervain_syndrome", {"InjuryIcons/_ui_sprite_injury_quervain_syndrome"}},
+               {"Tendinitis", {"InjuryIcons/_ui_sprite_injury_tendinitis"}}}));
 }
 
 TEST_F(ShippedGamerData, EveryTextKeyOfTheCatalogsHasBothLanguages) {

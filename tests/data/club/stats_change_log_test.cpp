@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/stats_change_log.h"
@@ -83,6 +85,49 @@ TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
     // A second training finds the same mastery row.
     CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
     EXPECT_EQ(DAO::Ceo_Gamer_Tactic_Domain->count(), 1u);
+}
+
+TEST_F(StatsChangeLogTest, AfterMatchTrainingAddsTheDrawnAmountTimesBothMultipliers) {
+    load(tableSection("Ceo_GameBalance", {"id", "value"},
+                      {{"gb_Team_Training_Skill_up", "4"},
+                       {"gb_Team_Training_Skill_Offset", "0"},
+                       {"gb_Team_Training_Heroe_up", "120"},
+                       {"gb_Team_Training_Heroe_Offset", "10"},
+                       {"gb_hero_exp_req_base", "100"},
+                       {"gb_hero_exp_req_multiplier", "0.5"}}) +
+         tableSection("Gamer_Data_Ceo", {"id", "last_selected_hero"}, {{"3", "5"}}));
+    struct Case {
+        const char* what;
+        bool hero;
+        float energy, mood, draw;
+        int skillExperience, heroExperience;
+    };
+    const Case cases[] = {
+        // Skills train by twice the amount: (4 + 0) x 2.
+        {"skills", false, 1, 1, 0, 8, 0},
+        {"skills, tired", false, 0.5f, 1, 0, 4, 0},
+        {"hero, low draw", true, 1, 1, -5, 0, 115},
+        // (120 + 10) x 0.25 = 32.5, whole points only.
+        {"hero, tired and sad", true, 0.5f, 0.5f, 10, 0, 32},
+    };
+    auto* member = engine::GameObject::create("Member")->addComponent<CEOTeamMember>();
+    member->GamerDataCEO = DAO::Gamer_Data_Ceo->getByid(3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        member->GamerDataCEO->skill_experience = 0;
+        DAO::Ceo_Gamer_Domain->clear();
+        random->pushFloat(c.draw);
+        size_t logRows = DAO::Ceo_Stats_Change_Log->count();
+
+        if (c.hero)
+            CCeo_Stats_Change_LogDAO::saveHeroTrain(*member, c.energy, c.mood);
+        else
+            CCeo_Stats_Change_LogDAO::saveSkillsTrain(*member, c.energy, c.mood);
+
+        EXPECT_EQ(member->GamerDataCEO->skill_experience, c.skillExperience);
+        EXPECT_EQ(CCeo_Gamer_DomainDAO::getDomain(3, 5)->domain_exp_points, c.heroExperience);
+        EXPECT_EQ(DAO::Ceo_Stats_Change_Log->count(), logRows);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "data/store/dao.h"
+#include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -18,7 +20,7 @@ class StoreHub : public ::testing::Test {
     void SetUp() override { DAO::reset(); }
     void TearDown() override {
         DAO::reset();
-        DAO::setLoadGameHook(nullptr);
+        SaveDataManager::installLoadHook();
         engine::Resources::setRoot({});
     }
 };
@@ -40,6 +42,11 @@ std::vector<std::string> sectionNames(const std::string& text) {
 struct Generated {
     std::string text;
     std::vector<std::string> problems;
+    // Columns by cell type, integer and string keys, set-once ids, the widest row.
+    int ints = 0, strings = 0, floats = 0, bools = 0;
+    int intKeys = 0, stringKeys = 0;
+    std::set<std::string> setOnceIds;
+    size_t widest = 0;
 };
 
 template <class Row>
@@ -61,18 +68,35 @@ void generateSection(Generated& g, int tableIndex, const char* listedName) {
         int n = tableIndex * 100 + static_cast<int>(i) + 1;
         cols[i].visit([&](auto member) {
             using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
-            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
+            constexpr bool setOnce =
+                std::is_same_v<T, SetOnceId<int>> || std::is_same_v<T, SetOnceId<DbString>>;
+            if (i == 0) {
+                if (setOnce) g.setOnceIds.insert(Row::kTableName);
+                g.intKeys += std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>;
+                g.stringKeys +=
+                    std::is_same_v<T, DbString> || std::is_same_v<T, SetOnceId<DbString>>;
+            } else if (setOnce) {
+                g.problems.push_back(std::string(Row::kTableName) + ": set-once column " +
+                                     cols[i].name);
+            }
+            if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>) {
+                ++g.ints;
                 line += std::to_string(i == 0 ? tableIndex + 1 : -n);
-            else if constexpr (std::is_same_v<T, float>)
+            } else if constexpr (std::is_same_v<T, float>) {
+                ++g.floats;
                 line += std::to_string(n) + ".25";
-            else if constexpr (std::is_same_v<T, bool>)
+            } else if constexpr (std::is_same_v<T, bool>) {
+                ++g.bools;
                 line += i % 2 ? "True" : "False";
-            else
+            } else {
+                ++g.strings;
                 line +=
                     std::string(Row::kTableName).substr(0, 3) + "_" + std::to_string(n) + "_ñ\\n";
+            }
         });
         line += '\t';
     }
+    g.widest = std::max(g.widest, cols.size());
     g.text += std::string("###") + Row::kTableName + "\n" + header + "\n" + line + "\n\n";
 }
 
@@ -99,6 +123,22 @@ TEST_F(StoreHub, EveryTableRoundTripsThroughTheHub) {
 
     Generated g = generateAllTables();
     EXPECT_TRUE(g.problems.empty()) << ::testing::PrintToString(g.problems);
+    // The declared columns of the whole database, by cell type.
+    EXPECT_EQ(g.ints, 457);
+    EXPECT_EQ(g.strings, 363);
+    EXPECT_EQ(g.floats, 278);
+    EXPECT_EQ(g.bools, 37);
+    EXPECT_EQ(g.intKeys, 91);
+    EXPECT_EQ(g.stringKeys, 43);
+    EXPECT_EQ(g.setOnceIds,
+              (std::set<std::string>{
+                  "Ceo_My_TeamMembers_State", "Ceo_My_TeamMember_Transform",
+                  "Ceo_Special_Characters_Effects_State", "Ceo_Special_Characters_Histories_Log",
+                  "Ceo_Structures", "Ceo_Team_Data", "Character_Aspect", "Character_Aspect_Morph",
+                  "Character_Bio", "Gamer_Data_Ceo", "kyn_profile", "kyn_team_customize_data",
+                  "kyn_team_data", "NPC_Relation", "player_history_sheet", "player_own_Cloth",
+                  "Save_Game_Data"}));
+    EXPECT_EQ(g.widest, 41u);
 
     engine::LogCapture cap;
     DAO::createEmpty();
@@ -202,12 +242,18 @@ TEST_F(StoreHub, NamedRowsAreBoundAfterEveryLoad) {
 }
 
 TEST_F(StoreHub, LoadAndCleanGoesThroughTheSaveDataManager) {
-    engine::LogCapture cap;
+    // A path that names no file loads the default new-game state, then calls back.
+    DAO::setLoadGameHook(nullptr);
+    DAO::loadDinData("###Calendar\nid\ttype\n77\t1\n");
     bool called = false;
-    DAO::loadAndClean("false_bd_for_teamdata", [&] { called = true; });
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Error, "NOT BUILT: loadAndClean"));
-    EXPECT_FALSE(called);
+    DAO::loadAndClean("false_bd_for_teamdata", [&] {
+        called = true;
+        EXPECT_TRUE(DAO::player_history_sheet->getByid("money"));
+    });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(DAO::Calendar->getByid(77), nullptr);  // the store was created anew
 
+    called = false;
     std::string seenPath;
     DAO::setLoadGameHook([&](const std::string& path, DAO::onLoadDelegate done) {
         seenPath = path;

@@ -59,6 +59,22 @@ TEST(StoreRow, WritesHeaderAndCellsEachFollowedByTab) {
     EXPECT_EQ(CTestRow().formatData(), "0\t0\tFalse\t\t0\t");
 }
 
+// A TAB or CR inside a value would split the cell: it becomes a blank as the value enters the
+// row, so the line keeps its cells.
+TEST(StoreRow, TabAndCarriageReturnInAValueBecomeBlanks) {
+    CTestRow row;
+    row.id = 3;
+    std::string typed = "Team\tOne\r\nTwo";
+    row.label = DbString(typed);
+    EXPECT_EQ(row.label, DbString("Team One \nTwo"));
+    std::string line = row.formatData();
+    EXPECT_EQ(line, "3\t0\tFalse\tTeam One \\nTwo\t0\t");
+    Parsed back = parse(CTestRow().getColumnNames(), line);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.row.label, row.label);
+    EXPECT_EQ(back.row.nariz_pequena, 0.0f);
+}
+
 TEST(StoreRow, BindsColumnsByName) {
     // Another order, a column the row lacks, a missing column, a duplicate, a trailing TAB.
     auto p = parse(

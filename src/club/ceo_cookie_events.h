@@ -1,0 +1,22 @@
+#pragma once
+
+// The HUD's queued messages ("cookies") and the bus event that queues one.
+
+#include <string>
+#include <utility>
+
+#include "core/events/game_event.h"
+#include "core/util/enum_util.h"
+
+VANTARO_ENUM(CEOCookieType, int, Mail = 0, NextMatch = 1, NextEvent = 2, IndividualTaskEnd = 3,
+             CeoMeetingEnd = 4, TeamRelationDown = 5);
+
+// Queues one HUD message.
+class CEOQueueCookieEvent : public GameEvent {
+  public:
+    CEOQueueCookieEvent(CEOCookieType type, int extraId, std::string extravalue)
+        : type(type), extraId(extraId), extravalue(std::move(extravalue)) {}
+    CEOCookieType type;
+    int extraId;
+    std::string extravalue;
+};

@@ -1,0 +1,82 @@
+#include "data/league/club_season.h"
+
+#include "club/game_mode_ceo_team.h"
+#include "core/time/schedule_manager.h"
+#include "data/club/team_data.h"
+#include "data/store/dao.h"
+
+namespace DB::club_season {
+
+int clubTeamId() {
+    if (auto* team = GameMode_CEOTeam::Get()) return team->TeamId();
+    if (DAO::Ceo_Team_Data) {
+        auto rows = DAO::Ceo_Team_Data->fill();
+        if (!rows->empty()) return rows->front()->id.get();
+    }
+    return 0;
+}
+
+std::vector<std::shared_ptr<Ckyn_league_data>> myCurrentLeagues() {
+    std::vector<std::shared_ptr<Ckyn_league_data>> out;
+    if (!DAO::kyn_league_team || !DAO::kyn_league_data) return out;
+    int teamId = clubTeamId();
+    for (const auto& standing : *DAO::kyn_league_team->fill()) {
+        if (standing->idTeam != teamId) continue;
+        auto league = DAO::kyn_league_data->getByid(standing->idLeague);
+        if (league && !league->finished) out.push_back(league);
+    }
+    return out;
+}
+
+namespace {
+
+// The earliest (or latest) match time of the first current league.
+std::optional<float> firstLeagueMatchTime(bool latest) {
+    auto leagues = myCurrentLeagues();
+    if (leagues.empty() || !DAO::kyn_league_match_data) return std::nullopt;
+    std::optional<float> best;
+    for (const auto& match : *DAO::kyn_league_match_data->fill()) {
+        if (match->idLeague != leagues.front()->id) continue;
+        if (!best || (latest ? match->date > *best : match->date < *best)) best = match->date;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<GameDate> seasonStartDate() {
+    auto time = firstLeagueMatchTime(false);
+    if (!time) return std::nullopt;
+    return ScheduleManager::GetTimeToDate(*time);
+}
+
+std::optional<GameDate> seasonEndDate() {
+    auto time = firstLeagueMatchTime(true);
+    if (!time) return std::nullopt;
+    return ScheduleManager::GetTimeToDate(*time);
+}
+
+double restingTimePercentage() {
+    auto start = seasonStartDate();
+    auto end = seasonEndDate();
+    if (!start || !end || !ScheduleManager::Instance) return 0;
+    double now = ScheduleManager::GetDateToTime(ScheduleManager::Instance->CurrentDate());
+    double s = ScheduleManager::GetDateToTime(*start);
+    double e = ScheduleManager::GetDateToTime(*end);
+    if (e == s) return 0;
+    return (e - now) / (e - s);
+}
+
+std::vector<std::shared_ptr<Ckyn_league_match_data>> clubMatches(float low, float high) {
+    std::vector<std::shared_ptr<Ckyn_league_match_data>> out;
+    if (!DAO::kyn_league_match_data) return out;
+    int teamId = 0;
+    if (auto* team = GameMode_CEOTeam::Get()) teamId = team->TeamId();
+    for (const auto& match : *DAO::kyn_league_match_data->fill())
+        if (low < match->date && match->date <= high &&
+            (match->idTeam1 == teamId || match->idTeam2 == teamId))
+            out.push_back(match);
+    return out;
+}
+
+}  // namespace DB::club_season
