@@ -8,6 +8,7 @@
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/current_house.h"
 #include "data/store/current_game.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -400,18 +401,7 @@ void GameMode_DataManager::ChangeTeamRelation(DB::CCeo_Sponsor_State& state, flo
 
 // --- House time ---
 
-namespace {
-
-int currentHouseId() {
-    auto& hook = GameMode_DataManager::hooks().currentHouseId;
-    if (!hook) {
-        notBuilt("GameMode_CEO.GetHouseData");
-        return 0;
-    }
-    return hook();
-}
-
-}  // namespace
+using DB::currentHouseId;
 
 float GameMode_DataManager::getCurrentHistoryTime() const {
     if (currentHouseId() == 1) return clockTime();

@@ -67,12 +67,9 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     if (ec) return false;
     fs::path f = fs::weakly_canonical(fs::absolute(folder, ec), ec);
     if (ec) return false;
-    auto pi = p.begin();
-    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
-        if (fi->empty()) continue;
-        if (pi == p.end() || *pi != *fi) return false;
-    }
-    return pi != p.end() && !pi->empty();
+    fs::path relative = p.lexically_relative(f);
+    if (relative.empty() || relative == ".") return false;
+    return *relative.begin() != "..";
 }
 
 // The file key of a save file path: its name without ".ksv".

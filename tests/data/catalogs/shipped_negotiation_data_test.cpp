@@ -121,5 +121,38 @@ TEST_F(ShippedNegotiationData, ANegotiationIsWinnableButNotFree) {
     EXPECT_LT(running->negotiatedSalary, running->salary);
 }
 
+TEST_F(ShippedNegotiationData, NearbyGamersAreWinnableButNeverFree) {
+    // A team of level 70 in Gold; gamers from four bands below it to three above, as free
+    // agents and as players of a higher (Challenger) or lower (Silver) division.
+    DAO::loadDinData(
+        "###Gamer_Data_Ceo\nid\tSkill1\tSkill2\tSkill3\tSkill4\tcurrent_position\t\n"
+        "100\t70\t70\t70\t70\t1\t\n"
+        "101\t52\t52\t52\t52\t1\t\n102\t57\t57\t57\t57\t1\t\n"
+        "103\t62\t62\t62\t62\t1\t\n104\t67\t67\t67\t67\t1\t\n"
+        "105\t72\t72\t72\t72\t1\t\n106\t77\t77\t77\t77\t1\t\n"
+        "107\t82\t82\t82\t82\t1\t\n108\t87\t87\t87\t87\t1\t\n"
+        "109\t72\t72\t72\t72\t1\t\n110\t52\t52\t52\t52\t1\t\n\n"
+        "###kyn_team_data\nid\tcurrent_division\t\n"
+        "100\tLeagueGold\t\n101\tLeagueChallenger\t\n102\tLeagueSilver\t\n\n"
+        "###kyn_team_member\nid\tid_gamer\tid_team\t\n"
+        "100\t100\t100\t\n101\t109\t101\t\n102\t110\t102\t\n\n");
+    const auto& team = *DAO::kyn_team_data->getByid(100);
+    using Recruit = CCeo_GameBalance_RecruitDAO;
+
+    for (int gamerId = 101; gamerId <= 110; ++gamerId) {
+        const auto& gamer = *DAO::Gamer_Data_Ceo->getByid(gamerId);
+        auto respond = [&](int salary) {
+            auto asking = Recruit::CalculateAskingContract(gamer, 1.0f, 70.0f);
+            ContractInfo offer = *asking;
+            offer.salary = salary < 0 ? asking->salary : salary;
+            return Recruit::CalculateContractNegotiationResponse(gamer, 1.0f, team, asking, offer)
+                .negotiationReaction;
+        };
+        // Everything he asks for is a deal; the same terms without pay are not.
+        EXPECT_EQ(respond(-1), NegotiationReactionType::ACCEPTED) << "gamer " << gamerId;
+        EXPECT_NE(respond(0), NegotiationReactionType::ACCEPTED) << "gamer " << gamerId;
+    }
+}
+
 }  // namespace
 }  // namespace DB

@@ -203,6 +203,15 @@ TEST_F(EffectStateTest, ClearingAllEffectsAlsoDropsTheirEndEntries) {
     EXPECT_TRUE(clock->IsEventTypeScheduled(CalendarDateType::CEO_SPECIAL_CHARACTER_VISIT));
 }
 
+TEST_F(EffectStateTest, ClearingWithNoEffectInForceStillDropsTheEndEntries) {
+    auto* clock = startClockAt(2.0);
+    clock->ScheduleEvent(std::make_shared<CalendarDate>(
+        GameDate::startDate().addDays(3.0), CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END,
+        "BONUS_ENERGY_24", 1));
+    StateDAO::clearAllEffects();
+    EXPECT_FALSE(clock->IsEventTypeScheduled(CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END));
+}
+
 TEST_F(EffectStateTest, AWeeklyVisitIsPutInTheCalendarThisWeek) {
     auto* clock = startClockAt(7.0);
     random->pushInt(2);  // Tuesday: one day on from today, counted as the Monday

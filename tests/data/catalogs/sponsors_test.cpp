@@ -265,6 +265,51 @@ TEST_F(SponsorsTest, WeekCalendarReachesTheNextRunAndKeepsRefusedRowsPlanned) {
     EXPECT_FLOAT_EQ(CCeo_List_SponsorsDAO::weekCalendarLookAhead(14.5f), 7.5f);
 }
 
+TEST_F(SponsorsTest, LookAheadReachesTheNextWeeklyRun) {
+    struct Case {
+        const char* name;
+        GameDate now;
+        GameDate through;  // the end of the next run's day, or a week when that is sooner
+    };
+    const Case cases[] = {
+        {"season start", GameDate(2018, 2, 1, 10), GameDate(2018, 2, 9)},
+        {"run of the 8th", GameDate(2018, 2, 8, 8), GameDate(2018, 2, 16)},
+        {"run of the 22nd over the year end", GameDate(2018, 12, 22, 8), GameDate(2019, 1, 9)},
+        {"a week when the next run is sooner", GameDate(2018, 3, 6, 8), GameDate(2018, 3, 13, 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        float now = ScheduleManager::GetDateToTime(c.now);
+        EXPECT_NEAR(CCeo_List_SponsorsDAO::weekCalendarLookAhead(now),
+                    ScheduleManager::GetDateToTime(c.through) - now, 1e-4);
+    }
+}
+
+TEST_F(SponsorsTest, SecondaryContractMidSeasonPlansFromTomorrow) {
+    addTypes(4);
+    addMatch(0);
+    addMatch(40);
+    addMatch(11.5f);  // blocks day 11: the first free day is 12
+    setNow(10.5);
+    addSponsor(1, 10, 0.5f);
+    // Marked main, still planned with the secondary share: floor(0.5 * 10) = 5.
+    auto contract = addContract(1, 1);
+    CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(contract);
+    // (40 - 10.5) / 40 of 5 events: 3.
+    EXPECT_EQ(contract->events_created, 3);
+    // 28 free days (12 to 39) over 3 events: step 9.
+    std::vector<int> days;
+    for (auto [day, hour] : plannedDays(1))
+        days.push_back(day);
+    EXPECT_EQ(days, (std::vector<int>{12, 21, 30}));
+    // The calendar is filled at once: the event within the week is scheduled.
+    auto events = DAO::Ceo_Sponsor_Event->fill();
+    ASSERT_EQ(events->size(), 3u);
+    EXPECT_EQ((*events)[0]->calendar_created, 1);
+    EXPECT_EQ((*events)[1]->calendar_created, 0);
+    EXPECT_EQ(scheduledOfType(CalendarDateType::CEO_COOKIE_NEXTEVENT), 1);
+}
+
 TEST_F(SponsorsTest, LowRelationMail) {
     load(tableSection("Template_KYN_Mails", {"id", "condition_type"}, {{"1", "LOW_RELATION"}}));
     struct Case {

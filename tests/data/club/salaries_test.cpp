@@ -62,6 +62,17 @@ TEST_F(SalariesTest, BandOfALevel) {
     }
 }
 
+TEST_F(SalariesTest, OverlappingBandsResolveInLoadOrderNotById) {
+    DAO::Ceo_List_Player_Salaries->clear();
+    DAO::loadDinData(
+        "###Ceo_List_Player_Salaries\n"
+        "id\tmin_level\tmax_level\tmin_salary\tmax_salary\tmin_clausula\tmax_clausula\t\n"
+        "7\t25\t35\t1000\t2000\t1000\t2000\t\n"
+        "5\t30\t40\t2000\t3000\t2000\t3000\t\n\n");
+    EXPECT_EQ(CCeo_List_Player_SalariesDAO::GetSalaryRange(30)->id, 7);
+    EXPECT_EQ(CCeo_List_Player_SalariesDAO::GetSalaryRange(36)->id, 5);
+}
+
 TEST_F(SalariesTest, InterpolationAtEndsAndMiddle) {
     auto band = DAO::Ceo_List_Player_Salaries->getByid(1);
     struct Case {

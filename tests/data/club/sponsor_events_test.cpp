@@ -36,6 +36,12 @@ TEST_F(SponsorEventsTest, TimeQueries) {
     const QueryCase cases[] = {
         {"last is the latest past", Query::Last, {{10.5f}, {30.5f}, {20.5f}}, {}, 31.0, {1}},
         {"last needs time before now", Query::Last, {{31.0f}}, {}, 31.0, {}},
+        {"of equal last times the first listed",
+         Query::Last,
+         {{20.5f}, {30.5f}, {30.5f}},
+         {},
+         31.0,
+         {1}},
         {"next needs time after now", Query::Next, {{31.0f}}, {}, 31.0, {}},
         {"an event at now is current", Query::Current, {{31.0f}}, {}, 31.0, {0}},
         {"current is the latest due", Query::Current, {{40.25f}, {40.75f}}, {}, 41.0, {1}},

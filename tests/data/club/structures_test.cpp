@@ -299,5 +299,30 @@ TEST_F(StructuresTest, EvolvingEverythingInTheLastHouseCompletesTheFullEquipment
     EXPECT_EQ(challenges->completedChallenges[0]->ChallengeId, "ACH_FULL_EQUIP");
 }
 
+TEST_F(StructuresTest, EvolvingEverythingBeforeTheLastHouseCompletesNothing) {
+    enterHouse(5, "House_Team_Scifi");
+    auto* challenges = startClubMode();
+    GameMode_DataManager::hooks().currentHouseId = [] { return 4; };
+    CCeo_StructuresDAO::checkInitUpgrades();
+    for (const auto& id : kTasks)
+        CCeo_StructuresDAO::EvolveStructure(id);
+    EXPECT_TRUE(challenges->completedChallenges.empty());
+}
+
+TEST_F(StructuresTest, ATaskWithoutSavedStructureChangesNothing) {
+    enterHouse(1, "House_Team_Garage");
+    EventRecorder<CEOStructureChangeStateEvent> changes;
+    EventRecorder<CEOStructureLevelUpEvent> levelUps;
+    CCeo_StructuresDAO::UpgradeStructure("team_rest");
+    CCeo_StructuresDAO::EvolveStructure("team_rest");
+    CCeo_StructuresDAO::RepairStructure("team_rest");
+    CCeo_StructuresDAO::BreakStructure(task("team_rest"));
+    CCeo_StructuresDAO::BreakStructure(nullptr);
+    EXPECT_TRUE(savedIds().empty());
+    EXPECT_TRUE(changes.events.empty());
+    EXPECT_TRUE(levelUps.events.empty());
+    EXPECT_FALSE(CCeo_StructuresDAO::IsStructureBroken(*task("team_rest")));
+}
+
 }  // namespace
 }  // namespace DB

@@ -3,6 +3,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/club/sponsor_fixture.h"
 #include "data/club/team_relation.h"
+#include "house/ceo_staff_member.h"
 
 namespace DB {
 namespace {
@@ -191,6 +192,17 @@ TEST_F(TeamRelationTest, MeetingWithoutManagerChangesNothing) {
     EXPECT_TRUE(cap.contains(engine::LogLevel::Error, "NO CEO found on performMeeting!"));
     EXPECT_EQ(CCeo_Team_RelationDAO::getCurrentMeetingId(), 3);
     EXPECT_FLOAT_EQ(CCeo_Team_RelationDAO::getCurrentMeetingStartTime(), 0);
+}
+
+TEST_F(TeamRelationTest, MeetingRecordsTheTeamAndItsStart) {
+    auto* manager = engine::GameObject::create("Manager")->addComponent<CEOStaffMember>();
+    manager->staffType = CEOStaffType::CEO;
+    GameMode_CEOTeam::Get()->hiredStaff.emplace_back(manager);
+    sheet("ceo_current_team_metting_id")->Value = 2;
+    setNow(10.25);
+    CCeo_Team_RelationDAO::performMeeting(3);
+    EXPECT_EQ(CCeo_Team_RelationDAO::getCurrentMeetingId(), 3);
+    EXPECT_FLOAT_EQ(CCeo_Team_RelationDAO::getCurrentMeetingStartTime(), 10.25f);
 }
 
 TEST_F(TeamRelationTest, PlayersSoldThisSeason) {
