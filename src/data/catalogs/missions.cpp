@@ -49,8 +49,6 @@ bool amountReaches(float amount, const DbString& target) {
 
 }  // namespace
 
-VANTARO_DEFINE_NAMED_ROWS(CCeo_List_MissionsDAO, VANTARO_MISSION_ROWS)
-
 bool CCeo_MissionsDAO::isMissionCompleted(std::string_view mission) {
     if (!DAO::Ceo_Missions) return false;
     auto row = DAO::Ceo_Missions->getByid_mission(mission);

@@ -156,13 +156,7 @@ using CCeo_List_MissionsPtr = std::shared_ptr<CCeo_List_Missions>;
 
 class CCeo_List_MissionsDAO : public TableAccess<CCeo_List_Missions> {
   public:
-#define VANTARO_MISSION_FIELD(name) CCeo_List_MissionsPtr name;
-    VANTARO_MISSION_ROWS(VANTARO_MISSION_FIELD)
-#undef VANTARO_MISSION_FIELD
-
-    // The names of the bound missions, in binding order.
-    static const std::vector<const char*>& namedRowIds();
-    void bindNamedRows() override;
+    VANTARO_NAMED_ROWS(VANTARO_MISSION_ROWS)
 
     // The first mission (map order) that opens that tutorial, or none.
     RowPtr getBytrigger_tutorial(std::string_view tutorial) const {

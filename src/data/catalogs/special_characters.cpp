@@ -7,10 +7,6 @@
 
 namespace DB {
 
-VANTARO_DEFINE_NAMED_ROWS(CCeo_List_Special_CharactersDAO, VANTARO_VISITOR_ROWS)
-
-VANTARO_DEFINE_NAMED_ROWS(CCeo_List_Special_Characters_EffectsDAO, VANTARO_EFFECT_ROWS)
-
 std::optional<SpecialCharacterEffectType> CCeo_List_Special_Characters_EffectsDAO::typeOf(
     const CCeo_List_Special_Characters_Effects& effect) {
     return parseEnum<SpecialCharacterEffectType>(effect.effect_type.str(), true);

@@ -62,12 +62,7 @@ using CCeo_List_Special_CharactersPtr = std::shared_ptr<CCeo_List_Special_Charac
 
 class CCeo_List_Special_CharactersDAO : public TableAccess<CCeo_List_Special_Characters> {
   public:
-#define VANTARO_VISITOR_FIELD(name) CCeo_List_Special_CharactersPtr name;
-    VANTARO_VISITOR_ROWS(VANTARO_VISITOR_FIELD)
-#undef VANTARO_VISITOR_FIELD
-
-    static const std::vector<const char*>& namedRowIds();
-    void bindNamedRows() override;
+    VANTARO_NAMED_ROWS(VANTARO_VISITOR_ROWS)
 };
 
 // An effect a visitor's story can have: type, texts, amount and duration.
@@ -154,12 +149,7 @@ class CCeo_List_Special_Characters_EffectsDAO
                         DEBUFF_TRAINING = 9, DEBUFF_HYPE = 10, GAMER_OUT = 11, MONEY_PAY = 12,
                         MONEY_INCOME = 13, FOLLOWERS_LOSE = 14, FOLLOWERS_GAIN = 15);
 
-#define VANTARO_EFFECT_FIELD(name) CCeo_List_Special_Characters_EffectsPtr name;
-    VANTARO_EFFECT_ROWS(VANTARO_EFFECT_FIELD)
-#undef VANTARO_EFFECT_FIELD
-
-    static const std::vector<const char*>& namedRowIds();
-    void bindNamedRows() override;
+    VANTARO_NAMED_ROWS(VANTARO_EFFECT_ROWS)
 
     // The type of an effect row, its name read ignoring case; none for a name of no type.
     static std::optional<SpecialCharacterEffectType> typeOf(

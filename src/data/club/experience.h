@@ -25,32 +25,24 @@ class CCeo_List_Ceo_Experience : public DAORow<CCeo_List_Ceo_Experience> {
 };
 using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
 
+// clang-format off
+#define VANTARO_CEO_EXPERIENCE_ROWS(X) \
+    X(win_match) \
+    X(lose_match) \
+    X(event_attend) \
+    X(team_meeting) \
+    X(hire_player) \
+    X(structure_improve) \
+    X(promotion) \
+    X(championship) \
+    X(objective_accomplished) \
+    X(upgrade_house_structure)
+// clang-format on
+
 class CCeo_List_Ceo_ExperienceDAO : public TableAccess<CCeo_List_Ceo_Experience> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    CCeo_List_Ceo_ExperiencePtr win_match;
-    CCeo_List_Ceo_ExperiencePtr lose_match;
-    CCeo_List_Ceo_ExperiencePtr event_attend;
-    CCeo_List_Ceo_ExperiencePtr team_meeting;
-    CCeo_List_Ceo_ExperiencePtr hire_player;
-    CCeo_List_Ceo_ExperiencePtr structure_improve;
-    CCeo_List_Ceo_ExperiencePtr promotion;
-    CCeo_List_Ceo_ExperiencePtr championship;
-    CCeo_List_Ceo_ExperiencePtr objective_accomplished;
-    CCeo_List_Ceo_ExperiencePtr upgrade_house_structure;
-
-    void bindNamedRows() override {
-        win_match = getByid(DbString("win_match"));
-        lose_match = getByid(DbString("lose_match"));
-        event_attend = getByid(DbString("event_attend"));
-        team_meeting = getByid(DbString("team_meeting"));
-        hire_player = getByid(DbString("hire_player"));
-        structure_improve = getByid(DbString("structure_improve"));
-        promotion = getByid(DbString("promotion"));
-        championship = getByid(DbString("championship"));
-        objective_accomplished = getByid(DbString("objective_accomplished"));
-        upgrade_house_structure = getByid(DbString("upgrade_house_structure"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_CEO_EXPERIENCE_ROWS)
 };
 
 // A gamer's ranking experience award of one event, by key.
@@ -71,46 +63,31 @@ class CCeo_List_Experience_Players : public DAORow<CCeo_List_Experience_Players>
 };
 using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Players>;
 
+// clang-format off
+#define VANTARO_PLAYER_EXPERIENCE_ROWS(X) \
+    X(win_match) \
+    X(lose_match) \
+    X(go_to_first_division) \
+    X(enter_pro_league_playoff) \
+    X(win_first_division) \
+    X(win_second_division) \
+    X(win_pro_cup) \
+    X(go_to_champions) \
+    X(win_champions) \
+    X(go_to_gamesworld) \
+    X(win_gamesworld) \
+    X(go_to_worldcup) \
+    X(win_worldcup) \
+    X(kills) \
+    X(deaths) \
+    X(asistences) \
+    X(mvp)
+// clang-format on
+
 class CCeo_List_Experience_PlayersDAO : public TableAccess<CCeo_List_Experience_Players> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    CCeo_List_Experience_PlayersPtr win_match;
-    CCeo_List_Experience_PlayersPtr lose_match;
-    CCeo_List_Experience_PlayersPtr go_to_first_division;
-    CCeo_List_Experience_PlayersPtr enter_pro_league_playoff;
-    CCeo_List_Experience_PlayersPtr win_first_division;
-    CCeo_List_Experience_PlayersPtr win_second_division;
-    CCeo_List_Experience_PlayersPtr win_pro_cup;
-    CCeo_List_Experience_PlayersPtr go_to_champions;
-    CCeo_List_Experience_PlayersPtr win_champions;
-    CCeo_List_Experience_PlayersPtr go_to_gamesworld;
-    CCeo_List_Experience_PlayersPtr win_gamesworld;
-    CCeo_List_Experience_PlayersPtr go_to_worldcup;
-    CCeo_List_Experience_PlayersPtr win_worldcup;
-    CCeo_List_Experience_PlayersPtr kills;
-    CCeo_List_Experience_PlayersPtr deaths;
-    CCeo_List_Experience_PlayersPtr asistences;
-    CCeo_List_Experience_PlayersPtr mvp;
-
-    void bindNamedRows() override {
-        win_match = getByid(DbString("win_match"));
-        lose_match = getByid(DbString("lose_match"));
-        go_to_first_division = getByid(DbString("go_to_first_division"));
-        enter_pro_league_playoff = getByid(DbString("enter_pro_league_playoff"));
-        win_first_division = getByid(DbString("win_first_division"));
-        win_second_division = getByid(DbString("win_second_division"));
-        win_pro_cup = getByid(DbString("win_pro_cup"));
-        go_to_champions = getByid(DbString("go_to_champions"));
-        win_champions = getByid(DbString("win_champions"));
-        go_to_gamesworld = getByid(DbString("go_to_gamesworld"));
-        win_gamesworld = getByid(DbString("win_gamesworld"));
-        go_to_worldcup = getByid(DbString("go_to_worldcup"));
-        win_worldcup = getByid(DbString("win_worldcup"));
-        kills = getByid(DbString("kills"));
-        deaths = getByid(DbString("deaths"));
-        asistences = getByid(DbString("asistences"));
-        mvp = getByid(DbString("mvp"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_PLAYER_EXPERIENCE_ROWS)
 };
 
 // A team's ranking experience award of one event, by key.
@@ -131,38 +108,27 @@ class CCeo_List_Experience_Teams : public DAORow<CCeo_List_Experience_Teams> {
 };
 using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams>;
 
+// clang-format off
+#define VANTARO_TEAM_EXPERIENCE_ROWS(X) \
+    X(win_match) \
+    X(lose_match) \
+    X(go_to_first_division) \
+    X(enter_pro_league_playoff) \
+    X(win_first_division) \
+    X(win_second_division) \
+    X(win_pro_cup) \
+    X(go_to_champions) \
+    X(win_champions) \
+    X(go_to_gamesworld) \
+    X(win_gamesworld) \
+    X(go_to_worldcup) \
+    X(win_worldcup)
+// clang-format on
+
 class CCeo_List_Experience_TeamsDAO : public TableAccess<CCeo_List_Experience_Teams> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    CCeo_List_Experience_TeamsPtr win_match;
-    CCeo_List_Experience_TeamsPtr lose_match;
-    CCeo_List_Experience_TeamsPtr go_to_first_division;
-    CCeo_List_Experience_TeamsPtr enter_pro_league_playoff;
-    CCeo_List_Experience_TeamsPtr win_first_division;
-    CCeo_List_Experience_TeamsPtr win_second_division;
-    CCeo_List_Experience_TeamsPtr win_pro_cup;
-    CCeo_List_Experience_TeamsPtr go_to_champions;
-    CCeo_List_Experience_TeamsPtr win_champions;
-    CCeo_List_Experience_TeamsPtr go_to_gamesworld;
-    CCeo_List_Experience_TeamsPtr win_gamesworld;
-    CCeo_List_Experience_TeamsPtr go_to_worldcup;
-    CCeo_List_Experience_TeamsPtr win_worldcup;
-
-    void bindNamedRows() override {
-        win_match = getByid(DbString("win_match"));
-        lose_match = getByid(DbString("lose_match"));
-        go_to_first_division = getByid(DbString("go_to_first_division"));
-        enter_pro_league_playoff = getByid(DbString("enter_pro_league_playoff"));
-        win_first_division = getByid(DbString("win_first_division"));
-        win_second_division = getByid(DbString("win_second_division"));
-        win_pro_cup = getByid(DbString("win_pro_cup"));
-        go_to_champions = getByid(DbString("go_to_champions"));
-        win_champions = getByid(DbString("win_champions"));
-        go_to_gamesworld = getByid(DbString("go_to_gamesworld"));
-        win_gamesworld = getByid(DbString("win_gamesworld"));
-        go_to_worldcup = getByid(DbString("go_to_worldcup"));
-        win_worldcup = getByid(DbString("win_worldcup"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_TEAM_EXPERIENCE_ROWS)
 };
 
 }  // namespace DB

@@ -38,24 +38,20 @@ class CCeo_List_Fame_Levels : public DAORow<CCeo_List_Fame_Levels> {
 };
 using CCeo_List_Fame_LevelsPtr = std::shared_ptr<CCeo_List_Fame_Levels>;
 
+// clang-format off
+#define VANTARO_FAME_LEVEL_ROWS(X) \
+    X(desconocido) \
+    X(local) \
+    X(nacional) \
+    X(internacional) \
+    X(mundial) \
+    X(universal)
+// clang-format on
+
 class CCeo_List_Fame_LevelsDAO : public TableAccess<CCeo_List_Fame_Levels> {
   public:
     // The levels by key, lowest fame first, bound at every load (none when the data lacks one).
-    CCeo_List_Fame_LevelsPtr desconocido;
-    CCeo_List_Fame_LevelsPtr local;
-    CCeo_List_Fame_LevelsPtr nacional;
-    CCeo_List_Fame_LevelsPtr internacional;
-    CCeo_List_Fame_LevelsPtr mundial;
-    CCeo_List_Fame_LevelsPtr universal;
-
-    void bindNamedRows() override {
-        desconocido = getByid(DbString("desconocido"));
-        local = getByid(DbString("local"));
-        nacional = getByid(DbString("nacional"));
-        internacional = getByid(DbString("internacional"));
-        mundial = getByid(DbString("mundial"));
-        universal = getByid(DbString("universal"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_FAME_LEVEL_ROWS)
 
     // A new list of the levels that unlock that gamer tier, in map order.
     List fillBygamer_unlock_tier(const std::string& tier) const {

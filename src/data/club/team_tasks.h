@@ -25,36 +25,26 @@ class CCeo_List_Team_Tasks : public DAORow<CCeo_List_Team_Tasks> {
 };
 using CCeo_List_Team_TasksPtr = std::shared_ptr<CCeo_List_Team_Tasks>;
 
+// clang-format off
+#define VANTARO_TEAM_TASK_ROWS(X) \
+    X(team_play_match) \
+    X(team_training_skills) \
+    X(team_training_heroes) \
+    X(team_analisys) \
+    X(team_marketing) \
+    X(team_meeting) \
+    X(team_team_building) \
+    X(team_eat) \
+    X(team_rest) \
+    X(team_scouting) \
+    X(team_communication) \
+    X(team_sleep)
+// clang-format on
+
 class CCeo_List_Team_TasksDAO : public TableAccess<CCeo_List_Team_Tasks> {
   public:
     // The tasks by key, bound at every load (none when the data lacks the key).
-    CCeo_List_Team_TasksPtr team_play_match;
-    CCeo_List_Team_TasksPtr team_training_skills;
-    CCeo_List_Team_TasksPtr team_training_heroes;
-    CCeo_List_Team_TasksPtr team_analisys;
-    CCeo_List_Team_TasksPtr team_marketing;
-    CCeo_List_Team_TasksPtr team_meeting;
-    CCeo_List_Team_TasksPtr team_team_building;
-    CCeo_List_Team_TasksPtr team_eat;
-    CCeo_List_Team_TasksPtr team_rest;
-    CCeo_List_Team_TasksPtr team_scouting;
-    CCeo_List_Team_TasksPtr team_communication;
-    CCeo_List_Team_TasksPtr team_sleep;
-
-    void bindNamedRows() override {
-        team_play_match = getByid(DbString("team_play_match"));
-        team_training_skills = getByid(DbString("team_training_skills"));
-        team_training_heroes = getByid(DbString("team_training_heroes"));
-        team_analisys = getByid(DbString("team_analisys"));
-        team_marketing = getByid(DbString("team_marketing"));
-        team_meeting = getByid(DbString("team_meeting"));
-        team_team_building = getByid(DbString("team_team_building"));
-        team_eat = getByid(DbString("team_eat"));
-        team_rest = getByid(DbString("team_rest"));
-        team_scouting = getByid(DbString("team_scouting"));
-        team_communication = getByid(DbString("team_communication"));
-        team_sleep = getByid(DbString("team_sleep"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_TEAM_TASK_ROWS)
 };
 
 }  // namespace DB

@@ -23,30 +23,23 @@ class CCEO_List_Weekly_Events : public DAORow<CCEO_List_Weekly_Events> {
 };
 using CCEO_List_Weekly_EventsPtr = std::shared_ptr<CCEO_List_Weekly_Events>;
 
+// clang-format off
+#define VANTARO_WEEKLY_EVENT_ROWS(X) \
+    X(CONFLICT) \
+    X(GIFT_REQUEST) \
+    X(NERVOUS) \
+    X(STRESSED) \
+    X(DEPRESSED) \
+    X(BAN) \
+    X(INJURY) \
+    X(SPECIAL_CHARACTERS) \
+    X(STRUCTURE_BREAK)
+// clang-format on
+
 class CCEO_List_Weekly_EventsDAO : public TableAccess<CCEO_List_Weekly_Events> {
   public:
     // The kinds by name, bound at every load (none when the data lacks the kind).
-    CCEO_List_Weekly_EventsPtr CONFLICT;
-    CCEO_List_Weekly_EventsPtr GIFT_REQUEST;
-    CCEO_List_Weekly_EventsPtr NERVOUS;
-    CCEO_List_Weekly_EventsPtr STRESSED;
-    CCEO_List_Weekly_EventsPtr DEPRESSED;
-    CCEO_List_Weekly_EventsPtr BAN;
-    CCEO_List_Weekly_EventsPtr INJURY;
-    CCEO_List_Weekly_EventsPtr SPECIAL_CHARACTERS;
-    CCEO_List_Weekly_EventsPtr STRUCTURE_BREAK;
-
-    void bindNamedRows() override {
-        CONFLICT = getByid(DbString("CONFLICT"));
-        GIFT_REQUEST = getByid(DbString("GIFT_REQUEST"));
-        NERVOUS = getByid(DbString("NERVOUS"));
-        STRESSED = getByid(DbString("STRESSED"));
-        DEPRESSED = getByid(DbString("DEPRESSED"));
-        BAN = getByid(DbString("BAN"));
-        INJURY = getByid(DbString("INJURY"));
-        SPECIAL_CHARACTERS = getByid(DbString("SPECIAL_CHARACTERS"));
-        STRUCTURE_BREAK = getByid(DbString("STRUCTURE_BREAK"));
-    }
+    VANTARO_NAMED_ROWS(VANTARO_WEEKLY_EVENT_ROWS)
 };
 
 // One card still left in the weekly events deck.

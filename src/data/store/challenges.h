@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "data/store/row.h"
@@ -23,47 +22,44 @@ class CList_Challenges_Marvek : public DAORow<CList_Challenges_Marvek> {
 };
 using CList_Challenges_MarvekPtr = std::shared_ptr<CList_Challenges_Marvek>;
 
+// clang-format off
+#define VANTARO_CHALLENGE_ROWS(X) \
+    X(ACH_WELCOME) \
+    X(ACH_BRONZE_CHAMPIONSHIP) \
+    X(ACH_SILVER_CHAMPIONSHIP) \
+    X(ACH_GOLD_CHAMPIONSHIP) \
+    X(ACH_PLATINUM_CHAMPIONSHIP) \
+    X(ACH_DIAMOND_CHAMPIONSHIP) \
+    X(ACH_PRO_CHAMPIONSHIP) \
+    X(ACH_PERFECT_LEAGUE) \
+    X(ACH_1K_SUSCRIBERS) \
+    X(ACH_1M_SUSCRIBERS) \
+    X(ACH_SIGN_PLAYER) \
+    X(ACH_FULL_TEAM) \
+    X(ACH_MVP_10) \
+    X(ACH_MATCH_WIN) \
+    X(ACH_MATCH_WIN_50) \
+    X(ACH_MATCH_WIN_100) \
+    X(ACH_MOVE_APARTMENT) \
+    X(ACH_MOVE_LUXURY_APARTMENT) \
+    X(ACH_MOVE_MANSION) \
+    X(ACH_MOVE_SPACE_MANSION) \
+    X(ACH_MONEY_100K) \
+    X(ACH_MONEY_1M) \
+    X(ACH_FIRST_PLAY_MATCH_WIN) \
+    X(ACH_PLAYER_90) \
+    X(ACH_HEROE_5_STARS) \
+    X(ACH_HIRE_COACH) \
+    X(ACH_HIRE_MKT) \
+    X(ACH_HIRE_PSICHOLOGYST) \
+    X(ACH_FULL_EQUIP) \
+    X(ACH_OBJECTIVE_SPONSORS)
+// clang-format on
+
 class CList_Challenges_MarvekDAO : public TableAccess<CList_Challenges_Marvek> {
   public:
     // The thirty challenges, in the order of the challenge types; none when the text lacks one.
-    RowPtr ACH_WELCOME;
-    RowPtr ACH_BRONZE_CHAMPIONSHIP;
-    RowPtr ACH_SILVER_CHAMPIONSHIP;
-    RowPtr ACH_GOLD_CHAMPIONSHIP;
-    RowPtr ACH_PLATINUM_CHAMPIONSHIP;
-    RowPtr ACH_DIAMOND_CHAMPIONSHIP;
-    RowPtr ACH_PRO_CHAMPIONSHIP;
-    RowPtr ACH_PERFECT_LEAGUE;
-    RowPtr ACH_1K_SUSCRIBERS;
-    RowPtr ACH_1M_SUSCRIBERS;
-    RowPtr ACH_SIGN_PLAYER;
-    RowPtr ACH_FULL_TEAM;
-    RowPtr ACH_MVP_10;
-    RowPtr ACH_MATCH_WIN;
-    RowPtr ACH_MATCH_WIN_50;
-    RowPtr ACH_MATCH_WIN_100;
-    RowPtr ACH_MOVE_APARTMENT;
-    RowPtr ACH_MOVE_LUXURY_APARTMENT;
-    RowPtr ACH_MOVE_MANSION;
-    RowPtr ACH_MOVE_SPACE_MANSION;
-    RowPtr ACH_MONEY_100K;
-    RowPtr ACH_MONEY_1M;
-    RowPtr ACH_FIRST_PLAY_MATCH_WIN;
-    RowPtr ACH_PLAYER_90;
-    RowPtr ACH_HEROE_5_STARS;
-    RowPtr ACH_HIRE_COACH;
-    RowPtr ACH_HIRE_MKT;
-    RowPtr ACH_HIRE_PSICHOLOGYST;
-    RowPtr ACH_FULL_EQUIP;
-    RowPtr ACH_OBJECTIVE_SPONSORS;
-
-    struct NamedRow {
-        const char* id;
-        RowPtr CList_Challenges_MarvekDAO::*field;
-    };
-    static const std::array<NamedRow, 30>& namedRows();
-
-    void bindNamedRows() override;
+    VANTARO_NAMED_ROWS(VANTARO_CHALLENGE_ROWS)
 };
 
 // A challenge completed in the current game.

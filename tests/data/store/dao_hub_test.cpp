@@ -288,8 +288,8 @@ TEST_F(StoreHub, ShippedGameDatabaseLoads) {
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
     EXPECT_EQ(cap.count(engine::LogLevel::Error) + cap.count(engine::LogLevel::Warning), 0u);
-    for (const auto& named : CList_Challenges_MarvekDAO::namedRows())
-        EXPECT_TRUE(*DAO::List_Challenges_Marvek.*named.field) << named.id;
+    for (const char* id : CList_Challenges_MarvekDAO::namedRowIds())
+        EXPECT_TRUE(DAO::List_Challenges_Marvek->getByid(DbString(id))) << id;
     EXPECT_EQ(DAO::List_Challenges_Marvek->ACH_MONEY_1M->count, 1000000.0f);
     EXPECT_TRUE(DAO::player_history_sheet->getByid("money"));
 }
