@@ -251,20 +251,29 @@ int CCeo_Tactics_QorDAO::CompareHeroesDefense(const CCeo_List_HeroesPtr& heroA,
     return compareScores(heroDefenseScore(*heroA), heroDefenseScore(*heroB));
 }
 
+namespace {
+
+// The heroes of the role's lane, best first by the comparison.
+CCeo_Tactics_QorDAO::HeroList laneRanking(CEOPosition role,
+                                          int (*compare)(const CCeo_List_HeroesPtr&,
+                                                         const CCeo_List_HeroesPtr&)) {
+    CCeo_Tactics_QorDAO::HeroList list =
+        DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role))
+                             : CCeo_Tactics_QorDAO::HeroList{};
+    ListSort::sort(list, compare);
+    return list;
+}
+
+}  // namespace
+
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(
     const CCeo_Tactics_Qor*, CEOPosition role) {
-    HeroList list = DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role))
-                                         : HeroList{};
-    ListSort::sort(list, &CompareHeroesAttack);
-    return list;
+    return laneRanking(role, &CompareHeroesAttack);
 }
 
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestDefenseHeroesRanking(
     const CCeo_Tactics_Qor*, CEOPosition role) {
-    HeroList list = DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role))
-                                         : HeroList{};
-    ListSort::sort(list, &CompareHeroesDefense);
-    return list;
+    return laneRanking(role, &CompareHeroesDefense);
 }
 
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestBalanceHeroesRanking(
