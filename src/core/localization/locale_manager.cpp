@@ -199,7 +199,8 @@ bool LocaleManager::loadTSVLocale(const std::string& locale_name, std::string_vi
                                   bool additive) {
     auto lines = split(text, '\n');
     if (lines.empty()) return false;
-    auto header = split(trim(lines[0], "\r\t\n"), '\t');
+    auto headerLine = trim(lines[0], "\r\t\n");
+    auto header = split(headerLine, '\t');
     std::string code = lower(locale_name);
     size_t keyColumn = header.size();
     size_t languageColumn = header.size();
@@ -214,7 +215,7 @@ bool LocaleManager::loadTSVLocale(const std::string& locale_name, std::string_vi
     auto& texts = *locale;
     for (size_t n = 1; n < lines.size(); ++n) {
         // Each fragment of a folder table repeats the header line; skip those copies.
-        if (trim(lines[n], "\r\t\n") == trim(lines[0], "\r\t\n")) continue;
+        if (trim(lines[n], "\r\t\n") == headerLine) continue;
         auto cells = split(trim(lines[n], "\r\n"), '\t');
         if (keyColumn >= cells.size() || cells[keyColumn].empty()) continue;
         std::string key(cells[keyColumn]);
