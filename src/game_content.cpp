@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "core/options/game_options.h"
 #include "core/scene/game_scenes.h"
 #include "data/store/save_data_manager.h"
 #include "engine/core/runtime.h"
@@ -9,8 +10,30 @@
 
 namespace vantaro {
 
+void connectDisplayOptions(engine::SdlBackendBase& backend) {
+    GameOptions::Hooks hooks = GameOptions::hooks();
+    hooks.applyGraphics = [&backend](GameOptions::Graphics& graphics) {
+        backend.applyDisplaySettings({graphics.resolution.width, graphics.resolution.height,
+                                      graphics.fullScreen, graphics.vsync > 0,
+                                      graphics.resolution.refreshRate});
+    };
+    hooks.defaultResolution = [&backend] {
+        engine::DisplaySize size = engine::defaultResolution(backend.displaySize());
+        return GameOptions::Resolution{size.width, size.height, size.refreshRate};
+    };
+    GameOptions::setHooks(std::move(hooks));
+}
+
+void disconnectDisplayOptions() {
+    GameOptions::Hooks hooks = GameOptions::hooks();
+    hooks.applyGraphics = nullptr;
+    hooks.defaultResolution = nullptr;
+    GameOptions::setHooks(std::move(hooks));
+}
+
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
     GameScenes::connectServices();
+    connectDisplayOptions(backend);
     // The table hub loads games through the save-data manager.
     DB::SaveDataManager::installLoadHook();
     // The splash scene is registered first: the executable starts with it.

@@ -57,6 +57,7 @@ int runGame(const LaunchOptions& options) {
     int status = 0;
     if (!options.screenshot.empty() && !backend->saveScreenshot(options.screenshot)) status = 1;
     runtime.setBackend(nullptr);
+    disconnectDisplayOptions();
     Runtime::reset();
     backend.reset();
     SDL_Quit();

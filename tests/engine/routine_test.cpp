@@ -138,3 +138,33 @@ TEST_F(RoutineTest, RoutineThatStopsItsOwnRoutinesEndsCleanly) {
     EXPECT_EQ(j.frameOf("still-running-this-step"), 1);
     EXPECT_EQ(j.frameOf("never"), -1);
 }
+
+namespace {
+
+struct Loader : engine::Component {};
+
+Routine throwsAfterAFrame() {
+    co_await engine::nextFrame();
+    throw std::runtime_error("bad record");
+}
+
+Routine awaitsAThrowingChild() {
+    co_await throwsAfterAFrame();
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, ExceptionStopsTheRoutineWithAnErrorNamingItsOwner) {
+    for (bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "thrown in an awaited routine" : "thrown in the routine");
+        auto* loader = GameObject::create("Loading screen")->addComponent<Loader>();
+        engine::LogCapture cap;
+        loader->startRoutine(nested ? awaitsAThrowingChild() : throwsAfterAFrame());
+        rt().runFrames(3);
+        EXPECT_TRUE(cap.contains(
+            engine::LogLevel::Error,
+            "Routine of (anonymous namespace)::Loader on Loading screen stopped by an exception: "
+            "bad record"));
+        EXPECT_EQ(rt().activeRoutineCount(), 0u);
+    }
+}

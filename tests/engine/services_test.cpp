@@ -3,6 +3,10 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -46,12 +50,96 @@ TEST_F(ServicesTest, PreferencesSurviveARestart) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("name", -1), -1);
 }
 
-TEST_F(ServicesTest, DamagedPreferencesFileIsIgnoredWithAWarning) {
+void writePrefsFile(const std::string& text) {
     fs::create_directories(engine::PlayerPrefs::file().parent_path());
-    { std::ofstream(engine::PlayerPrefs::file()) << "{ not json"; }
+    std::ofstream(engine::PlayerPrefs::file(), std::ios::binary) << text;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(ServicesTest, DamagedPreferencesFilesAreEachKeptAndThenReplaced) {
+    const std::vector<std::string> damaged = {"{ not json", "[1, 2]", "\xff\xfe"};
+    const fs::path file = engine::PlayerPrefs::file();
+    const std::vector<fs::path> copies = {file.string() + ".damaged", file.string() + ".damaged.2",
+                                          file.string() + ".damaged.3"};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        writePrefsFile(damaged[i]);
+        engine::PlayerPrefs::reload();
+        engine::LogCapture cap;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("any", "fallback"), "fallback");
+        EXPECT_EQ(cap.count(engine::LogLevel::Warning), 1u);
+        EXPECT_TRUE(cap.containsPart("kept as " + copies[i].string()));
+        engine::PlayerPrefs::SetInt("fresh", 1);
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+    }
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(slurp(copies[i]), damaged[i]);
+}
+
+TEST_F(ServicesTest, PreferencesFileThatCannotBeReadIsNotReplaced) {
+    // A folder in the file's place cannot be read, whoever runs the test.
+    fs::create_directories(engine::PlayerPrefs::file());
     engine::LogCapture cap;
-    EXPECT_EQ(engine::PlayerPrefs::GetString("any", "fallback"), "fallback");
-    EXPECT_EQ(cap.count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("any", 3), 3);
+    EXPECT_TRUE(cap.containsPart("cannot be read"));
+    engine::PlayerPrefs::SetInt("any", 4);
+    EXPECT_FALSE(engine::PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_directory(engine::PlayerPrefs::file()));
+}
+
+TEST_F(ServicesTest, WrongPreferenceRecordsWarnOnceAndGiveTheDefault) {
+    writePrefsFile(R"({
+        "notARecord": 5,
+        "noValue": {"type": "string"},
+        "numberAsText": {"type": "string", "value": 5},
+        "textAsInt": {"type": "int", "value": "7"},
+        "hugeInt": {"type": "int", "value": 1e300},
+        "fractionInt": {"type": "int", "value": 2.5},
+        "bigInt": {"type": "int", "value": 3000000000},
+        "hugeFloat": {"type": "float", "value": 1e300},
+        "textAsFloat": {"type": "float", "value": "0.5"},
+        "typeIsNumber": {"type": 1, "value": 1},
+        "wholeFloatInt": {"type": "int", "value": 12.0},
+        "goodFloat": {"type": "float", "value": 2}
+    })");
+    engine::PlayerPrefs::reload();
+    using P = engine::PlayerPrefs;
+    struct Case {
+        const char* key;
+        std::function<bool()> givesDefault;
+        bool warns;
+    };
+    const std::vector<Case> cases = {
+        {"notARecord", [] { return P::GetString("notARecord", "d") == "d"; }, true},
+        {"noValue", [] { return P::GetString("noValue", "d") == "d"; }, true},
+        {"numberAsText", [] { return P::GetString("numberAsText", "d") == "d"; }, true},
+        {"textAsInt", [] { return P::GetInt("textAsInt", -1) == -1; }, true},
+        {"hugeInt", [] { return P::GetInt("hugeInt", -1) == -1; }, true},
+        {"fractionInt", [] { return P::GetInt("fractionInt", -1) == -1; }, true},
+        {"bigInt", [] { return P::GetInt("bigInt", -1) == -1; }, true},
+        {"hugeFloat", [] { return P::GetFloat("hugeFloat", -1.0f) == -1.0f; }, true},
+        {"textAsFloat", [] { return P::GetFloat("textAsFloat", -1.0f) == -1.0f; }, true},
+        {"typeIsNumber", [] { return P::GetInt("typeIsNumber", -1) == -1; }, true},
+        {"wholeFloatInt", [] { return P::GetInt("wholeFloatInt", -1) == 12; }, false},
+        {"goodFloat", [] { return P::GetFloat("goodFloat", -1.0f) == 2.0f; }, false},
+        {"missing", [] { return P::GetString("missing", "d") == "d"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::LogCapture cap;
+        bool result = false;
+        EXPECT_NO_THROW(result = c.givesDefault());
+        EXPECT_TRUE(result);
+        EXPECT_NO_THROW(c.givesDefault());  // a second read does not warn again
+        EXPECT_EQ(cap.count(engine::LogLevel::Warning), c.warns ? 1u : 0u);
+        if (c.warns) {
+            EXPECT_TRUE(cap.containsPart(c.key));
+        }
+    }
 }
 
 TEST_F(ServicesTest, FoldersLieUnderTheDataRoot) {

@@ -291,10 +291,17 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
         auto entry = std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(e->time),
                                                     CalendarDateType::CEO_SPONSOR_EVENT,
                                                     std::to_string(e->id), 1);
-        // A refused entry (dated before now) leaves the row planned.
-        bool accepted = clock->CheckDateIsValid(*entry);
+        // The look-ahead reaches the next run, so a row the calendar refuses lies in the past:
+        // it can never fire, and would otherwise be retried and logged on every run.
+        if (!clock->CheckDateIsValid(*entry)) {
+            engine::Log::warning("Sponsor event " + std::to_string(e->id) + " of sponsor " +
+                                 std::to_string(e->id_sponsor) + " dated " +
+                                 entry->date.toString() + " is in the past; deleted");
+            DAO::Ceo_Sponsor_Event->Delete(e);
+            continue;
+        }
         clock->ScheduleEvent(entry);
-        if (accepted) e->calendar_created = 1;
+        e->calendar_created = 1;
     }
     auto next = CCeo_Sponsor_EventDAO::GetNextEvent();
     if (!next) return;

@@ -49,15 +49,24 @@ void SaveGame::Load(onLoadDelegate callback) {
         engine::Log::error("SaveGame.Load: there is no save-data manager");
         return;
     }
-    manager->LoadGame(manager->GetSaveDataPath(gameID()), [callback] {
-        if (callback) callback();
-    });
+    if (!manager->LoadGame(manager->GetSaveDataPath(gameID()), [callback] {
+            if (callback) callback();
+        }))
+        DestroyDatabasePersistor();
 }
 
-void SaveGame::LoadAndClean(const std::string& path, onLoadDelegate callback) {
-    ensurePersistor();
+bool SaveGame::LoadAndClean(const std::string& path, onLoadDelegate callback) {
     SaveDataManager::installLoadHook();
-    DAO::loadAndClean(path, std::move(callback));
+    ISaveDataManager* manager = SaveDataManager::Instance();
+    if (!manager) {
+        engine::Log::error("loadAndClean: there is no save-data manager");
+        return false;
+    }
+    ensurePersistor();
+    if (manager->LoadGame(path, std::move(callback))) return true;
+    // Nothing was loaded: the next load reads the database again.
+    DestroyDatabasePersistor();
+    return false;
 }
 
 bool SaveGame::IsDatabaseLoaded() {

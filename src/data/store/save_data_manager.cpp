@@ -232,31 +232,43 @@ std::string SaveDataManagerStandalone::Read(const std::string& path) {
     return SaveFileFormat::decode(*bytes);
 }
 
-void SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
+bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
     // Numbers in the texts always use "." (the table codec uses no locale).
     engine::Log::info("TEST ---> LoadGame path " + path);
+    std::optional<std::string> bytes;
+    std::error_code ec;
+    if (!path.empty() && fs::exists(fs::symlink_status(path, ec))) {
+        std::string reason;
+        bytes = engine::readFile(path, &reason);
+        if (!bytes) {
+            engine::Log::error("Save file " + quoted(path) + " cannot be read :: " + reason +
+                               "; it is left as it is and nothing is loaded");
+            return false;
+        }
+        engine::Log::info("TEST ---> File.Exists(path)");
+    } else {
+        engine::Log::info("TEST ---> No path found! ");
+    }
     DAO::createEmpty();
     DAO::loadDefaultEst();
     std::string text;
-    if (fileExists(path)) {
-        text = Read(path);
-        engine::Log::info("TEST ---> File.Exists(path)");
+    if (bytes) {
+        text = SaveFileFormat::decode(*bytes);
         if (!SaveFileFormat::holdsSection(text, isSavedTableName)) {
-            std::string damaged = path + kDamagedSuffix;
-            std::error_code ec;
-            fs::rename(path, damaged, ec);
+            std::string error;
+            auto copy = engine::keepDamagedCopy(path, &error);
             engine::Log::error("Save file " + quoted(path) +
                                " is damaged: it holds no saved table; it is kept as " +
-                               quoted(ec ? path : damaged) + " and the new-game data is loaded");
-            if (ec) engine::Log::error(ec.message() + " :: " + damaged);
+                               quoted(copy ? copy->string() : path) +
+                               " and the new-game data is loaded");
+            if (!copy) engine::Log::error(error + " :: " + path);
             text.clear();
         }
-    } else {
-        engine::Log::info("TEST ---> No path found! ");
     }
     if (text.empty()) text = DAO::getDefaultDinData();
     DAO::loadDinData(text);
     if (onLoadGame) onLoadGame();
+    return true;
 }
 
 bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {

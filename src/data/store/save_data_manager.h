@@ -36,7 +36,10 @@ class ISaveDataManager {
     // Writes the game text as a save file; false (after logging) when the file was not written.
     virtual bool Write(const std::string& path, const std::string& text) = 0;
     virtual std::string Read(const std::string& path) = 0;
-    virtual void LoadGame(const std::string& path, LoadCallback onLoadGame) = 0;
+    // Loads the game at `path` (new-game data when there is no file there), then calls
+    // `onLoadGame`. False, after naming the file and the reason, when a file is there but cannot
+    // be read: then the loaded tables stay as they were and `onLoadGame` is not called.
+    virtual bool LoadGame(const std::string& path, LoadCallback onLoadGame) = 0;
     virtual bool SaveGame(const std::string& pathDinamico) = 0;
     virtual void DeleteFile(const std::string& targetFile) = 0;
     // False (after logging) when the checkpoint could not be copied.
@@ -79,7 +82,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     void DeleteDirectory(const std::string& targetDir) override;
     bool Write(const std::string& path, const std::string& text) override;
     std::string Read(const std::string& path) override;
-    void LoadGame(const std::string& path, LoadCallback onLoadGame) override;
+    bool LoadGame(const std::string& path, LoadCallback onLoadGame) override;
     bool SaveGame(const std::string& pathDinamico) override;
     void DeleteFile(const std::string& targetFile) override;
     bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;

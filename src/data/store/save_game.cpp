@@ -106,9 +106,11 @@ std::optional<std::vector<long>> versionParts(std::string_view text) {
     return parts;
 }
 
-void savePreference(const std::string& key, const std::string& value) {
+bool savePreference(const std::string& key, const std::string& value) {
     engine::PlayerPrefs::SetString(key, value);
-    engine::PlayerPrefs::Save();
+    if (engine::PlayerPrefs::Save()) return true;
+    engine::Log::error("The preference " + key + " was not written");
+    return false;
 }
 
 }  // namespace
@@ -165,6 +167,11 @@ std::string SaveGame::GenerateRandomGameID() {
 // ---- Saving ----
 
 bool SaveGame::Save(const std::string& saveVisualName) {
+    if (!isValidUtf8(saveVisualName)) {
+        engine::Log::error("Save name \"" + printable(saveVisualName) +
+                           "\" is not valid UTF-8; the game was not saved");
+        return false;
+    }
     ISaveDataManager* files = manager();
     if (!files) return false;
     GameType type = CurrentGameType::get();
@@ -199,7 +206,10 @@ bool SaveGame::Save(const std::string& saveVisualName) {
     slot.lastModification = Clock::now();
     slot.pawnName = player;
     slot.visualName = saveVisualName.empty() ? player : saveVisualName;
-    SaveSaveSlotsDictionary(slots);
+    if (!SaveSaveSlotsDictionary(slots)) {
+        engine::Log::error("The game " + GameID() + " was saved, but its slot record was not");
+        return false;
+    }
     return true;
 }
 
@@ -229,7 +239,10 @@ bool SaveGame::AutoSave() {
     record.lastModification = Clock::now();
     record.pawnName = playerName();
     record.isAutoSave = true;
-    savePreference(kAutoSavePreferencePrefix + gameTypeName(type), SlotJson::write(record));
+    if (!savePreference(kAutoSavePreferencePrefix + gameTypeName(type), SlotJson::write(record))) {
+        engine::Log::error("The auto-save " + path + " was written, but its record was not");
+        return false;
+    }
     return true;
 }
 
@@ -267,8 +280,8 @@ SaveSlots SaveGame::GetSaveSlotsDictionary() {
     return slots;
 }
 
-void SaveGame::SaveSaveSlotsDictionary(const SaveSlots& slots) {
-    savePreference(kSlotsPreference, SlotJson::write(slots));
+bool SaveGame::SaveSaveSlotsDictionary(const SaveSlots& slots) {
+    return savePreference(kSlotsPreference, SlotJson::write(slots));
 }
 
 std::optional<SaveGameSlotData> SaveGame::GetAutosaveData(GameType type) {
@@ -356,7 +369,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         Loading::Hide();
         return;
     }
-    LoadAndClean(path, [] {
+    bool loaded = LoadAndClean(path, [] {
         engine::Log::info("TEST ---> LoadSlotFilename LoadAndClean callback");
         auto rows = DAO::Save_Game_Data ? DAO::Save_Game_Data->fill() : nullptr;
         if (!rows || rows->empty()) {
@@ -386,6 +399,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         }
         SceneLoader::LoadScene(scene);
     });
+    if (!loaded) Loading::Hide();
 }
 
 void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
@@ -445,7 +459,10 @@ bool SaveGame::RestoreGameOverCheckpoint() {
         Loading::Hide();
         return false;
     }
-    LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); });
+    if (!LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); })) {
+        Loading::Hide();
+        return false;
+    }
     return true;
 }
 

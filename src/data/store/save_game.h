@@ -45,9 +45,10 @@ class SaveGame {
     };
     static Hooks& hooks();
 
-    // Names of the manager's two idle flow states, in which saving is allowed.
-    static inline std::string IdleStateName = "CEOState_Idle";
-    static inline std::string IdleInterSeasonStateName = "CEOState_IdleInterSeason";
+    // Names of the manager's two idle flow states, in which saving is allowed (the names the
+    // club flow gives its states).
+    static inline std::string IdleStateName = "CEO_Idle";
+    static inline std::string IdleInterSeasonStateName = "CEO_IdleInterSeason";
 
     // Saving is offered; while false saving is refused.
     static inline bool SaveButtonAvailable = true;
@@ -61,8 +62,9 @@ class SaveGame {
     static void SetGameID(std::string _gameID);
     // Loads the current game's database unless it is loaded already, then calls `callback`.
     static void Load(onLoadDelegate callback);
-    // Loads the database from the file at `path` in any case, then calls `callback`.
-    static void LoadAndClean(const std::string& path, onLoadDelegate callback);
+    // Loads the database from the file at `path` in any case, then calls `callback`. False
+    // (nothing loaded, `callback` not called) when a file is there but cannot be read.
+    static bool LoadAndClean(const std::string& path, onLoadDelegate callback);
     // Whether the persistor marker exists (the database of the current game is in memory).
     static bool IsDatabaseLoaded();
     // Drops the marker, so that the next Load reads the database again (starting a new game).
@@ -84,7 +86,8 @@ class SaveGame {
     // --- Saving ---
 
     // Saves the current game into its file and slot; an empty name names the slot after the
-    // player. False when the file was not written: then no slot record changes.
+    // player. False when the file was not written (then no slot record changes), when the
+    // slot record was not written, or when the name is not valid UTF-8 (then nothing is written).
     static bool Save(const std::string& saveVisualName);
     // Writes the auto-save of the current game type and its record; false when not written.
     static bool AutoSave();
@@ -94,7 +97,8 @@ class SaveGame {
     // --- Slots ---
 
     static SaveSlots GetSaveSlotsDictionary();
-    static void SaveSaveSlotsDictionary(const SaveSlots& slots);
+    // False when the preferences file was not written.
+    static bool SaveSaveSlotsDictionary(const SaveSlots& slots);
     // The auto-save record of a game type, or none.
     static std::optional<SaveGameSlotData> GetAutosaveData(GameType type);
     // Every save file of the saves and auto-save folders, newest first.

@@ -12,6 +12,8 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;  // 100 ns
+constexpr int kFirstYear = 1677;
+constexpr int kLastYear = 2262;
 
 nlohmann::ordered_json toJson(const SaveGameSlotData& s) {
     nlohmann::ordered_json j;
@@ -42,7 +44,9 @@ std::optional<SaveGameSlotData> fromJson(const nlohmann::json& j) {
         s.gameType = static_cast<GameType>(it->get<int>());
     if (auto it = j.find("isAutoSave"); it != j.end() && it->is_boolean())
         s.isAutoSave = it->get<bool>();
-    if (auto t = parseTime(stringOf(j, "lastModification"))) s.lastModification = *t;
+    // A date that cannot be read sorts the slot last (the list is newest first).
+    if (std::string date = stringOf(j, "lastModification"); !date.empty())
+        s.lastModification = parseTime(date).value_or(Clock::time_point::min());
     return s;
 }
 
@@ -116,6 +120,14 @@ std::optional<Clock::time_point> parseTime(const std::string& text) {
         R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.(\d{1,7}))?(Z|([+-])(\d{2}):(\d{2}))?$)");
     std::smatch m;
     if (!std::regex_match(text, m, form)) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits: it reaches from 1677 to 2262 only.
+    int year = std::stoi(m[1]);
+    if (year < kFirstYear || year > kLastYear) {
+        engine::Log::warning("Save slot date \"" + text + "\" is outside the years " +
+                             std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                             "; refused");
+        return std::nullopt;
+    }
     std::tm tm{};
     tm.tm_year = std::stoi(m[1]) - 1900;
     tm.tm_mon = std::stoi(m[2]) - 1;
@@ -139,6 +151,17 @@ std::optional<Clock::time_point> parseTime(const std::string& text) {
         std::string f = m[8].str();
         f.resize(7, '0');
         fraction = std::stoll(f);
+    }
+    // The ends of the two border years still reach past the clock.
+    using Seconds = std::chrono::duration<long long>;
+    constexpr long long kMaxSeconds =
+        std::chrono::duration_cast<Seconds>(Clock::duration::max()).count() - 1;
+    constexpr long long kMinSeconds =
+        std::chrono::duration_cast<Seconds>(Clock::duration::min()).count() + 1;
+    if (secs > kMaxSeconds || secs < kMinSeconds) {
+        engine::Log::warning("Save slot date \"" + text +
+                             "\" is beyond the clock's range; refused");
+        return std::nullopt;
     }
     return Clock::time_point(
         std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(secs) + Ticks(fraction)));

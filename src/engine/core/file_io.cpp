@@ -1,6 +1,7 @@
 #include "engine/core/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -15,13 +16,21 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes) {
     WriteResult result;
     fs::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     auto fail = [&](int err) {
         result.ok = false;
         result.diskFull = err == ENOSPC || err == EDQUOT;
         result.message = std::strerror(err);
         return result;
     };
+    // A temporary file left by an interrupted write goes first; a new one is then made
+    // afresh, so nothing is written through whatever stood under that name.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        int err = errno;
+        result = fail(err);
+        result.message = "stale temporary file " + temp.string() + ": " + result.message;
+        return result;
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail(errno);
     const char* data = bytes.data();
     size_t left = bytes.size();
@@ -57,12 +66,60 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes) {
     return result;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+std::optional<std::string> readFile(const fs::path& path, std::string* error) {
+    auto fail = [&](const std::string& reason) -> std::optional<std::string> {
+        if (error) *error = reason;
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(std::strerror(err));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return fail(std::strerror(err));
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<fs::path> keepDamagedCopy(const fs::path& path, std::string* error) {
+    for (int n = 1; n < 1000; ++n) {
+        fs::path copy = path;
+        copy += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+        // link() never replaces an existing name, so an earlier copy is never lost.
+        if (::link(path.c_str(), copy.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return copy;
+        }
+        if (errno == EEXIST) continue;
+        // Where hard links are not possible, rename onto a name that is free.
+        std::error_code ec;
+        if (fs::exists(copy, ec)) continue;
+        fs::rename(path, copy, ec);
+        if (!ec) return copy;
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    if (error) *error = "too many damaged copies";
+    return std::nullopt;
 }
 
 }  // namespace engine

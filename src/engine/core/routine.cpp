@@ -1,7 +1,11 @@
 #include "engine/core/routine.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -15,13 +19,30 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     return std::noop_coroutine();
 }
 
+namespace {
+
+// "<component type> on <object name>", or "no owner".
+std::string ownerName(const RoutineTask* task) {
+    const Component* owner = task ? task->owner : nullptr;
+    if (!owner || componentDestroyed(owner)) return "no owner";
+    const char* mangled = typeid(*owner).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string type = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return type + " on " + owner->gameObject().name();
+}
+
+}  // namespace
+
 void Routine::promise_type::unhandled_exception() {
+    std::string owner = ownerName(task);
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::error(std::string("Routine stopped by an exception: ") + e.what());
+        Log::error("Routine of " + owner + " stopped by an exception: " + e.what());
     } catch (...) {
-        Log::error("Routine stopped by an unknown exception");
+        Log::error("Routine of " + owner + " stopped by an unknown exception");
     }
 }
 

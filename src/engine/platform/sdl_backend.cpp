@@ -125,7 +125,43 @@ void WindowBackend::pollEvents() {
 }
 
 void WindowBackend::present() {
+    if (unsigned wait = frameDelayMs(lastShownMs_, SDL_GetTicks64(), settings_.frameRateLimit))
+        SDL_Delay(wait);
     drawFrame();
+    lastShownMs_ = SDL_GetTicks64();
+}
+
+std::optional<DisplaySize> WindowBackend::displaySize() const {
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+        Log::warning(std::string("The display's size is unknown: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return DisplaySize{mode.w, mode.h, mode.refresh_rate};
+}
+
+void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
+    settings_ = settings;
+    if (settings.width > 0 && settings.height > 0) {
+        if (settings.fullScreen) {
+            // Full screen takes the display mode nearest to the asked size and rate.
+            SDL_DisplayMode wanted{0, settings.width, settings.height, settings.frameRateLimit,
+                                   nullptr};
+            SDL_DisplayMode closest{};
+            int display = SDL_GetWindowDisplayIndex(window_);
+            if (display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest))
+                SDL_SetWindowDisplayMode(window_, &closest);
+        }
+        SDL_SetWindowSize(window_, settings.width, settings.height);
+    }
+    Uint32 fullScreen = settings.fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != fullScreen &&
+        SDL_SetWindowFullscreen(window_, fullScreen) != 0)
+        Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+    if (SDL_RenderSetVSync(renderer_, settings.vsync ? 1 : 0) != 0)
+        Log::warning(std::string("Vertical sync cannot be changed: ") + SDL_GetError());
+    SDL_GetWindowSize(window_, &width_, &height_);
 }
 
 bool WindowBackend::saveScreenshot(const std::string& path) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/backend.h"
+#include "engine/platform/display_settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,8 +27,17 @@ class SdlBackendBase : public Backend {
     int width() const override { return width_; }
     int height() const override { return height_; }
 
+    // Applies resolution, full-screen mode, vertical sync and frame-rate limit to the window;
+    // without a window (headless) they are only stored.
+    virtual void applyDisplaySettings(const DisplaySettings& settings) { settings_ = settings; }
+    // The settings last applied.
+    const DisplaySettings& displaySettings() const { return settings_; }
+    // The size of the display the window is on; none without a window.
+    virtual std::optional<DisplaySize> displaySize() const { return std::nullopt; }
+
   protected:
     void drawFrame();
+    DisplaySettings settings_;
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -60,9 +71,12 @@ class WindowBackend : public SdlBackendBase {
     bool saveScreenshot(const std::string& path) override;
     // Raw SDL events reach these listeners (the input layer subscribes here).
     void addEventListener(std::function<void(const void* sdlEvent)> listener);
+    void applyDisplaySettings(const DisplaySettings& settings) override;
+    std::optional<DisplaySize> displaySize() const override;
 
   private:
     SDL_Window* window_ = nullptr;
+    unsigned long long lastShownMs_ = 0;
     std::vector<std::function<void(const void*)>> listeners_;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/localization/locale_fixture.h"
@@ -10,6 +12,8 @@
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
+#include "engine/platform/sdl_backend.h"
+#include "game_content.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -131,6 +135,48 @@ TEST_F(GameOptionsTest, DefaultResolutionComesFromTheDevice) {
     };
     EXPECT_EQ(GameOptions::GetGraphicsOptions().resolution,
               (GameOptions::Resolution{2560, 1440, 144}));
+}
+
+// A window back end without a window: a display of a given size, settings kept.
+class FakeWindow : public engine::SdlBackendBase {
+  public:
+    explicit FakeWindow(std::optional<engine::DisplaySize> display) : display_(display) {}
+    void pollEvents() override {}
+    void present() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+    std::optional<engine::DisplaySize> displaySize() const override { return display_; }
+
+  private:
+    std::optional<engine::DisplaySize> display_;
+};
+
+TEST_F(GameOptionsTest, TheExecutableAppliesTheGraphicsToItsBackEnd) {
+    struct Case {
+        const char* name;
+        std::optional<engine::DisplaySize> display;
+        GameOptions::Resolution expectedDefault;
+    };
+    const Case cases[] = {
+        {"headless", std::nullopt, {1920, 1080, 60}},
+        {"a window on a 2560x1440 display",
+         engine::DisplaySize{2560, 1440, 144},
+         {2560, 1440, 144}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOptions::resetForTesting();
+        FakeWindow backend(c.display);
+        vantaro::connectDisplayOptions(backend);
+        EXPECT_EQ(GameOptions::GetGraphicsOptions().resolution, c.expectedDefault);
+        GameOptions::Graphics chosen = GameOptions::GetGraphicsOptions();
+        chosen.resolution = {1280, 720, 30};
+        chosen.fullScreen = false;
+        chosen.vsync = 1;
+        GameOptions::SetGraphicsOptions(chosen);
+        GameOptions::UpdateGraphicValues();
+        EXPECT_EQ(backend.displaySettings(), (engine::DisplaySettings{1280, 720, false, true, 30}));
+        vantaro::disconnectDisplayOptions();
+    }
 }
 
 TEST_F(GameOptionsTest, GeneralValuesReloadTheLanguageAndTheMainScene) {

@@ -247,17 +247,26 @@ TEST_F(SponsorsTest, WeekCalendarKeepsOneReminderBeforeTheNextEvent) {
     EXPECT_EQ(entry->extraId, std::to_string(next->id));
 }
 
-TEST_F(SponsorsTest, WeekCalendarReachesTheNextRunAndKeepsRefusedRowsPlanned) {
+TEST_F(SponsorsTest, WeekCalendarReachesTheNextRunAndDeletesRefusedRows) {
     addMatch(0);
     addMatch(90);
     // The run of the night of 22 January; the next one is on 8 February (day 38).
     setNow(21 + 2.0 / 24);
-    auto past = addEvent(20.5f, 0);
+    auto past = addEvent(20.5f, 0, false, 4);
     auto endOfMonth = addEvent(30.5f, 0);
     auto beforeNextRun = addEvent(37.5f, 0);
     auto afterNextRun = addEvent(39.5f, 0);
+    const int pastId = past->id;
+    engine::LogCapture log;
     CCeo_List_SponsorsDAO::GenerateWeekCalendars();
-    EXPECT_EQ(past->calendar_created, 0);
+    CCeo_List_SponsorsDAO::GenerateWeekCalendars();
+    // A row dated before the run can never fire: it goes, with one warning.
+    EXPECT_FALSE(DAO::Ceo_Sponsor_Event->getByid(pastId));
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "Sponsor event " + std::to_string(pastId) + " of sponsor 4 dated " +
+                                 ScheduleManager::GetTimeToDate(20.5f).toString() +
+                                 " is in the past; deleted"));
     EXPECT_EQ(endOfMonth->calendar_created, 1);
     EXPECT_EQ(beforeNextRun->calendar_created, 1);
     EXPECT_EQ(afterNextRun->calendar_created, 0);

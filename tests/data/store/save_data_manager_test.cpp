@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -283,19 +285,66 @@ TEST_F(SaveStorage, DamagedFileIsSetAsideAndTheNewGameLoads) {
         {"truncated save", SaveFileFormat::encode(kSaved).substr(0, 40)},
         {"empty file", ""},
     };
-    for (const auto& k : damaged) {
-        const std::string path = manager_.GetSaveDataPath("game1");
+    // The same slot damaged again and again: every copy is kept.
+    const std::string path = manager_.GetSaveDataPath("game1");
+    const std::vector<std::string> copies = {path + ".damaged", path + ".damaged.2",
+                                             path + ".damaged.3", path + ".damaged.4"};
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        const auto& k = damaged[i];
         writeFile(path, k.bytes);
         engine::LogCapture cap;
         EXPECT_NO_THROW(manager_.LoadGame(path, nullptr)) << k.name;
-        EXPECT_TRUE(cap.contains(
-            LogLevel::Error, "Save file \"" + path +
-                                 "\" is damaged: it holds no saved table; it is kept as \"" + path +
-                                 ".damaged\" and the new-game data is loaded"))
+        EXPECT_TRUE(cap.contains(LogLevel::Error,
+                                 "Save file \"" + path +
+                                     "\" is damaged: it holds no saved table; it is kept as \"" +
+                                     copies[i] + "\" and the new-game data is loaded"))
             << k.name;
         EXPECT_FALSE(fs::exists(path)) << k.name;
-        EXPECT_EQ(slurp(path + ".damaged"), k.bytes) << k.name;
         EXPECT_EQ(savedPathOf("new_game"), "DEFAULT_GAME") << k.name;
+    }
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(slurp(copies[i]), damaged[i].bytes) << damaged[i].name;
+}
+
+TEST_F(SaveStorage, SaveThatCannotBeReadStaysAndNothingIsLoaded) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", [](const fs::path& p) { fs::create_directories(p); },
+         "Is a directory"},
+        {"a pipe in its place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"no read permission",
+         [](const fs::path& p) {
+             writeFile(p, SaveFileFormat::encode(kSaved));
+             fs::permissions(p, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // File modes do not bind root.
+        if (std::string(c.reason) == "Permission denied" && ::geteuid() == 0) continue;
+        const fs::path path = dir_ / c.name / "game.ksv";
+        fs::create_directories(path.parent_path());
+        c.make(path);
+        DAO::createEmpty();
+        DAO::loadDinData("###Save_Game_Data\nid\tPath\t\nplaying\tx\t\n");
+        engine::LogCapture cap;
+        bool called = false;
+        EXPECT_FALSE(manager_.LoadGame(path.string(), [&] { called = true; }));
+        EXPECT_FALSE(called);
+        EXPECT_TRUE(
+            cap.containsPart("Save file \"" + path.string() + "\" cannot be read :: " + c.reason));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+        EXPECT_FALSE(fs::exists(path.string() + ".damaged"));
+        EXPECT_EQ(savedPathOf("playing"), "x");  // the game in memory is kept
+        EXPECT_EQ(savedPathOf("new_game"), "<no row>");
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, ec);
     }
 }
 

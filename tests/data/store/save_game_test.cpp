@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -339,6 +340,91 @@ TEST_F(SaveGameTest, LoadingAGameWithoutASaveRowStaysInTheMenu) {
     EXPECT_FALSE(log.containsPart("LoadAndClean callback"));
 }
 
+TEST_F(SaveGameTest, SlotThatCannotBeReadIsKeptAndNoNewGameTakesItsPlace) {
+    ASSERT_TRUE(SaveGame::Save("Playing"));
+    const std::string playing = SaveGame::GameID();
+    GameMode_DataManager::GetPlayerHistorySheet("EndGameCheckpoint")->Value = 5;
+    // A folder where the save should be: unreadable even for root, unlike file modes.
+    const fs::path slot = savesFolder() / "unreadable.ksv";
+    fs::create_directories(slot);
+    engine::LogCapture log;
+    SaveGame::LoadSlotFilename(slot.string());
+    EXPECT_TRUE(log.containsPart("Save file \"" + slot.string() + "\" cannot be read"));
+    EXPECT_FALSE(log.containsPart("LoadAndClean callback"));
+    EXPECT_TRUE(fs::is_directory(slot));
+    EXPECT_FALSE(fs::exists(slot.string() + ".damaged"));
+    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
+    // The game in memory is the one played, not a new game.
+    EXPECT_EQ(SaveGame::GameID(), playing);
+    EXPECT_EQ(GameMode_DataManager::GetPlayerHistorySheet("EndGameCheckpoint")->Value, 5);
+}
+
+TEST_F(SaveGameTest, PreferencesNotWrittenIsAFailedSave) {
+    ASSERT_TRUE(SaveGame::Save("First"));
+    // A folder in the preferences file's place: the file cannot be replaced.
+    fs::remove(engine::PlayerPrefs::file());
+    fs::create_directories(engine::PlayerPrefs::file());
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveGame::Save("First"));
+    EXPECT_FALSE(SaveGame::AutoSave());
+    EXPECT_TRUE(log.containsPart("was saved, but its slot record was not"));
+    EXPECT_TRUE(log.containsPart("was written, but its record was not"));
+}
+
+TEST_F(SaveGameTest, SaveNameThatIsNotUtf8IsRefusedBeforeAnythingIsWritten) {
+    const std::string slotsBefore = engine::PlayerPrefs::GetString("SaveSlotsDictionary");
+    engine::LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = SaveGame::Save("Bad \xC3\x28 name"));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.containsPart("is not valid UTF-8; the game was not saved"));
+    EXPECT_TRUE(filesIn(savesFolder()).empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SaveSlotsDictionary"), slotsBefore);
+    EXPECT_TRUE(SaveGame::Save("Good name"));
+}
+
+TEST_F(SaveGameTest, StaleTemporaryFileIsReplacedNotWrittenThrough) {
+    ASSERT_TRUE(SaveGame::Save("Slot"));
+    const fs::path save = savesFolder() / (SaveGame::GameID() + ".ksv");
+    const fs::path temp = save.string() + ".tmp";
+    const fs::path victim = dir_ / "elsewhere.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"a half-written file", [&] { writeFile(temp, "half a sa"); }},
+        {"a link to another file", [&] { fs::create_symlink(victim, temp); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(victim, "untouched");
+        c.leave();
+        ASSERT_TRUE(SaveGame::Save("Slot"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        EXPECT_EQ(engine::readFile(victim), "untouched");
+        EXPECT_EQ(files().Read(save.string()), DAO::getSaveGameData());
+    }
+}
+
+TEST_F(SaveGameTest, SlotDatesBeyondTheClockAreRefusedAndSortLast) {
+    writeFile(savesFolder() / "future.ksv", "###Save_Game_Data\n");
+    writeFile(savesFolder() / "recent.ksv", "###Save_Game_Data\n");
+    engine::PlayerPrefs::SetString(
+        "SaveSlotsDictionary",
+        R"({"future":{"filename":"future","lastModification":"9999-12-31T00:00:00Z"},)"
+        R"("recent":{"filename":"recent","lastModification":"2020-01-01T00:00:00Z"}})");
+    engine::LogCapture log;
+    std::vector<SaveGameSlotData> list = SaveGame::GetAllSavedGames();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(fs::path(list[0].filename).filename(), "recent.ksv");
+    EXPECT_EQ(fs::path(list[1].filename).filename(), "future.ksv");
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "Save slot date \"9999-12-31T00:00:00Z\" is outside the years 1677 "
+                             "to 2262; refused"));
+}
+
 TEST_F(SaveGameTest, EndGameCopyEntersHomeAndMarksTheSheet) {
     ASSERT_TRUE(SaveGame::Save("Before"));
     const std::string key = SaveGame::GameID();
@@ -396,8 +482,10 @@ TEST_F(SaveGameTest, CanSaveGame) {
         {"all clear, state not checked", true,
          [](auto& h) { h.managerStateName = [] { return std::string("CEOState_TeamSleep"); }; },
          false},
-        {"inter-season idle", true,
-         [](auto& h) { h.managerStateName = [] { return SaveGame::IdleInterSeasonStateName; }; }},
+        {"idle state of the flow", true,
+         [](auto& h) { h.managerStateName = [] { return std::string("CEO_Idle"); }; }},
+        {"inter-season idle state of the flow", true,
+         [](auto& h) { h.managerStateName = [] { return std::string("CEO_IdleInterSeason"); }; }},
         {"save button off", false, [](auto&) { SaveGame::SaveButtonAvailable = false; }},
         {"prompter", false, [](auto&) { SaveGame::IsPrompterActive = true; }},
         {"no screen manager", false, [](auto& h) { h.hasScreenManager = [] { return false; }; }},
@@ -518,6 +606,12 @@ TEST(SaveSlotJson, TimesWithOffsetsAndFractions) {
         {"2026-12-27T08:00:00Z", base},
         {"2026-12-27 08:00:00", std::nullopt},
         {"", std::nullopt},
+        {"1700-01-01T00:00:00Z", system_clock::time_point(seconds(-8520336000))},
+        {"1600-01-01T00:00:00Z", std::nullopt},
+        {"2300-01-01T00:00:00Z", std::nullopt},
+        // Inside the border years but beyond the clock's nanosecond range.
+        {"1677-01-01T00:00:00Z", std::nullopt},
+        {"2262-12-31T00:00:00Z", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
