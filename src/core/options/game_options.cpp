@@ -205,7 +205,7 @@ void GameOptions::UpdateSoundValues() {
 }
 
 void GameOptions::UpdateGraphicValues() {
-    // Without a window back end (headless) there is nothing to apply.
+    // Without a back end connected (tests) there is nothing to apply.
     if (hooks().applyGraphics) hooks().applyGraphics(record().graphics);
 }
 

@@ -44,7 +44,7 @@ class GameOptions {
         General general;
     };
 
-    // The window back end, connected by the application; headless runs leave them unset.
+    // The back end, connected by the application: a window applies them, headless stores them.
     struct Hooks {
         // Applies the graphics part (quality, texture limit, vsync, resolution, full screen,
         // interface size); it may write back the values the back end settled on.

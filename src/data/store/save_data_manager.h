@@ -68,7 +68,6 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     static constexpr const char* kWriteTestFolder = ".vantaro_write_test";
     static constexpr const char* kDiskFullTitleKey = "_ui_error_disk_full_title";
     static constexpr const char* kDiskFullTextKey = "_ui_error_disk_full_desc";
-    static constexpr const char* kDamagedSuffix = ".damaged";
 
     std::string SaveExtension() const override { return ".ksv"; }
     std::string GetSaveDataPath() override;
