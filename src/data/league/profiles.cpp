@@ -21,6 +21,13 @@ Ckyn_profilePtr Ckyn_profileDAO::getProfileFromGamer(int idGamer) {
     }
     if (DAO::kyn_profile)
         if (auto profile = DAO::kyn_profile->getByid(idGamer)) return profile;
+    // No gamer has id 0 or below: saving such a profile would give it the table's next id,
+    // which a later gamer's profile needs.
+    if (idGamer <= 0) {
+        engine::Log::error("ESTOY INTENTANDO cojer un profil null CON ID: " +
+                           std::to_string(idGamer));
+        return std::make_shared<Ckyn_profile>();
+    }
 
     engine::Log::error("ESTOY INTENTANDO cojer un profil null CON ID: " + std::to_string(idGamer));
     auto profile = std::make_shared<Ckyn_profile>();

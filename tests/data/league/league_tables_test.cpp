@@ -102,6 +102,33 @@ TEST_F(LeagueTest, MissingProfileIsMadeEmptyWithBothErrorLines) {
     // An id with neither biography nor gamer record still gets a profile, and no biography.
     EXPECT_TRUE(Ckyn_profileDAO::getProfileFromGamer(77));
     EXPECT_EQ(club->biosRequested.size(), 1u);
+    // Id 0 names no gamer: a profile is handed out but not stored under a new id.
+    size_t stored = DAO::kyn_profile->count();
+    EXPECT_TRUE(Ckyn_profileDAO::getProfileFromGamer(0));
+    EXPECT_EQ(DAO::kyn_profile->count(), stored);
+}
+
+TEST_F(LeagueTest, RoleNamesReadTheBenchForAnyOtherValue) {
+    setTexts({{"_ui_captain_role", "C"}, {"_ui_starter_role", "S"}, {"_ui_bench_role", "B"}});
+    EXPECT_EQ(Ckyn_team_memberDAO::getRoleTypeName(TeamRoleType::CAPTAIN), "C");
+    EXPECT_EQ(Ckyn_team_memberDAO::getRoleTypeName(TeamRoleType::STARTER), "S");
+    EXPECT_EQ(Ckyn_team_memberDAO::getRoleTypeName(static_cast<TeamRoleType>(9)), "B");
+}
+
+TEST_F(LeagueTest, UnbuiltNeighboursAnswerNeutrallyAndSaySo) {
+    league_ports::installClub(nullptr);
+    league_ports::installLook(nullptr);
+    auto team = addTeam(1);
+    auto row = std::make_shared<Ckyn_team_customize_data>();
+    row->id = 1;
+    DAO::kyn_team_customize_data->save(row, false);
+    engine::LogCapture log;
+    bool called = false;
+    Ckyn_team_dataDAO::getTeamIcon(*team, [&](int, LeagueSpritePtr) { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: PhotocallTeam.GetLogo"));
+    EXPECT_EQ(Ckyn_league_dataDAO::getMyPositionInLeague(*addLeague(1)), 0);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: GameMode_CEOTeam.TeamId"));
 }
 
 TEST_F(LeagueTest, GamerTierBoundariesAreInclusive) {

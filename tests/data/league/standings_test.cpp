@@ -150,3 +150,37 @@ TEST_F(StandingsTest, ClubRewardAndTeamsInStandingsOrder) {
     EXPECT_EQ(ids(Ckyn_team_dataDAO::getTeamDataInLeague(1, -1)).size(), 4u);
     EXPECT_EQ(ids(Ckyn_team_dataDAO::getTeamDataInLeague(1, 40)).size(), 4u);
 }
+
+TEST_F(StandingsTest, FamilySearchTakesTheLatestStageWithAPlace) {
+    club->teamId = 1;
+    addTeam(1);
+    EXPECT_FALSE(Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::LeagueGold).league);
+
+    auto group = addLeague(1, "HalvrenGroup");
+    group->conference = DbString("Cont_Europe");
+    addStanding(1, 2, 9);
+    addStanding(1, 1, 3);
+    auto league = addLeague(2, "HalvrenLeague");
+    league->conference = DbString("Cont_America");
+    addStanding(2, 1, 9);
+    addLeague(3, "HalvrenPlayoff");  // the club has no row here
+
+    // A club of a European region searches Global and Cont_Europe only.
+    auto found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::HalvrenPlayoff);
+    EXPECT_EQ(found.league, group);
+    EXPECT_EQ(found.myPosition, 2);
+    club->conference = KYNConferences::america;
+    found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::HalvrenGroup);
+    EXPECT_EQ(found.league, league);
+    EXPECT_EQ(found.myPosition, 1);
+}
+
+TEST_F(StandingsTest, InitiativeOfTheClubOutsideItsMatchElseOfTheRival) {
+    club->teamId = 1;
+    club->clubIniciative = 40;
+    club->rival = 25;
+    EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(1)), 40);
+    EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(2)), 25);
+    CurrentGameType::set(GameType::CEO_MATCH);
+    EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(1)), 25);
+}
