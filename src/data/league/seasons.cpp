@@ -23,14 +23,19 @@ long long wholeDay(float time) {
     return std::isfinite(time) ? static_cast<long long>(std::trunc(time)) : 0;
 }
 
-// Switches a window flag: off on the transfer window's last day, on on its opening marker.
-bool checkWindow(const char* key, KYNLeagueType openingMarker) {
+// Switches a window flag: on on its opening day, else off on the transfer window's last day.
+// The opening day is read from the row itself: the season generation opens both windows on
+// the pre-season's first day, whose marker is SeasonStart, and a check by marker would never
+// open them again after the first pre-season.
+bool checkWindow(const char* key, float Ckyn_pre_season_data::*openingDate) {
     auto flag = Cplayer_history_sheetDAO::GetPlayerHistorySheet(key);
-    KYNLeagueType marker = Ckyn_pre_season_dataDAO::GetDayType(league_context::now());
-    if (marker == KYNLeagueType::FichajesEnd)
-        flag->Value = 0;
-    else if (marker == openingMarker)
-        flag->Value = 1;
+    if (auto row = currentPreSeason()) {
+        long long day = wholeDay(league_context::now());
+        if (day == wholeDay((*row).*openingDate))
+            flag->Value = 1;
+        else if (day == wholeDay(row->fichajes_end))
+            flag->Value = 0;
+    }
     return flag->Value == 1;
 }
 
@@ -57,11 +62,12 @@ bool Ckyn_pre_season_dataDAO::IsPreSeasonEnded() {
 }
 
 bool Ckyn_pre_season_dataDAO::CheckPreSeason_FichajesEnabled() {
-    return checkWindow(SheetKey::pre_season_fichajes_state, KYNLeagueType::FichajesStart);
+    return checkWindow(SheetKey::pre_season_fichajes_state, &Ckyn_pre_season_data::fichajes_start);
 }
 
 bool Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled() {
-    return checkWindow(SheetKey::pre_season_change_house_state, KYNLeagueType::ChangeHomeStart);
+    return checkWindow(SheetKey::pre_season_change_house_state,
+                       &Ckyn_pre_season_data::change_house_start);
 }
 
 }  // namespace DB

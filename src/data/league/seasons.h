@@ -73,7 +73,8 @@ class Ckyn_pre_season_dataDAO : public TableAccess<Ckyn_pre_season_data> {
     // Whether now lies after the end of the pre-season (the next season's row, else the
     // current season's); false without a row.
     static bool IsPreSeasonEnded();
-    // Switch the window flags on the marked days, then tell whether the window is open.
+    // Open the window on its opening day and close it on the transfer window's last day,
+    // then tell whether it is open; other days leave the flag as it is.
     static bool CheckPreSeason_FichajesEnabled();
     static bool CheckPreSeason_ChangeHouseEnabled();
 };

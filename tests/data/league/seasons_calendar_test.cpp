@@ -72,6 +72,23 @@ TEST_F(SeasonsTest, WindowFlagsSwitchOnlyOnMarkedDays) {
     EXPECT_FALSE(Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled());
 }
 
+TEST_F(SeasonsTest, WindowsOpenOnTheFirstDayOfAGeneratedPreSeason) {
+    // Every pre-season as the season generation writes it opens both windows again, although
+    // its first day is marked SeasonStart.
+    for (int edition : {1, 2}) {
+        float start = edition * 100.0f;
+        sheet("ceo_current_season")->Value = static_cast<float>(edition);
+        addPreSeason(edition, start, start + 13, start, start, start + 10);
+        setNow(start + 0.4);
+        EXPECT_EQ(Ckyn_pre_season_dataDAO::GetDayType(start), KYNLeagueType::SeasonStart);
+        EXPECT_TRUE(Ckyn_pre_season_dataDAO::CheckPreSeason_FichajesEnabled()) << edition;
+        EXPECT_TRUE(Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled()) << edition;
+        setNow(start + 10);
+        EXPECT_FALSE(Ckyn_pre_season_dataDAO::CheckPreSeason_FichajesEnabled()) << edition;
+        EXPECT_FALSE(Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled()) << edition;
+    }
+}
+
 TEST_F(SeasonsTest, RestingShareOfTheClubsSeason) {
     load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"1", "Club"}}));
     club->teamId = 1;
