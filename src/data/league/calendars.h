@@ -1,6 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "core/time/game_date.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -31,7 +35,12 @@ class CKYN_Ceo_Calendar : public DAORow<CKYN_Ceo_Calendar> {
 };
 using CKYN_Ceo_CalendarPtr = std::shared_ptr<CKYN_Ceo_Calendar>;
 
-class CKYN_Ceo_CalendarDAO : public TableAccess<CKYN_Ceo_Calendar> {};
+class CKYN_Ceo_CalendarDAO : public TableAccess<CKYN_Ceo_Calendar> {
+  public:
+    CKYN_Ceo_CalendarPtr getByleague_type(const std::string& _league_type) const {
+        return findFirst(&CKYN_Ceo_Calendar::league_type, _league_type);
+    }
+};
 
 // Weekly match days of an older competition type, or a season marker.
 class CKYN_Calendar : public DAORow<CKYN_Calendar> {
@@ -57,6 +66,22 @@ class CKYN_Calendar : public DAORow<CKYN_Calendar> {
 };
 using CKYN_CalendarPtr = std::shared_ptr<CKYN_Calendar>;
 
-class CKYN_CalendarDAO : public TableAccess<CKYN_Calendar> {};
+class CKYN_CalendarDAO : public TableAccess<CKYN_Calendar> {
+  public:
+    CKYN_CalendarPtr getByleague_type(const std::string& _league_type) const {
+        return findFirst(&CKYN_Calendar::league_type, _league_type);
+    }
+    List fillByleague_type(const std::string& _league_type) const {
+        return fillWhere(&CKYN_Calendar::league_type, _league_type);
+    }
+
+    // The date of the earliest (latest) match of the club's first current league; none when
+    // the club has no current league with a match.
+    static std::optional<GameDate> GetCurrentSeasonStartDate();
+    static std::optional<GameDate> GetCurrentSeasonEndDate();
+    // (end - now) / (end - start) in days: 1 at the first match, 0 at the last, negative
+    // after it; 0 without a current league or when both ends coincide.
+    static double GetCurrentSeasonRestingTimePercentage();
+};
 
 }  // namespace DB

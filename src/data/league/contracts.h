@@ -1,6 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+
+#include "assets/ts_resources.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/negotiation_types.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -37,6 +43,26 @@ class Ckyn_team_member : public DAORow<Ckyn_team_member> {
 };
 using Ckyn_team_memberPtr = std::shared_ptr<Ckyn_team_member>;
 
-class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {};
+class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {
+  public:
+    // The first contract, in table order, of that gamer; none without one.
+    Ckyn_team_memberPtr getByid_gamer(int _id_gamer) const {
+        return findFirst(&Ckyn_team_member::id_gamer, _id_gamer);
+    }
+    // The contracts of that team (0: the free agents), in table order.
+    List fillByid_team(int _id_team) const {
+        return fillWhere(&Ckyn_team_member::id_team, _id_team);
+    }
+    List fillByis_retired(bool _is_retired) const {
+        return fillWhere(&Ckyn_team_member::is_retired, _is_retired);
+    }
+
+    // Role to icon (bench, starter, captain), built on the first read and kept.
+    static const std::map<TeamRoleType, TSResourceEntry>& RoleTypeIcons();
+    // The localised name of a role; any value but captain and starter reads as the bench.
+    static std::string getRoleTypeName(TeamRoleType role);
+    // The tier of a gamer by his skill average with penalties against the balance bounds.
+    static CEOGamerTier getGamerTier(const CGamer_Data_Ceo& gamer);
+};
 
 }  // namespace DB

@@ -41,6 +41,15 @@ class Ckyn_league_match_data : public DAORow<Ckyn_league_match_data> {
 };
 using Ckyn_league_match_dataPtr = std::shared_ptr<Ckyn_league_match_data>;
 
-class Ckyn_league_match_dataDAO : public TableAccess<Ckyn_league_match_data> {};
+class Ckyn_league_match_dataDAO : public TableAccess<Ckyn_league_match_data> {
+  public:
+    List fillByidLeague(int _idLeague) const {
+        return fillWhere(&Ckyn_league_match_data::idLeague, _idLeague);
+    }
+    List fillByidTeamWinner(int _idTeamWinner) const {
+        return fillWhere(&Ckyn_league_match_data::idTeamWinner, _idTeamWinner);
+    }
+    List fillByround(int _round) const { return fillWhere(&Ckyn_league_match_data::round, _round); }
+};
 
 }  // namespace DB

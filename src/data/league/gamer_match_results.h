@@ -39,7 +39,15 @@ class Ckyn_gamer_match_result : public DAORow<Ckyn_gamer_match_result> {
 };
 using Ckyn_gamer_match_resultPtr = std::shared_ptr<Ckyn_gamer_match_result>;
 
-class Ckyn_gamer_match_resultDAO : public TableAccess<Ckyn_gamer_match_result> {};
+class Ckyn_gamer_match_resultDAO : public TableAccess<Ckyn_gamer_match_result> {
+  public:
+    List fillByidMatch(int _idMatch) const {
+        return fillWhere(&Ckyn_gamer_match_result::idMatch, _idMatch);
+    }
+    List fillByidGamer(int _idGamer) const {
+        return fillWhere(&Ckyn_gamer_match_result::idGamer, _idGamer);
+    }
+};
 
 // One gamer's figures from one match, older form; kept as loaded.
 class Cgamer_match_result : public DAORow<Cgamer_match_result> {

@@ -14,3 +14,10 @@ VANTARO_ENUM(KYNLeagueType, int32_t, ProLeague1stDivision = 0, ProLeague2ndDivis
              FichajesEnd = 17, ChangeHomeStart = 18, PreSeasonStart = 19, PreSeasonEnd = 20,
              HistoryInvitationPlayoff = 21, LeagueBronze = 100, LeagueSilver = 101,
              LeagueGold = 102, LeaguePlatinum = 103, LeagueDiamond = 104, LeagueChallenger = 105);
+
+// Regions, continental groupings and the whole world; tables store the names.
+VANTARO_ENUM(KYNConferences, int32_t, west_europe = 0, east_europe = 1, america = 2,
+             asia_oceania = 3, Cont_Europe = 4, Cont_America = 5, Global = 6);
+
+// A team's zone of a standings table.
+VANTARO_ENUM(LeagueTablePosition, int, TopTable = 0, MidTable = 1, BottomTable = 2);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
+
+#include "core/util/enum_util.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
+
+// What the club's scouting uncovers about the next rival; stored by name.
+VANTARO_ENUM(ScoutRevealType, int, TRAINING = 1, TACTICS = 2, INICIATIVE = 3);
 
 // The rival's preparation for the club's next fixture and its scouting reveal order.
 class CCeo_Next_Match_Info : public DAORow<CCeo_Next_Match_Info> {
@@ -51,6 +57,16 @@ class CCeo_Next_Match_Info : public DAORow<CCeo_Next_Match_Info> {
 };
 using CCeo_Next_Match_InfoPtr = std::shared_ptr<CCeo_Next_Match_Info>;
 
-class CCeo_Next_Match_InfoDAO : public TableAccess<CCeo_Next_Match_Info> {};
+class CCeo_Next_Match_InfoDAO : public TableAccess<CCeo_Next_Match_Info> {
+  public:
+    // The three reveal types, first to third: initiative, training, tactics before the second
+    // scouting mission is completed and again after the third; tactics, initiative, training
+    // in between.
+    static std::array<ScoutRevealType, 3> RevealOrder(bool scouting2Completed,
+                                                      bool scouting3Completed);
+    // Writes that order into the row's three reveal columns, by name.
+    static void SetRevealOrder(CCeo_Next_Match_Info& row, bool scouting2Completed,
+                               bool scouting3Completed);
+};
 
 }  // namespace DB

@@ -43,6 +43,11 @@ class Ckyn_profile : public DAORow<Ckyn_profile> {
 };
 using Ckyn_profilePtr = std::shared_ptr<Ckyn_profile>;
 
-class Ckyn_profileDAO : public TableAccess<Ckyn_profile> {};
+class Ckyn_profileDAO : public TableAccess<Ckyn_profile> {
+  public:
+    // The gamer's profile, made empty and saved (with the error lines of a missing biography
+    // and a missing profile) when it is missing; never none.
+    static Ckyn_profilePtr getProfileFromGamer(int idGamer);
+};
 
 }  // namespace DB

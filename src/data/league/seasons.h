@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/league/kyn_league_type.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -27,7 +28,12 @@ class Ckyn_season_data : public DAORow<Ckyn_season_data> {
 };
 using Ckyn_season_dataPtr = std::shared_ptr<Ckyn_season_data>;
 
-class Ckyn_season_dataDAO : public TableAccess<Ckyn_season_data> {};
+class Ckyn_season_dataDAO : public TableAccess<Ckyn_season_data> {
+  public:
+    Ckyn_season_dataPtr getByedition(int _edition) const {
+        return findFirst(&Ckyn_season_data::edition, _edition);
+    }
+};
 
 // The time frame of one pre-season and its window days, in game days.
 class Ckyn_pre_season_data : public DAORow<Ckyn_pre_season_data> {
@@ -55,6 +61,22 @@ class Ckyn_pre_season_data : public DAORow<Ckyn_pre_season_data> {
 };
 using Ckyn_pre_season_dataPtr = std::shared_ptr<Ckyn_pre_season_data>;
 
-class Ckyn_pre_season_dataDAO : public TableAccess<Ckyn_pre_season_data> {};
+class Ckyn_pre_season_dataDAO : public TableAccess<Ckyn_pre_season_data> {
+  public:
+    Ckyn_pre_season_dataPtr getByedition(int _edition) const {
+        return findFirst(&Ckyn_pre_season_data::edition, _edition);
+    }
+
+    // The day marker of that day, from the pre-season row of the next season, else of the
+    // current one; CorvelCup for an unmarked day or without a row.
+    static KYNLeagueType GetDayType(float time);
+    // Whether now lies after the end of the pre-season (the next season's row, else the
+    // current season's); false without a row.
+    static bool IsPreSeasonEnded();
+    // Open the window on its opening day and close it on the transfer window's last day,
+    // then tell whether it is open; other days leave the flag as it is.
+    static bool CheckPreSeason_FichajesEnabled();
+    static bool CheckPreSeason_ChangeHouseEnabled();
+};
 
 }  // namespace DB

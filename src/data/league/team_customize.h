@@ -41,6 +41,11 @@ class Ckyn_team_customize_data : public DAORow<Ckyn_team_customize_data> {
 };
 using Ckyn_team_customize_dataPtr = std::shared_ptr<Ckyn_team_customize_data>;
 
-class Ckyn_team_customize_dataDAO : public TableAccess<Ckyn_team_customize_data> {};
+class Ckyn_team_customize_dataDAO : public TableAccess<Ckyn_team_customize_data> {
+  public:
+    List fillBytshirt_team(int _tshirt_team) const {
+        return fillWhere(&Ckyn_team_customize_data::tshirt_team, _tshirt_team);
+    }
+};
 
 }  // namespace DB

@@ -1,0 +1,310 @@
+// The competitions of a season: current leagues, divisions above and below, places, zones,
+// records, prize money, the stage families of the formats and the presentation maps.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/localization/locale_manager.h"
+#include "data/league/competitions.h"
+#include "data/league/init_entries_rewards.h"
+#include "data/league/league_context.h"
+#include "data/league/league_ports.h"
+#include "data/league/teams.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+
+namespace DB {
+namespace {
+
+using L = KYNLeagueType;
+
+// The standings of a competition in standings order; type and conference read ignoring case.
+Ckyn_team_dataDAO::StandingList standingsOf(const Ckyn_league_data& league) {
+    auto conference = parseEnum<KYNConferences>(league.conference.str(), true);
+    auto type = parseEnum<KYNLeagueType>(league.type.str(), true);
+    if (!conference || !type) return {};
+    return Ckyn_team_dataDAO::getTeamsRankingInLeague(league.edition, *conference, *type,
+                                                      league.groupp);
+}
+
+// The first competition of that type name in this season, or none.
+Ckyn_league_dataPtr seasonLeagueOfType(const std::string& typeName) {
+    if (!DAO::kyn_league_data) return nullptr;
+    int season = league_context::currentSeason();
+    for (const auto& league : DAO::kyn_league_data->fillBytype(typeName))
+        if (league->edition == season) return league;
+    return nullptr;
+}
+
+// This season's competition of the team's division, or none.
+Ckyn_league_dataPtr teamSeasonLeague(int idTeam) {
+    auto team = DAO::kyn_team_data ? DAO::kyn_team_data->getByid(idTeam) : nullptr;
+    return team ? seasonLeagueOfType(team->current_division.str()) : nullptr;
+}
+
+// The team's standings row in this season's competition of its division, or none.
+std::shared_ptr<Ckyn_league_team> teamSeasonStanding(int idTeam) {
+    auto league = teamSeasonLeague(idTeam);
+    if (!league || !DAO::kyn_league_team) return nullptr;
+    for (const auto& row : DAO::kyn_league_team->fillByidLeague(league->id))
+        if (row->idTeam == idTeam) return row;
+    return nullptr;
+}
+
+// This season's competition of the division `step` above (below) the type; none when that
+// number names no value.
+Ckyn_league_dataPtr neighbourLeague(KYNLeagueType type, int step) {
+    auto next = static_cast<KYNLeagueType>(static_cast<int32_t>(type) + step);
+    if (!enumIsDefined(next)) return nullptr;
+    return seasonLeagueOfType(enumName(next));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- competitions
+
+Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getCurrentLeagues() {
+    return DAO::kyn_league_data ? DAO::kyn_league_data->fillByfinished(false) : List{};
+}
+
+Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getLastLeaguesByType(KYNLeagueType type) {
+    if (!DAO::kyn_league_data) return {};
+    List rows = DAO::kyn_league_data->fillBytype(enumName(type));
+    if (rows.empty()) return rows;
+    int last =
+        std::max_element(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a->edition < b->edition; })
+            ->get()
+            ->edition;
+    std::erase_if(rows, [last](const auto& row) { return row->edition != last; });
+    return rows;
+}
+
+Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getMyCurrentLeagues() {
+    return getTeamCurrentLeagues(league_context::clubTeamId());
+}
+
+Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getTeamCurrentLeagues(int idTeam) {
+    List out;
+    if (!DAO::kyn_league_team || !DAO::kyn_league_data) return out;
+    for (const auto& standing : DAO::kyn_league_team->fillByidTeam(idTeam)) {
+        // A standings row whose competition is gone is skipped.
+        auto league = DAO::kyn_league_data->getByid(standing->idLeague);
+        if (league && !league->finished) out.push_back(league);
+    }
+    return out;
+}
+
+Ckyn_league_dataPtr Ckyn_league_dataDAO::GetTeamCurrrentLeague(int idTeam) {
+    auto league = teamSeasonLeague(idTeam);
+    if (!league) engine::Log::error("getTeamCurrrentLeague es null");
+    return league;
+}
+
+Ckyn_league_dataPtr Ckyn_league_dataDAO::GetPromoteLeague(KYNLeagueType leagueType) {
+    auto league = neighbourLeague(leagueType, 1);
+    if (!league) engine::Log::error("GetPromoteLeague es null");
+    return league;
+}
+
+Ckyn_league_dataPtr Ckyn_league_dataDAO::GetDemoteLeague(KYNLeagueType leagueType) {
+    auto league = neighbourLeague(leagueType, -1);
+    if (!league) engine::Log::error("GetDemoteLeague es null");
+    return league;
+}
+
+// ---------------------------------------------------------------- places and records
+
+int Ckyn_league_dataDAO::getPositionInLeague(const Ckyn_league_data& league, int idTeam) {
+    auto standings = standingsOf(league);
+    for (size_t i = 0; i < standings.size(); ++i)
+        if (standings[i]->idTeam == idTeam) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int Ckyn_league_dataDAO::getPositionInLeague(const Ckyn_league_data& league,
+                                             const Ckyn_team_data& team) {
+    return getPositionInLeague(league, team.id.get());
+}
+
+int Ckyn_league_dataDAO::getMyPositionInLeague(const Ckyn_league_data& league) {
+    return getPositionInLeague(league, league_context::clubTeamStateId());
+}
+
+LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(const Ckyn_league_data& league,
+                                                                  const Ckyn_team_data& team) {
+    int place = getPositionInLeague(league, team);
+    int count = DAO::kyn_league_team
+                    ? static_cast<int>(DAO::kyn_league_team->fillByidLeague(league.id).size())
+                    : 0;
+    if (place <= count / 3) return LeagueTablePosition::TopTable;
+    if (place <= (2 * count) / 3) return LeagueTablePosition::MidTable;
+    return LeagueTablePosition::BottomTable;
+}
+
+std::optional<int> Ckyn_league_dataDAO::findTeamPositionInLeague(int idTeam) {
+    auto league = teamSeasonLeague(idTeam);
+    if (!league) return std::nullopt;
+    return getPositionInLeague(*league, idTeam);
+}
+
+int Ckyn_league_dataDAO::getTeamPositionInLeague(int idTeam) {
+    return findTeamPositionInLeague(idTeam).value_or(1);
+}
+
+int Ckyn_league_dataDAO::getTeamScoreInLeague(int idTeam) {
+    auto row = teamSeasonStanding(idTeam);
+    return row ? row->ranking_score : 0;
+}
+
+int Ckyn_league_dataDAO::getTeamWinsInLeague(int idTeam) {
+    auto row = teamSeasonStanding(idTeam);
+    return row ? row->wins : 0;
+}
+
+int Ckyn_league_dataDAO::getTeamDefeatsInLeague(int idTeam) {
+    auto row = teamSeasonStanding(idTeam);
+    return row ? row->defeats : 0;
+}
+
+int Ckyn_league_dataDAO::getMyRewardInLeague(const Ckyn_league_data& league) {
+    if (!DAO::KYN_League_Rewards) return 0;
+    int place = getMyPositionInLeague(league);
+    return DAO::KYN_League_Rewards->getCashForPlace(league.type.str(), place);
+}
+
+PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType type) {
+    switch (type) {
+        case L::OstrelQualifiers:
+        case L::OstrelLeague:
+        case L::OstrelFinalPlayoff:
+            return getMyPositionInLeagueRecursive(
+                {L::OstrelFinalPlayoff, L::OstrelLeague, L::OstrelQualifiers},
+                KYNConferences::Global);
+        case L::QuenthQualifiers:
+        case L::QuenthLeague:
+        case L::QuenthFinalPlayoff:
+            return getMyPositionInLeagueRecursive(
+                {L::QuenthFinalPlayoff, L::QuenthLeague, L::QuenthQualifiers},
+                KYNConferences::Global);
+        case L::HalvrenGroup:
+        case L::HalvrenLeague:
+        case L::HalvrenPlayoff: {
+            KYNConferences region = league_ports::club().teamConference();
+            bool europe =
+                region == KYNConferences::west_europe || region == KYNConferences::east_europe;
+            return getMyPositionInLeagueRecursive(
+                {L::HalvrenPlayoff, L::HalvrenLeague, L::HalvrenGroup},
+                europe ? KYNConferences::Cont_Europe : KYNConferences::Cont_America);
+        }
+        case L::ProLeague1stDivision:
+        case L::ProLeague2ndDivision:
+        case L::ProLeagueFinalLeague:
+        case L::ProLeagueFinalPlayoff:
+            return getMyPositionInLeagueRecursive(
+                {L::ProLeagueFinalPlayoff, L::ProLeagueFinalLeague, L::ProLeague1stDivision,
+                 L::ProLeague2ndDivision},
+                league_ports::club().teamConference());
+        case L::CorvelCup:
+            return getMyPositionInLeagueRecursive({L::CorvelCup},
+                                                  league_ports::club().teamConference());
+        default:
+            return {};
+    }
+}
+
+PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeagueRecursive(
+    const std::vector<KYNLeagueType>& types, KYNConferences conference) {
+    PositionInLeague result;
+    if (!DAO::kyn_league_data) return result;
+    List season = DAO::kyn_league_data->fillByedition(league_context::currentSeason());
+    const std::string conferenceName = enumName(conference);
+    for (KYNLeagueType type : types) {
+        const std::string typeName = enumName(type);
+        for (const auto& league : season) {
+            if (league->type != typeName) continue;
+            if (league->conference != "Global" && league->conference != conferenceName) continue;
+            result.league = league;
+            int place = getMyPositionInLeague(*league);
+            if (place != 0) return {league, place};
+        }
+    }
+    return {result.league, 0};
+}
+
+// ---------------------------------------------------------------- presentation
+
+const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons() {
+    static const std::map<KYNLeagueType, TSResourceEntry> icons{
+        {L::LeagueBronze, {"kyn_league_icons/kyn_leaguebronce"}},
+        {L::LeagueSilver, {"kyn_league_icons/kyn_leaguesilver"}},
+        {L::LeagueGold, {"kyn_league_icons/kyn_leaguegold"}},
+        {L::LeaguePlatinum, {"kyn_league_icons/kyn_leagueplatinum"}},
+        {L::LeagueDiamond, {"kyn_league_icons/kyn_leaguediamond"}},
+        {L::LeagueChallenger, {"kyn_league_icons/kyn_leaguechallenger"}}};
+    return icons;
+}
+
+const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueTrophies() {
+    static const std::map<KYNLeagueType, TSResourceEntry> trophies = [] {
+        const std::string group = "kyn_league_trophies/";
+        const std::pair<std::vector<L>, const char*> families[] = {
+            {{L::OstrelQualifiers, L::OstrelLeague, L::OstrelFinalPlayoff}, "kyn_ostrel_trophy"},
+            {{L::QuenthQualifiers, L::QuenthLeague, L::QuenthFinalPlayoff}, "kyn_quenth_trophy"},
+            {{L::ProLeague1stDivision, L::ProLeagueFinalLeague, L::ProLeagueFinalPlayoff},
+             "kyn_proleague_1st_division_trophy"},
+            {{L::ProLeague2ndDivision}, "kyn_proleague_2nd_division_trophy"},
+            {{L::CorvelCup}, "kyn_corvel_trophy"},
+            {{L::HalvrenGroup, L::HalvrenLeague, L::HalvrenPlayoff, L::LeagueBronze,
+              L::LeagueSilver, L::LeagueGold, L::LeaguePlatinum, L::LeagueDiamond,
+              L::LeagueChallenger},
+             "kyn_halvren_trophy"}};
+        std::map<KYNLeagueType, TSResourceEntry> map;
+        for (const auto& [types, trophy] : families)
+            for (L type : types)
+                map[type] = {group + trophy};
+        return map;
+    }();
+    return trophies;
+}
+
+bool Ckyn_league_dataDAO::isTypePlayoff(KYNLeagueType type) {
+    switch (type) {
+        case L::ProLeagueFinalPlayoff:
+        case L::HalvrenPlayoff:
+        case L::OstrelFinalPlayoff:
+        case L::QuenthFinalPlayoff:
+        case L::HistoryInvitationPlayoff:
+        case L::OstrelQualifiers:
+        case L::QuenthQualifiers:
+        case L::CorvelCup:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------- standings rows
+
+Ckyn_league_teamPtr Ckyn_league_teamDAO::generateTeamLeague(const Ckyn_league_data& league,
+                                                            const Ckyn_team_data& team) {
+    auto row = std::make_shared<Ckyn_league_team>();
+    row->idLeague = league.id;
+    row->idTeam = team.id.get();
+    if (DAO::kyn_league_team) DAO::kyn_league_team->save(row, true);
+    return row;
+}
+
+std::string Ckyn_league_teamDAO::GetPositionLiteral(const Ckyn_league_data& league,
+                                                    const Ckyn_team_data& team) {
+    int index = Ckyn_league_dataDAO::getPositionInLeague(league, team) - 1;
+    std::string ordinal;
+    if (index >= 0 && index <= 11) {
+        char key[16];
+        std::snprintf(key, sizeof key, "_league_pos_%02d", index + 1);
+        ordinal = LocaleManager::getLiteral(key);
+    }
+    return LocaleManager::getLiteral("_league_position", {{"position", ordinal}});
+}
+
+}  // namespace DB

@@ -1,0 +1,35 @@
+#include "data/league/contracts.h"
+
+#include "core/localization/locale_manager.h"
+
+namespace DB {
+
+const std::map<TeamRoleType, TSResourceEntry>& Ckyn_team_memberDAO::RoleTypeIcons() {
+    static const std::map<TeamRoleType, TSResourceEntry> icons{
+        {TeamRoleType::BENCH, {"TeamRoles/sprite_role_bench"}},
+        {TeamRoleType::STARTER, {"TeamRoles/sprite_role_starter"}},
+        {TeamRoleType::CAPTAIN, {"TeamRoles/sprite_role_captain"}}};
+    return icons;
+}
+
+std::string Ckyn_team_memberDAO::getRoleTypeName(TeamRoleType role) {
+    switch (role) {
+        case TeamRoleType::CAPTAIN:
+            return LocaleManager::getLiteral("_ui_captain_role");
+        case TeamRoleType::STARTER:
+            return LocaleManager::getLiteral("_ui_starter_role");
+        default:
+            return LocaleManager::getLiteral("_ui_bench_role");
+    }
+}
+
+CEOGamerTier Ckyn_team_memberDAO::getGamerTier(const CGamer_Data_Ceo& gamer) {
+    float average = CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, true);
+    if (average < static_cast<float>(CGamer_Data_CeoDAO::midtierMinLevel()))
+        return CEOGamerTier::LowTier;
+    if (average < static_cast<float>(CGamer_Data_CeoDAO::toptierMinLevel()))
+        return CEOGamerTier::MidTier;
+    return CEOGamerTier::TopTier;
+}
+
+}  // namespace DB

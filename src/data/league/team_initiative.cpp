@@ -1,0 +1,40 @@
+// The initiative shown for a team before a match and its icons.
+
+#include "core/game_type.h"
+#include "data/league/league_context.h"
+#include "data/league/league_ports.h"
+#include "data/league/teams.h"
+
+namespace DB {
+namespace {
+
+TSResourceEntry initiativeIcon(const char* name) {
+    return {std::string("TeamIniciativa_Icons/") + name};
+}
+
+}  // namespace
+
+float Ckyn_team_dataDAO::getIniciative(const Ckyn_team_data& team) {
+    if (CurrentGameType::get() != GameType::CEO_MATCH &&
+        team.id.get() == league_context::clubTeamStateId())
+        return league_ports::club().iniciative();
+    return league_ports::club().rivalIniciative();
+}
+
+TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {
+    float chance = league_ports::club().relativeIniciativeAttackChance();
+    if (chance >= 70)
+        return initiativeIcon(isRival ? "icon_iniciative_Very_Low" : "icon_iniciative_VeryHigh");
+    if (chance >= 60)
+        return initiativeIcon(isRival ? "con_iniciative_Low" : "icon_iniciative_High");
+    if (chance >= 50) return initiativeIcon("con_iniciative_Mid");
+    if (chance >= 40)
+        return initiativeIcon(isRival ? "icon_iniciative_High" : "con_iniciative_Low");
+    return initiativeIcon(isRival ? "icon_iniciative_VeryHigh" : "icon_iniciative_Very_Low");
+}
+
+TSResourceEntry Ckyn_team_dataDAO::GetHiddenInitiativeIcon() {
+    return initiativeIcon("icon_iniciative_hidden");
+}
+
+}  // namespace DB

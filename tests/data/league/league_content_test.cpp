@@ -1,0 +1,63 @@
+// The shipped league content: division calendars, the season-end marker, prize tables and
+// the texts the league tables show.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/league/tables.h"
+#include "data/shipped_content.h"
+#include "league_fixture.h"
+
+using namespace DB;
+
+using LeagueContentTest = ShippedContent<LeagueTest>;
+
+namespace {
+const char* const kDivisions[] = {"LeagueBronze",   "LeagueSilver",  "LeagueGold",
+                                  "LeaguePlatinum", "LeagueDiamond", "LeagueChallenger"};
+}
+
+TEST_F(LeagueContentTest, EveryDivisionPlaysTheSameDoubleRoundRobin) {
+    auto bronze = DAO::KYN_Ceo_Calendar->getByleague_type("LeagueBronze");
+    ASSERT_TRUE(bronze);
+    for (const char* division : kDivisions) {
+        auto row = DAO::KYN_Ceo_Calendar->getByleague_type(division);
+        ASSERT_TRUE(row) << division;
+        EXPECT_EQ(row->match_amount, 22) << division;
+        EXPECT_GT(row->days_between_match, 0) << division;
+        EXPECT_EQ(row->starting_day_delay, bronze->starting_day_delay) << division;
+        EXPECT_EQ(row->days_between_match, bronze->days_between_match) << division;
+        EXPECT_EQ(row->first_match_hour, bronze->first_match_hour) << division;
+    }
+    EXPECT_EQ(DAO::KYN_Ceo_Calendar->count(), 6u);
+    EXPECT_TRUE(DAO::KYN_Calendar->getByleague_type("SeasonEnd"));
+    EXPECT_TRUE(DAO::KYN_Init_Teams_League);
+}
+
+TEST_F(LeagueContentTest, RewardsCoverPlacesOneToTwelveOnceInEveryDivision) {
+    for (const char* division : kDivisions) {
+        std::map<int, int> covered;
+        for (const auto& row : DAO::KYN_League_Rewards->fillBytype(division)) {
+            EXPECT_LE(row->min_pos, row->max_pos) << division;
+            EXPECT_GT(row->cash, 0) << division;
+            for (int place = row->min_pos; place <= row->max_pos; ++place)
+                ++covered[place];
+        }
+        for (int place = 1; place <= 12; ++place)
+            EXPECT_EQ(covered[place], 1) << division << " place " << place;
+        EXPECT_EQ(covered.size(), 12u) << division;
+    }
+}
+
+TEST_F(LeagueContentTest, LeagueTextsExist) {
+    for (const char* key :
+         {"_ui_captain_role", "_ui_starter_role", "_ui_bench_role", "_league_position",
+          "_ui_ceo_all_rounds_played", "_ui_ceo_current_round"})
+        expectText(key);
+    for (int place = 1; place <= 12; ++place) {
+        char key[16];
+        std::snprintf(key, sizeof key, "_league_pos_%02d", place);
+        expectText(key);
+    }
+}
