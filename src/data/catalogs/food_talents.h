@@ -22,20 +22,16 @@ VANTARO_ENUM(FoodTime, int, None = 0, Morning = 1, Midday = 2, Evening = 3);
 class CCeo_List_Team_Food : public DAORow<CCeo_List_Team_Food> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Team_Food";
-    DbString id;
-    DbString locale;
-    int type = 0;
-    int mood = 0;
-    int healt = 0;
-    int cost = 0;
-
-    static const ColumnList<CCeo_List_Team_Food>& columns() {
-        static const ColumnList<CCeo_List_Team_Food> list{
-            {"id", &CCeo_List_Team_Food::id},       {"locale", &CCeo_List_Team_Food::locale},
-            {"type", &CCeo_List_Team_Food::type},   {"mood", &CCeo_List_Team_Food::mood},
-            {"healt", &CCeo_List_Team_Food::healt}, {"cost", &CCeo_List_Team_Food::cost}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Team_Food(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                   \
+    COLUMN(DbString, locale)                               \
+    COLUMN(int, type)                                      \
+    COLUMN(int, mood)                                      \
+    COLUMN(int, healt)                                     \
+    COLUMN(int, cost)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Team_Food)
 };
 using CCeo_List_Team_FoodPtr = std::shared_ptr<CCeo_List_Team_Food>;
 
@@ -89,19 +85,14 @@ class CCeo_List_Team_FoodDAO : public NamedRowTable<CCeo_List_Team_Food> {
 class CCeo_List_Captain_Talents : public DAORow<CCeo_List_Captain_Talents> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Captain_Talents";
-    int id = 0;
-    DbString title_locale;
-    DbString desc_locale;
-    float effect_multiplier = 0;
-
-    static const ColumnList<CCeo_List_Captain_Talents>& columns() {
-        static const ColumnList<CCeo_List_Captain_Talents> list{
-            {"id", &CCeo_List_Captain_Talents::id},
-            {"title_locale", &CCeo_List_Captain_Talents::title_locale},
-            {"desc_locale", &CCeo_List_Captain_Talents::desc_locale},
-            {"effect_multiplier", &CCeo_List_Captain_Talents::effect_multiplier}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Captain_Talents(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(DbString, title_locale)                               \
+    COLUMN(DbString, desc_locale)                                \
+    COLUMN(float, effect_multiplier)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Captain_Talents)
 };
 using CCeo_List_Captain_TalentsPtr = std::shared_ptr<CCeo_List_Captain_Talents>;
 

@@ -29,25 +29,17 @@ std::shared_ptr<Row> rowForThresholdDraw(const TableAccess<Row>& table, Chance R
 class CCeo_List_Injurys : public DAORow<CCeo_List_Injurys> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Injurys";
-    DbString id;
-    DbString locale;
-    int recovery_time_min = 0;
-    int recovery_time_max = 0;
-    float player_media_debuff = 0;
-    float training_debuff = 0;
-    int chance = 0;
-
-    static const ColumnList<CCeo_List_Injurys>& columns() {
-        static const ColumnList<CCeo_List_Injurys> list{
-            {"id", &CCeo_List_Injurys::id},
-            {"locale", &CCeo_List_Injurys::locale},
-            {"recovery_time_min", &CCeo_List_Injurys::recovery_time_min},
-            {"recovery_time_max", &CCeo_List_Injurys::recovery_time_max},
-            {"player_media_debuff", &CCeo_List_Injurys::player_media_debuff},
-            {"training_debuff", &CCeo_List_Injurys::training_debuff},
-            {"chance", &CCeo_List_Injurys::chance}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Injurys(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                 \
+    COLUMN(DbString, locale)                             \
+    COLUMN(int, recovery_time_min)                       \
+    COLUMN(int, recovery_time_max)                       \
+    COLUMN(float, player_media_debuff)                   \
+    COLUMN(float, training_debuff)                       \
+    COLUMN(int, chance)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Injurys)
 };
 using CCeo_List_InjurysPtr = std::shared_ptr<CCeo_List_Injurys>;
 
@@ -71,20 +63,15 @@ class CCeo_List_InjurysDAO : public NamedRowTable<CCeo_List_Injurys> {
 class CCeo_List_Bans : public DAORow<CCeo_List_Bans> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Bans";
-    DbString id;
-    DbString icon;
-    int ban_time = 0;
-    int Chance = 0;
-    DbString locale;
-
-    static const ColumnList<CCeo_List_Bans>& columns() {
-        static const ColumnList<CCeo_List_Bans> list{{"id", &CCeo_List_Bans::id},
-                                                     {"icon", &CCeo_List_Bans::icon},
-                                                     {"ban_time", &CCeo_List_Bans::ban_time},
-                                                     {"Chance", &CCeo_List_Bans::Chance},
-                                                     {"locale", &CCeo_List_Bans::locale}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Bans(COLUMN, KEYED) \
+    COLUMN(DbString, id)                              \
+    COLUMN(DbString, icon)                            \
+    COLUMN(int, ban_time)                             \
+    COLUMN(int, Chance)                               \
+    COLUMN(DbString, locale)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Bans)
 };
 using CCeo_List_BansPtr = std::shared_ptr<CCeo_List_Bans>;
 

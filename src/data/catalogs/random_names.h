@@ -58,17 +58,13 @@ class HumanNameTable : public TableAccess<Row> {
 class CRandonmatic_Human_Names_Females : public DAORow<CRandonmatic_Human_Names_Females> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Names_Females";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Names_Females>& columns() {
-        static const ColumnList<CRandonmatic_Human_Names_Females> list{
-            {"id", &CRandonmatic_Human_Names_Females::id},
-            {"name", &CRandonmatic_Human_Names_Females::name},
-            {"country", &CRandonmatic_Human_Names_Females::country}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Human_Names_Females(COLUMN, KEYED) \
+    COLUMN(int, id)                                                     \
+    COLUMN(DbString, name)                                              \
+    COLUMN(int, country)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Human_Names_Females)
 };
 using CRandonmatic_Human_Names_FemalesPtr = std::shared_ptr<CRandonmatic_Human_Names_Females>;
 
@@ -79,17 +75,13 @@ class CRandonmatic_Human_Names_FemalesDAO
 class CRandonmatic_Human_Names_Male : public DAORow<CRandonmatic_Human_Names_Male> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Names_Male";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Names_Male>& columns() {
-        static const ColumnList<CRandonmatic_Human_Names_Male> list{
-            {"id", &CRandonmatic_Human_Names_Male::id},
-            {"name", &CRandonmatic_Human_Names_Male::name},
-            {"country", &CRandonmatic_Human_Names_Male::country}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Human_Names_Male(COLUMN, KEYED) \
+    COLUMN(int, id)                                                  \
+    COLUMN(DbString, name)                                           \
+    COLUMN(int, country)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Human_Names_Male)
 };
 using CRandonmatic_Human_Names_MalePtr = std::shared_ptr<CRandonmatic_Human_Names_Male>;
 
@@ -99,17 +91,13 @@ class CRandonmatic_Human_Names_MaleDAO : public HumanNameTable<CRandonmatic_Huma
 class CRandonmatic_Human_Surnames : public DAORow<CRandonmatic_Human_Surnames> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Surnames";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Surnames>& columns() {
-        static const ColumnList<CRandonmatic_Human_Surnames> list{
-            {"id", &CRandonmatic_Human_Surnames::id},
-            {"name", &CRandonmatic_Human_Surnames::name},
-            {"country", &CRandonmatic_Human_Surnames::country}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Human_Surnames(COLUMN, KEYED) \
+    COLUMN(int, id)                                                \
+    COLUMN(DbString, name)                                         \
+    COLUMN(int, country)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Human_Surnames)
 };
 using CRandonmatic_Human_SurnamesPtr = std::shared_ptr<CRandonmatic_Human_Surnames>;
 
@@ -119,13 +107,11 @@ class CRandonmatic_Human_SurnamesDAO : public HumanNameTable<CRandonmatic_Human_
 class CRandonmatic_Avatar_Names : public DAORow<CRandonmatic_Avatar_Names> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Avatar_Names";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Avatar_Names>& columns() {
-        static const ColumnList<CRandonmatic_Avatar_Names> list{
-            {"id", &CRandonmatic_Avatar_Names::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Avatar_Names(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Avatar_Names)
 };
 using CRandonmatic_Avatar_NamesPtr = std::shared_ptr<CRandonmatic_Avatar_Names>;
 
@@ -204,13 +190,11 @@ class CRandonmatic_Avatar_NamesDAO : public NamedRowTable<CRandonmatic_Avatar_Na
 class CRandonmatic_Nick_Female : public DAORow<CRandonmatic_Nick_Female> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Nick_Female";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Nick_Female>& columns() {
-        static const ColumnList<CRandonmatic_Nick_Female> list{
-            {"id", &CRandonmatic_Nick_Female::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Nick_Female(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Nick_Female)
 };
 using CRandonmatic_Nick_FemalePtr = std::shared_ptr<CRandonmatic_Nick_Female>;
 
@@ -245,12 +229,11 @@ class CRandonmatic_Nick_FemaleDAO : public NamedRowTable<CRandonmatic_Nick_Femal
 class CRandonmatic_Nick_Male : public DAORow<CRandonmatic_Nick_Male> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Nick_Male";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Nick_Male>& columns() {
-        static const ColumnList<CRandonmatic_Nick_Male> list{{"id", &CRandonmatic_Nick_Male::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Nick_Male(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Nick_Male)
 };
 using CRandonmatic_Nick_MalePtr = std::shared_ptr<CRandonmatic_Nick_Male>;
 
@@ -301,12 +284,11 @@ class CRandonmatic_Nick_MaleDAO : public NamedRowTable<CRandonmatic_Nick_Male> {
 class CRandonmatic_Team_Names : public DAORow<CRandonmatic_Team_Names> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Team_Names";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Team_Names>& columns() {
-        static const ColumnList<CRandonmatic_Team_Names> list{{"id", &CRandonmatic_Team_Names::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Team_Names(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Team_Names)
 };
 using CRandonmatic_Team_NamesPtr = std::shared_ptr<CRandonmatic_Team_Names>;
 
@@ -335,13 +317,11 @@ class CRandonmatic_Team_NamesDAO : public NamedRowTable<CRandonmatic_Team_Names>
 class CRandonmatic_Team_Prefix : public DAORow<CRandonmatic_Team_Prefix> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Team_Prefix";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Team_Prefix>& columns() {
-        static const ColumnList<CRandonmatic_Team_Prefix> list{
-            {"id", &CRandonmatic_Team_Prefix::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CRandonmatic_Team_Prefix(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CRandonmatic_Team_Prefix)
 };
 using CRandonmatic_Team_PrefixPtr = std::shared_ptr<CRandonmatic_Team_Prefix>;
 

@@ -56,14 +56,12 @@ class Ckyn_team_data;
 class CCeo_GameBalance_Recruit : public DAORow<CCeo_GameBalance_Recruit> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Recruit";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance_Recruit>& columns() {
-        static const ColumnList<CCeo_GameBalance_Recruit> list{
-            {"id", &CCeo_GameBalance_Recruit::id}, {"value", &CCeo_GameBalance_Recruit::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_GameBalance_Recruit(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                        \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Recruit)
 };
 using CCeo_GameBalance_RecruitPtr = std::shared_ptr<CCeo_GameBalance_Recruit>;
 

@@ -62,14 +62,12 @@ class BalanceTable : public NamedRowTable<Row> {
 class CCeo_GameBalance : public DAORow<CCeo_GameBalance> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance>& columns() {
-        static const ColumnList<CCeo_GameBalance> list{{"id", &CCeo_GameBalance::id},
-                                                       {"value", &CCeo_GameBalance::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_GameBalance(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance)
 };
 using CCeo_GameBalancePtr = std::shared_ptr<CCeo_GameBalance>;
 
@@ -82,14 +80,12 @@ class CCeo_GameBalanceDAO : public BalanceTable<CCeo_GameBalance> {
 class CCeo_GameBalance_Match : public DAORow<CCeo_GameBalance_Match> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Match";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance_Match>& columns() {
-        static const ColumnList<CCeo_GameBalance_Match> list{
-            {"id", &CCeo_GameBalance_Match::id}, {"value", &CCeo_GameBalance_Match::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_GameBalance_Match(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                      \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Match)
 };
 using CCeo_GameBalance_MatchPtr = std::shared_ptr<CCeo_GameBalance_Match>;
 
@@ -102,15 +98,12 @@ class CCeo_GameBalance_MatchDAO : public BalanceTable<CCeo_GameBalance_Match> {
 class CCeo_GameBalance_Progression : public DAORow<CCeo_GameBalance_Progression> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Progression";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance_Progression>& columns() {
-        static const ColumnList<CCeo_GameBalance_Progression> list{
-            {"id", &CCeo_GameBalance_Progression::id},
-            {"value", &CCeo_GameBalance_Progression::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_GameBalance_Progression(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                            \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Progression)
 };
 using CCeo_GameBalance_ProgressionPtr = std::shared_ptr<CCeo_GameBalance_Progression>;
 
@@ -123,14 +116,12 @@ class CCeo_GameBalance_ProgressionDAO : public BalanceTable<CCeo_GameBalance_Pro
 class CGameBalance : public DAORow<CGameBalance> {
   public:
     static constexpr const char* kTableName = "GameBalance";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CGameBalance>& columns() {
-        static const ColumnList<CGameBalance> list{{"id", &CGameBalance::id},
-                                                   {"value", &CGameBalance::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CGameBalance(COLUMN, KEYED) \
+    COLUMN(DbString, id)                            \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CGameBalance)
 };
 using CGameBalancePtr = std::shared_ptr<CGameBalance>;
 
@@ -143,14 +134,12 @@ class CGameBalanceDAO : public BalanceTable<CGameBalance> {
 class CKYN_Balance : public DAORow<CKYN_Balance> {
   public:
     static constexpr const char* kTableName = "KYN_Balance";
-    DbString id;
-    int value = 0;
-
-    static const ColumnList<CKYN_Balance>& columns() {
-        static const ColumnList<CKYN_Balance> list{{"id", &CKYN_Balance::id},
-                                                   {"value", &CKYN_Balance::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_Balance(COLUMN, KEYED) \
+    COLUMN(DbString, id)                            \
+    COLUMN(int, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_Balance)
 };
 using CKYN_BalancePtr = std::shared_ptr<CKYN_Balance>;
 

@@ -12,17 +12,13 @@ namespace DB {
 class CCeo_List_Gamer_State_History : public DAORow<CCeo_List_Gamer_State_History> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Gamer_State_History";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Gamer_State_History>& columns() {
-        static const ColumnList<CCeo_List_Gamer_State_History> list{
-            {"id", &CCeo_List_Gamer_State_History::id},
-            {"description", &CCeo_List_Gamer_State_History::description},
-            {"experience", &CCeo_List_Gamer_State_History::experience}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Gamer_State_History(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                             \
+    COLUMN(DbString, description)                                    \
+    COLUMN(int, experience)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Gamer_State_History)
 };
 using CCeo_List_Gamer_State_HistoryPtr = std::shared_ptr<CCeo_List_Gamer_State_History>;
 
@@ -39,17 +35,13 @@ class CCeo_List_Gamer_State_HistoryDAO : public NamedRowTable<CCeo_List_Gamer_St
 class CCeo_Gamers_Ban_Lession_Chances : public DAORow<CCeo_Gamers_Ban_Lession_Chances> {
   public:
     static constexpr const char* kTableName = "Ceo_Gamers_Ban_Lession_Chances";
-    DbString id;
-    float Ban = 0;
-    float Lessions = 0;
-
-    static const ColumnList<CCeo_Gamers_Ban_Lession_Chances>& columns() {
-        static const ColumnList<CCeo_Gamers_Ban_Lession_Chances> list{
-            {"id", &CCeo_Gamers_Ban_Lession_Chances::id},
-            {"Ban", &CCeo_Gamers_Ban_Lession_Chances::Ban},
-            {"Lessions", &CCeo_Gamers_Ban_Lession_Chances::Lessions}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Gamers_Ban_Lession_Chances(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                               \
+    COLUMN(float, Ban)                                                 \
+    COLUMN(float, Lessions)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Gamers_Ban_Lession_Chances)
 };
 using CCeo_Gamers_Ban_Lession_ChancesPtr = std::shared_ptr<CCeo_Gamers_Ban_Lession_Chances>;
 
@@ -73,37 +65,23 @@ class CCeo_Gamers_Ban_Lession_ChancesDAO : public NamedRowTable<CCeo_Gamers_Ban_
 class CList_Injurys : public DAORow<CList_Injurys> {
   public:
     static constexpr const char* kTableName = "List_Injurys";
-    DbString id;
-    DbString type;
-    DbString icon;
-    bool can_play = false;
-    int recovery_time_Full = 0;
-    float recovery_time_parcial = 0;
-    float condition = 0;
-    float sight = 0;
-    float conceal = 0;
-    float attack = 0;
-    float defense = 0;
-    float reflex = 0;
-    float win_points = 0;
-
-    static const ColumnList<CList_Injurys>& columns() {
-        static const ColumnList<CList_Injurys> list{
-            {"id", &CList_Injurys::id},
-            {"type", &CList_Injurys::type},
-            {"icon", &CList_Injurys::icon},
-            {"can_play", &CList_Injurys::can_play},
-            {"recovery_time_Full", &CList_Injurys::recovery_time_Full},
-            {"recovery_time_parcial", &CList_Injurys::recovery_time_parcial},
-            {"condition", &CList_Injurys::condition},
-            {"sight", &CList_Injurys::sight},
-            {"conceal", &CList_Injurys::conceal},
-            {"attack", &CList_Injurys::attack},
-            {"defense", &CList_Injurys::defense},
-            {"reflex", &CList_Injurys::reflex},
-            {"win_points", &CList_Injurys::win_points}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CList_Injurys(COLUMN, KEYED) \
+    COLUMN(DbString, id)                             \
+    COLUMN(DbString, type)                           \
+    COLUMN(DbString, icon)                           \
+    COLUMN(bool, can_play)                           \
+    COLUMN(int, recovery_time_Full)                  \
+    COLUMN(float, recovery_time_parcial)             \
+    COLUMN(float, condition)                         \
+    COLUMN(float, sight)                             \
+    COLUMN(float, conceal)                           \
+    COLUMN(float, attack)                            \
+    COLUMN(float, defense)                           \
+    COLUMN(float, reflex)                            \
+    COLUMN(float, win_points)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CList_Injurys)
 };
 using CList_InjurysPtr = std::shared_ptr<CList_Injurys>;
 

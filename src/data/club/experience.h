@@ -11,17 +11,13 @@ namespace DB {
 class CCeo_List_Ceo_Experience : public DAORow<CCeo_List_Ceo_Experience> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Ceo_Experience";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Ceo_Experience>& columns() {
-        static const ColumnList<CCeo_List_Ceo_Experience> list{
-            {"id", &CCeo_List_Ceo_Experience::id},
-            {"description", &CCeo_List_Ceo_Experience::description},
-            {"experience", &CCeo_List_Ceo_Experience::experience}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Ceo_Experience(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                        \
+    COLUMN(DbString, description)                               \
+    COLUMN(int, experience)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Ceo_Experience)
 };
 using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
 
@@ -49,17 +45,13 @@ class CCeo_List_Ceo_ExperienceDAO : public TableAccess<CCeo_List_Ceo_Experience>
 class CCeo_List_Experience_Players : public DAORow<CCeo_List_Experience_Players> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Players";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Experience_Players>& columns() {
-        static const ColumnList<CCeo_List_Experience_Players> list{
-            {"id", &CCeo_List_Experience_Players::id},
-            {"description", &CCeo_List_Experience_Players::description},
-            {"experience", &CCeo_List_Experience_Players::experience}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Experience_Players(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                            \
+    COLUMN(DbString, description)                                   \
+    COLUMN(int, experience)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Experience_Players)
 };
 using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Players>;
 
@@ -94,17 +86,13 @@ class CCeo_List_Experience_PlayersDAO : public TableAccess<CCeo_List_Experience_
 class CCeo_List_Experience_Teams : public DAORow<CCeo_List_Experience_Teams> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Teams";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Experience_Teams>& columns() {
-        static const ColumnList<CCeo_List_Experience_Teams> list{
-            {"id", &CCeo_List_Experience_Teams::id},
-            {"description", &CCeo_List_Experience_Teams::description},
-            {"experience", &CCeo_List_Experience_Teams::experience}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Experience_Teams(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                          \
+    COLUMN(DbString, description)                                 \
+    COLUMN(int, experience)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Experience_Teams)
 };
 using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams>;
 
