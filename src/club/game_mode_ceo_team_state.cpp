@@ -7,6 +7,7 @@
 #include "data/catalogs/missions.h"
 #include "data/club/experience.h"
 #include "data/club/team_data.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/club/member_state.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/achievements/achievements_manager.h"
+#include "data/club/houses.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

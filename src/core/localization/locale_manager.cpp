@@ -9,6 +9,8 @@
 #include "core/options/game_options.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
 #include "engine/core/log.h"

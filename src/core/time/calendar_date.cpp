@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/store/calendar.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

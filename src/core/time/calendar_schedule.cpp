@@ -8,6 +8,7 @@
 #include "core/events/event_manager.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
+#include "data/store/calendar.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

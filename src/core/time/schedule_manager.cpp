@@ -7,6 +7,8 @@
 #include "core/events/event_manager.h"
 #include "core/game_type.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/club/balance.h"
+#include "data/league/seasons.h"
 #include "data/store/cell_codec.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"

@@ -1,5 +1,6 @@
 #include "data/catalogs/gamer_data.h"
 
+#include "characters/tables/character_bio.h"
 #include "core/localization/locale_manager.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"

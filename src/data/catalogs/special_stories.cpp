@@ -5,6 +5,7 @@
 #include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
+#include "data/catalogs/special_characters.h"
 #include "data/club/current_house.h"
 #include "data/league/contracts.h"
 #include "data/store/dao.h"

@@ -13,6 +13,7 @@
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
 #include "data/league/club_season.h"
+#include "data/league/fixtures.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"

@@ -4,6 +4,7 @@
 #include "core/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
 #include "data/store/dao.h"

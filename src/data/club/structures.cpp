@@ -14,6 +14,7 @@
 #include "data/club/current_house.h"
 #include "data/club/experience.h"
 #include "data/club/team_tasks.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

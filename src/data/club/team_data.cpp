@@ -1,6 +1,8 @@
 #include "data/club/team_data.h"
 
 #include "core/data_manager/game_mode_data_manager.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/fame_levels.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

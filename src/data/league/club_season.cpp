@@ -3,6 +3,8 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/store/dao.h"
 
 namespace DB::club_season {

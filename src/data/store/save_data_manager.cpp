@@ -8,6 +8,7 @@
 
 #include "data/store/dao.h"
 #include "data/store/save_file_format.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"

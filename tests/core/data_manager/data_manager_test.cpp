@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "characters/tables/character_bio.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
+#include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/store/player_history_sheet.h"
+#include "data/world/init_characters.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"

@@ -20,6 +20,7 @@
 #include "core/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/tactics.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

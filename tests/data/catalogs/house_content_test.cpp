@@ -12,6 +12,7 @@
 #include "data/catalogs/special_stories.h"
 #include "data/catalogs/tutorial_tips.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/houses.h"
 #include "data/club/structures.h"
 #include "data/club/weekly_events.h"
 #include "data/shipped_content.h"

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogs/food_talents.h"
+#include "data/catalogs/gamer_states.h"
+#include "data/catalogs/injuries_bans.h"
+#include "data/catalogs/random_names.h"
+#include "data/club/balance.h"
+#include "data/club/condition_chances.h"
 #include "data/club/member_state.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "data/store/challenges.h"
 #include "data/store/current_game.h"
 #include "data/store/dao.h"
 #include "data/store/enc_dec.h"
 #include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"

@@ -14,6 +14,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 #include "data/store/save_data_manager.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/file_io.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
