@@ -26,7 +26,7 @@ DECL_RES = [
     re.compile(r"^\s*enum\s+(?:class\s+)?(\w+)", re.M),
     re.compile(r"^namespace\s+(\w+)\s*\{", re.M),
 ]
-SKIP_NAMES = {"DB", "detail", "RowPtr", "List", "ListPtr", "Key", "Named", "Value", "Predicate",
+SKIP_NAMES = {"DB", "detail", "engine", "std", "RowPtr", "List", "ListPtr", "Key", "Named", "Value", "Predicate",
               "Comparison", "Base"}
 
 
@@ -65,11 +65,28 @@ def needed_headers(text, own_header, symbols):
     return need
 
 
-def add_includes(path, symbols):
+def hub_headers(paths):
+    """dao.h and the headers that include it, directly or through one another."""
+    includes = {}
+    for path in files_under(paths):
+        if path.endswith(".h"):
+            key = os.path.relpath(path, os.path.join(ROOT, "src"))
+            if key.startswith(".."):
+                key = os.path.relpath(path, ROOT)
+            includes[key] = set(INCLUDE_RE.findall(open(path, encoding="utf-8").read()))
+    found = {"data/store/dao.h"}
+    while True:
+        more = {h for h, inc in includes.items() if inc & found and h != "data/store/dao_ops.h"}
+        if more <= found:
+            return found
+        found |= more
+
+
+def add_includes(path, symbols, hubs):
     text = open(path, encoding="utf-8").read()
     rel = os.path.relpath(path, os.path.join(ROOT, "src"))
     present = set(INCLUDE_RE.findall(text))
-    if "data/store/dao.h" not in present:
+    if not any(h == p or h.endswith("/" + p) for p in present for h in hubs):
         return False
     missing = sorted(needed_headers(text, rel, symbols) - present)
     if not missing:
@@ -98,9 +115,10 @@ def main():
     symbols = symbol_map(headers)
     paths = sys.argv[1:] or [os.path.join(ROOT, d) for d in ("src", "tests", "bench")]
     skip = {os.path.join(ROOT, "src", h) for h in headers} | {os.path.join(ROOT, g) for g in GROUPS}
+    hubs = hub_headers([os.path.join(ROOT, d) for d in ("src", "tests", "bench")])
     for path in files_under(paths):
         if os.path.abspath(path) not in skip:
-            add_includes(path, symbols)
+            add_includes(path, symbols, hubs)
 
 
 if __name__ == "__main__":

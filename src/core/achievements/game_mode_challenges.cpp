@@ -53,7 +53,7 @@ void GameMode_Challenges::CompleteWinLeague(int leagueType) {
     if (leagueType < kLeagueBronze || leagueType > kLeagueChallenger) return;
     auto* list = catalogue();
     if (!list) return;
-    const DB::CList_Challenges_MarvekPtr* byLeague[] = {
+    const DB::CList_Challenges_MarvekDAO::Named* byLeague[] = {
         &list->ACH_BRONZE_CHAMPIONSHIP,  &list->ACH_SILVER_CHAMPIONSHIP,
         &list->ACH_GOLD_CHAMPIONSHIP,    &list->ACH_PLATINUM_CHAMPIONSHIP,
         &list->ACH_DIAMOND_CHAMPIONSHIP, &list->ACH_PRO_CHAMPIONSHIP};

@@ -49,7 +49,6 @@ void ScheduleManager::sortFuture() {
 void ScheduleManager::LoadCalendars() {
     FutureCalendars.clear();
     PastCalendars.clear();
-    if (!DB::DAO::Calendar) return;
     for (const auto& row : *DB::DAO::Calendar->fill()) {
         auto entry = std::make_shared<CalendarDate>(row);
         if (entry->date <= _currentDate)

@@ -37,18 +37,18 @@ using CCeo_List_Team_FoodPtr = std::shared_ptr<CCeo_List_Team_Food>;
 
 class CCeo_List_Team_FoodDAO : public NamedRowTable<CCeo_List_Team_Food> {
   public:
-    Named Food_01{this, "Food_01"};
-    Named Food_02{this, "Food_02"};
-    Named Food_03{this, "Food_03"};
-    Named Food_04{this, "Food_04"};
-    Named Food_05{this, "Food_05"};
-    Named Food_06{this, "Food_06"};
-    Named Food_07{this, "Food_07"};
-    Named Food_08{this, "Food_08"};
-    Named Food_09{this, "Food_09"};
-    Named Food_10{this, "Food_10"};
-    Named Food_11{this, "Food_11"};
-    Named Food_12{this, "Food_12"};
+    VANTARO_NAMED_ROW(Food_01)
+    VANTARO_NAMED_ROW(Food_02)
+    VANTARO_NAMED_ROW(Food_03)
+    VANTARO_NAMED_ROW(Food_04)
+    VANTARO_NAMED_ROW(Food_05)
+    VANTARO_NAMED_ROW(Food_06)
+    VANTARO_NAMED_ROW(Food_07)
+    VANTARO_NAMED_ROW(Food_08)
+    VANTARO_NAMED_ROW(Food_09)
+    VANTARO_NAMED_ROW(Food_10)
+    VANTARO_NAMED_ROW(Food_11)
+    VANTARO_NAMED_ROW(Food_12)
 
     // The meal types of the `type` column.
     static constexpr int kBreakfast = 1;

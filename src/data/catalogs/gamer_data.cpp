@@ -10,7 +10,7 @@ namespace {
 
 CCharacter_BioPtr bioOf(const CGamer_Data_Ceo& gamer) {
     int id = gamer.id.get();
-    CCharacter_BioPtr bio = DAO::Character_Bio ? DAO::Character_Bio->getByid(id) : nullptr;
+    CCharacter_BioPtr bio = DAO::Character_Bio->getByid(id);
     if (!bio) engine::Log::error("Gamer data id " + std::to_string(id) + " has no character bio");
     return bio;
 }

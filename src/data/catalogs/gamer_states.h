@@ -32,17 +32,17 @@ using CCeo_List_Gamer_StatesPtr = std::shared_ptr<CCeo_List_Gamer_States>;
 
 class CCeo_List_Gamer_StatesDAO : public NamedRowTable<CCeo_List_Gamer_States> {
   public:
-    Named None{this, "None"};
-    Named OnFire{this, "OnFire"};
-    Named Normal{this, "Normal"};
-    Named Sad{this, "Sad"};
-    Named Depressed{this, "Depressed"};
-    Named Stressed{this, "Stressed"};
-    Named Nervous{this, "Nervous"};
-    Named Angry{this, "Angry"};
-    Named Bored{this, "Bored"};
-    Named Tired{this, "Tired"};
-    Named Sick{this, "Sick"};
+    VANTARO_NAMED_ROW(None)
+    VANTARO_NAMED_ROW(OnFire)
+    VANTARO_NAMED_ROW(Normal)
+    VANTARO_NAMED_ROW(Sad)
+    VANTARO_NAMED_ROW(Depressed)
+    VANTARO_NAMED_ROW(Stressed)
+    VANTARO_NAMED_ROW(Nervous)
+    VANTARO_NAMED_ROW(Angry)
+    VANTARO_NAMED_ROW(Bored)
+    VANTARO_NAMED_ROW(Tired)
+    VANTARO_NAMED_ROW(Sick)
 };
 
 // The five ways to act on a gamer in one special state (keyed by the state's name).
@@ -109,11 +109,11 @@ class CCeo_List_Gamer_States_SpecialDAO : public NamedRowTable<CCeo_List_Gamer_S
         std::string substate;
     };
 
-    Named OnFire{this, "OnFire"};
-    Named Stressed{this, "Stressed"};
-    Named Nervous{this, "Nervous"};
-    Named Angry{this, "Angry"};
-    Named Depressed{this, "Depressed"};
+    VANTARO_NAMED_ROW(OnFire)
+    VANTARO_NAMED_ROW(Stressed)
+    VANTARO_NAMED_ROW(Nervous)
+    VANTARO_NAMED_ROW(Angry)
+    VANTARO_NAMED_ROW(Depressed)
 
     // The five options of the state's row, option 01 first (empty ones too); none when the
     // state has no row.

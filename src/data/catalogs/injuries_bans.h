@@ -45,11 +45,11 @@ using CCeo_List_InjurysPtr = std::shared_ptr<CCeo_List_Injurys>;
 
 class CCeo_List_InjurysDAO : public NamedRowTable<CCeo_List_Injurys> {
   public:
-    Named Epicondylitis{this, "Epicondylitis"};
-    Named Tendinitis{this, "Tendinitis"};
-    Named Quervain_syndrome{this, "Quervain_syndrome"};
-    Named Cervical_spondylosis{this, "Cervical_spondylosis"};
-    Named Bursitis{this, "Bursitis"};
+    VANTARO_NAMED_ROW(Epicondylitis)
+    VANTARO_NAMED_ROW(Tendinitis)
+    VANTARO_NAMED_ROW(Quervain_syndrome)
+    VANTARO_NAMED_ROW(Cervical_spondylosis)
+    VANTARO_NAMED_ROW(Bursitis)
 
     // The injury that the draw r (0 to 99) gives, or none.
     CCeo_List_InjurysPtr getByDraw(int r) const {
@@ -77,14 +77,14 @@ using CCeo_List_BansPtr = std::shared_ptr<CCeo_List_Bans>;
 
 class CCeo_List_BansDAO : public NamedRowTable<CCeo_List_Bans> {
   public:
-    Named Ban_bad_Languague_Light{this, "Ban_bad_Languague_Light"};
-    Named Ban_bad_Languague_Heavy{this, "Ban_bad_Languague_Heavy"};
-    Named Ban_Cheats_Light{this, "Ban_Cheats_Light"};
-    Named Ban_Cheats_Heavy{this, "Ban_Cheats_Heavy"};
-    Named Ban_Insult_Light{this, "Ban_Insult_Light"};
-    Named Ban_Insult_Heavy{this, "Ban_Insult_Heavy"};
-    Named Ban_Drugs_Light{this, "Ban_Drugs_Light"};
-    Named Ban_Drugs_Heavy{this, "Ban_Drugs_Heavy"};
+    VANTARO_NAMED_ROW(Ban_bad_Languague_Light)
+    VANTARO_NAMED_ROW(Ban_bad_Languague_Heavy)
+    VANTARO_NAMED_ROW(Ban_Cheats_Light)
+    VANTARO_NAMED_ROW(Ban_Cheats_Heavy)
+    VANTARO_NAMED_ROW(Ban_Insult_Light)
+    VANTARO_NAMED_ROW(Ban_Insult_Heavy)
+    VANTARO_NAMED_ROW(Ban_Drugs_Light)
+    VANTARO_NAMED_ROW(Ban_Drugs_Heavy)
 
     // The ban that the draw r (0 to 99) gives, or none.
     CCeo_List_BansPtr getByDraw(int r) const {

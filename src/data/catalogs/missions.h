@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/catalogs/mission_types.h"
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -135,9 +136,9 @@ using CCeo_List_MissionsPtr = std::shared_ptr<CCeo_List_Missions>;
     X(TASK_PRESEASON_SPONSORS)
 // clang-format on
 
-class CCeo_List_MissionsDAO : public TableAccess<CCeo_List_Missions> {
+class CCeo_List_MissionsDAO : public NamedRowTable<CCeo_List_Missions> {
   public:
-    VANTARO_NAMED_ROWS(VANTARO_MISSION_ROWS)
+    VANTARO_MISSION_ROWS(VANTARO_NAMED_ROW)
 
     // The first mission (map order) that opens that tutorial, or none.
     RowPtr getBytrigger_tutorial(std::string_view tutorial) const {

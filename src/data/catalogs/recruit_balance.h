@@ -53,15 +53,9 @@ class Ckyn_team_data;
     X(gb_gamer_renegotiate_improve_salary_percentaje_max)
 
 // A negotiation or renegotiation tuning value by key.
-class CCeo_GameBalance_Recruit : public DAORow<CCeo_GameBalance_Recruit> {
+class CCeo_GameBalance_Recruit : public CBalanceValueRow<CCeo_GameBalance_Recruit> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Recruit";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_GameBalance_Recruit(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                        \
-    COLUMN(float, value)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Recruit)
 };
 using CCeo_GameBalance_RecruitPtr = std::shared_ptr<CCeo_GameBalance_Recruit>;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/enum_util.h"
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -50,9 +51,9 @@ using CCeo_List_Special_CharactersPtr = std::shared_ptr<CCeo_List_Special_Charac
     X(retired_champion)
 // clang-format on
 
-class CCeo_List_Special_CharactersDAO : public TableAccess<CCeo_List_Special_Characters> {
+class CCeo_List_Special_CharactersDAO : public NamedRowTable<CCeo_List_Special_Characters> {
   public:
-    VANTARO_NAMED_ROWS(VANTARO_VISITOR_ROWS)
+    VANTARO_VISITOR_ROWS(VANTARO_NAMED_ROW)
 };
 
 // An effect a visitor's story can have: type, texts, amount and duration.
@@ -124,7 +125,7 @@ using CCeo_List_Special_Characters_EffectsPtr =
 // clang-format on
 
 class CCeo_List_Special_Characters_EffectsDAO
-    : public TableAccess<CCeo_List_Special_Characters_Effects> {
+    : public NamedRowTable<CCeo_List_Special_Characters_Effects> {
   public:
     VANTARO_NESTED_ENUM(SpecialCharacterEffectType, int, BROKEN_STRUCTURE = 0, BONUS_ENERGY = 1,
                         BONUS_CHEMISTRY = 2, BONUS_SCOUTING = 3, BONUS_TRAINING = 4, BONUS_HYPE = 5,
@@ -132,7 +133,7 @@ class CCeo_List_Special_Characters_EffectsDAO
                         DEBUFF_TRAINING = 9, DEBUFF_HYPE = 10, GAMER_OUT = 11, MONEY_PAY = 12,
                         MONEY_INCOME = 13, FOLLOWERS_LOSE = 14, FOLLOWERS_GAIN = 15);
 
-    VANTARO_NAMED_ROWS(VANTARO_EFFECT_ROWS)
+    VANTARO_EFFECT_ROWS(VANTARO_NAMED_ROW)
 
     // The type of an effect row, its name read ignoring case; none for a name of no type.
     static std::optional<SpecialCharacterEffectType> typeOf(

@@ -58,16 +58,23 @@ class BalanceTable : public NamedRowTable<Row> {
 
 #define VANTARO_BALANCE_FIELD(key) Key key{this, #key};
 
-// A club-mode tuning value (day, house, people, market, fame, training) by key.
-class CCeo_GameBalance : public DAORow<CCeo_GameBalance> {
+// A tuning value by key: a row of the key-and-number balance tables.
+template <class Row>
+class CBalanceValueRow : public DAORow<Row> {
   public:
-    static constexpr const char* kTableName = "Ceo_GameBalance";
+    using RowType = Row;
     // clang-format off
-#define VANTARO_COLUMNS_CCeo_GameBalance(COLUMN, KEYED) \
+#define VANTARO_COLUMNS_CBalanceValueRow(COLUMN, KEYED) \
     COLUMN(DbString, id)                                \
     COLUMN(float, value)
     // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance)
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CBalanceValueRow)
+};
+
+// A club-mode tuning value (day, house, people, market, fame, training) by key.
+class CCeo_GameBalance : public CBalanceValueRow<CCeo_GameBalance> {
+  public:
+    static constexpr const char* kTableName = "Ceo_GameBalance";
 };
 using CCeo_GameBalancePtr = std::shared_ptr<CCeo_GameBalance>;
 
@@ -77,15 +84,9 @@ class CCeo_GameBalanceDAO : public BalanceTable<CCeo_GameBalance> {
 };
 
 // A match tuning value (simulation, rival, auto-resolution, rewards) by key.
-class CCeo_GameBalance_Match : public DAORow<CCeo_GameBalance_Match> {
+class CCeo_GameBalance_Match : public CBalanceValueRow<CCeo_GameBalance_Match> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Match";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_GameBalance_Match(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                      \
-    COLUMN(float, value)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Match)
 };
 using CCeo_GameBalance_MatchPtr = std::shared_ptr<CCeo_GameBalance_Match>;
 
@@ -95,15 +96,9 @@ class CCeo_GameBalance_MatchDAO : public BalanceTable<CCeo_GameBalance_Match> {
 };
 
 // A gamer progression tuning value (ages, renewal, progression types) by key.
-class CCeo_GameBalance_Progression : public DAORow<CCeo_GameBalance_Progression> {
+class CCeo_GameBalance_Progression : public CBalanceValueRow<CCeo_GameBalance_Progression> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Progression";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_GameBalance_Progression(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                            \
-    COLUMN(float, value)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_GameBalance_Progression)
 };
 using CCeo_GameBalance_ProgressionPtr = std::shared_ptr<CCeo_GameBalance_Progression>;
 
@@ -113,15 +108,9 @@ class CCeo_GameBalance_ProgressionDAO : public BalanceTable<CCeo_GameBalance_Pro
 };
 
 // A general tuning value by key (clock length and the story mode's numbers).
-class CGameBalance : public DAORow<CGameBalance> {
+class CGameBalance : public CBalanceValueRow<CGameBalance> {
   public:
     static constexpr const char* kTableName = "GameBalance";
-    // clang-format off
-#define VANTARO_COLUMNS_CGameBalance(COLUMN, KEYED) \
-    COLUMN(DbString, id)                            \
-    COLUMN(float, value)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CGameBalance)
 };
 using CGameBalancePtr = std::shared_ptr<CGameBalance>;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/club/experience.h"
 #include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -9,26 +10,19 @@
 namespace DB {
 
 // The mood-history points that one club result gives every member.
-class CCeo_List_Gamer_State_History : public DAORow<CCeo_List_Gamer_State_History> {
+class CCeo_List_Gamer_State_History : public CKeyedAmountRow<CCeo_List_Gamer_State_History> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Gamer_State_History";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_List_Gamer_State_History(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                             \
-    COLUMN(DbString, description)                                    \
-    COLUMN(int, experience)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Gamer_State_History)
 };
 using CCeo_List_Gamer_State_HistoryPtr = std::shared_ptr<CCeo_List_Gamer_State_History>;
 
 class CCeo_List_Gamer_State_HistoryDAO : public NamedRowTable<CCeo_List_Gamer_State_History> {
   public:
-    Named win_match{this, "win_match"};
-    Named lose_match{this, "lose_match"};
-    Named win_any_champions_Final{this, "win_any_champions_Final"};
-    Named lost_any_champions_Final{this, "lost_any_champions_Final"};
-    Named lost_any_champions{this, "lost_any_champions"};
+    VANTARO_NAMED_ROW(win_match)
+    VANTARO_NAMED_ROW(lose_match)
+    VANTARO_NAMED_ROW(win_any_champions_Final)
+    VANTARO_NAMED_ROW(lost_any_champions_Final)
+    VANTARO_NAMED_ROW(lost_any_champions)
 };
 
 // The ban and injury chances of a gamer in one mood.
@@ -47,18 +41,18 @@ using CCeo_Gamers_Ban_Lession_ChancesPtr = std::shared_ptr<CCeo_Gamers_Ban_Lessi
 
 class CCeo_Gamers_Ban_Lession_ChancesDAO : public NamedRowTable<CCeo_Gamers_Ban_Lession_Chances> {
   public:
-    Named OnFire{this, "OnFire"};
-    Named Good{this, "Good"};
-    Named Normal{this, "Normal"};
-    Named Sad{this, "Sad"};
-    Named Depressed{this, "Depressed"};
-    Named Stressed{this, "Stressed"};
-    Named Nervous{this, "Nervous"};
-    Named Angry{this, "Angry"};
-    Named Bored{this, "Bored"};
-    Named Tired{this, "Tired"};
-    Named Sick{this, "Sick"};
-    Named None{this, "None"};
+    VANTARO_NAMED_ROW(OnFire)
+    VANTARO_NAMED_ROW(Good)
+    VANTARO_NAMED_ROW(Normal)
+    VANTARO_NAMED_ROW(Sad)
+    VANTARO_NAMED_ROW(Depressed)
+    VANTARO_NAMED_ROW(Stressed)
+    VANTARO_NAMED_ROW(Nervous)
+    VANTARO_NAMED_ROW(Angry)
+    VANTARO_NAMED_ROW(Bored)
+    VANTARO_NAMED_ROW(Tired)
+    VANTARO_NAMED_ROW(Sick)
+    VANTARO_NAMED_ROW(None)
 };
 
 // One injury with its match effects.
@@ -87,9 +81,9 @@ using CList_InjurysPtr = std::shared_ptr<CList_Injurys>;
 
 class CList_InjurysDAO : public NamedRowTable<CList_Injurys> {
   public:
-    Named Broken_Hand{this, "Broken_Hand"};
-    Named Broken_Leg{this, "Broken_Leg"};
-    Named Broken_Arm{this, "Broken_Arm"};
+    VANTARO_NAMED_ROW(Broken_Hand)
+    VANTARO_NAMED_ROW(Broken_Leg)
+    VANTARO_NAMED_ROW(Broken_Arm)
 };
 
 }  // namespace DB

@@ -2,22 +2,30 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
 
-// The manager's experience award of one event, by key.
-class CCeo_List_Ceo_Experience : public DAORow<CCeo_List_Ceo_Experience> {
+// An amount by event key, with a description: a row of the experience and mood-history tables.
+template <class Row>
+class CKeyedAmountRow : public DAORow<Row> {
   public:
-    static constexpr const char* kTableName = "Ceo_List_Ceo_Experience";
+    using RowType = Row;
     // clang-format off
-#define VANTARO_COLUMNS_CCeo_List_Ceo_Experience(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                        \
-    COLUMN(DbString, description)                               \
+#define VANTARO_COLUMNS_CKeyedAmountRow(COLUMN, KEYED) \
+    COLUMN(DbString, id)                               \
+    COLUMN(DbString, description)                      \
     COLUMN(int, experience)
     // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Ceo_Experience)
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKeyedAmountRow)
+};
+
+// The manager's experience award of one event, by key.
+class CCeo_List_Ceo_Experience : public CKeyedAmountRow<CCeo_List_Ceo_Experience> {
+  public:
+    static constexpr const char* kTableName = "Ceo_List_Ceo_Experience";
 };
 using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
 
@@ -35,23 +43,16 @@ using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
     X(upgrade_house_structure)
 // clang-format on
 
-class CCeo_List_Ceo_ExperienceDAO : public TableAccess<CCeo_List_Ceo_Experience> {
+class CCeo_List_Ceo_ExperienceDAO : public NamedRowTable<CCeo_List_Ceo_Experience> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_CEO_EXPERIENCE_ROWS)
+    VANTARO_CEO_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A gamer's ranking experience award of one event, by key.
-class CCeo_List_Experience_Players : public DAORow<CCeo_List_Experience_Players> {
+class CCeo_List_Experience_Players : public CKeyedAmountRow<CCeo_List_Experience_Players> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Players";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_List_Experience_Players(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                            \
-    COLUMN(DbString, description)                                   \
-    COLUMN(int, experience)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Experience_Players)
 };
 using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Players>;
 
@@ -76,23 +77,16 @@ using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Pla
     X(mvp)
 // clang-format on
 
-class CCeo_List_Experience_PlayersDAO : public TableAccess<CCeo_List_Experience_Players> {
+class CCeo_List_Experience_PlayersDAO : public NamedRowTable<CCeo_List_Experience_Players> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_PLAYER_EXPERIENCE_ROWS)
+    VANTARO_PLAYER_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A team's ranking experience award of one event, by key.
-class CCeo_List_Experience_Teams : public DAORow<CCeo_List_Experience_Teams> {
+class CCeo_List_Experience_Teams : public CKeyedAmountRow<CCeo_List_Experience_Teams> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Teams";
-    // clang-format off
-#define VANTARO_COLUMNS_CCeo_List_Experience_Teams(COLUMN, KEYED) \
-    COLUMN(DbString, id)                                          \
-    COLUMN(DbString, description)                                 \
-    COLUMN(int, experience)
-    // clang-format on
-    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Experience_Teams)
 };
 using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams>;
 
@@ -113,10 +107,10 @@ using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams
     X(win_worldcup)
 // clang-format on
 
-class CCeo_List_Experience_TeamsDAO : public TableAccess<CCeo_List_Experience_Teams> {
+class CCeo_List_Experience_TeamsDAO : public NamedRowTable<CCeo_List_Experience_Teams> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_TEAM_EXPERIENCE_ROWS)
+    VANTARO_TEAM_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 }  // namespace DB

@@ -7,6 +7,7 @@
 
 #include "data/league/kyn_league_type.h"
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -40,10 +41,10 @@ using CCeo_List_Fame_LevelsPtr = std::shared_ptr<CCeo_List_Fame_Levels>;
     X(universal)
 // clang-format on
 
-class CCeo_List_Fame_LevelsDAO : public TableAccess<CCeo_List_Fame_Levels> {
+class CCeo_List_Fame_LevelsDAO : public NamedRowTable<CCeo_List_Fame_Levels> {
   public:
     // The levels by key, lowest fame first, bound at every load (none when the data lacks one).
-    VANTARO_NAMED_ROWS(VANTARO_FAME_LEVEL_ROWS)
+    VANTARO_FAME_LEVEL_ROWS(VANTARO_NAMED_ROW)
 
     // A new list of the levels that unlock that gamer tier, in map order.
     List fillBygamer_unlock_tier(const std::string& tier) const {

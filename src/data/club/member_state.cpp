@@ -90,8 +90,7 @@ void addIcon(std::map<std::string, TSResourceEntry>& icons, const Named& named,
 RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
     auto row = std::make_shared<Row>();
     row->id = gamerId;
-    row->ceo_relationship =
-        DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_Init_team_relation.value() : 0.0f;
+    row->ceo_relationship = DAO::Ceo_GameBalance->gb_Init_team_relation.value();
     row->mood_historial = 100;
     row->health = 100;
     row->weekly_event_pending = enumName(WeeklyEventType::NONE);
@@ -100,11 +99,9 @@ RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
     row->individual_task = enumName(CEOTimerTask::None);
     row->individual_remaining_time = 0;
     row->individual_total_time = 0;
-    if (DAO::Gamer_Data_Ceo) {
-        if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
-            gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
-            gamer->Mood = 50;
-        }
+    if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
+        gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
+        gamer->Mood = 50;
     }
     if (table()) table()->save(row, true);
     return row;
@@ -249,7 +246,7 @@ bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
     static std::map<std::string, TSResourceEntry> icons;
     static bool built = false;
-    if (!built && DAO::Ceo_List_Bans) {
+    if (!built) {
         built = true;
         const auto& bans = *DAO::Ceo_List_Bans;
         const auto& entries = TSResources::BanIcons();
@@ -269,7 +266,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanI
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
     static std::map<std::string, TSResourceEntry> icons;
     static bool built = false;
-    if (!built && DAO::Ceo_List_Injurys) {
+    if (!built) {
         built = true;
         const auto& injuries = *DAO::Ceo_List_Injurys;
         const auto& entries = TSResources::InjuryIcons();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -37,10 +38,10 @@ using CCeo_List_Team_TasksPtr = std::shared_ptr<CCeo_List_Team_Tasks>;
     X(team_sleep)
 // clang-format on
 
-class CCeo_List_Team_TasksDAO : public TableAccess<CCeo_List_Team_Tasks> {
+class CCeo_List_Team_TasksDAO : public NamedRowTable<CCeo_List_Team_Tasks> {
   public:
     // The tasks by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_TEAM_TASK_ROWS)
+    VANTARO_TEAM_TASK_ROWS(VANTARO_NAMED_ROW)
 };
 
 }  // namespace DB

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -33,10 +34,10 @@ using CCEO_List_Weekly_EventsPtr = std::shared_ptr<CCEO_List_Weekly_Events>;
     X(STRUCTURE_BREAK)
 // clang-format on
 
-class CCEO_List_Weekly_EventsDAO : public TableAccess<CCEO_List_Weekly_Events> {
+class CCEO_List_Weekly_EventsDAO : public NamedRowTable<CCEO_List_Weekly_Events> {
   public:
     // The kinds by name, bound at every load (none when the data lacks the kind).
-    VANTARO_NAMED_ROWS(VANTARO_WEEKLY_EVENT_ROWS)
+    VANTARO_WEEKLY_EVENT_ROWS(VANTARO_NAMED_ROW)
 };
 
 // One card still left in the weekly events deck.

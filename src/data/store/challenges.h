@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -54,10 +55,10 @@ using CList_Challenges_MarvekPtr = std::shared_ptr<CList_Challenges_Marvek>;
     X(ACH_OBJECTIVE_SPONSORS)
 // clang-format on
 
-class CList_Challenges_MarvekDAO : public TableAccess<CList_Challenges_Marvek> {
+class CList_Challenges_MarvekDAO : public NamedRowTable<CList_Challenges_Marvek> {
   public:
     // The thirty challenges, in the order of the challenge types; none when the text lacks one.
-    VANTARO_NAMED_ROWS(VANTARO_CHALLENGE_ROWS)
+    VANTARO_CHALLENGE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A challenge completed in the current game.

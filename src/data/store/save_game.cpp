@@ -124,7 +124,7 @@ SaveGame::Hooks& SaveGame::hooks() {
 
 CSave_Game_DataPtr SaveGame::FindSaveGameData() {
     const std::string& id = GameID();
-    if (id.empty() || !DAO::Save_Game_Data) return nullptr;
+    if (id.empty()) return nullptr;
     return DAO::Save_Game_Data->getByid(DbString(id));
 }
 
@@ -144,10 +144,7 @@ CSave_Game_DataPtr SaveGame::GenerateGameId() {
     row->id = DbString(id);
     row->Path = DbString(id);
     row->GameType = DbString(gameTypeName(CurrentGameType::get()));
-    if (DAO::Save_Game_Data)
-        DAO::Save_Game_Data->save(row);
-    else
-        engine::Log::error("GenerateGameId: the save games table is not loaded");
+    DAO::Save_Game_Data->save(row);
     return row;
 }
 
@@ -176,12 +173,12 @@ bool SaveGame::Save(const std::string& saveVisualName) {
     SaveSlots slots = GetSaveSlotsDictionary();
     if (auto it = slots.find(GameID());
         it != slots.end() && !saveVisualName.empty() && saveVisualName != it->second.visualName) {
-        if (DAO::Save_Game_Data) DAO::Save_Game_Data->Delete(row);
+        DAO::Save_Game_Data->Delete(row);
         row->ClearID();
         std::string id = GenerateRandomGameID();
         row->id = DbString(id);
         SetGameID(id);
-        if (DAO::Save_Game_Data) DAO::Save_Game_Data->save(row);
+        DAO::Save_Game_Data->save(row);
     }
     stamp(*row);
 
@@ -360,7 +357,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
     }
     LoadAndClean(path, [] {
         engine::Log::info("TEST ---> LoadSlotFilename LoadAndClean callback");
-        auto rows = DAO::Save_Game_Data ? DAO::Save_Game_Data->fill() : nullptr;
+        auto rows = DAO::Save_Game_Data->fill();
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
             Loading::Hide();

@@ -36,7 +36,7 @@ class DataManagerTest : public GameCoreTest {
         dm = object->addComponent<GameMode_DataManager>();
         dm->startRoutine(dm->Init());
         rt().runFrames(2);
-        ASSERT_TRUE(DB::DAO::player_history_sheet);
+        ASSERT_TRUE(DB::DAO::player_history_sheet.holdsTable());
     }
 
     void setBalance(const char* key, float value) {

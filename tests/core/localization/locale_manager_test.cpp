@@ -22,7 +22,6 @@ void connectPlayer(const std::string& name) {
 }
 
 void addBalance(const char* id, float value) {
-    if (!DB::DAO::GameBalance) DB::DAO::GameBalance = std::make_shared<DB::CGameBalanceDAO>();
     auto row = std::make_shared<DB::CGameBalance>();
     row->id = DB::DbString(id);
     row->value = value;

@@ -89,7 +89,7 @@ class CatalogTest : public ::testing::Test {
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         GameMode_Base::resetForTesting();
         GameMode_EventManager::resetQuittingMark();
-        if (DB::DAO::Completed_Challenges_Marvek) DB::DAO::Completed_Challenges_Marvek->clear();
+        DB::DAO::Completed_Challenges_Marvek->clear();
         challenges = nullptr;
         events = nullptr;
     }

@@ -32,9 +32,9 @@ class ShippedGamerData : public ::testing::Test {
 
     // The keys of the table's named fields that the data leaves empty.
     template <class Table>
-    static std::vector<std::string> unbound(const std::shared_ptr<Table>& table) {
+    static std::vector<std::string> unbound(TableSlot<Table>& table) {
         std::vector<std::string> missing;
-        if (!table) return {"<table not loaded>"};
+        if (!table.holdsTable()) return {"<table not loaded>"};
         for (const auto* field : table->namedRows())
             if (!*field) missing.push_back(field->key());
         return missing;

@@ -45,7 +45,7 @@ std::string slurp(const fs::path& p) {
 }
 
 std::string savedPathOf(const std::string& id) {
-    auto row = DAO::Save_Game_Data ? DAO::Save_Game_Data->getByid(DbString(id)) : nullptr;
+    auto row = DAO::Save_Game_Data->getByid(DbString(id));
     return row ? row->Path.str() : std::string("<no row>");
 }
 

@@ -474,7 +474,7 @@ TEST(SaveGameContent, NewGameTextHoldsNoSaveRow) {
     const std::string text = DAO::getDefaultDinData();
     ASSERT_FALSE(text.empty());
     DAO::loadDinData(text);
-    ASSERT_TRUE(DAO::Save_Game_Data);
+    ASSERT_TRUE(DAO::Save_Game_Data.holdsTable());
     EXPECT_TRUE(DAO::Save_Game_Data->fill()->empty());
     DAO::reset();
 }
