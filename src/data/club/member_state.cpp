@@ -62,7 +62,7 @@ void announceBanInjury(ScheduleManager& clock, int gamerId, float endDate) {
 // The row and the clock that setBan and setInjury need; none (with a warning) without them.
 RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, ScheduleManager*& clock) {
     clock = ScheduleManager::Instance.get();
-    RowPtr row = table() ? table()->getByid(gamer.id.get()) : nullptr;
+    RowPtr row = table()->getByid(gamer.id.get());
     if (!row) {
         engine::Log::warning(std::string("No member state for gamer ") +
                              std::to_string(gamer.id.get()) + "; no " + what + " is set");
@@ -103,24 +103,21 @@ RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
         gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
         gamer->Mood = 50;
     }
-    if (table()) table()->save(row, true);
+    table()->save(row, true);
     return row;
 }
 
 RowPtr CCeo_My_TeamMembers_StateDAO::getMemberState(int gamerId) {
-    if (table())
-        if (auto row = table()->getByid(gamerId)) return row;
+    if (auto row = table()->getByid(gamerId)) return row;
     return generateMemberState(gamerId);
 }
 
 void CCeo_My_TeamMembers_StateDAO::updateMatchPlayed() {
-    if (!table()) return;
     for (const auto& row : *table()->fill())
         row->matches_since_contract += 1;
 }
 
 void CCeo_My_TeamMembers_StateDAO::resetAllCeoRelations() {
-    if (!table()) return;
     for (const auto& row : *table()->fill())
         row->ceo_relationship = 50;
 }
@@ -234,12 +231,12 @@ void CCeo_My_TeamMembers_StateDAO::setBan(const CGamer_Data_Ceo& gamer) {
 }
 
 bool CCeo_My_TeamMembers_StateDAO::isInjuried(int gamerId) {
-    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    RowPtr row = table()->getByid(gamerId);
     return row && !row->injury_id.isNullOrEmpty();
 }
 
 bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
-    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    RowPtr row = table()->getByid(gamerId);
     return row && !row->ban_id.isNullOrEmpty();
 }
 
@@ -281,7 +278,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::Inju
 }
 
 void CCeo_My_TeamMembers_StateDAO::checkTeamRecovery() {
-    if (!table() || !ScheduleManager::Instance) return;
+    if (!ScheduleManager::Instance) return;
     float now = ScheduleManager::Instance->GetTime();
     auto rows = table()->fill();
     for (const auto& row : *rows) {
