@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "data/all_tables.h"
 #include "data/store/dao.h"
 #include "data/store/enc_dec.h"
+#include "data/store/row.h"
 #include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/all_tables.h"
 #include "data/store/dao.h"
+#include "data/store/row.h"
 #include "engine/core/log.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "data/catalogs/missions.h"
 #include "data/club/experience.h"
 #include "data/club/team_data.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
@@ -15,8 +16,8 @@ namespace {
 
 // A story block is unlocked when its row exists.
 bool isBlockUnlocked(const char* block) {
-    return DB::DAO::Ceo_HistoryBlocks &&
-           DB::DAO::Ceo_HistoryBlocks->findFirst(&DB::CCeo_HistoryBlocks::id_block, block);
+    return DB::DAO::Ceo_HistoryBlocks->findFirst(&DB::CCeo_HistoryBlocks::id_block, block) !=
+           nullptr;
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ CEOTeamMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
 }
 
 std::shared_ptr<DB::CCeo_Team_Data> GameMode_CEOTeam::CEOTeamData() {
-    if (!ceoTeamData && DB::DAO::Ceo_Team_Data) {
+    if (!ceoTeamData) {
         auto id = GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id");
         ceoTeamData = DB::DAO::Ceo_Team_Data->getByid(static_cast<int>(id->Value));
     }
@@ -70,7 +71,7 @@ void GameMode_CEOTeam::AddCEOExperience(
 }
 
 std::shared_ptr<DB::Ckyn_team_data> GameMode_CEOTeam::KynTeam() {
-    return DB::DAO::kyn_team_data ? DB::DAO::kyn_team_data->getByid(TeamId()) : nullptr;
+    return DB::DAO::kyn_team_data->getByid(TeamId());
 }
 
 CEOStaffMember* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {

@@ -28,9 +28,16 @@ class NamedRow {
     virtual ~NamedRow() = default;
 
     const char* key() const { return key_; }
-    // The row bound at the last load, or none.
+    // The row bound at the last load, or none. Callers read the binding; only a load sets it.
     const std::shared_ptr<Row>& row() const { return row_; }
     explicit operator bool() const { return row_ != nullptr; }
+    operator const std::shared_ptr<Row>&() const { return row_; }
+    Row* operator->() const { return row_.get(); }
+    Row& operator*() const { return *row_; }
+    friend bool operator==(const NamedRow& field, const std::shared_ptr<Row>& row) {
+        return field.row_ == row;
+    }
+    friend bool operator==(const NamedRow& field, std::nullptr_t) { return !field.row_; }
 
     virtual void bind(const TableAccess<Row>& table) { row_ = table.getByid(DbString(key_)); }
 
@@ -54,6 +61,13 @@ class NamedRowTable : public TableAccess<Row> {
 
     // The named fields in binding order.
     const std::vector<Named*>& namedRows() const { return named_; }
+    // Their keys in the same order.
+    std::vector<const char*> namedRowIds() const {
+        std::vector<const char*> ids;
+        for (const Named* field : named_)
+            ids.push_back(field->key());
+        return ids;
+    }
     // The field of that key, or none when the key is not a named row.
     const Named* namedRow(std::string_view key) const {
         for (const Named* field : named_)
@@ -67,3 +81,7 @@ class NamedRowTable : public TableAccess<Row> {
 };
 
 }  // namespace DB
+
+// A named row field whose key is its name: VANTARO_NAMED_ROW(win_match) inside the access class,
+// or as the X of a list of names. A key that is no C++ name is written out: Named f{this, "k"};
+#define VANTARO_NAMED_ROW(name) Named name{this, #name};

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "data/club/member_state.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
 DB::CCeo_My_TeamMembers_StatePtr CEOTeamMember::MyState() {
     if (!myState_ && GamerDataCEO) {
         int id = GamerDataCEO->id.get();
-        if (DB::DAO::Ceo_My_TeamMembers_State)
-            myState_ = DB::DAO::Ceo_My_TeamMembers_State->getByid(id);
+        myState_ = DB::DAO::Ceo_My_TeamMembers_State->getByid(id);
         if (!myState_) myState_ = DB::CCeo_My_TeamMembers_StateDAO::generateMemberState(id);
     }
     return myState_;

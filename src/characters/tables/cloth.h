@@ -11,32 +11,21 @@ namespace DB {
 class CList_Cloth : public DAORow<CList_Cloth> {
   public:
     static constexpr const char* kTableName = "List_Cloth";
-    DbString id;
-    DbString bodypart;
-    DbString loco_key;
-    DbString prefab;
-    DbString material;
-    int sex = 0;
-    int price = 0;
-    int inicial = 0;
-    DbString Shop;
-    int unlock_level = 0;
-    float Prob_Mult = 0;
-
-    static const ColumnList<CList_Cloth>& columns() {
-        static const ColumnList<CList_Cloth> list{{"id", &CList_Cloth::id},
-                                                  {"bodypart", &CList_Cloth::bodypart},
-                                                  {"loco_key", &CList_Cloth::loco_key},
-                                                  {"prefab", &CList_Cloth::prefab},
-                                                  {"material", &CList_Cloth::material},
-                                                  {"sex", &CList_Cloth::sex},
-                                                  {"price", &CList_Cloth::price},
-                                                  {"inicial", &CList_Cloth::inicial},
-                                                  {"Shop", &CList_Cloth::Shop},
-                                                  {"unlock_level", &CList_Cloth::unlock_level},
-                                                  {"Prob_Mult", &CList_Cloth::Prob_Mult}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CList_Cloth(COLUMN, KEYED) \
+    COLUMN(DbString, id)                           \
+    COLUMN(DbString, bodypart)                     \
+    COLUMN(DbString, loco_key)                     \
+    COLUMN(DbString, prefab)                       \
+    COLUMN(DbString, material)                     \
+    COLUMN(int, sex)                               \
+    COLUMN(int, price)                             \
+    COLUMN(int, inicial)                           \
+    COLUMN(DbString, Shop)                         \
+    COLUMN(int, unlock_level)                      \
+    COLUMN(float, Prob_Mult)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CList_Cloth)
 };
 using CList_ClothPtr = std::shared_ptr<CList_Cloth>;
 

@@ -11,12 +11,11 @@ namespace DB {
 class Cplayer_own_Cloth : public DAORow<Cplayer_own_Cloth> {
   public:
     static constexpr const char* kTableName = "player_own_Cloth";
-    SetOnceId<DbString> id;
-
-    static const ColumnList<Cplayer_own_Cloth>& columns() {
-        static const ColumnList<Cplayer_own_Cloth> list{{"id", &Cplayer_own_Cloth::id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Cplayer_own_Cloth(COLUMN, KEYED) \
+    COLUMN(SetOnceId<DbString>, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Cplayer_own_Cloth)
 };
 using Cplayer_own_ClothPtr = std::shared_ptr<Cplayer_own_Cloth>;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/achievements/achievements_manager.h"
+#include "data/club/houses.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -20,10 +22,8 @@ DB::CCompleted_Challenges_MarvekDAO* completedTable() {
 
 engine::Routine GameMode_Challenges::Init() {
     completedChallenges.clear();
-    if (auto* completed = completedTable()) {
-        auto rows = completed->fill();
-        completedChallenges.assign(rows->begin(), rows->end());
-    }
+    auto rows = completedTable()->fill();
+    completedChallenges.assign(rows->begin(), rows->end());
     co_await engine::nextFrame();
 }
 
@@ -42,7 +42,7 @@ bool GameMode_Challenges::CompleteChallenge(const DB::CList_Challenges_MarvekPtr
 
     auto row = std::make_shared<DB::CCompleted_Challenges_Marvek>();
     row->ChallengeId = DB::DbString(id);
-    if (auto* completed = completedTable()) completed->save(row, true);
+    completedTable()->save(row, true);
     completedChallenges.push_back(row);
     return false;
 }
@@ -50,8 +50,7 @@ bool GameMode_Challenges::CompleteChallenge(const DB::CList_Challenges_MarvekPtr
 void GameMode_Challenges::CompleteWinLeague(int leagueType) {
     if (leagueType < kLeagueBronze || leagueType > kLeagueChallenger) return;
     auto* list = catalogue();
-    if (!list) return;
-    const DB::CList_Challenges_MarvekPtr* byLeague[] = {
+    const DB::CList_Challenges_MarvekDAO::Named* byLeague[] = {
         &list->ACH_BRONZE_CHAMPIONSHIP,  &list->ACH_SILVER_CHAMPIONSHIP,
         &list->ACH_GOLD_CHAMPIONSHIP,    &list->ACH_PLATINUM_CHAMPIONSHIP,
         &list->ACH_DIAMOND_CHAMPIONSHIP, &list->ACH_PRO_CHAMPIONSHIP};
@@ -65,14 +64,12 @@ void GameMode_Challenges::checkThreshold(const DB::CList_Challenges_MarvekPtr& c
 
 void GameMode_Challenges::checkFollowerChallenges(int followers) {
     auto* list = catalogue();
-    if (!list) return;
     checkThreshold(list->ACH_1K_SUSCRIBERS, followers);
     checkThreshold(list->ACH_1M_SUSCRIBERS, followers);
 }
 
 void GameMode_Challenges::checkWinsChallenges(int wins) {
     auto* list = catalogue();
-    if (!list) return;
     checkThreshold(list->ACH_MATCH_WIN, wins);
     checkThreshold(list->ACH_MATCH_WIN_50, wins);
     checkThreshold(list->ACH_MATCH_WIN_100, wins);
@@ -80,7 +77,6 @@ void GameMode_Challenges::checkWinsChallenges(int wins) {
 
 void GameMode_Challenges::checkMoneyChallenges(int money) {
     auto* list = catalogue();
-    if (!list) return;
     checkThreshold(list->ACH_MONEY_100K, money);
     checkThreshold(list->ACH_MONEY_1M, money);
 }
@@ -88,7 +84,6 @@ void GameMode_Challenges::checkMoneyChallenges(int money) {
 void GameMode_Challenges::checkHouseChallenges(const DB::CCeo_List_HousesTeams* house) {
     if (!house) return;
     auto* list = catalogue();
-    if (!list) return;
     int id = house->id;
     if (id > 1) CompleteChallenge(list->ACH_MOVE_APARTMENT);
     if (id == 3) CompleteChallenge(list->ACH_MOVE_LUXURY_APARTMENT);

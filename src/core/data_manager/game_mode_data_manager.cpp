@@ -4,13 +4,21 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/tables/character_bio.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/sponsors.h"
+#include "data/club/balance.h"
 #include "data/club/current_house.h"
+#include "data/club/sponsor_state.h"
+#include "data/league/profiles.h"
+#include "data/league/teams.h"
 #include "data/store/current_game.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
+#include "data/world/init_characters.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -59,7 +67,7 @@ void GameMode_DataManager::LoadDAOs() {
 
 void GameMode_DataManager::LoadDBReferences() {
     engine::Log::info("Database loaded");
-    if (!DB::DAO::player_history_sheet) {
+    if (!DB::DAO::player_history_sheet.holdsTable()) {
         engine::Log::error("DAO.player_history_sheet null");
         return;
     }
@@ -69,8 +77,7 @@ void GameMode_DataManager::LoadDBReferences() {
 
     namespace K = DB::SheetKey;
     SheetRow profileId = GetPlayerHistorySheet(K::kyn_profile_id);
-    playerKynProfile =
-        DB::DAO::kyn_profile ? DB::DAO::kyn_profile->getByid(truncated(profileId)) : nullptr;
+    playerKynProfile = DB::DAO::kyn_profile->getByid(truncated(profileId));
     bioId = GetPlayerHistorySheet(K::character_bio_id);
     playerMoney = GetPlayerHistorySheet(K::money);
     playerExamenLevel = GetPlayerHistorySheet(K::examen_Level);
@@ -145,7 +152,6 @@ GameMode_DataManager::SheetRow GameMode_DataManager::GetPlayerHistorySheet(std::
 // --- Helpers ---
 
 float GameMode_DataManager::balance(const char* key) {
-    if (!DB::DAO::GameBalance) return 0;
     auto row = DB::DAO::GameBalance->getByid(DB::DbString(key));
     return row ? row->value : 0.0f;
 }
@@ -203,27 +209,24 @@ void GameMode_DataManager::OnNewDayEvent(TimeNewDayEvent&) {
 // --- Player identity ---
 
 std::shared_ptr<DB::CCeo_List_Init_Character_Bio> GameMode_DataManager::GetBioInit() const {
-    if (!DB::DAO::Ceo_List_Init_Character_Bio) return nullptr;
     return DB::DAO::Ceo_List_Init_Character_Bio->getByid(truncated(bioId));
 }
 
 std::shared_ptr<DB::CCharacter_Bio> GameMode_DataManager::GetBio() const {
-    if (!DB::DAO::Character_Bio) return nullptr;
     return DB::DAO::Character_Bio->getByid(truncated(bioId));
 }
 
 std::string GameMode_DataManager::GetPlayerName() const {
     auto init = GetBioInit();
     int id = init ? init->id : truncated(bioId);
-    if (DB::DAO::Character_Bio)
-        if (auto bio = DB::DAO::Character_Bio->getByid(id)) return bio->Name.str();
+    if (auto bio = DB::DAO::Character_Bio->getByid(id)) return bio->Name.str();
     return init ? init->Name.str() : std::string();
 }
 
 void GameMode_DataManager::ChangePlayerName(const std::string& name) {
     auto init = GetBioInit();
     int id = init ? init->id : truncated(bioId);
-    auto bio = DB::DAO::Character_Bio ? DB::DAO::Character_Bio->getByid(id) : nullptr;
+    auto bio = DB::DAO::Character_Bio->getByid(id);
     if (!bio) {
         engine::Log::warning("NO HE PODIDO CAMBIAR EL NOMBRE DEL PLAYER!");
         return;
@@ -383,9 +386,8 @@ void GameMode_DataManager::StoreCurrentRanking() {
         return;
     }
     std::string division;
-    if (DB::DAO::kyn_team_data)
-        if (auto team = DB::DAO::kyn_team_data->getByid(getCEOTeamId()))
-            division = team->current_division.str();
+    if (auto team = DB::DAO::kyn_team_data->getByid(getCEOTeamId()))
+        division = team->current_division.str();
     currentRanking = hooks().teamsRankingInLeague(getCurrentSeason(), division);
 }
 

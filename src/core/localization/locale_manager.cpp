@@ -9,6 +9,8 @@
 #include "core/options/game_options.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
@@ -345,9 +347,7 @@ std::optional<std::string> LocaleManager::findLabelInText(std::string_view text,
 }
 
 float LocaleManager::getBalanceValue(const std::string& name) {
-    const auto& table = DB::DAO::GameBalance;
-    if (!table) return 0.0f;
-    auto row = table->getByid(DB::DbString(name));
+    auto row = DB::DAO::GameBalance->getByid(DB::DbString(name));
     return row ? row->value : 0.0f;
 }
 
@@ -416,8 +416,7 @@ std::string LocaleManager::nameVar(std::string_view which, std::string_view var)
             engine::Log::error("EL EQUIPO FABORITO ERA EL 0, asignamos el 1");
             id = 1;
         }
-        const auto& teams = DB::DAO::kyn_team_data;
-        auto team = teams ? teams->getByid(id) : nullptr;
+        auto team = DB::DAO::kyn_team_data->getByid(id);
         if (!team) return {};
         return which == "pro_team" ? team->name.str() : team->CEO_name.str();
     }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/store/calendar.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -18,7 +19,7 @@ CalendarDate::CalendarDate(const DB::CCalendarPtr& row) : _db(row) {
 }
 
 void CalendarDate::Save() {
-    if (!DB::DAO::Calendar) {
+    if (!DB::DAO::Calendar.holdsTable()) {
         engine::Log::warning("CalendarDate.Save: the Calendar table is not loaded");
         return;
     }
@@ -32,5 +33,5 @@ void CalendarDate::Save() {
 }
 
 void CalendarDate::Delete() {
-    if (_db && DB::DAO::Calendar) DB::DAO::Calendar->Delete(_db);
+    if (_db) DB::DAO::Calendar->Delete(_db);
 }

@@ -8,6 +8,7 @@
 #include "core/events/event_manager.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
+#include "data/store/calendar.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -48,7 +49,6 @@ void ScheduleManager::sortFuture() {
 void ScheduleManager::LoadCalendars() {
     FutureCalendars.clear();
     PastCalendars.clear();
-    if (!DB::DAO::Calendar) return;
     for (const auto& row : *DB::DAO::Calendar->fill()) {
         auto entry = std::make_shared<CalendarDate>(row);
         if (entry->date <= _currentDate)

@@ -7,6 +7,8 @@
 #include "core/events/event_manager.h"
 #include "core/game_type.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/club/balance.h"
+#include "data/league/seasons.h"
 #include "data/store/cell_codec.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
@@ -22,8 +24,7 @@ constexpr float kTenOClock = 0.41666666f;
 
 // A balance value of a key-value balance table; none when the table or the key is missing.
 template <class Access>
-std::optional<float> balanceValue(const std::shared_ptr<Access>& table, const char* key) {
-    if (!table) return std::nullopt;
+std::optional<float> balanceValue(DB::TableSlot<Access>& table, const char* key) {
     auto row = table->getByid(DB::DbString(key));
     if (!row) return std::nullopt;
     return row->value;
@@ -345,11 +346,9 @@ GameDate ScheduleManager::CalculateCurrentDate() const {
 
 int ScheduleManager::getWeekNumber() const {
     float t = GetTime();
-    if (auto& seasons = DB::DAO::kyn_season_data) {
-        int season = static_cast<int>(sheetRow(DB::SheetKey::ceo_current_season)->Value);
-        if (auto row = seasons->findFirst(&DB::Ckyn_season_data::edition, season))
-            t -= row->start_date;
-    }
+    int season = static_cast<int>(sheetRow(DB::SheetKey::ceo_current_season)->Value);
+    if (auto row = DB::DAO::kyn_season_data->findFirst(&DB::Ckyn_season_data::edition, season))
+        t -= row->start_date;
     return static_cast<int>(t / 7) + 1;
 }
 

@@ -6,6 +6,9 @@
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/club/balance.h"
+#include "data/club/gamer_food.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
@@ -15,8 +18,7 @@ namespace DB {
 namespace {
 
 const NamedRow<CCeo_List_Team_Food>* defaultFoodOf(FoodTime time) {
-    const auto& foods = DAO::Ceo_List_Team_Food;
-    if (!foods) return nullptr;
+    auto& foods = DAO::Ceo_List_Team_Food;
     switch (time) {
         case FoodTime::Morning:
             return &foods->Food_01;
@@ -30,7 +32,6 @@ const NamedRow<CCeo_List_Team_Food>* defaultFoodOf(FoodTime time) {
 // The largest value of the column among the foods of that type; none without such foods.
 template <class M>
 std::optional<int> bestOfType(int type, M CCeo_List_Team_Food::*column) {
-    if (!DAO::Ceo_List_Team_Food) return std::nullopt;
     auto foods = DAO::Ceo_List_Team_Food->fillBytype(type);
     if (foods.empty()) return std::nullopt;
     ListSort::sort(foods,
@@ -66,7 +67,6 @@ std::string CCeo_List_Team_FoodDAO::GetName(const CCeo_List_Team_Food& food) {
 
 CCeo_Gamer_FoodPtr CCeo_List_Team_FoodDAO::GetGamerFood(int idGamer, FoodTime time) {
     auto& choices = DAO::Ceo_Gamer_Food;
-    if (!choices) choices = std::make_shared<CCeo_Gamer_FoodDAO>();
     std::string meal = enumName(time);
     for (const auto& choice : choices->fillByid_gamer(idGamer))
         if (choice->time == meal) return choice;
@@ -88,7 +88,7 @@ CCeo_Gamer_FoodPtr CCeo_List_Team_FoodDAO::GetGamerFood(int idGamer, FoodTime ti
 
 CCeo_List_Team_FoodPtr CCeo_List_Team_FoodDAO::GetFood(int idGamer, FoodTime time) {
     auto choice = GetGamerFood(idGamer, time);
-    if (!choice || !DAO::Ceo_List_Team_Food) return nullptr;
+    if (!choice) return nullptr;
     return DAO::Ceo_List_Team_Food->getByid(choice->id_food);
 }
 
@@ -123,13 +123,10 @@ CCeo_List_Team_FoodDAO::List CCeo_List_Team_FoodDAO::getTeamDailyFood() {
 CCeo_List_Team_FoodDAO::List CCeo_List_Team_FoodDAO::getTeamDailyFood(
     const std::vector<CGamer_Data_CeoPtr>& gamers) {
     List foods;
-    if (!DAO::Ceo_Gamer_Food) return foods;
     for (const auto& gamer : gamers) {
         if (!gamer) continue;
         for (const auto& choice : DAO::Ceo_Gamer_Food->fillByid_gamer(gamer->id.get()))
-            foods.push_back(DAO::Ceo_List_Team_Food
-                                ? DAO::Ceo_List_Team_Food->getByid(choice->id_food)
-                                : nullptr);
+            foods.push_back(DAO::Ceo_List_Team_Food->getByid(choice->id_food));
     }
     return foods;
 }
@@ -137,7 +134,7 @@ CCeo_List_Team_FoodDAO::List CCeo_List_Team_FoodDAO::getTeamDailyFood(
 // ---------------------------------------------------------------- captain talents
 
 CCeo_List_Captain_TalentsPtr CCeo_List_Captain_TalentsDAO::talentOf(const CGamer_Data_Ceo* gamer) {
-    if (!gamer || !DAO::Ceo_List_Captain_Talents) return nullptr;
+    if (!gamer) return nullptr;
     return DAO::Ceo_List_Captain_Talents->getByid(gamer->captain_talent_id);
 }
 
@@ -162,8 +159,7 @@ bool CCeo_List_Captain_TalentsDAO::CaptainHasTalent(CaptainTalentType talentType
 }
 
 bool CCeo_List_Captain_TalentsDAO::isActiveAt(float captainChangeDate, float now) {
-    float cooldown =
-        DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_captain_skill_cooldown.value() : 0.0f;
+    float cooldown = DAO::Ceo_GameBalance->gb_captain_skill_cooldown.value();
     return now >= captainChangeDate + cooldown;
 }
 

@@ -22,37 +22,33 @@ VANTARO_ENUM(FoodTime, int, None = 0, Morning = 1, Midday = 2, Evening = 3);
 class CCeo_List_Team_Food : public DAORow<CCeo_List_Team_Food> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Team_Food";
-    DbString id;
-    DbString locale;
-    int type = 0;
-    int mood = 0;
-    int healt = 0;
-    int cost = 0;
-
-    static const ColumnList<CCeo_List_Team_Food>& columns() {
-        static const ColumnList<CCeo_List_Team_Food> list{
-            {"id", &CCeo_List_Team_Food::id},       {"locale", &CCeo_List_Team_Food::locale},
-            {"type", &CCeo_List_Team_Food::type},   {"mood", &CCeo_List_Team_Food::mood},
-            {"healt", &CCeo_List_Team_Food::healt}, {"cost", &CCeo_List_Team_Food::cost}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Team_Food(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                   \
+    COLUMN(DbString, locale)                               \
+    COLUMN(int, type)                                      \
+    COLUMN(int, mood)                                      \
+    COLUMN(int, healt)                                     \
+    COLUMN(int, cost)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Team_Food)
 };
 using CCeo_List_Team_FoodPtr = std::shared_ptr<CCeo_List_Team_Food>;
 
 class CCeo_List_Team_FoodDAO : public NamedRowTable<CCeo_List_Team_Food> {
   public:
-    Named Food_01{this, "Food_01"};
-    Named Food_02{this, "Food_02"};
-    Named Food_03{this, "Food_03"};
-    Named Food_04{this, "Food_04"};
-    Named Food_05{this, "Food_05"};
-    Named Food_06{this, "Food_06"};
-    Named Food_07{this, "Food_07"};
-    Named Food_08{this, "Food_08"};
-    Named Food_09{this, "Food_09"};
-    Named Food_10{this, "Food_10"};
-    Named Food_11{this, "Food_11"};
-    Named Food_12{this, "Food_12"};
+    VANTARO_NAMED_ROW(Food_01)
+    VANTARO_NAMED_ROW(Food_02)
+    VANTARO_NAMED_ROW(Food_03)
+    VANTARO_NAMED_ROW(Food_04)
+    VANTARO_NAMED_ROW(Food_05)
+    VANTARO_NAMED_ROW(Food_06)
+    VANTARO_NAMED_ROW(Food_07)
+    VANTARO_NAMED_ROW(Food_08)
+    VANTARO_NAMED_ROW(Food_09)
+    VANTARO_NAMED_ROW(Food_10)
+    VANTARO_NAMED_ROW(Food_11)
+    VANTARO_NAMED_ROW(Food_12)
 
     // The meal types of the `type` column.
     static constexpr int kBreakfast = 1;
@@ -89,19 +85,14 @@ class CCeo_List_Team_FoodDAO : public NamedRowTable<CCeo_List_Team_Food> {
 class CCeo_List_Captain_Talents : public DAORow<CCeo_List_Captain_Talents> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Captain_Talents";
-    int id = 0;
-    DbString title_locale;
-    DbString desc_locale;
-    float effect_multiplier = 0;
-
-    static const ColumnList<CCeo_List_Captain_Talents>& columns() {
-        static const ColumnList<CCeo_List_Captain_Talents> list{
-            {"id", &CCeo_List_Captain_Talents::id},
-            {"title_locale", &CCeo_List_Captain_Talents::title_locale},
-            {"desc_locale", &CCeo_List_Captain_Talents::desc_locale},
-            {"effect_multiplier", &CCeo_List_Captain_Talents::effect_multiplier}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Captain_Talents(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(DbString, title_locale)                               \
+    COLUMN(DbString, desc_locale)                                \
+    COLUMN(float, effect_multiplier)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Captain_Talents)
 };
 using CCeo_List_Captain_TalentsPtr = std::shared_ptr<CCeo_List_Captain_Talents>;
 

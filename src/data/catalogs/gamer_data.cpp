@@ -1,5 +1,6 @@
 #include "data/catalogs/gamer_data.h"
 
+#include "characters/tables/character_bio.h"
 #include "core/localization/locale_manager.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -9,7 +10,7 @@ namespace {
 
 CCharacter_BioPtr bioOf(const CGamer_Data_Ceo& gamer) {
     int id = gamer.id.get();
-    CCharacter_BioPtr bio = DAO::Character_Bio ? DAO::Character_Bio->getByid(id) : nullptr;
+    CCharacter_BioPtr bio = DAO::Character_Bio->getByid(id);
     if (!bio) engine::Log::error("Gamer data id " + std::to_string(id) + " has no character bio");
     return bio;
 }

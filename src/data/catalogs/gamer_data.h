@@ -23,73 +23,41 @@ VANTARO_ENUM(CEOGamerTier, int, LowTier = 0, MidTier = 1, TopTier = 2);
 class CGamer_Data_Ceo : public DAORow<CGamer_Data_Ceo> {
   public:
     static constexpr const char* kTableName = "Gamer_Data_Ceo";
-    SetOnceId<int> id;
-    float Mood = 0;
-    float Skill1 = 0;
-    float Skill2 = 0;
-    float Skill3 = 0;
-    float Skill4 = 0;
-    float Conflict = 0;
-    float Ambition = 0;
-    DbString Gamer_tier;
-    DbString Mood_State;
-    int natural_position = 0;
-    int current_position = 0;
-    bool isCaptain = false;
-    int skill_experience = 0;
-    int skill_level = 0;
-    int unspent_skill_points = 0;
-    float last_sell_attempt = 0;
-    int favourite_hero_top = 0;
-    int favourite_hero_mid = 0;
-    int favourite_hero_jungler = 0;
-    int favourite_hero_bot = 0;
-    int favourite_hero_support = 0;
-    int last_selected_hero = 0;
-    int pre_selected_hero = 0;
-    int captain_talent_id = 0;
-    bool isNewRandom = false;
-    int retiring_age = 0;
-    bool is_retiring = false;
-    DbString gamer_progression;
-    bool progression_known = false;
-    bool real_licence = false;
-
-    static const ColumnList<CGamer_Data_Ceo>& columns() {
-        static const ColumnList<CGamer_Data_Ceo> list{
-            {"id", &CGamer_Data_Ceo::id},
-            {"Mood", &CGamer_Data_Ceo::Mood},
-            {"Skill1", &CGamer_Data_Ceo::Skill1},
-            {"Skill2", &CGamer_Data_Ceo::Skill2},
-            {"Skill3", &CGamer_Data_Ceo::Skill3},
-            {"Skill4", &CGamer_Data_Ceo::Skill4},
-            {"Conflict", &CGamer_Data_Ceo::Conflict},
-            {"Ambition", &CGamer_Data_Ceo::Ambition},
-            {"Gamer_tier", &CGamer_Data_Ceo::Gamer_tier},
-            {"Mood_State", &CGamer_Data_Ceo::Mood_State},
-            {"natural_position", &CGamer_Data_Ceo::natural_position},
-            {"current_position", &CGamer_Data_Ceo::current_position},
-            {"isCaptain", &CGamer_Data_Ceo::isCaptain},
-            {"skill_experience", &CGamer_Data_Ceo::skill_experience},
-            {"skill_level", &CGamer_Data_Ceo::skill_level},
-            {"unspent_skill_points", &CGamer_Data_Ceo::unspent_skill_points},
-            {"last_sell_attempt", &CGamer_Data_Ceo::last_sell_attempt},
-            {"favourite_hero_top", &CGamer_Data_Ceo::favourite_hero_top},
-            {"favourite_hero_mid", &CGamer_Data_Ceo::favourite_hero_mid},
-            {"favourite_hero_jungler", &CGamer_Data_Ceo::favourite_hero_jungler},
-            {"favourite_hero_bot", &CGamer_Data_Ceo::favourite_hero_bot},
-            {"favourite_hero_support", &CGamer_Data_Ceo::favourite_hero_support},
-            {"last_selected_hero", &CGamer_Data_Ceo::last_selected_hero},
-            {"pre_selected_hero", &CGamer_Data_Ceo::pre_selected_hero},
-            {"captain_talent_id", &CGamer_Data_Ceo::captain_talent_id},
-            {"isNewRandom", &CGamer_Data_Ceo::isNewRandom},
-            {"retiring_age", &CGamer_Data_Ceo::retiring_age},
-            {"is_retiring", &CGamer_Data_Ceo::is_retiring},
-            {"gamer_progression", &CGamer_Data_Ceo::gamer_progression},
-            {"progression_known", &CGamer_Data_Ceo::progression_known},
-            {"real_licence", &CGamer_Data_Ceo::real_licence}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CGamer_Data_Ceo(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                         \
+    COLUMN(float, Mood)                                \
+    COLUMN(float, Skill1)                              \
+    COLUMN(float, Skill2)                              \
+    COLUMN(float, Skill3)                              \
+    COLUMN(float, Skill4)                              \
+    COLUMN(float, Conflict)                            \
+    COLUMN(float, Ambition)                            \
+    COLUMN(DbString, Gamer_tier)                       \
+    COLUMN(DbString, Mood_State)                       \
+    COLUMN(int, natural_position)                      \
+    COLUMN(int, current_position)                      \
+    COLUMN(bool, isCaptain)                            \
+    COLUMN(int, skill_experience)                      \
+    COLUMN(int, skill_level)                           \
+    COLUMN(int, unspent_skill_points)                  \
+    COLUMN(float, last_sell_attempt)                   \
+    COLUMN(int, favourite_hero_top)                    \
+    COLUMN(int, favourite_hero_mid)                    \
+    COLUMN(int, favourite_hero_jungler)                \
+    COLUMN(int, favourite_hero_bot)                    \
+    COLUMN(int, favourite_hero_support)                \
+    COLUMN(int, last_selected_hero)                    \
+    COLUMN(int, pre_selected_hero)                     \
+    COLUMN(int, captain_talent_id)                     \
+    COLUMN(bool, isNewRandom)                          \
+    COLUMN(int, retiring_age)                          \
+    COLUMN(bool, is_retiring)                          \
+    COLUMN(DbString, gamer_progression)                \
+    COLUMN(bool, progression_known)                    \
+    COLUMN(bool, real_licence)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CGamer_Data_Ceo)
 };
 using CGamer_Data_CeoPtr = std::shared_ptr<CGamer_Data_Ceo>;
 

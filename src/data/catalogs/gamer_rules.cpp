@@ -23,11 +23,13 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/catalogs/league_lookup.h"
+#include "data/club/balance.h"
 #include "data/club/fame_levels.h"
 #include "data/club/member_state.h"
 #include "data/league/contracts.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/teams.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -41,12 +43,12 @@ int s_toptierMinLevel = 0;
 int s_midtierMinLevel = 0;
 
 int cachedThreshold(int& cache, const CCeo_GameBalanceDAO::Key CCeo_GameBalanceDAO::*key) {
-    if (cache < 1 && DAO::Ceo_GameBalance) cache = truncToInt((*DAO::Ceo_GameBalance.*key).value());
+    if (cache < 1) cache = truncToInt((*DAO::Ceo_GameBalance.*key).value());
     return cache;
 }
 
 float balanceValue(const CCeo_GameBalanceDAO::Key CCeo_GameBalanceDAO::*key) {
-    return DAO::Ceo_GameBalance ? (*DAO::Ceo_GameBalance.*key).value() : 0.0f;
+    return (*DAO::Ceo_GameBalance.*key).value();
 }
 
 // Skill experience per skill point.
@@ -95,12 +97,9 @@ float CGamer_Data_CeoDAO::getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer) {
 
     // A missing catalogue row counts as no penalty.
     float injury = 1;
-    auto state = DAO::Ceo_My_TeamMembers_State
-                     ? DAO::Ceo_My_TeamMembers_State->getByid(gamer.id.get())
-                     : nullptr;
+    auto state = DAO::Ceo_My_TeamMembers_State->getByid(gamer.id.get());
     if (state && !state->injury_id.isNullOrEmpty()) {
-        auto row =
-            DAO::Ceo_List_Injurys ? DAO::Ceo_List_Injurys->getByid(state->injury_id) : nullptr;
+        auto row = DAO::Ceo_List_Injurys->getByid(state->injury_id);
         if (row)
             injury = row->player_media_debuff;
         else
@@ -109,9 +108,7 @@ float CGamer_Data_CeoDAO::getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer) {
     }
 
     float mood = 1;
-    auto moodRow = DAO::Ceo_List_Gamer_States
-                       ? DAO::Ceo_List_Gamer_States->getByid(gamer.Mood_State)
-                       : nullptr;
+    auto moodRow = DAO::Ceo_List_Gamer_States->getByid(gamer.Mood_State);
     if (moodRow)
         mood = moodRow->attencion_multiply;
     else
@@ -136,7 +133,6 @@ bool CGamer_Data_CeoDAO::canHireGamerTier(CEOGamerTier tier) {
 
 std::shared_ptr<CCeo_List_Fame_Levels> CGamer_Data_CeoDAO::getRequiredFameLevelForGamerTier(
     CEOGamerTier tier) {
-    if (!DAO::Ceo_List_Fame_Levels) return nullptr;
     auto levels = DAO::Ceo_List_Fame_Levels->fillBygamer_unlock_tier(enumName(tier));
     ListSort::sort(levels, [](const CCeo_List_Fame_LevelsPtr& a,
                               const CCeo_List_Fame_LevelsPtr& b) {
@@ -149,7 +145,6 @@ std::shared_ptr<CCeo_List_Fame_Levels> CGamer_Data_CeoDAO::getRequiredFameLevelF
 std::vector<std::shared_ptr<CCeo_List_Heroes>> CGamer_Data_CeoDAO::GetHeroes(
     const CGamer_Data_Ceo& gamer, bool useNaturalPosition) {
     auto& heroes = DAO::Ceo_List_Heroes;
-    if (!heroes) return {};
     int position = useNaturalPosition ? gamer.natural_position : gamer.current_position;
     switch (static_cast<CEOPosition>(position)) {
         case CEOPosition::Mid:
@@ -167,7 +162,7 @@ std::vector<std::shared_ptr<CCeo_List_Heroes>> CGamer_Data_CeoDAO::GetHeroes(
 
 int CGamer_Data_CeoDAO::GetDivision(const CGamer_Data_Ceo& gamer) {
     auto contract = league_lookup::contractOf(gamer.id.get());
-    if (!contract || !DAO::kyn_team_data) return -1;
+    if (!contract) return -1;
     auto team = DAO::kyn_team_data->getByid(contract->id_team);
     return team ? league_lookup::divisionOf(*team) : -1;
 }
@@ -201,7 +196,6 @@ int CGamer_Data_CeoDAO::trainSkills(CGamer_Data_Ceo& gamer, float expAmount) {
 }
 
 CGamer_Data_CeoPtr CGamer_Data_CeoDAO::getRandomGamer() {
-    if (!DAO::Gamer_Data_Ceo) return nullptr;
     auto all = DAO::Gamer_Data_Ceo->fill();
     if (all->empty()) return nullptr;
     return (*all)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(all->size())))];
@@ -233,7 +227,7 @@ CGamer_Data_Ceo& CGamer_Data_CeoDAO::upgradeSkill(CGamer_Data_Ceo& gamer, int sk
     if (getGamerSkillAvg(&gamer, false) >= 90) {
         GameMode_Base* mode = GM::Get();
         GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-        if (challenges && DAO::List_Challenges_Marvek)
+        if (challenges)
             challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_PLAYER_90);
         else
             engine::Log::warning("No challenges to complete ACH_PLAYER_90");
@@ -282,9 +276,7 @@ float CGamer_Data_CeoDAO::GetFirePrice(int gamerId) {
 namespace {
 
 CCeo_List_Captain_TalentsPtr captainTalent(const CGamer_Data_Ceo& gamer) {
-    return DAO::Ceo_List_Captain_Talents
-               ? DAO::Ceo_List_Captain_Talents->getByid(gamer.captain_talent_id)
-               : nullptr;
+    return DAO::Ceo_List_Captain_Talents->getByid(gamer.captain_talent_id);
 }
 
 }  // namespace

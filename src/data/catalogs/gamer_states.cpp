@@ -6,8 +6,7 @@ namespace DB {
 
 std::optional<std::vector<CCeo_List_Gamer_States_SpecialDAO::MoodHealingMethod>>
 CCeo_List_Gamer_States_SpecialDAO::GetHealingMethods(std::string_view moodState) {
-    const auto& table = DAO::Ceo_List_Gamer_States_Special;
-    auto row = table ? table->getByid(DbString(moodState)) : nullptr;
+    auto row = DAO::Ceo_List_Gamer_States_Special->getByid(DbString(moodState));
     if (!row) return std::nullopt;
     const auto& r = *row;
     return std::vector<MoodHealingMethod>{

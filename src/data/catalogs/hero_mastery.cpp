@@ -15,11 +15,14 @@
 #include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
 #include "data/catalogs/league_lookup.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -42,7 +45,6 @@ struct HeroCurve {
 
     static HeroCurve read() {
         HeroCurve curve;
-        if (!DAO::Ceo_GameBalance) return curve;
         float base = DAO::Ceo_GameBalance->gb_hero_exp_req_base.value();
         float multiplier = DAO::Ceo_GameBalance->gb_hero_exp_req_multiplier.value();
         curve.b = truncToInt(base);
@@ -70,9 +72,8 @@ void raiseHeroLevelNotice(int gamerId) {
 
 CCeo_Gamer_DomainPtr CCeo_Gamer_DomainDAO::getDomain(int gamerId, int domainId) {
     auto& table = DAO::Ceo_Gamer_Domain;
-    if (table)
-        for (const auto& row : table->fillByid_gamer(gamerId))
-            if (row->id_domain == domainId) return row;
+    for (const auto& row : table->fillByid_gamer(gamerId))
+        if (row->id_domain == domainId) return row;
     if (domainId == 0)
         engine::Log::error(" Gamer_Domain saved con id_domain(id_hero) 0 !!!!! gamerId " +
                            std::to_string(gamerId));
@@ -81,10 +82,7 @@ CCeo_Gamer_DomainPtr CCeo_Gamer_DomainDAO::getDomain(int gamerId, int domainId) 
     row->id_domain = domainId;
     row->domain_exp_points = 0;
     row->pending_see_new_level = false;
-    if (table)
-        table->save(row, true);
-    else
-        engine::Log::warning("Ceo_Gamer_Domain is not loaded: the mastery row is not kept");
+    table->save(row, true);
     return row;
 }
 
@@ -165,7 +163,7 @@ bool CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(CGamer_Data_Ceo& gamer, int dom
         row->domain_exp_points -= unspent;
         GameMode_CEO* mode = GMCEO::Get();
         GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-        if (challenges && DAO::List_Challenges_Marvek)
+        if (challenges)
             challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_HEROE_5_STARS);
         else
             engine::Log::warning("No club challenges to complete ACH_HEROE_5_STARS");
@@ -174,16 +172,14 @@ bool CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(CGamer_Data_Ceo& gamer, int dom
 }
 
 bool CCeo_Gamer_DomainDAO::hasAnyHeroNewLevel(int gamerId) {
-    if (!DAO::Ceo_Gamer_Domain) return false;
     for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_gamer(gamerId))
         if (row->pending_see_new_level) return true;
     return false;
 }
 
 void CCeo_Gamer_DomainDAO::resetHeroNewLevels(int gamerId) {
-    if (DAO::Ceo_Gamer_Domain)
-        for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_gamer(gamerId))
-            row->pending_see_new_level = false;
+    for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_gamer(gamerId))
+        row->pending_see_new_level = false;
     raiseHeroLevelNotice(gamerId);
 }
 
@@ -226,11 +222,10 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroForPosition(int pos, bool m
 CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroOfGamer(const CGamer_Data_Ceo* gamer,
                                                              int pos) {
     std::vector<std::pair<CCeo_Gamer_DomainPtr, CCeo_List_HeroesPtr>> kept;
-    if (gamer && DAO::Ceo_Gamer_Domain) {
+    if (gamer) {
         int gamerId = gamer->id.get();
         for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_gamer(gamerId)) {
-            auto hero =
-                DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->getByid(row->id_domain) : nullptr;
+            auto hero = DAO::Ceo_List_Heroes->getByid(row->id_domain);
             if (!hero) {
                 engine::Log::warning("Hero null -> Id Domain " + std::to_string(row->id_domain) +
                                      " Pos gamer " + std::to_string(pos) + " Id gamer " +
@@ -248,7 +243,7 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroOfGamer(const CGamer_Data_C
         if (kept.size() == 1) return kept[0].second;
         if (levelOf(*kept[0].first) != levelOf(*kept[1].first)) return kept[0].second;
     }
-    auto fallback = DAO::Ceo_Tactics_Qor ? DAO::Ceo_Tactics_Qor->getByid(1) : nullptr;
+    auto fallback = DAO::Ceo_Tactics_Qor->getByid(1);
     return CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(fallback.get(),
                                                                   static_cast<CEOPosition>(pos));
 }
@@ -260,7 +255,7 @@ float CCeo_Gamer_DomainDAO::calculeIABaseDomainLevel(int teamLevel) {
 }
 
 void CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(const Ckyn_team_data& team, int tacticID) {
-    auto tactic = DAO::Ceo_Tactics_Qor ? DAO::Ceo_Tactics_Qor->getByid(tacticID) : nullptr;
+    auto tactic = DAO::Ceo_Tactics_Qor->getByid(tacticID);
     HeroList recommended = CCeo_Tactics_QorDAO::GetRecommendedHeroesForTactic(tactic.get());
     int base = truncToInt(calculeIABaseDomainLevel(truncToInt(team.calculated_avg)));
     auto& heroes = DAO::Ceo_List_Heroes;
@@ -271,7 +266,6 @@ void CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(const Ckyn_team_data& team, 
             getDomain(gamerId, heroId)->domain_exp_points = calculeTotalExpReqForLevel(level);
         };
         auto setTypeLevel = [&](int type, int level, bool randomExtra) {
-            if (!heroes) return;
             for (const auto& hero : heroes->fillBytype(type))
                 setLevel(hero->id, level + (randomExtra ? engine::Random::Range(0, 2) : 0));
         };
@@ -290,9 +284,8 @@ void CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(const Ckyn_team_data& team, 
         }
 
         setLevel(favourite->id, base + 3);
-        if (heroes)
-            for (const auto& hero : heroes->fillBytype(favourite->type))
-                if (hero->id != favourite->id) setLevel(hero->id, base + 2);
+        for (const auto& hero : heroes->fillBytype(favourite->type))
+            if (hero->id != favourite->id) setLevel(hero->id, base + 2);
 
         switch (favourite->type) {
             case 2:
@@ -317,22 +310,18 @@ void CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(const Ckyn_team_data& team, 
 // --- Monthly rework ---
 
 void CCeo_Gamer_DomainDAO::resetRandomHeroesDomain() {
-    if (!DAO::Ceo_List_Heroes) return;
     auto heroes = DAO::Ceo_List_Heroes->fill();
     int n = engine::Random::Range(3, 5);
     Extensions::Shuffle(*heroes);
     std::vector<int> ids;
     for (size_t i = 0; i < heroes->size() && static_cast<int>(i) < n; ++i) {
         int heroId = (*heroes)[i]->id;
-        if (DAO::Ceo_Gamer_Domain)
-            for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_domain(heroId))
-                row->domain_exp_points = 0;
+        for (const auto& row : DAO::Ceo_Gamer_Domain->fillByid_domain(heroId))
+            row->domain_exp_points = 0;
         ids.push_back(heroId);
     }
-    auto mailTemplate = DAO::Template_KYN_Mails
-                            ? DAO::Template_KYN_Mails->findFirst(
-                                  &CTemplate_KYN_Mails::condition_type, "RESET_HERO_DOMAIN")
-                            : nullptr;
+    auto mailTemplate = DAO::Template_KYN_Mails->findFirst(&CTemplate_KYN_Mails::condition_type,
+                                                           "RESET_HERO_DOMAIN");
     if (!mailTemplate) {
         engine::Log::warning("No RESET_HERO_DOMAIN mail template: the hero rework sends no mail");
         return;

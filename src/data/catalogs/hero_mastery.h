@@ -18,21 +18,15 @@ class Ckyn_team_data;
 class CCeo_Gamer_Domain : public DAORow<CCeo_Gamer_Domain> {
   public:
     static constexpr const char* kTableName = "Ceo_Gamer_Domain";
-    int id = 0;
-    int id_gamer = 0;
-    int id_domain = 0;
-    int domain_exp_points = 0;
-    bool pending_see_new_level = false;
-
-    static const ColumnList<CCeo_Gamer_Domain>& columns() {
-        static const ColumnList<CCeo_Gamer_Domain> list{
-            {"id", &CCeo_Gamer_Domain::id},
-            {"id_gamer", &CCeo_Gamer_Domain::id_gamer},
-            {"id_domain", &CCeo_Gamer_Domain::id_domain},
-            {"domain_exp_points", &CCeo_Gamer_Domain::domain_exp_points},
-            {"pending_see_new_level", &CCeo_Gamer_Domain::pending_see_new_level}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Gamer_Domain(COLUMN, KEYED) \
+    COLUMN(int, id)                                      \
+    COLUMN(int, id_gamer)                                \
+    COLUMN(int, id_domain)                               \
+    COLUMN(int, domain_exp_points)                       \
+    COLUMN(bool, pending_see_new_level)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Gamer_Domain)
 };
 using CCeo_Gamer_DomainPtr = std::shared_ptr<CCeo_Gamer_Domain>;
 

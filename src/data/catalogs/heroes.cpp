@@ -42,7 +42,6 @@ CCeo_List_HeroesDAO::List CCeo_List_HeroesDAO::fillByLane(int position) const {
 
 CCeo_List_HeroesDAO::ListPtr CCeo_List_HeroesDAO::getHeroesByPosition(int position) {
     auto& table = DAO::Ceo_List_Heroes;
-    if (!table) return std::make_shared<List>();
     if (position >= 1 && position <= 5) {
         auto list = std::make_shared<List>(table->fillByLane(position));
         sortById(*list);
@@ -92,7 +91,7 @@ CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
             break;
     }
     if (id <= 0) id = engine::Random::Range(1, 20);
-    return DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->getByid(id) : nullptr;
+    return DAO::Ceo_List_Heroes->getByid(id);
 }
 
 TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
@@ -102,7 +101,7 @@ TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
 namespace {
 
 CCeo_List_Hero_SkillsPtr heroSkill(int skillId) {
-    auto row = DAO::Ceo_List_Hero_Skills ? DAO::Ceo_List_Hero_Skills->getByid(skillId) : nullptr;
+    auto row = DAO::Ceo_List_Hero_Skills->getByid(skillId);
     if (!row) engine::Log::warning("Hero skill not found: " + std::to_string(skillId));
     return row;
 }

@@ -17,39 +17,24 @@ class CGamer_Data_Ceo;
 class CCeo_List_Heroes : public DAORow<CCeo_List_Heroes> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Heroes";
-    int id = 0;
-    DbString loca_name;
-    int type = 0;
-    float attack = 0;
-    float defense = 0;
-    float nexus_attack = 0;
-    float nexus_defense = 0;
-    int Top = 0;
-    int Mid = 0;
-    int Bot_Carry = 0;
-    int Bot_Support = 0;
-    int Jungler = 0;
-    int skill1Id = 0;
-    int skill2Id = 0;
-
-    static const ColumnList<CCeo_List_Heroes>& columns() {
-        static const ColumnList<CCeo_List_Heroes> list{
-            {"id", &CCeo_List_Heroes::id},
-            {"loca_name", &CCeo_List_Heroes::loca_name},
-            {"type", &CCeo_List_Heroes::type},
-            {"attack", &CCeo_List_Heroes::attack},
-            {"defense", &CCeo_List_Heroes::defense},
-            {"nexus_attack", &CCeo_List_Heroes::nexus_attack},
-            {"nexus_defense", &CCeo_List_Heroes::nexus_defense},
-            {"Top", &CCeo_List_Heroes::Top},
-            {"Mid", &CCeo_List_Heroes::Mid},
-            {"Bot_Carry", &CCeo_List_Heroes::Bot_Carry},
-            {"Bot_Support", &CCeo_List_Heroes::Bot_Support},
-            {"Jungler", &CCeo_List_Heroes::Jungler},
-            {"skill1Id", &CCeo_List_Heroes::skill1Id},
-            {"skill2Id", &CCeo_List_Heroes::skill2Id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Heroes(COLUMN, KEYED) \
+    COLUMN(int, id)                                     \
+    COLUMN(DbString, loca_name)                         \
+    COLUMN(int, type)                                   \
+    COLUMN(float, attack)                               \
+    COLUMN(float, defense)                              \
+    COLUMN(float, nexus_attack)                         \
+    COLUMN(float, nexus_defense)                        \
+    COLUMN(int, Top)                                    \
+    COLUMN(int, Mid)                                    \
+    COLUMN(int, Bot_Carry)                              \
+    COLUMN(int, Bot_Support)                            \
+    COLUMN(int, Jungler)                                \
+    COLUMN(int, skill1Id)                               \
+    COLUMN(int, skill2Id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Heroes)
 };
 using CCeo_List_HeroesPtr = std::shared_ptr<CCeo_List_Heroes>;
 
@@ -84,27 +69,18 @@ class CCeo_List_HeroesDAO : public TableAccess<CCeo_List_Heroes> {
 class CCeo_List_Hero_Skills : public DAORow<CCeo_List_Hero_Skills> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Hero_Skills";
-    int id = 0;
-    DbString locale;
-    float chance = 0;
-    int attack_offset = 0;
-    int defense_offset = 0;
-    int nexus_damage_offset = 0;
-    int nexus_defense_offset = 0;
-    float amount = 0;
-
-    static const ColumnList<CCeo_List_Hero_Skills>& columns() {
-        static const ColumnList<CCeo_List_Hero_Skills> list{
-            {"id", &CCeo_List_Hero_Skills::id},
-            {"locale", &CCeo_List_Hero_Skills::locale},
-            {"chance", &CCeo_List_Hero_Skills::chance},
-            {"attack_offset", &CCeo_List_Hero_Skills::attack_offset},
-            {"defense_offset", &CCeo_List_Hero_Skills::defense_offset},
-            {"nexus_damage_offset", &CCeo_List_Hero_Skills::nexus_damage_offset},
-            {"nexus_defense_offset", &CCeo_List_Hero_Skills::nexus_defense_offset},
-            {"amount", &CCeo_List_Hero_Skills::amount}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Hero_Skills(COLUMN, KEYED) \
+    COLUMN(int, id)                                          \
+    COLUMN(DbString, locale)                                 \
+    COLUMN(float, chance)                                    \
+    COLUMN(int, attack_offset)                               \
+    COLUMN(int, defense_offset)                              \
+    COLUMN(int, nexus_damage_offset)                         \
+    COLUMN(int, nexus_defense_offset)                        \
+    COLUMN(float, amount)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Hero_Skills)
 };
 using CCeo_List_Hero_SkillsPtr = std::shared_ptr<CCeo_List_Hero_Skills>;
 

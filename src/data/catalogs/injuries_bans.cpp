@@ -7,12 +7,12 @@ namespace DB {
 
 CCeo_List_InjurysPtr CCeo_List_InjurysDAO::getRandomInjury() {
     int r = engine::Random::Range(0, 100);
-    return DAO::Ceo_List_Injurys ? DAO::Ceo_List_Injurys->getByDraw(r) : nullptr;
+    return DAO::Ceo_List_Injurys->getByDraw(r);
 }
 
 CCeo_List_BansPtr CCeo_List_BansDAO::getRandomBan() {
     int r = engine::Random::Range(0, 100);
-    return DAO::Ceo_List_Bans ? DAO::Ceo_List_Bans->getByDraw(r) : nullptr;
+    return DAO::Ceo_List_Bans->getByDraw(r);
 }
 
 }  // namespace DB

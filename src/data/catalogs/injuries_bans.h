@@ -29,35 +29,27 @@ std::shared_ptr<Row> rowForThresholdDraw(const TableAccess<Row>& table, Chance R
 class CCeo_List_Injurys : public DAORow<CCeo_List_Injurys> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Injurys";
-    DbString id;
-    DbString locale;
-    int recovery_time_min = 0;
-    int recovery_time_max = 0;
-    float player_media_debuff = 0;
-    float training_debuff = 0;
-    int chance = 0;
-
-    static const ColumnList<CCeo_List_Injurys>& columns() {
-        static const ColumnList<CCeo_List_Injurys> list{
-            {"id", &CCeo_List_Injurys::id},
-            {"locale", &CCeo_List_Injurys::locale},
-            {"recovery_time_min", &CCeo_List_Injurys::recovery_time_min},
-            {"recovery_time_max", &CCeo_List_Injurys::recovery_time_max},
-            {"player_media_debuff", &CCeo_List_Injurys::player_media_debuff},
-            {"training_debuff", &CCeo_List_Injurys::training_debuff},
-            {"chance", &CCeo_List_Injurys::chance}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Injurys(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                 \
+    COLUMN(DbString, locale)                             \
+    COLUMN(int, recovery_time_min)                       \
+    COLUMN(int, recovery_time_max)                       \
+    COLUMN(float, player_media_debuff)                   \
+    COLUMN(float, training_debuff)                       \
+    COLUMN(int, chance)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Injurys)
 };
 using CCeo_List_InjurysPtr = std::shared_ptr<CCeo_List_Injurys>;
 
 class CCeo_List_InjurysDAO : public NamedRowTable<CCeo_List_Injurys> {
   public:
-    Named Epicondylitis{this, "Epicondylitis"};
-    Named Tendinitis{this, "Tendinitis"};
-    Named Quervain_syndrome{this, "Quervain_syndrome"};
-    Named Cervical_spondylosis{this, "Cervical_spondylosis"};
-    Named Bursitis{this, "Bursitis"};
+    VANTARO_NAMED_ROW(Epicondylitis)
+    VANTARO_NAMED_ROW(Tendinitis)
+    VANTARO_NAMED_ROW(Quervain_syndrome)
+    VANTARO_NAMED_ROW(Cervical_spondylosis)
+    VANTARO_NAMED_ROW(Bursitis)
 
     // The injury that the draw r (0 to 99) gives, or none.
     CCeo_List_InjurysPtr getByDraw(int r) const {
@@ -71,33 +63,28 @@ class CCeo_List_InjurysDAO : public NamedRowTable<CCeo_List_Injurys> {
 class CCeo_List_Bans : public DAORow<CCeo_List_Bans> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Bans";
-    DbString id;
-    DbString icon;
-    int ban_time = 0;
-    int Chance = 0;
-    DbString locale;
-
-    static const ColumnList<CCeo_List_Bans>& columns() {
-        static const ColumnList<CCeo_List_Bans> list{{"id", &CCeo_List_Bans::id},
-                                                     {"icon", &CCeo_List_Bans::icon},
-                                                     {"ban_time", &CCeo_List_Bans::ban_time},
-                                                     {"Chance", &CCeo_List_Bans::Chance},
-                                                     {"locale", &CCeo_List_Bans::locale}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Bans(COLUMN, KEYED) \
+    COLUMN(DbString, id)                              \
+    COLUMN(DbString, icon)                            \
+    COLUMN(int, ban_time)                             \
+    COLUMN(int, Chance)                               \
+    COLUMN(DbString, locale)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Bans)
 };
 using CCeo_List_BansPtr = std::shared_ptr<CCeo_List_Bans>;
 
 class CCeo_List_BansDAO : public NamedRowTable<CCeo_List_Bans> {
   public:
-    Named Ban_bad_Languague_Light{this, "Ban_bad_Languague_Light"};
-    Named Ban_bad_Languague_Heavy{this, "Ban_bad_Languague_Heavy"};
-    Named Ban_Cheats_Light{this, "Ban_Cheats_Light"};
-    Named Ban_Cheats_Heavy{this, "Ban_Cheats_Heavy"};
-    Named Ban_Insult_Light{this, "Ban_Insult_Light"};
-    Named Ban_Insult_Heavy{this, "Ban_Insult_Heavy"};
-    Named Ban_Drugs_Light{this, "Ban_Drugs_Light"};
-    Named Ban_Drugs_Heavy{this, "Ban_Drugs_Heavy"};
+    VANTARO_NAMED_ROW(Ban_bad_Languague_Light)
+    VANTARO_NAMED_ROW(Ban_bad_Languague_Heavy)
+    VANTARO_NAMED_ROW(Ban_Cheats_Light)
+    VANTARO_NAMED_ROW(Ban_Cheats_Heavy)
+    VANTARO_NAMED_ROW(Ban_Insult_Light)
+    VANTARO_NAMED_ROW(Ban_Insult_Heavy)
+    VANTARO_NAMED_ROW(Ban_Drugs_Light)
+    VANTARO_NAMED_ROW(Ban_Drugs_Heavy)
 
     // The ban that the draw r (0 to 99) gives, or none.
     CCeo_List_BansPtr getByDraw(int r) const {

@@ -10,15 +10,12 @@
 namespace DB::league_lookup {
 
 std::shared_ptr<Ckyn_team_member> contractOf(int gamerId) {
-    return DAO::kyn_team_member
-               ? DAO::kyn_team_member->findFirst(&Ckyn_team_member::id_gamer, gamerId)
-               : nullptr;
+    return DAO::kyn_team_member->findFirst(&Ckyn_team_member::id_gamer, gamerId);
 }
 
 std::vector<std::shared_ptr<CGamer_Data_Ceo>> teamGamers(const Ckyn_team_data& team,
                                                          bool titularsOnly) {
     std::vector<std::shared_ptr<CGamer_Data_Ceo>> out;
-    if (!DAO::kyn_team_member || !DAO::Gamer_Data_Ceo) return out;
     for (const auto& contract :
          DAO::kyn_team_member->fillWhere(&Ckyn_team_member::id_team, team.id.get())) {
         auto gamer = DAO::Gamer_Data_Ceo->getByid(contract->id_gamer);

@@ -31,7 +31,6 @@ void CGamer_Market_Data::setState(MarketState value) {
 }
 
 CGamer_Market_DataPtr CGamer_Market_DataDAO::GetOrCreate(int id_gamer) {
-    if (!DAO::Gamer_Market_Data) return nullptr;
     if (auto row = DAO::Gamer_Market_Data->getByid_gamer(id_gamer)) return row;
     auto row = std::make_shared<CGamer_Market_Data>();
     row->id_gamer = id_gamer;
@@ -51,7 +50,6 @@ void CGamer_Market_Transfers::setTransferType(MarketTransferType value) {
 CGamer_Market_TransfersPtr CGamer_Market_TransfersDAO::AddTransfer(
     int id_gamer, int team1, int team2, MarketTransferType type, float price, float salary,
     float clausule, int years, float time) {
-    if (!DAO::Gamer_Market_Transfers) return nullptr;
     if (type == MarketTransferType::None) {
         engine::Log::error("A transfer of gamer " + std::to_string(id_gamer) +
                            " without a transfer type is not registered");
@@ -75,7 +73,6 @@ Cceo_gamer_team_sell_attemptPtr Cceo_gamer_team_sell_attemptDAO::GetOrCreate(int
                                                                              int id_team,
                                                                              float now) {
     auto& table = DAO::ceo_gamer_team_sell_attempt;
-    if (!table) return nullptr;
     for (const auto& row : table->fillByid_gamer(id_gamer))
         if (row->id_team == id_team) return row;
     auto row = std::make_shared<Cceo_gamer_team_sell_attempt>();

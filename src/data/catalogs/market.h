@@ -15,27 +15,18 @@ namespace DB {
 class CGamer_Market_Data : public DAORow<CGamer_Market_Data> {
   public:
     static constexpr const char* kTableName = "Gamer_Market_Data";
-    int id = 0;
-    int id_gamer = 0;
-    int claim_team = 0;
-    DbString state;
-    float negotiation_time = 0;
-    float block_end = 0;
-    float leaving_percentage_increase = 0;
-    float leave_team_date = 0;
-
-    static const ColumnList<CGamer_Market_Data>& columns() {
-        static const ColumnList<CGamer_Market_Data> list{
-            {"id", &CGamer_Market_Data::id},
-            {"id_gamer", &CGamer_Market_Data::id_gamer},
-            {"claim_team", &CGamer_Market_Data::claim_team},
-            {"state", &CGamer_Market_Data::state},
-            {"negotiation_time", &CGamer_Market_Data::negotiation_time},
-            {"block_end", &CGamer_Market_Data::block_end},
-            {"leaving_percentage_increase", &CGamer_Market_Data::leaving_percentage_increase},
-            {"leave_team_date", &CGamer_Market_Data::leave_team_date}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CGamer_Market_Data(COLUMN, KEYED) \
+    COLUMN(int, id)                                       \
+    COLUMN(int, id_gamer)                                 \
+    COLUMN(int, claim_team)                               \
+    COLUMN(DbString, state)                               \
+    COLUMN(float, negotiation_time)                       \
+    COLUMN(float, block_end)                              \
+    COLUMN(float, leaving_percentage_increase)            \
+    COLUMN(float, leave_team_date)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CGamer_Market_Data)
 
     // The state by name; a name that is no market state is logged as an error and reads None.
     MarketState getState() const;
@@ -65,31 +56,20 @@ class CGamer_Market_DataDAO : public TableAccess<CGamer_Market_Data> {
 class CGamer_Market_Transfers : public DAORow<CGamer_Market_Transfers> {
   public:
     static constexpr const char* kTableName = "Gamer_Market_Transfers";
-    int id = 0;
-    int id_gamer = 0;
-    int team1 = 0;
-    int team2 = 0;
-    DbString transfer_type;
-    float price = 0;
-    float salary = 0;
-    float clausule = 0;
-    int years = 0;
-    float time = 0;
-
-    static const ColumnList<CGamer_Market_Transfers>& columns() {
-        static const ColumnList<CGamer_Market_Transfers> list{
-            {"id", &CGamer_Market_Transfers::id},
-            {"id_gamer", &CGamer_Market_Transfers::id_gamer},
-            {"team1", &CGamer_Market_Transfers::team1},
-            {"team2", &CGamer_Market_Transfers::team2},
-            {"transfer_type", &CGamer_Market_Transfers::transfer_type},
-            {"price", &CGamer_Market_Transfers::price},
-            {"salary", &CGamer_Market_Transfers::salary},
-            {"clausule", &CGamer_Market_Transfers::clausule},
-            {"years", &CGamer_Market_Transfers::years},
-            {"time", &CGamer_Market_Transfers::time}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CGamer_Market_Transfers(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(int, id_gamer)                                      \
+    COLUMN(int, team1)                                         \
+    COLUMN(int, team2)                                         \
+    COLUMN(DbString, transfer_type)                            \
+    COLUMN(float, price)                                       \
+    COLUMN(float, salary)                                      \
+    COLUMN(float, clausule)                                    \
+    COLUMN(int, years)                                         \
+    COLUMN(float, time)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CGamer_Market_Transfers)
 
     // The move's kind by name; a name that is no transfer type is logged as an error and reads
     // None.
@@ -122,19 +102,14 @@ class CGamer_Market_TransfersDAO : public TableAccess<CGamer_Market_Transfers> {
 class Cceo_gamer_team_sell_attempt : public DAORow<Cceo_gamer_team_sell_attempt> {
   public:
     static constexpr const char* kTableName = "ceo_gamer_team_sell_attempt";
-    int id = 0;
-    int id_gamer = 0;
-    int id_team = 0;
-    float time = 0;
-
-    static const ColumnList<Cceo_gamer_team_sell_attempt>& columns() {
-        static const ColumnList<Cceo_gamer_team_sell_attempt> list{
-            {"id", &Cceo_gamer_team_sell_attempt::id},
-            {"id_gamer", &Cceo_gamer_team_sell_attempt::id_gamer},
-            {"id_team", &Cceo_gamer_team_sell_attempt::id_team},
-            {"time", &Cceo_gamer_team_sell_attempt::time}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Cceo_gamer_team_sell_attempt(COLUMN, KEYED) \
+    COLUMN(int, id)                                                 \
+    COLUMN(int, id_gamer)                                           \
+    COLUMN(int, id_team)                                            \
+    COLUMN(float, time)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Cceo_gamer_team_sell_attempt)
 };
 using Cceo_gamer_team_sell_attemptPtr = std::shared_ptr<Cceo_gamer_team_sell_attempt>;
 

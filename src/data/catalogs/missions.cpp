@@ -50,7 +50,6 @@ bool amountReaches(float amount, const DbString& target) {
 }  // namespace
 
 bool CCeo_MissionsDAO::isMissionCompleted(std::string_view mission) {
-    if (!DAO::Ceo_Missions) return false;
     auto row = DAO::Ceo_Missions->getByid_mission(mission);
     return row && row->completed;
 }
@@ -60,7 +59,6 @@ bool CCeo_MissionsDAO::isObjectiveReached(const CCeo_List_Missions& mission,
     Slot s = slotOf(mission, progress, slot);
     if (*s.type == "NONE") return true;
     if (*s.type == "COMPLETE_MISSION") {
-        if (!DAO::Ceo_Missions || !DAO::Ceo_List_Missions) return false;
         auto awaited = DAO::Ceo_List_Missions->getByid(*s.target);
         auto awaitedProgress = DAO::Ceo_Missions->getByid_mission(s.target->str());
         if (!awaited || !awaitedProgress) return false;
@@ -77,11 +75,11 @@ bool CCeo_MissionsDAO::areObjectivesReached(const CCeo_List_Missions& mission,
 }
 
 bool CCeo_HistoryBlocksDAO::isHistoryBlockUnlocked(std::string_view block) {
-    return DAO::Ceo_HistoryBlocks && DAO::Ceo_HistoryBlocks->getByid_block(block) != nullptr;
+    return DAO::Ceo_HistoryBlocks->getByid_block(block) != nullptr;
 }
 
 bool CCeo_HistoryBlocksDAO::unlockHistoryBlock(std::string_view block) {
-    if (!DAO::Ceo_HistoryBlocks || isHistoryBlockUnlocked(block)) return false;
+    if (isHistoryBlockUnlocked(block)) return false;
     auto row = std::make_shared<CCeo_HistoryBlocks>();
     row->id_block = DbString(block);
     DAO::Ceo_HistoryBlocks->save(row, true);

@@ -54,21 +54,24 @@ class HumanNameTable : public TableAccess<Row> {
     }
 };
 
+// A name with its name group: a row of the human-name lists.
+template <class Row>
+class CHumanNameRow : public DAORow<Row> {
+  public:
+    using RowType = Row;
+    // clang-format off
+#define VANTARO_COLUMNS_CHumanNameRow(COLUMN, KEYED) \
+    COLUMN(int, id)                                  \
+    COLUMN(DbString, name)                           \
+    COLUMN(int, country)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CHumanNameRow)
+};
+
 // A female first name with its name group.
-class CRandonmatic_Human_Names_Females : public DAORow<CRandonmatic_Human_Names_Females> {
+class CRandonmatic_Human_Names_Females : public CHumanNameRow<CRandonmatic_Human_Names_Females> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Names_Females";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Names_Females>& columns() {
-        static const ColumnList<CRandonmatic_Human_Names_Females> list{
-            {"id", &CRandonmatic_Human_Names_Females::id},
-            {"name", &CRandonmatic_Human_Names_Females::name},
-            {"country", &CRandonmatic_Human_Names_Females::country}};
-        return list;
-    }
 };
 using CRandonmatic_Human_Names_FemalesPtr = std::shared_ptr<CRandonmatic_Human_Names_Females>;
 
@@ -76,294 +79,251 @@ class CRandonmatic_Human_Names_FemalesDAO
     : public HumanNameTable<CRandonmatic_Human_Names_Females> {};
 
 // A male first name with its name group.
-class CRandonmatic_Human_Names_Male : public DAORow<CRandonmatic_Human_Names_Male> {
+class CRandonmatic_Human_Names_Male : public CHumanNameRow<CRandonmatic_Human_Names_Male> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Names_Male";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Names_Male>& columns() {
-        static const ColumnList<CRandonmatic_Human_Names_Male> list{
-            {"id", &CRandonmatic_Human_Names_Male::id},
-            {"name", &CRandonmatic_Human_Names_Male::name},
-            {"country", &CRandonmatic_Human_Names_Male::country}};
-        return list;
-    }
 };
 using CRandonmatic_Human_Names_MalePtr = std::shared_ptr<CRandonmatic_Human_Names_Male>;
 
 class CRandonmatic_Human_Names_MaleDAO : public HumanNameTable<CRandonmatic_Human_Names_Male> {};
 
 // A surname with its name group.
-class CRandonmatic_Human_Surnames : public DAORow<CRandonmatic_Human_Surnames> {
+class CRandonmatic_Human_Surnames : public CHumanNameRow<CRandonmatic_Human_Surnames> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Human_Surnames";
-    int id = 0;
-    DbString name;
-    int country = 0;
-
-    static const ColumnList<CRandonmatic_Human_Surnames>& columns() {
-        static const ColumnList<CRandonmatic_Human_Surnames> list{
-            {"id", &CRandonmatic_Human_Surnames::id},
-            {"name", &CRandonmatic_Human_Surnames::name},
-            {"country", &CRandonmatic_Human_Surnames::country}};
-        return list;
-    }
 };
 using CRandonmatic_Human_SurnamesPtr = std::shared_ptr<CRandonmatic_Human_Surnames>;
 
 class CRandonmatic_Human_SurnamesDAO : public HumanNameTable<CRandonmatic_Human_Surnames> {};
 
+// A word keyed by itself: a row of the nickname and team-name lists.
+template <class Row>
+class CWordRow : public DAORow<Row> {
+  public:
+    using RowType = Row;
+    // clang-format off
+#define VANTARO_COLUMNS_CWordRow(COLUMN, KEYED) \
+    COLUMN(DbString, id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CWordRow)
+};
+
 // A gamer-style avatar name (the key is the word).
-class CRandonmatic_Avatar_Names : public DAORow<CRandonmatic_Avatar_Names> {
+class CRandonmatic_Avatar_Names : public CWordRow<CRandonmatic_Avatar_Names> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Avatar_Names";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Avatar_Names>& columns() {
-        static const ColumnList<CRandonmatic_Avatar_Names> list{
-            {"id", &CRandonmatic_Avatar_Names::id}};
-        return list;
-    }
 };
 using CRandonmatic_Avatar_NamesPtr = std::shared_ptr<CRandonmatic_Avatar_Names>;
 
 class CRandonmatic_Avatar_NamesDAO : public NamedRowTable<CRandonmatic_Avatar_Names> {
   public:
-    Named Ashgrove{this, "Ashgrove"};
-    Named Brightwell{this, "Brightwell"};
-    Named Corvane{this, "Corvane"};
-    Named Drakmor{this, "Drakmor"};
-    Named Elderwick{this, "Elderwick"};
-    Named Fennick{this, "Fennick"};
-    Named Grimsby{this, "Grimsby"};
-    Named Halcrow{this, "Halcrow"};
-    Named Ironvale{this, "Ironvale"};
-    Named Jaxter{this, "Jaxter"};
-    Named Kovax{this, "Kovax"};
-    Named Lunaris{this, "Lunaris"};
-    Named Mordane{this, "Mordane"};
-    Named Nyxen{this, "Nyxen"};
-    Named Obrist{this, "Obrist"};
-    Named Pyrel{this, "Pyrel"};
-    Named Quillon{this, "Quillon"};
-    Named Raxis{this, "Raxis"};
-    Named Sablefox{this, "Sablefox"};
-    Named Thornby{this, "Thornby"};
-    Named Umbrel{this, "Umbrel"};
-    Named Velkan{this, "Velkan"};
-    Named Wrexley{this, "Wrexley"};
-    Named Xandor{this, "Xandor"};
-    Named Yarrow{this, "Yarrow"};
-    Named Zephyrin{this, "Zephyrin"};
-    Named Blackmoor{this, "Blackmoor"};
-    Named Coldwater{this, "Coldwater"};
-    Named Dunmere{this, "Dunmere"};
-    Named Emberly{this, "Emberly"};
-    Named Frostan{this, "Frostan"};
-    Named Galeth{this, "Galeth"};
-    Named Hollins{this, "Hollins"};
-    Named Isenhart{this, "Isenhart"};
-    Named Jorvik{this, "Jorvik"};
-    Named Kestrel{this, "Kestrel"};
-    Named Larkin{this, "Larkin"};
-    Named Marrow{this, "Marrow"};
-    Named Nettle{this, "Nettle"};
-    Named Oakhurst{this, "Oakhurst"};
-    Named Pellar{this, "Pellar"};
-    Named Quorix{this, "Quorix"};
-    Named Redfern{this, "Redfern"};
-    Named Stroud{this, "Stroud"};
-    Named Tamsin{this, "Tamsin"};
-    Named Ulric{this, "Ulric"};
-    Named Vantor{this, "Vantor"};
-    Named Whitlock{this, "Whitlock"};
-    Named Xyvern{this, "Xyvern"};
-    Named Yorick{this, "Yorick"};
-    Named Zolten{this, "Zolten"};
-    Named Glitchy{this, "Glitchy"};
-    Named NoScope{this, "NoScope"};
-    Named Pixelord{this, "Pixelord"};
-    Named Lagzilla{this, "Lagzilla"};
-    Named Byteknight{this, "Byteknight"};
-    Named Fragmaster{this, "Fragmaster"};
-    Named Turbokat{this, "Turbokat"};
-    Named Nullbyte{this, "Nullbyte"};
-    Named Headshot{this, "Headshot"};
-    Named Kryo{this, "Kryo"};
-    Named Snipez{this, "Snipez"};
-    Named Rekt{this, "Rekt"};
-    Named Vyper{this, "Vyper"};
-    Named Blinkz{this, "Blinkz"};
-    Named Zerotick{this, "Zerotick"};
-    Named Overclock{this, "Overclock"};
+    VANTARO_NAMED_ROW(Ashgrove)
+    VANTARO_NAMED_ROW(Brightwell)
+    VANTARO_NAMED_ROW(Corvane)
+    VANTARO_NAMED_ROW(Drakmor)
+    VANTARO_NAMED_ROW(Elderwick)
+    VANTARO_NAMED_ROW(Fennick)
+    VANTARO_NAMED_ROW(Grimsby)
+    VANTARO_NAMED_ROW(Halcrow)
+    VANTARO_NAMED_ROW(Ironvale)
+    VANTARO_NAMED_ROW(Jaxter)
+    VANTARO_NAMED_ROW(Kovax)
+    VANTARO_NAMED_ROW(Lunaris)
+    VANTARO_NAMED_ROW(Mordane)
+    VANTARO_NAMED_ROW(Nyxen)
+    VANTARO_NAMED_ROW(Obrist)
+    VANTARO_NAMED_ROW(Pyrel)
+    VANTARO_NAMED_ROW(Quillon)
+    VANTARO_NAMED_ROW(Raxis)
+    VANTARO_NAMED_ROW(Sablefox)
+    VANTARO_NAMED_ROW(Thornby)
+    VANTARO_NAMED_ROW(Umbrel)
+    VANTARO_NAMED_ROW(Velkan)
+    VANTARO_NAMED_ROW(Wrexley)
+    VANTARO_NAMED_ROW(Xandor)
+    VANTARO_NAMED_ROW(Yarrow)
+    VANTARO_NAMED_ROW(Zephyrin)
+    VANTARO_NAMED_ROW(Blackmoor)
+    VANTARO_NAMED_ROW(Coldwater)
+    VANTARO_NAMED_ROW(Dunmere)
+    VANTARO_NAMED_ROW(Emberly)
+    VANTARO_NAMED_ROW(Frostan)
+    VANTARO_NAMED_ROW(Galeth)
+    VANTARO_NAMED_ROW(Hollins)
+    VANTARO_NAMED_ROW(Isenhart)
+    VANTARO_NAMED_ROW(Jorvik)
+    VANTARO_NAMED_ROW(Kestrel)
+    VANTARO_NAMED_ROW(Larkin)
+    VANTARO_NAMED_ROW(Marrow)
+    VANTARO_NAMED_ROW(Nettle)
+    VANTARO_NAMED_ROW(Oakhurst)
+    VANTARO_NAMED_ROW(Pellar)
+    VANTARO_NAMED_ROW(Quorix)
+    VANTARO_NAMED_ROW(Redfern)
+    VANTARO_NAMED_ROW(Stroud)
+    VANTARO_NAMED_ROW(Tamsin)
+    VANTARO_NAMED_ROW(Ulric)
+    VANTARO_NAMED_ROW(Vantor)
+    VANTARO_NAMED_ROW(Whitlock)
+    VANTARO_NAMED_ROW(Xyvern)
+    VANTARO_NAMED_ROW(Yorick)
+    VANTARO_NAMED_ROW(Zolten)
+    VANTARO_NAMED_ROW(Glitchy)
+    VANTARO_NAMED_ROW(NoScope)
+    VANTARO_NAMED_ROW(Pixelord)
+    VANTARO_NAMED_ROW(Lagzilla)
+    VANTARO_NAMED_ROW(Byteknight)
+    VANTARO_NAMED_ROW(Fragmaster)
+    VANTARO_NAMED_ROW(Turbokat)
+    VANTARO_NAMED_ROW(Nullbyte)
+    VANTARO_NAMED_ROW(Headshot)
+    VANTARO_NAMED_ROW(Kryo)
+    VANTARO_NAMED_ROW(Snipez)
+    VANTARO_NAMED_ROW(Rekt)
+    VANTARO_NAMED_ROW(Vyper)
+    VANTARO_NAMED_ROW(Blinkz)
+    VANTARO_NAMED_ROW(Zerotick)
+    VANTARO_NAMED_ROW(Overclock)
 };
 
 // A word for female nicknames (the key is the word).
-class CRandonmatic_Nick_Female : public DAORow<CRandonmatic_Nick_Female> {
+class CRandonmatic_Nick_Female : public CWordRow<CRandonmatic_Nick_Female> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Nick_Female";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Nick_Female>& columns() {
-        static const ColumnList<CRandonmatic_Nick_Female> list{
-            {"id", &CRandonmatic_Nick_Female::id}};
-        return list;
-    }
 };
 using CRandonmatic_Nick_FemalePtr = std::shared_ptr<CRandonmatic_Nick_Female>;
 
 class CRandonmatic_Nick_FemaleDAO : public NamedRowTable<CRandonmatic_Nick_Female> {
   public:
-    Named bread{this, "bread"};
-    Named cardigan{this, "cardigan"};
-    Named coast{this, "coast"};
-    Named puma{this, "puma"};
-    Named kindness{this, "kindness"};
-    Named grandmother{this, "grandmother"};
-    Named sculpting{this, "sculpting"};
-    Named spear{this, "spear"};
-    Named tap{this, "tap"};
-    Named cast{this, "cast"};
-    Named force{this, "force"};
-    Named harp{this, "harp"};
-    Named honth{this, "honth"};
-    Named pole{this, "pole"};
-    Named snowflake{this, "snowflake"};
-    Named visor{this, "visor"};
-    Named student{this, "student"};
-    Named song{this, "song"};
-    Named magic{this, "magic"};
-    Named noodle{this, "noodle"};
-    Named millimeter{this, "millimeter"};
-    Named eclipse{this, "eclipse"};
-    Named star{this, "star"};
+    VANTARO_NAMED_ROW(bread)
+    VANTARO_NAMED_ROW(cardigan)
+    VANTARO_NAMED_ROW(coast)
+    VANTARO_NAMED_ROW(puma)
+    VANTARO_NAMED_ROW(kindness)
+    VANTARO_NAMED_ROW(grandmother)
+    VANTARO_NAMED_ROW(sculpting)
+    VANTARO_NAMED_ROW(spear)
+    VANTARO_NAMED_ROW(tap)
+    VANTARO_NAMED_ROW(cast)
+    VANTARO_NAMED_ROW(force)
+    VANTARO_NAMED_ROW(harp)
+    VANTARO_NAMED_ROW(honth)
+    VANTARO_NAMED_ROW(pole)
+    VANTARO_NAMED_ROW(snowflake)
+    VANTARO_NAMED_ROW(visor)
+    VANTARO_NAMED_ROW(student)
+    VANTARO_NAMED_ROW(song)
+    VANTARO_NAMED_ROW(magic)
+    VANTARO_NAMED_ROW(noodle)
+    VANTARO_NAMED_ROW(millimeter)
+    VANTARO_NAMED_ROW(eclipse)
+    VANTARO_NAMED_ROW(star)
 };
 
 // A word for male nicknames (the key is the word).
-class CRandonmatic_Nick_Male : public DAORow<CRandonmatic_Nick_Male> {
+class CRandonmatic_Nick_Male : public CWordRow<CRandonmatic_Nick_Male> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Nick_Male";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Nick_Male>& columns() {
-        static const ColumnList<CRandonmatic_Nick_Male> list{{"id", &CRandonmatic_Nick_Male::id}};
-        return list;
-    }
 };
 using CRandonmatic_Nick_MalePtr = std::shared_ptr<CRandonmatic_Nick_Male>;
 
 class CRandonmatic_Nick_MaleDAO : public NamedRowTable<CRandonmatic_Nick_Male> {
   public:
-    Named affair{this, "affair"};
-    Named son{this, "son"};
-    Named assignment{this, "assignment"};
-    Named magazine{this, "magazine"};
-    Named song{this, "song"};
-    Named description{this, "description"};
-    Named control{this, "control"};
-    Named sympathy{this, "sympathy"};
-    Named tea{this, "tea"};
-    Named piano{this, "piano"};
-    Named committee{this, "committee"};
-    Named dirt{this, "dirt"};
-    Named safety{this, "safety"};
-    Named meaning{this, "meaning"};
-    Named newspaper{this, "newspaper"};
-    Named dad{this, "dad"};
-    Named government{this, "government"};
-    Named college{this, "college"};
-    Named engine{this, "engine"};
-    Named pizza{this, "pizza"};
-    Named hellcat{this, "hellcat"};
-    Named meat{this, "meat"};
-    Named message{this, "message"};
-    Named wingman{this, "wingman"};
-    Named actor{this, "actor"};
-    Named barber{this, "barber"};
-    Named emu{this, "emu"};
-    Named gasoline{this, "gasoline"};
-    Named hurry{this, "hurry"};
-    Named loss{this, "loss"};
-    Named night{this, "night"};
-    Named passenger{this, "passenger"};
-    Named ridge{this, "ridge"};
-    Named shine{this, "shine"};
-    Named range{this, "range"};
-    Named spy{this, "spy"};
-    Named stock{this, "stock"};
-    Named boss{this, "boss"};
-    Named clerk{this, "clerk"};
+    VANTARO_NAMED_ROW(affair)
+    VANTARO_NAMED_ROW(son)
+    VANTARO_NAMED_ROW(assignment)
+    VANTARO_NAMED_ROW(magazine)
+    VANTARO_NAMED_ROW(song)
+    VANTARO_NAMED_ROW(description)
+    VANTARO_NAMED_ROW(control)
+    VANTARO_NAMED_ROW(sympathy)
+    VANTARO_NAMED_ROW(tea)
+    VANTARO_NAMED_ROW(piano)
+    VANTARO_NAMED_ROW(committee)
+    VANTARO_NAMED_ROW(dirt)
+    VANTARO_NAMED_ROW(safety)
+    VANTARO_NAMED_ROW(meaning)
+    VANTARO_NAMED_ROW(newspaper)
+    VANTARO_NAMED_ROW(dad)
+    VANTARO_NAMED_ROW(government)
+    VANTARO_NAMED_ROW(college)
+    VANTARO_NAMED_ROW(engine)
+    VANTARO_NAMED_ROW(pizza)
+    VANTARO_NAMED_ROW(hellcat)
+    VANTARO_NAMED_ROW(meat)
+    VANTARO_NAMED_ROW(message)
+    VANTARO_NAMED_ROW(wingman)
+    VANTARO_NAMED_ROW(actor)
+    VANTARO_NAMED_ROW(barber)
+    VANTARO_NAMED_ROW(emu)
+    VANTARO_NAMED_ROW(gasoline)
+    VANTARO_NAMED_ROW(hurry)
+    VANTARO_NAMED_ROW(loss)
+    VANTARO_NAMED_ROW(night)
+    VANTARO_NAMED_ROW(passenger)
+    VANTARO_NAMED_ROW(ridge)
+    VANTARO_NAMED_ROW(shine)
+    VANTARO_NAMED_ROW(range)
+    VANTARO_NAMED_ROW(spy)
+    VANTARO_NAMED_ROW(stock)
+    VANTARO_NAMED_ROW(boss)
+    VANTARO_NAMED_ROW(clerk)
 };
 
 // A word for team names (the key is the word).
-class CRandonmatic_Team_Names : public DAORow<CRandonmatic_Team_Names> {
+class CRandonmatic_Team_Names : public CWordRow<CRandonmatic_Team_Names> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Team_Names";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Team_Names>& columns() {
-        static const ColumnList<CRandonmatic_Team_Names> list{{"id", &CRandonmatic_Team_Names::id}};
-        return list;
-    }
 };
 using CRandonmatic_Team_NamesPtr = std::shared_ptr<CRandonmatic_Team_Names>;
 
 class CRandonmatic_Team_NamesDAO : public NamedRowTable<CRandonmatic_Team_Names> {
   public:
-    Named Baiters{this, "Baiters"};
-    Named Cereal{this, "Cereal"};
-    Named Krakenators{this, "Krakenators"};
-    Named Beard{this, "Beard"};
-    Named fighting{this, "fighting"};
-    Named meatballs{this, "meatballs"};
-    Named Brothers{this, "Brothers"};
-    Named Dogs{this, "Dogs"};
-    Named Buckets{this, "Buckets"};
-    Named Bananas{this, "Bananas"};
-    Named Logic{this, "Logic"};
-    Named Fangs{this, "Fangs"};
-    Named Mountains{this, "Mountains"};
-    Named Sharks{this, "Sharks"};
-    Named Daggers{this, "Daggers"};
-    Named Boots{this, "Boots"};
-    Named Puppies{this, "Puppies"};
+    VANTARO_NAMED_ROW(Baiters)
+    VANTARO_NAMED_ROW(Cereal)
+    VANTARO_NAMED_ROW(Krakenators)
+    VANTARO_NAMED_ROW(Beard)
+    VANTARO_NAMED_ROW(fighting)
+    VANTARO_NAMED_ROW(meatballs)
+    VANTARO_NAMED_ROW(Brothers)
+    VANTARO_NAMED_ROW(Dogs)
+    VANTARO_NAMED_ROW(Buckets)
+    VANTARO_NAMED_ROW(Bananas)
+    VANTARO_NAMED_ROW(Logic)
+    VANTARO_NAMED_ROW(Fangs)
+    VANTARO_NAMED_ROW(Mountains)
+    VANTARO_NAMED_ROW(Sharks)
+    VANTARO_NAMED_ROW(Daggers)
+    VANTARO_NAMED_ROW(Boots)
+    VANTARO_NAMED_ROW(Puppies)
 };
 
 // A prefix for team names (the key is the word).
-class CRandonmatic_Team_Prefix : public DAORow<CRandonmatic_Team_Prefix> {
+class CRandonmatic_Team_Prefix : public CWordRow<CRandonmatic_Team_Prefix> {
   public:
     static constexpr const char* kTableName = "Randonmatic_Team_Prefix";
-    DbString id;
-
-    static const ColumnList<CRandonmatic_Team_Prefix>& columns() {
-        static const ColumnList<CRandonmatic_Team_Prefix> list{
-            {"id", &CRandonmatic_Team_Prefix::id}};
-        return list;
-    }
 };
 using CRandonmatic_Team_PrefixPtr = std::shared_ptr<CRandonmatic_Team_Prefix>;
 
 class CRandonmatic_Team_PrefixDAO : public NamedRowTable<CRandonmatic_Team_Prefix> {
   public:
-    Named Master{this, "Master"};
-    Named Killers{this, "Killers"};
-    Named Gang{this, "Gang"};
-    Named bags{this, "bags"};
-    Named Nightmare{this, "Nightmare"};
-    Named Doom{this, "Doom"};
-    Named Two{this, "Two"};
-    Named one{this, "one"};
-    Named four{this, "four"};
-    Named Mad{this, "Mad"};
-    Named Rambling{this, "Rambling"};
-    Named Blue{this, "Blue"};
-    Named Electric{this, "Electric"};
-    Named Blazing{this, "Blazing"};
-    Named Fiery{this, "Fiery"};
-    Named Magnetic{this, "Magnetic"};
-    Named Impossible{this, "Impossible"};
+    VANTARO_NAMED_ROW(Master)
+    VANTARO_NAMED_ROW(Killers)
+    VANTARO_NAMED_ROW(Gang)
+    VANTARO_NAMED_ROW(bags)
+    VANTARO_NAMED_ROW(Nightmare)
+    VANTARO_NAMED_ROW(Doom)
+    VANTARO_NAMED_ROW(Two)
+    VANTARO_NAMED_ROW(one)
+    VANTARO_NAMED_ROW(four)
+    VANTARO_NAMED_ROW(Mad)
+    VANTARO_NAMED_ROW(Rambling)
+    VANTARO_NAMED_ROW(Blue)
+    VANTARO_NAMED_ROW(Electric)
+    VANTARO_NAMED_ROW(Blazing)
+    VANTARO_NAMED_ROW(Fiery)
+    VANTARO_NAMED_ROW(Magnetic)
+    VANTARO_NAMED_ROW(Impossible)
 };
 
 }  // namespace DB

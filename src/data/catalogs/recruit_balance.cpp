@@ -20,10 +20,9 @@ namespace {
 
 using Recruit = CCeo_GameBalance_RecruitDAO;
 
-// The balance table, or an empty one before the first load (every key then reads 0).
+// The balance table (before the first load an empty one: every key then reads 0).
 const Recruit& recruit() {
-    static const Recruit empty;
-    return DAO::Ceo_GameBalance_Recruit ? *DAO::Ceo_GameBalance_Recruit : empty;
+    return *DAO::Ceo_GameBalance_Recruit;
 }
 
 // A balance value truncated to a whole number.
@@ -106,7 +105,7 @@ std::shared_ptr<ContractInfo> CCeo_GameBalance_RecruitDAO::CalculateAskingContra
     else
         asking->role = TeamRoleType::BENCH;
 
-    auto bio = DAO::Character_Bio ? DAO::Character_Bio->getByid(gamer.id.get()) : nullptr;
+    auto bio = DAO::Character_Bio->getByid(gamer.id.get());
     if (!bio)
         engine::Log::warning("Gamer data id " + std::to_string(gamer.id.get()) +
                              " has no character bio; he asks for a one-year contract");

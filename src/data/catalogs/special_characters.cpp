@@ -21,9 +21,7 @@ bool CCeo_List_Special_Characters_EffectsDAO::isTimed(SpecialCharacterEffectType
 SpecialCharacterEffect::SpecialCharacterEffect(std::string effectId, float effectAmount,
                                                float start, float end)
     : id(std::move(effectId)), amount(effectAmount), startTime(start), endTime(end) {
-    auto row = DAO::Ceo_List_Special_Characters_Effects
-                   ? DAO::Ceo_List_Special_Characters_Effects->getByid(DbString(id))
-                   : nullptr;
+    auto row = DAO::Ceo_List_Special_Characters_Effects->getByid(DbString(id));
     auto type = row ? CCeo_List_Special_Characters_EffectsDAO::typeOf(*row) : std::nullopt;
     if (type)
         effectType = *type;

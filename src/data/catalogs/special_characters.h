@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/enum_util.h"
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -17,29 +18,19 @@ namespace DB {
 class CCeo_List_Special_Characters : public DAORow<CCeo_List_Special_Characters> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Special_Characters";
-    DbString id;
-    DbString name_locale;
-    DbString sex;
-    DbString body_template_id;
-    DbString cloth_template_id;
-    DbString anchor_type;
-    DbString fx_prefab_path;
-    DbString animator;
-    DbString audio_fx;
-
-    static const ColumnList<CCeo_List_Special_Characters>& columns() {
-        static const ColumnList<CCeo_List_Special_Characters> list{
-            {"id", &CCeo_List_Special_Characters::id},
-            {"name_locale", &CCeo_List_Special_Characters::name_locale},
-            {"sex", &CCeo_List_Special_Characters::sex},
-            {"body_template_id", &CCeo_List_Special_Characters::body_template_id},
-            {"cloth_template_id", &CCeo_List_Special_Characters::cloth_template_id},
-            {"anchor_type", &CCeo_List_Special_Characters::anchor_type},
-            {"fx_prefab_path", &CCeo_List_Special_Characters::fx_prefab_path},
-            {"animator", &CCeo_List_Special_Characters::animator},
-            {"audio_fx", &CCeo_List_Special_Characters::audio_fx}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Special_Characters(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                            \
+    COLUMN(DbString, name_locale)                                   \
+    COLUMN(DbString, sex)                                           \
+    COLUMN(DbString, body_template_id)                              \
+    COLUMN(DbString, cloth_template_id)                             \
+    COLUMN(DbString, anchor_type)                                   \
+    COLUMN(DbString, fx_prefab_path)                                \
+    COLUMN(DbString, animator)                                      \
+    COLUMN(DbString, audio_fx)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Special_Characters)
 };
 using CCeo_List_Special_CharactersPtr = std::shared_ptr<CCeo_List_Special_Characters>;
 
@@ -60,32 +51,25 @@ using CCeo_List_Special_CharactersPtr = std::shared_ptr<CCeo_List_Special_Charac
     X(retired_champion)
 // clang-format on
 
-class CCeo_List_Special_CharactersDAO : public TableAccess<CCeo_List_Special_Characters> {
+class CCeo_List_Special_CharactersDAO : public NamedRowTable<CCeo_List_Special_Characters> {
   public:
-    VANTARO_NAMED_ROWS(VANTARO_VISITOR_ROWS)
+    VANTARO_VISITOR_ROWS(VANTARO_NAMED_ROW)
 };
 
 // An effect a visitor's story can have: type, texts, amount and duration.
 class CCeo_List_Special_Characters_Effects : public DAORow<CCeo_List_Special_Characters_Effects> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Special_Characters_Effects";
-    DbString id;
-    DbString effect_type;
-    DbString title_locale;
-    DbString descr_locale;
-    float amount = 0;
-    float duration = 0;
-
-    static const ColumnList<CCeo_List_Special_Characters_Effects>& columns() {
-        static const ColumnList<CCeo_List_Special_Characters_Effects> list{
-            {"id", &CCeo_List_Special_Characters_Effects::id},
-            {"effect_type", &CCeo_List_Special_Characters_Effects::effect_type},
-            {"title_locale", &CCeo_List_Special_Characters_Effects::title_locale},
-            {"descr_locale", &CCeo_List_Special_Characters_Effects::descr_locale},
-            {"amount", &CCeo_List_Special_Characters_Effects::amount},
-            {"duration", &CCeo_List_Special_Characters_Effects::duration}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Special_Characters_Effects(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                                    \
+    COLUMN(DbString, effect_type)                                           \
+    COLUMN(DbString, title_locale)                                          \
+    COLUMN(DbString, descr_locale)                                          \
+    COLUMN(float, amount)                                                   \
+    COLUMN(float, duration)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Special_Characters_Effects)
 };
 using CCeo_List_Special_Characters_EffectsPtr =
     std::shared_ptr<CCeo_List_Special_Characters_Effects>;
@@ -141,7 +125,7 @@ using CCeo_List_Special_Characters_EffectsPtr =
 // clang-format on
 
 class CCeo_List_Special_Characters_EffectsDAO
-    : public TableAccess<CCeo_List_Special_Characters_Effects> {
+    : public NamedRowTable<CCeo_List_Special_Characters_Effects> {
   public:
     VANTARO_NESTED_ENUM(SpecialCharacterEffectType, int, BROKEN_STRUCTURE = 0, BONUS_ENERGY = 1,
                         BONUS_CHEMISTRY = 2, BONUS_SCOUTING = 3, BONUS_TRAINING = 4, BONUS_HYPE = 5,
@@ -149,7 +133,7 @@ class CCeo_List_Special_Characters_EffectsDAO
                         DEBUFF_TRAINING = 9, DEBUFF_HYPE = 10, GAMER_OUT = 11, MONEY_PAY = 12,
                         MONEY_INCOME = 13, FOLLOWERS_LOSE = 14, FOLLOWERS_GAIN = 15);
 
-    VANTARO_NAMED_ROWS(VANTARO_EFFECT_ROWS)
+    VANTARO_EFFECT_ROWS(VANTARO_NAMED_ROW)
 
     // The type of an effect row, its name read ignoring case; none for a name of no type.
     static std::optional<SpecialCharacterEffectType> typeOf(

@@ -5,6 +5,7 @@
 #include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
+#include "data/catalogs/special_characters.h"
 #include "data/club/current_house.h"
 #include "data/league/contracts.h"
 #include "data/store/dao.h"
@@ -27,7 +28,6 @@ int clubTeamId() {
 }
 
 size_t clubContracts() {
-    if (!DAO::kyn_team_member) return 0;
     return DAO::kyn_team_member->fillWhere(&Ckyn_team_member::id_team, clubTeamId()).size();
 }
 
@@ -37,7 +37,6 @@ bool hasResult(const Story& story, const char* result) {
 }
 
 StoryList storiesOfHouse() {
-    if (!DAO::Ceo_List_Special_Characters_Histories) return {};
     int house = currentHouseId();
     return DAO::Ceo_List_Special_Characters_Histories->fillIf(
         [house](const Story& story) { return story.house_unlock <= house; });
@@ -91,7 +90,7 @@ CCeo_List_Special_Characters_HistoriesPtr CCeo_List_Special_Characters_Histories
     auto& log = DAO::Ceo_Special_Characters_Histories_Log;
     StoryList stories;
     for (const auto& story : storiesOfHouse())
-        if (story->repeatable || !log || !log->getByid(story->id)) stories.push_back(story);
+        if (story->repeatable || !log->getByid(story->id)) stories.push_back(story);
 
     bool fewContracts = clubContracts() <= 5;
     bool repairDone = CCeo_MissionsDAO::isMissionCompleted("STRUCTURES_REPAIR");
@@ -103,7 +102,7 @@ CCeo_List_Special_Characters_HistoriesPtr CCeo_List_Special_Characters_Histories
     }
 
     auto story = drawOne(allowed);
-    if (story && storeStartedLog && log) {
+    if (story && storeStartedLog) {
         if (auto row = log->getByid(story->id)) {
             row->amount += 1;
         } else {
@@ -123,10 +122,9 @@ CCeo_List_Special_Characters_HistoriesDAO::getRandomHistoryForTutorial() {
 
 std::vector<SpecialCharacterEffect> CCeo_Special_Characters_Effects_StateDAO::GetCurrentEffects() {
     std::vector<SpecialCharacterEffect> effects;
-    if (!DAO::Ceo_Special_Characters_Effects_State) return effects;
     auto& catalog = DAO::Ceo_List_Special_Characters_Effects;
     for (const auto& row : DAO::Ceo_Special_Characters_Effects_State->datos) {
-        auto effect = catalog ? catalog->getByid(row->id.get()) : nullptr;
+        auto effect = catalog->getByid(row->id.get());
         effects.emplace_back(row->id.get().str(), effect ? effect->amount : 1.0f, row->startTime,
                              row->endTime);
     }
@@ -151,11 +149,10 @@ CCeo_Special_Characters_Effects_StateDAO::GetTotalBonusMultiplierToTaskStatus(
 }
 
 void CCeo_Special_Characters_Effects_StateDAO::clearAllEffects() {
-    if (auto& state = DAO::Ceo_Special_Characters_Effects_State) {
-        auto snapshot = state->fill();
-        for (const auto& row : *snapshot)
-            state->Delete(row);
-    }
+    auto& state = DAO::Ceo_Special_Characters_Effects_State;
+    auto snapshot = state->fill();
+    for (const auto& row : *snapshot)
+        state->Delete(row);
     if (ScheduleManager* clock = ScheduleManager::Instance.get())
         clock->ClearAllEventsOfType(CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END);
 }

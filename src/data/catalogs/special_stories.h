@@ -18,39 +18,24 @@ class CCeo_List_Special_Characters_Histories
     : public DAORow<CCeo_List_Special_Characters_Histories> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Special_Characters_Histories";
-    int id = 0;
-    DbString owner_id;
-    DbString dialogue_player;
-    DbString dialogue_npc;
-    DbString answer_locale_1;
-    DbString answer_locale_2;
-    DbString result_1a;
-    DbString result_1b;
-    DbString result_2a;
-    DbString result_2b;
-    DbString result_locale_1;
-    DbString result_locale_2;
-    bool repeatable = false;
-    int house_unlock = 0;
-
-    static const ColumnList<CCeo_List_Special_Characters_Histories>& columns() {
-        static const ColumnList<CCeo_List_Special_Characters_Histories> list{
-            {"id", &CCeo_List_Special_Characters_Histories::id},
-            {"owner_id", &CCeo_List_Special_Characters_Histories::owner_id},
-            {"dialogue_player", &CCeo_List_Special_Characters_Histories::dialogue_player},
-            {"dialogue_npc", &CCeo_List_Special_Characters_Histories::dialogue_npc},
-            {"answer_locale_1", &CCeo_List_Special_Characters_Histories::answer_locale_1},
-            {"answer_locale_2", &CCeo_List_Special_Characters_Histories::answer_locale_2},
-            {"result_1a", &CCeo_List_Special_Characters_Histories::result_1a},
-            {"result_1b", &CCeo_List_Special_Characters_Histories::result_1b},
-            {"result_2a", &CCeo_List_Special_Characters_Histories::result_2a},
-            {"result_2b", &CCeo_List_Special_Characters_Histories::result_2b},
-            {"result_locale_1", &CCeo_List_Special_Characters_Histories::result_locale_1},
-            {"result_locale_2", &CCeo_List_Special_Characters_Histories::result_locale_2},
-            {"repeatable", &CCeo_List_Special_Characters_Histories::repeatable},
-            {"house_unlock", &CCeo_List_Special_Characters_Histories::house_unlock}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Special_Characters_Histories(COLUMN, KEYED) \
+    COLUMN(int, id)                                                           \
+    COLUMN(DbString, owner_id)                                                \
+    COLUMN(DbString, dialogue_player)                                         \
+    COLUMN(DbString, dialogue_npc)                                            \
+    COLUMN(DbString, answer_locale_1)                                         \
+    COLUMN(DbString, answer_locale_2)                                         \
+    COLUMN(DbString, result_1a)                                               \
+    COLUMN(DbString, result_1b)                                               \
+    COLUMN(DbString, result_2a)                                               \
+    COLUMN(DbString, result_2b)                                               \
+    COLUMN(DbString, result_locale_1)                                         \
+    COLUMN(DbString, result_locale_2)                                         \
+    COLUMN(bool, repeatable)                                                  \
+    COLUMN(int, house_unlock)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Special_Characters_Histories)
 };
 using CCeo_List_Special_Characters_HistoriesPtr =
     std::shared_ptr<CCeo_List_Special_Characters_Histories>;
@@ -73,15 +58,12 @@ class CCeo_List_Special_Characters_HistoriesDAO
 class CCeo_Special_Characters_Histories_Log : public DAORow<CCeo_Special_Characters_Histories_Log> {
   public:
     static constexpr const char* kTableName = "Ceo_Special_Characters_Histories_Log";
-    SetOnceId<int> id;
-    int amount = 0;
-
-    static const ColumnList<CCeo_Special_Characters_Histories_Log>& columns() {
-        static const ColumnList<CCeo_Special_Characters_Histories_Log> list{
-            {"id", &CCeo_Special_Characters_Histories_Log::id},
-            {"amount", &CCeo_Special_Characters_Histories_Log::amount}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Special_Characters_Histories_Log(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                                               \
+    COLUMN(int, amount)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Special_Characters_Histories_Log)
 };
 using CCeo_Special_Characters_Histories_LogPtr =
     std::shared_ptr<CCeo_Special_Characters_Histories_Log>;
@@ -93,17 +75,13 @@ class CCeo_Special_Characters_Histories_LogDAO
 class CCeo_Special_Characters_Effects_State : public DAORow<CCeo_Special_Characters_Effects_State> {
   public:
     static constexpr const char* kTableName = "Ceo_Special_Characters_Effects_State";
-    SetOnceId<DbString> id;
-    float startTime = 0;
-    float endTime = 0;
-
-    static const ColumnList<CCeo_Special_Characters_Effects_State>& columns() {
-        static const ColumnList<CCeo_Special_Characters_Effects_State> list{
-            {"id", &CCeo_Special_Characters_Effects_State::id},
-            {"startTime", &CCeo_Special_Characters_Effects_State::startTime},
-            {"endTime", &CCeo_Special_Characters_Effects_State::endTime}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Special_Characters_Effects_State(COLUMN, KEYED) \
+    COLUMN(SetOnceId<DbString>, id)                                          \
+    COLUMN(float, startTime)                                                 \
+    COLUMN(float, endTime)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Special_Characters_Effects_State)
 };
 using CCeo_Special_Characters_Effects_StatePtr =
     std::shared_ptr<CCeo_Special_Characters_Effects_State>;

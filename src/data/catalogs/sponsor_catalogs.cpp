@@ -13,7 +13,6 @@ TSResourceEntry CCeo_List_Sponsors_EventsDAO::GetEventSprite(
 
 CCeo_List_Sponsors_ObjectivesDAO::RowPtr
 CCeo_List_Sponsors_ObjectivesDAO::GetObjectiveMetFromLeaguePosition(int leaguePosition) {
-    if (!DAO::Ceo_List_Sponsors_Objectives) return nullptr;
     // A copy: the shared list stays in table order.
     List objectives = *DAO::Ceo_List_Sponsors_Objectives->fill();
     ListSort::sort(objectives, [](const RowPtr& a, const RowPtr& b) {

@@ -16,37 +16,23 @@ namespace DB {
 class CCeo_List_Sponsors_Events : public DAORow<CCeo_List_Sponsors_Events> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Sponsors_Events";
-    int id = 0;
-    DbString locale;
-    int duration = 0;
-    int cost = 0;
-    int energy = 0;
-    int concentration = 0;
-    int mood = 0;
-    int followers_min = 0;
-    int followers_max = 0;
-    int hype = 0;
-    int weight = 0;
-    int start_hour_min = 0;
-    int start_hour_max = 0;
-
-    static const ColumnList<CCeo_List_Sponsors_Events>& columns() {
-        static const ColumnList<CCeo_List_Sponsors_Events> list{
-            {"id", &CCeo_List_Sponsors_Events::id},
-            {"locale", &CCeo_List_Sponsors_Events::locale},
-            {"duration", &CCeo_List_Sponsors_Events::duration},
-            {"cost", &CCeo_List_Sponsors_Events::cost},
-            {"energy", &CCeo_List_Sponsors_Events::energy},
-            {"concentration", &CCeo_List_Sponsors_Events::concentration},
-            {"mood", &CCeo_List_Sponsors_Events::mood},
-            {"followers_min", &CCeo_List_Sponsors_Events::followers_min},
-            {"followers_max", &CCeo_List_Sponsors_Events::followers_max},
-            {"hype", &CCeo_List_Sponsors_Events::hype},
-            {"weight", &CCeo_List_Sponsors_Events::weight},
-            {"start_hour_min", &CCeo_List_Sponsors_Events::start_hour_min},
-            {"start_hour_max", &CCeo_List_Sponsors_Events::start_hour_max}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Sponsors_Events(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(DbString, locale)                                     \
+    COLUMN(int, duration)                                        \
+    COLUMN(int, cost)                                            \
+    COLUMN(int, energy)                                          \
+    COLUMN(int, concentration)                                   \
+    COLUMN(int, mood)                                            \
+    COLUMN(int, followers_min)                                   \
+    COLUMN(int, followers_max)                                   \
+    COLUMN(int, hype)                                            \
+    COLUMN(int, weight)                                          \
+    COLUMN(int, start_hour_min)                                  \
+    COLUMN(int, start_hour_max)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Sponsors_Events)
 };
 using CCeo_List_Sponsors_EventsPtr = std::shared_ptr<CCeo_List_Sponsors_Events>;
 
@@ -60,19 +46,14 @@ class CCeo_List_Sponsors_EventsDAO : public TableAccess<CCeo_List_Sponsors_Event
 class CCeo_List_Sponsors_Objectives : public DAORow<CCeo_List_Sponsors_Objectives> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Sponsors_Objectives";
-    int id = 0;
-    DbString locale;
-    int min_pos = 0;
-    float bonus_multiplier = 0;
-
-    static const ColumnList<CCeo_List_Sponsors_Objectives>& columns() {
-        static const ColumnList<CCeo_List_Sponsors_Objectives> list{
-            {"id", &CCeo_List_Sponsors_Objectives::id},
-            {"locale", &CCeo_List_Sponsors_Objectives::locale},
-            {"min_pos", &CCeo_List_Sponsors_Objectives::min_pos},
-            {"bonus_multiplier", &CCeo_List_Sponsors_Objectives::bonus_multiplier}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Sponsors_Objectives(COLUMN, KEYED) \
+    COLUMN(int, id)                                                  \
+    COLUMN(DbString, locale)                                         \
+    COLUMN(int, min_pos)                                             \
+    COLUMN(float, bonus_multiplier)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Sponsors_Objectives)
 };
 using CCeo_List_Sponsors_ObjectivesPtr = std::shared_ptr<CCeo_List_Sponsors_Objectives>;
 
@@ -93,23 +74,16 @@ VANTARO_ENUM(SponsorChallengeType, int, NONE = 0, WIN_ROUNDS = 1, KILL_ENEMIES_T
 class CCeo_List_Sponsor_Challenges : public DAORow<CCeo_List_Sponsor_Challenges> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Sponsor_Challenges";
-    int id = 0;
-    DbString name;
-    DbString challenge_type;
-    int amount_required = 0;
-    int reward = 0;
-    int team_rival_echelon = 0;
-
-    static const ColumnList<CCeo_List_Sponsor_Challenges>& columns() {
-        static const ColumnList<CCeo_List_Sponsor_Challenges> list{
-            {"id", &CCeo_List_Sponsor_Challenges::id},
-            {"name", &CCeo_List_Sponsor_Challenges::name},
-            {"challenge_type", &CCeo_List_Sponsor_Challenges::challenge_type},
-            {"amount_required", &CCeo_List_Sponsor_Challenges::amount_required},
-            {"reward", &CCeo_List_Sponsor_Challenges::reward},
-            {"team_rival_echelon", &CCeo_List_Sponsor_Challenges::team_rival_echelon}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Sponsor_Challenges(COLUMN, KEYED) \
+    COLUMN(int, id)                                                 \
+    COLUMN(DbString, name)                                          \
+    COLUMN(DbString, challenge_type)                                \
+    COLUMN(int, amount_required)                                    \
+    COLUMN(int, reward)                                             \
+    COLUMN(int, team_rival_echelon)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Sponsor_Challenges)
 };
 using CCeo_List_Sponsor_ChallengesPtr = std::shared_ptr<CCeo_List_Sponsor_Challenges>;
 
@@ -127,15 +101,12 @@ class CCeo_List_Sponsor_ChallengesDAO : public TableAccess<CCeo_List_Sponsor_Cha
 class CCeo_List_Sponsor_Default : public DAORow<CCeo_List_Sponsor_Default> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Sponsor_Default";
-    int id = 0;
-    int sponsorId = 0;
-
-    static const ColumnList<CCeo_List_Sponsor_Default>& columns() {
-        static const ColumnList<CCeo_List_Sponsor_Default> list{
-            {"id", &CCeo_List_Sponsor_Default::id},
-            {"sponsorId", &CCeo_List_Sponsor_Default::sponsorId}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Sponsor_Default(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(int, sponsorId)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Sponsor_Default)
 };
 using CCeo_List_Sponsor_DefaultPtr = std::shared_ptr<CCeo_List_Sponsor_Default>;
 

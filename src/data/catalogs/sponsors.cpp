@@ -13,6 +13,7 @@
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
 #include "data/league/club_season.h"
+#include "data/league/fixtures.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
@@ -38,7 +39,6 @@ int clubDivision() {
 template <class Pred>
 CCeo_List_SponsorsDAO::List offered(Pred keep) {
     CCeo_List_SponsorsDAO::List out;
-    if (!DAO::Ceo_List_Sponsors) return out;
     int division = clubDivision();
     std::vector<std::pair<int, CCeo_List_SponsorsPtr>> ranked;
     for (const auto& row : *DAO::Ceo_List_Sponsors->fill()) {
@@ -105,11 +105,9 @@ CCeo_List_SponsorsDAO::RowPtr CCeo_List_SponsorsDAO::getCandidateSponsorForObjec
 }
 
 SponsorRelationType CCeo_List_SponsorsDAO::getSponsorRelation(int sponsorId, int seasonNum) {
-    auto state = DAO::Ceo_Sponsor_State
-                     ? DAO::Ceo_Sponsor_State->findFirstIf([&](const CCeo_Sponsor_State& s) {
-                           return s.id_sponsor == sponsorId && s.season == seasonNum;
-                       })
-                     : nullptr;
+    auto state = DAO::Ceo_Sponsor_State->findFirstIf([&](const CCeo_Sponsor_State& s) {
+        return s.id_sponsor == sponsorId && s.season == seasonNum;
+    });
     if (!state) return SponsorRelationType::NORMAL;
     float r = state->team_relation;
     if (r <= BAD_RELATION_LIMIT) return SponsorRelationType::BAD;
@@ -119,10 +117,8 @@ SponsorRelationType CCeo_List_SponsorsDAO::getSponsorRelation(int sponsorId, int
 
 bool CCeo_List_SponsorsDAO::checkSponsorRelation(float prevRel, const CCeo_Sponsor_State& state) {
     if (!(prevRel > BAD_RELATION_LIMIT && state.team_relation < BAD_RELATION_LIMIT)) return false;
-    auto mailTemplate = DAO::Template_KYN_Mails
-                            ? DAO::Template_KYN_Mails->findFirst(
-                                  &CTemplate_KYN_Mails::condition_type, "LOW_RELATION")
-                            : nullptr;
+    auto mailTemplate =
+        DAO::Template_KYN_Mails->findFirst(&CTemplate_KYN_Mails::condition_type, "LOW_RELATION");
     if (!mailTemplate) {
         engine::Log::warning("No LOW_RELATION mail template");
         return false;
@@ -132,16 +128,13 @@ bool CCeo_List_SponsorsDAO::checkSponsorRelation(float prevRel, const CCeo_Spons
 }
 
 void CCeo_List_SponsorsDAO::GenerateAllSeasonEvents() {
-    if (DAO::Ceo_Sponsor_State)
-        for (const auto& state : DAO::Ceo_Sponsor_State->fillByactive(1))
-            GenerateSeasonEvents(state);
+    for (const auto& state : DAO::Ceo_Sponsor_State->fillByactive(1))
+        GenerateSeasonEvents(state);
     GenerateWeekCalendars();
 }
 
 void CCeo_List_SponsorsDAO::GenerateSeasonEvents(const StatePtr& state) {
-    auto sponsor = state && DAO::Ceo_List_Sponsors
-                       ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor)
-                       : nullptr;
+    auto sponsor = state ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor) : nullptr;
     if (!sponsor) {
         engine::Log::error("No sponsor in the catalog for a contract to plan");
         return;
@@ -162,9 +155,7 @@ void CCeo_List_SponsorsDAO::GenerateSeasonEvents(const StatePtr& state) {
 }
 
 void CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(const StatePtr& state) {
-    auto sponsor = state && DAO::Ceo_List_Sponsors
-                       ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor)
-                       : nullptr;
+    auto sponsor = state ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor) : nullptr;
     if (!sponsor || !ScheduleManager::Instance) {
         engine::Log::error("No sponsor or clock for a secondary contract to plan");
         return;
@@ -187,7 +178,7 @@ bool CCeo_List_SponsorsDAO::planEvents(const StatePtr& state, int baseCount,
     auto sponsor = DAO::Ceo_List_Sponsors->getByid(state->id_sponsor);
     int n = static_cast<int>(club_season::restingTimePercentage() * baseCount);
     state->events_created = n;
-    if (DAO::Ceo_Sponsor_State) DAO::Ceo_Sponsor_State->save(state, true);
+    DAO::Ceo_Sponsor_State->save(state, true);
 
     std::vector<EventPtr> events;
     for (int i = 0; i < n; ++i) {
@@ -196,13 +187,13 @@ bool CCeo_List_SponsorsDAO::planEvents(const StatePtr& state, int baseCount,
         events.push_back(e);
     }
     std::vector<CCeo_List_Sponsors_EventsPtr> types;
-    if (DAO::Ceo_List_Sponsors_Events) types = *DAO::Ceo_List_Sponsors_Events->fill();
+    types = *DAO::Ceo_List_Sponsors_Events->fill();
     auto table = drawTable(types);
     auto freeDays = FreeDays(window);
     int eventCount = static_cast<int>(events.size());
     int freeCount = static_cast<int>(freeDays.size());
 
-    if (eventCount == 0 || freeCount == 0 || !DAO::Ceo_Sponsor_Event) {
+    if (eventCount == 0 || freeCount == 0) {
         engine::Log::info("<color=yellow>***** Can not create events!!! (" +
                           std::to_string(eventCount) + "," + std::to_string(freeCount) +
                           ")</color>");
@@ -239,11 +230,9 @@ bool CCeo_List_SponsorsDAO::planEvents(const StatePtr& state, int baseCount,
 
 std::vector<int> CCeo_List_SponsorsDAO::FreeDays(const PlanWindow& window) {
     auto matches = club_season::clubMatches(window.matchLow, window.high);
-    std::vector<std::shared_ptr<CCeo_Sponsor_Event>> planned;
-    if (DAO::Ceo_Sponsor_Event)
-        planned = DAO::Ceo_Sponsor_Event->fillIf([&](const CCeo_Sponsor_Event& e) {
-            return window.eventLow < e.time && e.time < window.high;
-        });
+    auto planned = DAO::Ceo_Sponsor_Event->fillIf([&](const CCeo_Sponsor_Event& e) {
+        return window.eventLow < e.time && e.time < window.high;
+    });
     std::vector<int> days;
     for (int d = window.firstDay; static_cast<float>(d) < window.high; ++d) {
         float lo = static_cast<float>(d), hi = static_cast<float>(d + 1);
@@ -280,7 +269,7 @@ float CCeo_List_SponsorsDAO::weekCalendarLookAhead(float now) {
 
 void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
     auto* clock = ScheduleManager::Instance.get();
-    if (!clock || !DAO::Ceo_Sponsor_Event) {
+    if (!clock) {
         engine::Log::error("GenerateWeekCalendars needs the clock and the sponsor events");
         return;
     }
@@ -315,7 +304,6 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
 }
 
 std::vector<CCeo_List_SponsorsDAO::EventPtr> CCeo_List_SponsorsDAO::GetAllActiveEvents() {
-    if (!DAO::Ceo_Sponsor_Event) return {};
     return DAO::Ceo_Sponsor_Event->fillBycalendar_created(1);
 }
 
@@ -328,11 +316,10 @@ void CCeo_List_SponsorsDAO::deleteAllEventsForSponsor(int sponsorId) {
 void CCeo_List_SponsorsDAO::DeleteAllSponsorStatesForSponsor(const StatePtr& state) {
     if (!state) return;
     deleteAllEventsForSponsor(state->id_sponsor);
-    if (DAO::Ceo_Sponsor_State) DAO::Ceo_Sponsor_State->Delete(state);
+    DAO::Ceo_Sponsor_State->Delete(state);
 }
 
 void CCeo_List_SponsorsDAO::DeleteAllSponsorStates() {
-    if (!DAO::Ceo_Sponsor_State) return;
     auto states = *DAO::Ceo_Sponsor_State->fill();
     for (const auto& state : states)
         DeleteAllSponsorStatesForSponsor(state);

@@ -19,33 +19,21 @@ namespace DB {
 class CCeo_List_Sponsors : public DAORow<CCeo_List_Sponsors> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Sponsors";
-    int id = 0;
-    DbString name;
-    DbString unlock_at_league;
-    int seasson_money = 0;
-    int id_objective = 0;
-    int objective_money = 0;
-    int seasson_events = 0;
-    int bonus_win_match = 0;
-    int bonus_ratio = 0;
-    float win_percentage_required = 0;
-    float secondary_multiplier = 0;
-
-    static const ColumnList<CCeo_List_Sponsors>& columns() {
-        static const ColumnList<CCeo_List_Sponsors> list{
-            {"id", &CCeo_List_Sponsors::id},
-            {"name", &CCeo_List_Sponsors::name},
-            {"unlock_at_league", &CCeo_List_Sponsors::unlock_at_league},
-            {"seasson_money", &CCeo_List_Sponsors::seasson_money},
-            {"id_objective", &CCeo_List_Sponsors::id_objective},
-            {"objective_money", &CCeo_List_Sponsors::objective_money},
-            {"seasson_events", &CCeo_List_Sponsors::seasson_events},
-            {"bonus_win_match", &CCeo_List_Sponsors::bonus_win_match},
-            {"bonus_ratio", &CCeo_List_Sponsors::bonus_ratio},
-            {"win_percentage_required", &CCeo_List_Sponsors::win_percentage_required},
-            {"secondary_multiplier", &CCeo_List_Sponsors::secondary_multiplier}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Sponsors(COLUMN, KEYED) \
+    COLUMN(int, id)                                       \
+    COLUMN(DbString, name)                                \
+    COLUMN(DbString, unlock_at_league)                    \
+    COLUMN(int, seasson_money)                            \
+    COLUMN(int, id_objective)                             \
+    COLUMN(int, objective_money)                          \
+    COLUMN(int, seasson_events)                           \
+    COLUMN(int, bonus_win_match)                          \
+    COLUMN(int, bonus_ratio)                              \
+    COLUMN(float, win_percentage_required)                \
+    COLUMN(float, secondary_multiplier)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Sponsors)
 };
 using CCeo_List_SponsorsPtr = std::shared_ptr<CCeo_List_Sponsors>;
 

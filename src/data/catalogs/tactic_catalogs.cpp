@@ -16,9 +16,7 @@ CCeo_List_Tactic_PrioritiesDAO::TacticStats CCeo_List_Tactic_PrioritiesDAO::GetT
     const int ids[4] = {tactic.priority_01, tactic.priority_02, tactic.priority_03,
                         tactic.priority_04};
     for (size_t i = 0; i < 4; ++i) {
-        auto priority = DAO::Ceo_List_Tactic_Priorities
-                            ? DAO::Ceo_List_Tactic_Priorities->getByid(ids[i])
-                            : nullptr;
+        auto priority = DAO::Ceo_List_Tactic_Priorities->getByid(ids[i]);
         if (!priority) continue;
         float weight = PrioritiesBonus[i];
         stats.hero_attack += weight * static_cast<float>(priority->hero_attack);
@@ -34,8 +32,7 @@ namespace {
 
 // The localised text of the skill's key plus a suffix; "" when the skill is unknown.
 std::string tacticalSkillText(int skillId, const char* suffix) {
-    auto skill =
-        DAO::Ceo_List_Tacticals_Skills ? DAO::Ceo_List_Tacticals_Skills->getByid(skillId) : nullptr;
+    auto skill = DAO::Ceo_List_Tacticals_Skills->getByid(skillId);
     if (!skill) {
         engine::Log::warning("Tactical skill not found: " + std::to_string(skillId));
         return {};

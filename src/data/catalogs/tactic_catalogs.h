@@ -18,25 +18,17 @@ class CCeo_Tactics_Qor;
 class CCeo_List_Tactic_Priorities : public DAORow<CCeo_List_Tactic_Priorities> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Tactic_Priorities";
-    int id = 0;
-    DbString loca_name;
-    int hero_attack = 0;
-    int hero_defense = 0;
-    int core_attack = 0;
-    int core_defense = 0;
-    int iniciative = 0;
-
-    static const ColumnList<CCeo_List_Tactic_Priorities>& columns() {
-        static const ColumnList<CCeo_List_Tactic_Priorities> list{
-            {"id", &CCeo_List_Tactic_Priorities::id},
-            {"loca_name", &CCeo_List_Tactic_Priorities::loca_name},
-            {"hero_attack", &CCeo_List_Tactic_Priorities::hero_attack},
-            {"hero_defense", &CCeo_List_Tactic_Priorities::hero_defense},
-            {"core_attack", &CCeo_List_Tactic_Priorities::core_attack},
-            {"core_defense", &CCeo_List_Tactic_Priorities::core_defense},
-            {"iniciative", &CCeo_List_Tactic_Priorities::iniciative}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Tactic_Priorities(COLUMN, KEYED) \
+    COLUMN(int, id)                                                \
+    COLUMN(DbString, loca_name)                                    \
+    COLUMN(int, hero_attack)                                       \
+    COLUMN(int, hero_defense)                                      \
+    COLUMN(int, core_attack)                                       \
+    COLUMN(int, core_defense)                                      \
+    COLUMN(int, iniciative)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Tactic_Priorities)
 };
 using CCeo_List_Tactic_PrioritiesPtr = std::shared_ptr<CCeo_List_Tactic_Priorities>;
 
@@ -62,17 +54,13 @@ class CCeo_List_Tactic_PrioritiesDAO : public TableAccess<CCeo_List_Tactic_Prior
 class CCeo_List_Tacticals_Skills : public DAORow<CCeo_List_Tacticals_Skills> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Tacticals_Skills";
-    int id = 0;
-    DbString locale;
-    float amount = 0;
-
-    static const ColumnList<CCeo_List_Tacticals_Skills>& columns() {
-        static const ColumnList<CCeo_List_Tacticals_Skills> list{
-            {"id", &CCeo_List_Tacticals_Skills::id},
-            {"locale", &CCeo_List_Tacticals_Skills::locale},
-            {"amount", &CCeo_List_Tacticals_Skills::amount}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Tacticals_Skills(COLUMN, KEYED) \
+    COLUMN(int, id)                                               \
+    COLUMN(DbString, locale)                                      \
+    COLUMN(float, amount)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Tacticals_Skills)
 };
 using CCeo_List_Tacticals_SkillsPtr = std::shared_ptr<CCeo_List_Tacticals_Skills>;
 

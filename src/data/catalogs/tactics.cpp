@@ -10,6 +10,9 @@
 #include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
+#include "data/club/balance.h"
 #include "data/club/stats_change_log.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -21,22 +24,18 @@ namespace DB {
 CCeo_Gamer_Tactic_DomainPtr CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(int idTactic,
                                                                                  int idgamer) {
     auto& table = DAO::Ceo_Gamer_Tactic_Domain;
-    if (table)
-        for (const auto& row : table->fillByid_gamer(idgamer))
-            if (row->id_tactic == idTactic) return row;
+    for (const auto& row : table->fillByid_gamer(idgamer))
+        if (row->id_tactic == idTactic) return row;
     auto row = std::make_shared<CCeo_Gamer_Tactic_Domain>();
     row->id_gamer = idgamer;
     row->id_tactic = idTactic;
     row->domain = 0;
-    if (table)
-        table->save(row, true);
-    else
-        engine::Log::warning("Ceo_Gamer_Tactic_Domain is not loaded: the tactic row is not kept");
+    table->save(row, true);
     return row;
 }
 
 int CCeo_Gamer_Tactic_DomainDAO::calculeReqExp(int level) {
-    if (s_multiplier == -1 && DAO::Ceo_GameBalance)
+    if (s_multiplier == -1)
         s_multiplier = DAO::Ceo_GameBalance->gb_Team_Training_Tactica_exp_multiplier.value();
     float m = s_multiplier == -1 ? 0.0f : s_multiplier;
     return truncToInt(std::pow(m, static_cast<float>(level)) * kBaseExp);
@@ -94,7 +93,7 @@ float CCeo_Gamer_Tactic_DomainDAO::calculePercentageBar(float domain) {
 // --- Tactics: the club's averages ---
 
 CCeo_Tactics_QorDAO::List CCeo_Tactics_QorDAO::getMyTeamTrainingTactics() {
-    return DAO::Ceo_Tactics_Qor ? DAO::Ceo_Tactics_Qor->fillByvisible(1) : List{};
+    return DAO::Ceo_Tactics_Qor->fillByvisible(1);
 }
 
 namespace {
@@ -197,7 +196,7 @@ bool CCeo_Tactics_QorDAO::willLevelUpInNextTrainOf(const CCeo_Tactics_Qor& tacti
         }
         return count == 0 ? 0 : truncToInt(sum) / count;
     };
-    float up = DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_Team_Training_Tactica_up.value() : 0;
+    float up = DAO::Ceo_GameBalance->gb_Team_Training_Tactica_up.value();
     return average(up) > average(0);
 }
 
@@ -207,7 +206,7 @@ namespace {
 
 int skillOffsets(int skillId, int CCeo_List_Hero_Skills::*first,
                  int CCeo_List_Hero_Skills::*second) {
-    auto skill = DAO::Ceo_List_Hero_Skills ? DAO::Ceo_List_Hero_Skills->getByid(skillId) : nullptr;
+    auto skill = DAO::Ceo_List_Hero_Skills->getByid(skillId);
     return skill ? (*skill).*first + (*skill).*second : 0;
 }
 
@@ -257,9 +256,7 @@ namespace {
 CCeo_Tactics_QorDAO::HeroList laneRanking(CEOPosition role,
                                           int (*compare)(const CCeo_List_HeroesPtr&,
                                                          const CCeo_List_HeroesPtr&)) {
-    CCeo_Tactics_QorDAO::HeroList list =
-        DAO::Ceo_List_Heroes ? DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role))
-                             : CCeo_Tactics_QorDAO::HeroList{};
+    CCeo_Tactics_QorDAO::HeroList list = DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role));
     ListSort::sort(list, compare);
     return list;
 }

@@ -25,35 +25,22 @@ VANTARO_ENUM(TacticType, int, balanced = 0, aggressive = 1, defensive = 2, balan
 class CCeo_Tactics_Qor : public DAORow<CCeo_Tactics_Qor> {
   public:
     static constexpr const char* kTableName = "Ceo_Tactics_Qor";
-    int id = 0;
-    int visible = 0;
-    float editable = 0;
-    DbString Locale;
-    DbString tactic_type;
-    DbString tactic_type_locale;
-    int priority_01 = 0;
-    int priority_02 = 0;
-    int priority_03 = 0;
-    int priority_04 = 0;
-    int tactic_1_id = 0;
-    int tactic_2_id = 0;
-
-    static const ColumnList<CCeo_Tactics_Qor>& columns() {
-        static const ColumnList<CCeo_Tactics_Qor> list{
-            {"id", &CCeo_Tactics_Qor::id},
-            {"visible", &CCeo_Tactics_Qor::visible},
-            {"editable", &CCeo_Tactics_Qor::editable},
-            {"Locale", &CCeo_Tactics_Qor::Locale},
-            {"tactic_type", &CCeo_Tactics_Qor::tactic_type},
-            {"tactic_type_locale", &CCeo_Tactics_Qor::tactic_type_locale},
-            {"priority_01", &CCeo_Tactics_Qor::priority_01},
-            {"priority_02", &CCeo_Tactics_Qor::priority_02},
-            {"priority_03", &CCeo_Tactics_Qor::priority_03},
-            {"priority_04", &CCeo_Tactics_Qor::priority_04},
-            {"tactic_1_id", &CCeo_Tactics_Qor::tactic_1_id},
-            {"tactic_2_id", &CCeo_Tactics_Qor::tactic_2_id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Tactics_Qor(COLUMN, KEYED) \
+    COLUMN(int, id)                                     \
+    COLUMN(int, visible)                                \
+    COLUMN(float, editable)                             \
+    COLUMN(DbString, Locale)                            \
+    COLUMN(DbString, tactic_type)                       \
+    COLUMN(DbString, tactic_type_locale)                \
+    COLUMN(int, priority_01)                            \
+    COLUMN(int, priority_02)                            \
+    COLUMN(int, priority_03)                            \
+    COLUMN(int, priority_04)                            \
+    COLUMN(int, tactic_1_id)                            \
+    COLUMN(int, tactic_2_id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Tactics_Qor)
 };
 using CCeo_Tactics_QorPtr = std::shared_ptr<CCeo_Tactics_Qor>;
 
@@ -114,19 +101,14 @@ class CCeo_Tactics_QorDAO : public TableAccess<CCeo_Tactics_Qor> {
 class CCeo_Gamer_Tactic_Domain : public DAORow<CCeo_Gamer_Tactic_Domain> {
   public:
     static constexpr const char* kTableName = "Ceo_Gamer_Tactic_Domain";
-    int id = 0;
-    int id_gamer = 0;
-    int id_tactic = 0;
-    float domain = 0;
-
-    static const ColumnList<CCeo_Gamer_Tactic_Domain>& columns() {
-        static const ColumnList<CCeo_Gamer_Tactic_Domain> list{
-            {"id", &CCeo_Gamer_Tactic_Domain::id},
-            {"id_gamer", &CCeo_Gamer_Tactic_Domain::id_gamer},
-            {"id_tactic", &CCeo_Gamer_Tactic_Domain::id_tactic},
-            {"domain", &CCeo_Gamer_Tactic_Domain::domain}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Gamer_Tactic_Domain(COLUMN, KEYED) \
+    COLUMN(int, id)                                             \
+    COLUMN(int, id_gamer)                                       \
+    COLUMN(int, id_tactic)                                      \
+    COLUMN(float, domain)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Gamer_Tactic_Domain)
 };
 using CCeo_Gamer_Tactic_DomainPtr = std::shared_ptr<CCeo_Gamer_Tactic_Domain>;
 

@@ -14,29 +14,19 @@ namespace DB {
 class CCeo_List_Tutorial_Tips : public DAORow<CCeo_List_Tutorial_Tips> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Tutorial_Tips";
-    int id = 0;
-    DbString prefab;
-    DbString tag;
-    DbString tutorial;
-    int order = 0;
-    bool force_clicable = false;
-    bool mantain_tip = false;
-    DbString history_block;
-    DbString locale;
-
-    static const ColumnList<CCeo_List_Tutorial_Tips>& columns() {
-        static const ColumnList<CCeo_List_Tutorial_Tips> list{
-            {"id", &CCeo_List_Tutorial_Tips::id},
-            {"prefab", &CCeo_List_Tutorial_Tips::prefab},
-            {"tag", &CCeo_List_Tutorial_Tips::tag},
-            {"tutorial", &CCeo_List_Tutorial_Tips::tutorial},
-            {"order", &CCeo_List_Tutorial_Tips::order},
-            {"force_clicable", &CCeo_List_Tutorial_Tips::force_clicable},
-            {"mantain_tip", &CCeo_List_Tutorial_Tips::mantain_tip},
-            {"history_block", &CCeo_List_Tutorial_Tips::history_block},
-            {"locale", &CCeo_List_Tutorial_Tips::locale}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Tutorial_Tips(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(DbString, prefab)                                   \
+    COLUMN(DbString, tag)                                      \
+    COLUMN(DbString, tutorial)                                 \
+    COLUMN(int, order)                                         \
+    COLUMN(bool, force_clicable)                               \
+    COLUMN(bool, mantain_tip)                                  \
+    COLUMN(DbString, history_block)                            \
+    COLUMN(DbString, locale)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Tutorial_Tips)
 };
 using CCeo_List_Tutorial_TipsPtr = std::shared_ptr<CCeo_List_Tutorial_Tips>;
 

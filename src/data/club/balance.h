@@ -58,18 +58,23 @@ class BalanceTable : public NamedRowTable<Row> {
 
 #define VANTARO_BALANCE_FIELD(key) Key key{this, #key};
 
+// A tuning value by key: a row of the key-and-number balance tables.
+template <class Row>
+class CBalanceValueRow : public DAORow<Row> {
+  public:
+    using RowType = Row;
+    // clang-format off
+#define VANTARO_COLUMNS_CBalanceValueRow(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                \
+    COLUMN(float, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CBalanceValueRow)
+};
+
 // A club-mode tuning value (day, house, people, market, fame, training) by key.
-class CCeo_GameBalance : public DAORow<CCeo_GameBalance> {
+class CCeo_GameBalance : public CBalanceValueRow<CCeo_GameBalance> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance>& columns() {
-        static const ColumnList<CCeo_GameBalance> list{{"id", &CCeo_GameBalance::id},
-                                                       {"value", &CCeo_GameBalance::value}};
-        return list;
-    }
 };
 using CCeo_GameBalancePtr = std::shared_ptr<CCeo_GameBalance>;
 
@@ -79,17 +84,9 @@ class CCeo_GameBalanceDAO : public BalanceTable<CCeo_GameBalance> {
 };
 
 // A match tuning value (simulation, rival, auto-resolution, rewards) by key.
-class CCeo_GameBalance_Match : public DAORow<CCeo_GameBalance_Match> {
+class CCeo_GameBalance_Match : public CBalanceValueRow<CCeo_GameBalance_Match> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Match";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance_Match>& columns() {
-        static const ColumnList<CCeo_GameBalance_Match> list{
-            {"id", &CCeo_GameBalance_Match::id}, {"value", &CCeo_GameBalance_Match::value}};
-        return list;
-    }
 };
 using CCeo_GameBalance_MatchPtr = std::shared_ptr<CCeo_GameBalance_Match>;
 
@@ -99,18 +96,9 @@ class CCeo_GameBalance_MatchDAO : public BalanceTable<CCeo_GameBalance_Match> {
 };
 
 // A gamer progression tuning value (ages, renewal, progression types) by key.
-class CCeo_GameBalance_Progression : public DAORow<CCeo_GameBalance_Progression> {
+class CCeo_GameBalance_Progression : public CBalanceValueRow<CCeo_GameBalance_Progression> {
   public:
     static constexpr const char* kTableName = "Ceo_GameBalance_Progression";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CCeo_GameBalance_Progression>& columns() {
-        static const ColumnList<CCeo_GameBalance_Progression> list{
-            {"id", &CCeo_GameBalance_Progression::id},
-            {"value", &CCeo_GameBalance_Progression::value}};
-        return list;
-    }
 };
 using CCeo_GameBalance_ProgressionPtr = std::shared_ptr<CCeo_GameBalance_Progression>;
 
@@ -120,17 +108,9 @@ class CCeo_GameBalance_ProgressionDAO : public BalanceTable<CCeo_GameBalance_Pro
 };
 
 // A general tuning value by key (clock length and the story mode's numbers).
-class CGameBalance : public DAORow<CGameBalance> {
+class CGameBalance : public CBalanceValueRow<CGameBalance> {
   public:
     static constexpr const char* kTableName = "GameBalance";
-    DbString id;
-    float value = 0;
-
-    static const ColumnList<CGameBalance>& columns() {
-        static const ColumnList<CGameBalance> list{{"id", &CGameBalance::id},
-                                                   {"value", &CGameBalance::value}};
-        return list;
-    }
 };
 using CGameBalancePtr = std::shared_ptr<CGameBalance>;
 
@@ -143,14 +123,12 @@ class CGameBalanceDAO : public BalanceTable<CGameBalance> {
 class CKYN_Balance : public DAORow<CKYN_Balance> {
   public:
     static constexpr const char* kTableName = "KYN_Balance";
-    DbString id;
-    int value = 0;
-
-    static const ColumnList<CKYN_Balance>& columns() {
-        static const ColumnList<CKYN_Balance> list{{"id", &CKYN_Balance::id},
-                                                   {"value", &CKYN_Balance::value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_Balance(COLUMN, KEYED) \
+    COLUMN(DbString, id)                            \
+    COLUMN(int, value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_Balance)
 };
 using CKYN_BalancePtr = std::shared_ptr<CKYN_Balance>;
 

@@ -2,26 +2,30 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
 
+// An amount by event key, with a description: a row of the experience and mood-history tables.
+template <class Row>
+class CKeyedAmountRow : public DAORow<Row> {
+  public:
+    using RowType = Row;
+    // clang-format off
+#define VANTARO_COLUMNS_CKeyedAmountRow(COLUMN, KEYED) \
+    COLUMN(DbString, id)                               \
+    COLUMN(DbString, description)                      \
+    COLUMN(int, experience)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKeyedAmountRow)
+};
+
 // The manager's experience award of one event, by key.
-class CCeo_List_Ceo_Experience : public DAORow<CCeo_List_Ceo_Experience> {
+class CCeo_List_Ceo_Experience : public CKeyedAmountRow<CCeo_List_Ceo_Experience> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Ceo_Experience";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Ceo_Experience>& columns() {
-        static const ColumnList<CCeo_List_Ceo_Experience> list{
-            {"id", &CCeo_List_Ceo_Experience::id},
-            {"description", &CCeo_List_Ceo_Experience::description},
-            {"experience", &CCeo_List_Ceo_Experience::experience}};
-        return list;
-    }
 };
 using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
 
@@ -39,27 +43,16 @@ using CCeo_List_Ceo_ExperiencePtr = std::shared_ptr<CCeo_List_Ceo_Experience>;
     X(upgrade_house_structure)
 // clang-format on
 
-class CCeo_List_Ceo_ExperienceDAO : public TableAccess<CCeo_List_Ceo_Experience> {
+class CCeo_List_Ceo_ExperienceDAO : public NamedRowTable<CCeo_List_Ceo_Experience> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_CEO_EXPERIENCE_ROWS)
+    VANTARO_CEO_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A gamer's ranking experience award of one event, by key.
-class CCeo_List_Experience_Players : public DAORow<CCeo_List_Experience_Players> {
+class CCeo_List_Experience_Players : public CKeyedAmountRow<CCeo_List_Experience_Players> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Players";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Experience_Players>& columns() {
-        static const ColumnList<CCeo_List_Experience_Players> list{
-            {"id", &CCeo_List_Experience_Players::id},
-            {"description", &CCeo_List_Experience_Players::description},
-            {"experience", &CCeo_List_Experience_Players::experience}};
-        return list;
-    }
 };
 using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Players>;
 
@@ -84,27 +77,16 @@ using CCeo_List_Experience_PlayersPtr = std::shared_ptr<CCeo_List_Experience_Pla
     X(mvp)
 // clang-format on
 
-class CCeo_List_Experience_PlayersDAO : public TableAccess<CCeo_List_Experience_Players> {
+class CCeo_List_Experience_PlayersDAO : public NamedRowTable<CCeo_List_Experience_Players> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_PLAYER_EXPERIENCE_ROWS)
+    VANTARO_PLAYER_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A team's ranking experience award of one event, by key.
-class CCeo_List_Experience_Teams : public DAORow<CCeo_List_Experience_Teams> {
+class CCeo_List_Experience_Teams : public CKeyedAmountRow<CCeo_List_Experience_Teams> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Experience_Teams";
-    DbString id;
-    DbString description;
-    int experience = 0;
-
-    static const ColumnList<CCeo_List_Experience_Teams>& columns() {
-        static const ColumnList<CCeo_List_Experience_Teams> list{
-            {"id", &CCeo_List_Experience_Teams::id},
-            {"description", &CCeo_List_Experience_Teams::description},
-            {"experience", &CCeo_List_Experience_Teams::experience}};
-        return list;
-    }
 };
 using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams>;
 
@@ -125,10 +107,10 @@ using CCeo_List_Experience_TeamsPtr = std::shared_ptr<CCeo_List_Experience_Teams
     X(win_worldcup)
 // clang-format on
 
-class CCeo_List_Experience_TeamsDAO : public TableAccess<CCeo_List_Experience_Teams> {
+class CCeo_List_Experience_TeamsDAO : public NamedRowTable<CCeo_List_Experience_Teams> {
   public:
     // The awards by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_TEAM_EXPERIENCE_ROWS)
+    VANTARO_TEAM_EXPERIENCE_ROWS(VANTARO_NAMED_ROW)
 };
 
 }  // namespace DB

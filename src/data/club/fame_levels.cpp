@@ -53,7 +53,7 @@ std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType
 
 std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType) {
     int at = divisionIndex(leagueType);
-    if (at < 0 || !DAO::Ceo_List_Fame_Levels) return "";
+    if (at < 0) return "";
     std::vector<std::string> ids = DAO::Ceo_List_Fame_Levels->GetIdsList();
     if (static_cast<size_t>(at) >= ids.size()) {
         engine::Log::warning("The fame levels list has no level for " + enumName(leagueType));
@@ -63,7 +63,6 @@ std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueT
 }
 
 CCeo_List_Fame_LevelsPtr CCeo_List_Fame_LevelsDAO::GetFameLevelForFollowers(int followers) {
-    if (!DAO::Ceo_List_Fame_Levels) return nullptr;
     const auto& levels = *DAO::Ceo_List_Fame_Levels;
     for (const auto& row : *DAO::Ceo_List_Fame_Levels->fill())
         if (row->Followers_Min <= followers && followers <= row->Followers_Max) return row;

@@ -7,6 +7,7 @@
 
 #include "data/league/kyn_league_type.h"
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -16,25 +17,17 @@ namespace DB {
 class CCeo_List_Fame_Levels : public DAORow<CCeo_List_Fame_Levels> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Fame_Levels";
-    DbString id;
-    DbString description;
-    int Followers_Min = 0;
-    int Followers_Max = 0;
-    float Coef_Followers_Match = 0;
-    float sponsor_money_mult = 0;
-    DbString gamer_unlock_tier;
-
-    static const ColumnList<CCeo_List_Fame_Levels>& columns() {
-        static const ColumnList<CCeo_List_Fame_Levels> list{
-            {"id", &CCeo_List_Fame_Levels::id},
-            {"description", &CCeo_List_Fame_Levels::description},
-            {"Followers_Min", &CCeo_List_Fame_Levels::Followers_Min},
-            {"Followers_Max", &CCeo_List_Fame_Levels::Followers_Max},
-            {"Coef_Followers_Match", &CCeo_List_Fame_Levels::Coef_Followers_Match},
-            {"sponsor_money_mult", &CCeo_List_Fame_Levels::sponsor_money_mult},
-            {"gamer_unlock_tier", &CCeo_List_Fame_Levels::gamer_unlock_tier}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Fame_Levels(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                     \
+    COLUMN(DbString, description)                            \
+    COLUMN(int, Followers_Min)                               \
+    COLUMN(int, Followers_Max)                               \
+    COLUMN(float, Coef_Followers_Match)                      \
+    COLUMN(float, sponsor_money_mult)                        \
+    COLUMN(DbString, gamer_unlock_tier)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Fame_Levels)
 };
 using CCeo_List_Fame_LevelsPtr = std::shared_ptr<CCeo_List_Fame_Levels>;
 
@@ -48,10 +41,10 @@ using CCeo_List_Fame_LevelsPtr = std::shared_ptr<CCeo_List_Fame_Levels>;
     X(universal)
 // clang-format on
 
-class CCeo_List_Fame_LevelsDAO : public TableAccess<CCeo_List_Fame_Levels> {
+class CCeo_List_Fame_LevelsDAO : public NamedRowTable<CCeo_List_Fame_Levels> {
   public:
     // The levels by key, lowest fame first, bound at every load (none when the data lacks one).
-    VANTARO_NAMED_ROWS(VANTARO_FAME_LEVEL_ROWS)
+    VANTARO_FAME_LEVEL_ROWS(VANTARO_NAMED_ROW)
 
     // A new list of the levels that unlock that gamer tier, in map order.
     List fillBygamer_unlock_tier(const std::string& tier) const {

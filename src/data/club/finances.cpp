@@ -17,12 +17,11 @@ CCeo_FinancesPtr CCeo_FinancesDAO::SaveMovement(int teamId, FinancesType type, f
     row->time = time;
     row->related_id = relatedId;
     row->processed = processed ? 1 : 0;
-    if (DAO::Ceo_Finances) DAO::Ceo_Finances->save(row, true);
+    DAO::Ceo_Finances->save(row, true);
     return row;
 }
 
 int CCeo_FinancesDAO::DeleteMovementsBefore(float time) {
-    if (!DAO::Ceo_Finances) return 0;
     auto rows = *DAO::Ceo_Finances->fill();
     int deleted = 0;
     for (const auto& row : rows)

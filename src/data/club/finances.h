@@ -14,26 +14,18 @@ namespace DB {
 class CCeo_Finances : public DAORow<CCeo_Finances> {
   public:
     static constexpr const char* kTableName = "Ceo_Finances";
-    int id = 0;
-    int team_id = 0;
-    DbString type;
-    float amount = 0;
-    float balance = 0;
-    float time = 0;
-    DbString related_id;
-    int processed = 0;
-
-    static const ColumnList<CCeo_Finances>& columns() {
-        static const ColumnList<CCeo_Finances> list{{"id", &CCeo_Finances::id},
-                                                    {"team_id", &CCeo_Finances::team_id},
-                                                    {"type", &CCeo_Finances::type},
-                                                    {"amount", &CCeo_Finances::amount},
-                                                    {"balance", &CCeo_Finances::balance},
-                                                    {"time", &CCeo_Finances::time},
-                                                    {"related_id", &CCeo_Finances::related_id},
-                                                    {"processed", &CCeo_Finances::processed}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Finances(COLUMN, KEYED) \
+    COLUMN(int, id)                                  \
+    COLUMN(int, team_id)                             \
+    COLUMN(DbString, type)                           \
+    COLUMN(float, amount)                            \
+    COLUMN(float, balance)                           \
+    COLUMN(float, time)                              \
+    COLUMN(DbString, related_id)                     \
+    COLUMN(int, processed)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Finances)
 };
 using CCeo_FinancesPtr = std::shared_ptr<CCeo_Finances>;
 

@@ -11,18 +11,14 @@ namespace DB {
 class CCeo_Gamer_Food : public DAORow<CCeo_Gamer_Food> {
   public:
     static constexpr const char* kTableName = "Ceo_Gamer_Food";
-    int id = 0;
-    int id_gamer = 0;
-    DbString id_food;
-    DbString time;
-
-    static const ColumnList<CCeo_Gamer_Food>& columns() {
-        static const ColumnList<CCeo_Gamer_Food> list{{"id", &CCeo_Gamer_Food::id},
-                                                      {"id_gamer", &CCeo_Gamer_Food::id_gamer},
-                                                      {"id_food", &CCeo_Gamer_Food::id_food},
-                                                      {"time", &CCeo_Gamer_Food::time}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Gamer_Food(COLUMN, KEYED) \
+    COLUMN(int, id)                                    \
+    COLUMN(int, id_gamer)                              \
+    COLUMN(DbString, id_food)                          \
+    COLUMN(DbString, time)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Gamer_Food)
 };
 using CCeo_Gamer_FoodPtr = std::shared_ptr<CCeo_Gamer_Food>;
 

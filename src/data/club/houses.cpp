@@ -5,7 +5,7 @@
 namespace DB {
 
 CCeo_List_HousesTeamsPtr CCeo_List_HousesTeamsDAO::GetHouseByLevel(int level) {
-    return DAO::Ceo_List_HousesTeams ? DAO::Ceo_List_HousesTeams->getByid(level + 1) : nullptr;
+    return DAO::Ceo_List_HousesTeams->getByid(level + 1);
 }
 
 TSResourceEntry CCeo_List_HousesTeamsDAO::GetHouseSprite(const CCeo_List_HousesTeams& house) {

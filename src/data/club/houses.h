@@ -13,37 +13,23 @@ namespace DB {
 class CCeo_List_HousesTeams : public DAORow<CCeo_List_HousesTeams> {
   public:
     static constexpr const char* kTableName = "Ceo_List_HousesTeams";
-    int id = 0;
-    DbString Locale;
-    int ceo_level_requirement = 0;
-    int Rent_week = 0;
-    int Relocation_money = 0;
-    float Initiative_Increase = 0;
-    int Max_PC_Level = 0;
-    DbString Max_Followers;
-    int coach_max_level = 0;
-    int shrink_max_level = 0;
-    int marketing_max_level = 0;
-    int upgrades_max_level = 0;
-    int weekly_events_amount = 0;
-
-    static const ColumnList<CCeo_List_HousesTeams>& columns() {
-        static const ColumnList<CCeo_List_HousesTeams> list{
-            {"id", &CCeo_List_HousesTeams::id},
-            {"Locale", &CCeo_List_HousesTeams::Locale},
-            {"ceo_level_requirement", &CCeo_List_HousesTeams::ceo_level_requirement},
-            {"Rent_week", &CCeo_List_HousesTeams::Rent_week},
-            {"Relocation_money", &CCeo_List_HousesTeams::Relocation_money},
-            {"Initiative_Increase", &CCeo_List_HousesTeams::Initiative_Increase},
-            {"Max_PC_Level", &CCeo_List_HousesTeams::Max_PC_Level},
-            {"Max_Followers", &CCeo_List_HousesTeams::Max_Followers},
-            {"coach_max_level", &CCeo_List_HousesTeams::coach_max_level},
-            {"shrink_max_level", &CCeo_List_HousesTeams::shrink_max_level},
-            {"marketing_max_level", &CCeo_List_HousesTeams::marketing_max_level},
-            {"upgrades_max_level", &CCeo_List_HousesTeams::upgrades_max_level},
-            {"weekly_events_amount", &CCeo_List_HousesTeams::weekly_events_amount}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_HousesTeams(COLUMN, KEYED) \
+    COLUMN(int, id)                                          \
+    COLUMN(DbString, Locale)                                 \
+    COLUMN(int, ceo_level_requirement)                       \
+    COLUMN(int, Rent_week)                                   \
+    COLUMN(int, Relocation_money)                            \
+    COLUMN(float, Initiative_Increase)                       \
+    COLUMN(int, Max_PC_Level)                                \
+    COLUMN(DbString, Max_Followers)                          \
+    COLUMN(int, coach_max_level)                             \
+    COLUMN(int, shrink_max_level)                            \
+    COLUMN(int, marketing_max_level)                         \
+    COLUMN(int, upgrades_max_level)                          \
+    COLUMN(int, weekly_events_amount)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_HousesTeams)
 };
 using CCeo_List_HousesTeamsPtr = std::shared_ptr<CCeo_List_HousesTeams>;
 

@@ -62,7 +62,7 @@ void announceBanInjury(ScheduleManager& clock, int gamerId, float endDate) {
 // The row and the clock that setBan and setInjury need; none (with a warning) without them.
 RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, ScheduleManager*& clock) {
     clock = ScheduleManager::Instance.get();
-    RowPtr row = table() ? table()->getByid(gamer.id.get()) : nullptr;
+    RowPtr row = table()->getByid(gamer.id.get());
     if (!row) {
         engine::Log::warning(std::string("No member state for gamer ") +
                              std::to_string(gamer.id.get()) + "; no " + what + " is set");
@@ -90,8 +90,7 @@ void addIcon(std::map<std::string, TSResourceEntry>& icons, const Named& named,
 RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
     auto row = std::make_shared<Row>();
     row->id = gamerId;
-    row->ceo_relationship =
-        DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_Init_team_relation.value() : 0.0f;
+    row->ceo_relationship = DAO::Ceo_GameBalance->gb_Init_team_relation.value();
     row->mood_historial = 100;
     row->health = 100;
     row->weekly_event_pending = enumName(WeeklyEventType::NONE);
@@ -100,30 +99,25 @@ RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
     row->individual_task = enumName(CEOTimerTask::None);
     row->individual_remaining_time = 0;
     row->individual_total_time = 0;
-    if (DAO::Gamer_Data_Ceo) {
-        if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
-            gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
-            gamer->Mood = 50;
-        }
+    if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
+        gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
+        gamer->Mood = 50;
     }
-    if (table()) table()->save(row, true);
+    table()->save(row, true);
     return row;
 }
 
 RowPtr CCeo_My_TeamMembers_StateDAO::getMemberState(int gamerId) {
-    if (table())
-        if (auto row = table()->getByid(gamerId)) return row;
+    if (auto row = table()->getByid(gamerId)) return row;
     return generateMemberState(gamerId);
 }
 
 void CCeo_My_TeamMembers_StateDAO::updateMatchPlayed() {
-    if (!table()) return;
     for (const auto& row : *table()->fill())
         row->matches_since_contract += 1;
 }
 
 void CCeo_My_TeamMembers_StateDAO::resetAllCeoRelations() {
-    if (!table()) return;
     for (const auto& row : *table()->fill())
         row->ceo_relationship = 50;
 }
@@ -237,19 +231,19 @@ void CCeo_My_TeamMembers_StateDAO::setBan(const CGamer_Data_Ceo& gamer) {
 }
 
 bool CCeo_My_TeamMembers_StateDAO::isInjuried(int gamerId) {
-    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    RowPtr row = table()->getByid(gamerId);
     return row && !row->injury_id.isNullOrEmpty();
 }
 
 bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
-    RowPtr row = table() ? table()->getByid(gamerId) : nullptr;
+    RowPtr row = table()->getByid(gamerId);
     return row && !row->ban_id.isNullOrEmpty();
 }
 
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
     static std::map<std::string, TSResourceEntry> icons;
     static bool built = false;
-    if (!built && DAO::Ceo_List_Bans) {
+    if (!built) {
         built = true;
         const auto& bans = *DAO::Ceo_List_Bans;
         const auto& entries = TSResources::BanIcons();
@@ -269,7 +263,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanI
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
     static std::map<std::string, TSResourceEntry> icons;
     static bool built = false;
-    if (!built && DAO::Ceo_List_Injurys) {
+    if (!built) {
         built = true;
         const auto& injuries = *DAO::Ceo_List_Injurys;
         const auto& entries = TSResources::InjuryIcons();
@@ -284,7 +278,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::Inju
 }
 
 void CCeo_My_TeamMembers_StateDAO::checkTeamRecovery() {
-    if (!table() || !ScheduleManager::Instance) return;
+    if (!ScheduleManager::Instance) return;
     float now = ScheduleManager::Instance->GetTime();
     auto rows = table()->fill();
     for (const auto& row : *rows) {

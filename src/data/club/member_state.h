@@ -20,61 +20,35 @@ class CCeo_List_Bans;
 class CCeo_My_TeamMembers_State : public DAORow<CCeo_My_TeamMembers_State> {
   public:
     static constexpr const char* kTableName = "Ceo_My_TeamMembers_State";
-    SetOnceId<int> id;
-    DbString weekly_event_pending;
-    float weekly_event_date = 0;
-    DbString ban_id;
-    DbString injury_id;
-    float ban_start_date = 0;
-    float injury_start_date = 0;
-    float ban_end_date = 0;
-    float injury_end_date = 0;
-    float conflict_start_date = 0;
-    bool pending_conflict = false;
-    float ceo_relationship = 0;
-    float health = 0;
-    float mood_historial = 0;
-    float accumulated_tired = 0;
-    DbString special_mood_locale;
-    float special_mood_value = 0;
-    DbString individual_task;
-    float individual_remaining_time = 0;
-    float individual_total_time = 0;
-    float individual_task_heal_value = 0;
-    bool waiting_for_gift = false;
-    float ask_gift_date = 0;
-    bool pending_office = false;
-    int matches_since_contract = 0;
-
-    static const ColumnList<CCeo_My_TeamMembers_State>& columns() {
-        static const ColumnList<CCeo_My_TeamMembers_State> list{
-            {"id", &CCeo_My_TeamMembers_State::id},
-            {"weekly_event_pending", &CCeo_My_TeamMembers_State::weekly_event_pending},
-            {"weekly_event_date", &CCeo_My_TeamMembers_State::weekly_event_date},
-            {"ban_id", &CCeo_My_TeamMembers_State::ban_id},
-            {"injury_id", &CCeo_My_TeamMembers_State::injury_id},
-            {"ban_start_date", &CCeo_My_TeamMembers_State::ban_start_date},
-            {"injury_start_date", &CCeo_My_TeamMembers_State::injury_start_date},
-            {"ban_end_date", &CCeo_My_TeamMembers_State::ban_end_date},
-            {"injury_end_date", &CCeo_My_TeamMembers_State::injury_end_date},
-            {"conflict_start_date", &CCeo_My_TeamMembers_State::conflict_start_date},
-            {"pending_conflict", &CCeo_My_TeamMembers_State::pending_conflict},
-            {"ceo_relationship", &CCeo_My_TeamMembers_State::ceo_relationship},
-            {"health", &CCeo_My_TeamMembers_State::health},
-            {"mood_historial", &CCeo_My_TeamMembers_State::mood_historial},
-            {"accumulated_tired", &CCeo_My_TeamMembers_State::accumulated_tired},
-            {"special_mood_locale", &CCeo_My_TeamMembers_State::special_mood_locale},
-            {"special_mood_value", &CCeo_My_TeamMembers_State::special_mood_value},
-            {"individual_task", &CCeo_My_TeamMembers_State::individual_task},
-            {"individual_remaining_time", &CCeo_My_TeamMembers_State::individual_remaining_time},
-            {"individual_total_time", &CCeo_My_TeamMembers_State::individual_total_time},
-            {"individual_task_heal_value", &CCeo_My_TeamMembers_State::individual_task_heal_value},
-            {"waiting_for_gift", &CCeo_My_TeamMembers_State::waiting_for_gift},
-            {"ask_gift_date", &CCeo_My_TeamMembers_State::ask_gift_date},
-            {"pending_office", &CCeo_My_TeamMembers_State::pending_office},
-            {"matches_since_contract", &CCeo_My_TeamMembers_State::matches_since_contract}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_My_TeamMembers_State(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                                   \
+    COLUMN(DbString, weekly_event_pending)                       \
+    COLUMN(float, weekly_event_date)                             \
+    COLUMN(DbString, ban_id)                                     \
+    COLUMN(DbString, injury_id)                                  \
+    COLUMN(float, ban_start_date)                                \
+    COLUMN(float, injury_start_date)                             \
+    COLUMN(float, ban_end_date)                                  \
+    COLUMN(float, injury_end_date)                               \
+    COLUMN(float, conflict_start_date)                           \
+    COLUMN(bool, pending_conflict)                               \
+    COLUMN(float, ceo_relationship)                              \
+    COLUMN(float, health)                                        \
+    COLUMN(float, mood_historial)                                \
+    COLUMN(float, accumulated_tired)                             \
+    COLUMN(DbString, special_mood_locale)                        \
+    COLUMN(float, special_mood_value)                            \
+    COLUMN(DbString, individual_task)                            \
+    COLUMN(float, individual_remaining_time)                     \
+    COLUMN(float, individual_total_time)                         \
+    COLUMN(float, individual_task_heal_value)                    \
+    COLUMN(bool, waiting_for_gift)                               \
+    COLUMN(float, ask_gift_date)                                 \
+    COLUMN(bool, pending_office)                                 \
+    COLUMN(int, matches_since_contract)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_My_TeamMembers_State)
 };
 using CCeo_My_TeamMembers_StatePtr = std::shared_ptr<CCeo_My_TeamMembers_State>;
 

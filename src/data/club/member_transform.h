@@ -17,25 +17,17 @@ namespace DB {
 class CCeo_My_TeamMember_Transform : public DAORow<CCeo_My_TeamMember_Transform> {
   public:
     static constexpr const char* kTableName = "Ceo_My_TeamMember_Transform";
-    SetOnceId<int> id;
-    DbString StateMachine;
-    float ReturnTime = 0;
-    DbString ReturnActionType;
-    DbString Position;
-    DbString Rotation;
-    int StaffSpeechType = 0;
-
-    static const ColumnList<CCeo_My_TeamMember_Transform>& columns() {
-        static const ColumnList<CCeo_My_TeamMember_Transform> list{
-            {"id", &CCeo_My_TeamMember_Transform::id},
-            {"StateMachine", &CCeo_My_TeamMember_Transform::StateMachine},
-            {"ReturnTime", &CCeo_My_TeamMember_Transform::ReturnTime},
-            {"ReturnActionType", &CCeo_My_TeamMember_Transform::ReturnActionType},
-            {"Position", &CCeo_My_TeamMember_Transform::Position},
-            {"Rotation", &CCeo_My_TeamMember_Transform::Rotation},
-            {"StaffSpeechType", &CCeo_My_TeamMember_Transform::StaffSpeechType}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_My_TeamMember_Transform(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                                      \
+    COLUMN(DbString, StateMachine)                                  \
+    COLUMN(float, ReturnTime)                                       \
+    COLUMN(DbString, ReturnActionType)                              \
+    COLUMN(DbString, Position)                                      \
+    COLUMN(DbString, Rotation)                                      \
+    COLUMN(int, StaffSpeechType)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_My_TeamMember_Transform)
 
     // Position and Rotation as compact JSON of the transform's world placement.
     void SetPlacement(const engine::Transform& transform);

@@ -34,7 +34,6 @@ float CCeo_List_Player_Salaries::clausulaAt(int level) const {
 }
 
 CCeo_List_Player_SalariesPtr CCeo_List_Player_SalariesDAO::GetSalaryRange(int level) {
-    if (!DAO::Ceo_List_Player_Salaries) return nullptr;
     for (const auto& band : *DAO::Ceo_List_Player_Salaries->fill())
         if (band->min_level <= level && level <= band->max_level) return band;
     return nullptr;
@@ -61,12 +60,10 @@ int CCeo_List_Staff_SalariesDAO::GetStaffSalary(CEOStaffType type, float quality
                                                 float skillTotal) {
     int q = truncToInt(quality);
     float salary = static_cast<float>(q) * 1000.0f;
-    if (DAO::Ceo_List_Staff_Salaries) {
-        for (const auto& band : DAO::Ceo_List_Staff_Salaries->fillByempleado(enumName(type))) {
-            if (band->min_level <= q && q <= band->max_level) {
-                salary = band->salaryAt(q) * engine::Random::Range(0.95f, 1.05f);
-                break;
-            }
+    for (const auto& band : DAO::Ceo_List_Staff_Salaries->fillByempleado(enumName(type))) {
+        if (band->min_level <= q && q <= band->max_level) {
+            salary = band->salaryAt(q) * engine::Random::Range(0.95f, 1.05f);
+            break;
         }
     }
     return truncToInt(salary * (skillTotal + 100.0f) / 100.0f);
@@ -86,7 +83,6 @@ int CCeo_List_Staff_Average::typicalQuality(CEOStaffType type) const {
 }
 
 CCeo_List_Staff_AveragePtr CCeo_List_Staff_AverageDAO::GetByLevel(float teamSkillAvg) {
-    if (!DAO::Ceo_List_Staff_Average) return nullptr;
     int level = truncToInt(teamSkillAvg);
     for (const auto& band : *DAO::Ceo_List_Staff_Average->fill())
         if (band->min_level <= level && level <= band->max_level) return band;

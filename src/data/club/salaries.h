@@ -13,25 +13,17 @@ namespace DB {
 class CCeo_List_Player_Salaries : public DAORow<CCeo_List_Player_Salaries> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Player_Salaries";
-    int id = 0;
-    int min_level = 0;
-    int max_level = 0;
-    int min_salary = 0;
-    int max_salary = 0;
-    int min_clausula = 0;
-    int max_clausula = 0;
-
-    static const ColumnList<CCeo_List_Player_Salaries>& columns() {
-        static const ColumnList<CCeo_List_Player_Salaries> list{
-            {"id", &CCeo_List_Player_Salaries::id},
-            {"min_level", &CCeo_List_Player_Salaries::min_level},
-            {"max_level", &CCeo_List_Player_Salaries::max_level},
-            {"min_salary", &CCeo_List_Player_Salaries::min_salary},
-            {"max_salary", &CCeo_List_Player_Salaries::max_salary},
-            {"min_clausula", &CCeo_List_Player_Salaries::min_clausula},
-            {"max_clausula", &CCeo_List_Player_Salaries::max_clausula}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Player_Salaries(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(int, min_level)                                       \
+    COLUMN(int, max_level)                                       \
+    COLUMN(int, min_salary)                                      \
+    COLUMN(int, max_salary)                                      \
+    COLUMN(int, min_clausula)                                    \
+    COLUMN(int, max_clausula)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Player_Salaries)
 
     // The salary and the release clause at a level of the band, by linear interpolation from
     // the band's lowest to its highest level. A band whose lowest and highest levels are equal
@@ -60,23 +52,16 @@ class CCeo_List_Player_SalariesDAO : public TableAccess<CCeo_List_Player_Salarie
 class CCeo_List_Staff_Salaries : public DAORow<CCeo_List_Staff_Salaries> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Staff_Salaries";
-    int id = 0;
-    DbString empleado;
-    int min_level = 0;
-    int max_level = 0;
-    int min_salary = 0;
-    int max_salary = 0;
-
-    static const ColumnList<CCeo_List_Staff_Salaries>& columns() {
-        static const ColumnList<CCeo_List_Staff_Salaries> list{
-            {"id", &CCeo_List_Staff_Salaries::id},
-            {"empleado", &CCeo_List_Staff_Salaries::empleado},
-            {"min_level", &CCeo_List_Staff_Salaries::min_level},
-            {"max_level", &CCeo_List_Staff_Salaries::max_level},
-            {"min_salary", &CCeo_List_Staff_Salaries::min_salary},
-            {"max_salary", &CCeo_List_Staff_Salaries::max_salary}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Staff_Salaries(COLUMN, KEYED) \
+    COLUMN(int, id)                                             \
+    COLUMN(DbString, empleado)                                  \
+    COLUMN(int, min_level)                                      \
+    COLUMN(int, max_level)                                      \
+    COLUMN(int, min_salary)                                     \
+    COLUMN(int, max_salary)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Staff_Salaries)
 
     // The salary at a quality of the band, interpolated like the gamer bands (a band whose
     // lowest and highest qualities are equal gives its minimum, with a warning).
@@ -104,25 +89,17 @@ class CCeo_List_Staff_SalariesDAO : public TableAccess<CCeo_List_Staff_Salaries>
 class CCeo_List_Staff_Average : public DAORow<CCeo_List_Staff_Average> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Staff_Average";
-    int id = 0;
-    int min_level = 0;
-    int max_level = 0;
-    int CEO = 0;
-    int Coach = 0;
-    int Psichologyst = 0;
-    int Marketing = 0;
-
-    static const ColumnList<CCeo_List_Staff_Average>& columns() {
-        static const ColumnList<CCeo_List_Staff_Average> list{
-            {"id", &CCeo_List_Staff_Average::id},
-            {"min_level", &CCeo_List_Staff_Average::min_level},
-            {"max_level", &CCeo_List_Staff_Average::max_level},
-            {"CEO", &CCeo_List_Staff_Average::CEO},
-            {"Coach", &CCeo_List_Staff_Average::Coach},
-            {"Psichologyst", &CCeo_List_Staff_Average::Psichologyst},
-            {"Marketing", &CCeo_List_Staff_Average::Marketing}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Staff_Average(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(int, min_level)                                     \
+    COLUMN(int, max_level)                                     \
+    COLUMN(int, CEO)                                           \
+    COLUMN(int, Coach)                                         \
+    COLUMN(int, Psichologyst)                                  \
+    COLUMN(int, Marketing)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Staff_Average)
 
     // The typical quality of that staff type in the band (50 for a type without a column).
     int typicalQuality(CEOStaffType type) const;

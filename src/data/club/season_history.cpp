@@ -13,7 +13,6 @@ CCeo_Season_History_CeoPtr CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
     row->team_id = teamId;
     row->objective_id = objectiveLocale;
     row->league_type = enumName(division);
-    if (!DAO::Ceo_Season_History_Ceo) return row;
     DAO::Ceo_Season_History_Ceo->save(row, true);
     if (division == KYNLeagueType::LeagueChallenger && objectiveId == kTopThreeObjectiveId) {
         row->objective_id = kTopThreeObjectiveKey;
@@ -24,7 +23,6 @@ CCeo_Season_History_CeoPtr CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
 
 CCeo_Season_History_CeoPtr CCeo_Season_History_CeoDAO::GetOrCreateSeasonRow(
     int season, int teamId, const std::string& division) {
-    if (!DAO::Ceo_Season_History_Ceo) return nullptr;
     if (auto row = DAO::Ceo_Season_History_Ceo->getByseason(season)) return row;
     engine::Log::warning(
         "Generating <b>CCeo_Season_History_Ceo</b> in a wrong moment (during a security check), "

@@ -14,35 +14,22 @@ namespace DB {
 class CCeo_Season_History_Ceo : public DAORow<CCeo_Season_History_Ceo> {
   public:
     static constexpr const char* kTableName = "Ceo_Season_History_Ceo";
-    int id = 0;
-    int season = 0;
-    int team_id = 0;
-    DbString objective_id;
-    int objective_completed = 0;
-    DbString league_type;
-    int ended = 0;
-    int matches = 0;
-    int wins = 0;
-    int loses = 0;
-    int cups = 0;
-    float score = 0;
-
-    static const ColumnList<CCeo_Season_History_Ceo>& columns() {
-        static const ColumnList<CCeo_Season_History_Ceo> list{
-            {"id", &CCeo_Season_History_Ceo::id},
-            {"season", &CCeo_Season_History_Ceo::season},
-            {"team_id", &CCeo_Season_History_Ceo::team_id},
-            {"objective_id", &CCeo_Season_History_Ceo::objective_id},
-            {"objective_completed", &CCeo_Season_History_Ceo::objective_completed},
-            {"league_type", &CCeo_Season_History_Ceo::league_type},
-            {"ended", &CCeo_Season_History_Ceo::ended},
-            {"matches", &CCeo_Season_History_Ceo::matches},
-            {"wins", &CCeo_Season_History_Ceo::wins},
-            {"loses", &CCeo_Season_History_Ceo::loses},
-            {"cups", &CCeo_Season_History_Ceo::cups},
-            {"score", &CCeo_Season_History_Ceo::score}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Season_History_Ceo(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(int, season)                                        \
+    COLUMN(int, team_id)                                       \
+    COLUMN(DbString, objective_id)                             \
+    COLUMN(int, objective_completed)                           \
+    COLUMN(DbString, league_type)                              \
+    COLUMN(int, ended)                                         \
+    COLUMN(int, matches)                                       \
+    COLUMN(int, wins)                                          \
+    COLUMN(int, loses)                                         \
+    COLUMN(int, cups)                                          \
+    COLUMN(float, score)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Season_History_Ceo)
 };
 using CCeo_Season_History_CeoPtr = std::shared_ptr<CCeo_Season_History_Ceo>;
 

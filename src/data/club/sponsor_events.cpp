@@ -15,7 +15,6 @@ float gameNow() {
 }
 
 CCeo_Sponsor_EventDAO::List scheduled() {
-    if (!DAO::Ceo_Sponsor_Event) return {};
     return DAO::Ceo_Sponsor_Event->fillBycalendar_created(1);
 }
 
@@ -78,7 +77,6 @@ CCeo_Sponsor_EventDAO::List CCeo_Sponsor_EventDAO::GetMonthlyEvents(const GameDa
 }
 
 void CCeo_Sponsor_EventDAO::clearAllSponsorEvents() {
-    if (!DAO::Ceo_Sponsor_Event) return;
     auto rows = *DAO::Ceo_Sponsor_Event->fill();
     for (const auto& row : rows)
         DAO::Ceo_Sponsor_Event->Delete(row);

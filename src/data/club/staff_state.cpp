@@ -8,7 +8,6 @@
 namespace DB {
 
 CCeo_Staff_StatePtr CCeo_Staff_StateDAO::GetStaffFromTeam(int idTeam, CEOStaffType type) {
-    if (!DAO::Ceo_Staff_State) return nullptr;
     List rows = DAO::Ceo_Staff_State->fillByid_team(idTeam);
     std::string_view name = enumNameView(type);
     for (const auto& row : rows)

@@ -13,35 +13,22 @@ namespace DB {
 class CCeo_Staff_State : public DAORow<CCeo_Staff_State> {
   public:
     static constexpr const char* kTableName = "Ceo_Staff_State";
-    int id = 0;
-    int id_staff = 0;
-    int id_team = 0;
-    DbString type;
-    float salary = 0;
-    float quality = 0;
-    int staff_skill_1 = 0;
-    int staff_skill_2 = 0;
-    int staff_skill_3 = 0;
-    int staff_skill_value_1 = 0;
-    int staff_skill_value_2 = 0;
-    int staff_skill_value_3 = 0;
-
-    static const ColumnList<CCeo_Staff_State>& columns() {
-        static const ColumnList<CCeo_Staff_State> list{
-            {"id", &CCeo_Staff_State::id},
-            {"id_staff", &CCeo_Staff_State::id_staff},
-            {"id_team", &CCeo_Staff_State::id_team},
-            {"type", &CCeo_Staff_State::type},
-            {"salary", &CCeo_Staff_State::salary},
-            {"quality", &CCeo_Staff_State::quality},
-            {"staff_skill_1", &CCeo_Staff_State::staff_skill_1},
-            {"staff_skill_2", &CCeo_Staff_State::staff_skill_2},
-            {"staff_skill_3", &CCeo_Staff_State::staff_skill_3},
-            {"staff_skill_value_1", &CCeo_Staff_State::staff_skill_value_1},
-            {"staff_skill_value_2", &CCeo_Staff_State::staff_skill_value_2},
-            {"staff_skill_value_3", &CCeo_Staff_State::staff_skill_value_3}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Staff_State(COLUMN, KEYED) \
+    COLUMN(int, id)                                     \
+    COLUMN(int, id_staff)                               \
+    COLUMN(int, id_team)                                \
+    COLUMN(DbString, type)                              \
+    COLUMN(float, salary)                               \
+    COLUMN(float, quality)                              \
+    COLUMN(int, staff_skill_1)                          \
+    COLUMN(int, staff_skill_2)                          \
+    COLUMN(int, staff_skill_3)                          \
+    COLUMN(int, staff_skill_value_1)                    \
+    COLUMN(int, staff_skill_value_2)                    \
+    COLUMN(int, staff_skill_value_3)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Staff_State)
 };
 using CCeo_Staff_StatePtr = std::shared_ptr<CCeo_Staff_State>;
 

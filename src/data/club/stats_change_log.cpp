@@ -4,6 +4,7 @@
 #include "core/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
 #include "data/store/dao.h"
@@ -29,7 +30,6 @@ float trainingAmount(float up, float offset, float multiplierEnergy, float multi
 CCeo_Stats_Change_LogDAO::List CCeo_Stats_Change_LogDAO::FindAllStatsLog(int id_gamer, float start,
                                                                          float end) {
     List out;
-    if (!DAO::Ceo_Stats_Change_Log) return out;
     for (const auto& row : DAO::Ceo_Stats_Change_Log->fillByid_gamer(id_gamer))
         if (start < row->time && row->time < end) out.push_back(row);
     return out;
@@ -37,7 +37,6 @@ CCeo_Stats_Change_LogDAO::List CCeo_Stats_Change_LogDAO::FindAllStatsLog(int id_
 
 CCeo_Stats_Change_LogPtr CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
     int gamerId, CEOStatsChangeType type) {
-    if (!DAO::Ceo_Stats_Change_Log) return nullptr;
     List rows;
     for (const auto& row : DAO::Ceo_Stats_Change_Log->fillBychange_type(enumName(type)))
         if (row->id_gamer == gamerId) rows.push_back(row);
@@ -49,7 +48,7 @@ CCeo_Stats_Change_LogPtr CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
 
 void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
                                                const CCeo_List_Heroes*, CEOTeamMember& member) {
-    if (!member.GamerDataCEO || !DAO::Ceo_Stats_Change_Log) return;
+    if (!member.GamerDataCEO) return;
     int gamerId = member.GamerDataCEO->id.get();
     CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(tactic.id, gamerId);
     auto row = std::make_shared<CCeo_Stats_Change_Log>();
@@ -61,7 +60,7 @@ void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
 
 void CCeo_Stats_Change_LogDAO::saveHeroTrain(CEOTeamMember& member, float multiplierEnergy,
                                              float multiplierMood) {
-    if (!member.GamerDataCEO || !DAO::Ceo_GameBalance) return;
+    if (!member.GamerDataCEO) return;
     const auto& balance = *DAO::Ceo_GameBalance;
     float amount = trainingAmount(balance.gb_Team_Training_Heroe_up.value(),
                                   balance.gb_Team_Training_Heroe_Offset.value(), multiplierEnergy,
@@ -74,7 +73,7 @@ void CCeo_Stats_Change_LogDAO::saveHeroTrain(CEOTeamMember& member, float multip
 
 void CCeo_Stats_Change_LogDAO::saveSkillsTrain(CEOTeamMember& member, float multiplierEnergy,
                                                float multiplierMood) {
-    if (!member.GamerDataCEO || !DAO::Ceo_GameBalance) return;
+    if (!member.GamerDataCEO) return;
     const auto& balance = *DAO::Ceo_GameBalance;
     float amount = trainingAmount(balance.gb_Team_Training_Skill_up.value(),
                                   balance.gb_Team_Training_Skill_Offset.value(), multiplierEnergy,

@@ -18,51 +18,30 @@ class CCeo_List_Heroes;
 class CCeo_Stats_Change_Log : public DAORow<CCeo_Stats_Change_Log> {
   public:
     static constexpr const char* kTableName = "Ceo_Stats_Change_Log";
-    int id = 0;
-    DbString change_type;
-    int id_gamer = 0;
-    float energy = 0;
-    float focus = 0;
-    float mood = 0;
-    float skill1 = 0;
-    float skill2 = 0;
-    float skill3 = 0;
-    float skill4 = 0;
-    float skill5 = 0;
-    float skill6 = 0;
-    float skill7 = 0;
-    float skill8 = 0;
-    float domain_amount = 0;
-    float tactic_amount = 0;
-    float money = 0;
-    float time = 0;
-    int skill_points_earned = 0;
-    int heroe_points_earned = 0;
-
-    static const ColumnList<CCeo_Stats_Change_Log>& columns() {
-        static const ColumnList<CCeo_Stats_Change_Log> list{
-            {"id", &CCeo_Stats_Change_Log::id},
-            {"change_type", &CCeo_Stats_Change_Log::change_type},
-            {"id_gamer", &CCeo_Stats_Change_Log::id_gamer},
-            {"energy", &CCeo_Stats_Change_Log::energy},
-            {"focus", &CCeo_Stats_Change_Log::focus},
-            {"mood", &CCeo_Stats_Change_Log::mood},
-            {"skill1", &CCeo_Stats_Change_Log::skill1},
-            {"skill2", &CCeo_Stats_Change_Log::skill2},
-            {"skill3", &CCeo_Stats_Change_Log::skill3},
-            {"skill4", &CCeo_Stats_Change_Log::skill4},
-            {"skill5", &CCeo_Stats_Change_Log::skill5},
-            {"skill6", &CCeo_Stats_Change_Log::skill6},
-            {"skill7", &CCeo_Stats_Change_Log::skill7},
-            {"skill8", &CCeo_Stats_Change_Log::skill8},
-            {"domain_amount", &CCeo_Stats_Change_Log::domain_amount},
-            {"tactic_amount", &CCeo_Stats_Change_Log::tactic_amount},
-            {"money", &CCeo_Stats_Change_Log::money},
-            {"time", &CCeo_Stats_Change_Log::time},
-            {"skill_points_earned", &CCeo_Stats_Change_Log::skill_points_earned},
-            {"heroe_points_earned", &CCeo_Stats_Change_Log::heroe_points_earned}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Stats_Change_Log(COLUMN, KEYED) \
+    COLUMN(int, id)                                          \
+    COLUMN(DbString, change_type)                            \
+    COLUMN(int, id_gamer)                                    \
+    COLUMN(float, energy)                                    \
+    COLUMN(float, focus)                                     \
+    COLUMN(float, mood)                                      \
+    COLUMN(float, skill1)                                    \
+    COLUMN(float, skill2)                                    \
+    COLUMN(float, skill3)                                    \
+    COLUMN(float, skill4)                                    \
+    COLUMN(float, skill5)                                    \
+    COLUMN(float, skill6)                                    \
+    COLUMN(float, skill7)                                    \
+    COLUMN(float, skill8)                                    \
+    COLUMN(float, domain_amount)                             \
+    COLUMN(float, tactic_amount)                             \
+    COLUMN(float, money)                                     \
+    COLUMN(float, time)                                      \
+    COLUMN(int, skill_points_earned)                         \
+    COLUMN(int, heroe_points_earned)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Stats_Change_Log)
 };
 using CCeo_Stats_Change_LogPtr = std::shared_ptr<CCeo_Stats_Change_Log>;
 

@@ -14,6 +14,7 @@
 #include "data/club/current_house.h"
 #include "data/club/experience.h"
 #include "data/club/team_tasks.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -46,14 +47,13 @@ constexpr std::array<Kind, 6> kKinds{{
 }};
 
 CCeo_List_Structures_UpgradesPtr currentUpgrades() {
-    if (!DAO::Ceo_List_Structures_Upgrades) return nullptr;
     return DAO::Ceo_List_Structures_Upgrades->getByscene_type(
         enumNameView(SceneLoader::ActualScene()));
 }
 
 // gb_upgrade_levels_amount (N).
 float levelsAmount() {
-    return DAO::Ceo_GameBalance ? DAO::Ceo_GameBalance->gb_upgrade_levels_amount.value() : 0.0f;
+    return DAO::Ceo_GameBalance->gb_upgrade_levels_amount.value();
 }
 
 float gameTime() {
@@ -61,20 +61,19 @@ float gameTime() {
 }
 
 CCeo_List_Team_TasksPtr taskRow(std::string_view id) {
-    return DAO::Ceo_List_Team_Tasks ? DAO::Ceo_List_Team_Tasks->getByid(DbString(id)) : nullptr;
+    return DAO::Ceo_List_Team_Tasks->getByid(DbString(id));
 }
 
 CCeo_List_StructuresPtr catalogRow(int id) {
-    return DAO::Ceo_List_Structures ? DAO::Ceo_List_Structures->getByid(id) : nullptr;
+    return DAO::Ceo_List_Structures->getByid(id);
 }
 
 CCeo_StructuresPtr savedRow(int id) {
-    return DAO::Ceo_Structures ? DAO::Ceo_Structures->getByid(id) : nullptr;
+    return DAO::Ceo_Structures->getByid(id);
 }
 
 // The first saved row (map order) that is a catalog structure of the task, with its catalog row.
 std::pair<CCeo_StructuresPtr, CCeo_List_StructuresPtr> builtOf(std::string_view taskId) {
-    if (!DAO::Ceo_Structures || !DAO::Ceo_List_Structures) return {};
     auto catalog = DAO::Ceo_List_Structures->fillByteam_task_id(taskId);
     for (const auto& saved : DAO::Ceo_Structures->datos)
         for (const auto& structure : catalog)
@@ -82,9 +81,9 @@ std::pair<CCeo_StructuresPtr, CCeo_List_StructuresPtr> builtOf(std::string_view 
     return {};
 }
 
-void award(const CCeo_List_Ceo_ExperiencePtr CCeo_List_Ceo_ExperienceDAO::*row) {
+void award(const CCeo_List_Ceo_ExperienceDAO::Named CCeo_List_Ceo_ExperienceDAO::*row) {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
-    if (!team || !DAO::Ceo_List_Ceo_Experience) return;
+    if (!team) return;
     team->AddCEOExperience((*DAO::Ceo_List_Ceo_Experience).*row);
 }
 
@@ -96,7 +95,7 @@ int truncatedLevels() {
 
 void CCeo_StructuresDAO::checkInitUpgrades() {
     auto upgrades = currentUpgrades();
-    if (!upgrades || !DAO::Ceo_Structures || DAO::Ceo_Structures->count() > 0) return;
+    if (!upgrades || DAO::Ceo_Structures->count() > 0) return;
     // Saved in the order computers, hype, initiative, night sleep, rest, scouting.
     for (const auto& kind : kKinds) {
         auto row = std::make_shared<CCeo_Structures>();
@@ -106,7 +105,7 @@ void CCeo_StructuresDAO::checkInitUpgrades() {
 }
 
 void CCeo_StructuresDAO::ResetUpgrades() {
-    if (!currentUpgrades() || !DAO::Ceo_Structures) return;
+    if (!currentUpgrades()) return;
     auto snapshot = DAO::Ceo_Structures->fill();
     for (const auto& row : *snapshot)
         DAO::Ceo_Structures->Delete(row);
@@ -212,7 +211,7 @@ void CCeo_StructuresDAO::EvolveStructure(std::string_view teamTaskDBId) {
     auto built = GetCurrentHouseStructureInfo(teamTaskDBId, false);
     auto upgraded = GetCurrentHouseStructureInfo(teamTaskDBId, true);
     // A kind that cannot evolve here gives back the built structure: keep it as it is.
-    if (!built || !upgraded || upgraded->id == built->id || !DAO::Ceo_Structures) return;
+    if (!built || !upgraded || upgraded->id == built->id) return;
     if (auto old = savedRow(built->id)) DAO::Ceo_Structures->Delete(old);
     auto row = std::make_shared<CCeo_Structures>();
     row->id = upgraded->id;
@@ -236,7 +235,7 @@ void CCeo_StructuresDAO::EvolveStructure(std::string_view teamTaskDBId) {
     }
     GameMode_CEO* mode = GMCEO::Get();
     GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-    if (challenges && DAO::List_Challenges_Marvek)
+    if (challenges)
         challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_FULL_EQUIP);
     else
         engine::Log::warning("No club challenges to complete ACH_FULL_EQUIP");
@@ -264,7 +263,6 @@ void CCeo_StructuresDAO::BreakStructure(const CCeo_List_Team_Tasks* task) {
         GetCurrentHouseStructure(*task)->is_broken = true;
         return;
     }
-    if (!DAO::Ceo_Structures) return;
     auto intact = DAO::Ceo_Structures->fillByis_broken(false);
     if (intact.empty()) return;
     int at = engine::Random::Range(0, static_cast<int>(intact.size()));
@@ -276,8 +274,7 @@ bool CCeo_StructuresDAO::IsStructureBroken(const CCeo_List_Team_Tasks& task) {
 }
 
 bool CCeo_StructuresDAO::isAnyStructureBroken() {
-    return DAO::Ceo_Structures &&
-           DAO::Ceo_Structures->findFirst(&CCeo_Structures::is_broken, true) != nullptr;
+    return DAO::Ceo_Structures->findFirst(&CCeo_Structures::is_broken, true) != nullptr;
 }
 
 TSResourceEntry CCeo_StructuresDAO::GetIconSprite(int structureId) {

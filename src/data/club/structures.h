@@ -13,29 +13,19 @@ namespace DB {
 class CCeo_List_Structures : public DAORow<CCeo_List_Structures> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Structures";
-    int id = 0;
-    DbString team_task_id;
-    DbString locale;
-    int level = 0;
-    DbString prefab_path;
-    DbString icon_path;
-    float effect = 0;
-    int price = 0;
-    int repair_price = 0;
-
-    static const ColumnList<CCeo_List_Structures>& columns() {
-        static const ColumnList<CCeo_List_Structures> list{
-            {"id", &CCeo_List_Structures::id},
-            {"team_task_id", &CCeo_List_Structures::team_task_id},
-            {"locale", &CCeo_List_Structures::locale},
-            {"level", &CCeo_List_Structures::level},
-            {"prefab_path", &CCeo_List_Structures::prefab_path},
-            {"icon_path", &CCeo_List_Structures::icon_path},
-            {"effect", &CCeo_List_Structures::effect},
-            {"price", &CCeo_List_Structures::price},
-            {"repair_price", &CCeo_List_Structures::repair_price}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Structures(COLUMN, KEYED) \
+    COLUMN(int, id)                                         \
+    COLUMN(DbString, team_task_id)                          \
+    COLUMN(DbString, locale)                                \
+    COLUMN(int, level)                                      \
+    COLUMN(DbString, prefab_path)                           \
+    COLUMN(DbString, icon_path)                             \
+    COLUMN(float, effect)                                   \
+    COLUMN(int, price)                                      \
+    COLUMN(int, repair_price)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Structures)
 };
 using CCeo_List_StructuresPtr = std::shared_ptr<CCeo_List_Structures>;
 
@@ -50,39 +40,24 @@ class CCeo_List_StructuresDAO : public TableAccess<CCeo_List_Structures> {
 class CCeo_List_Structures_Upgrades : public DAORow<CCeo_List_Structures_Upgrades> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Structures_Upgrades";
-    int id = 0;
-    DbString scene_type;
-    int levelbase_computers = 0;
-    int levelupdate_computers = 0;
-    int levelbase_hype = 0;
-    int levelupdate_hype = 0;
-    int levelbase_Iniciativa = 0;
-    int levelupdate_Iniciativa = 0;
-    int levelbase_night_sleep = 0;
-    int levelupdate_night_sleep = 0;
-    int levelbase_rest = 0;
-    int levelupdate_rest = 0;
-    int levelbase_scouting = 0;
-    int levelupdate_scouting = 0;
-
-    static const ColumnList<CCeo_List_Structures_Upgrades>& columns() {
-        static const ColumnList<CCeo_List_Structures_Upgrades> list{
-            {"id", &CCeo_List_Structures_Upgrades::id},
-            {"scene_type", &CCeo_List_Structures_Upgrades::scene_type},
-            {"levelbase_computers", &CCeo_List_Structures_Upgrades::levelbase_computers},
-            {"levelupdate_computers", &CCeo_List_Structures_Upgrades::levelupdate_computers},
-            {"levelbase_hype", &CCeo_List_Structures_Upgrades::levelbase_hype},
-            {"levelupdate_hype", &CCeo_List_Structures_Upgrades::levelupdate_hype},
-            {"levelbase_Iniciativa", &CCeo_List_Structures_Upgrades::levelbase_Iniciativa},
-            {"levelupdate_Iniciativa", &CCeo_List_Structures_Upgrades::levelupdate_Iniciativa},
-            {"levelbase_night_sleep", &CCeo_List_Structures_Upgrades::levelbase_night_sleep},
-            {"levelupdate_night_sleep", &CCeo_List_Structures_Upgrades::levelupdate_night_sleep},
-            {"levelbase_rest", &CCeo_List_Structures_Upgrades::levelbase_rest},
-            {"levelupdate_rest", &CCeo_List_Structures_Upgrades::levelupdate_rest},
-            {"levelbase_scouting", &CCeo_List_Structures_Upgrades::levelbase_scouting},
-            {"levelupdate_scouting", &CCeo_List_Structures_Upgrades::levelupdate_scouting}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Structures_Upgrades(COLUMN, KEYED) \
+    COLUMN(int, id)                                                  \
+    COLUMN(DbString, scene_type)                                     \
+    COLUMN(int, levelbase_computers)                                 \
+    COLUMN(int, levelupdate_computers)                               \
+    COLUMN(int, levelbase_hype)                                      \
+    COLUMN(int, levelupdate_hype)                                    \
+    COLUMN(int, levelbase_Iniciativa)                                \
+    COLUMN(int, levelupdate_Iniciativa)                              \
+    COLUMN(int, levelbase_night_sleep)                               \
+    COLUMN(int, levelupdate_night_sleep)                             \
+    COLUMN(int, levelbase_rest)                                      \
+    COLUMN(int, levelupdate_rest)                                    \
+    COLUMN(int, levelbase_scouting)                                  \
+    COLUMN(int, levelupdate_scouting)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Structures_Upgrades)
 };
 using CCeo_List_Structures_UpgradesPtr = std::shared_ptr<CCeo_List_Structures_Upgrades>;
 
@@ -98,21 +73,15 @@ class CCeo_List_Structures_UpgradesDAO : public TableAccess<CCeo_List_Structures
 class CCeo_Structures : public DAORow<CCeo_Structures> {
   public:
     static constexpr const char* kTableName = "Ceo_Structures";
-    SetOnceId<int> id;
-    float upgrade_time = 0;
-    float repair_time = 0;
-    bool is_broken = false;
-    int upgrade_level = 0;
-
-    static const ColumnList<CCeo_Structures>& columns() {
-        static const ColumnList<CCeo_Structures> list{
-            {"id", &CCeo_Structures::id},
-            {"upgrade_time", &CCeo_Structures::upgrade_time},
-            {"repair_time", &CCeo_Structures::repair_time},
-            {"is_broken", &CCeo_Structures::is_broken},
-            {"upgrade_level", &CCeo_Structures::upgrade_level}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Structures(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                         \
+    COLUMN(float, upgrade_time)                        \
+    COLUMN(float, repair_time)                         \
+    COLUMN(bool, is_broken)                            \
+    COLUMN(int, upgrade_level)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Structures)
 };
 using CCeo_StructuresPtr = std::shared_ptr<CCeo_Structures>;
 

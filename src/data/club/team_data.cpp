@@ -1,6 +1,8 @@
 #include "data/club/team_data.h"
 
 #include "core/data_manager/game_mode_data_manager.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/fame_levels.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -13,7 +15,6 @@ void CCeo_Team_DataDAO::deleteAll() {
 }
 
 CCeo_Team_DataPtr CCeo_Team_DataDAO::CreateClub(int teamId, const std::string& name) {
-    if (!DAO::Ceo_Team_Data) return nullptr;
     deleteAll();
     auto row = std::make_shared<CCeo_Team_Data>();
     row->id = teamId;
@@ -25,7 +26,6 @@ CCeo_Team_DataPtr CCeo_Team_DataDAO::CreateClub(int teamId, const std::string& n
 }
 
 CCeo_Team_DataPtr CCeo_Team_DataDAO::ChangeClub(int teamId) {
-    if (!DAO::Ceo_Team_Data) return nullptr;
     GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
         static_cast<float>(teamId);
     auto row = DAO::Ceo_Team_Data->getByid(teamId);
@@ -36,18 +36,16 @@ CCeo_Team_DataPtr CCeo_Team_DataDAO::ChangeClub(int teamId) {
         DAO::Ceo_Team_Data->save(row, true);
     }
     row->season_objective_id = "desconocido";
-    if (DAO::Ceo_List_Fame_Levels) {
-        if (auto unknown = DAO::Ceo_List_Fame_Levels->getByid(DbString("desconocido"))) {
-            float min = static_cast<float>(unknown->Followers_Min);
-            float max = static_cast<float>(unknown->Followers_Max);
-            row->followers = static_cast<int>(min + (max - min) * 0.1f);
-        }
+    if (auto unknown = DAO::Ceo_List_Fame_Levels->getByid(DbString("desconocido"))) {
+        float min = static_cast<float>(unknown->Followers_Min);
+        float max = static_cast<float>(unknown->Followers_Max);
+        row->followers = static_cast<int>(min + (max - min) * 0.1f);
     }
     return row;
 }
 
 void CCeo_Team_DataDAO::EnsureTactic(CCeo_Team_Data& row) {
-    if (row.tacticId != 0 || !DAO::Ceo_Tactics_Qor) return;
+    if (row.tacticId != 0) return;
     auto tactics = DAO::Ceo_Tactics_Qor->fill();
     if (tactics->size() <= kDefaultTacticIndex) {
         engine::Log::warning("The tactics list has no default tactic at index " +

@@ -12,37 +12,23 @@ namespace DB {
 class CCeo_Team_Data : public DAORow<CCeo_Team_Data> {
   public:
     static constexpr const char* kTableName = "Ceo_Team_Data";
-    SetOnceId<int> id;
-    DbString name;
-    float money = 0;
-    int ranking = 0;
-    int followers = 0;
-    float followers_hype = 0;
-    float cool = 0;
-    DbString season_objective_id;
-    float match_iniciative = 0;
-    float match_scouting = 0;
-    float match_training = 0;
-    int tacticId = 0;
-    float TeamEnergy = 0;
-
-    static const ColumnList<CCeo_Team_Data>& columns() {
-        static const ColumnList<CCeo_Team_Data> list{
-            {"id", &CCeo_Team_Data::id},
-            {"name", &CCeo_Team_Data::name},
-            {"money", &CCeo_Team_Data::money},
-            {"ranking", &CCeo_Team_Data::ranking},
-            {"followers", &CCeo_Team_Data::followers},
-            {"followers_hype", &CCeo_Team_Data::followers_hype},
-            {"cool", &CCeo_Team_Data::cool},
-            {"season_objective_id", &CCeo_Team_Data::season_objective_id},
-            {"match_iniciative", &CCeo_Team_Data::match_iniciative},
-            {"match_scouting", &CCeo_Team_Data::match_scouting},
-            {"match_training", &CCeo_Team_Data::match_training},
-            {"tacticId", &CCeo_Team_Data::tacticId},
-            {"TeamEnergy", &CCeo_Team_Data::TeamEnergy}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Team_Data(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                        \
+    COLUMN(DbString, name)                            \
+    COLUMN(float, money)                              \
+    COLUMN(int, ranking)                              \
+    COLUMN(int, followers)                            \
+    COLUMN(float, followers_hype)                     \
+    COLUMN(float, cool)                               \
+    COLUMN(DbString, season_objective_id)             \
+    COLUMN(float, match_iniciative)                   \
+    COLUMN(float, match_scouting)                     \
+    COLUMN(float, match_training)                     \
+    COLUMN(int, tacticId)                             \
+    COLUMN(float, TeamEnergy)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Team_Data)
 };
 using CCeo_Team_DataPtr = std::shared_ptr<CCeo_Team_Data>;
 

@@ -12,7 +12,13 @@
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/league_lookup.h"
+#include "data/club/balance.h"
+#include "data/club/experience.h"
+#include "data/league/mail_templates.h"
+#include "data/league/mails.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
@@ -48,7 +54,7 @@ std::string clubConference() {
 }
 
 bool sameConferenceAsClub(int teamId) {
-    auto team = DAO::kyn_team_data ? DAO::kyn_team_data->getByid(teamId) : nullptr;
+    auto team = DAO::kyn_team_data->getByid(teamId);
     return conferenceOf(team) == clubConference();
 }
 
@@ -62,7 +68,6 @@ int meetingChange(int weekMeetings) {
 }  // namespace
 
 void CCeo_Team_RelationDAO::InitTeamRelations() {
-    if (!DAO::kyn_team_data || !DAO::Ceo_Team_Relation) return;
     for (const auto& team : *DAO::kyn_team_data->fill()) {
         int teamId = team->id.get();
         if (DAO::Ceo_Team_Relation->getByidTeam(teamId)) continue;
@@ -101,7 +106,6 @@ void CCeo_Team_RelationDAO::clearTeamRelationChanges() {
 }
 
 void CCeo_Team_RelationDAO::updateWeelkyRelations() {
-    if (!DAO::Ceo_Team_Relation) return;
     auto rows = DAO::Ceo_Team_Relation->fill();
     for (const auto& row : *rows) {
         row->week_meetings = 0;
@@ -117,27 +121,23 @@ void CCeo_Team_RelationDAO::updateWeelkyRelations() {
 
 float CCeo_Team_RelationDAO::calculeTotalFollowersMultiplier() {
     int sum = 0;
-    if (DAO::Ceo_Team_Relation && DAO::kyn_team_data) {
-        std::string own = clubConference();
-        for (const auto& row : *DAO::Ceo_Team_Relation->fill()) {
-            if (row->amount <= 50) continue;
-            auto team = DAO::kyn_team_data->getByid(row->idTeam);
-            if (!team) continue;
-            sum += team->conference.str() == own ? 1 : 3;
-        }
+    std::string own = clubConference();
+    for (const auto& row : *DAO::Ceo_Team_Relation->fill()) {
+        if (row->amount <= 50) continue;
+        auto team = DAO::kyn_team_data->getByid(row->idTeam);
+        if (!team) continue;
+        sum += team->conference.str() == own ? 1 : 3;
     }
     return 1.0f + static_cast<float>(sum) / 100.0f;
 }
 
 float CCeo_Team_RelationDAO::getMeetingPrice(int teamId) {
-    if (!DAO::Ceo_GameBalance) return 0;
     auto& b = *DAO::Ceo_GameBalance;
     return sameConferenceAsClub(teamId) ? b.gb_meeting_relation_same_conference_price.value()
                                         : b.gb_meeting_relation_different_conference_price.value();
 }
 
 float CCeo_Team_RelationDAO::getMeetingDuration(int teamId) {
-    if (!DAO::Ceo_GameBalance) return 0;
     auto& b = *DAO::Ceo_GameBalance;
     float hours = sameConferenceAsClub(teamId)
                       ? b.gb_meeting_relation_same_conference_duration.value()
@@ -163,13 +163,12 @@ void CCeo_Team_RelationDAO::performMeeting(int teamId) {
     setSheetValue(SheetKey::ceo_team_metting_start_time, gameNow());
     // The HUD shows its CEO_MEETING notification once the club screens exist.
     engine::Log::error("NOT BUILT: HUD_CEO.ShowNotification CEO_MEETING");
-    if (DAO::Ceo_List_Ceo_Experience)
-        club->AddCEOExperience(DAO::Ceo_List_Ceo_Experience->team_meeting);
+    club->AddCEOExperience(DAO::Ceo_List_Ceo_Experience->team_meeting);
 }
 
 int CCeo_Team_RelationDAO::calculeRelationIncrement() {
     int teamId = getCurrentMeetingId();
-    auto row = DAO::Ceo_Team_Relation ? DAO::Ceo_Team_Relation->getByidTeam(teamId) : nullptr;
+    auto row = DAO::Ceo_Team_Relation->getByidTeam(teamId);
     if (!row) {
         engine::Log::warning("RELACION ES NULA CON EL TEAM ID: " + std::to_string(teamId));
         return -3;
@@ -182,7 +181,7 @@ void CCeo_Team_RelationDAO::finishMeeting() {
     raiseRelationCookie(CEOCookieType::CeoMeetingEnd, teamId, "");
 
     std::vector<CGamer_Data_CeoPtr> gamers;
-    auto team = DAO::kyn_team_data ? DAO::kyn_team_data->getByid(teamId) : nullptr;
+    auto team = DAO::kyn_team_data->getByid(teamId);
     if (team) {
         gamers = league_lookup::teamGamers(*team, true);
         ListSort::sort(gamers, [](const CGamer_Data_CeoPtr& a, const CGamer_Data_CeoPtr& b) {
@@ -191,7 +190,7 @@ void CCeo_Team_RelationDAO::finishMeeting() {
         });
     }
 
-    auto row = DAO::Ceo_Team_Relation ? DAO::Ceo_Team_Relation->getByidTeam(teamId) : nullptr;
+    auto row = DAO::Ceo_Team_Relation->getByidTeam(teamId);
     if (!row) {
         engine::Log::error("RELATION NULL " + std::to_string(teamId));
         return;
@@ -210,9 +209,7 @@ void CCeo_Team_RelationDAO::finishMeeting() {
     row->amount += change;
 
     auto mailTemplate =
-        DAO::Template_KYN_Mails
-            ? DAO::Template_KYN_Mails->findFirst(&CTemplate_KYN_Mails::condition_type, condition)
-            : nullptr;
+        DAO::Template_KYN_Mails->findFirst(&CTemplate_KYN_Mails::condition_type, condition);
     // The mail needs a template and a starting gamer of the met club.
     if (!mailTemplate || gamers.empty()) {
         engine::Log::warning(std::string("No team relation mail for ") + condition + " with team " +
@@ -231,13 +228,11 @@ float CCeo_Team_RelationDAO::getCurrentMeetingStartTime() {
 }
 
 void CCeo_Team_RelationDAO::ResetPlayersSoldThisSeason() {
-    if (!DAO::Ceo_Team_Relation) return;
     for (const auto& row : *DAO::Ceo_Team_Relation->fill())
         row->players_sold_this_season = 0;
 }
 
 void CCeo_Team_RelationDAO::IncreasePlayersSoldThisSeason(int team) {
-    if (!DAO::Ceo_Team_Relation) return;
     if (auto row = DAO::Ceo_Team_Relation->getByidTeam(team)) row->players_sold_this_season += 1;
 }
 

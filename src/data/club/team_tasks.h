@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -11,17 +12,13 @@ namespace DB {
 class CCeo_List_Team_Tasks : public DAORow<CCeo_List_Team_Tasks> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Team_Tasks";
-    DbString id;
-    float bonus_points = 0;
-    float energy = 0;
-
-    static const ColumnList<CCeo_List_Team_Tasks>& columns() {
-        static const ColumnList<CCeo_List_Team_Tasks> list{
-            {"id", &CCeo_List_Team_Tasks::id},
-            {"bonus_points", &CCeo_List_Team_Tasks::bonus_points},
-            {"energy", &CCeo_List_Team_Tasks::energy}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Team_Tasks(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                    \
+    COLUMN(float, bonus_points)                             \
+    COLUMN(float, energy)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Team_Tasks)
 };
 using CCeo_List_Team_TasksPtr = std::shared_ptr<CCeo_List_Team_Tasks>;
 
@@ -41,10 +38,10 @@ using CCeo_List_Team_TasksPtr = std::shared_ptr<CCeo_List_Team_Tasks>;
     X(team_sleep)
 // clang-format on
 
-class CCeo_List_Team_TasksDAO : public TableAccess<CCeo_List_Team_Tasks> {
+class CCeo_List_Team_TasksDAO : public NamedRowTable<CCeo_List_Team_Tasks> {
   public:
     // The tasks by key, bound at every load (none when the data lacks the key).
-    VANTARO_NAMED_ROWS(VANTARO_TEAM_TASK_ROWS)
+    VANTARO_TEAM_TASK_ROWS(VANTARO_NAMED_ROW)
 };
 
 }  // namespace DB

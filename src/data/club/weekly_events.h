@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -11,15 +12,12 @@ namespace DB {
 class CCEO_List_Weekly_Events : public DAORow<CCEO_List_Weekly_Events> {
   public:
     static constexpr const char* kTableName = "CEO_List_Weekly_Events";
-    DbString id;
-    int amount_in_deck = 0;
-
-    static const ColumnList<CCEO_List_Weekly_Events>& columns() {
-        static const ColumnList<CCEO_List_Weekly_Events> list{
-            {"id", &CCEO_List_Weekly_Events::id},
-            {"amount_in_deck", &CCEO_List_Weekly_Events::amount_in_deck}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCEO_List_Weekly_Events(COLUMN, KEYED) \
+    COLUMN(DbString, id)                                       \
+    COLUMN(int, amount_in_deck)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCEO_List_Weekly_Events)
 };
 using CCEO_List_Weekly_EventsPtr = std::shared_ptr<CCEO_List_Weekly_Events>;
 
@@ -36,25 +34,22 @@ using CCEO_List_Weekly_EventsPtr = std::shared_ptr<CCEO_List_Weekly_Events>;
     X(STRUCTURE_BREAK)
 // clang-format on
 
-class CCEO_List_Weekly_EventsDAO : public TableAccess<CCEO_List_Weekly_Events> {
+class CCEO_List_Weekly_EventsDAO : public NamedRowTable<CCEO_List_Weekly_Events> {
   public:
     // The kinds by name, bound at every load (none when the data lacks the kind).
-    VANTARO_NAMED_ROWS(VANTARO_WEEKLY_EVENT_ROWS)
+    VANTARO_WEEKLY_EVENT_ROWS(VANTARO_NAMED_ROW)
 };
 
 // One card still left in the weekly events deck.
 class CCeo_Remaining_Weekly_Events : public DAORow<CCeo_Remaining_Weekly_Events> {
   public:
     static constexpr const char* kTableName = "Ceo_Remaining_Weekly_Events";
-    int id = 0;
-    DbString type;
-
-    static const ColumnList<CCeo_Remaining_Weekly_Events>& columns() {
-        static const ColumnList<CCeo_Remaining_Weekly_Events> list{
-            {"id", &CCeo_Remaining_Weekly_Events::id},
-            {"type", &CCeo_Remaining_Weekly_Events::type}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Remaining_Weekly_Events(COLUMN, KEYED) \
+    COLUMN(int, id)                                                 \
+    COLUMN(DbString, type)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Remaining_Weekly_Events)
 };
 using CCeo_Remaining_Weekly_EventsPtr = std::shared_ptr<CCeo_Remaining_Weekly_Events>;
 

@@ -11,15 +11,12 @@ namespace DB {
 class CCeo_Weekly_Summary_State : public DAORow<CCeo_Weekly_Summary_State> {
   public:
     static constexpr const char* kTableName = "Ceo_Weekly_Summary_State";
-    int id = 0;
-    int fame_difference = 0;
-
-    static const ColumnList<CCeo_Weekly_Summary_State>& columns() {
-        static const ColumnList<CCeo_Weekly_Summary_State> list{
-            {"id", &CCeo_Weekly_Summary_State::id},
-            {"fame_difference", &CCeo_Weekly_Summary_State::fame_difference}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Weekly_Summary_State(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(int, fame_difference)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Weekly_Summary_State)
 };
 using CCeo_Weekly_Summary_StatePtr = std::shared_ptr<CCeo_Weekly_Summary_State>;
 

@@ -15,23 +15,16 @@ namespace DB {
 class CKYN_Ceo_Calendar : public DAORow<CKYN_Ceo_Calendar> {
   public:
     static constexpr const char* kTableName = "KYN_Ceo_Calendar";
-    int id = 0;
-    DbString league_type;
-    int starting_day_delay = 0;
-    int match_amount = 0;
-    int days_between_match = 0;
-    float first_match_hour = 0;
-
-    static const ColumnList<CKYN_Ceo_Calendar>& columns() {
-        static const ColumnList<CKYN_Ceo_Calendar> list{
-            {"id", &CKYN_Ceo_Calendar::id},
-            {"league_type", &CKYN_Ceo_Calendar::league_type},
-            {"starting_day_delay", &CKYN_Ceo_Calendar::starting_day_delay},
-            {"match_amount", &CKYN_Ceo_Calendar::match_amount},
-            {"days_between_match", &CKYN_Ceo_Calendar::days_between_match},
-            {"first_match_hour", &CKYN_Ceo_Calendar::first_match_hour}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_Ceo_Calendar(COLUMN, KEYED) \
+    COLUMN(int, id)                                      \
+    COLUMN(DbString, league_type)                        \
+    COLUMN(int, starting_day_delay)                      \
+    COLUMN(int, match_amount)                            \
+    COLUMN(int, days_between_match)                      \
+    COLUMN(float, first_match_hour)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_Ceo_Calendar)
 };
 using CKYN_Ceo_CalendarPtr = std::shared_ptr<CKYN_Ceo_Calendar>;
 
@@ -46,23 +39,16 @@ class CKYN_Ceo_CalendarDAO : public TableAccess<CKYN_Ceo_Calendar> {
 class CKYN_Calendar : public DAORow<CKYN_Calendar> {
   public:
     static constexpr const char* kTableName = "KYN_Calendar";
-    int id = 0;
-    DbString league_type;
-    DbString day_of_week;
-    int week_amount = 0;
-    int starting_week = 0;
-    float first_match_hour = 0;
-
-    static const ColumnList<CKYN_Calendar>& columns() {
-        static const ColumnList<CKYN_Calendar> list{
-            {"id", &CKYN_Calendar::id},
-            {"league_type", &CKYN_Calendar::league_type},
-            {"day_of_week", &CKYN_Calendar::day_of_week},
-            {"week_amount", &CKYN_Calendar::week_amount},
-            {"starting_week", &CKYN_Calendar::starting_week},
-            {"first_match_hour", &CKYN_Calendar::first_match_hour}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_Calendar(COLUMN, KEYED) \
+    COLUMN(int, id)                                  \
+    COLUMN(DbString, league_type)                    \
+    COLUMN(DbString, day_of_week)                    \
+    COLUMN(int, week_amount)                         \
+    COLUMN(int, starting_week)                       \
+    COLUMN(float, first_match_hour)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_Calendar)
 };
 using CKYN_CalendarPtr = std::shared_ptr<CKYN_Calendar>;
 

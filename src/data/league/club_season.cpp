@@ -3,22 +3,21 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/store/dao.h"
 
 namespace DB::club_season {
 
 int clubTeamId() {
     if (auto* team = GameMode_CEOTeam::Get()) return team->TeamId();
-    if (DAO::Ceo_Team_Data) {
-        auto rows = DAO::Ceo_Team_Data->fill();
-        if (!rows->empty()) return rows->front()->id.get();
-    }
+    auto rows = DAO::Ceo_Team_Data->fill();
+    if (!rows->empty()) return rows->front()->id.get();
     return 0;
 }
 
 std::vector<std::shared_ptr<Ckyn_league_data>> myCurrentLeagues() {
     std::vector<std::shared_ptr<Ckyn_league_data>> out;
-    if (!DAO::kyn_league_team || !DAO::kyn_league_data) return out;
     int teamId = clubTeamId();
     for (const auto& standing : *DAO::kyn_league_team->fill()) {
         if (standing->idTeam != teamId) continue;
@@ -33,7 +32,7 @@ namespace {
 // The earliest (or latest) match time of the first current league.
 std::optional<float> firstLeagueMatchTime(bool latest) {
     auto leagues = myCurrentLeagues();
-    if (leagues.empty() || !DAO::kyn_league_match_data) return std::nullopt;
+    if (leagues.empty()) return std::nullopt;
     std::optional<float> best;
     for (const auto& match : *DAO::kyn_league_match_data->fill()) {
         if (match->idLeague != leagues.front()->id) continue;
@@ -69,7 +68,6 @@ double restingTimePercentage() {
 
 std::vector<std::shared_ptr<Ckyn_league_match_data>> clubMatches(float low, float high) {
     std::vector<std::shared_ptr<Ckyn_league_match_data>> out;
-    if (!DAO::kyn_league_match_data) return out;
     int teamId = 0;
     if (auto* team = GameMode_CEOTeam::Get()) teamId = team->TeamId();
     for (const auto& match : *DAO::kyn_league_match_data->fill())

@@ -17,29 +17,19 @@ namespace DB {
 class Ckyn_team_member : public DAORow<Ckyn_team_member> {
   public:
     static constexpr const char* kTableName = "kyn_team_member";
-    int id = 0;
-    int id_gamer = 0;
-    int id_team = 0;
-    DbString role;
-    float salary = 0;
-    float clausule = 0;
-    int years = 0;
-    bool is_retired = false;
-    DbString contract_role;
-
-    static const ColumnList<Ckyn_team_member>& columns() {
-        static const ColumnList<Ckyn_team_member> list{
-            {"id", &Ckyn_team_member::id},
-            {"id_gamer", &Ckyn_team_member::id_gamer},
-            {"id_team", &Ckyn_team_member::id_team},
-            {"role", &Ckyn_team_member::role},
-            {"salary", &Ckyn_team_member::salary},
-            {"clausule", &Ckyn_team_member::clausule},
-            {"years", &Ckyn_team_member::years},
-            {"is_retired", &Ckyn_team_member::is_retired},
-            {"contract_role", &Ckyn_team_member::contract_role}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_team_member(COLUMN, KEYED) \
+    COLUMN(int, id)                                     \
+    COLUMN(int, id_gamer)                               \
+    COLUMN(int, id_team)                                \
+    COLUMN(DbString, role)                              \
+    COLUMN(float, salary)                               \
+    COLUMN(float, clausule)                             \
+    COLUMN(int, years)                                  \
+    COLUMN(bool, is_retired)                            \
+    COLUMN(DbString, contract_role)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_team_member)
 };
 using Ckyn_team_memberPtr = std::shared_ptr<Ckyn_team_member>;
 

@@ -11,33 +11,21 @@ namespace DB {
 class Ckyn_league_match_data : public DAORow<Ckyn_league_match_data> {
   public:
     static constexpr const char* kTableName = "kyn_league_match_data";
-    int id = 0;
-    int idLeague = 0;
-    int idTeam1 = 0;
-    int idTeam2 = 0;
-    int idTeamWinner = 0;
-    int round = 0;
-    int idRow = 0;
-    float date = 0;
-    int scoreTeam1 = 0;
-    int scoreTeam2 = 0;
-    int team_followers_change = 0;
-
-    static const ColumnList<Ckyn_league_match_data>& columns() {
-        static const ColumnList<Ckyn_league_match_data> list{
-            {"id", &Ckyn_league_match_data::id},
-            {"idLeague", &Ckyn_league_match_data::idLeague},
-            {"idTeam1", &Ckyn_league_match_data::idTeam1},
-            {"idTeam2", &Ckyn_league_match_data::idTeam2},
-            {"idTeamWinner", &Ckyn_league_match_data::idTeamWinner},
-            {"round", &Ckyn_league_match_data::round},
-            {"idRow", &Ckyn_league_match_data::idRow},
-            {"date", &Ckyn_league_match_data::date},
-            {"scoreTeam1", &Ckyn_league_match_data::scoreTeam1},
-            {"scoreTeam2", &Ckyn_league_match_data::scoreTeam2},
-            {"team_followers_change", &Ckyn_league_match_data::team_followers_change}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_league_match_data(COLUMN, KEYED) \
+    COLUMN(int, id)                                           \
+    COLUMN(int, idLeague)                                     \
+    COLUMN(int, idTeam1)                                      \
+    COLUMN(int, idTeam2)                                      \
+    COLUMN(int, idTeamWinner)                                 \
+    COLUMN(int, round)                                        \
+    COLUMN(int, idRow)                                        \
+    COLUMN(float, date)                                       \
+    COLUMN(int, scoreTeam1)                                   \
+    COLUMN(int, scoreTeam2)                                   \
+    COLUMN(int, team_followers_change)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_league_match_data)
 };
 using Ckyn_league_match_dataPtr = std::shared_ptr<Ckyn_league_match_data>;
 

@@ -11,21 +11,15 @@ namespace DB {
 class Ckyn_friendly_match_data : public DAORow<Ckyn_friendly_match_data> {
   public:
     static constexpr const char* kTableName = "kyn_friendly_match_data";
-    int id = 0;
-    int id_rival_team = 0;
-    int idTeamWinner = 0;
-    float date = 0;
-    bool request_accepted = false;
-
-    static const ColumnList<Ckyn_friendly_match_data>& columns() {
-        static const ColumnList<Ckyn_friendly_match_data> list{
-            {"id", &Ckyn_friendly_match_data::id},
-            {"id_rival_team", &Ckyn_friendly_match_data::id_rival_team},
-            {"idTeamWinner", &Ckyn_friendly_match_data::idTeamWinner},
-            {"date", &Ckyn_friendly_match_data::date},
-            {"request_accepted", &Ckyn_friendly_match_data::request_accepted}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_friendly_match_data(COLUMN, KEYED) \
+    COLUMN(int, id)                                             \
+    COLUMN(int, id_rival_team)                                  \
+    COLUMN(int, idTeamWinner)                                   \
+    COLUMN(float, date)                                         \
+    COLUMN(bool, request_accepted)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_friendly_match_data)
 };
 using Ckyn_friendly_match_dataPtr = std::shared_ptr<Ckyn_friendly_match_data>;
 

@@ -11,31 +11,20 @@ namespace DB {
 class Ckyn_gamer_match_result : public DAORow<Ckyn_gamer_match_result> {
   public:
     static constexpr const char* kTableName = "kyn_gamer_match_result";
-    int id = 0;
-    int idMatch = 0;
-    int idGamer = 0;
-    int kills = 0;
-    int deaths = 0;
-    int assists = 0;
-    bool ismvp = false;
-    int id_hero = 0;
-    float rating = 0;
-    bool win = false;
-
-    static const ColumnList<Ckyn_gamer_match_result>& columns() {
-        static const ColumnList<Ckyn_gamer_match_result> list{
-            {"id", &Ckyn_gamer_match_result::id},
-            {"idMatch", &Ckyn_gamer_match_result::idMatch},
-            {"idGamer", &Ckyn_gamer_match_result::idGamer},
-            {"kills", &Ckyn_gamer_match_result::kills},
-            {"deaths", &Ckyn_gamer_match_result::deaths},
-            {"assists", &Ckyn_gamer_match_result::assists},
-            {"ismvp", &Ckyn_gamer_match_result::ismvp},
-            {"id_hero", &Ckyn_gamer_match_result::id_hero},
-            {"rating", &Ckyn_gamer_match_result::rating},
-            {"win", &Ckyn_gamer_match_result::win}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_gamer_match_result(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(int, idMatch)                                       \
+    COLUMN(int, idGamer)                                       \
+    COLUMN(int, kills)                                         \
+    COLUMN(int, deaths)                                        \
+    COLUMN(int, assists)                                       \
+    COLUMN(bool, ismvp)                                        \
+    COLUMN(int, id_hero)                                       \
+    COLUMN(float, rating)                                      \
+    COLUMN(bool, win)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_gamer_match_result)
 };
 using Ckyn_gamer_match_resultPtr = std::shared_ptr<Ckyn_gamer_match_result>;
 
@@ -53,20 +42,16 @@ class Ckyn_gamer_match_resultDAO : public TableAccess<Ckyn_gamer_match_result> {
 class Cgamer_match_result : public DAORow<Cgamer_match_result> {
   public:
     static constexpr const char* kTableName = "gamer_match_result";
-    int id = 0;
-    int idMatch = 0;
-    int idGamer = 0;
-    int kills = 0;
-    int deaths = 0;
-    bool ismvp = false;
-
-    static const ColumnList<Cgamer_match_result>& columns() {
-        static const ColumnList<Cgamer_match_result> list{
-            {"id", &Cgamer_match_result::id},           {"idMatch", &Cgamer_match_result::idMatch},
-            {"idGamer", &Cgamer_match_result::idGamer}, {"kills", &Cgamer_match_result::kills},
-            {"deaths", &Cgamer_match_result::deaths},   {"ismvp", &Cgamer_match_result::ismvp}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Cgamer_match_result(COLUMN, KEYED) \
+    COLUMN(int, id)                                        \
+    COLUMN(int, idMatch)                                   \
+    COLUMN(int, idGamer)                                   \
+    COLUMN(int, kills)                                     \
+    COLUMN(int, deaths)                                    \
+    COLUMN(bool, ismvp)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Cgamer_match_result)
 };
 using Cgamer_match_resultPtr = std::shared_ptr<Cgamer_match_result>;
 

@@ -12,19 +12,14 @@ namespace DB {
 class CKYN_Init_Teams_League : public DAORow<CKYN_Init_Teams_League> {
   public:
     static constexpr const char* kTableName = "KYN_Init_Teams_League";
-    int id = 0;
-    int id_team = 0;
-    DbString league_type;
-    DbString conference;
-
-    static const ColumnList<CKYN_Init_Teams_League>& columns() {
-        static const ColumnList<CKYN_Init_Teams_League> list{
-            {"id", &CKYN_Init_Teams_League::id},
-            {"id_team", &CKYN_Init_Teams_League::id_team},
-            {"league_type", &CKYN_Init_Teams_League::league_type},
-            {"conference", &CKYN_Init_Teams_League::conference}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_Init_Teams_League(COLUMN, KEYED) \
+    COLUMN(int, id)                                           \
+    COLUMN(int, id_team)                                      \
+    COLUMN(DbString, league_type)                             \
+    COLUMN(DbString, conference)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_Init_Teams_League)
 };
 using CKYN_Init_Teams_LeaguePtr = std::shared_ptr<CKYN_Init_Teams_League>;
 
@@ -39,21 +34,15 @@ class CKYN_Init_Teams_LeagueDAO : public TableAccess<CKYN_Init_Teams_League> {
 class CKYN_League_Rewards : public DAORow<CKYN_League_Rewards> {
   public:
     static constexpr const char* kTableName = "KYN_League_Rewards";
-    int id = 0;
-    DbString type;
-    int cash = 0;
-    int min_pos = 0;
-    int max_pos = 0;
-
-    static const ColumnList<CKYN_League_Rewards>& columns() {
-        static const ColumnList<CKYN_League_Rewards> list{
-            {"id", &CKYN_League_Rewards::id},
-            {"type", &CKYN_League_Rewards::type},
-            {"cash", &CKYN_League_Rewards::cash},
-            {"min_pos", &CKYN_League_Rewards::min_pos},
-            {"max_pos", &CKYN_League_Rewards::max_pos}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CKYN_League_Rewards(COLUMN, KEYED) \
+    COLUMN(int, id)                                        \
+    COLUMN(DbString, type)                                 \
+    COLUMN(int, cash)                                      \
+    COLUMN(int, min_pos)                                   \
+    COLUMN(int, max_pos)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CKYN_League_Rewards)
 };
 using CKYN_League_RewardsPtr = std::shared_ptr<CKYN_League_Rewards>;
 

@@ -11,27 +11,18 @@ namespace DB {
 class CTemplate_KYN_Mails : public DAORow<CTemplate_KYN_Mails> {
   public:
     static constexpr const char* kTableName = "Template_KYN_Mails";
-    int id = 0;
-    DbString name;
-    DbString desc;
-    int literals_amount = 0;
-    DbString mail_type;
-    DbString condition_type;
-    DbString condition_change;
-    int chance = 0;
-
-    static const ColumnList<CTemplate_KYN_Mails>& columns() {
-        static const ColumnList<CTemplate_KYN_Mails> list{
-            {"id", &CTemplate_KYN_Mails::id},
-            {"name", &CTemplate_KYN_Mails::name},
-            {"desc", &CTemplate_KYN_Mails::desc},
-            {"literals_amount", &CTemplate_KYN_Mails::literals_amount},
-            {"mail_type", &CTemplate_KYN_Mails::mail_type},
-            {"condition_type", &CTemplate_KYN_Mails::condition_type},
-            {"condition_change", &CTemplate_KYN_Mails::condition_change},
-            {"chance", &CTemplate_KYN_Mails::chance}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_Mails(COLUMN, KEYED) \
+    COLUMN(int, id)                                        \
+    COLUMN(DbString, name)                                 \
+    COLUMN(DbString, desc)                                 \
+    COLUMN(int, literals_amount)                           \
+    COLUMN(DbString, mail_type)                            \
+    COLUMN(DbString, condition_type)                       \
+    COLUMN(DbString, condition_change)                     \
+    COLUMN(int, chance)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_Mails)
 };
 using CTemplate_KYN_MailsPtr = std::shared_ptr<CTemplate_KYN_Mails>;
 
@@ -41,37 +32,23 @@ class CTemplate_KYN_MailsDAO : public TableAccess<CTemplate_KYN_Mails> {};
 class CTemplate_KYN_Mails_Random : public DAORow<CTemplate_KYN_Mails_Random> {
   public:
     static constexpr const char* kTableName = "Template_KYN_Mails_Random";
-    int id = 0;
-    DbString literal;
-    int literals_amount = 0;
-    float money_button1 = 0;
-    float fame_button1 = 0;
-    float money_button2 = 0;
-    float fame_button2 = 0;
-    DbString house_filter;
-    DbString trigger;
-    float money_button1_min = 0;
-    float money_button1_max = 0;
-    float money_button2_min = 0;
-    float money_button2_max = 0;
-
-    static const ColumnList<CTemplate_KYN_Mails_Random>& columns() {
-        static const ColumnList<CTemplate_KYN_Mails_Random> list{
-            {"id", &CTemplate_KYN_Mails_Random::id},
-            {"literal", &CTemplate_KYN_Mails_Random::literal},
-            {"literals_amount", &CTemplate_KYN_Mails_Random::literals_amount},
-            {"money_button1", &CTemplate_KYN_Mails_Random::money_button1},
-            {"fame_button1", &CTemplate_KYN_Mails_Random::fame_button1},
-            {"money_button2", &CTemplate_KYN_Mails_Random::money_button2},
-            {"fame_button2", &CTemplate_KYN_Mails_Random::fame_button2},
-            {"house_filter", &CTemplate_KYN_Mails_Random::house_filter},
-            {"trigger", &CTemplate_KYN_Mails_Random::trigger},
-            {"money_button1_min", &CTemplate_KYN_Mails_Random::money_button1_min},
-            {"money_button1_max", &CTemplate_KYN_Mails_Random::money_button1_max},
-            {"money_button2_min", &CTemplate_KYN_Mails_Random::money_button2_min},
-            {"money_button2_max", &CTemplate_KYN_Mails_Random::money_button2_max}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_Mails_Random(COLUMN, KEYED) \
+    COLUMN(int, id)                                               \
+    COLUMN(DbString, literal)                                     \
+    COLUMN(int, literals_amount)                                  \
+    COLUMN(float, money_button1)                                  \
+    COLUMN(float, fame_button1)                                   \
+    COLUMN(float, money_button2)                                  \
+    COLUMN(float, fame_button2)                                   \
+    COLUMN(DbString, house_filter)                                \
+    COLUMN(DbString, trigger)                                     \
+    COLUMN(float, money_button1_min)                              \
+    COLUMN(float, money_button1_max)                              \
+    COLUMN(float, money_button2_min)                              \
+    COLUMN(float, money_button2_max)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_Mails_Random)
 };
 using CTemplate_KYN_Mails_RandomPtr = std::shared_ptr<CTemplate_KYN_Mails_Random>;
 
@@ -81,17 +58,13 @@ class CTemplate_KYN_Mails_RandomDAO : public TableAccess<CTemplate_KYN_Mails_Ran
 class CTemplate_KYN_Mails_Special_Gifs : public DAORow<CTemplate_KYN_Mails_Special_Gifs> {
   public:
     static constexpr const char* kTableName = "Template_KYN_Mails_Special_Gifs";
-    int id = 0;
-    DbString literal;
-    float base_cost = 0;
-
-    static const ColumnList<CTemplate_KYN_Mails_Special_Gifs>& columns() {
-        static const ColumnList<CTemplate_KYN_Mails_Special_Gifs> list{
-            {"id", &CTemplate_KYN_Mails_Special_Gifs::id},
-            {"literal", &CTemplate_KYN_Mails_Special_Gifs::literal},
-            {"base_cost", &CTemplate_KYN_Mails_Special_Gifs::base_cost}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_Mails_Special_Gifs(COLUMN, KEYED) \
+    COLUMN(int, id)                                                     \
+    COLUMN(DbString, literal)                                           \
+    COLUMN(float, base_cost)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_Mails_Special_Gifs)
 };
 using CTemplate_KYN_Mails_Special_GifsPtr = std::shared_ptr<CTemplate_KYN_Mails_Special_Gifs>;
 
@@ -101,17 +74,13 @@ class CTemplate_KYN_Mails_Special_GifsDAO : public TableAccess<CTemplate_KYN_Mai
 class CTemplate_KYN_Mails_States_Random : public DAORow<CTemplate_KYN_Mails_States_Random> {
   public:
     static constexpr const char* kTableName = "Template_KYN_Mails_States_Random";
-    int id = 0;
-    DbString literal;
-    DbString new_state;
-
-    static const ColumnList<CTemplate_KYN_Mails_States_Random>& columns() {
-        static const ColumnList<CTemplate_KYN_Mails_States_Random> list{
-            {"id", &CTemplate_KYN_Mails_States_Random::id},
-            {"literal", &CTemplate_KYN_Mails_States_Random::literal},
-            {"new_state", &CTemplate_KYN_Mails_States_Random::new_state}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_Mails_States_Random(COLUMN, KEYED) \
+    COLUMN(int, id)                                                      \
+    COLUMN(DbString, literal)                                            \
+    COLUMN(DbString, new_state)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_Mails_States_Random)
 };
 using CTemplate_KYN_Mails_States_RandomPtr = std::shared_ptr<CTemplate_KYN_Mails_States_Random>;
 
@@ -122,25 +91,17 @@ class CTemplate_KYN_Mails_States_RandomDAO : public TableAccess<CTemplate_KYN_Ma
 class CTemplate_KYN_Mails_Team_Relation : public DAORow<CTemplate_KYN_Mails_Team_Relation> {
   public:
     static constexpr const char* kTableName = "Template_KYN_Mails_Team_Relation";
-    int id = 0;
-    DbString literal;
-    int literals_amount = 0;
-    float relation_button1 = 0;
-    float relation_button2 = 0;
-    DbString house_filter;
-    DbString trigger;
-
-    static const ColumnList<CTemplate_KYN_Mails_Team_Relation>& columns() {
-        static const ColumnList<CTemplate_KYN_Mails_Team_Relation> list{
-            {"id", &CTemplate_KYN_Mails_Team_Relation::id},
-            {"literal", &CTemplate_KYN_Mails_Team_Relation::literal},
-            {"literals_amount", &CTemplate_KYN_Mails_Team_Relation::literals_amount},
-            {"relation_button1", &CTemplate_KYN_Mails_Team_Relation::relation_button1},
-            {"relation_button2", &CTemplate_KYN_Mails_Team_Relation::relation_button2},
-            {"house_filter", &CTemplate_KYN_Mails_Team_Relation::house_filter},
-            {"trigger", &CTemplate_KYN_Mails_Team_Relation::trigger}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_Mails_Team_Relation(COLUMN, KEYED) \
+    COLUMN(int, id)                                                      \
+    COLUMN(DbString, literal)                                            \
+    COLUMN(int, literals_amount)                                         \
+    COLUMN(float, relation_button1)                                      \
+    COLUMN(float, relation_button2)                                      \
+    COLUMN(DbString, house_filter)                                       \
+    COLUMN(DbString, trigger)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_Mails_Team_Relation)
 };
 using CTemplate_KYN_Mails_Team_RelationPtr = std::shared_ptr<CTemplate_KYN_Mails_Team_Relation>;
 

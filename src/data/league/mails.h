@@ -12,51 +12,30 @@ namespace DB {
 class Ckyn_mail_data : public DAORow<Ckyn_mail_data> {
   public:
     static constexpr const char* kTableName = "kyn_mail_data";
-    int id = 0;
-    int template_id = 0;
-    DbString mail_type;
-    DbString condition_type;
-    DbString url_icon;
-    DbString title_localized;
-    DbString text_localized;
-    float date = 0;
-    int id_gamer = 0;
-    bool isNew = false;
-    bool isCompleted = false;
-    DbString templateType;
-    DbString responseType;
-    DbString remitent;
-    int extra_id = 0;
-    float cost = 0;
-    float money_button1 = 0;
-    int fame_button1 = 0;
-    float money_button2 = 0;
-    int fame_button2 = 0;
-
-    static const ColumnList<Ckyn_mail_data>& columns() {
-        static const ColumnList<Ckyn_mail_data> list{
-            {"id", &Ckyn_mail_data::id},
-            {"template_id", &Ckyn_mail_data::template_id},
-            {"mail_type", &Ckyn_mail_data::mail_type},
-            {"condition_type", &Ckyn_mail_data::condition_type},
-            {"url_icon", &Ckyn_mail_data::url_icon},
-            {"title_localized", &Ckyn_mail_data::title_localized},
-            {"text_localized", &Ckyn_mail_data::text_localized},
-            {"date", &Ckyn_mail_data::date},
-            {"id_gamer", &Ckyn_mail_data::id_gamer},
-            {"isNew", &Ckyn_mail_data::isNew},
-            {"isCompleted", &Ckyn_mail_data::isCompleted},
-            {"templateType", &Ckyn_mail_data::templateType},
-            {"responseType", &Ckyn_mail_data::responseType},
-            {"remitent", &Ckyn_mail_data::remitent},
-            {"extra_id", &Ckyn_mail_data::extra_id},
-            {"cost", &Ckyn_mail_data::cost},
-            {"money_button1", &Ckyn_mail_data::money_button1},
-            {"fame_button1", &Ckyn_mail_data::fame_button1},
-            {"money_button2", &Ckyn_mail_data::money_button2},
-            {"fame_button2", &Ckyn_mail_data::fame_button2}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_mail_data(COLUMN, KEYED) \
+    COLUMN(int, id)                                   \
+    COLUMN(int, template_id)                          \
+    COLUMN(DbString, mail_type)                       \
+    COLUMN(DbString, condition_type)                  \
+    COLUMN(DbString, url_icon)                        \
+    COLUMN(DbString, title_localized)                 \
+    COLUMN(DbString, text_localized)                  \
+    COLUMN(float, date)                               \
+    COLUMN(int, id_gamer)                             \
+    COLUMN(bool, isNew)                               \
+    COLUMN(bool, isCompleted)                         \
+    COLUMN(DbString, templateType)                    \
+    COLUMN(DbString, responseType)                    \
+    COLUMN(DbString, remitent)                        \
+    COLUMN(int, extra_id)                             \
+    COLUMN(float, cost)                               \
+    COLUMN(float, money_button1)                      \
+    COLUMN(int, fame_button1)                         \
+    COLUMN(float, money_button2)                      \
+    COLUMN(int, fame_button2)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_mail_data)
 };
 using Ckyn_mail_dataPtr = std::shared_ptr<Ckyn_mail_data>;
 

@@ -11,29 +11,19 @@ namespace DB {
 class CTemplate_KYN_News : public DAORow<CTemplate_KYN_News> {
   public:
     static constexpr const char* kTableName = "Template_KYN_News";
-    int id = 0;
-    DbString name;
-    DbString desc;
-    int literals_amount = 0;
-    DbString news_type;
-    DbString condition_type;
-    int days_between_news = 0;
-    int priority = 0;
-    int chance = 0;
-
-    static const ColumnList<CTemplate_KYN_News>& columns() {
-        static const ColumnList<CTemplate_KYN_News> list{
-            {"id", &CTemplate_KYN_News::id},
-            {"name", &CTemplate_KYN_News::name},
-            {"desc", &CTemplate_KYN_News::desc},
-            {"literals_amount", &CTemplate_KYN_News::literals_amount},
-            {"news_type", &CTemplate_KYN_News::news_type},
-            {"condition_type", &CTemplate_KYN_News::condition_type},
-            {"days_between_news", &CTemplate_KYN_News::days_between_news},
-            {"priority", &CTemplate_KYN_News::priority},
-            {"chance", &CTemplate_KYN_News::chance}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CTemplate_KYN_News(COLUMN, KEYED) \
+    COLUMN(int, id)                                       \
+    COLUMN(DbString, name)                                \
+    COLUMN(DbString, desc)                                \
+    COLUMN(int, literals_amount)                          \
+    COLUMN(DbString, news_type)                           \
+    COLUMN(DbString, condition_type)                      \
+    COLUMN(int, days_between_news)                        \
+    COLUMN(int, priority)                                 \
+    COLUMN(int, chance)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CTemplate_KYN_News)
 };
 using CTemplate_KYN_NewsPtr = std::shared_ptr<CTemplate_KYN_News>;
 

@@ -17,43 +17,26 @@ VANTARO_ENUM(ScoutRevealType, int, TRAINING = 1, TACTICS = 2, INICIATIVE = 3);
 class CCeo_Next_Match_Info : public DAORow<CCeo_Next_Match_Info> {
   public:
     static constexpr const char* kTableName = "Ceo_Next_Match_Info";
-    int id = 0;
-    int id_league = 0;
-    int id_match = 0;
-    int id_rival = 0;
-    int rival_iniciative = 0;
-    DbString first_reveal;
-    DbString second_reveal;
-    DbString third_reveal;
-    DbString fourth_reveal;
-    int rival_training_level = 0;
-    DbString first_training_reveal;
-    DbString second_training_reveal;
-    DbString third_training_reveal;
-    DbString fourth_training_reveal;
-    DbString fifth_training_reveal;
-    int rival_tactic_id = 0;
-
-    static const ColumnList<CCeo_Next_Match_Info>& columns() {
-        static const ColumnList<CCeo_Next_Match_Info> list{
-            {"id", &CCeo_Next_Match_Info::id},
-            {"id_league", &CCeo_Next_Match_Info::id_league},
-            {"id_match", &CCeo_Next_Match_Info::id_match},
-            {"id_rival", &CCeo_Next_Match_Info::id_rival},
-            {"rival_iniciative", &CCeo_Next_Match_Info::rival_iniciative},
-            {"first_reveal", &CCeo_Next_Match_Info::first_reveal},
-            {"second_reveal", &CCeo_Next_Match_Info::second_reveal},
-            {"third_reveal", &CCeo_Next_Match_Info::third_reveal},
-            {"fourth_reveal", &CCeo_Next_Match_Info::fourth_reveal},
-            {"rival_training_level", &CCeo_Next_Match_Info::rival_training_level},
-            {"first_training_reveal", &CCeo_Next_Match_Info::first_training_reveal},
-            {"second_training_reveal", &CCeo_Next_Match_Info::second_training_reveal},
-            {"third_training_reveal", &CCeo_Next_Match_Info::third_training_reveal},
-            {"fourth_training_reveal", &CCeo_Next_Match_Info::fourth_training_reveal},
-            {"fifth_training_reveal", &CCeo_Next_Match_Info::fifth_training_reveal},
-            {"rival_tactic_id", &CCeo_Next_Match_Info::rival_tactic_id}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_Next_Match_Info(COLUMN, KEYED) \
+    COLUMN(int, id)                                         \
+    COLUMN(int, id_league)                                  \
+    COLUMN(int, id_match)                                   \
+    COLUMN(int, id_rival)                                   \
+    COLUMN(int, rival_iniciative)                           \
+    COLUMN(DbString, first_reveal)                          \
+    COLUMN(DbString, second_reveal)                         \
+    COLUMN(DbString, third_reveal)                          \
+    COLUMN(DbString, fourth_reveal)                         \
+    COLUMN(int, rival_training_level)                       \
+    COLUMN(DbString, first_training_reveal)                 \
+    COLUMN(DbString, second_training_reveal)                \
+    COLUMN(DbString, third_training_reveal)                 \
+    COLUMN(DbString, fourth_training_reveal)                \
+    COLUMN(DbString, fifth_training_reveal)                 \
+    COLUMN(int, rival_tactic_id)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_Next_Match_Info)
 };
 using CCeo_Next_Match_InfoPtr = std::shared_ptr<CCeo_Next_Match_Info>;
 

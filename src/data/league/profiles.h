@@ -11,35 +11,22 @@ namespace DB {
 class Ckyn_profile : public DAORow<Ckyn_profile> {
   public:
     static constexpr const char* kTableName = "kyn_profile";
-    SetOnceId<int> id;
-    int stats_total_cups = 0;
-    int stats_total_plays = 0;
-    int stats_total_plays_wins = 0;
-    int stats_total_plays_Loss = 0;
-    int stats_total_Kills = 0;
-    int stats_total_death = 0;
-    int league_points = 0;
-    int gamer_skill = 0;
-    int ranking_exp = 0;
-    int previous_ranking_exp = 0;
-    int ranking_increment = 0;
-
-    static const ColumnList<Ckyn_profile>& columns() {
-        static const ColumnList<Ckyn_profile> list{
-            {"id", &Ckyn_profile::id},
-            {"stats_total_cups", &Ckyn_profile::stats_total_cups},
-            {"stats_total_plays", &Ckyn_profile::stats_total_plays},
-            {"stats_total_plays_wins", &Ckyn_profile::stats_total_plays_wins},
-            {"stats_total_plays_Loss", &Ckyn_profile::stats_total_plays_Loss},
-            {"stats_total_Kills", &Ckyn_profile::stats_total_Kills},
-            {"stats_total_death", &Ckyn_profile::stats_total_death},
-            {"league_points", &Ckyn_profile::league_points},
-            {"gamer_skill", &Ckyn_profile::gamer_skill},
-            {"ranking_exp", &Ckyn_profile::ranking_exp},
-            {"previous_ranking_exp", &Ckyn_profile::previous_ranking_exp},
-            {"ranking_increment", &Ckyn_profile::ranking_increment}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_profile(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                      \
+    COLUMN(int, stats_total_cups)                   \
+    COLUMN(int, stats_total_plays)                  \
+    COLUMN(int, stats_total_plays_wins)             \
+    COLUMN(int, stats_total_plays_Loss)             \
+    COLUMN(int, stats_total_Kills)                  \
+    COLUMN(int, stats_total_death)                  \
+    COLUMN(int, league_points)                      \
+    COLUMN(int, gamer_skill)                        \
+    COLUMN(int, ranking_exp)                        \
+    COLUMN(int, previous_ranking_exp)               \
+    COLUMN(int, ranking_increment)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_profile)
 };
 using Ckyn_profilePtr = std::shared_ptr<Ckyn_profile>;
 

@@ -12,19 +12,14 @@ namespace DB {
 class Ckyn_season_data : public DAORow<Ckyn_season_data> {
   public:
     static constexpr const char* kTableName = "kyn_season_data";
-    int id = 0;
-    int edition = 0;
-    float start_date = 0;
-    float end_date = 0;
-
-    static const ColumnList<Ckyn_season_data>& columns() {
-        static const ColumnList<Ckyn_season_data> list{
-            {"id", &Ckyn_season_data::id},
-            {"edition", &Ckyn_season_data::edition},
-            {"start_date", &Ckyn_season_data::start_date},
-            {"end_date", &Ckyn_season_data::end_date}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_season_data(COLUMN, KEYED) \
+    COLUMN(int, id)                                     \
+    COLUMN(int, edition)                                \
+    COLUMN(float, start_date)                           \
+    COLUMN(float, end_date)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_season_data)
 };
 using Ckyn_season_dataPtr = std::shared_ptr<Ckyn_season_data>;
 
@@ -39,25 +34,17 @@ class Ckyn_season_dataDAO : public TableAccess<Ckyn_season_data> {
 class Ckyn_pre_season_data : public DAORow<Ckyn_pre_season_data> {
   public:
     static constexpr const char* kTableName = "kyn_pre_season_data";
-    int id = 0;
-    int edition = 0;
-    float start_date = 0;
-    float end_date = 0;
-    float change_house_start = 0;
-    float fichajes_start = 0;
-    float fichajes_end = 0;
-
-    static const ColumnList<Ckyn_pre_season_data>& columns() {
-        static const ColumnList<Ckyn_pre_season_data> list{
-            {"id", &Ckyn_pre_season_data::id},
-            {"edition", &Ckyn_pre_season_data::edition},
-            {"start_date", &Ckyn_pre_season_data::start_date},
-            {"end_date", &Ckyn_pre_season_data::end_date},
-            {"change_house_start", &Ckyn_pre_season_data::change_house_start},
-            {"fichajes_start", &Ckyn_pre_season_data::fichajes_start},
-            {"fichajes_end", &Ckyn_pre_season_data::fichajes_end}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_pre_season_data(COLUMN, KEYED) \
+    COLUMN(int, id)                                         \
+    COLUMN(int, edition)                                    \
+    COLUMN(float, start_date)                               \
+    COLUMN(float, end_date)                                 \
+    COLUMN(float, change_house_start)                       \
+    COLUMN(float, fichajes_start)                           \
+    COLUMN(float, fichajes_end)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_pre_season_data)
 };
 using Ckyn_pre_season_dataPtr = std::shared_ptr<Ckyn_pre_season_data>;
 

@@ -18,47 +18,28 @@ namespace DB {
 class Ckyn_team_data : public DAORow<Ckyn_team_data> {
   public:
     static constexpr const char* kTableName = "kyn_team_data";
-    SetOnceId<int> id;
-    DbString name;
-    DbString CEO_name;
-    DbString conference;
-    DbString icon;
-    bool real_licence = false;
-    DbString torso_material;
-    int ranking_exp = 0;
-    int previous_ranking_exp = 0;
-    int ranking_increment = 0;
-    int games_played = 0;
-    int wins = 0;
-    int defeats = 0;
-    int id_country = 0;
-    float calculated_avg = 0;
-    int favourite_tactic = 0;
-    DbString current_division;
-    int natural_ranking = 0;
-
-    static const ColumnList<Ckyn_team_data>& columns() {
-        static const ColumnList<Ckyn_team_data> list{
-            {"id", &Ckyn_team_data::id},
-            {"name", &Ckyn_team_data::name},
-            {"CEO_name", &Ckyn_team_data::CEO_name},
-            {"conference", &Ckyn_team_data::conference},
-            {"icon", &Ckyn_team_data::icon},
-            {"real_licence", &Ckyn_team_data::real_licence},
-            {"torso_material", &Ckyn_team_data::torso_material},
-            {"ranking_exp", &Ckyn_team_data::ranking_exp},
-            {"previous_ranking_exp", &Ckyn_team_data::previous_ranking_exp},
-            {"ranking_increment", &Ckyn_team_data::ranking_increment},
-            {"games_played", &Ckyn_team_data::games_played},
-            {"wins", &Ckyn_team_data::wins},
-            {"defeats", &Ckyn_team_data::defeats},
-            {"id_country", &Ckyn_team_data::id_country},
-            {"calculated_avg", &Ckyn_team_data::calculated_avg},
-            {"favourite_tactic", &Ckyn_team_data::favourite_tactic},
-            {"current_division", &Ckyn_team_data::current_division},
-            {"natural_ranking", &Ckyn_team_data::natural_ranking}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Ckyn_team_data(COLUMN, KEYED) \
+    COLUMN(SetOnceId<int>, id)                        \
+    COLUMN(DbString, name)                            \
+    COLUMN(DbString, CEO_name)                        \
+    COLUMN(DbString, conference)                      \
+    COLUMN(DbString, icon)                            \
+    COLUMN(bool, real_licence)                        \
+    COLUMN(DbString, torso_material)                  \
+    COLUMN(int, ranking_exp)                          \
+    COLUMN(int, previous_ranking_exp)                 \
+    COLUMN(int, ranking_increment)                    \
+    COLUMN(int, games_played)                         \
+    COLUMN(int, wins)                                 \
+    COLUMN(int, defeats)                              \
+    COLUMN(int, id_country)                           \
+    COLUMN(float, calculated_avg)                     \
+    COLUMN(int, favourite_tactic)                     \
+    COLUMN(DbString, current_division)                \
+    COLUMN(int, natural_ranking)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Ckyn_team_data)
 };
 using Ckyn_team_dataPtr = std::shared_ptr<Ckyn_team_data>;
 

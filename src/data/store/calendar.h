@@ -11,20 +11,15 @@ namespace DB {
 class CCalendar : public DAORow<CCalendar> {
   public:
     static constexpr const char* kTableName = "Calendar";
-    int id = 0;
-    int type = 0;      // the entry's calendar date type number
-    float time = 0;    // game time of the entry's date, in days
-    int duration = 0;  // hours
-    DbString extraId;  // what the entry concerns, "-1" for nothing
-
-    static const ColumnList<CCalendar>& columns() {
-        static const ColumnList<CCalendar> list{{"id", &CCalendar::id},
-                                                {"type", &CCalendar::type},
-                                                {"time", &CCalendar::time},
-                                                {"duration", &CCalendar::duration},
-                                                {"extraId", &CCalendar::extraId}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCalendar(COLUMN, KEYED)                              \
+    COLUMN(int, id)                                                           \
+    COLUMN(int, type) /* the entry's calendar date type number */             \
+    COLUMN(float, time) /* game time of the entry's date, in days */          \
+    COLUMN(int, duration) /* hours */                                         \
+    COLUMN(DbString, extraId) /* what the entry concerns, "-1" for nothing */
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCalendar)
 };
 using CCalendarPtr = std::shared_ptr<CCalendar>;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -11,14 +12,12 @@ namespace DB {
 class CList_Challenges_Marvek : public DAORow<CList_Challenges_Marvek> {
   public:
     static constexpr const char* kTableName = "List_Challenges_Marvek";
-    DbString id;
-    float count = 0;  // followers, wins or money for the threshold challenges
-
-    static const ColumnList<CList_Challenges_Marvek>& columns() {
-        static const ColumnList<CList_Challenges_Marvek> list{
-            {"id", &CList_Challenges_Marvek::id}, {"count", &CList_Challenges_Marvek::count}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CList_Challenges_Marvek(COLUMN, KEYED)                       \
+    COLUMN(DbString, id)                                                             \
+    COLUMN(float, count) /* followers, wins or money for the threshold challenges */
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CList_Challenges_Marvek)
 };
 using CList_Challenges_MarvekPtr = std::shared_ptr<CList_Challenges_Marvek>;
 
@@ -56,25 +55,22 @@ using CList_Challenges_MarvekPtr = std::shared_ptr<CList_Challenges_Marvek>;
     X(ACH_OBJECTIVE_SPONSORS)
 // clang-format on
 
-class CList_Challenges_MarvekDAO : public TableAccess<CList_Challenges_Marvek> {
+class CList_Challenges_MarvekDAO : public NamedRowTable<CList_Challenges_Marvek> {
   public:
     // The thirty challenges, in the order of the challenge types; none when the text lacks one.
-    VANTARO_NAMED_ROWS(VANTARO_CHALLENGE_ROWS)
+    VANTARO_CHALLENGE_ROWS(VANTARO_NAMED_ROW)
 };
 
 // A challenge completed in the current game.
 class CCompleted_Challenges_Marvek : public DAORow<CCompleted_Challenges_Marvek> {
   public:
     static constexpr const char* kTableName = "Completed_Challenges_Marvek";
-    int id = 0;
-    DbString ChallengeId;  // id of the completed challenge row
-
-    static const ColumnList<CCompleted_Challenges_Marvek>& columns() {
-        static const ColumnList<CCompleted_Challenges_Marvek> list{
-            {"id", &CCompleted_Challenges_Marvek::id},
-            {"ChallengeId", &CCompleted_Challenges_Marvek::ChallengeId}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCompleted_Challenges_Marvek(COLUMN, KEYED)       \
+    COLUMN(int, id)                                                       \
+    COLUMN(DbString, ChallengeId) /* id of the completed challenge row */
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCompleted_Challenges_Marvek)
 };
 using CCompleted_Challenges_MarvekPtr = std::shared_ptr<CCompleted_Challenges_Marvek>;
 

@@ -6,13 +6,24 @@
 #include <string_view>
 #include <vector>
 
-#include "data/all_tables.h"
-#include "data/store/row.h"
+#include "data/store/table_slot.h"
+#include "data/store/tables.h"
 
 namespace DB {
 
-// The static hub of the in-memory game database: one access object per table (none until the
-// first load), loading of parsed texts, and the text of the saved tables.
+class DAOData;
+using DAODataPtr = std::shared_ptr<DAOData>;
+
+// The tables are only declared here (but for the store's own tables, included above); a caller
+// includes the header of each table it uses.
+#define VANTARO_TABLE(name, group) \
+    class C##name;                 \
+    class C##name##DAO;
+#include "data/store/table_list.inc"
+#undef VANTARO_TABLE
+
+// The static hub of the in-memory game database: one access object per table (an empty table
+// until the first load), loading of parsed texts, and the text of the saved tables.
 class DAO {
   public:
     using onLoadDelegate = std::function<void()>;
@@ -37,7 +48,7 @@ class DAO {
         void convertTable(std::vector<DAODataPtr>& currentTable, std::string_view currentTableName);
     };
 
-#define VANTARO_TABLE(name, group) static inline std::shared_ptr<C##name##DAO> name;
+#define VANTARO_TABLE(name, group) static inline TableSlot<C##name##DAO> name;
 #include "data/store/table_list.inc"
 #undef VANTARO_TABLE
 
@@ -67,7 +78,7 @@ class DAO {
     using LoadGameHook = std::function<void(const std::string& path, onLoadDelegate onDone)>;
     static void setLoadGameHook(LoadGameHook hook);
 
-    // Drops every access object, as before the first load.
+    // Drops every access object: each slot is an empty table again, as before the first load.
     static void reset();
 };
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/all_tables.h"
 #include "data/store/dao.h"
+#include "data/store/row.h"
 
 namespace DB::dao_detail {
 

@@ -16,7 +16,8 @@ Cplayer_history_sheetDAO::RowPtr Cplayer_history_sheetDAO::getOrCreate(std::stri
 
 Cplayer_history_sheetDAO::RowPtr Cplayer_history_sheetDAO::GetPlayerHistorySheet(
     std::string_view key) {
-    if (auto& sheet = DAO::player_history_sheet) return sheet->getOrCreate(key);
+    // The one caller that tells a missing sheet from an empty one: it says so in the log.
+    if (DAO::player_history_sheet.holdsTable()) return DAO::player_history_sheet->getOrCreate(key);
     engine::Log::error("player_history_sheet is not loaded; key " + std::string(key));
     auto row = std::make_shared<Cplayer_history_sheet>();
     row->id = DbString(key);

@@ -14,14 +14,12 @@ namespace DB {
 class Cplayer_history_sheet : public DAORow<Cplayer_history_sheet> {
   public:
     static constexpr const char* kTableName = "player_history_sheet";
-    SetOnceId<DbString> id;  // the variable's key (case-sensitive)
-    float Value = 0;
-
-    static const ColumnList<Cplayer_history_sheet>& columns() {
-        static const ColumnList<Cplayer_history_sheet> list{
-            {"id", &Cplayer_history_sheet::id}, {"Value", &Cplayer_history_sheet::Value}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_Cplayer_history_sheet(COLUMN, KEYED)                  \
+    COLUMN(SetOnceId<DbString>, id) /* the variable's key (case-sensitive) */ \
+    COLUMN(float, Value)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_Cplayer_history_sheet)
 };
 using Cplayer_history_sheetPtr = std::shared_ptr<Cplayer_history_sheet>;
 

@@ -109,6 +109,24 @@ struct Column {
 template <class Row>
 using ColumnList = std::vector<Column<Row>>;
 
+// Declares a row's columns from one list, LIST(COLUMN, KEYED), that names each column once:
+// COLUMN(type, member) or COLUMN(type, member, default); KEYED(type, member, "key") or
+// KEYED(type, member, "key", default) where the text's column name is no C++ name. It yields the
+// members, in list order, and `columns()`, from which parsing, writing and the header line come.
+#define VANTARO_ROW_MEMBER_(type, member, ...) type member{__VA_ARGS__};
+#define VANTARO_ROW_KEYED_MEMBER_(type, member, key, ...) type member{__VA_ARGS__};
+#define VANTARO_ROW_COLUMN_(type, member, ...) \
+    {#member, static_cast<type RowType::*>(&RowType::member)},
+#define VANTARO_ROW_KEYED_COLUMN_(type, member, key, ...) \
+    {key, static_cast<type RowType::*>(&RowType::member)},
+#define VANTARO_COLUMNS(LIST)                                      \
+    LIST(VANTARO_ROW_MEMBER_, VANTARO_ROW_KEYED_MEMBER_)           \
+    static const ::DB::ColumnList<RowType>& columns() {            \
+        static const ::DB::ColumnList<RowType> list{               \
+            LIST(VANTARO_ROW_COLUMN_, VANTARO_ROW_KEYED_COLUMN_)}; \
+        return list;                                               \
+    }
+
 // Splits at every TAB; empty cells count.
 std::vector<std::string_view> splitCells(std::string_view line);
 void splitCells(std::string_view line, std::vector<std::string_view>& cells);
@@ -145,10 +163,12 @@ inline int applyIdRule(SetOnceId<int>& id, int au) {
 }
 
 // The row base every table derives from: parsing, writing and the header line come from the
-// row class's static `columns()` list and its `kTableName`.
+// row class's static `columns()` list (see VANTARO_COLUMNS) and its `kTableName`.
 template <class Row>
 class DAORow : public DAOData {
   public:
+    using RowType = Row;
+
     const char* tableName() const override { return Row::kTableName; }
 
     static const std::vector<const char*>& columnNames() {

@@ -8,6 +8,7 @@
 
 #include "data/store/dao.h"
 #include "data/store/save_file_format.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
@@ -41,9 +42,9 @@ bool fileExists(const std::string& path) {
 
 // The game's file key: the Path of its save row, else the id itself (a new game's first key).
 std::string fileKeyOf(const std::string& gameID) {
-    if (auto table = DAO::Save_Game_Data)
-        if (auto row = table->getByid(DbString(gameID)); row && !row->Path.isNullOrEmpty())
-            return row->Path.str();
+    if (auto row = DAO::Save_Game_Data->getByid(DbString(gameID));
+        row && !row->Path.isNullOrEmpty())
+        return row->Path.str();
     return gameID;
 }
 

@@ -14,7 +14,9 @@
 #include "core/util/list_sort.h"
 #include "data/store/dao.h"
 #include "data/store/enc_dec.h"
+#include "data/store/player_history_sheet.h"
 #include "data/store/save_data_manager.h"
+#include "data/store/save_game_data.h"
 #include "data/store/save_paths.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -124,7 +126,7 @@ SaveGame::Hooks& SaveGame::hooks() {
 
 CSave_Game_DataPtr SaveGame::FindSaveGameData() {
     const std::string& id = GameID();
-    if (id.empty() || !DAO::Save_Game_Data) return nullptr;
+    if (id.empty()) return nullptr;
     return DAO::Save_Game_Data->getByid(DbString(id));
 }
 
@@ -144,10 +146,7 @@ CSave_Game_DataPtr SaveGame::GenerateGameId() {
     row->id = DbString(id);
     row->Path = DbString(id);
     row->GameType = DbString(gameTypeName(CurrentGameType::get()));
-    if (DAO::Save_Game_Data)
-        DAO::Save_Game_Data->save(row);
-    else
-        engine::Log::error("GenerateGameId: the save games table is not loaded");
+    DAO::Save_Game_Data->save(row);
     return row;
 }
 
@@ -181,12 +180,12 @@ bool SaveGame::Save(const std::string& saveVisualName) {
     SaveSlots slots = GetSaveSlotsDictionary();
     if (auto it = slots.find(GameID());
         it != slots.end() && !saveVisualName.empty() && saveVisualName != it->second.visualName) {
-        if (DAO::Save_Game_Data) DAO::Save_Game_Data->Delete(row);
+        DAO::Save_Game_Data->Delete(row);
         row->ClearID();
         std::string id = GenerateRandomGameID();
         row->id = DbString(id);
         SetGameID(id);
-        if (DAO::Save_Game_Data) DAO::Save_Game_Data->save(row);
+        DAO::Save_Game_Data->save(row);
     }
     stamp(*row);
 
@@ -371,7 +370,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
     }
     bool loaded = LoadAndClean(path, [] {
         engine::Log::info("TEST ---> LoadSlotFilename LoadAndClean callback");
-        auto rows = DAO::Save_Game_Data ? DAO::Save_Game_Data->fill() : nullptr;
+        auto rows = DAO::Save_Game_Data->fill();
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
             Loading::Hide();

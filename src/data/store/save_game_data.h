@@ -11,29 +11,22 @@ namespace DB {
 class CSave_Game_Data : public DAORow<CSave_Game_Data> {
   public:
     static constexpr const char* kTableName = "Save_Game_Data";
-    SetOnceId<DbString> id;       // the game id
-    DbString Path;                // file key of the game's saves; the game's first id
-    DbString LastLoadedScene;     // scene entered when the game is loaded
-    DbString EndGameSaveSlot;     // full path of the end-game copy (written, never read)
-    DbString GameType;            // name of the game's type
-    DbString InitialGameVersion;  // application version of the first save
-    DbString LastGameVersion;     // application version of the last save
-    int House = 0;                // level of the club's current house, 0 to 4
+    // clang-format off
+#define VANTARO_COLUMNS_CSave_Game_Data(COLUMN, KEYED)                                           \
+    COLUMN(SetOnceId<DbString>, id) /* the game id */                                            \
+    COLUMN(DbString, Path) /* file key of the game's saves; the game's first id */               \
+    COLUMN(DbString, LastLoadedScene) /* scene entered when the game is loaded */                \
+    COLUMN(DbString, EndGameSaveSlot) /* full path of the end-game copy (written, never read) */ \
+    COLUMN(DbString, GameType) /* name of the game's type */                                     \
+    COLUMN(DbString, InitialGameVersion) /* application version of the first save */             \
+    COLUMN(DbString, LastGameVersion) /* application version of the last save */                 \
+    COLUMN(int, House) /* level of the club's current house, 0 to 4 */
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CSave_Game_Data)
 
     // Makes the id unset so that a new one can be set (re-keying a game).
-    void ClearID() { id.clear(); }
-
-    static const ColumnList<CSave_Game_Data>& columns() {
-        static const ColumnList<CSave_Game_Data> list{
-            {"id", &CSave_Game_Data::id},
-            {"Path", &CSave_Game_Data::Path},
-            {"LastLoadedScene", &CSave_Game_Data::LastLoadedScene},
-            {"EndGameSaveSlot", &CSave_Game_Data::EndGameSaveSlot},
-            {"GameType", &CSave_Game_Data::GameType},
-            {"InitialGameVersion", &CSave_Game_Data::InitialGameVersion},
-            {"LastGameVersion", &CSave_Game_Data::LastGameVersion},
-            {"House", &CSave_Game_Data::House}};
-        return list;
+    void ClearID() {
+        id.clear();
     }
 };
 using CSave_Game_DataPtr = std::shared_ptr<CSave_Game_Data>;

@@ -283,19 +283,3 @@ class TableAccess {
 };
 
 }  // namespace DB
-
-// Declares, inside a table access class, the named rows listed by the X-macro `ROWS(X)`: one
-// row field per name, `namedRowIds()` (the names in list order) and `bindNamedRows()`, which
-// binds each field to the row of that id at every load (none when the data lacks it).
-#define VANTARO_NAMED_ROW_FIELD(name) RowPtr name;
-#define VANTARO_NAMED_ROW_ID(name) #name,
-#define VANTARO_NAMED_ROW_BIND(name) name = getByid(DbString(#name));
-#define VANTARO_NAMED_ROWS(ROWS)                                               \
-    ROWS(VANTARO_NAMED_ROW_FIELD)                                              \
-    static const std::vector<const char*>& namedRowIds() {                     \
-        static const std::vector<const char*> ids{ROWS(VANTARO_NAMED_ROW_ID)}; \
-        return ids;                                                            \
-    }                                                                          \
-    void bindNamedRows() override {                                            \
-        ROWS(VANTARO_NAMED_ROW_BIND)                                           \
-    }

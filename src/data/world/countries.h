@@ -11,21 +11,15 @@ namespace DB {
 class CCeo_List_Countries : public DAORow<CCeo_List_Countries> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Countries";
-    int id = 0;
-    DbString name;
-    DbString conference_id;
-    int default_names = 0;
-    DbString raza;
-
-    static const ColumnList<CCeo_List_Countries>& columns() {
-        static const ColumnList<CCeo_List_Countries> list{
-            {"id", &CCeo_List_Countries::id},
-            {"name", &CCeo_List_Countries::name},
-            {"conference_id", &CCeo_List_Countries::conference_id},
-            {"default_names", &CCeo_List_Countries::default_names},
-            {"raza", &CCeo_List_Countries::raza}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Countries(COLUMN, KEYED) \
+    COLUMN(int, id)                                        \
+    COLUMN(DbString, name)                                 \
+    COLUMN(DbString, conference_id)                        \
+    COLUMN(int, default_names)                             \
+    COLUMN(DbString, raza)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Countries)
 };
 using CCeo_List_CountriesPtr = std::shared_ptr<CCeo_List_Countries>;
 

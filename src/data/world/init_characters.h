@@ -11,31 +11,20 @@ namespace DB {
 class CCeo_List_Init_Character_Bio : public DAORow<CCeo_List_Init_Character_Bio> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_Character_Bio";
-    int id = 0;
-    DbString Name;
-    DbString Surname;
-    DbString Nick;
-    int sex = 0;
-    int age = 0;
-    int birthday = 0;
-    int id_Country = 0;
-    DbString Special_prefab;
-    DbString morphType;
-
-    static const ColumnList<CCeo_List_Init_Character_Bio>& columns() {
-        static const ColumnList<CCeo_List_Init_Character_Bio> list{
-            {"id", &CCeo_List_Init_Character_Bio::id},
-            {"Name", &CCeo_List_Init_Character_Bio::Name},
-            {"Surname", &CCeo_List_Init_Character_Bio::Surname},
-            {"Nick", &CCeo_List_Init_Character_Bio::Nick},
-            {"sex", &CCeo_List_Init_Character_Bio::sex},
-            {"age", &CCeo_List_Init_Character_Bio::age},
-            {"birthday", &CCeo_List_Init_Character_Bio::birthday},
-            {"id_Country", &CCeo_List_Init_Character_Bio::id_Country},
-            {"Special_prefab", &CCeo_List_Init_Character_Bio::Special_prefab},
-            {"morphType", &CCeo_List_Init_Character_Bio::morphType}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_Character_Bio(COLUMN, KEYED) \
+    COLUMN(int, id)                                                 \
+    COLUMN(DbString, Name)                                          \
+    COLUMN(DbString, Surname)                                       \
+    COLUMN(DbString, Nick)                                          \
+    COLUMN(int, sex)                                                \
+    COLUMN(int, age)                                                \
+    COLUMN(int, birthday)                                           \
+    COLUMN(int, id_Country)                                         \
+    COLUMN(DbString, Special_prefab)                                \
+    COLUMN(DbString, morphType)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_Character_Bio)
 };
 using CCeo_List_Init_Character_BioPtr = std::shared_ptr<CCeo_List_Init_Character_Bio>;
 
@@ -45,51 +34,30 @@ class CCeo_List_Init_Character_BioDAO : public TableAccess<CCeo_List_Init_Charac
 class CCeo_List_Init_Character_Aspect : public DAORow<CCeo_List_Init_Character_Aspect> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_Character_Aspect";
-    int id = 0;
-    DbString debug_name;
-    DbString skin;
-    float skin_tone = 0;
-    DbString hair_color;
-    DbString eyebrows_color;
-    DbString facehair_color;
-    DbString eyes;
-    DbString head;
-    DbString hair;
-    DbString facialhair;
-    DbString torso;
-    DbString legs;
-    DbString foot;
-    DbString hat;
-    DbString glasses;
-    DbString neck;
-    DbString piercings;
-    DbString mask;
-    DbString stored_torso;
-
-    static const ColumnList<CCeo_List_Init_Character_Aspect>& columns() {
-        static const ColumnList<CCeo_List_Init_Character_Aspect> list{
-            {"id", &CCeo_List_Init_Character_Aspect::id},
-            {"debug_name", &CCeo_List_Init_Character_Aspect::debug_name},
-            {"skin", &CCeo_List_Init_Character_Aspect::skin},
-            {"skin_tone", &CCeo_List_Init_Character_Aspect::skin_tone},
-            {"hair_color", &CCeo_List_Init_Character_Aspect::hair_color},
-            {"eyebrows_color", &CCeo_List_Init_Character_Aspect::eyebrows_color},
-            {"facehair_color", &CCeo_List_Init_Character_Aspect::facehair_color},
-            {"eyes", &CCeo_List_Init_Character_Aspect::eyes},
-            {"head", &CCeo_List_Init_Character_Aspect::head},
-            {"hair", &CCeo_List_Init_Character_Aspect::hair},
-            {"facialhair", &CCeo_List_Init_Character_Aspect::facialhair},
-            {"torso", &CCeo_List_Init_Character_Aspect::torso},
-            {"legs", &CCeo_List_Init_Character_Aspect::legs},
-            {"foot", &CCeo_List_Init_Character_Aspect::foot},
-            {"hat", &CCeo_List_Init_Character_Aspect::hat},
-            {"glasses", &CCeo_List_Init_Character_Aspect::glasses},
-            {"neck", &CCeo_List_Init_Character_Aspect::neck},
-            {"piercings", &CCeo_List_Init_Character_Aspect::piercings},
-            {"mask", &CCeo_List_Init_Character_Aspect::mask},
-            {"stored_torso", &CCeo_List_Init_Character_Aspect::stored_torso}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_Character_Aspect(COLUMN, KEYED) \
+    COLUMN(int, id)                                                    \
+    COLUMN(DbString, debug_name)                                       \
+    COLUMN(DbString, skin)                                             \
+    COLUMN(float, skin_tone)                                           \
+    COLUMN(DbString, hair_color)                                       \
+    COLUMN(DbString, eyebrows_color)                                   \
+    COLUMN(DbString, facehair_color)                                   \
+    COLUMN(DbString, eyes)                                             \
+    COLUMN(DbString, head)                                             \
+    COLUMN(DbString, hair)                                             \
+    COLUMN(DbString, facialhair)                                       \
+    COLUMN(DbString, torso)                                            \
+    COLUMN(DbString, legs)                                             \
+    COLUMN(DbString, foot)                                             \
+    COLUMN(DbString, hat)                                              \
+    COLUMN(DbString, glasses)                                          \
+    COLUMN(DbString, neck)                                             \
+    COLUMN(DbString, piercings)                                        \
+    COLUMN(DbString, mask)                                             \
+    COLUMN(DbString, stored_torso)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_Character_Aspect)
 };
 using CCeo_List_Init_Character_AspectPtr = std::shared_ptr<CCeo_List_Init_Character_Aspect>;
 

@@ -11,19 +11,14 @@ namespace DB {
 class CCeo_List_Init_Gamer_Data : public DAORow<CCeo_List_Init_Gamer_Data> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_Gamer_Data";
-    int id = 0;
-    int natural_position = 0;
-    int current_position = 0;
-    bool isCaptain = false;
-
-    static const ColumnList<CCeo_List_Init_Gamer_Data>& columns() {
-        static const ColumnList<CCeo_List_Init_Gamer_Data> list{
-            {"id", &CCeo_List_Init_Gamer_Data::id},
-            {"natural_position", &CCeo_List_Init_Gamer_Data::natural_position},
-            {"current_position", &CCeo_List_Init_Gamer_Data::current_position},
-            {"isCaptain", &CCeo_List_Init_Gamer_Data::isCaptain}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_Gamer_Data(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(int, natural_position)                                \
+    COLUMN(int, current_position)                                \
+    COLUMN(bool, isCaptain)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_Gamer_Data)
 };
 using CCeo_List_Init_Gamer_DataPtr = std::shared_ptr<CCeo_List_Init_Gamer_Data>;
 
@@ -33,14 +28,12 @@ class CCeo_List_Init_Gamer_DataDAO : public TableAccess<CCeo_List_Init_Gamer_Dat
 class CCeo_List_Gamer_Default : public DAORow<CCeo_List_Gamer_Default> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Gamer_Default";
-    int id = 0;
-    int gamerId = 0;
-
-    static const ColumnList<CCeo_List_Gamer_Default>& columns() {
-        static const ColumnList<CCeo_List_Gamer_Default> list{
-            {"id", &CCeo_List_Gamer_Default::id}, {"gamerId", &CCeo_List_Gamer_Default::gamerId}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Gamer_Default(COLUMN, KEYED) \
+    COLUMN(int, id)                                            \
+    COLUMN(int, gamerId)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Gamer_Default)
 };
 using CCeo_List_Gamer_DefaultPtr = std::shared_ptr<CCeo_List_Gamer_Default>;
 
@@ -50,29 +43,19 @@ class CCeo_List_Gamer_DefaultDAO : public TableAccess<CCeo_List_Gamer_Default> {
 class CCeo_List_Position_Skill_Bonus : public DAORow<CCeo_List_Position_Skill_Bonus> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Position_Skill_Bonus";
-    int id = 0;
-    float Skill1 = 0;
-    float Skill2 = 0;
-    float Skill3 = 0;
-    float Skill4 = 0;
-    float Skill5 = 0;
-    float Skill6 = 0;
-    float Skill7 = 0;
-    float Skill8 = 0;
-
-    static const ColumnList<CCeo_List_Position_Skill_Bonus>& columns() {
-        static const ColumnList<CCeo_List_Position_Skill_Bonus> list{
-            {"id", &CCeo_List_Position_Skill_Bonus::id},
-            {"Skill1", &CCeo_List_Position_Skill_Bonus::Skill1},
-            {"Skill2", &CCeo_List_Position_Skill_Bonus::Skill2},
-            {"Skill3", &CCeo_List_Position_Skill_Bonus::Skill3},
-            {"Skill4", &CCeo_List_Position_Skill_Bonus::Skill4},
-            {"Skill5", &CCeo_List_Position_Skill_Bonus::Skill5},
-            {"Skill6", &CCeo_List_Position_Skill_Bonus::Skill6},
-            {"Skill7", &CCeo_List_Position_Skill_Bonus::Skill7},
-            {"Skill8", &CCeo_List_Position_Skill_Bonus::Skill8}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Position_Skill_Bonus(COLUMN, KEYED) \
+    COLUMN(int, id)                                                   \
+    COLUMN(float, Skill1)                                             \
+    COLUMN(float, Skill2)                                             \
+    COLUMN(float, Skill3)                                             \
+    COLUMN(float, Skill4)                                             \
+    COLUMN(float, Skill5)                                             \
+    COLUMN(float, Skill6)                                             \
+    COLUMN(float, Skill7)                                             \
+    COLUMN(float, Skill8)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Position_Skill_Bonus)
 };
 using CCeo_List_Position_Skill_BonusPtr = std::shared_ptr<CCeo_List_Position_Skill_Bonus>;
 

@@ -11,33 +11,21 @@ namespace DB {
 class CCeo_List_Init_Teams_Data : public DAORow<CCeo_List_Init_Teams_Data> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_Teams_Data";
-    int id = 0;
-    int team_level = 0;
-    DbString name;
-    DbString invented_name;
-    bool real_licence = false;
-    DbString conference;
-    int id_country = 0;
-    DbString torso_material;
-    DbString CEO_name;
-    DbString icon;
-    DbString prefab;
-
-    static const ColumnList<CCeo_List_Init_Teams_Data>& columns() {
-        static const ColumnList<CCeo_List_Init_Teams_Data> list{
-            {"id", &CCeo_List_Init_Teams_Data::id},
-            {"team_level", &CCeo_List_Init_Teams_Data::team_level},
-            {"name", &CCeo_List_Init_Teams_Data::name},
-            {"invented_name", &CCeo_List_Init_Teams_Data::invented_name},
-            {"real_licence", &CCeo_List_Init_Teams_Data::real_licence},
-            {"conference", &CCeo_List_Init_Teams_Data::conference},
-            {"id_country", &CCeo_List_Init_Teams_Data::id_country},
-            {"torso_material", &CCeo_List_Init_Teams_Data::torso_material},
-            {"CEO_name", &CCeo_List_Init_Teams_Data::CEO_name},
-            {"icon", &CCeo_List_Init_Teams_Data::icon},
-            {"prefab", &CCeo_List_Init_Teams_Data::prefab}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_Teams_Data(COLUMN, KEYED) \
+    COLUMN(int, id)                                              \
+    COLUMN(int, team_level)                                      \
+    COLUMN(DbString, name)                                       \
+    COLUMN(DbString, invented_name)                              \
+    COLUMN(bool, real_licence)                                   \
+    COLUMN(DbString, conference)                                 \
+    COLUMN(int, id_country)                                      \
+    COLUMN(DbString, torso_material)                             \
+    COLUMN(DbString, CEO_name)                                   \
+    COLUMN(DbString, icon)                                       \
+    COLUMN(DbString, prefab)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_Teams_Data)
 };
 using CCeo_List_Init_Teams_DataPtr = std::shared_ptr<CCeo_List_Init_Teams_Data>;
 
@@ -47,33 +35,21 @@ class CCeo_List_Init_Teams_DataDAO : public TableAccess<CCeo_List_Init_Teams_Dat
 class CCeo_List_Init_Teams_Customize_Data : public DAORow<CCeo_List_Init_Teams_Customize_Data> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_Teams_Customize_Data";
-    int id = 0;
-    int tshirt_team = 0;
-    DbString shirt_color_01;
-    DbString shirt_color_02;
-    DbString shirt_color_03;
-    DbString logo_color_01;
-    DbString logo_color_02;
-    DbString logo_color_03;
-    int logo_background = 0;
-    int logo_screen = 0;
-    int logo_icon = 0;
-
-    static const ColumnList<CCeo_List_Init_Teams_Customize_Data>& columns() {
-        static const ColumnList<CCeo_List_Init_Teams_Customize_Data> list{
-            {"id", &CCeo_List_Init_Teams_Customize_Data::id},
-            {"tshirt_team", &CCeo_List_Init_Teams_Customize_Data::tshirt_team},
-            {"shirt_color_01", &CCeo_List_Init_Teams_Customize_Data::shirt_color_01},
-            {"shirt_color_02", &CCeo_List_Init_Teams_Customize_Data::shirt_color_02},
-            {"shirt_color_03", &CCeo_List_Init_Teams_Customize_Data::shirt_color_03},
-            {"logo_color_01", &CCeo_List_Init_Teams_Customize_Data::logo_color_01},
-            {"logo_color_02", &CCeo_List_Init_Teams_Customize_Data::logo_color_02},
-            {"logo_color_03", &CCeo_List_Init_Teams_Customize_Data::logo_color_03},
-            {"logo_background", &CCeo_List_Init_Teams_Customize_Data::logo_background},
-            {"logo_screen", &CCeo_List_Init_Teams_Customize_Data::logo_screen},
-            {"logo_icon", &CCeo_List_Init_Teams_Customize_Data::logo_icon}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_Teams_Customize_Data(COLUMN, KEYED) \
+    COLUMN(int, id)                                                        \
+    COLUMN(int, tshirt_team)                                               \
+    COLUMN(DbString, shirt_color_01)                                       \
+    COLUMN(DbString, shirt_color_02)                                       \
+    COLUMN(DbString, shirt_color_03)                                       \
+    COLUMN(DbString, logo_color_01)                                        \
+    COLUMN(DbString, logo_color_02)                                        \
+    COLUMN(DbString, logo_color_03)                                        \
+    COLUMN(int, logo_background)                                           \
+    COLUMN(int, logo_screen)                                               \
+    COLUMN(int, logo_icon)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_Teams_Customize_Data)
 };
 using CCeo_List_Init_Teams_Customize_DataPtr = std::shared_ptr<CCeo_List_Init_Teams_Customize_Data>;
 
@@ -84,21 +60,15 @@ class CCeo_List_Init_Teams_Customize_DataDAO
 class CCeo_List_Init_team_members : public DAORow<CCeo_List_Init_team_members> {
   public:
     static constexpr const char* kTableName = "Ceo_List_Init_team_members";
-    int id = 0;
-    int id_gamer = 0;
-    int id_team = 0;
-    DbString role;
-    DbString contract_role;
-
-    static const ColumnList<CCeo_List_Init_team_members>& columns() {
-        static const ColumnList<CCeo_List_Init_team_members> list{
-            {"id", &CCeo_List_Init_team_members::id},
-            {"id_gamer", &CCeo_List_Init_team_members::id_gamer},
-            {"id_team", &CCeo_List_Init_team_members::id_team},
-            {"role", &CCeo_List_Init_team_members::role},
-            {"contract_role", &CCeo_List_Init_team_members::contract_role}};
-        return list;
-    }
+    // clang-format off
+#define VANTARO_COLUMNS_CCeo_List_Init_team_members(COLUMN, KEYED) \
+    COLUMN(int, id)                                                \
+    COLUMN(int, id_gamer)                                          \
+    COLUMN(int, id_team)                                           \
+    COLUMN(DbString, role)                                         \
+    COLUMN(DbString, contract_role)
+    // clang-format on
+    VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Init_team_members)
 };
 using CCeo_List_Init_team_membersPtr = std::shared_ptr<CCeo_List_Init_team_members>;
 

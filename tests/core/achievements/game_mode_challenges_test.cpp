@@ -7,6 +7,8 @@
 
 #include "core/achievements/achievements_manager.h"
 #include "core/achievements/game_mode_challenges.h"
+#include "data/club/houses.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

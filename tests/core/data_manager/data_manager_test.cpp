@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "characters/tables/character_bio.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
+#include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/store/player_history_sheet.h"
+#include "data/world/init_characters.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ class DataManagerTest : public GameCoreTest {
         dm = object->addComponent<GameMode_DataManager>();
         dm->startRoutine(dm->Init());
         rt().runFrames(2);
-        ASSERT_TRUE(DB::DAO::player_history_sheet);
+        ASSERT_TRUE(DB::DAO::player_history_sheet.holdsTable());
     }
 
     void setBalance(const char* key, float value) {

@@ -6,6 +6,8 @@
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -20,7 +22,6 @@ void connectPlayer(const std::string& name) {
 }
 
 void addBalance(const char* id, float value) {
-    if (!DB::DAO::GameBalance) DB::DAO::GameBalance = std::make_shared<DB::CGameBalanceDAO>();
     auto row = std::make_shared<DB::CGameBalance>();
     row->id = DB::DbString(id);
     row->value = value;

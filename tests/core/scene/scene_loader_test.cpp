@@ -9,6 +9,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
+#include "data/store/save_game_data.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/events/time_events.h"
+#include "data/store/calendar.h"
 #include "data/store/dao.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/time/clock_fixture.h"
 #include "core/time/schedule_manager.h"
+#include "data/store/calendar.h"
 #include "engine/core/random.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/time/clock_fixture.h"
+#include "data/club/balance.h"
 #include "engine/core/time.h"
 
 namespace {

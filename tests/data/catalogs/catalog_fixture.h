@@ -20,6 +20,7 @@
 #include "core/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/tactics.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -88,7 +89,7 @@ class CatalogTest : public ::testing::Test {
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         GameMode_Base::resetForTesting();
         GameMode_EventManager::resetQuittingMark();
-        if (DB::DAO::Completed_Challenges_Marvek) DB::DAO::Completed_Challenges_Marvek->clear();
+        DB::DAO::Completed_Challenges_Marvek->clear();
         challenges = nullptr;
         events = nullptr;
     }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/food_talents.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/club/gamer_food.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"

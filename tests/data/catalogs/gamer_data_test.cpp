@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localization/locale_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

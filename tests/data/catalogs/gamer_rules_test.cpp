@@ -7,6 +7,7 @@
 #include "catalog_fixture.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
 #include "data/club/fame_levels.h"
 #include "data/store/dao.h"
 

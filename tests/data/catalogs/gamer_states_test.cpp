@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/catalogs/gamer_states.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

@@ -7,6 +7,7 @@
 #include "catalog_fixture.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "data/store/dao.h"

@@ -13,6 +13,7 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
 #include "data/shipped_content.h"
 #include "data/store/dao.h"
 #include "engine/core/resources.h"

@@ -12,6 +12,7 @@
 #include "data/catalogs/special_stories.h"
 #include "data/catalogs/tutorial_tips.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/houses.h"
 #include "data/club/structures.h"
 #include "data/club/weekly_events.h"
 #include "data/shipped_content.h"
@@ -72,7 +73,7 @@ TEST_F(ShippedHouseContent, TheDeckHoldsEveryKindAndVisits) {
 
 TEST_F(ShippedHouseContent, TheStoryChainNamesRealMissionsAndNumbersItsTips) {
     auto& missions = *DAO::Ceo_List_Missions;
-    for (const char* id : CCeo_List_MissionsDAO::namedRowIds())
+    for (const char* id : CCeo_List_MissionsDAO().namedRowIds())
         EXPECT_TRUE(missions.getByid(DbString(id))) << id;
     EXPECT_TRUE(missions.GO_TO_TOURNAMENT);
     auto isWhole = [](const DbString& text) {
@@ -127,7 +128,7 @@ TEST_F(ShippedHouseContent, TheStoryChainNamesRealMissionsAndNumbersItsTips) {
 
 TEST_F(ShippedHouseContent, VisitorsEffectsAndStoriesFitTogether) {
     auto& visitors = *DAO::Ceo_List_Special_Characters;
-    for (const char* id : CCeo_List_Special_CharactersDAO::namedRowIds()) {
+    for (const char* id : CCeo_List_Special_CharactersDAO().namedRowIds()) {
         auto row = visitors.getByid(DbString(id));
         ASSERT_TRUE(row) << id;
         EXPECT_TRUE(row->anchor_type == "door" || row->anchor_type == "random") << id;
@@ -136,7 +137,7 @@ TEST_F(ShippedHouseContent, VisitorsEffectsAndStoriesFitTogether) {
     EXPECT_EQ(visitors.fill()->size(), 12u);
 
     auto& effects = *DAO::Ceo_List_Special_Characters_Effects;
-    for (const char* id : CCeo_List_Special_Characters_EffectsDAO::namedRowIds()) {
+    for (const char* id : CCeo_List_Special_Characters_EffectsDAO().namedRowIds()) {
         auto row = effects.getByid(DbString(id));
         ASSERT_TRUE(row) << id;
         auto type = CCeo_List_Special_Characters_EffectsDAO::typeOf(*row);

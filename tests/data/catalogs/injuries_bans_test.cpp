@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/catalogs/injuries_bans.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

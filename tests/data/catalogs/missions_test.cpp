@@ -48,7 +48,7 @@ TEST_F(MissionsTest, FindersAndNamedRows) {
     ASSERT_EQ(catalog.fillBytrigger_type("TIME").size(), 1u);
     EXPECT_EQ(catalog.GO_TO_TOURNAMENT, catalog.getByid(DbString("GO_TO_TOURNAMENT")));
     EXPECT_EQ(catalog.TASK_MOVE_CAMERA, nullptr);
-    EXPECT_EQ(CCeo_List_MissionsDAO::namedRowIds().size(), 89u);
+    EXPECT_EQ(CCeo_List_MissionsDAO().namedRowIds().size(), 89u);
 
     auto done = progress("WIN_MATCHES_1", 3);
     done->completed = true;

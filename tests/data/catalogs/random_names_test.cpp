@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/extensions.h"
+#include "data/catalogs/random_names.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

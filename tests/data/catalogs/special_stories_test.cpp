@@ -10,6 +10,7 @@
 #include "data/catalogs/special_characters.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/club_state_fixture.h"
+#include "data/league/contracts.h"
 
 namespace DB {
 namespace {

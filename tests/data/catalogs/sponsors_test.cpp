@@ -7,6 +7,7 @@
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_fixture.h"
 #include "data/club/sponsor_state.h"
+#include "data/league/fixtures.h"
 
 namespace DB {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "catalog_fixture.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/stats_change_log.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/localization/locale_manager.h"
+#include "data/club/balance.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 

@@ -11,6 +11,7 @@
 #include "data/club/club_state_fixture.h"
 #include "data/club/member_state.h"
 #include "data/club/member_state_events.h"
+#include "data/store/calendar.h"
 
 namespace DB {
 namespace {

@@ -177,10 +177,11 @@ TEST_F(ShippedProgressData, EveryNamedRowIsPresent) {
     EXPECT_FALSE(CCeo_List_HousesTeamsDAO::GetHouseByLevel(5));
 
     auto& ceo = *DAO::Ceo_List_Ceo_Experience;
-    for (const auto& row : {ceo.win_match, ceo.lose_match, ceo.event_attend, ceo.team_meeting,
-                            ceo.hire_player, ceo.structure_improve, ceo.promotion, ceo.championship,
-                            ceo.objective_accomplished, ceo.upgrade_house_structure})
-        EXPECT_TRUE(row);
+    for (const auto* row :
+         {&ceo.win_match, &ceo.lose_match, &ceo.event_attend, &ceo.team_meeting, &ceo.hire_player,
+          &ceo.structure_improve, &ceo.promotion, &ceo.championship, &ceo.objective_accomplished,
+          &ceo.upgrade_house_structure})
+        EXPECT_TRUE(*row);
     EXPECT_EQ(ceo.fill()->size(), 10u);
     EXPECT_EQ(DAO::Ceo_List_Experience_Players->fill()->size(), 17u);
     EXPECT_TRUE(DAO::Ceo_List_Experience_Players->mvp);
@@ -188,12 +189,12 @@ TEST_F(ShippedProgressData, EveryNamedRowIsPresent) {
     EXPECT_TRUE(DAO::Ceo_List_Experience_Teams->win_worldcup);
 
     const auto& tasks = *DAO::Ceo_List_Team_Tasks;
-    for (const auto& row :
-         {tasks.team_play_match, tasks.team_training_skills, tasks.team_training_heroes,
-          tasks.team_analisys, tasks.team_marketing, tasks.team_meeting, tasks.team_team_building,
-          tasks.team_eat, tasks.team_rest, tasks.team_scouting, tasks.team_communication,
-          tasks.team_sleep})
-        EXPECT_TRUE(row);
+    for (const auto* row :
+         {&tasks.team_play_match, &tasks.team_training_skills, &tasks.team_training_heroes,
+          &tasks.team_analisys, &tasks.team_marketing, &tasks.team_meeting,
+          &tasks.team_team_building, &tasks.team_eat, &tasks.team_rest, &tasks.team_scouting,
+          &tasks.team_communication, &tasks.team_sleep})
+        EXPECT_TRUE(*row);
 }
 
 TEST_F(ShippedProgressData, EveryTextTheListsFormIsTranslated) {

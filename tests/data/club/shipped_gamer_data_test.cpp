@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogs/food_talents.h"
+#include "data/catalogs/gamer_states.h"
+#include "data/catalogs/injuries_bans.h"
+#include "data/catalogs/random_names.h"
+#include "data/club/balance.h"
+#include "data/club/condition_chances.h"
 #include "data/club/member_state.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -26,9 +32,9 @@ class ShippedGamerData : public ::testing::Test {
 
     // The keys of the table's named fields that the data leaves empty.
     template <class Table>
-    static std::vector<std::string> unbound(const std::shared_ptr<Table>& table) {
+    static std::vector<std::string> unbound(TableSlot<Table>& table) {
         std::vector<std::string> missing;
-        if (!table) return {"<table not loaded>"};
+        if (!table.holdsTable()) return {"<table not loaded>"};
         for (const auto* field : table->namedRows())
             if (!*field) missing.push_back(field->key());
         return missing;

@@ -4,6 +4,8 @@
 #include "data/catalogs/sponsors.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_fixture.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 
 namespace DB {
 namespace {

@@ -8,6 +8,8 @@
 
 #include "club/ceo_cookie_events.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/sponsor_events.h"
+#include "data/league/fixtures.h"
 #include "data/store/dao.h"
 
 class SponsorClubTest : public ClubStateTest {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogs/tactics.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/fame_levels.h"
 #include "data/club/team_data.h"
 #include "data/club/weekly_summary.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/all_tables.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
@@ -166,22 +167,42 @@ CCalendarPtr calendarRow(int id) {
 }
 
 TEST_F(StoreHub, LoadAddsToWhatIsThereAndCreatesMissingTables) {
-    EXPECT_FALSE(DAO::Calendar);
+    EXPECT_FALSE(DAO::Calendar.holdsTable());
     DAO::loadDinData("###Calendar\nid\ttype\n1\t1\n2\t1\n");
-    ASSERT_TRUE(DAO::Calendar);
-    ASSERT_TRUE(DAO::GameBalance);  // every table exists after a load
+    ASSERT_TRUE(DAO::Calendar.holdsTable());
+    ASSERT_TRUE(DAO::GameBalance.holdsTable());  // every table exists after a load
     EXPECT_TRUE(CCalendarDAO::blocked);
     DAO::loadDinData("###Calendar\nid\ttype\n2\t5\n3\t5\n");
     EXPECT_EQ(DAO::Calendar->count(), 3u);
     EXPECT_EQ(DAO::Calendar->getByid(2)->type, 5);
     EXPECT_EQ(DAO::Calendar->au, 4);
 
-    auto before = DAO::Calendar;
+    auto before = DAO::Calendar.shared();
     DAO::createEmpty();
-    EXPECT_NE(DAO::Calendar, before);
+    EXPECT_NE(DAO::Calendar.shared(), before);
     EXPECT_EQ(DAO::Calendar->count(), 0u);
     EXPECT_FALSE(CCalendarDAO::blocked);
     EXPECT_EQ(before->count(), 3u);  // holders keep the old object and its rows
+}
+
+TEST_F(StoreHub, SlotsAnswerAsEmptyTablesBeforeAnyLoad) {
+    EXPECT_FALSE(DAO::kyn_team_data.holdsTable());
+    EXPECT_EQ(DAO::kyn_team_data->getByid(1), nullptr);
+    EXPECT_TRUE(DAO::kyn_team_data->fill()->empty());
+    EXPECT_FALSE(DAO::Ceo_GameBalance->gb_time_step);  // a named row is unbound
+    EXPECT_EQ(DAO::Ceo_GameBalance->gb_time_step.value(), 0.0f);
+
+    // A table made on use takes rows, and a load keeps them, as a loaded table would.
+    auto row = std::make_shared<CCalendar>();
+    DAO::Calendar->save(row, true);
+    EXPECT_EQ(row->id, 1);
+    DAO::loadDinData("###Calendar\nid\ttype\n5\t1\n");
+    EXPECT_EQ(DAO::Calendar->count(), 2u);
+
+    // A reset drops the tables; the slots answer empty again.
+    DAO::reset();
+    EXPECT_FALSE(DAO::Calendar.holdsTable());
+    EXPECT_EQ(DAO::Calendar->count(), 0u);
 }
 
 TEST_F(StoreHub, SavedTextListsTheCachedListsOfTheSavedTables) {
@@ -212,11 +233,11 @@ TEST_F(StoreHub, CleanEmptiesAndDropsOnlyReadOnlyTables) {
     DAO::loadDinData(
         "###Calendar\nid\ttype\n1\t1\n"
         "###List_Challenges_Marvek\nid\tcount\nACH_WELCOME\t0\nACH_MONEY_1M\t1000000\n");
-    auto catalogue = DAO::List_Challenges_Marvek;
+    auto catalogue = DAO::List_Challenges_Marvek.shared();
     auto heldList = catalogue->fill();
     DAO::Clean();
-    EXPECT_FALSE(DAO::GameBalance);
-    EXPECT_FALSE(DAO::List_Challenges_Marvek);
+    EXPECT_FALSE(DAO::GameBalance.holdsTable());
+    EXPECT_FALSE(DAO::List_Challenges_Marvek.holdsTable());
     EXPECT_EQ(catalogue->count(), 0u);  // emptied in place for those who hold it
     EXPECT_EQ(heldList->size(), 2u);    // an earlier list keeps its rows
     EXPECT_EQ(DAO::Calendar->count(), 1u);
@@ -288,7 +309,7 @@ TEST_F(StoreHub, ShippedGameDatabaseLoads) {
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
     EXPECT_EQ(cap.count(engine::LogLevel::Error) + cap.count(engine::LogLevel::Warning), 0u);
-    for (const char* id : CList_Challenges_MarvekDAO::namedRowIds())
+    for (const char* id : CList_Challenges_MarvekDAO().namedRowIds())
         EXPECT_TRUE(DAO::List_Challenges_Marvek->getByid(DbString(id))) << id;
     EXPECT_EQ(DAO::List_Challenges_Marvek->ACH_MONEY_1M->count, 1000000.0f);
     EXPECT_TRUE(DAO::player_history_sheet->getByid("money"));

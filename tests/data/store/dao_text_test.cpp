@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/store/calendar.h"
+#include "data/store/challenges.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace DB {

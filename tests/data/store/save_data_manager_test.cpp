@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "data/store/challenges.h"
 #include "data/store/current_game.h"
 #include "data/store/dao.h"
 #include "data/store/enc_dec.h"
 #include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -45,7 +47,7 @@ std::string slurp(const fs::path& p) {
 }
 
 std::string savedPathOf(const std::string& id) {
-    auto row = DAO::Save_Game_Data ? DAO::Save_Game_Data->getByid(DbString(id)) : nullptr;
+    auto row = DAO::Save_Game_Data->getByid(DbString(id));
     return row ? row->Path.str() : std::string("<no row>");
 }
 

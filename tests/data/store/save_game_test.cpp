@@ -15,6 +15,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 #include "data/store/save_data_manager.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/file_io.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -561,7 +562,7 @@ TEST(SaveGameContent, NewGameTextHoldsNoSaveRow) {
     const std::string text = DAO::getDefaultDinData();
     ASSERT_FALSE(text.empty());
     DAO::loadDinData(text);
-    ASSERT_TRUE(DAO::Save_Game_Data);
+    ASSERT_TRUE(DAO::Save_Game_Data.holdsTable());
     EXPECT_TRUE(DAO::Save_Game_Data->fill()->empty());
     DAO::reset();
 }
