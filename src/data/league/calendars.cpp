@@ -15,7 +15,7 @@ namespace {
 // The earliest (latest) match date of the club's first current league.
 std::optional<float> firstLeagueMatchDate(bool latest) {
     auto leagues = Ckyn_league_dataDAO::getMyCurrentLeagues();
-    if (leagues.empty() || !DAO::kyn_league_match_data) return std::nullopt;
+    if (leagues.empty()) return std::nullopt;
     auto matches = DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id);
     if (matches.empty()) return std::nullopt;
     auto [first, last] =

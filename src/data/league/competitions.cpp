@@ -29,7 +29,6 @@ Ckyn_team_dataDAO::StandingList standingsOf(const Ckyn_league_data& league) {
 
 // The first competition of that type name in this season, or none.
 Ckyn_league_dataPtr seasonLeagueOfType(const std::string& typeName) {
-    if (!DAO::kyn_league_data) return nullptr;
     int season = league_context::currentSeason();
     for (const auto& league : DAO::kyn_league_data->fillBytype(typeName))
         if (league->edition == season) return league;
@@ -38,14 +37,14 @@ Ckyn_league_dataPtr seasonLeagueOfType(const std::string& typeName) {
 
 // This season's competition of the team's division, or none.
 Ckyn_league_dataPtr teamSeasonLeague(int idTeam) {
-    auto team = DAO::kyn_team_data ? DAO::kyn_team_data->getByid(idTeam) : nullptr;
+    auto team = DAO::kyn_team_data->getByid(idTeam);
     return team ? seasonLeagueOfType(team->current_division.str()) : nullptr;
 }
 
 // The team's standings row in this season's competition of its division, or none.
 std::shared_ptr<Ckyn_league_team> teamSeasonStanding(int idTeam) {
     auto league = teamSeasonLeague(idTeam);
-    if (!league || !DAO::kyn_league_team) return nullptr;
+    if (!league) return nullptr;
     for (const auto& row : DAO::kyn_league_team->fillByidLeague(league->id))
         if (row->idTeam == idTeam) return row;
     return nullptr;
@@ -64,11 +63,10 @@ Ckyn_league_dataPtr neighbourLeague(KYNLeagueType type, int step) {
 // ---------------------------------------------------------------- competitions
 
 Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getCurrentLeagues() {
-    return DAO::kyn_league_data ? DAO::kyn_league_data->fillByfinished(false) : List{};
+    return DAO::kyn_league_data->fillByfinished(false);
 }
 
 Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getLastLeaguesByType(KYNLeagueType type) {
-    if (!DAO::kyn_league_data) return {};
     List rows = DAO::kyn_league_data->fillBytype(enumName(type));
     if (rows.empty()) return rows;
     int last =
@@ -86,7 +84,6 @@ Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getMyCurrentLeagues() {
 
 Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getTeamCurrentLeagues(int idTeam) {
     List out;
-    if (!DAO::kyn_league_team || !DAO::kyn_league_data) return out;
     for (const auto& standing : DAO::kyn_league_team->fillByidTeam(idTeam)) {
         // A standings row whose competition is gone is skipped.
         auto league = DAO::kyn_league_data->getByid(standing->idLeague);
@@ -134,9 +131,7 @@ int Ckyn_league_dataDAO::getMyPositionInLeague(const Ckyn_league_data& league) {
 LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(const Ckyn_league_data& league,
                                                                   const Ckyn_team_data& team) {
     int place = getPositionInLeague(league, team);
-    int count = DAO::kyn_league_team
-                    ? static_cast<int>(DAO::kyn_league_team->fillByidLeague(league.id).size())
-                    : 0;
+    int count = static_cast<int>(DAO::kyn_league_team->fillByidLeague(league.id).size());
     if (place <= count / 3) return LeagueTablePosition::TopTable;
     if (place <= (2 * count) / 3) return LeagueTablePosition::MidTable;
     return LeagueTablePosition::BottomTable;
@@ -168,7 +163,6 @@ int Ckyn_league_dataDAO::getTeamDefeatsInLeague(int idTeam) {
 }
 
 int Ckyn_league_dataDAO::getMyRewardInLeague(const Ckyn_league_data& league) {
-    if (!DAO::KYN_League_Rewards) return 0;
     int place = getMyPositionInLeague(league);
     return DAO::KYN_League_Rewards->getCashForPlace(league.type.str(), place);
 }
@@ -216,7 +210,6 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType t
 PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeagueRecursive(
     const std::vector<KYNLeagueType>& types, KYNConferences conference) {
     PositionInLeague result;
-    if (!DAO::kyn_league_data) return result;
     List season = DAO::kyn_league_data->fillByedition(league_context::currentSeason());
     const std::string conferenceName = enumName(conference);
     for (KYNLeagueType type : types) {
@@ -291,7 +284,7 @@ Ckyn_league_teamPtr Ckyn_league_teamDAO::generateTeamLeague(const Ckyn_league_da
     auto row = std::make_shared<Ckyn_league_team>();
     row->idLeague = league.id;
     row->idTeam = team.id.get();
-    if (DAO::kyn_league_team) DAO::kyn_league_team->save(row, true);
+    DAO::kyn_league_team->save(row, true);
     return row;
 }
 

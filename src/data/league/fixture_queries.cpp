@@ -25,12 +25,11 @@ bool isTeamMatch(const Ckyn_league_match_data& match, int teamId) {
 }
 
 MatchList allMatches() {
-    return DAO::kyn_league_match_data ? *DAO::kyn_league_match_data->fill() : MatchList{};
+    return *DAO::kyn_league_match_data->fill();
 }
 
 MatchList undecidedMatches() {
-    return DAO::kyn_league_match_data ? DAO::kyn_league_match_data->fillByidTeamWinner(0)
-                                      : MatchList{};
+    return DAO::kyn_league_match_data->fillByidTeamWinner(0);
 }
 
 void sortByDate(MatchList& matches) {
@@ -68,7 +67,6 @@ int currentCompetitionId() {
 }  // namespace
 
 MatchList Ckyn_league_dataDAO::getCurrentIAMatches(const Ckyn_league_data& league) {
-    if (!DAO::kyn_league_match_data) return {};
     float now = league_context::now();
     bool dropClub = league_context::isClubMode();
     int clubId = dropClub ? league_context::clubTeamStateId() : 0;
@@ -96,7 +94,6 @@ MatchPtr Ckyn_league_dataDAO::getNextIAMatch() {
 }
 
 bool Ckyn_league_dataDAO::isAnyMatchLeft(const Ckyn_league_data& league) {
-    if (!DAO::kyn_league_match_data) return false;
     for (const auto& match : DAO::kyn_league_match_data->fillByidLeague(league.id))
         if (match->idTeamWinner == 0) return true;
     return false;
@@ -143,7 +140,6 @@ MatchList Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(const GameDate& mo
 
 std::vector<int> Ckyn_league_dataDAO::getMyCurrentLeagueIDs() {
     std::vector<int> ids;
-    if (!DAO::kyn_league_team) return ids;
     for (const auto& row : DAO::kyn_league_team->fillByidTeam(league_context::clubTeamStateId()))
         if (!row->eliminated) ids.push_back(row->idLeague);
     return ids;
@@ -171,9 +167,7 @@ MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
         return m->idTeamWinner == 0 || !isTeamMatch(*m, clubId);
     });
     auto invitationLeague =
-        DAO::kyn_league_data
-            ? DAO::kyn_league_data->getBytype(enumName(KYNLeagueType::HistoryInvitationPlayoff))
-            : nullptr;
+        DAO::kyn_league_data->getBytype(enumName(KYNLeagueType::HistoryInvitationPlayoff));
     int invitation = invitationLeague ? invitationLeague->id : -1;
     auto& club = league_ports::club();
     if (club.hasStoryState() && !club.isLeaguesBlockUnlocked())
@@ -188,7 +182,7 @@ MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
 
 std::string Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType type) {
     List leagues = getLastLeaguesByType(type);
-    if (leagues.empty() || !DAO::kyn_league_match_data) return "";
+    if (leagues.empty()) return "";
     MatchList matches = DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id);
     std::erase_if(matches, [](const MatchPtr& m) { return m->idTeamWinner != 0; });
     if (matches.empty()) return LocaleManager::getLiteral("_ui_ceo_all_rounds_played");
@@ -205,7 +199,6 @@ bool Ckyn_league_dataDAO::areSameLeagueFamily(const MatchPtr& match1, const Matc
         engine::Log::error("ONE OF THE MATCHES IS NULL");
         return false;
     }
-    if (!DAO::kyn_league_data) return false;
     auto league1 = DAO::kyn_league_data->getByid(match1->idLeague);
     auto league2 = DAO::kyn_league_data->getByid(match2->idLeague);
     // A warm-up match (no competition) or an unknown type belongs to no family.

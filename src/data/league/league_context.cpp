@@ -38,7 +38,6 @@ int clubTeamStateId() {
 }
 
 int firstClubRowId() {
-    if (!DAO::Ceo_Team_Data) return 0;
     auto rows = DAO::Ceo_Team_Data->fill();
     return rows->empty() ? 0 : rows->front()->id.get();
 }

@@ -12,15 +12,14 @@ namespace DB {
 
 Ckyn_profilePtr Ckyn_profileDAO::getProfileFromGamer(int idGamer) {
     // The character facade first reads the biography; a gamer without one gets one made.
-    bool hasBio = DAO::Character_Bio && DAO::Character_Bio->getByid(idGamer);
+    bool hasBio = DAO::Character_Bio->getByid(idGamer) != nullptr;
     if (!hasBio) {
         engine::Log::error("ESTOY INTENTANDO CREAR UN CHARACTER CON ID: " +
                            std::to_string(idGamer));
-        if (DAO::Gamer_Data_Ceo && DAO::Gamer_Data_Ceo->getByid(idGamer))
+        if (DAO::Gamer_Data_Ceo->getByid(idGamer))
             league_ports::club().generateBioForGamer(idGamer);
     }
-    if (DAO::kyn_profile)
-        if (auto profile = DAO::kyn_profile->getByid(idGamer)) return profile;
+    if (auto profile = DAO::kyn_profile->getByid(idGamer)) return profile;
     // No gamer has id 0 or below: saving such a profile would give it the table's next id,
     // which a later gamer's profile needs.
     if (idGamer <= 0) {
@@ -32,7 +31,7 @@ Ckyn_profilePtr Ckyn_profileDAO::getProfileFromGamer(int idGamer) {
     engine::Log::error("ESTOY INTENTANDO cojer un profil null CON ID: " + std::to_string(idGamer));
     auto profile = std::make_shared<Ckyn_profile>();
     profile->id = idGamer;
-    if (DAO::kyn_profile) DAO::kyn_profile->save(profile, true);
+    DAO::kyn_profile->save(profile, true);
     return profile;
 }
 

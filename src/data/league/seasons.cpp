@@ -13,7 +13,6 @@ namespace {
 // The pre-season row of the next season; the season generation writes it under the current
 // season, so that one stands in when the next is missing.
 Ckyn_pre_season_dataPtr currentPreSeason() {
-    if (!DAO::kyn_pre_season_data) return nullptr;
     int season = league_context::currentSeason();
     if (auto row = DAO::kyn_pre_season_data->getByedition(season + 1)) return row;
     return DAO::kyn_pre_season_data->getByedition(season);

@@ -14,7 +14,6 @@ namespace {
 
 Ckyn_league_dataPtr findLeague(int edition, KYNConferences conference, KYNLeagueType type,
                                int groupp) {
-    if (!DAO::kyn_league_data) return nullptr;
     const std::string conferenceName = enumName(conference);
     const std::string typeName = enumName(type);
     for (const auto& league : DAO::kyn_league_data->fillByedition(edition))
@@ -32,7 +31,7 @@ constexpr size_t kFirstPlaceWithoutPromotion = 3;
 Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeague(
     int edition, KYNConferences conference, KYNLeagueType type, int groupp) {
     auto league = findLeague(edition, conference, type, groupp);
-    if (!league || !DAO::kyn_league_team) return {};
+    if (!league) return {};
     StandingList rows = DAO::kyn_league_team->fillByidLeague(league->id);
     using Row = std::shared_ptr<Ckyn_league_team>;
     if (league_context::isClubMode()) {
@@ -73,7 +72,6 @@ Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeagueEndSea
 
 Ckyn_team_dataDAO::List Ckyn_team_dataDAO::getTeamDataInLeague(int idLeague, int max) {
     List out;
-    if (!DAO::kyn_league_data || !DAO::kyn_team_data) return out;
     auto league = DAO::kyn_league_data->getByid(idLeague);
     if (!league) return out;
     auto conference = parseEnum<KYNConferences>(league->conference.str(), true);

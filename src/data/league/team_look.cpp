@@ -38,8 +38,7 @@ LeagueMaterialPtr shirtMaterialCopy(const Ckyn_team_data& team, int sex) {
 }  // namespace
 
 bool Ckyn_team_dataDAO::usesGeneratedLook(const Ckyn_team_data& team) {
-    return !team.real_licence && DAO::kyn_team_customize_data &&
-           DAO::kyn_team_customize_data->getByid(team.id.get());
+    return !team.real_licence && DAO::kyn_team_customize_data->getByid(team.id.get());
 }
 
 void Ckyn_team_dataDAO::getTeamIcon(const Ckyn_team_data& team, const SpriteCallback& callback) {
@@ -101,7 +100,7 @@ engine::GameObject* Ckyn_team_dataDAO::get3DLogo(const Ckyn_team_data& team) {
 }
 
 LeagueSpritePtr Ckyn_team_dataDAO::getTeamCountryIcon(const Ckyn_team_data* team) {
-    if (!team || !DAO::Ceo_List_Countries) return nullptr;
+    if (!team) return nullptr;
     auto country = DAO::Ceo_List_Countries->getByid(team->id_country);
     if (!country) return nullptr;
     return league_ports::look().loadSprite("Countries/" + country->name.str());

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/tactics.h"
 #include "data/league/contracts.h"
 #include "data/league/league_context.h"
 #include "data/league/profiles.h"
@@ -18,8 +19,7 @@ constexpr int kLastLanePosition = 5;
 constexpr int kFirstSubstitutePosition = 6;
 
 Ckyn_team_memberDAO::List contractsOf(int teamId) {
-    return DAO::kyn_team_member ? DAO::kyn_team_member->fillByid_team(teamId)
-                                : Ckyn_team_memberDAO::List{};
+    return DAO::kyn_team_member->fillByid_team(teamId);
 }
 
 }  // namespace
@@ -76,7 +76,6 @@ int Ckyn_team_dataDAO::GetDivision(const Ckyn_team_data& team) {
 Ckyn_team_dataDAO::GamerList Ckyn_team_dataDAO::getGamersCEOFromTeam(const Ckyn_team_data& team,
                                                                      bool titularsOnly) {
     GamerList out;
-    if (!DAO::Gamer_Data_Ceo) return out;
     for (const auto& contract : contractsOf(team.id.get())) {
         auto gamer = DAO::Gamer_Data_Ceo->getByid(contract->id_gamer);
         if (!gamer) continue;
@@ -95,7 +94,7 @@ Ckyn_team_dataDAO::GamerList Ckyn_team_dataDAO::getSuplentGamersFromTeam(
 }
 
 Ckyn_team_dataDAO::GamerList Ckyn_team_dataDAO::getGamersCEOForTeamOrderedByLevel(int idTeam) {
-    auto team = DAO::kyn_team_data ? DAO::kyn_team_data->getByid(idTeam) : nullptr;
+    auto team = DAO::kyn_team_data->getByid(idTeam);
     if (!team) return {};
     GamerList out = getGamersCEOFromTeam(*team, true);
     std::vector<std::pair<float, CGamer_Data_CeoPtr>> ranked;
@@ -109,7 +108,6 @@ Ckyn_team_dataDAO::GamerList Ckyn_team_dataDAO::getGamersCEOForTeamOrderedByLeve
 }
 
 Ckyn_team_dataPtr Ckyn_team_dataDAO::getTeamForGamer(int idGamer) {
-    if (!DAO::kyn_team_member || !DAO::kyn_team_data) return nullptr;
     auto contract = DAO::kyn_team_member->getByid_gamer(idGamer);
     return contract ? DAO::kyn_team_data->getByid(contract->id_team) : nullptr;
 }
@@ -120,7 +118,6 @@ bool Ckyn_team_dataDAO::isMyTeam(const Ckyn_team_data& team) {
 }
 
 void Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(int id_team) {
-    if (!DAO::kyn_team_data || !DAO::kyn_team_member) return;
     auto team = DAO::kyn_team_data->getByid(id_team);
     if (!team) return;
     GamerList gamers = getGamersCEOFromTeam(*team, false);
@@ -151,8 +148,7 @@ void Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(int id_team) {
         });
         auto chosen = candidates.begin();
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-            auto gamer =
-                DAO::Gamer_Data_Ceo ? DAO::Gamer_Data_Ceo->getByid((*it)->id_gamer) : nullptr;
+            auto gamer = DAO::Gamer_Data_Ceo->getByid((*it)->id_gamer);
             if (gamer && gamer->natural_position == position) {
                 chosen = it;
                 break;
@@ -161,8 +157,7 @@ void Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(int id_team) {
         auto contract = *chosen;
         candidates.erase(chosen);
         contract->id_team = id_team;
-        if (auto gamer =
-                DAO::Gamer_Data_Ceo ? DAO::Gamer_Data_Ceo->getByid(contract->id_gamer) : nullptr)
+        if (auto gamer = DAO::Gamer_Data_Ceo->getByid(contract->id_gamer))
             gamer->current_position = position;
         held.insert(position);
     }

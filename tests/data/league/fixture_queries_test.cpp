@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/league/tables.h"
 #include "league_fixture.h"
 

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "data/league/calendars.h"
+#include "data/league/init_entries_rewards.h"
 #include "data/league/tables.h"
 #include "data/shipped_content.h"
 #include "league_fixture.h"
@@ -32,7 +34,7 @@ TEST_F(LeagueContentTest, EveryDivisionPlaysTheSameDoubleRoundRobin) {
     }
     EXPECT_EQ(DAO::KYN_Ceo_Calendar->count(), 6u);
     EXPECT_TRUE(DAO::KYN_Calendar->getByleague_type("SeasonEnd"));
-    EXPECT_TRUE(DAO::KYN_Init_Teams_League);
+    EXPECT_TRUE(DAO::KYN_Init_Teams_League.holdsTable());
 }
 
 TEST_F(LeagueContentTest, RewardsCoverPlacesOneToTwelveOnceInEveryDivision) {

@@ -3,7 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogs/gamer_data.h"
+#include "data/league/calendars.h"
+#include "data/league/competitions.h"
+#include "data/league/contracts.h"
+#include "data/league/init_entries_rewards.h"
+#include "data/league/next_match_info.h"
+#include "data/league/profiles.h"
 #include "data/league/tables.h"
+#include "data/league/team_customize.h"
+#include "data/league/teams.h"
 #include "league_fixture.h"
 
 using namespace DB;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/league/calendars.h"
+#include "data/league/seasons.h"
 #include "data/league/tables.h"
 #include "league_fixture.h"
 

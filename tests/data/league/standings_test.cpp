@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/league/competitions.h"
 #include "data/league/tables.h"
+#include "data/league/teams.h"
 #include "league_fixture.h"
 
 using namespace DB;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/league/tables.h"
+#include "data/league/team_customize.h"
+#include "data/league/teams.h"
 #include "engine/core/object.h"
 #include "league_fixture.h"
 

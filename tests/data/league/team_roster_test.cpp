@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogs/gamer_data.h"
+#include "data/league/contracts.h"
+#include "data/league/profiles.h"
 #include "data/league/tables.h"
+#include "data/league/teams.h"
 #include "league_fixture.h"
 
 using namespace DB;
