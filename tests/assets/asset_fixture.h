@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/assets.h"
-#include "engine/core/input_axes.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -27,7 +26,6 @@ class AssetTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::Runtime::reset();
-        engine::InputAxes::reset();
         engine::Resources::setRoot({});
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);

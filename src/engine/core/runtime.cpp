@@ -4,6 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/backend.h"
+#include "engine/core/input_axes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ void Runtime::reset() {
     instance().reset(new Runtime());
     old.reset();
     AssetStore::reset();
+    InputAxes::reset();
 }
 
 Runtime::Runtime() {
