@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "assets/resource_catalog.h"
 #include "core/options/game_options.h"
 #include "core/scene/game_scenes.h"
 #include "data/store/save_data_manager.h"
@@ -38,6 +39,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     DB::SaveDataManager::installLoadHook();
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);
+    // Say once how much of the asset catalog this build does not have yet.
+    assets::reportMissingEntries();
     // Until the screens draw themselves, show the studio's plain title card.
     backend.addDrawLayer([](SDL_Renderer* r, int width, int height) {
         SDL_Rect band{0, height / 2 - 40, width, 80};

@@ -1,7 +1,7 @@
 #pragma once
 
-// NOT BUILT: the asset catalog. Only the sprite entries that the tables hand out so far are here;
-// an entry names its resource and the screens load it on first use.
+// The resource paths that the tables hand out. The screens resolve them to catalog handles
+// through assets::handleFor (assets/resource_catalog.h), which loads them on use.
 
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@ struct TSResourceEntry {
 
 class TSResources {
   public:
-    // The eight ban icons, in catalog order.
+    // The eight ban icons, in the order the ban icon table binds them.
     static const std::vector<TSResourceEntry>& BanIcons();
-    // The five injury icons, in catalog order.
+    // The five injury icons, in the order the injury icon table binds them.
     static const std::vector<TSResourceEntry>& InjuryIcons();
 };

@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 
 engine::AsyncOperationPtr SceneHandle::LoadAsync() const {
-    return engine::Runtime::get().loadSceneAsync(name_, engine::LoadSceneMode::Single);
+    return engine::Runtime::get().loadSceneAsync(buildIndex_, engine::LoadSceneMode::Single);
 }
 
 const std::vector<SceneHandle>& TSScenes::all() {

@@ -14,7 +14,8 @@ class SceneHandle {
 
     const std::string& Name() const { return name_; }
     int BuildIndex() const { return buildIndex_; }
-    // A background load of the scene in single mode; none when the engine lacks the scene.
+    // A background load, in single mode, of whichever scene the build has at this index;
+    // none when the build has no such index.
     engine::AsyncOperationPtr LoadAsync() const;
 
   private:
@@ -48,7 +49,7 @@ class TSScenes {
                                                             "Scene_Base",
                                                             "PhotocallGeneration"};
 
-    // Every handle; element i has build index i.
+    // Every handle ("__all"); element i has build index i.
     static const std::vector<SceneHandle>& all();
 
     static const SceneHandle& Main() { return all()[1]; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/assets.h"
 #include "engine/core/backend.h"
+#include "engine/core/input_axes.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -46,6 +48,8 @@ void Runtime::reset() {
     std::unique_ptr<Runtime> old = std::move(instance());
     instance().reset(new Runtime());
     old.reset();
+    AssetStore::reset();
+    InputAxes::reset();
 }
 
 Runtime::Runtime() {
@@ -441,6 +445,14 @@ AsyncOperationPtr Runtime::loadSceneAsync(const std::string& name, LoadSceneMode
     return op;
 }
 
+AsyncOperationPtr Runtime::loadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneOrder_.size())) {
+        Log::error("No scene has build index " + std::to_string(buildIndex));
+        return nullptr;
+    }
+    return loadSceneAsync(sceneOrder_[static_cast<size_t>(buildIndex)], mode);
+}
+
 AsyncOperationPtr Runtime::unloadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     PendingLoad p{name, LoadSceneMode::Additive, op};
@@ -477,6 +489,7 @@ void Runtime::stepPendingLoads() {
             Scene* s = sceneByName(done.name);
             if (s) performUnload(s);
         }
+        if (done.assetsOnly) AssetStore::releaseUnused();
         complete(*done.op);
         return;
     }

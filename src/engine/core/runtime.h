@@ -64,7 +64,10 @@ class Runtime {
     void loadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr loadSceneAsync(const std::string& name,
                                      LoadSceneMode mode = LoadSceneMode::Single);
+    // The scene at that build index; none (with an error) when the build has no such index.
+    AsyncOperationPtr loadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr unloadSceneAsync(const std::string& name);
+    // Releases, at the end of the operation, the loaded assets that nothing holds any more.
     AsyncOperationPtr unloadUnusedAssets();
     Scene* activeScene() const { return activeScene_; }
     void setActiveScene(Scene* scene) { activeScene_ = scene; }
