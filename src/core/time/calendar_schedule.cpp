@@ -159,9 +159,8 @@ float ScheduleManager::GetFreeHoursAvailableUntilNextMatch() const {
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextSponsorEvent() const {
-    std::optional<float> next =
-        hooks().nextSponsorEventTime ? hooks().nextSponsorEventTime() : std::nullopt;
-    return next ? (*next - GetTime()) * 24 : GetTime() * 24;
+    auto next = DB::CCeo_Sponsor_EventDAO::GetNextEvent();
+    return next ? (next->time - GetTime()) * 24 : GetTime() * 24;
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextStop() const {

@@ -56,7 +56,6 @@ void SaveGame::Load(onLoadDelegate callback) {
 
 void SaveGame::LoadAndClean(const std::string& path, onLoadDelegate callback) {
     ensurePersistor();
-    SaveDataManager::installLoadHook();
     DAO::loadAndClean(path, std::move(callback));
 }
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "data/store/save_data_manager.h"
+#include "data/ports/table_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -81,11 +81,6 @@ std::string_view trimLineEnds(std::string_view line) {
     while (e > b && (line[e - 1] == '\r' || line[e - 1] == '\n'))
         --e;
     return line.substr(b, e - b);
-}
-
-DAO::LoadGameHook& loadGameHook() {
-    static DAO::LoadGameHook hook;
-    return hook;
 }
 
 std::optional<std::string> loadDatabaseResource(const std::string& path) {
@@ -222,18 +217,7 @@ void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
     onLoadDelegate done = [onLoadGame = std::move(onLoadGame)] {
         if (onLoadGame) onLoadGame();
     };
-    if (auto& hook = loadGameHook()) {
-        hook(path, std::move(done));
-        return;
-    }
-    if (ISaveDataManager* manager = SaveDataManager::Instance())
-        manager->LoadGame(path, std::move(done));
-    else
-        engine::Log::error("loadAndClean: there is no save-data manager");
-}
-
-void DAO::setLoadGameHook(LoadGameHook hook) {
-    loadGameHook() = std::move(hook);
+    ports().saveLoad().LoadGame(path, std::move(done));
 }
 
 void DAO::reset() {

@@ -8,6 +8,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
@@ -19,7 +20,6 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
-#include "ui/frontend/loading.h"
 
 namespace DB {
 namespace fs = std::filesystem;
@@ -348,12 +348,12 @@ void SaveGame::LoadSlot(const SaveGameSlotData& slot) {
 }
 
 void SaveGame::LoadSlotFilename(const std::string& path) {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     Reset();
     ISaveDataManager* files = manager();
     if (!files || (!path.empty() && !isInside(path, files->GetSaveDataPath()))) {
         engine::Log::error("Save file \"" + printable(path) + "\" is not in the saves folder");
-        Loading::Hide();
+        corePorts().screens().LoadingHide();
         return;
     }
     LoadAndClean(path, [] {
@@ -361,7 +361,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         auto rows = DAO::Save_Game_Data ? DAO::Save_Game_Data->fill() : nullptr;
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
-            Loading::Hide();
+            corePorts().screens().LoadingHide();
             return;
         }
         CSave_Game_DataPtr row = rows->front();
@@ -369,7 +369,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
             engine::Log::warning("Save version \"" + printable(row->LastGameVersion.str()) +
                                  "\" is not a version number");
         if (CompareVersions(row->LastGameVersion.str(), kOldestLoadableVersion) < 0) {
-            Loading::Hide();
+            corePorts().screens().LoadingHide();
             return;
         }
         engine::Log::info(
@@ -405,7 +405,7 @@ void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
 // ---- Games ----
 
 void SaveGame::CreateNewGame(GameType type) {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     Reset();
     DAO::Clean();
     DestroyDatabasePersistor();
@@ -436,13 +436,13 @@ void SaveGame::ResetSceneLoad() {
 }
 
 bool SaveGame::RestoreGameOverCheckpoint() {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     ISaveDataManager* files = manager();
     std::string realGamePath;
     if (!files || !files->RestoreGameOverCheckpoint(GameID(), realGamePath)) {
         engine::Log::error("There is no game-over checkpoint of game \"" + printable(GameID()) +
                            "\" to restore; the save is left as it is");
-        Loading::Hide();
+        corePorts().screens().LoadingHide();
         return false;
     }
     LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); });
