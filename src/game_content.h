@@ -11,6 +11,9 @@ namespace vantaro {
 // yet). The executable calls it at start-up and the tests before each test.
 void installPorts();
 
+// Registers the reset of every piece of global state with engine::Resets.
+void registerResets();
+
 // Registers the game's scenes, prefabs and draw layers with the engine.
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend);
 

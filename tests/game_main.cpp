@@ -7,13 +7,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/resets.h"
 #include "game_content.h"
 
 namespace {
 
-// Before each test: the production wiring of every port, whatever the last test stood in for.
-class ProductionWiring : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { vantaro::installPorts(); }
+// Before each test: every piece of global state as at start-up, and the production wiring of
+// every port, whatever the last test stood in for.
+class FreshGame : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::resetAll(); }
 };
 
 }  // namespace
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
     engine::Log::setConsoleEnabled(std::getenv("VANTARO_TEST_LOG") != nullptr);
     // The same wiring as the executable's, put back before every test.
     vantaro::installPorts();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ProductionWiring);
+    vantaro::registerResets();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGame);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);

@@ -49,7 +49,7 @@ constexpr int kSkillExpPerLevel = 100;
 
 }  // namespace
 
-void CGamer_Data_CeoDAO::resetTierCacheForTesting() {
+void CGamer_Data_CeoDAO::dropTierCache() {
     s_toptierMinLevel = 0;
     s_midtierMinLevel = 0;
 }

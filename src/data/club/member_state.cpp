@@ -233,9 +233,32 @@ bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
     return row && !row->ban_id.isNullOrEmpty();
 }
 
+namespace {
+
+struct IconCache {
+    std::map<std::string, TSResourceEntry> icons;
+    bool built = false;
+};
+
+IconCache& banIcons() {
+    static IconCache cache;
+    return cache;
+}
+
+IconCache& injuryIcons() {
+    static IconCache cache;
+    return cache;
+}
+
+}  // namespace
+
+void CCeo_My_TeamMembers_StateDAO::dropIconCaches() {
+    banIcons() = {};
+    injuryIcons() = {};
+}
+
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
-    static std::map<std::string, TSResourceEntry> icons;
-    static bool built = false;
+    auto& [icons, built] = banIcons();
     if (!built && DAO::Ceo_List_Bans) {
         built = true;
         const auto& bans = *DAO::Ceo_List_Bans;
@@ -254,8 +277,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanI
 }
 
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
-    static std::map<std::string, TSResourceEntry> icons;
-    static bool built = false;
+    auto& [icons, built] = injuryIcons();
     if (!built && DAO::Ceo_List_Injurys) {
         built = true;
         const auto& injuries = *DAO::Ceo_List_Injurys;

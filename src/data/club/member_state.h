@@ -116,6 +116,8 @@ class CCeo_My_TeamMembers_StateDAO : public TableAccess<CCeo_My_TeamMembers_Stat
     // Ban and injury keys to their icons; built once, on the first read with the list loaded.
     static const std::map<std::string, TSResourceEntry>& BanIcons();
     static const std::map<std::string, TSResourceEntry>& InjuryIcons();
+    // Forgets both icon maps; the hub does it on every load.
+    static void dropIconCaches();
 
     // Heals every ban and injury whose end has come.
     static void checkTeamRecovery();

@@ -83,6 +83,14 @@ std::string_view trimLineEnds(std::string_view line) {
     return line.substr(b, e - b);
 }
 
+// What the rules cache from the tables is read again from the next tables: a new or emptied hub
+// drops the caches (a load into the hub keeps them).
+void dropCaches() {
+    CGamer_Data_CeoDAO::dropTierCache();
+    CCeo_Gamer_Tactic_DomainDAO::dropMultiplierCache();
+    CCeo_My_TeamMembers_StateDAO::dropIconCaches();
+}
+
 std::optional<std::string> loadDatabaseResource(const std::string& path) {
     auto text = engine::Resources::loadText("db/" + path);
     if (!text) engine::Log::error("Game database text missing or unreadable: db/" + path);
@@ -205,12 +213,14 @@ std::string DAO::getSaveGameData() {
 void DAO::createEmpty() {
     for (const auto& t : dao_detail::tableOps())
         t.createEmpty();
+    dropCaches();
 }
 
 void DAO::Clean() {
     const auto& ops = dao_detail::tableOps();
     for (int i = 0; i < dao_detail::kReadOnlyCount; ++i)
         ops[static_cast<size_t>(i)].clean();
+    dropCaches();
 }
 
 void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
@@ -223,6 +233,7 @@ void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
 void DAO::reset() {
     for (const auto& t : dao_detail::tableOps())
         t.drop();
+    dropCaches();
 }
 
 }  // namespace DB

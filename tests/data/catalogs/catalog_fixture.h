@@ -76,8 +76,6 @@ class CatalogTest : public ::testing::Test {
         UICurtain::resetForTesting();
         InputEventManager::resetForTesting();
         DB::DAO::reset();
-        DB::CCeo_Gamer_Tactic_DomainDAO::resetMultiplierForTesting();
-        DB::CGamer_Data_CeoDAO::resetTierCacheForTesting();
     }
 
     static void load(const std::string& text) { DB::DAO::loadDinData(text); }
