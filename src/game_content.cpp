@@ -19,7 +19,6 @@
 #include "core/scene/scene_loader.h"
 #include "core/state/h_state_machine.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
@@ -80,7 +79,6 @@ void registerResets() {
     Resets::add("analytics", [] { MyAnalytics::resetForTesting(); });
     Resets::add("save games", [] { DB::SaveGame::resetForTesting(); });
     Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
-    Resets::add("shuffle source", [] { Extensions::setRng(nullptr); });
     // Subsystems and screens.
     Resets::add("input", [] { InputEventManager::resetForTesting(); });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });

@@ -56,7 +56,6 @@ class CatalogTest : public ::testing::Test {
         engine::Log::setConsoleEnabled(false);
         resetAll();
         engine::Random::seed(7);
-        Extensions::setRng(std::make_unique<engine::SeededRandomSource>(11));
         CurrentGameType::set(GameType::CEO_MODE);
         DB::DAO::createEmpty();
     }
