@@ -4,36 +4,36 @@
 
 namespace {
 
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
+void notBuilt(const char* message) {
+    engine::Log::error(message);
 }
 
 }  // namespace
 
 void NotBuiltInputPort::Init() {
-    notBuilt("InputManager.Init");
+    notBuilt("NOT BUILT: InputManager.Init");
 }
 void NotBuiltInputPort::CleanRegisters() {
-    notBuilt("InputManager.CleanRegisters");
+    notBuilt("NOT BUILT: InputManager.CleanRegisters");
 }
 void NotBuiltInputPort::AddOnStart(const void*, std::function<void()>) {
-    notBuilt("InputEventManager.AddOnStart");
+    notBuilt("NOT BUILT: InputEventManager.AddOnStart");
 }
 void NotBuiltInputPort::RemoveOnStart(const void*) {
-    notBuilt("InputEventManager.RemoveOnStart");
+    notBuilt("NOT BUILT: InputEventManager.RemoveOnStart");
 }
 
 void NotBuiltScreenPort::LoadingShow() {
-    notBuilt("Loading.Show");
+    notBuilt("NOT BUILT: Loading.Show");
 }
 void NotBuiltScreenPort::LoadingSetProgress(float, const std::string&) {
-    notBuilt("Loading.SetProgress");
+    notBuilt("NOT BUILT: Loading.SetProgress");
 }
 void NotBuiltScreenPort::LoadingHide() {
-    notBuilt("Loading.Hide");
+    notBuilt("NOT BUILT: Loading.Hide");
 }
 void NotBuiltScreenPort::CurtainHide() {
-    notBuilt("UICurtain.Hide");
+    notBuilt("NOT BUILT: UICurtain.Hide");
 }
 
 CorePorts::CorePorts() {

@@ -7,8 +7,8 @@
 namespace DB {
 namespace {
 
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
+void notBuilt(const char* message) {
+    engine::Log::error(message);
 }
 
 template <class Port, class NotBuilt>
@@ -19,105 +19,105 @@ void installOr(std::shared_ptr<Port>& slot, std::shared_ptr<Port> port) {
 }  // namespace
 
 bool NotBuiltClockPort::running() {
-    notBuilt("ClockPort.running");
+    notBuilt("NOT BUILT: ClockPort.running");
     return false;
 }
 float NotBuiltClockPort::GetTime() {
-    notBuilt("ClockPort.GetTime");
+    notBuilt("NOT BUILT: ClockPort.GetTime");
     return 0;
 }
 GameDate NotBuiltClockPort::CurrentDate() {
-    notBuilt("ClockPort.CurrentDate");
+    notBuilt("NOT BUILT: ClockPort.CurrentDate");
     return GameDate::startDate();
 }
 float NotBuiltClockPort::GetDateToTime(const GameDate&) {
-    notBuilt("ClockPort.GetDateToTime");
+    notBuilt("NOT BUILT: ClockPort.GetDateToTime");
     return 0;
 }
 GameDate NotBuiltClockPort::GetTimeToDate(float) {
-    notBuilt("ClockPort.GetTimeToDate");
+    notBuilt("NOT BUILT: ClockPort.GetTimeToDate");
     return GameDate::startDate();
 }
 void NotBuiltClockPort::ScheduleEvent(const CalendarDatePtr&) {
-    notBuilt("ClockPort.ScheduleEvent");
+    notBuilt("NOT BUILT: ClockPort.ScheduleEvent");
 }
 void NotBuiltClockPort::ClearAllEventsOfType(CalendarDateType) {
-    notBuilt("ClockPort.ClearAllEventsOfType");
+    notBuilt("NOT BUILT: ClockPort.ClearAllEventsOfType");
 }
 bool NotBuiltClockPort::CheckDateIsValid(const CalendarDate&) {
-    notBuilt("ClockPort.CheckDateIsValid");
+    notBuilt("NOT BUILT: ClockPort.CheckDateIsValid");
     return false;
 }
 float NotBuiltClockPort::GetAvailableTimeFrameThisWeek(int) {
-    notBuilt("ClockPort.GetAvailableTimeFrameThisWeek");
+    notBuilt("NOT BUILT: ClockPort.GetAvailableTimeFrameThisWeek");
     return 0;
 }
 
 std::string NotBuiltTextPort::getLiteral(std::string_view key) {
-    notBuilt("TextPort.getLiteral");
+    notBuilt("NOT BUILT: TextPort.getLiteral");
     return std::string(key);
 }
 std::string NotBuiltTextPort::getLiteral(std::string_view key, const LocaleLabels&) {
-    notBuilt("TextPort.getLiteral");
+    notBuilt("NOT BUILT: TextPort.getLiteral");
     return std::string(key);
 }
 
 ClubTeam* NotBuiltClubPort::team() {
-    notBuilt("ClubPort.team");
+    notBuilt("NOT BUILT: ClubPort.team");
     return nullptr;
 }
 void NotBuiltClubPort::restoreTeamPressetTask() {
-    notBuilt("ClubPort.restoreTeamPressetTask");
+    notBuilt("NOT BUILT: ClubPort.restoreTeamPressetTask");
 }
 void NotBuiltClubPort::ProcesarMovimientoDeDinero(FinancesType, float, const std::string&, bool,
                                                   bool) {
-    notBuilt("ClubPort.ProcesarMovimientoDeDinero");
+    notBuilt("NOT BUILT: ClubPort.ProcesarMovimientoDeDinero");
 }
 
 int NotBuiltHousePort::currentHouseId() {
-    notBuilt("GameMode_CEO.GetHouseData");
+    notBuilt("NOT BUILT: GameMode_CEO.GetHouseData");
     return 0;
 }
 
 bool NotBuiltSessionPort::CompleteChallenge(const std::shared_ptr<CList_Challenges_Marvek>&, bool) {
-    notBuilt("SessionPort.CompleteChallenge");
+    notBuilt("NOT BUILT: SessionPort.CompleteChallenge");
     return false;
 }
 bool NotBuiltSessionPort::playerManageEvent(const BaseEventPtr&) {
-    notBuilt("SessionPort.playerManageEvent");
+    notBuilt("NOT BUILT: SessionPort.playerManageEvent");
     return false;
 }
 std::string NotBuiltSessionPort::GetPlayerName() {
-    notBuilt("SessionPort.GetPlayerName");
+    notBuilt("NOT BUILT: SessionPort.GetPlayerName");
     return {};
 }
 std::optional<int> NotBuiltSessionPort::getCEOTeamId() {
-    notBuilt("SessionPort.getCEOTeamId");
+    notBuilt("NOT BUILT: SessionPort.getCEOTeamId");
     return std::nullopt;
 }
 std::string NotBuiltSessionPort::ActualSceneName() {
-    notBuilt("SessionPort.ActualSceneName");
+    notBuilt("NOT BUILT: SessionPort.ActualSceneName");
     return {};
 }
 void NotBuiltSessionPort::LogUpgradeSkill(int) {
-    notBuilt("SessionPort.LogUpgradeSkill");
+    notBuilt("NOT BUILT: SessionPort.LogUpgradeSkill");
 }
 
 float NotBuiltLeaguePort::calculeHeroExpAfterMatch(const Ckyn_gamer_match_result&) {
-    notBuilt("KYNTournamentGenerator.calculeHeroExpAfterMatch");
+    notBuilt("NOT BUILT: KYNTournamentGenerator.calculeHeroExpAfterMatch");
     return 0;
 }
 float NotBuiltLeaguePort::calculeSkillExpAfterMatch(const Ckyn_gamer_match_result&) {
-    notBuilt("KYNTournamentGenerator.calculeSkillExpAfterMatch");
+    notBuilt("NOT BUILT: KYNTournamentGenerator.calculeSkillExpAfterMatch");
     return 0;
 }
 std::shared_ptr<Ckyn_team_data> NotBuiltLeaguePort::GetRivalTeamData() {
-    notBuilt("KYNNextMatchInfo.GetRivalTeamData");
+    notBuilt("NOT BUILT: KYNNextMatchInfo.GetRivalTeamData");
     return nullptr;
 }
 
 void NotBuiltSaveLoadPort::LoadGame(const std::string&, std::function<void()>) {
-    notBuilt("SaveLoadPort.LoadGame");
+    notBuilt("NOT BUILT: SaveLoadPort.LoadGame");
 }
 
 TablePorts::TablePorts() {
