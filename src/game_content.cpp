@@ -1,13 +1,38 @@
 #include "game_content.h"
 
 #include <SDL.h>
+#include <memory>
 
 #include "assets/resource_catalog.h"
+#include "club/club_services.h"
+#include "core/achievements/achievements_manager.h"
+#include "core/analytics/my_analytics.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/game_type.h"
+#include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
+#include "core/ports/core_ports.h"
+#include "core/ports/table_services.h"
+
 #include "core/scene/game_scenes.h"
+#include "core/scene/scene_loader.h"
+#include "core/state/h_state_machine.h"
+#include "core/time/schedule_manager.h"
+#include "data/ports/table_ports.h"
+#include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
+#include "data/store/save_game.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
+#include "input/input_manager.h"
+#include "input/input_services.h"
+#include "ui/framework/ui_curtain.h"
+#include "ui/frontend/loading.h"
+#include "ui/frontend/screen_services.h"
 
 namespace vantaro {
 
@@ -32,11 +57,62 @@ void disconnectDisplayOptions() {
     GameOptions::setHooks(std::move(hooks));
 }
 
-void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
+void installPorts() {
+    DB::TablePorts& tables = DB::ports();
+    tables.install(std::make_shared<GameClockPort>());
+    tables.install(std::make_shared<LocaleTextPort>());
+    tables.install(std::make_shared<SaveDataLoadPort>());
+    tables.install(std::make_shared<ClubModePort>());
+    tables.install(std::make_shared<GameSessionPort>());
+    // Not built yet: the house and the league organisation.
+    tables.install(std::shared_ptr<DB::HousePort>());
+    tables.install(std::shared_ptr<DB::LeaguePort>());
+
+    CorePorts& core = corePorts();
+    core.install(std::make_shared<InputManagerPort>());
+    core.install(std::make_shared<LoadingScreenPort>());
+
     GameScenes::connectServices();
+}
+
+void registerResets() {
+    using engine::Resets;
+    // Engine: the objects and scenes, and the random source (the tests' fixed seed).
+    Resets::add("engine runtime", [] { engine::Runtime::reset(); });
+    Resets::add("random", [] { engine::Random::seed(12345); });
+    // Tables: the hub (its caches go with it).
+    Resets::add("table hub", [] { DB::DAO::reset(); });
+    // Core.
+    Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
+    Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("event bus", [] { GameMode_EventManager::resetQuittingMark(); });
+    Resets::add("clock", [] {
+        ScheduleManager::hooks() = {};
+        ScheduleManager::TimeToTickInSeconds = 0.5f;
+        ScheduleManager::TickTimeInMinutesBase = 5;
+        ScheduleManager::startDate = GameDate::startDate();
+    });
+    Resets::add("data manager", [] { GameMode_DataManager::hooks() = {}; });
+    Resets::add("state machine", [] { HStateMachine::hooks() = {}; });
+    Resets::add("localisation", [] { LocaleManager::resetForTesting(); });
+    Resets::add("options", [] { GameOptions::resetForTesting(); });
+    Resets::add("scene loader", [] { SceneLoader::resetForTesting(); });
+    Resets::add("achievements", [] { AchievementsManager::resetForTesting(); });
+    Resets::add("analytics", [] { MyAnalytics::resetForTesting(); });
+    Resets::add("save games", [] { DB::SaveGame::resetForTesting(); });
+    Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
+    // Subsystems and screens.
+    Resets::add("input", [] { InputEventManager::resetForTesting(); });
+    Resets::add("loading screen", [] { Loading::resetForTesting(); });
+    Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    // Last: the ports, wired as in production again.
+    Resets::add("ports", [] { installPorts(); });
+}
+
+void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
+    installPorts();
+    registerResets();
     connectDisplayOptions(backend);
-    // The table hub loads games through the save-data manager.
-    DB::SaveDataManager::installLoadHook();
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);
     // Say once how much of the asset catalog this build does not have yet.

@@ -7,6 +7,13 @@ class SdlBackendBase;
 
 namespace vantaro {
 
+// Installs the real implementation of every port the layers own (NotBuilt where none exists
+// yet). The executable calls it at start-up and the tests before each test.
+void installPorts();
+
+// Registers the reset of every piece of global state with engine::Resets.
+void registerResets();
+
 // Registers the game's scenes, prefabs and draw layers with the engine.
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend);
 

@@ -5,9 +5,20 @@
 #include <filesystem>
 #include <string>
 
-#include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/resets.h"
+#include "game_content.h"
+
+namespace {
+
+// Before each test: every piece of global state as at start-up, and the production wiring of
+// every port, whatever the last test stood in for.
+class FreshGame : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::resetAll(); }
+};
+
+}  // namespace
 
 // Every run of the game tests gets its own data root, so no test touches the user's folders.
 int main(int argc, char** argv) {
@@ -17,8 +28,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(root);
     engine::Paths::setRoot(root);
     engine::Log::setConsoleEnabled(std::getenv("VANTARO_TEST_LOG") != nullptr);
-    // As the executable does at start-up: the table hub loads games through the manager.
-    DB::SaveDataManager::installLoadHook();
+    // The same wiring as the executable's, put back before every test.
+    vantaro::installPorts();
+    vantaro::registerResets();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGame);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);

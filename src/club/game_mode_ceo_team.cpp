@@ -13,7 +13,7 @@ std::vector<DB::CGamer_Data_CeoPtr> GameMode_CEOTeam::getTeamMembersGamerData() 
     return {};
 }
 
-CEOTeamMember* GameMode_CEOTeam::GetCaptain() {
+DB::ClubMember* GameMode_CEOTeam::GetCaptain() {
     engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetCaptain");
     return nullptr;
 }

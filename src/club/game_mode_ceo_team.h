@@ -8,6 +8,7 @@
 
 #include "club/ceo_types.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/ports/club_port.h"
 #include "engine/core/object.h"
 
 namespace DB {
@@ -17,36 +18,35 @@ class CCeo_List_Fame_Levels;
 class Ckyn_team_data;
 }  // namespace DB
 
-class CEOTeamMember;
 class CEOStaffMember;
 
-class GameMode_CEOTeam : public engine::Component {
+class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
   public:
     // The team component beside the current club game mode, or none.
     static GameMode_CEOTeam* Get();
 
     // A new list of the gamer records of the club's members now in the house, in member order.
-    std::vector<DB::CGamer_Data_CeoPtr> getTeamMembersGamerData();
+    std::vector<DB::CGamer_Data_CeoPtr> getTeamMembersGamerData() override;
     // The club's captain: the member flagged as captain, else the member at team index 1.
-    CEOTeamMember* GetCaptain();
+    DB::ClubMember* GetCaptain() override;
     // The house member of that gamer, or none.
-    CEOTeamMember* GetTeamMemberById(int gamerId);
+    DB::ClubMember* GetTeamMemberById(int gamerId) override;
     // The first member whose gamer's current position is `lineup`; none with a warning.
-    CEOTeamMember* GetTeamMemberByCurrentPosition(int lineup);
+    DB::ClubMember* GetTeamMemberByCurrentPosition(int lineup) override;
     // The fame level of the club row's followers, or none.
-    std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel();
+    std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel() override;
 
     // The club-state row, loaded by "mode_CEO_team_id" on first use (none without one).
     std::shared_ptr<DB::CCeo_Team_Data> CEOTeamData();
     // The id of the club-state row; 0 without one.
-    int TeamId();
+    int TeamId() override;
 
     // The club's own league team row, or none.
-    std::shared_ptr<DB::Ckyn_team_data> KynTeam();
+    std::shared_ptr<DB::Ckyn_team_data> KynTeam() override;
 
     // The staff member of that type among the hired staff (or the temporary staff when asked),
     // or none.
-    CEOStaffMember* GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff);
+    DB::ClubStaff* GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) override;
     // The staff in the house; the club mode fills these lists.
     std::vector<engine::Ref<CEOStaffMember>> hiredStaff;
     std::vector<engine::Ref<CEOStaffMember>> temporalStaff;
@@ -58,7 +58,8 @@ class GameMode_CEOTeam : public engine::Component {
     // raises CEOLevelChangeEvent every time.
     void AddCEOExperience(float amount);
     // The row's experience, once the story block CEO_EXPERIENCE is unlocked; none: nothing.
-    void AddCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow);
+    void AddCEOExperience(
+        const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) override;
 
   private:
     std::shared_ptr<DB::CCeo_Team_Data> ceoTeamData;

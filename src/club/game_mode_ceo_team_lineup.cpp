@@ -5,7 +5,7 @@
 #include "data/club/team_data.h"
 #include "engine/core/log.h"
 
-CEOTeamMember* GameMode_CEOTeam::GetTeamMemberByCurrentPosition(int lineup) {
+DB::ClubMember* GameMode_CEOTeam::GetTeamMemberByCurrentPosition(int lineup) {
     engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetTeamMemberByCurrentPosition " +
                        std::to_string(lineup));
     return nullptr;

@@ -22,7 +22,7 @@ bool isBlockUnlocked(const char* block) {
 
 }  // namespace
 
-CEOTeamMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
+DB::ClubMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
     engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetTeamMemberById " + std::to_string(gamerId));
     return nullptr;
 }
@@ -74,7 +74,7 @@ std::shared_ptr<DB::Ckyn_team_data> GameMode_CEOTeam::KynTeam() {
     return DB::DAO::kyn_team_data->getByid(TeamId());
 }
 
-CEOStaffMember* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {
+DB::ClubStaff* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {
     for (auto& member : fetchTemporalStaff ? temporalStaff : hiredStaff)
         if (member && member->staffType == staffType) return member.get();
     return nullptr;

@@ -394,10 +394,7 @@ void GameMode_DataManager::StoreCurrentRanking() {
 void GameMode_DataManager::ChangeTeamRelation(DB::CCeo_Sponsor_State& state, float difference) {
     float before = state.team_relation;
     state.team_relation = std::clamp(before + difference, 0.0f, 100.0f);
-    if (hooks().checkSponsorRelation)
-        hooks().checkSponsorRelation(before, state);
-    else
-        notBuilt("CCeo_List_SponsorsDAO.checkSponsorRelation");
+    DB::CCeo_List_SponsorsDAO::checkSponsorRelation(before, state);
     state.this_week_relationship_difference += toInt(state.team_relation - before);
 }
 

@@ -46,14 +46,11 @@ class GameMode_DataManager : public engine::Component {
     struct Hooks {
         std::function<int()> teamFollowers;                   // club team's followers
         std::function<void(int followers)> setTeamFollowers;  // limits and raises its events
-        std::function<int()> currentHouseId;                  // id of the club's current house
         // Standings of the league of that type (a division name) in that edition, global
         // conference, group 1.
         std::function<std::vector<std::shared_ptr<DB::Ckyn_league_team>>(
             int season, const std::string& leagueType)>
             teamsRankingInLeague;
-        // The sponsor's relation check after a change from `oldRelation`.
-        std::function<void(float oldRelation, DB::CCeo_Sponsor_State& state)> checkSponsorRelation;
     };
     static Hooks& hooks();
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "club/ceo_events.h"
-#include "club/game_mode_ceo.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/extensions.h"
@@ -17,9 +17,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "house/game_prop_base.h"
-#include "input/input_manager.h"
-#include "ui/framework/ui_curtain.h"
-#include "ui/frontend/loading.h"
 #include "view/outline_object.h"
 
 GameMode_Base* GameMode_Base::Get() {
@@ -27,7 +24,7 @@ GameMode_Base* GameMode_Base::Get() {
 }
 
 void GameMode_Base::progress(float percent, const char* textKey) {
-    Loading::SetProgress(percent, textKey);
+    corePorts().screens().LoadingSetProgress(percent, textKey);
 }
 
 engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
@@ -35,7 +32,7 @@ engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
     m_gameLoaded = false;
     worldInfoParent = worldInfo;
     m_objectsLoaded = false;
-    InputManager::Init();
+    corePorts().input().Init();
     co_await InitializeAll();
 }
 
@@ -55,7 +52,7 @@ void GameMode_Base::findManagers() {
 }
 
 engine::Routine GameMode_Base::InitializeAll() {
-    UICurtain::Hide();
+    corePorts().screens().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
 
     findManagers();
@@ -93,7 +90,7 @@ engine::Routine GameMode_Base::InitializeAll() {
     progress(47, "_ui_loading_text_base_10");
     progress(48, "_ui_loading_text_base_11");
 
-    InputEventManager::AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+    corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
         if (self) self->PauseGameButton();
     });
 }
@@ -124,8 +121,8 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
 }
 
 void GameMode_Base::onDestroy() {
-    InputEventManager::RemoveOnStart(this);
-    InputManager::CleanRegisters();
+    corePorts().input().RemoveOnStart(this);
+    corePorts().input().CleanRegisters();
 }
 
 void GameMode_Base::RegisterGameProp(GamePropBase* prop) {
@@ -151,7 +148,7 @@ void GameMode_Base::UnRegisterOutline(OutlineObject* outline) {
 void GameMode_Base::PauseGameButton() {
     if (SceneLoader::ActualScene() == SceneType::CEO_CINEMATICS) return;
     if (!m_GUIManager) {
-        InputEventManager::RemoveOnStart(this);
+        corePorts().input().RemoveOnStart(this);
         return;
     }
     engine::Log::info("scene = " + enumName(SceneLoader::ActualScene()));
@@ -181,14 +178,6 @@ bool GameMode_Base::AreNPCBlocked() const {
 
 void GameMode_Base::RestoreGameOver() {
     DB::SaveGame::RestoreGameOverCheckpoint();
-}
-
-GameMode_CEO* GMCEO::Get() {
-    return dynamic_cast<GameMode_CEO*>(GameMode_Base::Get());
-}
-
-GameMode_CEOTournament* GMCEOTournament::Get() {
-    return dynamic_cast<GameMode_CEOTournament*>(GameMode_Base::Get());
 }
 
 GameMode_DataManager* DM::Get() {

@@ -10,10 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/localization/locale_labels.h"
 #include "core/time/game_date.h"
-
-// Placeholder labels of a text, in the order they were added: name, value.
-using LocaleLabels = std::vector<std::pair<std::string, std::string>>;
 
 // The game's localisation: texts by key from the language table "locales/locales" (English
 // under the chosen language), placeholders, and the locale's number, money, time and date forms.

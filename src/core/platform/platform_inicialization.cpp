@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
-#include "ui/frontend/splashscreen.h"
 
 void PlatformInicialization::EnableContent(bool enable) {
     for (auto& content : m_Content)
@@ -33,12 +32,7 @@ void PlatformInicializationManager::start() {
     engine::GameObject* object = engine::Runtime::get().instantiate(Inicializators[1]);
     auto* platform = object ? object->getComponent<PlatformInicialization>() : nullptr;
     if (!platform) return;
-    if (splash) {
-        engine::Ref<Splashscreen> target(splash);
-        platform->m_action.push_back([target] {
-            if (target) target->CountToMoveToScene();
-        });
-    }
+    if (splashStart) platform->m_action.push_back(splashStart);
     platformList.push_back(platform);
 }
 

@@ -6,8 +6,6 @@
 
 #include "engine/core/object.h"
 
-class Splashscreen;
-
 // Marks platform initialisers.
 class IPlatformInicializator {
   public:
@@ -42,7 +40,8 @@ class PlatformInicialization : public MobileInicialization {
 class PlatformInicializationManager : public engine::Component {
   public:
     std::vector<PlatformInicialization*> platformList;
-    Splashscreen* splash = nullptr;
+    // The splash's start (its count towards the next scene); none without a splash.
+    std::function<void()> splashStart;
     // Initialiser prefabs, one per platform kind; this build uses the second.
     std::vector<std::string> Inicializators;
 

@@ -49,7 +49,9 @@ void splashScene(engine::Scene&) {
     auto* object = engine::GameObject::create("SplashScreen");
     auto* splash = object->addComponent<Splashscreen>();
     auto* manager = object->addComponent<PlatformInicializationManager>();
-    manager->splash = splash;
+    manager->splashStart = [target = engine::Ref<Splashscreen>(splash)] {
+        if (target) target->CountToMoveToScene();
+    };
     manager->Inicializators = {"", GameScenes::kMobileInicialization};
 }
 
@@ -136,5 +138,4 @@ void GameScenes::connectServices() {
         return dm ? dm->GetMoney() : 0.0f;
     };
     ScheduleManager::hooks().clubModeActive = [] { return GMCEO::Get() != nullptr; };
-    DB::connectSponsorServices();
 }

@@ -8,12 +8,12 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/options/game_options.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "ui/frontend/loading.h"
 
 // --- Crowd ---
 
@@ -70,20 +70,20 @@ engine::Routine World_Info_GameMode::loadAdditive(std::string sceneName) {
 
 engine::Routine World_Info_GameMode::loadingRoutine() {
     SoundManager::Instance()->TransitionToEnvironment(SoundManager_Environment::Silence, 0.1f);
-    Loading::Show();
-    Loading::SetProgress(0, "_ui_loading_text_world_info_1");
-    Loading::SetProgress(5, "_ui_loading_text_world_info_2");
+    corePorts().screens().LoadingShow();
+    corePorts().screens().LoadingSetProgress(0, "_ui_loading_text_world_info_1");
+    corePorts().screens().LoadingSetProgress(5, "_ui_loading_text_world_info_2");
 
     if (!cosmeticScene.SceneName().empty()) {
         co_await loadAdditive(cosmeticScene.SceneName());
         co_await engine::endOfFrame();
     }
-    Loading::SetProgress(10, "_ui_loading_text_world_info_2");
+    corePorts().screens().LoadingSetProgress(10, "_ui_loading_text_world_info_2");
 
     auto scenes = additiveScenes;
     for (const SceneField& scene : scenes)
         if (!scene.SceneName().empty()) co_await loadAdditive(scene.SceneName());
-    Loading::SetProgress(20, "_ui_loading_text_world_info_3");
+    corePorts().screens().LoadingSetProgress(20, "_ui_loading_text_world_info_3");
 
     GameOptions::SetSceneInitialValues();
     SoundManager* sound = SoundManager::Instance();
@@ -100,16 +100,16 @@ engine::Routine World_Info_GameMode::loadingRoutine() {
         co_await RunAndWait(mode, mode->Init(this));
     }
 
-    Loading::SetProgress(50, "_ui_loading_text_world_info_4");
+    corePorts().screens().LoadingSetProgress(50, "_ui_loading_text_world_info_4");
     if (auto* crowd = getComponent<World_Info_CrowdSpawner>()) crowd->SearchAndSpawn();
-    Loading::SetProgress(55, "_ui_loading_text_world_info_5");
-    Loading::SetProgress(60, "_ui_loading_text_world_info_6");
+    corePorts().screens().LoadingSetProgress(55, "_ui_loading_text_world_info_5");
+    corePorts().screens().LoadingSetProgress(60, "_ui_loading_text_world_info_6");
 
-    Loading::SetProgress(70, "_ui_loading_text_world_info_7");
+    corePorts().screens().LoadingSetProgress(70, "_ui_loading_text_world_info_7");
     if (m_gameModeBase) m_gameModeBase->setGameLoaded(true);
     GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
-    Loading::SetProgress(100, "");
-    Loading::Hide();
+    corePorts().screens().LoadingSetProgress(100, "");
+    corePorts().screens().LoadingHide();
     sound = SoundManager::Instance();
     SoundManager_Environment current = sound->Getactualenvironment();
     if (current == SoundManager_Environment::None || current == SoundManager_Environment::Silence)

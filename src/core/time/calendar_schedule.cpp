@@ -12,6 +12,7 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "data/club/sponsor_events.h"
 
 namespace {
 
@@ -159,9 +160,8 @@ float ScheduleManager::GetFreeHoursAvailableUntilNextMatch() const {
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextSponsorEvent() const {
-    std::optional<float> next =
-        hooks().nextSponsorEventTime ? hooks().nextSponsorEventTime() : std::nullopt;
-    return next ? (*next - GetTime()) * 24 : GetTime() * 24;
+    auto next = DB::CCeo_Sponsor_EventDAO::GetNextEvent();
+    return next ? (next->time - GetTime()) * 24 : GetTime() * 24;
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextStop() const {

@@ -39,8 +39,6 @@ class ScheduleManager : public engine::Component {
         std::function<void()> checkGamersWantToLeaveSeason;
         // Game time of the club's next league match without a winner; none without one.
         std::function<std::optional<float>()> nextMatchTime;
-        // Game time of the club's next sponsor event; none without one.
-        std::function<std::optional<float>()> nextSponsorEventTime;
     };
     static Hooks& hooks();
 

@@ -1,18 +1,12 @@
 #include "core/util/extensions.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "core/util/utils.h"
 
 namespace {
-
-std::unique_ptr<engine::RandomSource>& shuffleSource() {
-    static std::unique_ptr<engine::RandomSource> source;
-    return source;
-}
 
 int channelByte(float channel) {
     // Halves go to the even neighbour, as the engine's rounding does; NaN reads as 0.
@@ -68,20 +62,6 @@ void Extensions::place(engine::GameObject& copy, const engine::Transform* anchor
         copy.transform().setPosition(engine::Vec3::zero());
         copy.transform().setRotation(engine::Quat::identity());
     }
-}
-
-engine::RandomSource& Extensions::rng() {
-    auto& source = shuffleSource();
-    if (!source) {
-        auto seed =
-            static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        source = std::make_unique<engine::SeededRandomSource>(seed);
-    }
-    return *source;
-}
-
-void Extensions::setRng(std::unique_ptr<engine::RandomSource> source) {
-    shuffleSource() = std::move(source);
 }
 
 engine::Color Extensions::StringToColor(const engine::Color& color, std::string_view text) {

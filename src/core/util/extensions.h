@@ -46,14 +46,11 @@ class Extensions {
         auto n = static_cast<int>(std::size(list));
         auto first = std::begin(list);
         while (n > 1) {
-            int k = rng().range(0, n);
+            int k = engine::Random::Range(0, n);
             --n;
             std::iter_swap(first + k, first + n);
         }
     }
-    // The shuffle's own generator (seeded from the clock); tests and seeded runs replace it.
-    static engine::RandomSource& rng();
-    static void setRng(std::unique_ptr<engine::RandomSource> source);
 
     // A "#" is put in front of a text without one; hex forms #RGB, #RRGGBB, #RGBA, #RRGGBBAA.
     // A text that does not parse gives all channels 0.

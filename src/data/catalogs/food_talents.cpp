@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include "club/game_mode_ceo_team.h"
-#include "core/localization/locale_manager.h"
-#include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/club/gamer_food.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
 
 namespace DB {
 namespace {
@@ -50,7 +47,7 @@ int maxPerDay(M CCeo_List_Team_Food::*column) {
 }
 
 float gameTime() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().GetTime();
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ std::string CCeo_List_Team_FoodDAO::GetSpritePath(const CCeo_List_Team_Food& foo
 }
 
 std::string CCeo_List_Team_FoodDAO::GetName(const CCeo_List_Team_Food& food) {
-    return LocaleManager::getLiteral(food.locale.str());
+    return DB::ports().text().getLiteral(food.locale.str());
 }
 
 CCeo_Gamer_FoodPtr CCeo_List_Team_FoodDAO::GetGamerFood(int idGamer, FoodTime time) {
@@ -115,7 +112,7 @@ int CCeo_List_Team_FoodDAO::calculeMaxHealthPerDay() {
 }
 
 CCeo_List_Team_FoodDAO::List CCeo_List_Team_FoodDAO::getTeamDailyFood() {
-    auto* team = GameMode_CEOTeam::Get();
+    auto* team = DB::ports().club().team();
     if (!team) return {};
     return getTeamDailyFood(team->getTeamMembersGamerData());
 }
@@ -141,8 +138,8 @@ CCeo_List_Captain_TalentsPtr CCeo_List_Captain_TalentsDAO::talentOf(const CGamer
 namespace {
 
 CCeo_List_Captain_TalentsPtr captainTalent() {
-    auto* team = GameMode_CEOTeam::Get();
-    CEOTeamMember* captain = team ? team->GetCaptain() : nullptr;
+    auto* team = DB::ports().club().team();
+    DB::ClubMember* captain = team ? team->GetCaptain() : nullptr;
     return CCeo_List_Captain_TalentsDAO::talentOf(captain ? captain->GamerDataCEO.get() : nullptr);
 }
 

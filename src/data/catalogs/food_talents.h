@@ -9,7 +9,7 @@
 #include "core/util/enum_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/gamer_food.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -1,7 +1,7 @@
 #include "data/catalogs/gamer_data.h"
 
 #include "characters/tables/character_bio.h"
-#include "core/localization/locale_manager.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -66,11 +66,11 @@ const char* CGamer_Data_CeoDAO::conflictiveKey(float value) {
 }
 
 std::string CGamer_Data_CeoDAO::GetAmbitionTypeName(const CGamer_Data_Ceo& gamer) {
-    return LocaleManager::getLiteral(ambitionKey(gamer.Ambition));
+    return DB::ports().text().getLiteral(ambitionKey(gamer.Ambition));
 }
 
 std::string CGamer_Data_CeoDAO::GetConflictiveTypeName(const CGamer_Data_Ceo& gamer) {
-    return LocaleManager::getLiteral(conflictiveKey(gamer.Conflict));
+    return DB::ports().text().getLiteral(conflictiveKey(gamer.Conflict));
 }
 
 }  // namespace DB

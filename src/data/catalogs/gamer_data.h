@@ -133,8 +133,8 @@ class CGamer_Data_CeoDAO : public TableAccess<CGamer_Data_Ceo> {
     static std::string GetCaptainSkillTitle(const CGamer_Data_Ceo& gamer);
     static std::string GetCaptainSkillDescription(const CGamer_Data_Ceo& gamer);
 
-    // Forgets the cached tier thresholds (tests).
-    static void resetTierCacheForTesting();
+    // Forgets the cached tier thresholds; the hub does it on every load.
+    static void dropTierCache();
 };
 
 }  // namespace DB

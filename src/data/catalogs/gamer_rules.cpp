@@ -6,13 +6,8 @@
 
 #include "club/ceo_gamer_events.h"
 #include "club/ceo_team_events.h"
-#include "club/game_mode_ceo_team.h"
-#include "core/achievements/game_mode_challenges.h"
-#include "core/analytics/my_analytics.h"
-#include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
-#include "core/game_mode/game_mode_base.h"
-#include "core/localization/locale_manager.h"
+#include "core/game_type.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/ceo_position.h"
@@ -29,11 +24,11 @@
 #include "data/league/contracts.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "league/kyn_tournament_generator.h"
 
 namespace DB {
 
@@ -56,7 +51,7 @@ constexpr int kSkillExpPerLevel = 100;
 
 }  // namespace
 
-void CGamer_Data_CeoDAO::resetTierCacheForTesting() {
+void CGamer_Data_CeoDAO::dropTierCache() {
     s_toptierMinLevel = 0;
     s_midtierMinLevel = 0;
 }
@@ -87,7 +82,7 @@ float CGamer_Data_CeoDAO::getGamerSkillAvg(const CGamer_Data_Ceo* gamer, bool pe
 }
 
 float CGamer_Data_CeoDAO::getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer) {
-    GameType type = GameMode_DataManager::getGameType();
+    GameType type = CurrentGameType::get();
     if (type != GameType::CEO_MODE && type != GameType::PRO_MODE) return 1;
 
     float position = 1;
@@ -119,7 +114,7 @@ float CGamer_Data_CeoDAO::getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer) {
 }
 
 bool CGamer_Data_CeoDAO::canHireGamerTier(CEOGamerTier tier) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    DB::ClubTeam* team = DB::ports().club().team();
     auto fame = team ? team->GetFameLevel() : nullptr;
     if (!fame) return false;
     auto unlocked = enumByExactName<CEOGamerTier>(fame->gamer_unlock_tier.str());
@@ -221,15 +216,11 @@ CGamer_Data_Ceo& CGamer_Data_CeoDAO::upgradeSkill(CGamer_Data_Ceo& gamer, int sk
                                std::to_string(skillNum));
             return gamer;
     }
-    MyAnalytics::LogUpgradeSkill(skillNum);
+    DB::ports().session().LogUpgradeSkill(skillNum);
     gamer.unspent_skill_points -= 1;
     setGamerTier(gamer);
     if (getGamerSkillAvg(&gamer, false) >= 90) {
-        GameMode_Base* mode = GM::Get();
-        GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-        if (challenges)
-            challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_PLAYER_90);
-        else
+        if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_PLAYER_90, false))
             engine::Log::warning("No challenges to complete ACH_PLAYER_90");
     }
     GameMode_EventManager::TriggerEvent(CEOSkillPointUsedEvent(gamer.id.get()));
@@ -261,9 +252,9 @@ void CGamer_Data_CeoDAO::assignFavouriteHero(CGamer_Data_Ceo& gamer) {
 
 void CGamer_Data_CeoDAO::trainGamerAfterMatch(CGamer_Data_Ceo& gamer,
                                               const Ckyn_gamer_match_result& result) {
-    auto& generator = KYNTournamentGenerator::Instance();
-    float heroExp = generator.calculeHeroExpAfterMatch(result);
-    float skillExp = generator.calculeSkillExpAfterMatch(result);
+    LeaguePort& league = ports().league();
+    float heroExp = league.calculeHeroExpAfterMatch(result);
+    float skillExp = league.calculeSkillExpAfterMatch(result);
     CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(gamer, result.id_hero, truncToInt(heroExp));
     trainSkills(gamer, skillExp);
 }
@@ -283,12 +274,12 @@ CCeo_List_Captain_TalentsPtr captainTalent(const CGamer_Data_Ceo& gamer) {
 
 std::string CGamer_Data_CeoDAO::GetCaptainSkillTitle(const CGamer_Data_Ceo& gamer) {
     auto talent = captainTalent(gamer);
-    return talent ? LocaleManager::getLiteral(talent->title_locale.str()) : std::string();
+    return talent ? DB::ports().text().getLiteral(talent->title_locale.str()) : std::string();
 }
 
 std::string CGamer_Data_CeoDAO::GetCaptainSkillDescription(const CGamer_Data_Ceo& gamer) {
     auto talent = captainTalent(gamer);
-    return talent ? LocaleManager::getLiteral(talent->desc_locale.str()) : std::string();
+    return talent ? DB::ports().text().getLiteral(talent->desc_locale.str()) : std::string();
 }
 
 }  // namespace DB

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -7,9 +7,6 @@
 #include <utility>
 
 #include "club/ceo_team_events.h"
-#include "club/game_mode_ceo.h"
-#include "club/game_mode_ceo_team.h"
-#include "core/achievements/game_mode_challenges.h"
 #include "core/events/event_manager.h"
 #include "core/util/extensions.h"
 #include "core/util/list_sort.h"
@@ -22,12 +19,11 @@
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
-#include "match/kyn_next_match_info.h"
 
 namespace DB {
 
@@ -161,11 +157,8 @@ bool CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(CGamer_Data_Ceo& gamer, int dom
     raiseHeroLevelNotice(gamerId);
     if (after == kMaxLevel) {
         row->domain_exp_points -= unspent;
-        GameMode_CEO* mode = GMCEO::Get();
-        GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-        if (challenges)
-            challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_HEROE_5_STARS);
-        else
+        if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_HEROE_5_STARS,
+                                                 true))
             engine::Log::warning("No club challenges to complete ACH_HEROE_5_STARS");
     }
     return true;
@@ -195,8 +188,8 @@ CCeo_Gamer_DomainDAO::HeroList CCeo_Gamer_DomainDAO::getRecommendedHeroes(bool m
 namespace {
 
 CGamer_Data_CeoPtr clubGamerAt(int pos) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
-    CEOTeamMember* member = team ? team->GetTeamMemberByCurrentPosition(pos) : nullptr;
+    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubMember* member = team ? team->GetTeamMemberByCurrentPosition(pos) : nullptr;
     return member ? member->GamerDataCEO : nullptr;
 }
 
@@ -206,7 +199,7 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroForPosition(int pos, bool m
     CGamer_Data_CeoPtr gamer;
     if (myTeam) {
         gamer = clubGamerAt(pos);
-    } else if (auto rival = KYNNextMatchInfo::Instance().GetRivalTeamData()) {
+    } else if (auto rival = DB::ports().league().GetRivalTeamData()) {
         for (const auto& starter : league_lookup::teamGamers(*rival, true))
             if (starter->current_position == pos) {
                 gamer = starter;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/localization/locale_manager.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -61,11 +61,11 @@ int CCeo_List_HeroesDAO::getHeroPosition(const CCeo_List_Heroes& hero) {
 }
 
 std::string CCeo_List_HeroesDAO::getHeroName(const CCeo_List_Heroes& hero) {
-    return LocaleManager::getLiteral(hero.loca_name.str());
+    return DB::ports().text().getLiteral(hero.loca_name.str());
 }
 
 std::string CCeo_List_HeroesDAO::getHeroDescription(const CCeo_List_Heroes& hero) {
-    return LocaleManager::getLiteral(hero.loca_name.str() + "_desc");
+    return DB::ports().text().getLiteral(hero.loca_name.str() + "_desc");
 }
 
 CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
@@ -110,12 +110,12 @@ CCeo_List_Hero_SkillsPtr heroSkill(int skillId) {
 
 std::string CCeo_List_Hero_SkillsDAO::GetSkillName(int skillId) {
     auto skill = heroSkill(skillId);
-    return skill ? LocaleManager::getLiteral(skill->locale.str()) : std::string();
+    return skill ? DB::ports().text().getLiteral(skill->locale.str()) : std::string();
 }
 
 std::string CCeo_List_Hero_SkillsDAO::GetSkillDesc(int skillId) {
     auto skill = heroSkill(skillId);
-    return skill ? LocaleManager::getLiteral(skill->locale.str() + "_desc") : std::string();
+    return skill ? DB::ports().text().getLiteral(skill->locale.str() + "_desc") : std::string();
 }
 
 }  // namespace DB

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/catalogs/mission_types.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

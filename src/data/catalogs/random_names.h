@@ -7,7 +7,7 @@
 
 #include "core/util/extensions.h"
 #include "core/util/list_sort.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/util/enum_util.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -1,14 +1,13 @@
 #include "data/catalogs/special_stories.h"
 
-#include "core/data_manager/game_mode_data_manager.h"
-#include "core/game_mode/game_mode_base.h"
 #include "core/time/calendar_date.h"
-#include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_characters.h"
 #include "data/club/current_house.h"
 #include "data/league/contracts.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -21,8 +20,8 @@ using Type = SpecialCharacterEffectType;
 
 // The club's league team: the saved "mode_CEO_team_id" (1 while unset).
 int clubTeamId() {
-    if (GameMode_DataManager* data = DM::Get()) return data->getCEOTeamId();
-    auto row = GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id");
+    if (auto id = ports().session().getCEOTeamId()) return *id;
+    auto row = DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id");
     int id = row ? static_cast<int>(row->Value) : 0;
     return id == 0 ? 1 : id;
 }
@@ -74,14 +73,14 @@ bool fitsTask(Type type, std::string_view task) {
 }  // namespace
 
 void CCeo_List_Special_Characters_HistoriesDAO::GenerateWeekHistories() {
-    ScheduleManager* clock = ScheduleManager::Instance.get();
+    DB::ClockPort* clock = DB::runningClock();
     if (!clock) {
         engine::Log::warning("No clock to schedule a special character visit");
         return;
     }
     float time = clock->GetAvailableTimeFrameThisWeek(1);
     clock->ScheduleEvent(
-        std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(time),
+        std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(time),
                                        CalendarDateType::CEO_SPECIAL_CHARACTER_VISIT, "-1", 1));
 }
 
@@ -153,7 +152,7 @@ void CCeo_Special_Characters_Effects_StateDAO::clearAllEffects() {
     auto snapshot = state->fill();
     for (const auto& row : *snapshot)
         state->Delete(row);
-    if (ScheduleManager* clock = ScheduleManager::Instance.get())
+    if (DB::ClockPort* clock = DB::runningClock())
         clock->ClearAllEventsOfType(CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END);
 }
 

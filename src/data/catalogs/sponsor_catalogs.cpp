@@ -1,7 +1,7 @@
 #include "data/catalogs/sponsor_catalogs.h"
 
-#include "core/localization/locale_manager.h"
 #include "core/util/list_sort.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
 namespace DB {
@@ -25,14 +25,14 @@ CCeo_List_Sponsors_ObjectivesDAO::GetObjectiveMetFromLeaguePosition(int leaguePo
 
 std::string CCeo_List_Sponsor_ChallengesDAO::getChallengeName(
     const CCeo_List_Sponsor_Challenges& challenge) {
-    return LocaleManager::getLiteral(challenge.name.str(),
-                                     {{"amount", std::to_string(challenge.amount_required)}});
+    return DB::ports().text().getLiteral(challenge.name.str(),
+                                         {{"amount", std::to_string(challenge.amount_required)}});
 }
 
 std::string CCeo_List_Sponsor_ChallengesDAO::getChallengeDesc(
     const CCeo_List_Sponsor_Challenges& challenge) {
-    return LocaleManager::getLiteral(challenge.name.str() + "_desc",
-                                     {{"amount", std::to_string(challenge.amount_required)}});
+    return DB::ports().text().getLiteral(challenge.name.str() + "_desc",
+                                         {{"amount", std::to_string(challenge.amount_required)}});
 }
 
 }  // namespace DB

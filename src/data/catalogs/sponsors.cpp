@@ -4,10 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "club/game_mode_ceo_team.h"
-#include "core/data_manager/game_mode_data_manager.h"
 #include "core/time/calendar_date.h"
-#include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/sponsor_events.h"
@@ -18,6 +15,7 @@
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/cell_codec.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -29,7 +27,7 @@ namespace {
 constexpr int kLeagueBronze = static_cast<int>(KYNLeagueType::LeagueBronze);
 
 int clubDivision() {
-    auto* club = GameMode_CEOTeam::Get();
+    auto* club = DB::ports().club().team();
     auto team = club ? club->KynTeam() : nullptr;
     return CCeo_List_SponsorsDAO::convertUnlockAtLeagueToInt(team ? team->current_division
                                                                   : DbString());
@@ -147,16 +145,16 @@ void CCeo_List_SponsorsDAO::GenerateSeasonEvents(const StatePtr& state) {
     auto end = club_season::seasonEndDate();
     PlanWindow window;
     if (start && end) {
-        window.firstDay = static_cast<int>(std::floor(ScheduleManager::GetDateToTime(*start)));
+        window.firstDay = static_cast<int>(std::floor(DB::ports().clock().GetDateToTime(*start)));
         window.matchLow = window.eventLow = static_cast<float>(window.firstDay);
-        window.high = ScheduleManager::GetDateToTime(*end);
+        window.high = DB::ports().clock().GetDateToTime(*end);
     }
     planEvents(state, base, window);
 }
 
 void CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(const StatePtr& state) {
     auto sponsor = state ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor) : nullptr;
-    if (!sponsor || !ScheduleManager::Instance) {
+    if (!sponsor || !DB::ports().clock().running()) {
         engine::Log::error("No sponsor or clock for a secondary contract to plan");
         return;
     }
@@ -164,12 +162,11 @@ void CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(const StatePtr& 
         std::floor(sponsor->secondary_multiplier * static_cast<float>(sponsor->seasson_events)));
     auto end = club_season::seasonEndDate();
     PlanWindow window;
-    window.firstDay =
-        static_cast<int>(
-            std::floor(ScheduleManager::GetDateToTime(ScheduleManager::Instance->CurrentDate()))) +
-        1;
+    window.firstDay = static_cast<int>(std::floor(
+                          DB::ports().clock().GetDateToTime(DB::ports().clock().CurrentDate()))) +
+                      1;
     window.matchLow = window.eventLow = static_cast<float>(window.firstDay);
-    window.high = end ? ScheduleManager::GetDateToTime(*end) : window.matchLow;
+    window.high = end ? DB::ports().clock().GetDateToTime(*end) : window.matchLow;
     if (planEvents(state, base, window)) GenerateWeekCalendars();
 }
 
@@ -261,14 +258,14 @@ int CCeo_List_SponsorsDAO::GetRandomEventIdFromProbabilityList(const Probability
 }
 
 float CCeo_List_SponsorsDAO::weekCalendarLookAhead(float now) {
-    GameDate date = ScheduleManager::GetTimeToDate(now);
+    GameDate date = DB::ports().clock().GetTimeToDate(now);
     // Through the whole day of the next run, so nothing falls between two runs.
-    float untilNextRun = ScheduleManager::GetDateToTime(nextWeeklyRunDay(date)) + 1.0f - now;
+    float untilNextRun = DB::ports().clock().GetDateToTime(nextWeeklyRunDay(date)) + 1.0f - now;
     return untilNextRun > 7.0f ? untilNextRun : 7.0f;
 }
 
 void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
-    auto* clock = ScheduleManager::Instance.get();
+    auto* clock = DB::runningClock();
     if (!clock) {
         engine::Log::error("GenerateWeekCalendars needs the clock and the sponsor events");
         return;
@@ -277,7 +274,7 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
     float limit = now + weekCalendarLookAhead(now);
     for (const auto& e : DAO::Ceo_Sponsor_Event->fillBycalendar_created(0)) {
         if (!(e->time < limit)) continue;
-        auto entry = std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(e->time),
+        auto entry = std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(e->time),
                                                     CalendarDateType::CEO_SPONSOR_EVENT,
                                                     std::to_string(e->id), 1);
         // The look-ahead reaches the next run, so a row the calendar refuses lies in the past:
@@ -299,7 +296,7 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
                       std::to_string(next->id_sponsor) + " Id " + std::to_string(next->id));
     clock->ClearAllEventsOfType(CalendarDateType::CEO_COOKIE_NEXTEVENT);
     clock->ScheduleEvent(
-        std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(next->time - 0.16666667f),
+        std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(next->time - 0.16666667f),
                                        CalendarDateType::CEO_COOKIE_NEXTEVENT, "-1", 1));
 }
 
@@ -329,18 +326,6 @@ TSResourceEntry CCeo_List_SponsorsDAO::GetSprite(int sponsorId) {
     std::string number = std::to_string(sponsorId);
     if (sponsorId <= 9) number = "0" + number;
     return {"Sponsors/Sprite_Sponsor_Pro_" + number};
-}
-
-void connectSponsorServices() {
-    GameMode_DataManager::hooks().checkSponsorRelation = [](float oldRelation,
-                                                            CCeo_Sponsor_State& state) {
-        CCeo_List_SponsorsDAO::checkSponsorRelation(oldRelation, state);
-    };
-    ScheduleManager::hooks().nextSponsorEventTime = []() -> std::optional<float> {
-        auto next = CCeo_Sponsor_EventDAO::GetNextEvent();
-        if (!next) return std::nullopt;
-        return next->time;
-    };
 }
 
 }  // namespace DB

@@ -105,8 +105,4 @@ class CCeo_List_SponsorsDAO : public TableAccess<CCeo_List_Sponsors> {
     static bool planEvents(const StatePtr& state, int baseCount, const PlanWindow& window);
 };
 
-// Connects the sponsor rules to the data manager's relation change and to the clock's free
-// hours until the next sponsor event.
-void connectSponsorServices();
-
 }  // namespace DB

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/localization/locale_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/tactics.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -37,7 +37,7 @@ std::string tacticalSkillText(int skillId, const char* suffix) {
         engine::Log::warning("Tactical skill not found: " + std::to_string(skillId));
         return {};
     }
-    return LocaleManager::getLiteral(skill->locale.str() + suffix);
+    return DB::ports().text().getLiteral(skill->locale.str() + suffix);
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "club/game_mode_ceo_team.h"
-#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_type.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
@@ -14,6 +13,7 @@
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
 #include "data/club/stats_change_log.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -99,12 +99,12 @@ CCeo_Tactics_QorDAO::List CCeo_Tactics_QorDAO::getMyTeamTrainingTactics() {
 namespace {
 
 CCeo_Tactics_QorDAO::GamerList clubGamers() {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    DB::ClubTeam* team = DB::ports().club().team();
     return team ? team->getTeamMembersGamerData() : CCeo_Tactics_QorDAO::GamerList{};
 }
 
 bool isCeoMatch() {
-    return GameMode_DataManager::getGameType() == GameType::CEO_MATCH;
+    return CurrentGameType::get() == GameType::CEO_MATCH;
 }
 
 float memberDomain(const CCeo_Tactics_Qor& tactic, const CGamer_Data_Ceo& gamer) {

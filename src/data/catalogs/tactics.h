@@ -140,7 +140,8 @@ class CCeo_Gamer_Tactic_DomainDAO : public TableAccess<CCeo_Gamer_Tactic_Domain>
 
     // The multiplier as read (-1 before the first read); tests reset it.
     static float multiplier() { return s_multiplier; }
-    static void resetMultiplierForTesting() { s_multiplier = -1; }
+    // Forgets the cached multiplier; the hub does it on every load.
+    static void dropMultiplierCache() { s_multiplier = -1; }
 
   private:
     static inline float s_multiplier = -1;

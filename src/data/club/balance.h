@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/club/balance_keys.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

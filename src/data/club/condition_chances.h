@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/club/experience.h"
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/league/kyn_league_type.h"
 
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -7,23 +7,17 @@
 #include "club/ceo_team_events.h"
 #include "club/ceo_types.h"
 #include "club/flow/ceo_flow_events.h"
-#include "club/game_mode_ceo_team.h"
-#include "club/game_mode_ceo_timer.h"
 #include "core/events/event_manager.h"
-#include "core/game_mode/game_mode_base.h"
-#include "core/localization/locale_manager.h"
-#include "core/player/player_controller_base.h"
 #include "core/time/calendar_date.h"
-#include "core/time/schedule_manager.h"
 #include "core/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/balance.h"
 #include "data/club/member_state_events.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
 #include "house/house_types.h"
 
 namespace DB {
@@ -37,31 +31,25 @@ CCeo_My_TeamMembers_StateDAO* table() {
 }
 
 // The house member of the gamer, when the club team is there and has one.
-CEOTeamMember* houseMember(int gamerId) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+DB::ClubMember* houseMember(int gamerId) {
+    DB::ClubTeam* team = DB::ports().club().team();
     return team ? team->GetTeamMemberById(gamerId) : nullptr;
-}
-
-PlayerControllerBase* player() {
-    GameMode_Base* mode = GM::Get();
-    return mode ? mode->Player() : nullptr;
 }
 
 // Announces the new state, opens the ban and injury screen for the gamer and puts the healing
 // entry into the calendar.
-void announceBanInjury(ScheduleManager& clock, int gamerId, float endDate) {
+void announceBanInjury(DB::ClockPort& clock, int gamerId, float endDate) {
     GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(gamerId));
-    if (PlayerControllerBase* controller = player())
-        controller->ManageEvent(std::make_shared<CEOShowTMGUIEvent>(GUIType::CEO_GAMER_BANINJURY,
-                                                                    gamerId, GUIType::NONE, true));
-    clock.ScheduleEvent(std::make_shared<CalendarDate>(ScheduleManager::GetTimeToDate(endDate),
+    DB::ports().session().playerManageEvent(std::make_shared<CEOShowTMGUIEvent>(
+        GUIType::CEO_GAMER_BANINJURY, gamerId, GUIType::NONE, true));
+    clock.ScheduleEvent(std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(endDate),
                                                        CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL,
                                                        "-1", 1));
 }
 
 // The row and the clock that setBan and setInjury need; none (with a warning) without them.
-RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, ScheduleManager*& clock) {
-    clock = ScheduleManager::Instance.get();
+RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, DB::ClockPort*& clock) {
+    clock = DB::runningClock();
     RowPtr row = table()->getByid(gamer.id.get());
     if (!row) {
         engine::Log::warning(std::string("No member state for gamer ") +
@@ -100,7 +88,7 @@ RowPtr CCeo_My_TeamMembers_StateDAO::generateMemberState(int gamerId) {
     row->individual_remaining_time = 0;
     row->individual_total_time = 0;
     if (auto gamer = DAO::Gamer_Data_Ceo->getByid(gamerId)) {
-        gamer->Mood_State = enumName(CEOTeamMember::MoodState::Normal);
+        gamer->Mood_State = enumName(DB::ClubMember::MoodState::Normal);
         gamer->Mood = 50;
     }
     table()->save(row, true);
@@ -122,8 +110,8 @@ void CCeo_My_TeamMembers_StateDAO::resetAllCeoRelations() {
         row->ceo_relationship = 50;
 }
 
-void CCeo_My_TeamMembers_StateDAO::setConflict(CEOTeamMember* member) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+void CCeo_My_TeamMembers_StateDAO::setConflict(DB::ClubMember* member) {
+    DB::ClubTeam* team = DB::ports().club().team();
     if (!team || !member || !member->GamerDataCEO) return;
     std::vector<CGamer_Data_CeoPtr> others = team->getTeamMembersGamerData();
     int ownId = member->GamerDataCEO->id.get();
@@ -136,28 +124,27 @@ void CCeo_My_TeamMembers_StateDAO::setConflict(CEOTeamMember* member) {
         return;
     }
     Extensions::Shuffle(others);
-    CEOTeamMember* angry = team->GetTeamMemberById(others.front()->id.get());
+    DB::ClubMember* angry = team->GetTeamMemberById(others.front()->id.get());
     if (!angry) return;
-    float now = ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    float now = DB::ports().clock().GetTime();
     setConflicts(member, angry, now, 100);
 }
 
-void CCeo_My_TeamMembers_StateDAO::setConflicts(CEOTeamMember* otherMember,
-                                                CEOTeamMember* angryMember, float conflictDate,
+void CCeo_My_TeamMembers_StateDAO::setConflicts(DB::ClubMember* otherMember,
+                                                DB::ClubMember* angryMember, float conflictDate,
                                                 float value) {
     if (!otherMember || !angryMember) return;
     int n = engine::Random::Range(1, 11);
     std::string otherName =
         otherMember->GamerDataCEO ? CGamer_Data_CeoDAO::GetName(*otherMember->GamerDataCEO) : "";
-    PlayerControllerBase* controller = player();
-    std::string playerName = controller ? controller->GetPlayerName() : std::string();
-    std::string text = LocaleManager::getLiteral(
+    std::string playerName = DB::ports().session().GetPlayerName();
+    std::string text = DB::ports().text().getLiteral(
         kConflictTextKey + std::to_string(n),
         LocaleLabels{{"name_player_npc", otherName}, {"player", playerName}});
 
-    angryMember->changeToSpecialMoodState(CEOTeamMember::MoodState::Angry, value, true, text, false,
-                                          false);
-    for (CEOTeamMember* member : {otherMember, angryMember}) {
+    angryMember->changeToSpecialMoodState(DB::ClubMember::MoodState::Angry, value, true, text,
+                                          false, false);
+    for (DB::ClubMember* member : {otherMember, angryMember}) {
         if (RowPtr state = member->MyState()) {
             state->conflict_start_date = conflictDate;
             state->pending_office = true;
@@ -169,17 +156,17 @@ void CCeo_My_TeamMembers_StateDAO::setConflicts(CEOTeamMember* otherMember,
 }
 
 void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    DB::ClubTeam* team = DB::ports().club().team();
     if (!team) return;
     for (const auto& gamer : team->getTeamMembersGamerData()) {
         if (!gamer) continue;
-        CEOTeamMember* member = team->GetTeamMemberById(gamer->id.get());
+        DB::ClubMember* member = team->GetTeamMemberById(gamer->id.get());
         if (!member || !member->isInDiscussion()) continue;
         RowPtr state = member->MyState();
         state->pending_office = false;
         state->conflict_start_date = 0;
         state->pending_conflict = false;
-        if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get()) timer->restoreTeamPressetTask();
+        DB::ports().club().restoreTeamPressetTask();
     }
 }
 
@@ -192,7 +179,7 @@ std::shared_ptr<CCeo_List_Bans> CCeo_My_TeamMembers_StateDAO::getRandomBan() {
 }
 
 void CCeo_My_TeamMembers_StateDAO::setInjury(const CGamer_Data_Ceo& gamer) {
-    ScheduleManager* clock = nullptr;
+    DB::ClockPort* clock = nullptr;
     RowPtr row = rowForCondition(gamer, "injury", clock);
     if (!row) return;
     auto injury = getRandomInjury();
@@ -206,13 +193,13 @@ void CCeo_My_TeamMembers_StateDAO::setInjury(const CGamer_Data_Ceo& gamer) {
     row->injury_id = injury->id;
     int days = engine::Random::Range(injury->recovery_time_min, injury->recovery_time_max + 1);
     row->injury_end_date = now + static_cast<float>(days);
-    if (CEOTeamMember* member = houseMember(gamer.id.get()))
+    if (DB::ClubMember* member = houseMember(gamer.id.get()))
         member->ShowWorldStatusInfo(GamerStatusInfo::Injuried);
     announceBanInjury(*clock, gamer.id.get(), row->injury_end_date);
 }
 
 void CCeo_My_TeamMembers_StateDAO::setBan(const CGamer_Data_Ceo& gamer) {
-    ScheduleManager* clock = nullptr;
+    DB::ClockPort* clock = nullptr;
     RowPtr row = rowForCondition(gamer, "ban", clock);
     if (!row) return;
     auto ban = getRandomBan();
@@ -225,7 +212,7 @@ void CCeo_My_TeamMembers_StateDAO::setBan(const CGamer_Data_Ceo& gamer) {
     row->ban_start_date = now;
     row->ban_id = ban->id;
     row->ban_end_date = now + static_cast<float>(ban->ban_time);
-    if (CEOTeamMember* member = houseMember(gamer.id.get()))
+    if (DB::ClubMember* member = houseMember(gamer.id.get()))
         member->ShowWorldStatusInfo(GamerStatusInfo::Banned);
     announceBanInjury(*clock, gamer.id.get(), row->ban_end_date);
 }
@@ -240,9 +227,32 @@ bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
     return row && !row->ban_id.isNullOrEmpty();
 }
 
+namespace {
+
+struct IconCache {
+    std::map<std::string, TSResourceEntry> icons;
+    bool built = false;
+};
+
+IconCache& banIcons() {
+    static IconCache cache;
+    return cache;
+}
+
+IconCache& injuryIcons() {
+    static IconCache cache;
+    return cache;
+}
+
+}  // namespace
+
+void CCeo_My_TeamMembers_StateDAO::dropIconCaches() {
+    banIcons() = {};
+    injuryIcons() = {};
+}
+
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
-    static std::map<std::string, TSResourceEntry> icons;
-    static bool built = false;
+    auto& [icons, built] = banIcons();
     if (!built) {
         built = true;
         const auto& bans = *DAO::Ceo_List_Bans;
@@ -261,8 +271,7 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanI
 }
 
 const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
-    static std::map<std::string, TSResourceEntry> icons;
-    static bool built = false;
+    auto& [icons, built] = injuryIcons();
     if (!built) {
         built = true;
         const auto& injuries = *DAO::Ceo_List_Injurys;
@@ -278,8 +287,8 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::Inju
 }
 
 void CCeo_My_TeamMembers_StateDAO::checkTeamRecovery() {
-    if (!ScheduleManager::Instance) return;
-    float now = ScheduleManager::Instance->GetTime();
+    if (!DB::ports().clock().running()) return;
+    float now = DB::ports().clock().GetTime();
     auto rows = table()->fill();
     for (const auto& row : *rows) {
         if (!row->ban_id.isNullOrEmpty() && now >= row->ban_end_date) healBan(row);
@@ -291,7 +300,7 @@ void CCeo_My_TeamMembers_StateDAO::healBan(const RowPtr& row) {
     if (!row) return;
     row->ban_id = "";
     row->ban_end_date = 0;
-    if (CEOTeamMember* member = houseMember(row->id.get()))
+    if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Banned);
     GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(
@@ -302,7 +311,7 @@ void CCeo_My_TeamMembers_StateDAO::healInjury(const RowPtr& row) {
     if (!row) return;
     row->injury_id = "";
     row->injury_end_date = 0;
-    if (CEOTeamMember* member = houseMember(row->id.get()))
+    if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Injuried);
     GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(

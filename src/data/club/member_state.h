@@ -8,9 +8,9 @@
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
-class CEOTeamMember;
-
 namespace DB {
+
+class ClubMember;
 
 class CGamer_Data_Ceo;
 class CCeo_List_Injurys;
@@ -70,10 +70,10 @@ class CCeo_My_TeamMembers_StateDAO : public TableAccess<CCeo_My_TeamMembers_Stat
 
     // A conflict of the member with another house member drawn at random (that one gets
     // angry). With no other member in the house nothing happens.
-    static void setConflict(CEOTeamMember* member);
+    static void setConflict(DB::ClubMember* member);
     // A conflict between two members from `conflictDate`; the angry one takes a special mood of
     // strength `value` and the conflict text.
-    static void setConflicts(CEOTeamMember* otherMember, CEOTeamMember* angryMember,
+    static void setConflicts(DB::ClubMember* otherMember, DB::ClubMember* angryMember,
                              float conflictDate, float value);
     // Ends every open discussion of the house members.
     static void ResetStartedConflicts();
@@ -90,6 +90,8 @@ class CCeo_My_TeamMembers_StateDAO : public TableAccess<CCeo_My_TeamMembers_Stat
     // Ban and injury keys to their icons; built once, on the first read with the list loaded.
     static const std::map<std::string, TSResourceEntry>& BanIcons();
     static const std::map<std::string, TSResourceEntry>& InjuryIcons();
+    // Forgets both icon maps; the hub does it on every load.
+    static void dropIconCaches();
 
     // Heals every ban and injury whose end has come.
     static void checkTeamRecovery();

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "core/time/schedule_manager.h"
 #include "data/league/club_season.h"
 #include "data/league/fixtures.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
 namespace DB {
 namespace {
 
 float gameNow() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().GetTime();
 }
 
 CCeo_Sponsor_EventDAO::List scheduled() {
@@ -38,8 +38,9 @@ CCeo_Sponsor_EventDAO::RowPtr CCeo_Sponsor_EventDAO::GetNextEvent() {
         auto end = club_season::seasonEndDate();
         std::vector<std::shared_ptr<Ckyn_league_match_data>> matches;
         if (start && end)
-            matches = club_season::clubMatches(std::floor(ScheduleManager::GetDateToTime(*start)),
-                                               ScheduleManager::GetDateToTime(*end));
+            matches =
+                club_season::clubMatches(std::floor(DB::ports().clock().GetDateToTime(*start)),
+                                         DB::ports().clock().GetDateToTime(*end));
         if (!result || result->time > e->time) {
             result = e;
             for (const auto& m : matches)
@@ -68,8 +69,8 @@ bool CCeo_Sponsor_EventDAO::isSponsorEventRightNow() {
 }
 
 CCeo_Sponsor_EventDAO::List CCeo_Sponsor_EventDAO::GetMonthlyEvents(const GameDate& currentDate) {
-    float start = ScheduleManager::GetDateToTime(currentDate);
-    float end = ScheduleManager::GetDateToTime(currentDate.addMonths(2));
+    float start = DB::ports().clock().GetDateToTime(currentDate);
+    float end = DB::ports().clock().GetDateToTime(currentDate.addMonths(2));
     List out;
     for (const auto& e : scheduled())
         if (start <= e->time && e->time <= end) out.push_back(e);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "club/game_mode_ceo_team.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
 namespace DB {
@@ -26,7 +26,7 @@ float CCeo_Staff_StateDAO::_getBonusById(const CCeo_Staff_State& staffState, int
 }
 
 float CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus bonusType) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    DB::ClubTeam* team = DB::ports().club().team();
     if (!team) return 0;
     std::string_view name = enumNameView(bonusType);
     CEOStaffType kind;

@@ -1,22 +1,21 @@
 #include "data/club/stats_change_log.h"
 
-#include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
 #include "house/house_types.h"
 
 namespace DB {
 namespace {
 
 float now() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().GetTime();
 }
 
 // (up + r) x both multipliers, r drawn from -offset to offset.
@@ -47,7 +46,7 @@ CCeo_Stats_Change_LogPtr CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
 }
 
 void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
-                                               const CCeo_List_Heroes*, CEOTeamMember& member) {
+                                               const CCeo_List_Heroes*, DB::ClubMember& member) {
     if (!member.GamerDataCEO) return;
     int gamerId = member.GamerDataCEO->id.get();
     CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(tactic.id, gamerId);
@@ -58,7 +57,7 @@ void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
     DAO::Ceo_Stats_Change_Log->save(row, true);
 }
 
-void CCeo_Stats_Change_LogDAO::saveHeroTrain(CEOTeamMember& member, float multiplierEnergy,
+void CCeo_Stats_Change_LogDAO::saveHeroTrain(DB::ClubMember& member, float multiplierEnergy,
                                              float multiplierMood) {
     if (!member.GamerDataCEO) return;
     const auto& balance = *DAO::Ceo_GameBalance;
@@ -71,7 +70,7 @@ void CCeo_Stats_Change_LogDAO::saveHeroTrain(CEOTeamMember& member, float multip
     if (gamer.unspent_skill_points > 0) member.ShowWorldStatusInfo(GamerStatusInfo::Level_Heroes);
 }
 
-void CCeo_Stats_Change_LogDAO::saveSkillsTrain(CEOTeamMember& member, float multiplierEnergy,
+void CCeo_Stats_Change_LogDAO::saveSkillsTrain(DB::ClubMember& member, float multiplierEnergy,
                                                float multiplierMood) {
     if (!member.GamerDataCEO) return;
     const auto& balance = *DAO::Ceo_GameBalance;

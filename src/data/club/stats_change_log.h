@@ -7,9 +7,9 @@
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
-class CEOTeamMember;
-
 namespace DB {
+
+class ClubMember;
 
 class CCeo_Tactics_Qor;
 class CCeo_List_Heroes;
@@ -63,11 +63,11 @@ class CCeo_Stats_Change_LogDAO : public TableAccess<CCeo_Stats_Change_Log> {
 
     // Records a tactic training of the member (the hero is not used).
     static void saveTacticTrain(const CCeo_Tactics_Qor& tactic, const CCeo_List_Heroes* hero,
-                                CEOTeamMember& member);
+                                DB::ClubMember& member);
     // After-match training of the member's last selected hero; writes no row.
-    static void saveHeroTrain(CEOTeamMember& member, float multiplierEnergy, float multiplierMood);
+    static void saveHeroTrain(DB::ClubMember& member, float multiplierEnergy, float multiplierMood);
     // After-match training of the member's skills; writes no row.
-    static void saveSkillsTrain(CEOTeamMember& member, float multiplierEnergy,
+    static void saveSkillsTrain(DB::ClubMember& member, float multiplierEnergy,
                                 float multiplierMood);
 };
 

@@ -4,16 +4,12 @@
 #include <string>
 
 #include "club/ceo_team_events.h"
-#include "club/game_mode_ceo.h"
-#include "club/game_mode_ceo_team.h"
-#include "core/achievements/game_mode_challenges.h"
 #include "core/events/event_manager.h"
-#include "core/scene/scene_loader.h"
-#include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
 #include "data/club/current_house.h"
 #include "data/club/experience.h"
 #include "data/club/team_tasks.h"
+#include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -47,8 +43,7 @@ constexpr std::array<Kind, 6> kKinds{{
 }};
 
 CCeo_List_Structures_UpgradesPtr currentUpgrades() {
-    return DAO::Ceo_List_Structures_Upgrades->getByscene_type(
-        enumNameView(SceneLoader::ActualScene()));
+    return DAO::Ceo_List_Structures_Upgrades->getByscene_type(ports().session().ActualSceneName());
 }
 
 // gb_upgrade_levels_amount (N).
@@ -57,7 +52,7 @@ float levelsAmount() {
 }
 
 float gameTime() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().GetTime();
 }
 
 CCeo_List_Team_TasksPtr taskRow(std::string_view id) {
@@ -82,7 +77,7 @@ std::pair<CCeo_StructuresPtr, CCeo_List_StructuresPtr> builtOf(std::string_view 
 }
 
 void award(const CCeo_List_Ceo_ExperienceDAO::Named CCeo_List_Ceo_ExperienceDAO::*row) {
-    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    DB::ClubTeam* team = DB::ports().club().team();
     if (!team) return;
     team->AddCEOExperience((*DAO::Ceo_List_Ceo_Experience).*row);
 }
@@ -233,11 +228,7 @@ void CCeo_StructuresDAO::EvolveStructure(std::string_view teamTaskDBId) {
         auto saved = builtOf(taskId).first;
         if (!saved || !IsStructureEvolved(saved->id.get())) return;
     }
-    GameMode_CEO* mode = GMCEO::Get();
-    GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
-    if (challenges)
-        challenges->CompleteChallenge(DAO::List_Challenges_Marvek->ACH_FULL_EQUIP);
-    else
+    if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_FULL_EQUIP, true))
         engine::Log::warning("No club challenges to complete ACH_FULL_EQUIP");
 }
 

@@ -1,9 +1,9 @@
 #include "data/club/team_data.h"
 
-#include "core/data_manager/game_mode_data_manager.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/fame_levels.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace DB {
@@ -20,13 +20,13 @@ CCeo_Team_DataPtr CCeo_Team_DataDAO::CreateClub(int teamId, const std::string& n
     row->id = teamId;
     row->name = name;
     DAO::Ceo_Team_Data->save(row, true);
-    GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
         static_cast<float>(teamId);
     return row;
 }
 
 CCeo_Team_DataPtr CCeo_Team_DataDAO::ChangeClub(int teamId) {
-    GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
         static_cast<float>(teamId);
     auto row = DAO::Ceo_Team_Data->getByid(teamId);
     if (!row) {

@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "club/ceo_cookie_events.h"
-#include "club/game_mode_ceo_team.h"
-#include "club/game_mode_finances.h"
-#include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
-#include "core/localization/locale_manager.h"
-#include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/league_lookup.h"
@@ -19,24 +14,25 @@
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
-#include "house/ceo_staff_member.h"
+#include "house/staff_events.h"
 
 namespace DB {
 namespace {
 
 float sheetValue(const char* key) {
-    return GameMode_DataManager::GetPlayerHistorySheet(key)->Value;
+    return DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value;
 }
 
 void setSheetValue(const char* key, float value) {
-    GameMode_DataManager::GetPlayerHistorySheet(key)->Value = value;
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value = value;
 }
 
 float gameNow() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().GetTime();
 }
 
 void raiseRelationCookie(CEOCookieType type, int teamId, const std::string& value) {
@@ -49,7 +45,7 @@ std::string conferenceOf(const std::shared_ptr<Ckyn_team_data>& team) {
 }
 
 std::string clubConference() {
-    auto* club = GameMode_CEOTeam::Get();
+    auto* club = DB::ports().club().team();
     return conferenceOf(club ? club->KynTeam() : nullptr);
 }
 
@@ -93,11 +89,12 @@ std::string CCeo_Team_RelationDAO::getRelationTypeText(CEOTeamRelationType type)
     std::string name = enumName(type);
     for (auto& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return LocaleManager::getLiteral("_ui_relation_team_npc_" + name);
+    return DB::ports().text().getLiteral("_ui_relation_team_npc_" + name);
 }
 
 void CCeo_Team_RelationDAO::incrementTeamRelationChanges() {
-    auto row = GameMode_DataManager::GetPlayerHistorySheet(SheetKey::ceo_team_relation_changes);
+    auto row =
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(SheetKey::ceo_team_relation_changes);
     row->Value += 1;
 }
 
@@ -146,8 +143,8 @@ float CCeo_Team_RelationDAO::getMeetingDuration(int teamId) {
 }
 
 void CCeo_Team_RelationDAO::performMeeting(int teamId) {
-    auto* club = GameMode_CEOTeam::Get();
-    CEOStaffMember* ceo = club ? club->GetStaffByType(CEOStaffType::CEO, false) : nullptr;
+    auto* club = DB::ports().club().team();
+    DB::ClubStaff* ceo = club ? club->GetStaffByType(CEOStaffType::CEO, false) : nullptr;
     if (!ceo) {
         engine::Log::error("NO CEO found on performMeeting!");
         return;
@@ -156,9 +153,8 @@ void CCeo_Team_RelationDAO::performMeeting(int teamId) {
     ceo->ManageEvent(std::make_shared<TMStopTeamTaskEvent>());
     ceo->ManageEvent(std::make_shared<TMLeaveHomeEvent>(duration));
     float price = getMeetingPrice(teamId);
-    if (auto* finances = GameMode_Finances::Get())
-        finances->ProcesarMovimientoDeDinero(FinancesType::Eventos, -price, std::to_string(teamId),
-                                             false, true);
+    ports().club().ProcesarMovimientoDeDinero(FinancesType::Eventos, -price, std::to_string(teamId),
+                                              false, true);
     setSheetValue(SheetKey::ceo_current_team_metting_id, static_cast<float>(teamId));
     setSheetValue(SheetKey::ceo_team_metting_start_time, gameNow());
     // The HUD shows its CEO_MEETING notification once the club screens exist.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/named_rows.h"
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

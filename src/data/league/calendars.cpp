@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/time/schedule_manager.h"
 #include "data/league/calendars.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
 namespace DB {
@@ -29,13 +29,13 @@ std::optional<float> firstLeagueMatchDate(bool latest) {
 std::optional<GameDate> CKYN_CalendarDAO::GetCurrentSeasonStartDate() {
     auto date = firstLeagueMatchDate(false);
     if (!date) return std::nullopt;
-    return ScheduleManager::GetTimeToDate(*date);
+    return DB::ports().clock().GetTimeToDate(*date);
 }
 
 std::optional<GameDate> CKYN_CalendarDAO::GetCurrentSeasonEndDate() {
     auto date = firstLeagueMatchDate(true);
     if (!date) return std::nullopt;
-    return ScheduleManager::GetTimeToDate(*date);
+    return DB::ports().clock().GetTimeToDate(*date);
 }
 
 double CKYN_CalendarDAO::GetCurrentSeasonRestingTimePercentage() {

@@ -1,16 +1,15 @@
 #include "data/league/club_season.h"
 
-#include "club/game_mode_ceo_team.h"
-#include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
 namespace DB::club_season {
 
 int clubTeamId() {
-    if (auto* team = GameMode_CEOTeam::Get()) return team->TeamId();
+    if (auto* team = DB::ports().club().team()) return team->TeamId();
     auto rows = DAO::Ceo_Team_Data->fill();
     if (!rows->empty()) return rows->front()->id.get();
     return 0;
@@ -46,22 +45,22 @@ std::optional<float> firstLeagueMatchTime(bool latest) {
 std::optional<GameDate> seasonStartDate() {
     auto time = firstLeagueMatchTime(false);
     if (!time) return std::nullopt;
-    return ScheduleManager::GetTimeToDate(*time);
+    return DB::ports().clock().GetTimeToDate(*time);
 }
 
 std::optional<GameDate> seasonEndDate() {
     auto time = firstLeagueMatchTime(true);
     if (!time) return std::nullopt;
-    return ScheduleManager::GetTimeToDate(*time);
+    return DB::ports().clock().GetTimeToDate(*time);
 }
 
 double restingTimePercentage() {
     auto start = seasonStartDate();
     auto end = seasonEndDate();
-    if (!start || !end || !ScheduleManager::Instance) return 0;
-    double now = ScheduleManager::GetDateToTime(ScheduleManager::Instance->CurrentDate());
-    double s = ScheduleManager::GetDateToTime(*start);
-    double e = ScheduleManager::GetDateToTime(*end);
+    if (!start || !end || !DB::ports().clock().running()) return 0;
+    double now = DB::ports().clock().GetDateToTime(DB::ports().clock().CurrentDate());
+    double s = DB::ports().clock().GetDateToTime(*start);
+    double e = DB::ports().clock().GetDateToTime(*end);
     if (e == s) return 0;
     return (e - now) / (e - s);
 }
@@ -69,7 +68,7 @@ double restingTimePercentage() {
 std::vector<std::shared_ptr<Ckyn_league_match_data>> clubMatches(float low, float high) {
     std::vector<std::shared_ptr<Ckyn_league_match_data>> out;
     int teamId = 0;
-    if (auto* team = GameMode_CEOTeam::Get()) teamId = team->TeamId();
+    if (auto* team = DB::ports().club().team()) teamId = team->TeamId();
     for (const auto& match : *DAO::kyn_league_match_data->fill())
         if (low < match->date && match->date <= high &&
             (match->idTeam1 == teamId || match->idTeam2 == teamId))

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/localization/locale_manager.h"
 #include "data/league/competitions.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
@@ -295,9 +295,9 @@ std::string Ckyn_league_teamDAO::GetPositionLiteral(const Ckyn_league_data& leag
     if (index >= 0 && index <= 11) {
         char key[16];
         std::snprintf(key, sizeof key, "_league_pos_%02d", index + 1);
-        ordinal = LocaleManager::getLiteral(key);
+        ordinal = DB::ports().text().getLiteral(key);
     }
-    return LocaleManager::getLiteral("_league_position", {{"position", ordinal}});
+    return DB::ports().text().getLiteral("_league_position", {{"position", ordinal}});
 }
 
 }  // namespace DB

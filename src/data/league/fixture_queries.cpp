@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/localization/locale_manager.h"
-#include "core/time/schedule_manager.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
@@ -117,8 +116,8 @@ MatchList Ckyn_league_dataDAO::getMyLastPlayedMatches(float days) {
 MatchList Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(const GameDate& monthDate,
                                                               float daysAmount) {
     double wholeDays = std::ceil(static_cast<double>(daysAmount));
-    float start = ScheduleManager::GetDateToTime(monthDate);
-    float end = static_cast<float>(ScheduleManager::GetDateToTime(monthDate.addDays(wholeDays)) -
+    float start = DB::ports().clock().GetDateToTime(monthDate);
+    float end = static_cast<float>(DB::ports().clock().GetDateToTime(monthDate.addDays(wholeDays)) -
                                    (wholeDays - daysAmount));
     int clubId = league_context::clubTeamStateId();
     MatchList window = allMatches();
@@ -185,11 +184,11 @@ std::string Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType type) {
     if (leagues.empty()) return "";
     MatchList matches = DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id);
     std::erase_if(matches, [](const MatchPtr& m) { return m->idTeamWinner != 0; });
-    if (matches.empty()) return LocaleManager::getLiteral("_ui_ceo_all_rounds_played");
+    if (matches.empty()) return DB::ports().text().getLiteral("_ui_ceo_all_rounds_played");
     auto [first, last] = std::minmax_element(
         matches.begin(), matches.end(),
         [](const MatchPtr& a, const MatchPtr& b) { return a->round < b->round; });
-    return LocaleManager::getLiteral(
+    return DB::ports().text().getLiteral(
         "_ui_ceo_current_round",
         {{"current", std::to_string((*first)->round)}, {"last", std::to_string((*last)->round)}});
 }

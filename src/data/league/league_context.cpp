@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/game_type.h"
-#include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
 #include "data/league/league_ports.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 
@@ -21,7 +21,7 @@ int sheetInt(const char* key) {
 }  // namespace
 
 float now() {
-    return ScheduleManager::Instance ? ScheduleManager::Instance->GetTime() : 0.0f;
+    return DB::ports().clock().running() ? DB::ports().clock().GetTime() : 0.0f;
 }
 
 int currentSeason() {

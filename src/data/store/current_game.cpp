@@ -56,7 +56,6 @@ void SaveGame::Load(onLoadDelegate callback) {
 }
 
 bool SaveGame::LoadAndClean(const std::string& path, onLoadDelegate callback) {
-    SaveDataManager::installLoadHook();
     ISaveDataManager* manager = SaveDataManager::Instance();
     if (!manager) {
         engine::Log::error("loadAndClean: there is no save-data manager");

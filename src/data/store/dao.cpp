@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "data/store/save_data_manager.h"
+#include "data/ports/table_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -51,6 +51,9 @@ constexpr std::array<bool, dao_detail::kTableCount> kReadOnly{
 constexpr int kListed = 0
 #define VANTARO_TABLE(name, group) +1
 #include "data/store/table_list.inc"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/member_state.h"
 #undef VANTARO_TABLE
     ;
 static_assert(kListed == dao_detail::kTableCount, "the game database has 134 tables");
@@ -83,9 +86,12 @@ std::string_view trimLineEnds(std::string_view line) {
     return line.substr(b, e - b);
 }
 
-DAO::LoadGameHook& loadGameHook() {
-    static DAO::LoadGameHook hook;
-    return hook;
+// What the rules cache from the tables is read again from the next tables: a new or emptied hub
+// drops the caches (a load into the hub keeps them).
+void dropCaches() {
+    CGamer_Data_CeoDAO::dropTierCache();
+    CCeo_Gamer_Tactic_DomainDAO::dropMultiplierCache();
+    CCeo_My_TeamMembers_StateDAO::dropIconCaches();
 }
 
 std::optional<std::string> loadDatabaseResource(const std::string& path) {
@@ -210,35 +216,27 @@ std::string DAO::getSaveGameData() {
 void DAO::createEmpty() {
     for (const auto& t : dao_detail::tableOps())
         t.createEmpty();
+    dropCaches();
 }
 
 void DAO::Clean() {
     const auto& ops = dao_detail::tableOps();
     for (int i = 0; i < dao_detail::kReadOnlyCount; ++i)
         ops[static_cast<size_t>(i)].clean();
+    dropCaches();
 }
 
 void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
     onLoadDelegate done = [onLoadGame = std::move(onLoadGame)] {
         if (onLoadGame) onLoadGame();
     };
-    if (auto& hook = loadGameHook()) {
-        hook(path, std::move(done));
-        return;
-    }
-    if (ISaveDataManager* manager = SaveDataManager::Instance())
-        manager->LoadGame(path, std::move(done));
-    else
-        engine::Log::error("loadAndClean: there is no save-data manager");
-}
-
-void DAO::setLoadGameHook(LoadGameHook hook) {
-    loadGameHook() = std::move(hook);
+    ports().saveLoad().LoadGame(path, std::move(done));
 }
 
 void DAO::reset() {
     for (const auto& t : dao_detail::tableOps())
         t.drop();
+    dropCaches();
 }
 
 }  // namespace DB

@@ -73,11 +73,6 @@ class DAO {
     // Loads the game stored at `path` through the save-data manager, then calls `onLoadGame`.
     static void loadAndClean(const std::string& path, onLoadDelegate onLoadGame);
 
-    // How loadAndClean reaches the save-data manager; without a hook it asks
-    // SaveDataManager::Instance().
-    using LoadGameHook = std::function<void(const std::string& path, onLoadDelegate onDone)>;
-    static void setLoadGameHook(LoadGameHook hook);
-
     // Drops every access object: each slot is an empty table again, as before the first load.
     static void reset();
 };

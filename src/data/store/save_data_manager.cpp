@@ -390,15 +390,6 @@ std::atomic<bool> shuttingDown{false};
 
 }  // namespace
 
-void SaveDataManager::installLoadHook() {
-    DAO::setLoadGameHook([](const std::string& path, DAO::onLoadDelegate onDone) {
-        if (ISaveDataManager* manager = Instance())
-            manager->LoadGame(path, std::move(onDone));
-        else
-            engine::Log::error("loadAndClean: there is no save-data manager");
-    });
-}
-
 ISaveDataManager* SaveDataManager::Instance() {
     if (shuttingDown) {
         engine::Log::warning("SaveDataManager is already destroyed. Returning null");

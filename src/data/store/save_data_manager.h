@@ -129,9 +129,6 @@ class SaveDataManager : public SaveDataManagerStandalone {
     static void markShuttingDown();
     // Destroys the instance and clears the shutting-down flag (tests only).
     static void resetForTesting();
-    // Lets the table hub's loadAndClean load through Instance(). Start-up calls it (the
-    // executable and the test runner); the game's own loads call it again, which is harmless.
-    static void installLoadHook();
 };
 
 }  // namespace DB

@@ -8,6 +8,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
@@ -21,7 +22,6 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
-#include "ui/frontend/loading.h"
 
 namespace DB {
 namespace fs = std::filesystem;
@@ -360,12 +360,12 @@ void SaveGame::LoadSlot(const SaveGameSlotData& slot) {
 }
 
 void SaveGame::LoadSlotFilename(const std::string& path) {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     Reset();
     ISaveDataManager* files = manager();
     if (!files || (!path.empty() && !isInside(path, files->GetSaveDataPath()))) {
         engine::Log::error("Save file \"" + printable(path) + "\" is not in the saves folder");
-        Loading::Hide();
+        corePorts().screens().LoadingHide();
         return;
     }
     bool loaded = LoadAndClean(path, [] {
@@ -373,7 +373,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         auto rows = DAO::Save_Game_Data->fill();
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
-            Loading::Hide();
+            corePorts().screens().LoadingHide();
             return;
         }
         CSave_Game_DataPtr row = rows->front();
@@ -381,7 +381,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
             engine::Log::warning("Save version \"" + printable(row->LastGameVersion.str()) +
                                  "\" is not a version number");
         if (CompareVersions(row->LastGameVersion.str(), kOldestLoadableVersion) < 0) {
-            Loading::Hide();
+            corePorts().screens().LoadingHide();
             return;
         }
         engine::Log::info(
@@ -398,7 +398,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         }
         SceneLoader::LoadScene(scene);
     });
-    if (!loaded) Loading::Hide();
+    if (!loaded) corePorts().screens().LoadingHide();
 }
 
 void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
@@ -418,7 +418,7 @@ void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
 // ---- Games ----
 
 void SaveGame::CreateNewGame(GameType type) {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     Reset();
     DAO::Clean();
     DestroyDatabasePersistor();
@@ -449,17 +449,17 @@ void SaveGame::ResetSceneLoad() {
 }
 
 bool SaveGame::RestoreGameOverCheckpoint() {
-    Loading::Show();
+    corePorts().screens().LoadingShow();
     ISaveDataManager* files = manager();
     std::string realGamePath;
     if (!files || !files->RestoreGameOverCheckpoint(GameID(), realGamePath)) {
         engine::Log::error("There is no game-over checkpoint of game \"" + printable(GameID()) +
                            "\" to restore; the save is left as it is");
-        Loading::Hide();
+        corePorts().screens().LoadingHide();
         return false;
     }
     if (!LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); })) {
-        Loading::Hide();
+        corePorts().screens().LoadingHide();
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "data/club/sponsor_state.h"
 #include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
+#include "support/stand_in_house.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(DataManagerTest, EachNewDayCountsOnce) {
 
 TEST_F(DataManagerTest, HouseTimeStartsAgainInEachNewHouse) {
     int house = 2;
-    GameMode_DataManager::hooks().currentHouseId = [&] { return house; };
+    StandInHouse::install([&] { return house; });
     EXPECT_TRUE(dm->checkResetHistoryTime());
     EXPECT_FALSE(dm->checkResetHistoryTime());
     house = 3;
@@ -124,16 +125,20 @@ TEST_F(DataManagerTest, HouseTimeStartsAgainInEachNewHouse) {
 }
 
 TEST_F(DataManagerTest, SponsorRelationChangesCountWhatWasActuallyMade) {
-    float checkedWith = -1;
-    GameMode_DataManager::hooks().checkSponsorRelation = [&](float old, DB::CCeo_Sponsor_State&) {
-        checkedWith = old;
-    };
     DB::CCeo_Sponsor_State state;
     state.team_relation = 95;
+    engine::LogCapture log;
     dm->ChangeTeamRelation(state, 20);
     EXPECT_EQ(state.team_relation, 100);
     EXPECT_EQ(state.this_week_relationship_difference, 5);
-    EXPECT_EQ(checkedWith, 95);
+    EXPECT_FALSE(log.containsPart("LOW_RELATION"));
+    // The sponsor check sees the relation from before the change: 35 to 25 crosses the limit.
+    state.team_relation = 35;
+    dm->ChangeTeamRelation(state, -10);
+    EXPECT_EQ(state.team_relation, 25);
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error, "NOT BUILT: Ckyn_mail_dataDAO.generateMail") ||
+        log.contains(engine::LogLevel::Warning, "No LOW_RELATION mail template"));
 }
 
 TEST_F(DataManagerTest, PlayerNamePrefersTheCharacterBio) {

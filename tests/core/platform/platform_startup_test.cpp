@@ -17,7 +17,11 @@ class PlatformStartupTest : public GameCoreTest {
         rt().registerScene("Splash", [initialiser, withSplash](engine::Scene&) {
             auto* object = engine::GameObject::create("Splash");
             auto* manager = object->addComponent<PlatformInicializationManager>();
-            if (withSplash) manager->splash = object->addComponent<Splashscreen>();
+            if (withSplash)
+                manager->splashStart =
+                    [target = engine::Ref<Splashscreen>(object->addComponent<Splashscreen>())] {
+                        if (target) target->CountToMoveToScene();
+                    };
             manager->Inicializators = {"", initialiser};
         });
     }

@@ -192,11 +192,9 @@ TEST_F(CalendarTest, FreeHoursUntilTheNextStop) {
     ScheduleManager::hooks().nextMatchTime = [this] {
         return std::optional<float>(clock->GetTime() + 0.5f);
     };
-    ScheduleManager::hooks().nextSponsorEventTime = [this] {
-        return std::optional<float>(clock->GetTime() + 0.025f);
-    };
     EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextMatch(), 12, 1e-2);
-    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 0.6f, 1e-2);
+    // The nearest of dinner, the match and the sponsor event (none here).
+    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 1.5f, 1e-2);
     placeAt(*clock, GameDate(2018, 5, 16, 23, 0));
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilDinner(), -1);
 }

@@ -19,7 +19,7 @@ TEST(Shuffle, SwapsEachDrawWithTheLastUnshuffledPlace) {
     for (int k : {0, 2, 0})
         source->pushInt(k);
     auto* script = source.get();
-    Extensions::setRng(std::move(source));
+    engine::Random::setSource(std::move(source));
     std::vector<char> list = {'a', 'b', 'c', 'd'};
     // k=0 swaps places 0 and 3, k=2 places 2 and 2, k=0 places 0 and 1.
     Extensions::Shuffle(list);
@@ -32,7 +32,6 @@ TEST(Shuffle, SwapsEachDrawWithTheLastUnshuffledPlace) {
     script->pushInt(0);
     Extensions::Shuffle(flags);
     EXPECT_EQ(flags, (std::vector<bool>{false, true}));
-    Extensions::setRng(nullptr);
 }
 
 TEST(GetOneIndexRandom, DrawsInProportionToTheWeights) {

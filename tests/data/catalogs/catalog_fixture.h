@@ -57,7 +57,6 @@ class CatalogTest : public ::testing::Test {
         engine::Log::setConsoleEnabled(false);
         resetAll();
         engine::Random::seed(7);
-        Extensions::setRng(std::make_unique<engine::SeededRandomSource>(11));
         CurrentGameType::set(GameType::CEO_MODE);
         DB::DAO::createEmpty();
     }
@@ -77,8 +76,6 @@ class CatalogTest : public ::testing::Test {
         UICurtain::resetForTesting();
         InputEventManager::resetForTesting();
         DB::DAO::reset();
-        DB::CCeo_Gamer_Tactic_DomainDAO::resetMultiplierForTesting();
-        DB::CGamer_Data_CeoDAO::resetTierCacheForTesting();
     }
 
     static void load(const std::string& text) { DB::DAO::loadDinData(text); }

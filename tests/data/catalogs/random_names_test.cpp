@@ -28,10 +28,7 @@ class RandomNames : public ::testing::Test {
                                 "4\tLopez\t2\t\n5\tAdams\t1\t\n\n"
                                 "###Randonmatic_Nick_Male\nid\t\nson\t\nspy\t\nzebra\t\n\n"));
     }
-    void TearDown() override {
-        DAO::reset();
-        Extensions::setRng(nullptr);
-    }
+    void TearDown() override { DAO::reset(); }
 
     static std::vector<std::string> names(const Surnames::List& list) {
         std::vector<std::string> out;
@@ -96,7 +93,7 @@ TEST_F(RandomNames, ShuffleTakesEveryMatchAndLeavesTheTableAlone) {
     auto draws = std::make_unique<engine::ScriptedRandomSource>();
     draws->pushInt(0);
     draws->pushInt(0);
-    Extensions::setRng(std::move(draws));
+    engine::Random::setSource(std::move(draws));
     auto list = DAO::Randonmatic_Human_Surnames->FillData(
         [](const Row& r) { return r.country == 1; }, nullptr, 1, true);
 

@@ -19,13 +19,13 @@ namespace {
 
 class ShippedNegotiationData : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    // The shipped texts, loaded anew for each test (the test runner empties the hub between
+    // tests).
+    void SetUp() override {
         engine::Log::setConsoleEnabled(false);
         engine::Resources::setRoot({});
-        DAO::reset();
         DAO::loadDefaultEst();
     }
-    static void TearDownTestSuite() { DAO::reset(); }
 };
 
 TEST_F(ShippedNegotiationData, GamerBandsCoverEveryLevelInOrder) {

@@ -11,6 +11,7 @@
 #include "data/catalogs/special_stories.h"
 #include "data/club/club_state_fixture.h"
 #include "data/league/contracts.h"
+#include "support/stand_in_house.h"
 
 namespace DB {
 namespace {
@@ -47,13 +48,8 @@ class SpecialStoriesTest : public ClubStateTest {
         load(storiesText());
         setHouse(1);
     }
-    void TearDown() override {
-        GameMode_DataManager::hooks() = {};
-        ClubStateTest::TearDown();
-    }
-
     static void setHouse(int house) {
-        GameMode_DataManager::hooks().currentHouseId = [house] { return house; };
+        StandInHouse::install([house] { return house; });
     }
 
     // The ids of the stories that many seeded draws give, in ascending order.

@@ -22,13 +22,13 @@ namespace {
 
 class ShippedGamerData : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    // The shipped texts, loaded anew for each test (the test runner empties the hub between
+    // tests).
+    void SetUp() override {
         engine::Log::setConsoleEnabled(false);
         engine::Resources::setRoot({});
-        DAO::reset();
         DAO::loadDefaultEst();
     }
-    static void TearDownTestSuite() { DAO::reset(); }
 
     // The keys of the table's named fields that the data leaves empty.
     template <class Table>

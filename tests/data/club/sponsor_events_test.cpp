@@ -130,13 +130,20 @@ TEST_F(SponsorEventsTest, NoNextEventWithoutACurrentLeague) {
 }
 
 TEST_F(SponsorEventsTest, TheClockCountsFreeHoursUntilTheNextEvent) {
-    connectSponsorServices();
-    GameMode_DataManager::hooks().checkSponsorRelation = nullptr;
     addMatch(0);
     addMatch(60);
     addEvent(12.5f);
     setNow(10);
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilNextSponsorEvent(), 60);
+}
+
+TEST_F(SponsorEventsTest, ANearSponsorEventIsTheClocksNextStop) {
+    addMatch(0);
+    addMatch(60);
+    addEvent(10.025f);
+    setNow(10);
+    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextSponsorEvent(), 0.6f, 1e-2);
+    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 0.6f, 1e-2);
 }
 
 TEST_F(SponsorEventsTest, ClearDeletesEveryRow) {

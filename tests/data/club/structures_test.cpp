@@ -12,6 +12,7 @@
 #include "data/club/structures.h"
 #include "data/club/team_tasks.h"
 #include "house/house_structure_events.h"
+#include "support/stand_in_house.h"
 
 namespace DB {
 namespace {
@@ -71,7 +72,6 @@ class StructuresTest : public ClubStateTest {
         load(catalogText());
     }
     void TearDown() override {
-        GameMode_DataManager::hooks() = {};
         SceneLoader::resetForTesting();
         ClubStateTest::TearDown();
     }
@@ -83,7 +83,7 @@ class StructuresTest : public ClubStateTest {
         engine::Runtime::get().registerScene(sceneName, [](engine::Scene&) {});
         engine::Runtime::get().loadScene(sceneName);
         engine::GameObject::create("Bus")->addComponent<GameMode_EventManager>();
-        GameMode_DataManager::hooks().currentHouseId = [houseId] { return houseId; };
+        StandInHouse::install([houseId] { return houseId; });
     }
 
     void setLevels(float n) { DAO::Ceo_GameBalance->gb_upgrade_levels_amount.row()->value = n; }
@@ -188,7 +188,7 @@ TEST_F(StructuresTest, TheTotalLevelRunsOnAcrossHouses) {
     for (Case c : {Case{2, false, 3, 3}, Case{2, true, 1, 6}, Case{3, false, 0, 5}}) {
         SCOPED_TRACE(c.expected);
         enterHouse(1, "House_Team_Garage");
-        GameMode_DataManager::hooks().currentHouseId = [c] { return c.house; };
+        StandInHouse::install([c] { return c.house; });
         DAO::Ceo_Structures->clear();
         auto row = std::make_shared<CCeo_Structures>();
         row->id = c.evolved ? 21 : 11;
@@ -302,7 +302,7 @@ TEST_F(StructuresTest, EvolvingEverythingInTheLastHouseCompletesTheFullEquipment
 TEST_F(StructuresTest, EvolvingEverythingBeforeTheLastHouseCompletesNothing) {
     enterHouse(5, "House_Team_Scifi");
     auto* challenges = startClubMode();
-    GameMode_DataManager::hooks().currentHouseId = [] { return 4; };
+    StandInHouse::install([] { return 4; });
     CCeo_StructuresDAO::checkInitUpgrades();
     for (const auto& id : kTasks)
         CCeo_StructuresDAO::EvolveStructure(id);

@@ -144,7 +144,7 @@ TEST_F(LeagueTest, GamerTierBoundariesAreInclusive) {
     load(tableSection(
         "Ceo_GameBalance", {"id", "value"},
         {{"gb_midtier_gamers_min_level", "60"}, {"gb_toptier_gamers_min_level", "75"}}));
-    CGamer_Data_CeoDAO::resetTierCacheForTesting();
+    CGamer_Data_CeoDAO::dropTierCache();
     struct Case {
         int skill;
         CEOGamerTier tier;

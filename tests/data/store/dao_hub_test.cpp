@@ -21,7 +21,6 @@ class StoreHub : public ::testing::Test {
     void SetUp() override { DAO::reset(); }
     void TearDown() override {
         DAO::reset();
-        SaveDataManager::installLoadHook();
         engine::Resources::setRoot({});
     }
 };
@@ -264,7 +263,6 @@ TEST_F(StoreHub, NamedRowsAreBoundAfterEveryLoad) {
 
 TEST_F(StoreHub, LoadAndCleanGoesThroughTheSaveDataManager) {
     // A path that names no file loads the default new-game state, then calls back.
-    DAO::setLoadGameHook(nullptr);
     DAO::loadDinData("###Calendar\nid\ttype\n77\t1\n");
     bool called = false;
     DAO::loadAndClean("false_bd_for_teamdata", [&] {
@@ -274,15 +272,6 @@ TEST_F(StoreHub, LoadAndCleanGoesThroughTheSaveDataManager) {
     EXPECT_TRUE(called);
     EXPECT_EQ(DAO::Calendar->getByid(77), nullptr);  // the store was created anew
 
-    called = false;
-    std::string seenPath;
-    DAO::setLoadGameHook([&](const std::string& path, DAO::onLoadDelegate done) {
-        seenPath = path;
-        done();
-    });
-    DAO::loadAndClean("false_bd_for_teamdata", [&] { called = true; });
-    EXPECT_EQ(seenPath, "false_bd_for_teamdata");
-    EXPECT_TRUE(called);
     DAO::loadAndClean("x", nullptr);  // no completion step: nothing to call
 }
 

@@ -1,8 +1,8 @@
 // NOT BUILT: the mail generators of the league tables. Each logs an error beginning
 // "NOT BUILT:" until the league tables bring them.
 
-#include "data/league/mail_templates.h"
 #include "data/league/mails.h"
+#include "data/league/mail_templates.h"
 #include "engine/core/log.h"
 
 namespace DB {

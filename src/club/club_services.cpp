@@ -1,0 +1,64 @@
+#include "club/club_services.h"
+
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_finances.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/analytics/my_analytics.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
+#include "core/scene/scene_loader.h"
+
+DB::ClubTeam* ClubModePort::team() {
+    return GameMode_CEOTeam::Get();
+}
+
+void ClubModePort::restoreTeamPressetTask() {
+    if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get()) timer->restoreTeamPressetTask();
+}
+
+void ClubModePort::ProcesarMovimientoDeDinero(FinancesType type, float amount,
+                                              const std::string& related_id, bool setProcessed,
+                                              bool checkTutorialHistoryBlock) {
+    if (GameMode_Finances* finances = GameMode_Finances::Get())
+        finances->ProcesarMovimientoDeDinero(type, amount, related_id, setProcessed,
+                                             checkTutorialHistoryBlock);
+}
+
+bool GameSessionPort::CompleteChallenge(
+    const std::shared_ptr<DB::CList_Challenges_Marvek>& challenge, bool clubModeOnly) {
+    GameMode_Base* mode = clubModeOnly ? GMCEO::Get() : GameMode_Base::Get();
+    GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
+    if (!challenges) return false;
+    challenges->CompleteChallenge(challenge);
+    return true;
+}
+
+bool GameSessionPort::playerManageEvent(const BaseEventPtr& e) {
+    GameMode_Base* mode = GameMode_Base::Get();
+    PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    if (!player) return false;
+    player->ManageEvent(e);
+    return true;
+}
+
+std::string GameSessionPort::GetPlayerName() {
+    GameMode_Base* mode = GameMode_Base::Get();
+    PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    return player ? player->GetPlayerName() : std::string();
+}
+
+std::optional<int> GameSessionPort::getCEOTeamId() {
+    if (GameMode_DataManager* data = DM::Get()) return data->getCEOTeamId();
+    return std::nullopt;
+}
+
+std::string GameSessionPort::ActualSceneName() {
+    return std::string(enumNameView(SceneLoader::ActualScene()));
+}
+
+void GameSessionPort::LogUpgradeSkill(int skillNum) {
+    MyAnalytics::LogUpgradeSkill(skillNum);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The club mode's side of the table rules' ports: its team, timer and finances, and the
+// running game mode's challenges, player, data manager and scene.
+
+#include "data/ports/table_ports.h"
+
+class ClubModePort : public DB::ClubPort {
+  public:
+    DB::ClubTeam* team() override;
+    void restoreTeamPressetTask() override;
+    void ProcesarMovimientoDeDinero(FinancesType type, float amount, const std::string& related_id,
+                                    bool setProcessed, bool checkTutorialHistoryBlock) override;
+};
+
+class GameSessionPort : public DB::SessionPort {
+  public:
+    bool CompleteChallenge(const std::shared_ptr<DB::CList_Challenges_Marvek>& challenge,
+                           bool clubModeOnly) override;
+    bool playerManageEvent(const BaseEventPtr& e) override;
+    std::string GetPlayerName() override;
+    std::optional<int> getCEOTeamId() override;
+    std::string ActualSceneName() override;
+    void LogUpgradeSkill(int skillNum) override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the table rules need of the localisation: texts by key.
+
+#include <string>
+#include <string_view>
+
+#include "core/localization/locale_labels.h"
+
+namespace DB {
+
+class TextPort {
+  public:
+    virtual ~TextPort() = default;
+    virtual std::string getLiteral(std::string_view key) = 0;
+    virtual std::string getLiteral(std::string_view key, const LocaleLabels& labels) = 0;
+};
+
+class NotBuiltTextPort : public TextPort {
+  public:
+    std::string getLiteral(std::string_view key) override;
+    std::string getLiteral(std::string_view key, const LocaleLabels& labels) override;
+};
+
+}  // namespace DB
