@@ -63,11 +63,6 @@ void addFigures(DB::Ckyn_profile& profile, int kills, int deaths, int assists, b
     profile.ranking_exp = std::max(0, profile.ranking_exp);
 }
 
-bool isKnockOut(const std::string& type) {
-    return type == "CorvelCup" || type.find("Playoff") != std::string::npos ||
-           type.find("Qualifier") != std::string::npos;
-}
-
 void logMatchError(const DB::Ckyn_league_match_data& match) {
     engine::Log::error("ERROR EN MATCH round " + str(match.round) + "  row " + str(match.idRow) +
                        "  team 1, 2 : " + str(match.idTeam1) + "   " + str(match.idTeam2));
@@ -76,6 +71,11 @@ void logMatchError(const DB::Ckyn_league_match_data& match) {
 constexpr const char* kTutorialLine = "Estamos en tutorial casa Garage -> No actualizamos Profile ";
 
 }  // namespace
+
+bool KYNTeamManager::isKnockOutType(const std::string& type) {
+    return type == "CorvelCup" || type.find("Playoff") != std::string::npos ||
+           type.find("Qualifier") != std::string::npos;
+}
 
 KYNTeamManager& KYNTeamManager::Instance() {
     static KYNTeamManager instance;
@@ -117,14 +117,20 @@ void KYNTeamManager::updateTeamsAfterMatch(const DB::Ckyn_team_dataPtr& team1,
         standing2->wins += 1;
         standing1->defeats += 1;
     }
-    if (isKnockOut(type)) {
+    bool knockOut = isKnockOutType(type);
+    if (knockOut) {
         assignTeamToNextMatch(match);
         (team1Won ? standing2 : standing1)->eliminated = true;
     }
-    if (league->finished) giveCupToTeamMembers(team1Won ? *team1 : *team2);
+    // The final's winner takes the cup. A league's cup goes to its leader once the last
+    // match's points are booked (the booking does that in the club modes); the winner of the
+    // last match is not the champion.
+    bool clubMode = DB::league_context::isClubMode();
+    if (league->finished && (knockOut || !clubMode))
+        giveCupToTeamMembers(team1Won ? *team1 : *team2);
 
     int clubId = DB::league_context::clubTeamStateId();
-    if (DB::league_context::isClubMode() && clubId != match.idTeam1 && clubId != match.idTeam2) {
+    if (clubMode && clubId != match.idTeam1 && clubId != match.idTeam2) {
         int mvp = engine::Random::Range(0, 5);
         for (size_t i = 0; i < n; ++i) {
             int kills = 0, deaths = 0, assists = 0;

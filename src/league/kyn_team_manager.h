@@ -3,6 +3,8 @@
 // Applies one finished league match to the league world: standings, the knock-out advance,
 // cups, the computer gamers' invented match figures, the club match's real figures and Elo.
 
+#include <string>
+
 #include "data/catalogs/gamer_data.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
@@ -15,7 +17,8 @@ class KYNTeamManager {
     static KYNTeamManager& Instance();
 
     // Standings games, wins and defeats, the knock-out advance, the cups of a finished
-    // competition and, for two computer teams in the club modes, their starters' figures.
+    // knock-out competition (outside the club modes of any competition) and, for two computer
+    // teams in the club modes, their starters' figures.
     // Nothing changes when a team id is 0 or a team has no standings row in the competition.
     void updateTeamsAfterMatch(const DB::Ckyn_team_dataPtr& team1,
                                const DB::Ckyn_team_dataPtr& team2,
@@ -29,6 +32,8 @@ class KYNTeamManager {
     // The match's winner into the next round's match of a knock-out competition.
     void assignTeamToNextMatch(const DB::Ckyn_league_match_data& match);
     void giveCupToTeamMembers(const DB::Ckyn_team_data& team);
+    // Whether a competition of that type is played by knock-out (its losers are eliminated).
+    static bool isKnockOutType(const std::string& type);
     void updateIAProfileAfterMatch(const DB::CGamer_Data_CeoPtr& gamer, int kills, int deaths,
                                    int assists, const DB::Ckyn_league_match_data& match,
                                    bool winner, bool isMvp);

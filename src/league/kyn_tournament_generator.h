@@ -68,7 +68,8 @@ class KYNTournamentGenerator {
     void resolveMyMatch(bool forceAutolose);
     // Books a decided match: club records, standings, Elo, team and gamer experience and the
     // end of its league. A match without a competition (a warm-up) books the club's records
-    // only. The club's season end waits until the club has no unfinished league left.
+    // only. A finished league's cup goes to its leader; the club's season end waits until the
+    // club has no unfinished league left.
     void processEndMatch(const DB::Ckyn_league_match_dataPtr& match);
     void applyRankingExpToMembers(const DB::Ckyn_team_data& team, float exp);
     // Asks the club flow for the end of league while the league period runs.

@@ -104,6 +104,10 @@ void KYNTournamentGenerator::processEndMatch(const DB::Ckyn_league_match_dataPtr
     if (clubMode) bookStandings(match);
 
     if (league->finished) {
+        if (clubMode && !KYNTeamManager::isKnockOutType(league->type.str())) {
+            auto leaders = DB::Ckyn_team_dataDAO::getTeamDataInLeague(league->id, 1);
+            if (!leaders.empty()) teams.giveCupToTeamMembers(*leaders.front());
+        }
         bookClubSeasonEnd(*league);
         if (clubMode) {
             checkCeoExperienceEndLeagues(*league);

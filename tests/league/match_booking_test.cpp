@@ -248,3 +248,37 @@ TEST_F(MatchBookingTest, OverdueClubMatchesAreWonOldestFirst) {
     EXPECT_EQ(now->idTeamWinner, 0);
     EXPECT_EQ(standing(1, 25)->wins, 2);
 }
+
+TEST_F(MatchBookingTest, AFinishedDivisionGivesItsCupToTheLeaderNotToTheLastWinner) {
+    club->teamId = 25;
+    addLeague(1);
+    addStanding(1, 25, 100);
+    addStanding(1, 26);
+    addStanding(1, 27);
+    auto last = addMatch(1, 26, 27, 19);
+    last->idTeamWinner = 27;
+    last->scoreTeam2 = 2;
+    generator.processEndMatch(last);
+    ASSERT_TRUE(DAO::kyn_league_data->getByid(1)->finished);
+    EXPECT_EQ(profile(25, 1)->stats_total_cups, 1);
+    EXPECT_EQ(profile(25, 5)->stats_total_cups, 1);
+    EXPECT_EQ(profile(27, 1)->stats_total_cups, 0);
+    EXPECT_EQ(DAO::Ceo_Season_History_Ceo->getByseason(1)->cups, 1);
+    EXPECT_EQ(season->memberAwards, std::vector<std::string>{"win_any_champions_Final"});
+    EXPECT_EQ(season->pending,
+              std::vector<CEOPendingSpecialState>{CEOPendingSpecialState::LeagueEnd});
+}
+
+TEST_F(MatchBookingTest, TheFinalsWinnerTakesAKnockOutCup) {
+    addLeague(1, "HalvrenPlayoff");
+    addStanding(1, 25);
+    addStanding(1, 26);
+    auto final = addMatch(1, 25, 26, 19, 0, 3);
+    final->idTeamWinner = 26;
+    generator.processEndMatch(final);
+    EXPECT_EQ(profile(26, 1)->stats_total_cups, 1);
+    EXPECT_EQ(profile(25, 1)->stats_total_cups, 0);
+    EXPECT_TRUE(standing(1, 25)->eliminated);
+    // The competition's award goes to its standings leader, the winner on points.
+    EXPECT_EQ(DAO::kyn_team_data->getByid(26)->ranking_exp, 30 + 800);
+}
