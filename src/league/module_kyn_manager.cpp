@@ -40,8 +40,15 @@ void Module_KYNManager::prepareCalendars() {
 
 void Module_KYNManager::checkMatchesNegativeTime() {
     auto& generator = KYNTournamentGenerator::Instance();
+    bool computerMatchesDecided = false;
     while (auto match = DB::Ckyn_league_dataDAO::getMyNextMatch()) {
         if (!(DB::league_context::now() > match->date)) break;
+        // The computer matches of the missed days first, as on a played match day: a missed
+        // last match must not end the club's season before the other divisions end theirs.
+        if (!computerMatchesDecided) {
+            generator.resolveMatches();
+            computerMatchesDecided = true;
+        }
         // A match that stays undecided would come back at once.
         int before = match->idTeamWinner;
         generator.TEST__winMyAIMatch(match);

@@ -17,7 +17,8 @@ class Module_KYNManager : public ModuleBase {
     // Replaces every KYN_MATCH_DAY entry by one on the next computer match, when there is one.
     static void prepareCalendars();
     // Wins every club match dated before now for the club, oldest first, and asks for the end
-    // of league when the last one finishes its league.
+    // of league when the last one finishes its league. The computer matches due by now are
+    // decided first.
     static void checkMatchesNegativeTime();
 
     // Called from the club's new-game and team-change steps; they have nothing to do.

@@ -7,6 +7,7 @@
 
 #include "data/club/season_history.h"
 #include "league/kyn_team_inscriber.h"
+#include "league/module_kyn_manager.h"
 #include "season_fixture.h"
 
 using namespace DB;
@@ -63,6 +64,31 @@ TEST_F(SeasonPlayTest, ASeasonPlaysOutAndEveryStandingsScoreIsItsWinsAndDefeats)
     KYNTeamInscriber::changeTeamsDivision();
     for (const auto& [division, teams] : teamsPerDivision())
         EXPECT_EQ(teams, 12) << division;
+
+    generator.processWeekRankingExp();
+    generator.processWeekRankingExp();
+    for (const auto& team : *DAO::kyn_team_data->fill())
+        EXPECT_EQ(team->ranking_increment, 0);
+}
+
+TEST_F(SeasonPlayTest, AMissedLastMatchEndsTheSeasonAfterEveryDivision) {
+    // The club plays every day but the last; the night after it, its match is overdue.
+    while (auto mine = Ckyn_league_dataDAO::getMyNextMatch()) {
+        if (mine->round == 22) break;
+        setNow(mine->date + 1.0 / 24);
+        generator.resolveMatches();
+        generator.resolveAIMatch(mine, false);
+    }
+    auto last = Ckyn_league_dataDAO::getMyNextMatch();
+    ASSERT_TRUE(last);
+    setNow(last->date + 0.5);
+    Module_KYNManager::checkMatchesNegativeTime();
+    EXPECT_EQ(last->idTeamWinner, kClub);
+    for (const auto& league : DAO::kyn_league_data->fillByedition(1))
+        EXPECT_TRUE(league->finished) << league->type.str();
+    ASSERT_FALSE(season->pending.empty());
+    EXPECT_EQ(season->pending.front(), CEOPendingSpecialState::LeagueEnd);
+    EXPECT_EQ(DAO::Ceo_Season_History_Ceo->getByseason(1)->matches, 22);
 }
 
 TEST_F(SeasonPlayTest, TheClubsSeasonEndsOnlyAfterItsOwnLastMatch) {
