@@ -2,8 +2,10 @@
 // standings, the team records, the gamers' ranking experience, Elo and the awards of a
 // finished league.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/achievements/game_mode_challenges.h"
 #include "core/game_mode/game_mode_base.h"
