@@ -11,6 +11,7 @@
 #include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
 #include "support/stand_in_house.h"
+#include "data/league/mails.h"
 
 namespace {
 

@@ -105,6 +105,12 @@ Generated generateAllTables() {
     int index = 0;
 #define VANTARO_TABLE(name, group) generateSection<C##name>(g, index++, #name);
 #include "data/store/table_list.inc"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
+#include "data/store/calendar.h"
+#include "data/store/challenges.h"
+#include "data/store/player_history_sheet.h"
+#include "data/store/save_game_data.h"
 #undef VANTARO_TABLE
     return g;
 }

@@ -4,6 +4,10 @@
 
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "data/store/calendar.h"
+#include "data/store/challenges.h"
+#include "data/store/player_history_sheet.h"
+#include "data/store/save_game_data.h"
 
 namespace DB {
 namespace {

@@ -1,0 +1,6 @@
+#include "league/kyn_tournament_generator.h"
+
+KYNTournamentGenerator& KYNTournamentGenerator::Instance() {
+    static KYNTournamentGenerator instance;
+    return instance;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The season generator: makes each season's six division leagues with their round-robin
+// fixtures and dates, the season and pre-season records, decides the computer teams' matches,
+// books every decided league match and keeps the weekly world ranking. It holds no state of its
+// own: every operation works on the league tables.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/time/game_date.h"
+#include "data/league/calendars.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
+#include "data/league/kyn_league_type.h"
+#include "data/league/teams.h"
+
+namespace DB {
+class Ckyn_gamer_match_result;
+}
+
+class KYNTournamentGenerator {
+  public:
+    using TeamList = std::vector<DB::Ckyn_team_dataPtr>;
+
+    // The single instance, made on first use.
+    static KYNTournamentGenerator& Instance();
+
+    // --- Season generation ---
+    // The current season's six leagues, its season record, the computer match-day entry and,
+    // when none is pending, the club's first CEO_PLAY_MATCH entry.
+    void generateLeagues();
+    DB::Ckyn_league_dataPtr generateLeague(int edition, KYNLeagueType type,
+                                           KYNConferences conference, int groupp);
+    // Shuffles the teams in place and saves the circle-method fixtures on the league's dates.
+    void generateMatchesForLeague(TeamList& teams, const DB::Ckyn_league_data& league);
+    void generateSeasonData();
+    // Resets the members' manager relations and saves the pre-season record from today.
+    void generatePreSeason();
+
+    // --- Match dates (game days) ---
+    std::vector<float> getMatchDates(KYNLeagueType type, int edition);
+    // The division calendar's dates from today; empty without a calendar row for the type.
+    std::vector<float> getCeoMatchDates(KYNLeagueType type, int edition);
+    // The first match of an older-format calendar row: its week day on or after the first
+    // Monday strictly after `startingDay`, at its hour, moved by its starting week.
+    GameDate getStartingMatchForCalendar(const DB::CKYN_Calendar& row, const GameDate& startingDay);
+    GameDate getStartingDateForLeague(int edition);
+    GameDate getStartingDateForLeague_OLD(int edition);
+    // The first match of the type's first calendar row by id; none without a row.
+    std::optional<GameDate> getStartingDayForLeagueType(KYNLeagueType type, int edition);
+    static bool isMultiMatchType(KYNLeagueType type);
+    static int getMatchAmountInDay(KYNLeagueType type, DayOfWeek day);
+
+    // --- Match days and booking ---
+    // Decides every due computer match of the unfinished leagues, then schedules the next
+    // computer match day.
+    void resolveMatches();
+    // Decides the match without play (with forceMyLose the club loses it), then books it.
+    void resolveAIMatch(const DB::Ckyn_league_match_dataPtr& match, bool forceMyLose);
+    // A computer team's weight against its rival: R ^ ((rival's ranking - its ranking + 12) / 12)
+    // x its level ^ L, with R and L from the balance.
+    static float getAIMatchWeight(const DB::Ckyn_team_data& team, const DB::Ckyn_team_data& rival);
+    // Decides the match so that the club wins it, then books it.
+    void TEST__winMyAIMatch(const DB::Ckyn_league_match_dataPtr& match);
+    // Decides the club's next match without play; nothing, with a warning, without one.
+    void resolveMyMatch(bool forceAutolose);
+    // Books a decided match: club records, standings, Elo, team and gamer experience and the
+    // end of its league. A match without a competition (a warm-up) books the club's records
+    // only. A finished league's cup goes to its leader; the club's season end waits until the
+    // club has no unfinished league left.
+    void processEndMatch(const DB::Ckyn_league_match_dataPtr& match);
+    void applyRankingExpToMembers(const DB::Ckyn_team_data& team, float exp);
+    // Asks the club flow for the end of league while the league period runs.
+    void checkCreateNextLeague(const DB::Ckyn_league_data& league);
+    void checkCeoExperienceEndLeagues(const DB::Ckyn_league_data& league);
+    void increaseEndLeagueExperiences(const DB::Ckyn_league_match_data& match,
+                                      const DB::Ckyn_league_data& league);
+
+    // --- Weekly world ranking ---
+    // Places gained since the last run for every team and every region's starters.
+    void processWeekRankingExp();
+
+  private:
+    // The club's records of one of its matches: season record, sponsors, experience, money.
+    void bookClubMatch(const DB::Ckyn_league_match_data& match, int clubId);
+    // The standings, team records and gamer experience of a league match (club modes).
+    void bookStandings(const DB::Ckyn_league_match_data& match);
+    // The season end of the club: its season record and the end-of-league request.
+    void bookClubSeasonEnd(const DB::Ckyn_league_data& league);
+};
