@@ -82,18 +82,27 @@ LaneFight CEOGameInfo::getPositionLane(CEOPosition position) {
     }
 }
 
-std::vector<CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
+std::span<const CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
+    static constexpr CEOPosition top[] = {CEOPosition::Top};
+    static constexpr CEOPosition mid[] = {CEOPosition::Mid};
+    static constexpr CEOPosition bottom[] = {CEOPosition::Bot_Carry, CEOPosition::Bot_Support};
+    static constexpr CEOPosition jungle[] = {CEOPosition::Jungler};
     switch (lane) {
         case LaneFight::TOP_LANE:
-            return {CEOPosition::Top};
+            return top;
         case LaneFight::MID_LANE:
-            return {CEOPosition::Mid};
+            return mid;
         case LaneFight::BOTTOM_LANE:
-            return {CEOPosition::Bot_Carry, CEOPosition::Bot_Support};
+            return bottom;
         case LaneFight::DRAGON_LANE:
-            return {CEOPosition::Jungler};
+            return jungle;
     }
     return {};
+}
+
+std::vector<CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
+    auto positions = lanePositions(lane);
+    return {positions.begin(), positions.end()};
 }
 
 LaneFight CEOGameInfo::getHeroLane(const DB::CCeo_List_Heroes& hero) {

@@ -4,6 +4,7 @@
 // and icons, hero sprites, and a five-level rating of a coming match.
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class CEOGameInfo {
     static std::string GetPositionName(int position, bool shortName = false);
     static LaneFight getPositionLane(CEOPosition position);
     static std::vector<CEOPosition> getPositionsForLane(LaneFight lane);
+    // The same positions as a view of a constant table (the match engine's hot path).
+    static std::span<const CEOPosition> lanePositions(LaneFight lane);
     // By the hero's flags: Top, then Mid, then Jungler; any other hero plays the bottom lane.
     static LaneFight getHeroLane(const DB::CCeo_List_Heroes& hero);
     // A lane outside the table logs "NO HAY LANE: " and its name and gives the top lane's.

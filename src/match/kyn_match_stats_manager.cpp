@@ -41,7 +41,7 @@ Map& orDefault(std::optional<Map>& map, Make make) {
 GamerAttributesList laneEntries(const MatchTeamRoundStatsPtr& stats, LaneFight lane) {
     GamerAttributesList entries;
     if (!stats) return entries;
-    auto positions = CEOGameInfo::getPositionsForLane(lane);
+    auto positions = CEOGameInfo::lanePositions(lane);
     for (const auto& gamer : stats->gamerTotalAtts)
         for (CEOPosition position : positions)
             if (gamer->position == position) {

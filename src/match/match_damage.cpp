@@ -145,7 +145,7 @@ MatchRoundResult& KYNMatchSimulator::applyDamageToBuildings(MatchRoundResult& ro
                                 false);
                 }
             }
-            auto lanePositions = CEOGameInfo::getPositionsForLane(lane);
+            auto lanePositions = CEOGameInfo::lanePositions(lane);
             for (const auto& gamer : damaged.gamerTotalAtts)
                 for (CEOPosition position : lanePositions)
                     if (gamer->position == position) gamer->lostTurretLastTurn = true;

@@ -57,7 +57,7 @@ bool holdsSkill(const MatchGamerTotalAttributes& gamer, HeroSkillType type) {
 GamerAttributesList KYNMatchSimulator::FetchRelevantGamers(const GamerAttributesList& allTeamGamers,
                                                            LaneFight lane) {
     GamerAttributesList lanes;
-    for (CEOPosition position : CEOGameInfo::getPositionsForLane(lane)) {
+    for (CEOPosition position : CEOGameInfo::lanePositions(lane)) {
         auto it =
             std::find_if(allTeamGamers.begin(), allTeamGamers.end(),
                          [position](const auto& gamer) { return gamer->position == position; });
