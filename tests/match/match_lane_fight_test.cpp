@@ -34,6 +34,14 @@ TEST_F(LaneFightTest, TheRollMustNotExceedTheChanceUnlessTwoFightsWereLost) {
         pushFloats({c.roll});
         EXPECT_EQ(fight(*r, LaneFight::TOP_LANE, c.misses), c.success);
     }
+    // A lost fight logs no dead hero and the defending heroes of the lane.
+    EventRecorder<CEOMatchLogGamerDeadEvent> logged;
+    pushFloats({100.0f});
+    EXPECT_FALSE(fight(*r, LaneFight::TOP_LANE, 0));
+    ASSERT_EQ(logged.events.size(), 1u);
+    EXPECT_TRUE(logged.events[0].deadHeroes.empty());
+    ASSERT_EQ(logged.events[0].defendingHeroes.size(), 1u);
+    EXPECT_EQ(logged.events[0].defendingHeroes[0]->id, 21);
 }
 
 TEST_F(LaneFightTest, TowerBonusesApplyOnlyWhileTheirTowerStandsAndNeverAtTheDragon) {
@@ -90,9 +98,14 @@ TEST_F(LaneFightTest, CounterSkillsCancelARollThatPassed) {
 TEST_F(LaneFightTest, ABottomOutcomeOfTwoKillsTheSupportThenTheCarry) {
     auto r = round();
     EventRecorder<CEOSponsorChallengeScoreEvent> challenges;
+    EventRecorder<CEOMatchLogGamerDeadEvent> logged;
     pushInts({2});
     auto dead = deaths(*r, LaneFight::BOTTOM_LANE);
     EXPECT_EQ(dead, (std::vector<CEOPosition>{CEOPosition::Bot_Support, CEOPosition::Bot_Carry}));
+    ASSERT_EQ(logged.events.size(), 2u);
+    EXPECT_EQ(logged.events[0].deadHeroes.at(0)->id, 25);
+    EXPECT_EQ(logged.events[1].deadHeroes.at(0)->id, 23);
+    EXPECT_EQ(logged.events[1].defendingHeroes.size(), 2u);
     EXPECT_EQ(r->rivalTeamResult[4].deaths, 1);
     EXPECT_EQ(r->rivalTeamResult[2].deaths, 1);
     EXPECT_EQ(r->myTeamResult[4].kills, 1);
@@ -101,6 +114,10 @@ TEST_F(LaneFightTest, ABottomOutcomeOfTwoKillsTheSupportThenTheCarry) {
     EXPECT_TRUE(r->rivalStats->gamerTotalAtts[2]->isFirstAttackSinceDying);
     // Two kill pairs for the round and total, and one per position killed.
     EXPECT_EQ(challenges.events.size(), 6u);
+
+    // The outcome 2 names a second victim in the bottom lane only.
+    pushInts({2});
+    EXPECT_EQ(deaths(*r, LaneFight::TOP_LANE), std::vector<CEOPosition>{CEOPosition::Top});
 }
 
 TEST_F(LaneFightTest, NoDeathOnceSavesItsHolderOncePerRound) {
