@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/events/event_manager.h"
+#include "core/game_type.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/league/league_ports.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "match/kyn_match_simulator.h"
+#include "match/match_ports.h"
+
+namespace {
+
+using namespace DB;
+
+// The club's side of the unbuilt club game mode, as fixed numbers.
+class BenchClub : public MatchClubPort {
+  public:
+    int teamId() override { return 9001; }
+    Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(9001); }
+    float relativeIniciativeAttackChance() override { return 55; }
+    bool isTaskMatchInProgress() override { return false; }
+};
+
+class BenchPreparation : public MatchPreparationPort {
+  public:
+    int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
+    int unlockedStatBonus(bool) override { return 0; }
+    int rivalTacticId() override { return 2; }
+    void rivalInitRound(MatchRoundResult&) override {}
+    void rivalCalculeCommands() override {}
+    void checkClearRoundResults(MatchCEOResult&) override {}
+};
+
+class BenchLeagueClub : public LeagueClubPort {
+  public:
+    std::optional<int> teamStateId() override { return 9001; }
+    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    bool isCurrentFameLevelOkToPromote() override { return false; }
+    float iniciative() override { return 20; }
+    float relativeIniciativeAttackChance() override { return 55; }
+    float rivalIniciative() override { return 18; }
+    bool hasStoryState() override { return false; }
+    bool isLeaguesBlockUnlocked() override { return true; }
+    void generateBioForGamer(int) override {}
+};
+
+// A team of five gamers, one per position, each on a shipped hero of his lane (the `pick`-th)
+// and mastering it at level 4, so both hero skills are in play.
+MatchSide benchSide(int teamId, int skill, size_t pick, int tacticId) {
+    MatchSide side;
+    auto team = std::make_shared<Ckyn_team_data>();
+    team->id = teamId;
+    DAO::kyn_team_data->save(team, false);
+    side.team = team;
+    side.tactic = DAO::Ceo_Tactics_Qor->getByid(tacticId);
+    for (int position = 1; position <= 5; ++position) {
+        auto gamer = std::make_shared<CGamer_Data_Ceo>();
+        gamer->id = teamId * 10 + position;
+        gamer->Skill1 = gamer->Skill2 = gamer->Skill3 = gamer->Skill4 =
+            static_cast<float>(skill + position);
+        gamer->current_position = gamer->natural_position = position;
+        DAO::Gamer_Data_Ceo->save(gamer, false);
+        auto heroes = CCeo_List_HeroesDAO::getHeroesByPosition(position);
+        auto hero = (*heroes)[pick % heroes->size()];
+        CCeo_Gamer_DomainDAO::getDomain(gamer->id.get(), hero->id)->domain_exp_points =
+            CCeo_Gamer_DomainDAO::calculeTotalExpReqForLevel(4);
+        side.gamers.push_back(gamer);
+        side.picks.emplace_back(gamer->id.get(), hero);
+    }
+    return side;
+}
+
+// 10,000 league matches played turn by turn on the shipped balance, heroes and tactics.
+void BM_TenThousandFullMatches(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    engine::Runtime::reset();
+    engine::GameObject::create("Bus")->addComponent<GameMode_EventManager>();
+    CurrentGameType::set(GameType::CEO_MATCH);
+    DAO::reset();
+    DAO::createEmpty();
+    DAO::loadDefaultEst();
+    DAO::loadDinData(DAO::getDefaultDinData());
+    match_ports::installClub(std::make_shared<BenchClub>());
+    match_ports::installPreparation(std::make_shared<BenchPreparation>());
+    league_ports::installClub(std::make_shared<BenchLeagueClub>());
+    engine::Random::seed(2024);
+    MatchSide club = benchSide(9001, 60, 0, 1);
+    MatchSide rival = benchSide(9002, 58, 1, 2);
+    auto* simulator = KYNMatchSimulator::Instance();
+
+    constexpr int kMatches = 10000;
+    int64_t rounds = 0;
+    int64_t turns = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kMatches; ++i) {
+            MatchCEOResult result = simulator->playMatch(club, rival, nullptr);
+            rounds += static_cast<int64_t>(result.rounds.size());
+            for (const auto& round : result.rounds)
+                turns += round->attackCounter;
+        }
+    }
+    state.counters["matches_per_second"] =
+        benchmark::Counter(static_cast<double>(kMatches) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+    state.counters["turns_per_match"] =
+        static_cast<double>(turns) /
+        (static_cast<double>(kMatches) * static_cast<double>(state.iterations()));
+    state.counters["rounds_per_match"] =
+        static_cast<double>(rounds) /
+        (static_cast<double>(kMatches) * static_cast<double>(state.iterations()));
+
+    match_ports::installClub(nullptr);
+    match_ports::installPreparation(nullptr);
+    league_ports::installClub(nullptr);
+    engine::Runtime::reset();
+    DAO::reset();
+}
+BENCHMARK(BM_TenThousandFullMatches)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "match/ceo_match_data.h"
+
+#include "core/game_type.h"
+#include "data/store/dao.h"
+#include "match/match_ports.h"
+
+namespace {
+
+DB::Ckyn_team_dataPtr leagueTeam(int id) {
+    return DB::DAO::kyn_team_data ? DB::DAO::kyn_team_data->getByid(id) : nullptr;
+}
+
+}  // namespace
+
+CEOMatchDataAnalysisLane* CEOMatchDataAnalysisLaneTeam::lane(LaneFight laneFight) {
+    switch (laneFight) {
+        case LaneFight::TOP_LANE:
+            return &topAnalysis;
+        case LaneFight::MID_LANE:
+            return &midAnalysis;
+        case LaneFight::BOTTOM_LANE:
+            return &botAnalysis;
+        default:
+            return nullptr;
+    }
+}
+
+CEOMatchData::CEOMatchData(DB::Ckyn_league_match_dataPtr fixture, CEOMatchType type)
+    : matchType(type), leagueMatch(std::move(fixture)) {
+    if (!leagueMatch) return;
+    bool clubIsSecond = CurrentGameType::get() != GameType::CEO_MATCH &&
+                        match_ports::club().teamId() != leagueMatch->idTeam1;
+    myTeam = leagueTeam(clubIsSecond ? leagueMatch->idTeam2 : leagueMatch->idTeam1);
+    rivalTeam = leagueTeam(clubIsSecond ? leagueMatch->idTeam1 : leagueMatch->idTeam2);
+}
+
+CEOMatchData::CEOMatchData(DB::Ckyn_friendly_match_dataPtr friendly)
+    : matchType(CEOMatchType::FRIENDLY_MATCH), friendlyMatch(std::move(friendly)) {
+    myTeam = match_ports::club().kynTeam();
+    if (friendlyMatch) rivalTeam = leagueTeam(friendlyMatch->id_rival_team);
+}

@@ -1,0 +1,342 @@
+#include "match/kyn_match_stats_manager.h"
+
+#include "core/events/event_manager.h"
+#include "data/catalogs/catalog_util.h"
+#include "engine/core/runtime.h"
+#include "match/ceo_game_info.h"
+#include "match/kyn_match_simulator.h"
+#include "match/match_events.h"
+#include "match/match_ports.h"
+#include "match/match_tables.h"
+
+using Balance = DB::CCeo_GameBalance_MatchDAO;
+using DB::truncToInt;
+
+namespace {
+
+engine::Ref<KYNMatchStatsManager>& instanceRef() {
+    static engine::Ref<KYNMatchStatsManager> instance;
+    return instance;
+}
+
+KYNMatchStatsManager::AggressivityMap balancedLanes() {
+    return {{LaneFight::TOP_LANE, 1.0f},
+            {LaneFight::MID_LANE, 1.0f},
+            {LaneFight::BOTTOM_LANE, 1.0f},
+            {LaneFight::DRAGON_LANE, 1.0f}};
+}
+
+KYNMatchStatsManager::FocusMap unfocusedLanes() {
+    return {{LaneFight::TOP_LANE, false},
+            {LaneFight::MID_LANE, false},
+            {LaneFight::BOTTOM_LANE, false}};
+}
+
+template <class Map, class Make>
+Map& orDefault(std::optional<Map>& map, Make make) {
+    if (!map) map.emplace(make());
+    return *map;
+}
+
+GamerAttributesList laneEntries(const MatchTeamRoundStatsPtr& stats, LaneFight lane) {
+    GamerAttributesList entries;
+    if (!stats) return entries;
+    auto positions = CEOGameInfo::lanePositions(lane);
+    for (const auto& gamer : stats->gamerTotalAtts)
+        for (CEOPosition position : positions)
+            if (gamer->position == position) {
+                entries.push_back(gamer);
+                break;
+            }
+    return entries;
+}
+
+struct Sums {
+    int heroAttack = 0;
+    int heroDefense = 0;
+    int coreAttack = 0;
+    int coreDefense = 0;
+
+    void add(const MatchGamerTotalAttributes& gamer) {
+        heroAttack += truncToInt(gamer.HeroAttack);
+        heroDefense += truncToInt(gamer.HeroDefense);
+        coreAttack += truncToInt(gamer.CoreAttack);
+        coreDefense += truncToInt(gamer.CoreDefense);
+    }
+    void aggressivity(float a) {
+        heroAttack = truncToInt(a * static_cast<float>(heroAttack));
+        coreAttack = truncToInt(a * static_cast<float>(coreAttack));
+        heroDefense = truncToInt((2 - a) * static_cast<float>(heroDefense));
+        coreDefense = truncToInt((2 - a) * static_cast<float>(coreDefense));
+    }
+    void scale(float m) {
+        heroAttack = truncToInt(static_cast<float>(heroAttack) * m);
+        heroDefense = truncToInt(static_cast<float>(heroDefense) * m);
+        coreAttack = truncToInt(static_cast<float>(coreAttack) * m);
+        coreDefense = truncToInt(static_cast<float>(coreDefense) * m);
+    }
+    // Integer averages; a side without gamers in the lane averages 0.
+    void average(size_t count) {
+        if (count == 0) {
+            *this = {};
+            return;
+        }
+        auto n = static_cast<int>(count);
+        heroAttack /= n;
+        heroDefense /= n;
+        coreAttack /= n;
+        coreDefense /= n;
+    }
+};
+
+}  // namespace
+
+KYNMatchStatsManager* KYNMatchStatsManager::Instance() {
+    auto& ref = instanceRef();
+    if (!ref) {
+        auto* found = engine::Runtime::get().findObjectOfType<KYNMatchStatsManager>();
+        if (!found)
+            found = engine::GameObject::create("KYNMatcStatsManager")
+                        ->addComponent<KYNMatchStatsManager>();
+        ref = engine::Ref<KYNMatchStatsManager>(found);
+    }
+    return ref.get();
+}
+
+KYNMatchStatsManager::AggressivityMap& KYNMatchStatsManager::LaneAggresivity() {
+    return orDefault(laneAggresivity_, balancedLanes);
+}
+KYNMatchStatsManager::AggressivityMap& KYNMatchStatsManager::ProvisionalLaneAggresivity() {
+    return orDefault(provisionalLaneAggresivity_, balancedLanes);
+}
+KYNMatchStatsManager::FocusMap& KYNMatchStatsManager::LaneFocus() {
+    return orDefault(laneFocus_, unfocusedLanes);
+}
+KYNMatchStatsManager::AggressivityMap& KYNMatchStatsManager::RivalLaneAggresivity() {
+    return orDefault(rivalLaneAggresivity_, balancedLanes);
+}
+KYNMatchStatsManager::AggressivityMap& KYNMatchStatsManager::RivalProvisionalLaneAggresivity() {
+    return orDefault(rivalProvisionalLaneAggresivity_, balancedLanes);
+}
+KYNMatchStatsManager::FocusMap& KYNMatchStatsManager::RivalLaneFocus() {
+    return orDefault(rivalLaneFocus_, unfocusedLanes);
+}
+
+void KYNMatchStatsManager::Init(const MatchRoundResult& round) {
+    myTeamStatsBase = round.myStats;
+    rivalTeamStatsBase = round.rivalStats;
+    GameMode_EventManager::AddListener<CEOMatchTurnPassedEvent>(this,
+                                                                &KYNMatchStatsManager::OnNewTurn);
+}
+
+void KYNMatchStatsManager::Finish() {
+    GameMode_EventManager::RemoveListener<CEOMatchTurnPassedEvent>(
+        this, &KYNMatchStatsManager::OnNewTurn);
+    if (instanceRef().get() == this) instanceRef().reset();
+    engine::destroy(&gameObject());
+}
+
+void KYNMatchStatsManager::onDestroy() {
+    if (instanceRef().get() == this) instanceRef().reset();
+}
+
+void KYNMatchStatsManager::ResetAllComands() {
+    laneAggresivity_.reset();
+    provisionalLaneAggresivity_.reset();
+    laneFocus_.reset();
+    rivalLaneAggresivity_.reset();
+    rivalProvisionalLaneAggresivity_.reset();
+    rivalLaneFocus_.reset();
+}
+
+void KYNMatchStatsManager::applyMatchConfigurationsRound() {
+    for (LaneFight lane :
+         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
+        LaneAggresivity()[lane] = ProvisionalLaneAggresivity()[lane];
+    for (LaneFight lane :
+         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
+        RivalLaneAggresivity()[lane] = RivalProvisionalLaneAggresivity()[lane];
+}
+
+void KYNMatchStatsManager::resetLaneStats() {
+    topLaneStats.reset();
+    midLaneStats.reset();
+    botLaneStats.reset();
+    jungleLaneStats.reset();
+}
+
+namespace {
+
+bool setFocus(KYNMatchStatsManager::FocusMap& focus, LaneFight lane, bool value) {
+    for (LaneFight tower : kTowerLanes)
+        focus[tower] = false;
+    focus[lane] = value;
+    return value;
+}
+
+bool anyFocus(KYNMatchStatsManager::FocusMap& focus) {
+    return focus[LaneFight::TOP_LANE] || focus[LaneFight::MID_LANE] ||
+           focus[LaneFight::BOTTOM_LANE];
+}
+
+LaneFight focused(KYNMatchStatsManager::FocusMap& focus) {
+    if (focus[LaneFight::TOP_LANE]) return LaneFight::TOP_LANE;
+    if (focus[LaneFight::MID_LANE]) return LaneFight::MID_LANE;
+    return LaneFight::BOTTOM_LANE;
+}
+
+}  // namespace
+
+bool KYNMatchStatsManager::setLaneFocus(LaneFight lane, bool focus) {
+    return setFocus(LaneFocus(), lane, focus);
+}
+bool KYNMatchStatsManager::setRivalLaneFocus(LaneFight lane, bool focus) {
+    return setFocus(RivalLaneFocus(), lane, focus);
+}
+bool KYNMatchStatsManager::getLaneFocus(LaneFight lane) {
+    return LaneFocus()[lane];
+}
+bool KYNMatchStatsManager::getRivalLaneFocus(LaneFight lane) {
+    return RivalLaneFocus()[lane];
+}
+bool KYNMatchStatsManager::isAnyLaneSeleted() {
+    return anyFocus(LaneFocus());
+}
+bool KYNMatchStatsManager::isRivalAnyLaneSeleted() {
+    return anyFocus(RivalLaneFocus());
+}
+LaneFight KYNMatchStatsManager::getLaneSelected() {
+    return focused(LaneFocus());
+}
+LaneFight KYNMatchStatsManager::getRivalLaneSelected() {
+    return focused(RivalLaneFocus());
+}
+
+TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAttributesList& mine,
+                                                   const GamerAttributesList& rival,
+                                                   bool withbonuses, bool provisionalAggresivity,
+                                                   bool withRivalAggresivity) {
+    Sums player, other;
+    for (const auto& gamer : mine)
+        player.add(*gamer);
+    for (const auto& gamer : rival)
+        other.add(*gamer);
+    if (withbonuses) {
+        auto* manager = Instance();
+        auto* engineObject = KYNMatchSimulator::Instance();
+        player.aggressivity(provisionalAggresivity ? manager->ProvisionalLaneAggresivity()[lane]
+                                                   : manager->LaneAggresivity()[lane]);
+        float buff = match_tables::value(&Balance::gb_Match_dragon_buff_multiplier);
+        if (engineObject->IHaveDragon()) player.scale(buff);
+        if (engineObject->RivalHasDragon()) other.scale(buff);
+        if (withRivalAggresivity) other.aggressivity(manager->RivalLaneAggresivity()[lane]);
+    }
+    player.average(mine.size());
+    other.average(rival.size());
+
+    TeamGlobalStats stats;
+    stats.HeroAttack =
+        KYNMatchSimulator::calculeMatchKillChance(player.heroAttack, other.heroDefense);
+    stats.HeroDefense =
+        100 - KYNMatchSimulator::calculeMatchKillChance(other.heroAttack, player.heroDefense);
+    stats.CoreAttack = KYNMatchSimulator::calculeMatchBaseDmg(player.coreAttack, other.coreDefense);
+    stats.CoreDefense =
+        100 - KYNMatchSimulator::calculeMatchBaseDmg(other.coreAttack, player.coreDefense);
+    return stats;
+}
+
+TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(LaneFight lane, bool withBonuses,
+                                                       bool useProvisionalAggresivity,
+                                                       bool useRivalAgressivity) {
+    return calculeStats(lane, laneEntries(myTeamStatsBase, lane),
+                        laneEntries(rivalTeamStatsBase, lane), withBonuses,
+                        useProvisionalAggresivity, useRivalAgressivity);
+}
+
+TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(
+    const std::vector<DB::CGamer_Data_CeoPtr>& attackingGamers,
+    const std::vector<DB::CCeo_List_HeroesPtr>& attackingHeroes,
+    const std::vector<DB::CGamer_Data_CeoPtr>& defendingGamers,
+    const std::vector<DB::CCeo_List_HeroesPtr>& defendingHeroes) {
+    GamerAttributesList player, rival;
+    int playerBonus = match_ports::preparation().relativeStatBonus(false);
+    int rivalBonus = match_ports::preparation().relativeStatBonus(true);
+    // Gamers without a hero of their own index are left out of the preview.
+    for (size_t i = 0; i < attackingGamers.size() && i < attackingHeroes.size(); ++i)
+        if (attackingGamers[i])
+            player.push_back(KYNMatchSimulator::calculeGamerTotalAtts(
+                *attackingGamers[i], attackingHeroes[i].get(), true, playerBonus));
+    for (size_t i = 0; i < defendingGamers.size() && i < defendingHeroes.size(); ++i)
+        if (defendingGamers[i])
+            rival.push_back(KYNMatchSimulator::calculeGamerTotalAtts(
+                *defendingGamers[i], defendingHeroes[i].get(), false, rivalBonus));
+    return calculeStats(LaneFight::TOP_LANE, player, rival, false, false, false);
+}
+
+TeamGlobalStatsPtr& KYNMatchStatsManager::cachedLane(LaneFight lane) {
+    switch (lane) {
+        case LaneFight::MID_LANE:
+            return midLaneStats;
+        case LaneFight::BOTTOM_LANE:
+            return botLaneStats;
+        case LaneFight::DRAGON_LANE:
+            return jungleLaneStats;
+        default:
+            return topLaneStats;
+    }
+}
+
+TeamGlobalStatsPtr KYNMatchStatsManager::getCurrentLaneStats(LaneFight lane) {
+    bool known = lane == LaneFight::TOP_LANE || lane == LaneFight::MID_LANE ||
+                 lane == LaneFight::BOTTOM_LANE || lane == LaneFight::DRAGON_LANE;
+    auto& cached = cachedLane(lane);
+    if (!known) return cached;
+    if (!cached)
+        cached = std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, false));
+    return cached;
+}
+
+MatchGamerTotalAttributesPtr KYNMatchStatsManager::getTeamPositionStats(CEOPosition position,
+                                                                        bool myTeam) {
+    const auto& base = myTeam ? myTeamStatsBase : rivalTeamStatsBase;
+    if (!base) return nullptr;
+    for (const auto& gamer : base->gamerTotalAtts)
+        if (gamer->position == position) return gamer;
+    return nullptr;
+}
+
+int KYNMatchStatsManager::calculateTotalAttackLaneValues(LaneFight lane, bool isDamagePhase,
+                                                         bool iAttack, bool calculatingAttack) {
+    bool player = iAttack == calculatingAttack;
+    auto entries = laneEntries(player ? myTeamStatsBase : rivalTeamStatsBase, lane);
+    if (entries.empty()) return 0;
+    int sum = 0;
+    for (const auto& gamer : entries) {
+        float value = isDamagePhase ? (calculatingAttack ? gamer->CoreAttack : gamer->CoreDefense)
+                                    : (calculatingAttack ? gamer->HeroAttack : gamer->HeroDefense);
+        sum += truncToInt(value);
+    }
+    auto* engineObject = KYNMatchSimulator::Instance();
+    if (player ? engineObject->IHaveDragon() : engineObject->RivalHasDragon())
+        sum = truncToInt(static_cast<float>(sum) *
+                         match_tables::value(&Balance::gb_Match_dragon_buff_multiplier));
+
+    float factor;
+    if (iAttack)
+        factor = calculatingAttack ? LaneAggresivity()[lane] : 2 - RivalLaneAggresivity()[lane];
+    else
+        factor = calculatingAttack ? RivalLaneAggresivity()[lane] : 2 - LaneAggresivity()[lane];
+    int value = truncToInt(static_cast<float>(sum) * factor);
+    return value / static_cast<int>(entries.size());
+}
+
+void KYNMatchStatsManager::OnNewTurn(CEOMatchTurnPassedEvent& e) {
+    if (!e.roundResult) return;
+    myTeamStatsBase = e.roundResult->myStats;
+    rivalTeamStatsBase = e.roundResult->rivalStats;
+    for (LaneFight lane :
+         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
+        cachedLane(lane) =
+            std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, true));
+    GameMode_EventManager::TriggerEvent(CEOMatchStatsRecalculedEvent());
+}

@@ -1,0 +1,24 @@
+#include "match/match_events.h"
+
+#include "data/store/dao.h"
+
+HeroList heroesOf(const GamerAttributesList& gamers) {
+    HeroList heroes;
+    heroes.reserve(gamers.size());
+    for (const auto& gamer : gamers)
+        heroes.push_back(DB::DAO::Ceo_List_Heroes ? DB::DAO::Ceo_List_Heroes->getByid(gamer->heroId)
+                                                  : nullptr);
+    return heroes;
+}
+
+CEOMatchLogGamerDeadEvent::CEOMatchLogGamerDeadEvent(const HeroList& heroes, HeroList defending,
+                                                     CEOPosition deadPosition)
+    : CEOMatchLogEvent(CEOMatchLogPhaseType::LANE_DEFENSE_RESULT),
+      defendingHeroes(std::move(defending)) {
+    for (const auto& hero : heroes)
+        if (hero &&
+            DB::CCeo_List_HeroesDAO::getHeroPosition(*hero) == static_cast<int>(deadPosition)) {
+            deadHeroes.push_back(hero);
+            break;
+        }
+}

@@ -1,0 +1,54 @@
+// The match vocabulary of the screens.
+
+#include "match/ceo_game_info.h"
+#include "match/match_fixture.h"
+
+namespace {
+
+TEST(CEOGameInfoTest, MatchPreparationLevelsByWinChance) {
+    using P = CEOGameInfo::MatchPreparationType;
+    struct Case {
+        float chance;
+        P level;
+    } cases[] = {{30, P::VERY_DIFFICULT_MATCH}, {30.01f, P::DIFFICULT_MATCH},
+                 {40, P::DIFFICULT_MATCH},      {60, P::EVEN_MATCH},
+                 {70, P::EASY_MATCH},           {70.01f, P::VERY_EASY_MATCH}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CEOGameInfo::calculeMatchPreparation(c.chance), c.level) << c.chance;
+}
+
+TEST(CEOGameInfoTest, LanesPositionsAndSprites) {
+    DB::CCeo_List_Heroes hero;
+    hero.id = 7;
+    hero.Mid = 1;
+    hero.Jungler = 1;
+    EXPECT_EQ(CEOGameInfo::getHeroLane(hero), LaneFight::MID_LANE);
+    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, true).sheet.path, "HeroIcons/_ui_sprite_hero_07");
+    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, true).index, 1);
+    hero.id = 12;
+    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, false).sheet.path, "HeroIcons/_ui_sprite_hero_12");
+    EXPECT_EQ(CEOGameInfo::getPositionLane(CEOPosition::None), LaneFight::BOTTOM_LANE);
+    EXPECT_EQ(CEOGameInfo::getPositionsForLane(LaneFight::DRAGON_LANE),
+              std::vector<CEOPosition>{CEOPosition::Jungler});
+    EXPECT_TRUE(CEOGameInfo::GetPositionSprite(6).path.empty());
+
+    engine::LogCapture log;
+    EXPECT_EQ(CEOGameInfo::getLaneIcon(static_cast<LaneFight>(7)),
+              CEOGameInfo::getLaneIcon(LaneFight::TOP_LANE));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO HAY LANE: 7"));
+}
+
+TEST_F(MatchTest, HeroValuesShowInTheirShortestForm) {
+    setTexts({{"_ui_common_hero_attack_short", "AT"},
+              {"_ui_common_hero_defense_short", "DF"},
+              {"_ui_common_hero_support_short", "NA"},
+              {"_ui_common_hero_protection_short", "ND"}});
+    DB::CCeo_List_Heroes hero;
+    hero.attack = 12;
+    hero.defense = 12.5f;
+    hero.nexus_attack = -3;
+    hero.nexus_defense = 0;
+    EXPECT_EQ(CEOGameInfo::getHeroSkillsStringShort(hero), "AT12 / DF12.5 / NA-3 / ND0");
+}
+
+}  // namespace
