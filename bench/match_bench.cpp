@@ -4,8 +4,12 @@
 
 #include "core/events/event_manager.h"
 #include "core/game_type.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
 #include "data/league/league_ports.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -1,13 +1,16 @@
 #include "match/ceo_match_data.h"
 
 #include "core/game_type.h"
+#include "data/league/fixtures.h"
+#include "data/league/friendly_matches.h"
+#include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "match/match_ports.h"
 
 namespace {
 
 DB::Ckyn_team_dataPtr leagueTeam(int id) {
-    return DB::DAO::kyn_team_data ? DB::DAO::kyn_team_data->getByid(id) : nullptr;
+    return DB::DAO::kyn_team_data->getByid(id);
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <cmath>
 
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "engine/core/runtime.h"
 #include "match/kyn_match_stats_manager.h"
 #include "match/match_ports.h"

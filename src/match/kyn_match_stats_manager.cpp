@@ -2,6 +2,9 @@
 
 #include "core/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
+#include "data/club/balance.h"
 #include "engine/core/runtime.h"
 #include "match/ceo_game_info.h"
 #include "match/kyn_match_simulator.h"

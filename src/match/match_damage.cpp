@@ -2,6 +2,8 @@
 
 #include "core/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/club/balance.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/ceo_game_info.h"

@@ -1,13 +1,14 @@
 #include "match/match_events.h"
 
+#include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
 #include "data/store/dao.h"
 
 HeroList heroesOf(const GamerAttributesList& gamers) {
     HeroList heroes;
     heroes.reserve(gamers.size());
     for (const auto& gamer : gamers)
-        heroes.push_back(DB::DAO::Ceo_List_Heroes ? DB::DAO::Ceo_List_Heroes->getByid(gamer->heroId)
-                                                  : nullptr);
+        heroes.push_back(DB::DAO::Ceo_List_Heroes->getByid(gamer->heroId));
     return heroes;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/events/event_manager.h"
+#include "data/club/balance.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_match_stats_manager.h"

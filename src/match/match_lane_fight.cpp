@@ -4,6 +4,9 @@
 
 #include "core/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/sponsor_catalogs.h"
 #include "engine/core/random.h"
 #include "match/ceo_game_info.h"
 #include "match/kyn_match_simulator.h"
@@ -36,8 +39,7 @@ HeroList laneHeroes(const MatchTeamRoundStats& side, LaneFight lane) {
 // The index of the first round result whose gamer now plays the position; -1 when none does.
 int indexOfPosition(const GamerRoundResults& results, CEOPosition position) {
     for (size_t i = 0; i < results.size(); ++i) {
-        auto gamer = DB::DAO::Gamer_Data_Ceo ? DB::DAO::Gamer_Data_Ceo->getByid(results[i].idgamer)
-                                             : nullptr;
+        auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(results[i].idgamer);
         if (gamer && gamer->current_position == static_cast<int>(position))
             return static_cast<int>(i);
     }

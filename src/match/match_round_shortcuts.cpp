@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "core/events/event_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"
@@ -54,7 +58,7 @@ MatchRoundResultPtr KYNMatchSimulator::simulateRound(
     (void)myWP;
     (void)rivalWP;
     MatchSide club{myGamers, myPicks, nullptr, myTeam};
-    if (DB::DAO::Ceo_Tactics_Qor) {
+    {
         auto visible = DB::DAO::Ceo_Tactics_Qor->fillByvisible(1);
         if (!visible.empty())
             club.tactic = visible[static_cast<size_t>(

@@ -1,7 +1,9 @@
 #pragma once
 
-// The catalog and balance values the match engine reads; a missing table or row reads 0.
+// The catalog and balance values the match engine reads; a missing row reads 0.
 
+#include "data/catalogs/heroes.h"
+#include "data/catalogs/tactic_catalogs.h"
 #include "data/club/balance.h"
 #include "data/store/dao.h"
 #include "match/match_enums.h"
@@ -13,13 +15,11 @@ using BalanceKey = DB::CCeo_GameBalance_MatchDAO::Key;
 // A value of Ceo_GameBalance_Match, e.g.
 // value(&DB::CCeo_GameBalance_MatchDAO::gb_Match_Skills_expo).
 inline float value(BalanceKey DB::CCeo_GameBalance_MatchDAO::*key) {
-    const auto& table = DB::DAO::Ceo_GameBalance_Match;
-    return table ? ((*table).*key).value() : 0.0f;
+    return ((*DB::DAO::Ceo_GameBalance_Match).*key).value();
 }
 
 inline DB::CCeo_List_Hero_SkillsPtr heroSkill(HeroSkillType type) {
-    const auto& table = DB::DAO::Ceo_List_Hero_Skills;
-    return table ? table->getByid(static_cast<int>(type)) : nullptr;
+    return DB::DAO::Ceo_List_Hero_Skills->getByid(static_cast<int>(type));
 }
 
 // The percent chance that a hero skill fires.
@@ -34,8 +34,7 @@ inline float heroSkillAmount(HeroSkillType type) {
 }
 
 inline float tacticSkillAmount(TacticSkillType type) {
-    const auto& table = DB::DAO::Ceo_List_Tacticals_Skills;
-    auto row = table ? table->getByid(static_cast<int>(type)) : nullptr;
+    auto row = DB::DAO::Ceo_List_Tacticals_Skills->getByid(static_cast<int>(type));
     return row ? row->amount : 0.0f;
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"
@@ -68,8 +71,7 @@ MatchTeamRoundStatsPtr KYNMatchSimulator::buildRoundStats(const MatchSide& side,
 }
 
 DB::CCeo_Tactics_QorPtr KYNMatchSimulator::rivalTactic() {
-    const auto& tactics = DB::DAO::Ceo_Tactics_Qor;
-    return tactics ? tactics->getByid(match_ports::preparation().rivalTacticId()) : nullptr;
+    return DB::DAO::Ceo_Tactics_Qor->getByid(match_ports::preparation().rivalTacticId());
 }
 
 MatchRoundResultPtr KYNMatchSimulator::setUpRound(const MatchSide& club, const MatchSide& rival,

@@ -1,5 +1,6 @@
 // The match formulas, tower and nexus life, gamer attributes and the round set-up.
 
+#include "data/catalogs/hero_mastery.h"
 #include "match/match_fixture.h"
 
 namespace {

@@ -10,7 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
+#include "data/catalogs/tactic_catalogs.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
 #include "data/league/league_fixture.h"
+#include "data/league/teams.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_match_stats_manager.h"
 #include "match/match_events.h"
