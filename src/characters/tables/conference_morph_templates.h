@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -26,6 +27,13 @@ class CCeo_List_Conference_MorphTemplates : public DAORow<CCeo_List_Conference_M
 using CCeo_List_Conference_MorphTemplatesPtr = std::shared_ptr<CCeo_List_Conference_MorphTemplates>;
 
 class CCeo_List_Conference_MorphTemplatesDAO
-    : public TableAccess<CCeo_List_Conference_MorphTemplates> {};
+    : public TableAccess<CCeo_List_Conference_MorphTemplates> {
+  public:
+    // The first row whose region key equals the text exactly; none otherwise.
+    CCeo_List_Conference_MorphTemplatesPtr getByconference_id(
+        std::string_view _conference_id) const {
+        return findFirst(&CCeo_List_Conference_MorphTemplates::conference_id, _conference_id);
+    }
+};
 
 }  // namespace DB

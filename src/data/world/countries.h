@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "data/catalogs/random_names.h"
+#include "data/league/league_ports.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -23,6 +26,16 @@ class CCeo_List_Countries : public DAORow<CCeo_List_Countries> {
 };
 using CCeo_List_CountriesPtr = std::shared_ptr<CCeo_List_Countries>;
 
-class CCeo_List_CountriesDAO : public TableAccess<CCeo_List_Countries> {};
+// The countries; FillData is the same query as the human-name lists offer.
+class CCeo_List_CountriesDAO : public HumanNameTable<CCeo_List_Countries> {
+  public:
+    // A new list of the countries of that conference (exact text), in table order.
+    List fillByconference_id(std::string_view _conference_id) const {
+        return fillWhere(&CCeo_List_Countries::conference_id, _conference_id);
+    }
+    // The flag sprite "Countries/" + name; none without a row or a sprite.
+    static LeagueSpritePtr GetCountrySprite(int idCountry);
+    static LeagueSpritePtr GetCountrySprite(const CCeo_List_CountriesPtr& country);
+};
 
 }  // namespace DB
