@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <memory>
 
+#include "app/display_port.h"
 #include "assets/resource_catalog.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
-#include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_type.h"
@@ -18,7 +18,6 @@
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
-#include "core/state/h_state_machine.h"
 #include "core/time/schedule_manager.h"
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
@@ -37,24 +36,11 @@
 namespace vantaro {
 
 void connectDisplayOptions(engine::SdlBackendBase& backend) {
-    GameOptions::Hooks hooks = GameOptions::hooks();
-    hooks.applyGraphics = [&backend](GameOptions::Graphics& graphics) {
-        backend.applyDisplaySettings({graphics.resolution.width, graphics.resolution.height,
-                                      graphics.fullScreen, graphics.vsync > 0,
-                                      graphics.resolution.refreshRate});
-    };
-    hooks.defaultResolution = [&backend] {
-        engine::DisplaySize size = engine::defaultResolution(backend.displaySize());
-        return GameOptions::Resolution{size.width, size.height, size.refreshRate};
-    };
-    GameOptions::setHooks(std::move(hooks));
+    corePorts().install(std::make_shared<BackendDisplayPort>(backend));
 }
 
 void disconnectDisplayOptions() {
-    GameOptions::Hooks hooks = GameOptions::hooks();
-    hooks.applyGraphics = nullptr;
-    hooks.defaultResolution = nullptr;
-    GameOptions::setHooks(std::move(hooks));
+    corePorts().install(std::shared_ptr<DisplayPort>());
 }
 
 void installPorts() {
@@ -71,8 +57,10 @@ void installPorts() {
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());
     core.install(std::make_shared<LoadingScreenPort>());
-
-    GameScenes::connectServices();
+    core.install(std::make_shared<ClubModeState>());
+    // Not built yet: the story mode's player. The display comes with the back end.
+    core.install(std::shared_ptr<StoryPlayerPort>());
+    core.install(std::shared_ptr<DisplayPort>());
 }
 
 void registerResets() {
@@ -87,13 +75,10 @@ void registerResets() {
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
     Resets::add("event bus", [] { GameMode_EventManager::resetQuittingMark(); });
     Resets::add("clock", [] {
-        ScheduleManager::hooks() = {};
         ScheduleManager::TimeToTickInSeconds = 0.5f;
         ScheduleManager::TickTimeInMinutesBase = 5;
         ScheduleManager::startDate = GameDate::startDate();
     });
-    Resets::add("data manager", [] { GameMode_DataManager::hooks() = {}; });
-    Resets::add("state machine", [] { HStateMachine::hooks() = {}; });
     Resets::add("localisation", [] { LocaleManager::resetForTesting(); });
     Resets::add("options", [] { GameOptions::resetForTesting(); });
     Resets::add("scene loader", [] { SceneLoader::resetForTesting(); });

@@ -62,3 +62,7 @@ std::string GameSessionPort::ActualSceneName() {
 void GameSessionPort::LogUpgradeSkill(int skillNum) {
     MyAnalytics::LogUpgradeSkill(skillNum);
 }
+
+bool ClubModeState::clubModeActive() {
+    return GMCEO::Get() != nullptr;
+}

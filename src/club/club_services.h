@@ -3,6 +3,7 @@
 // The club mode's side of the table rules' ports: its team, timer and finances, and the
 // running game mode's challenges, player, data manager and scene.
 
+#include "core/ports/core_ports.h"
 #include "data/ports/table_ports.h"
 
 class ClubModePort : public DB::ClubPort {
@@ -22,4 +23,10 @@ class GameSessionPort : public DB::SessionPort {
     std::optional<int> getCEOTeamId() override;
     std::string ActualSceneName() override;
     void LogUpgradeSkill(int skillNum) override;
+};
+
+// The club mode as the game core sees it; what the club mode does not have yet stays NotBuilt.
+class ClubModeState : public NotBuiltClubStatePort {
+  public:
+    bool clubModeActive() override;
 };

@@ -89,15 +89,6 @@ void LocalAnalyticsClient::record(const std::string& name, const float* value) {
 
 // ---- MyAnalytics ----
 
-MyAnalytics::Hooks& MyAnalytics::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void MyAnalytics::setHooks(Hooks h) {
-    hooks() = std::move(h);
-}
-
 void MyAnalytics::setClient(std::unique_ptr<IAnalyticsClient> c) {
     clientSlot() = std::move(c);
 }
@@ -111,7 +102,6 @@ IAnalyticsClient& MyAnalytics::client() {
 void MyAnalytics::resetForTesting() {
     AnalyticsInitialized = false;
     clientSlot().reset();
-    hooks() = Hooks{};
 }
 
 const std::unordered_map<AnalyticsActionTags, std::string>& MyAnalytics::TagEvents() {
@@ -223,18 +213,10 @@ void MyAnalytics::LogUpgradeSkill(int skillNum) {
 }
 
 void MyAnalytics::LogMoneyEvent() {
-    const Hooks& h = hooks();
-    int season = 0;
-    float money = 0;
-    if (h.currentSeason && h.money) {
-        season = h.currentSeason();
-        money = h.money();
-    } else if (GameMode_DataManager* dm = DM::Get()) {
-        season = dm->getCurrentSeason();
-        money = dm->GetMoney();
-    } else {
-        return;
-    }
+    GameMode_DataManager* dm = DM::Get();
+    if (!dm) return;
+    int season = dm->getCurrentSeason();
+    float money = dm->GetMoney();
     if (!ScheduleManager::Instance) {
         engine::Log::warning("The weekly money event needs the game clock");
         return;

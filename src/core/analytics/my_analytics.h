@@ -55,14 +55,6 @@ class LocalAnalyticsClient : public IAnalyticsClient {
 // client at once.
 class MyAnalytics : public engine::Component {
   public:
-    // What the money event reads of the data manager (the current one when unset).
-    struct Hooks {
-        std::function<int()> currentSeason;
-        std::function<float()> money;  // the club's money
-    };
-    static void setHooks(Hooks hooks);
-    static Hooks& hooks();
-
     static inline bool AnalyticsInitialized = false;
 
     static const std::unordered_map<AnalyticsActionTags, std::string>& TagEvents();

@@ -8,6 +8,7 @@
 #include "core/achievements/game_mode_challenges.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/balance.h"
@@ -23,10 +24,6 @@
 
 namespace {
 
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
-}
-
 // Truncation towards zero that never overflows (NaN gives 0).
 int toInt(float value) {
     if (std::isnan(value)) return 0;
@@ -41,11 +38,6 @@ float valueOf(const GameMode_DataManager::SheetRow& row) {
 }
 
 }  // namespace
-
-GameMode_DataManager::Hooks& GameMode_DataManager::hooks() {
-    static Hooks h;
-    return h;
-}
 
 // --- Lifecycle ---
 
@@ -185,19 +177,12 @@ void GameMode_DataManager::ChangeMoney(DataMoneyChangedEvent& e) {
 }
 
 int GameMode_DataManager::GetFollowers() const {
-    if (!hooks().teamFollowers) {
-        notBuilt("GameMode_CEOTeam.TeamFollowers");
-        return 0;
-    }
-    return hooks().teamFollowers();
+    return corePorts().club().teamFollowers();
 }
 
 void GameMode_DataManager::ChangeFollowers(DataFollowersChangedEvent& e) {
-    if (!hooks().teamFollowers || !hooks().setTeamFollowers) {
-        notBuilt("GameMode_CEOTeam.TeamFollowers");
-        return;
-    }
-    hooks().setTeamFollowers(hooks().teamFollowers() + e.amount);
+    ClubStatePort& club = corePorts().club();
+    club.setTeamFollowers(club.teamFollowers() + e.amount);
 }
 
 // --- Days ---
@@ -381,14 +366,17 @@ void GameMode_DataManager::setCreditsShown() {
 }
 
 void GameMode_DataManager::StoreCurrentRanking() {
-    if (!hooks().teamsRankingInLeague) {
-        notBuilt("Ckyn_team_dataDAO.getTeamsRankingInLeague");
-        return;
-    }
     std::string division;
     if (auto team = DB::DAO::kyn_team_data->getByid(getCEOTeamId()))
         division = team->current_division.str();
-    currentRanking = hooks().teamsRankingInLeague(getCurrentSeason(), division);
+    std::optional<KYNLeagueType> type = parseEnum<KYNLeagueType>(division, true);
+    if (!type) {
+        engine::Log::warning("The club's division \"" + division + "\" names no league");
+        currentRanking.clear();
+        return;
+    }
+    currentRanking = DB::Ckyn_team_dataDAO::getTeamsRankingInLeague(
+        getCurrentSeason(), KYNConferences::Global, *type, 1);
 }
 
 void GameMode_DataManager::ChangeTeamRelation(DB::CCeo_Sponsor_State& state, float difference) {

@@ -41,19 +41,6 @@ class GameMode_DataManager : public engine::Component {
                         TOO_MUCH_SLEEP = 3);
     VANTARO_NESTED_ENUM(LimitType, int, IN_RANGE = 0, FULL = 1, NOT_ENOUGH = 2);
 
-    // What the manager reads of the club mode and the league; each is connected by its owner.
-    // Unset, the call logs NOT BUILT and gives a neutral value.
-    struct Hooks {
-        std::function<int()> teamFollowers;                   // club team's followers
-        std::function<void(int followers)> setTeamFollowers;  // limits and raises its events
-        // Standings of the league of that type (a division name) in that edition, global
-        // conference, group 1.
-        std::function<std::vector<std::shared_ptr<DB::Ckyn_league_team>>(
-            int season, const std::string& leagueType)>
-            teamsRankingInLeague;
-    };
-    static Hooks& hooks();
-
     // --- Lifecycle ---
     engine::Routine Init();
     void LoadDAOs();

@@ -85,6 +85,10 @@ class GameMode_EventManager : public engine::Component {
     // "Event Manager has not been instanciated".
     static void TriggerEvent(GameEvent& event);
     static void TriggerEvent(GameEvent&& event) { TriggerEvent(event); }
+    // A notification to whoever listens: raised on the current bus, nothing without one.
+    static void Notify(GameEvent&& event) {
+        if (s_Instance) s_Instance->raise(event);
+    }
     // Drops every registration of the current bus.
     static void RemoveAll();
 

@@ -59,6 +59,16 @@ class TimeStartEvent : public GameEvent {
 // Asks the clock to stop counting game time.
 class TimeStopEvent : public GameEvent {};
 
+// The clock has jumped: whatever shows the time (the day light) shows the new time at once.
+class TimeHardJumpEvent : public GameEvent {};
+
+// The clock has jumped to a day of the month: the club's day timer restores the chosen preset
+// task and the team stops its task and sends its staff back to work.
+class TimeJumpedToDayEvent : public GameEvent {};
+
+// A new season's calendars are made: the transfer market picks the gamers who want to leave.
+class SeasonCalendarsGeneratedEvent : public GameEvent {};
+
 // The HUD has set the clock's speed multiplier (1 normal, 2 fast).
 class GameSpeedChanged : public GameEvent {
   public:

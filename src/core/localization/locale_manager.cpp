@@ -55,16 +55,7 @@ int placeDepth = 0;
 
 }  // namespace
 
-// ---- Hooks and state ----
-
-LocaleManager::Hooks& LocaleManager::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void LocaleManager::setHooks(Hooks h) {
-    hooks() = std::move(h);
-}
+// ---- State ----
 
 void LocaleManager::resetForTesting() {
     locale.reset();
@@ -75,7 +66,6 @@ void LocaleManager::resetForTesting() {
     localLanguageLoaded = false;
     isInitialized = false;
     available_languages.clear();
-    hooks() = Hooks{};
 }
 
 // ---- Loading ----
@@ -132,7 +122,7 @@ void LocaleManager::loadCurrentLocale() {
         loadLocale(language);
         readLocaleSettings();
     } else {
-        std::string name = hooks().systemLanguage ? hooks().systemLanguage() : deviceLanguageName();
+        std::string name = deviceLanguageName();
         loadLocale(languageCodeFor(name));
         if (locale && !locale->empty()) {
             readLocaleSettings();
@@ -399,15 +389,12 @@ std::string LocaleManager::resolveCustomVar(std::string_view var) {
 
 std::string LocaleManager::nameVar(std::string_view which, std::string_view var) {
     if (which == "player") {
-        if (hooks().playerName) return hooks().playerName();
         GameMode_DataManager* dm = DM::Get();
         return dm ? dm->GetPlayerName() : std::string();
     }
     if (which == "pro_team" || which == "pro_team_ceo") {
         int id = 0;
-        if (hooks().favouriteProTeam) {
-            id = hooks().favouriteProTeam();
-        } else if (GameMode_DataManager* dm = DM::Get()) {
+        if (GameMode_DataManager* dm = DM::Get()) {
             id = dm->getFavouriteProTeam();
         } else {
             return {};

@@ -18,19 +18,6 @@
 // All state is class-wide.
 class LocaleManager {
   public:
-    // What the texts read of the data manager and the platform; unset members read the
-    // current data manager and the system settings.
-    struct Hooks {
-        // The player's name.
-        std::function<std::string()> playerName;
-        // The favourite league team id.
-        std::function<int()> favouriteProTeam;
-        // The device's language name ("Spanish", "Basque", ...); the system's when unset.
-        std::function<std::string()> systemLanguage;
-    };
-    static void setHooks(Hooks hooks);
-    static Hooks& hooks();
-
     // ---- Class-wide state ----
     // The loaded texts by key; none before the first load.
     static inline std::optional<std::unordered_map<std::string, std::string>> locale;

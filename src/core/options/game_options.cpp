@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/localization/locale_manager.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -62,17 +63,8 @@ const json* member(const json& object, const char* name) {
 
 }  // namespace
 
-GameOptions::Hooks& GameOptions::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void GameOptions::setHooks(Hooks h) {
-    hooks() = std::move(h);
-}
-
 GameOptions::Graphics::Graphics() {
-    if (hooks().defaultResolution) resolution = hooks().defaultResolution();
+    resolution = corePorts().display().defaultResolution();
 }
 
 std::string GameOptions::toJson(const OptionFile& file) {
@@ -205,8 +197,7 @@ void GameOptions::UpdateSoundValues() {
 }
 
 void GameOptions::UpdateGraphicValues() {
-    // Without a back end connected (tests) there is nothing to apply.
-    if (hooks().applyGraphics) hooks().applyGraphics(record().graphics);
+    corePorts().display().applyGraphics(record().graphics);
 }
 
 void GameOptions::UpdateGeneralValues() {
@@ -217,5 +208,4 @@ void GameOptions::UpdateGeneralValues() {
 
 void GameOptions::resetForTesting() {
     data.reset();
-    hooks() = Hooks{};
 }

@@ -44,17 +44,6 @@ class GameOptions {
         General general;
     };
 
-    // The back end, connected by the application: a window applies them, headless stores them.
-    struct Hooks {
-        // Applies the graphics part (quality, texture limit, vsync, resolution, full screen,
-        // interface size); it may write back the values the back end settled on.
-        std::function<void(Graphics& options)> applyGraphics;
-        // The device's best near-16:9 resolution (the default of a new record).
-        std::function<Resolution()> defaultResolution;
-    };
-    static void setHooks(Hooks hooks);
-    static Hooks& hooks();
-
     static void Load();
     static void Save();
     static Sound& GetSoundOptions();

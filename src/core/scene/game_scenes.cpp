@@ -67,11 +67,6 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     if (challenges) object.addComponent<GameMode_Challenges>();
 }
 
-GameMode_DataManager* currentDataManager() {
-    GameMode_Base* mode = GM::Get();
-    return mode ? mode->DataManager() : nullptr;
-}
-
 }  // namespace
 
 void GameScenes::registerAll(engine::Runtime& runtime) {
@@ -125,17 +120,4 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
     // The engine numbers scenes in registration order, which is the build order.
     for (const auto& [name, builder] : scenes)
         runtime.registerScene(name, builder);
-}
-
-void GameScenes::connectServices() {
-    auto& analytics = MyAnalytics::hooks();
-    analytics.currentSeason = [] {
-        GameMode_DataManager* dm = currentDataManager();
-        return dm ? dm->getCurrentSeason() : 0;
-    };
-    analytics.money = [] {
-        GameMode_DataManager* dm = currentDataManager();
-        return dm ? dm->GetMoney() : 0.0f;
-    };
-    ScheduleManager::hooks().clubModeActive = [] { return GMCEO::Get() != nullptr; };
 }

@@ -17,6 +17,4 @@ class GameScenes {
     static void registerAll(engine::Runtime& runtime);
     static void registerPrefabs(engine::Runtime& runtime);
     static void registerScenes(engine::Runtime& runtime);
-    // Connects the game core's services that reach the game modes (analytics, clock).
-    static void connectServices();
 };

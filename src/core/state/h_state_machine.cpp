@@ -1,5 +1,7 @@
 #include "core/state/h_state_machine.h"
 
+#include "core/ports/core_ports.h"
+
 #include <utility>
 
 #include "core/state/state_events.h"
@@ -31,11 +33,6 @@ const char* changingPrefix(HStateMachine::MachineType type) {
 }
 
 }  // namespace
-
-HStateMachine::Hooks& HStateMachine::hooks() {
-    static Hooks h;
-    return h;
-}
 
 HStateMachine::HStateMachine(MachineType machineType, int idPlayer)
     : machineType(machineType), idPlayer(idPlayer) {
@@ -120,8 +117,7 @@ void HStateMachine::refuse(const std::string& nextState, StateChangeReason reaso
 
 void HStateMachine::PerformStateChange(const std::string& nextState,
                                        const BaseEventPtr& injectedEvent) {
-    if (idPlayer == 1 && hooks().authorizeInteractingPropChange)
-        hooks().authorizeInteractingPropChange();
+    if (idPlayer == 1) corePorts().storyPlayer().AutorizeInteractingPropChange();
     BaseState* oldState = GetCurrentState();
     BaseState* newState = GetState(nextState);
     if (!newState) return;
@@ -147,13 +143,9 @@ void HStateMachine::runCurtainTransition(const std::string& nextState,
         if (machineType == MachineType::PLAYER)
             engine::Log::info("Changing state from: " + m_currentState + " to : " + nextState);
         finishChange(oldState, newState, nextState, injectedEvent, true);
-        if (newState->GetName() != kCurtainKeepingState && hooks().hideCurtain)
-            hooks().hideCurtain();
+        if (newState->GetName() != kCurtainKeepingState) corePorts().screens().CurtainHide();
     };
-    if (hooks().showCurtain)
-        hooks().showCurtain(std::move(onClosed));
-    else
-        onClosed();
+    corePorts().screens().CurtainShow(std::move(onClosed));
 }
 
 void HStateMachine::finishChange(BaseState* oldState, BaseState* newState,

@@ -19,18 +19,6 @@ class HStateMachine : public BaseState {
   public:
     VANTARO_NESTED_ENUM(MachineType, int, PLAYER = 0, TEAM_MEMBER = 1, STAFF_MEMBER = 2);
 
-    // What the machine needs of the screens and the player; unset members act as absent.
-    struct Hooks {
-        // Shows the transition curtain and calls the handler once it is closed. Unset: no
-        // curtain, the handler runs at once.
-        std::function<void(std::function<void()> onClosed)> showCurtain;
-        std::function<void()> hideCurtain;
-        // Run before every change of the machine whose owner id is 1: when the scene's player is
-        // the story-mode controller, its pending prop becomes its interacting prop.
-        std::function<void()> authorizeInteractingPropChange;
-    };
-    static Hooks& hooks();
-
     // The state that keeps the curtain up after a transition; the player hides it when ready.
     static constexpr const char* kCurtainKeepingState = "Idle";
     static inline const std::string Name = "Base_State_Machine";

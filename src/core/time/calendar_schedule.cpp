@@ -6,13 +6,15 @@
 #include <string>
 
 #include "core/events/event_manager.h"
+#include "core/events/time_events.h"
+#include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
 #include "core/util/list_sort.h"
+#include "data/club/sponsor_events.h"
 #include "data/store/calendar.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "data/club/sponsor_events.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ CalendarDatePtr ScheduleManager::GetLastCalendarOfType(CalendarDateType type) co
 void ScheduleManager::GenerateSeasonCalendars() {
     ScheduleEvent(std::make_shared<CalendarDate>(_currentDate.addDays(30),
                                                  CalendarDateType::PLAYERS_RENEW_ADVISE, "-1", 1));
-    if (hooks().checkGamersWantToLeaveSeason) hooks().checkGamersWantToLeaveSeason();
+    GameMode_EventManager::Notify(SeasonCalendarsGeneratedEvent());
 }
 
 // ---------------------------------------------------------------- free hours
@@ -155,7 +157,7 @@ float ScheduleManager::GetFreeHoursAvailableUntilDinner() const {
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextMatch() const {
-    std::optional<float> next = hooks().nextMatchTime ? hooks().nextMatchTime() : std::nullopt;
+    std::optional<float> next = corePorts().club().nextMatchTime();
     return next ? (*next - GetTime()) * 24 : GetTime() * 24;
 }
 

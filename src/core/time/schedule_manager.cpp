@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/events/event_manager.h"
+#include "core/events/time_events.h"
 #include "core/game_type.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/balance.h"
 #include "data/league/seasons.h"
@@ -47,11 +49,6 @@ float clampLikeEngine(float value, float min, float max) {
 }
 
 }  // namespace
-
-ScheduleManager::Hooks& ScheduleManager::hooks() {
-    static Hooks h;
-    return h;
-}
 
 void ScheduleManager::buildPersistentObject(engine::GameObject& object) {
     object.addComponent<ScheduleManager>();
@@ -116,10 +113,10 @@ void ScheduleManager::SubscribeEvents(SceneLoadedEvent&) {
 void ScheduleManager::SubscribeEvents() {
     GameMode_EventManager::AddListener<TimeStartEvent>(this, &ScheduleManager::OnTimeStartEvent);
     GameMode_EventManager::AddListener<TimeStopEvent>(this, &ScheduleManager::OnTimeStopEvent);
-    auto& h = hooks();
-    bool clubMode = h.clubModeActive && h.clubModeActive();
+    ClubStatePort& club = corePorts().club();
+    bool clubMode = club.clubModeActive();
     if (clubMode) HasToIncrementDate = true;
-    if (clubMode && h.clubPlayerStateName && h.clubPlayerStateName() == kClubSleepStateName) {
+    if (clubMode && club.managerStateName() == kClubSleepStateName) {
         // A game loaded during the night runs on.
         GameMode_EventManager::TriggerEvent(TimeStartEvent(TickTimeInMinutesPublic));
     }
@@ -203,8 +200,7 @@ void ScheduleManager::AdvanceTick() {
     if (TickTimeInMinutes == 0) return;
     if (HasToIncrementDate) {
         float step = TickTimeInMinutes * TickTimeMultiplier;
-        auto& h = hooks();
-        if (h.clubTeamSleepingOrEating && isSeasonActive() && h.clubTeamSleepingOrEating()) {
+        if (isSeasonActive() && corePorts().club().teamSleepingOrEating()) {
             // Fast-forward to the next 10:00.
             float d = GetTime();
             float w = static_cast<float>(static_cast<int>(d));
@@ -297,7 +293,7 @@ void ScheduleManager::afterDateMoved(bool raiseTickEvent) {
     raiseDateChanges();
     if (raiseTickEvent) raiseTick();
     _previousDate = _currentDate;
-    if (hooks().forceDayLightUpdate) hooks().forceDayLightUpdate();
+    GameMode_EventManager::Notify(TimeHardJumpEvent());
 }
 
 // ---------------------------------------------------------------- jumps
@@ -335,7 +331,7 @@ void ScheduleManager::jumpToDay(int day) {
     while (_currentDate.date().addDays(daysAhead).day() != day)
         ++daysAhead;
     jumpToTen(daysAhead);
-    if (hooks().afterJumpToDay) hooks().afterJumpToDay();
+    GameMode_EventManager::Notify(TimeJumpedToDayEvent());
 }
 
 // ---------------------------------------------------------------- queries

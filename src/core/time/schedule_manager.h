@@ -20,28 +20,6 @@ class SceneLoadedEvent;
 // in one CalendarEvent and raises the date-change and tick events.
 class ScheduleManager : public engine::Component {
   public:
-    // What the clock needs of the game modes around it. Every member may stay unset: it then
-    // acts as "absent" (no club mode, no day timer, no match, ...).
-    struct Hooks {
-        // The club game mode is the current mode.
-        std::function<bool()> clubModeActive;
-        // The name of the club manager's current flow state; empty without one.
-        std::function<std::string()> clubPlayerStateName;
-        // The club day timer's current task is TeamSleep or TeamEat (the night fast-forward
-        // runs while this holds and the season is active).
-        std::function<bool()> clubTeamSleepingOrEating;
-        // After jumpToDay: the day timer restores the chosen preset task, and the club team
-        // sends TMStopTeamTaskEvent and then TMStaffWorkingIdleEvent to all its staff.
-        std::function<void()> afterJumpToDay;
-        // After every hard jump: the scene's day-light controller shows the new time at once.
-        std::function<void()> forceDayLightUpdate;
-        // The transfer market picks the gamers who want to leave this season.
-        std::function<void()> checkGamersWantToLeaveSeason;
-        // Game time of the club's next league match without a winner; none without one.
-        std::function<std::optional<float>()> nextMatchTime;
-    };
-    static Hooks& hooks();
-
     // The prefab that carries the clock, and a builder for it.
     static constexpr const char* kPersistentObjectPrefab = "Code_PersistentObject";
     static void buildPersistentObject(engine::GameObject& object);

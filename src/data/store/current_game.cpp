@@ -82,7 +82,6 @@ void SaveGame::resetForTesting() {
     DestroyDatabasePersistor();
     SaveButtonAvailable = true;
     IsPrompterActive = false;
-    hooks() = {};
 }
 
 }  // namespace DB

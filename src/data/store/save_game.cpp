@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/save_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"
@@ -39,10 +41,6 @@ constexpr const char* kNoSaveScreens[] = {"HISTORY_CALL",
 constexpr const char* kAutoSaveScreen = "AUTO_SAVE";
 constexpr const char* kMatchEndMission = "MATCH_END";
 
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
-}
-
 ISaveDataManager* manager() {
     ISaveDataManager* m = SaveDataManager::Instance();
     if (!m) engine::Log::error("SaveGame: there is no save-data manager");
@@ -56,8 +54,6 @@ std::string playerName() {
 }
 
 bool hasScreenManager() {
-    const auto& h = SaveGame::hooks();
-    if (h.hasScreenManager) return h.hasScreenManager();
     GameMode_Base* mode = GM::Get();
     return mode && mode->GUIManager();
 }
@@ -116,11 +112,6 @@ bool savePreference(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
-
-SaveGame::Hooks& SaveGame::hooks() {
-    static Hooks h;
-    return h;
-}
 
 // ---- Save rows and ids ----
 
@@ -213,12 +204,7 @@ bool SaveGame::Save(const std::string& saveVisualName) {
 }
 
 bool SaveGame::AutoSave() {
-    if (hasScreenManager()) {
-        if (hooks().showScreen)
-            hooks().showScreen(kAutoSaveScreen);
-        else
-            notBuilt("GameMode_GUIManager.ShowScreen");
-    }
+    if (hasScreenManager()) corePorts().screens().ShowScreen(kAutoSaveScreen);
     engine::Log::info("TEST ---> AutoSave");
     ISaveDataManager* files = manager();
     if (!files) return false;
@@ -426,7 +412,7 @@ void SaveGame::CreateNewGame(GameType type) {
     SetGameID("");
     CurrentGameType::set(type);
     if (type == GameType::CEO_MODE || type == GameType::PRO_MODE) {
-        if (hooks().resetClubCreationExtras) hooks().resetClubCreationExtras();
+        GameMode_EventManager::Notify(ClubCreationStartedEvent());
         SceneLoader::LoadScene(SceneType::CEO_CUSTOMIZE_MENU);
     } else {
         SceneLoader::LoadScene(SceneType::CUSTOMIZE_MENU);
@@ -435,15 +421,12 @@ void SaveGame::CreateNewGame(GameType type) {
 
 void SaveGame::Reset() {
     ScheduleManager::Reset();
-    const Hooks& h = hooks();
-    if (h.resetSpawner) h.resetSpawner();
-    if (h.resetNpcRelations) h.resetNpcRelations();
-    if (h.resetIdleAfterMatchLeague) h.resetIdleAfterMatchLeague();
+    GameMode_EventManager::Notify(GameResetEvent());
     ResetSceneLoad();
 }
 
 void SaveGame::ResetSceneLoad() {
-    if (hooks().resetCustomiserRandom) hooks().resetCustomiserRandom();
+    GameMode_EventManager::Notify(SceneLoadResetEvent());
     SaveButtonAvailable = true;
     IsPrompterActive = false;
 }
@@ -468,31 +451,16 @@ bool SaveGame::RestoreGameOverCheckpoint() {
 bool SaveGame::CanSaveGame(bool checkCEOState) {
     if (!SaveButtonAvailable || IsPrompterActive) return false;
     if (!GM::Get() || !hasScreenManager()) return false;
-    const Hooks& h = hooks();
-    if (!h.isScreenOpen) {
-        notBuilt("GameMode_GUIManager.IsScreenOpen");
-        return false;
-    }
+    ScreenPort& screens = corePorts().screens();
     for (const char* screen : kNoSaveScreens)
-        if (h.isScreenOpen(screen)) return false;
-    if (!h.managerCanSave || !h.missionBlocksTime) {
-        notBuilt("PlayerControllerCEO.canSave");
-        return false;
-    }
-    if (!h.managerCanSave() || h.missionBlocksTime()) return false;
+        if (screens.IsScreenOpen(screen)) return false;
+    ClubStatePort& club = corePorts().club();
+    if (!club.managerCanSave() || club.missionBlocksTime()) return false;
     if (checkCEOState) {
-        if (!h.managerStateName) {
-            notBuilt("PlayerControllerCEO.CurrentStateName");
-            return false;
-        }
-        std::string state = h.managerStateName();
+        std::string state = club.managerStateName();
         if (state != IdleStateName && state != IdleInterSeasonStateName) return false;
     }
-    if (!h.isMissionCompleted) {
-        notBuilt("GameMode_CEO.IsMissionCompleted");
-        return false;
-    }
-    return h.isMissionCompleted(kMatchEndMission);
+    return club.isMissionCompleted(kMatchEndMission);
 }
 
 int SaveGame::CompareVersions(const std::string& a, const std::string& b) {

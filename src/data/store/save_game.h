@@ -26,25 +26,6 @@ class SaveGame {
     // Games last saved by an older version are not entered.
     static constexpr const char* kOldestLoadableVersion = "0.0.2";
 
-    // What the service reads of the screens and of the club mode. Each is connected by its
-    // owner; the checks of CanSaveGame log NOT BUILT and refuse while theirs is unset, the resets
-    // skip what has nobody to reset it.
-    struct Hooks {
-        std::function<bool()> hasScreenManager;  // else: the game mode has a screen manager
-        std::function<bool(const std::string& screen)> isScreenOpen;
-        std::function<void(const std::string& screen)> showScreen;
-        std::function<bool()> managerCanSave;     // the manager character allows saving
-        std::function<bool()> missionBlocksTime;  // an active club mission blocks time
-        std::function<std::string()> managerStateName;
-        std::function<bool(const std::string& mission)> isMissionCompleted;
-        std::function<void()> resetSpawner;
-        std::function<void()> resetNpcRelations;
-        std::function<void()> resetIdleAfterMatchLeague;
-        std::function<void()> resetCustomiserRandom;
-        std::function<void()> resetClubCreationExtras;
-    };
-    static Hooks& hooks();
-
     // Names of the manager's two idle flow states, in which saving is allowed (the names the
     // club flow gives its states).
     static inline std::string IdleStateName = "CEO_Idle";

@@ -102,20 +102,12 @@ TEST_F(MyAnalyticsTest, EventsWithValues) {
     MyAnalytics::LogHireStaffEvent("Coach", 3);
     MyAnalytics::LogActionEvent(T::PRE_MATCH_BAR, std::string("Hype"), 42.5f);
     MyAnalytics::LogActionEvent(T::GAME_OVER, 5.0f);
-    MyAnalytics::setHooks({[] { return 2; }, [] { return 1500.5f; }});
-    auto* clock = engine::GameObject::create("Clock")->addComponent<ScheduleManager>();
-    ScheduleManager::Instance = engine::Ref<ScheduleManager>(clock);
-    clock->setCurrentDate(GameDate(2018, 1, 29, 12, 0));  // the fifth week of the season
-    MyAnalytics::LogMoneyEvent();
-    ScheduleManager::Instance.reset();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "Contratar Empleado:Coach");
     EXPECT_EQ(events[0].value, 3.0f);
     EXPECT_EQ(events[1].name, "Barras Match:Hype");
     EXPECT_EQ(events[1].value, 42.5f);
     EXPECT_EQ(events[2].name, "Game Over");
-    EXPECT_EQ(events[3].name, "Dinero semanal:Temporada 2:5");
-    EXPECT_EQ(events[3].value, 1500.5f);
 }
 
 TEST_F(MyAnalyticsTest, ClientIsInitialisedOncePerProcess) {

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "characters/tables/character_bio.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
+#include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/league/competitions.h"
+#include "data/league/mails.h"
+#include "data/league/teams.h"
 #include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
+#include "support/running_game.h"
 #include "support/stand_in_house.h"
-#include "data/league/mails.h"
 
 namespace {
 
@@ -244,4 +251,88 @@ TEST(DataManagerLimits, BasicValueTests) {
     EXPECT_FALSE(GameMode_DataManager::IsBasicValueNotEnough(10, 0, 0, 100));
 }
 
+// Keeps the names and values of what the game sends to analytics.
+class RecordingAnalytics : public IAnalyticsClient {
+  public:
+    explicit RecordingAnalytics(std::vector<std::pair<std::string, float>>& events)
+        : events_(events) {}
+    void initialize() override {}
+    void designEvent(const std::string& name) override { events_.push_back({name, 0}); }
+    void designEvent(const std::string& name, float value) override {
+        events_.push_back({name, value});
+    }
+
+  private:
+    std::vector<std::pair<std::string, float>>& events_;
+};
+
 }  // namespace
+
+// The data manager of a game mode that has loaded, as the game's operations find it.
+class RunningGameTest : public GameCoreTest {
+  protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        dm = startRunningGame();
+        ASSERT_NE(dm, nullptr);
+    }
+    void setSheet(const char* key, float value) {
+        GameMode_DataManager::GetPlayerHistorySheet(key)->Value = value;
+    }
+    GameMode_DataManager* dm = nullptr;
+};
+
+TEST_F(RunningGameTest, TheWeeklyMoneyEventReadsTheSeasonAndTheMoney) {
+    std::vector<std::pair<std::string, float>> events;
+    MyAnalytics::setClient(std::make_unique<RecordingAnalytics>(events));
+    setSheet("ceo_current_season", 2);
+    setSheet("money", 1500.5f);
+    ScheduleManager::Instance->setCurrentDate(GameDate(2018, 1, 29, 12, 0));
+    MyAnalytics::LogMoneyEvent();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, "Dinero semanal:Temporada 2:5");
+    EXPECT_EQ(events[0].second, 1500.5f);
+}
+
+TEST_F(RunningGameTest, TheStoredRankingIsTheClubDivisionsStandings) {
+    setSheet("ceo_current_season", 90);
+    setSheet("mode_CEO_team_id", 9001);
+    auto club = std::make_shared<DB::Ckyn_team_data>();
+    club->id = 9001;
+    club->current_division = DB::DbString("leaguegold");  // the name is read ignoring case
+    DB::DAO::kyn_team_data->save(club);
+    auto league = [](int id, int group) {
+        auto row = std::make_shared<DB::Ckyn_league_data>();
+        row->id = id;
+        row->type = DB::DbString("LeagueGold");
+        row->edition = 90;
+        row->conference = DB::DbString("Global");
+        row->groupp = group;
+        DB::DAO::kyn_league_data->save(row);
+    };
+    league(9100, 2);
+    league(9101, 1);
+    int nextId = 9200;
+    for (auto [leagueId, teamId, score] :
+         {std::tuple{9101, 1, 3}, std::tuple{9101, 2, 9}, std::tuple{9100, 3, 20}}) {
+        auto row = std::make_shared<DB::Ckyn_league_team>();
+        row->id = nextId++;
+        row->idLeague = leagueId;
+        row->idTeam = teamId;
+        row->ranking_score = score;
+        DB::DAO::kyn_league_team->save(row);
+    }
+    dm->StoreCurrentRanking();
+    std::vector<int> teams;
+    for (const auto& row : dm->GetStoredRanking())
+        teams.push_back(row->idTeam);
+    EXPECT_EQ(teams, (std::vector<int>{2, 1}));
+
+    // A division that names no league leaves no ranking and says so.
+    club->current_division = DB::DbString("Nowhere");
+    engine::LogCapture log;
+    dm->StoreCurrentRanking();
+    EXPECT_TRUE(dm->GetStoredRanking().empty());
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Warning, "The club's division \"Nowhere\" names no league"));
+}

@@ -33,7 +33,6 @@ class GameCoreTest : public ::testing::Test {
         engine::Log::setConsoleEnabled(false);
         resetStatics();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-        GameScenes::connectServices();
     }
     void TearDown() override {
         engine::Runtime::reset();
@@ -51,7 +50,6 @@ class GameCoreTest : public ::testing::Test {
         GameOptions::resetForTesting();
         MyAnalytics::resetForTesting();
         GameMode_EventManager::resetQuittingMark();
-        GameMode_DataManager::hooks() = {};
         CurrentGameType::set(GameType::HISTORY);
         DB::SaveGame::resetForTesting();
         DB::SaveDataManager::resetForTesting();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
+#include "characters/tables/character_bio.h"
 #include "core/localization/locale_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
@@ -9,16 +12,30 @@
 #include "data/club/balance.h"
 #include "data/league/teams.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
+#include "support/running_game.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
 
-void connectPlayer(const std::string& name) {
-    LocaleManager::hooks().playerName = [name] { return name; };
+// A running game whose player's bio is named `name`.
+GameMode_DataManager* connectPlayer(const std::string& name) {
+    GameMode_DataManager* dm = GM::Get() ? DM::Get() : startRunningGame();
+    if (!dm) return nullptr;
+    // The language fixture has no game texts: the player's bio is made here.
+    if (!DB::DAO::Character_Bio.holdsTable())
+        DB::DAO::Character_Bio = std::make_shared<DB::CCharacter_BioDAO>();
+    constexpr int kBioId = 77;
+    GameMode_DataManager::GetPlayerHistorySheet(DB::SheetKey::character_bio_id)->Value = kBioId;
+    auto bio = std::make_shared<DB::CCharacter_Bio>();
+    bio->id = kBioId;
+    bio->Name = DB::DbString(name);
+    DB::DAO::Character_Bio->save(bio);
+    return dm;
 }
 
 void addBalance(const char* id, float value) {
@@ -67,9 +84,12 @@ TEST_F(LocaleTest, HeadersListTheLanguagesInColumnOrder) {
 }
 
 TEST_F(LocaleTest, DeviceLanguageIsTakenAndStoredWhenNoneIsChosen) {
-    LocaleManager::hooks().systemLanguage = [] { return std::string("Basque"); };
+    const char* before = std::getenv("LC_ALL");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("LC_ALL", "eu_ES.UTF-8", 1);  // the device's language: Basque
     EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hola");
     EXPECT_EQ(LocaleManager::currentLanguage, "es");
+    saved ? ::setenv("LC_ALL", saved->c_str(), 1) : ::unsetenv("LC_ALL");
 
     GameOptions::resetForTesting();  // read the stored record back
     EXPECT_EQ(GameOptions::GetGeneralOptions().language, "es");
@@ -180,7 +200,7 @@ TEST_F(LocaleTest, LabelWithColonResolvesVariables) {
 
 TEST_F(LocaleTest, NameTagsAndTheirErrors) {
     chooseLanguage("en");
-    connectPlayer("Ana");
+    ASSERT_NE(connectPlayer("Ana"), nullptr);
     EXPECT_EQ(LocaleManager::getLiteral("player_twice"), "Ana & Ana");
     EXPECT_EQ(LocaleManager::getLiteral("open_tag"), "Broken [name:player");
     EXPECT_EQ(LocaleManager::getLiteral("key_tag"), "<//Unknown: name:key//>");
@@ -223,8 +243,9 @@ TEST_F(LocaleTest, CustomVariables) {
 
 TEST_F(LocaleTest, FavouriteTeamVariables) {
     chooseLanguage("en");
-    int favourite = 0;
-    LocaleManager::hooks().favouriteProTeam = [&] { return favourite; };
+    GameMode_DataManager* dm = connectPlayer("Ana");
+    ASSERT_NE(dm, nullptr);
+    dm->ChangeFavouriteProTeam(0);
     DB::DAO::kyn_team_data = std::make_shared<DB::Ckyn_team_dataDAO>();
     auto team = std::make_shared<DB::Ckyn_team_data>();
     team->id = 1;
@@ -235,7 +256,7 @@ TEST_F(LocaleTest, FavouriteTeamVariables) {
     EXPECT_EQ(LocaleManager::resolveCustomVar("name:pro_team"), "Nova");
     EXPECT_TRUE(cap.contains(LogLevel::Error, "EL EQUIPO FABORITO ERA EL 0, asignamos el 1"));
     EXPECT_EQ(LocaleManager::resolveCustomVar("name:pro_team_ceo"), "Rita");
-    favourite = 9;
+    dm->ChangeFavouriteProTeam(9);
     EXPECT_EQ(LocaleManager::resolveCustomVar("name:pro_team"), "");
 }
 

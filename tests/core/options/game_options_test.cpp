@@ -113,30 +113,6 @@ TEST_F(GameOptionsTest, FavouriteTeamIsStoredAtOnce) {
     EXPECT_EQ(GameOptions::GetFavouriteTeam(), 7);
 }
 
-TEST_F(GameOptionsTest, GraphicsGoToTheWindowBackEnd) {
-    GameOptions::Graphics seen;
-    GameOptions::hooks().applyGraphics = [&](GameOptions::Graphics& g) {
-        seen = g;
-        g.vsync = 1;  // the back end's own value comes back into the record
-    };
-    GameOptions::Graphics chosen;
-    chosen.resolution = {1280, 720, 60};
-    chosen.fullScreen = false;
-    GameOptions::SetGraphicsOptions(chosen);
-    GameOptions::SetSceneInitialValues();
-    EXPECT_EQ(seen.resolution, (GameOptions::Resolution{1280, 720, 60}));
-    EXPECT_FALSE(seen.fullScreen);
-    EXPECT_EQ(GameOptions::GetGraphicsOptions().vsync, 1);
-}
-
-TEST_F(GameOptionsTest, DefaultResolutionComesFromTheDevice) {
-    GameOptions::hooks().defaultResolution = [] {
-        return GameOptions::Resolution{2560, 1440, 144};
-    };
-    EXPECT_EQ(GameOptions::GetGraphicsOptions().resolution,
-              (GameOptions::Resolution{2560, 1440, 144}));
-}
-
 // A window back end without a window: a display of a given size, settings kept.
 class FakeWindow : public engine::SdlBackendBase {
   public:
@@ -149,6 +125,18 @@ class FakeWindow : public engine::SdlBackendBase {
   private:
     std::optional<engine::DisplaySize> display_;
 };
+
+TEST_F(GameOptionsTest, SceneStartAppliesTheGraphicsToTheWindowBackEnd) {
+    FakeWindow backend(engine::DisplaySize{2560, 1440, 144});
+    vantaro::connectDisplayOptions(backend);
+    GameOptions::Graphics chosen;
+    chosen.resolution = {1280, 720, 60};
+    chosen.fullScreen = false;
+    GameOptions::SetGraphicsOptions(chosen);
+    GameOptions::SetSceneInitialValues();
+    EXPECT_EQ(backend.displaySettings(), (engine::DisplaySettings{1280, 720, false, false, 60}));
+    vantaro::disconnectDisplayOptions();
+}
 
 TEST_F(GameOptionsTest, TheExecutableAppliesTheGraphicsToItsBackEnd) {
     struct Case {

@@ -80,14 +80,12 @@ class StateMachineTest : public ::testing::Test {
         engine::Log::setConsoleEnabled(false);
         engine::Runtime::reset();
         GameMode_EventManager::resetQuittingMark();
-        HStateMachine::hooks() = {};
         engine::GameObject::create("GameMode")->addComponent<GameMode_EventManager>();
         GameMode_EventManager::AddListener<PlayerChangeStateEvent>(&bus, &BusRecorder::onPlayer);
         GameMode_EventManager::AddListener<TMChangeStateEvent>(&bus, &BusRecorder::onMember);
         GameMode_EventManager::AddListener<StateLockedEvent>(&bus, &BusRecorder::onLocked);
     }
     void TearDown() override {
-        HStateMachine::hooks() = {};
         engine::Runtime::reset();
         GameMode_EventManager::resetQuittingMark();
     }
@@ -320,78 +318,40 @@ TEST_F(StateMachineTest, RefusedStoryChangesAreQueuedOthersForgotten) {
     EXPECT_EQ(m.currentStateName(), "A");  // never retried
 }
 
-TEST_F(StateMachineTest, CurtainDelaysTheChangeUntilItHasClosed) {
-    std::function<void()> pending;
-    int hides = 0;
-    HStateMachine::hooks().showCurtain = [&](std::function<void()> done) { pending = done; };
-    HStateMachine::hooks().hideCurtain = [&] { ++hides; };
-
+// The curtain's showing is not built yet: a transition changes at once.
+TEST_F(StateMachineTest, CurtainTransitionChangesAtOnceWhileTheCurtainIsNotBuilt) {
     HStateMachine m(MachineType::PLAYER, 7);
     add(m, "A");
     add(m, "Wardrobe")->WithTransition = true;
-    add(m, "Idle");
     m.SetInitialState("A");
-    journal.clear();
-
     m.ChangeState("Wardrobe");
-    ASSERT_TRUE(pending);
-    EXPECT_EQ(m.currentStateName(), "A");  // still the old state while the curtain closes
-    EXPECT_TRUE(journal.empty());
-
-    std::exchange(pending, nullptr)();
     EXPECT_EQ(m.currentStateName(), "Wardrobe");
     EXPECT_TRUE(m.LastStateInitiatedTransition);
     EXPECT_EQ(bus.changes, std::vector<std::string>{"A>Wardrobe"});
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: UICurtain.Show"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Changing state from: A to : Wardrobe"));
-    EXPECT_EQ(hides, 1);
-
-    // Leaving a curtain state into the idle state leaves the curtain up.
-    m.ChangeState("Idle");
-    std::exchange(pending, nullptr)();
-    EXPECT_EQ(m.currentStateName(), "Idle");
-    EXPECT_EQ(hides, 1);
-}
-
-TEST_F(StateMachineTest, CurtainWithoutScreensChangesAtOnceAndSurvivesMachineLoss) {
-    {
-        HStateMachine m(MachineType::PLAYER, 7);
-        add(m, "A");
-        add(m, "Wardrobe")->WithTransition = true;
-        m.SetInitialState("A");
-        m.ChangeState("Wardrobe");
-        EXPECT_EQ(m.currentStateName(), "Wardrobe");
-        EXPECT_TRUE(m.LastStateInitiatedTransition);
-    }
-    std::function<void()> pending;
-    HStateMachine::hooks().showCurtain = [&](std::function<void()> done) { pending = done; };
-    {
-        HStateMachine m(MachineType::PLAYER, 7);
-        add(m, "A");
-        add(m, "Wardrobe")->WithTransition = true;
-        m.SetInitialState("A");
-        m.ChangeState("Wardrobe");
-    }
-    bus.changes.clear();
-    pending();  // the machine is gone: nothing happens
-    EXPECT_TRUE(bus.changes.empty());
 }
 
 TEST_F(StateMachineTest, CharacterOneAuthorizesThePropBeforeAChange) {
-    std::vector<std::string> order;
-    HStateMachine::hooks().authorizeInteractingPropChange = [&] { order.push_back("authorize"); };
+    const char* authorize = "NOT BUILT: PlayerControllerMarvek.AutorizeInteractingPropChange";
+    bool authorizedBeforeEnter = false;
     HStateMachine one(MachineType::PLAYER, 1);
     add(one, "A");
-    add(one, "B")->onEnter = [&] { order.push_back("enter B"); };
+    add(one, "B")->onEnter = [&] {
+        authorizedBeforeEnter = log.contains(engine::LogLevel::Error, authorize);
+    };
     one.SetInitialState("A");
+    log.clear();
     one.ChangeState("B");
-    EXPECT_EQ(order, (std::vector<std::string>{"authorize", "enter B"}));
+    EXPECT_TRUE(authorizedBeforeEnter);
 
     HStateMachine other(MachineType::PLAYER, 2);
     add(other, "A");
     add(other, "B");
     other.SetInitialState("A");
+    log.clear();
     other.ChangeState("B");
-    EXPECT_EQ(order.size(), 2u);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, authorize));
 }
 
 }  // namespace

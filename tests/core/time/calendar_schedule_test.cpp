@@ -187,12 +187,11 @@ TEST_F(CalendarTest, BusyHoursComeFromTheComingWeeksEntriesOfThatWeekday) {
 TEST_F(CalendarTest, FreeHoursUntilTheNextStop) {
     placeAt(*clock, GameDate(2018, 5, 16, 20, 30));
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilDinner(), 1.5f);
-    // Without a next match or sponsor event: the hours since the start date.
+    // Without a next match (the club's match list is not built yet) or sponsor event: the hours
+    // since the start date.
+    engine::LogCapture log;
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilNextMatch(), clock->GetTime() * 24);
-    ScheduleManager::hooks().nextMatchTime = [this] {
-        return std::optional<float>(clock->GetTime() + 0.5f);
-    };
-    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextMatch(), 12, 1e-2);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: KYNNextMatchInfo.GetNextMatch"));
     // The nearest of dinner, the match and the sponsor event (none here).
     EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 1.5f, 1e-2);
     placeAt(*clock, GameDate(2018, 5, 16, 23, 0));
@@ -200,14 +199,13 @@ TEST_F(CalendarTest, FreeHoursUntilTheNextStop) {
 }
 
 TEST_F(CalendarTest, SeasonCalendarsAdviseRenewalsInThirtyDays) {
-    int market = 0;
-    ScheduleManager::hooks().checkGamersWantToLeaveSeason = [&] { ++market; };
+    auto* market = listen<SeasonCalendarsGeneratedEvent>();
     clock->GenerateSeasonCalendars();
     auto advise = clock->GetFutureCalendar(Type::PLAYERS_RENEW_ADVISE);
     ASSERT_NE(advise, nullptr);
     EXPECT_EQ(advise->date, GameDate(2018, 6, 15, 14, 0));
     EXPECT_EQ(advise->extraId, "-1");
-    EXPECT_EQ(market, 1);
+    EXPECT_EQ(market->count, 1);
 }
 
 }  // namespace

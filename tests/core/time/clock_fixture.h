@@ -64,6 +64,15 @@ struct TimeEventJournal {
     }
 };
 
+// Counts the bus events of one class.
+template <class E>
+class EventCounter : public engine::Component {
+  public:
+    void awake() override { GameMode_EventManager::AddListener<E>(this, &EventCounter::on); }
+    void on(E&) { ++count; }
+    int count = 0;
+};
+
 // A headless world with a bus, empty tables and a started clock.
 class ClockTest : public ::testing::Test {
   protected:
@@ -72,14 +81,12 @@ class ClockTest : public ::testing::Test {
         engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(0.25f);
         GameMode_EventManager::resetQuittingMark();
-        ScheduleManager::hooks() = {};
         ScheduleManager::TickTimeInMinutesBase = 5;
         CurrentGameType::set(GameType::CEO_MODE);
         DB::DAO::createEmpty();
         makeBus();
     }
     void TearDown() override {
-        ScheduleManager::hooks() = {};
         engine::Runtime::reset();
         GameMode_EventManager::resetQuittingMark();
         DB::DAO::reset();
@@ -116,6 +123,12 @@ class ClockTest : public ::testing::Test {
     }
 
     engine::Runtime& rt() { return engine::Runtime::get(); }
+
+    // A listener on the current bus counting the events of class E.
+    template <class E>
+    static EventCounter<E>* listen() {
+        return engine::GameObject::create("Listener")->addComponent<EventCounter<E>>();
+    }
 
     TimeEventJournal journal;
 };

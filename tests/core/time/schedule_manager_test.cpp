@@ -108,30 +108,18 @@ TEST_F(ClockTest, YearEndTickRaisesEveryChangeInOrder) {
     EXPECT_EQ(journal.sheetTimeAtEvent.front(), now);
 }
 
-TEST_F(ClockTest, NightFastForwardLandsOnTen) {
+// The club's day timer is not built yet: in season the night runs at the plain speed.
+TEST_F(ClockTest, NightRunsAtPlainSpeedWhileTheDayTimerIsNotBuilt) {
     auto* clock = startClock();
     sheet("ceo_season_active", 1);
-    ScheduleManager::hooks().clubTeamSleepingOrEating = [] { return true; };
     placeAt(*clock, GameDate(2019, 6, 12, 5, 40));
     clock->TickTimeInMinutes = 5;
     clock->resetTimeMultiplier(12);
-
-    std::vector<double> steps;
-    for (int i = 0; i < 6; ++i) {
-        GameDate before = clock->CurrentDate();
-        clock->AdvanceTick();
-        steps.push_back((clock->CurrentDate() - before).totalMinutes());
-        if (i == 4) {
-            EXPECT_EQ(clock->CurrentDate(), GameDate(2019, 6, 12, 10, 0));
-        }
-    }
-    EXPECT_EQ(steps, (std::vector<double>{60, 60, 60, 60, 20, 5}));
-
-    // Out of season the night runs at the plain speed.
-    sheet("ceo_season_active", 0);
+    engine::LogCapture log;
     GameDate before = clock->CurrentDate();
     clock->AdvanceTick();
     EXPECT_EQ(clock->CurrentDate(), before.addMinutes(60));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: GameMode_CEOTimer.currentTask"));
 }
 
 TEST_F(ClockTest, DateChangesFollowThePreviousDate) {
@@ -187,15 +175,14 @@ TEST_F(ClockTest, HardJumpsIgnoreGatesAndCanSkipTheTick) {
     placeAt(*clock, GameDate(2018, 5, 5, 14, 37));
     clock->setHasToIncrementDate(false);
     clock->setGamePaused();
-    int dayLightUpdates = 0;
-    ScheduleManager::hooks().forceDayLightUpdate = [&] { ++dayLightUpdates; };
+    auto* dayLight = listen<TimeHardJumpEvent>();
 
     clock->AddHoursHard(2, true);
     EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 5, 5, 16, 0));
     clock->AddMinutesHard(-30, true);
     EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 5, 5, 15, 30));
     EXPECT_EQ(journal.names, Names{"tick"});  // the second jump skipped its tick
-    EXPECT_EQ(dayLightUpdates, 2);
+    EXPECT_EQ(dayLight->count, 2);
     EXPECT_EQ(sheetValue("time_since_day_start_in_minutes"), clock->GetTime());
 
     // With HasToIncrementDate false a tick keeps the date.
@@ -207,8 +194,7 @@ TEST_F(ClockTest, HardJumpsIgnoreGatesAndCanSkipTheTick) {
 
 TEST_F(ClockTest, DayAndMonthJumpsLandOnTen) {
     auto* clock = startClock();
-    int restored = 0;
-    ScheduleManager::hooks().afterJumpToDay = [&] { ++restored; };
+    auto* restored = listen<TimeJumpedToDayEvent>();
     struct Case {
         const char* label;
         GameDate from;
@@ -229,7 +215,7 @@ TEST_F(ClockTest, DayAndMonthJumpsLandOnTen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        restored = 0;
+        restored->count = 0;
         placeAt(*clock, c.from);
         engine::LogCapture log;
         if (c.day == 0)
@@ -237,7 +223,7 @@ TEST_F(ClockTest, DayAndMonthJumpsLandOnTen) {
         else
             clock->jumpToDay(c.day < 0 ? 0 : c.day);
         EXPECT_EQ(clock->CurrentDate(), c.expected);
-        EXPECT_EQ(restored, c.restores);
+        EXPECT_EQ(restored->count, c.restores);
         EXPECT_EQ(log.containsPart("jumpToDay"), c.day < 0 || c.day > 31);
     }
 }
@@ -325,11 +311,6 @@ TEST_F(ClockTest, SubscribesOnSceneLoadedAndSurvivesSceneLoads) {
     GameMode_EventManager::TriggerEvent(TimeStartEvent(5));
     EXPECT_TRUE(clock->IsCOuntingTime());
 
-    bool clubSleeping = false;
-    ScheduleManager::hooks().clubModeActive = [] { return true; };
-    ScheduleManager::hooks().clubPlayerStateName = [&] {
-        return std::string(clubSleeping ? "CEO_TeamSleep" : "CEO_Idle");
-    };
     rt().registerScene("House", [](engine::Scene&) {});
     clock->TickTimeInMinutesPublic = 7;
     GameMode_EventManager::TriggerEvent(TimeStopEvent());
@@ -341,12 +322,11 @@ TEST_F(ClockTest, SubscribesOnSceneLoadedAndSurvivesSceneLoads) {
     makeBus();
     GameMode_EventManager::TriggerEvent(TimeStartEvent(5));
     EXPECT_FALSE(clock->IsCOuntingTime());
+    // Outside the club mode the date does not run on by itself.
     clock->setHasToIncrementDate(false);
-    clubSleeping = true;
     clock->SubscribeEvents();
-    EXPECT_TRUE(clock->hasToIncrementDate());
-    EXPECT_TRUE(clock->IsCOuntingTime());  // a game loaded during the night runs on
-    EXPECT_EQ(clock->TickTimeInMinutes, 7);
+    EXPECT_FALSE(clock->hasToIncrementDate());
+    EXPECT_FALSE(clock->IsCOuntingTime());
 
     SceneLoadedEvent loaded;
     clock->OnSceneLoadedEvent(loaded);

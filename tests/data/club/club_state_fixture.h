@@ -61,7 +61,6 @@ class ClubStateTest : public ::testing::Test {
         engine::Runtime::get().setFixedDelta(0.25f);
         GameMode_EventManager::resetQuittingMark();
         GameMode_Base::resetForTesting();
-        ScheduleManager::hooks() = {};
         ScheduleManager::TickTimeInMinutesBase = 5;
         LocaleManager::resetForTesting();
         CurrentGameType::set(GameType::CEO_MODE);
@@ -78,7 +77,6 @@ class ClubStateTest : public ::testing::Test {
         engine::Runtime::reset();
         GameMode_Base::resetForTesting();
         GameMode_EventManager::resetQuittingMark();
-        ScheduleManager::hooks() = {};
         LocaleManager::resetForTesting();
         DB::DAO::reset();
         CurrentGameType::set(GameType::HISTORY);

@@ -1,0 +1,21 @@
+#pragma once
+
+// The options' graphics part on the SDL back end: a window applies it, headless stores it, and
+// a new record's resolution is the display's size.
+
+#include "core/ports/core_ports.h"
+
+namespace engine {
+class SdlBackendBase;
+}
+
+class BackendDisplayPort : public DisplayPort {
+  public:
+    // The back end must outlive the port.
+    explicit BackendDisplayPort(engine::SdlBackendBase& backend) : backend_(backend) {}
+    void applyGraphics(GameOptions::Graphics& options) override;
+    GameOptions::Resolution defaultResolution() override;
+
+  private:
+    engine::SdlBackendBase& backend_;
+};
