@@ -55,10 +55,11 @@ std::shared_ptr<DB::CCharacter_Bio> CharacterCustomizerHelper::GenerateRandomBio
     std::string morph = GetMorphType(country ? country->raza.str() : std::string());
     bioData->morphType = DbString(woman ? morph + "_f" : morph);
     auto& names = world_ports::names();
-    bioData->Name = DbString(woman ? names.GenerateRandomFemaleName(countryId, true)
-                                   : names.GenerateRandomMaleName(countryId, true));
-    bioData->Nick = DbString(woman ? names.generateFemaleNick() : names.generateMaleNick());
-    bioData->Surname = DbString(names.GenerateRandomSurname(countryId));
+    bioData->Name = drawnOr(bioData->Name, woman ? names.GenerateRandomFemaleName(countryId, true)
+                                                 : names.GenerateRandomMaleName(countryId, true));
+    bioData->Nick =
+        drawnOr(bioData->Nick, woman ? names.generateFemaleNick() : names.generateMaleNick());
+    bioData->Surname = drawnOr(bioData->Surname, names.GenerateRandomSurname(countryId));
     bioData->voicePitch = engine::Random::Range(0.5f, 1.5f);
     bioData->voiceType = DbString("None");
     return bioData;

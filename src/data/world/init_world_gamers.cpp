@@ -206,10 +206,10 @@ void CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(int gamerId, float 
     if (!bio) return;
     auto& names = world_ports::names();
     bool woman = percentage > r;
-    bio->Name = DbString(woman ? names.GenerateRandomFemaleName(bio->id_Country, true)
-                               : names.GenerateRandomMaleName(bio->id_Country, true));
-    bio->Surname = DbString(names.GenerateRandomSurname(bio->id_Country));
-    bio->Nick = DbString(woman ? names.generateFemaleNick() : names.generateMaleNick());
+    bio->Name = drawnOr(bio->Name, woman ? names.GenerateRandomFemaleName(bio->id_Country, true)
+                                         : names.GenerateRandomMaleName(bio->id_Country, true));
+    bio->Surname = drawnOr(bio->Surname, names.GenerateRandomSurname(bio->id_Country));
+    bio->Nick = drawnOr(bio->Nick, woman ? names.generateFemaleNick() : names.generateMaleNick());
     bio->sex = woman ? 2 : 1;
 }
 

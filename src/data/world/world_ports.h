@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "data/store/db_string.h"
+
 namespace DB {
 
 class PeopleNamesPort {
@@ -20,6 +22,12 @@ class PeopleNamesPort {
     virtual std::string generateFemaleNick() = 0;
     virtual std::string generateMaleNick() = 0;
 };
+
+// A drawn name, or the current one when the generator gave none (an empty list, or a
+// generator not built yet), so a re-roll never blanks a name.
+inline DbString drawnOr(const DbString& current, const std::string& drawn) {
+    return drawn.empty() ? current : DbString(drawn);
+}
 
 namespace world_ports {
 

@@ -172,13 +172,16 @@ TEST_F(WorldGamersTest, IdentitiesAreReRolledByGameTypeAndLicence) {
             BDInitializer::GenerateTeamMember(*contract, -1);
         for (const auto& initGamer : *DAO::Ceo_List_Init_Gamer_Data->fill())
             BDInitializer::GenerateGamerDataCeo(*initGamer, -1);
-        // A re-rolled name comes from the name generator's port ("" while it is not built).
+        // Every draw is the bottom of its range: 25 > 0 makes each re-rolled gamer a woman.
+        // The names stay while the name generator is not built.
+        engine::LogCapture capture;
         CCeo_List_Init_Teams_DataDAO::generateInitGamers();
-        auto nameOf = [](int id) { return DAO::Character_Bio->getByid(id)->Name.str(); };
-        EXPECT_EQ(nameOf(gamerOf(1, 3)) != "Gamer" + std::to_string(gamerOf(1, 3)),
-                  c.unlicensedReRolled);
-        EXPECT_EQ(nameOf(gamerOf(2, 3)), "Gamer" + std::to_string(gamerOf(2, 3)));
-        EXPECT_NE(nameOf(5001), "Gamer5001");  // free agents in every game type
+        auto sexOf = [](int id) { return DAO::Character_Bio->getByid(id)->sex; };
+        EXPECT_EQ(sexOf(gamerOf(1, 3)), c.unlicensedReRolled ? 2 : 1);
+        EXPECT_EQ(sexOf(gamerOf(2, 3)), 1);
+        EXPECT_EQ(sexOf(5001), 2);  // free agents in every game type
+        EXPECT_EQ(DAO::Character_Bio->getByid(5001)->Name, "Gamer5001");
+        EXPECT_TRUE(capture.containsPart("NOT BUILT: GamerGenerator.GenerateRandomFemaleName"));
     }
 }
 
