@@ -8,10 +8,11 @@
 #include "core/game_mode/routine_wait.h"
 #include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/league/mails.h"
+#include "data/league/mails.h"
 #include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
 #include "support/stand_in_house.h"
-#include "data/league/mails.h"
 
 namespace {
 
@@ -137,9 +138,10 @@ TEST_F(DataManagerTest, SponsorRelationChangesCountWhatWasActuallyMade) {
     state.team_relation = 35;
     dm->ChangeTeamRelation(state, -10);
     EXPECT_EQ(state.team_relation, 25);
-    EXPECT_TRUE(
-        log.contains(engine::LogLevel::Error, "NOT BUILT: Ckyn_mail_dataDAO.generateMail") ||
-        log.contains(engine::LogLevel::Warning, "No LOW_RELATION mail template"));
+    bool mailed =
+        !DB::DAO::kyn_mail_data->fillWhere(&DB::Ckyn_mail_data::condition_type, "LOW_RELATION")
+             .empty();
+    EXPECT_TRUE(mailed || log.contains(engine::LogLevel::Warning, "No LOW_RELATION mail template"));
 }
 
 TEST_F(DataManagerTest, PlayerNamePrefersTheCharacterBio) {
