@@ -257,3 +257,29 @@ TEST_F(RandomMailTest, TheTextsOfARandomMailCarryItsAmounts) {
     EXPECT_EQ(CEORandomMailGenerator::getButton1Response(row),
               "-3 and " + LocaleManager::formatMoney(500, 0));
 }
+
+TEST_F(RandomMailTest, MoodNotesNeedTheSecondHouseChapterAndCarryTheNewState) {
+    DAO::Load(DAO::getDAOFromData(
+        "###Template_KYN_Mails_States_Random\nid\tliteral\tnew_state\t\n4\t_mood_sad\tSad\t\n\n"));
+    setTexts({{"_mood_sad_title", "A bad week"}, {"_mood_sad_desc", "Feeling down"}});
+    auto gamer = DAO::Gamer_Data_Ceo->getByid(50);
+    auto note = [&] {
+        random->pushInt(1);  // no team relation
+        generator().generateMail(CEORandomMailTrigger::ANYTIME, CEOMailType::MOOD_STATE_CHANGE,
+                                 gamer, 0, "", CEOMailConditionType::NO_EVENT);
+    };
+    note();
+    EXPECT_EQ(DAO::kyn_mail_data->count(), 0u);
+
+    CCeo_HistoryBlocksDAO::unlockHistoryBlock("HUD_HOUSE_2_INIT");
+    note();
+    ASSERT_EQ(DAO::kyn_mail_data->count(), 1u);
+    auto row = DAO::kyn_mail_data->fill()->front();
+    EXPECT_EQ(row->mail_type, "MOOD_STATE_CHANGE");
+    EXPECT_EQ(row->templateType, "NORMAL_MAIL");
+    EXPECT_EQ(row->condition_type, "Sad");
+    EXPECT_EQ(row->template_id, 4);
+    EXPECT_EQ(row->title_localized, "A bad week");
+    EXPECT_EQ(row->text_localized, "Feeling down");
+    EXPECT_EQ(row->remitent, "Sender");
+}

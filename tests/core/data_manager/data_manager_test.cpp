@@ -9,7 +9,6 @@
 #include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
 #include "data/league/mails.h"
-#include "data/league/mails.h"
 #include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
 #include "support/stand_in_house.h"
