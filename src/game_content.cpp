@@ -29,6 +29,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "input/input_manager.h"
 #include "input/input_services.h"
+#include "league/kyn_news_generator.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -90,6 +91,7 @@ void registerResets() {
     Resets::add("input", [] { InputEventManager::resetForTesting(); });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

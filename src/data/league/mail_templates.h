@@ -1,9 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "core/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
+
+// The moment a random or team-relation mail belongs to.
+VANTARO_ENUM(CEORandomMailTrigger, int, PRE_MATCH = 0, POST_MATCH = 1, PRE_SPONSOR_EVENT = 2,
+             POST_SPONSOR_EVENT = 3, ANYTIME = 4, CUSTOM = 5);
+// The houses in which a random or team-relation template is offered.
+VANTARO_ENUM(CEOMailHouseFilter, int, ALL = 0, HOUSE_CEO_1 = 1, HOUSE_CEO_2 = 2, HOUSE_CEO_3 = 3,
+             HOUSE_CEO_4 = 4, HOUSE_CEO_5 = 5);
 
 namespace DB {
 
@@ -26,7 +35,15 @@ class CTemplate_KYN_Mails : public DAORow<CTemplate_KYN_Mails> {
 };
 using CTemplate_KYN_MailsPtr = std::shared_ptr<CTemplate_KYN_Mails>;
 
-class CTemplate_KYN_MailsDAO : public TableAccess<CTemplate_KYN_Mails> {};
+class CTemplate_KYN_MailsDAO : public TableAccess<CTemplate_KYN_Mails> {
+  public:
+    RowPtr getBycondition_type(const std::string& _condition_type) const {
+        return findFirst(&CTemplate_KYN_Mails::condition_type, _condition_type);
+    }
+    List fillBycondition_type(const std::string& _condition_type) const {
+        return fillWhere(&CTemplate_KYN_Mails::condition_type, _condition_type);
+    }
+};
 
 // A random-mail template with two answers that move money and followers.
 class CTemplate_KYN_Mails_Random : public DAORow<CTemplate_KYN_Mails_Random> {
@@ -52,7 +69,17 @@ class CTemplate_KYN_Mails_Random : public DAORow<CTemplate_KYN_Mails_Random> {
 };
 using CTemplate_KYN_Mails_RandomPtr = std::shared_ptr<CTemplate_KYN_Mails_Random>;
 
-class CTemplate_KYN_Mails_RandomDAO : public TableAccess<CTemplate_KYN_Mails_Random> {};
+class CTemplate_KYN_Mails_RandomDAO : public TableAccess<CTemplate_KYN_Mails_Random> {
+  public:
+    List fillBytrigger(const std::string& _trigger) const {
+        return fillWhere(&CTemplate_KYN_Mails_Random::trigger, _trigger);
+    }
+    // That percent of the club's money, rounded (halves to even) to a multiple of 10.
+    static float GetPercentMoney(float percent);
+    // That percent of the club's followers, rounded (halves to even); a non-zero percent never
+    // gives 0.
+    static int GetPercentFollowers(float percent);
+};
 
 // A gift that a gamer may ask for in the office meeting.
 class CTemplate_KYN_Mails_Special_Gifs : public DAORow<CTemplate_KYN_Mails_Special_Gifs> {
@@ -106,6 +133,13 @@ class CTemplate_KYN_Mails_Team_Relation : public DAORow<CTemplate_KYN_Mails_Team
 using CTemplate_KYN_Mails_Team_RelationPtr = std::shared_ptr<CTemplate_KYN_Mails_Team_Relation>;
 
 class CTemplate_KYN_Mails_Team_RelationDAO : public TableAccess<CTemplate_KYN_Mails_Team_Relation> {
+  public:
+    List fillByhouse_filter(const std::string& _house_filter) const {
+        return fillWhere(&CTemplate_KYN_Mails_Team_Relation::house_filter, _house_filter);
+    }
+    List fillBytrigger(const std::string& _trigger) const {
+        return fillWhere(&CTemplate_KYN_Mails_Team_Relation::trigger, _trigger);
+    }
 };
 
 }  // namespace DB

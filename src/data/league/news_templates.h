@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -27,6 +28,17 @@ class CTemplate_KYN_News : public DAORow<CTemplate_KYN_News> {
 };
 using CTemplate_KYN_NewsPtr = std::shared_ptr<CTemplate_KYN_News>;
 
-class CTemplate_KYN_NewsDAO : public TableAccess<CTemplate_KYN_News> {};
+class CTemplate_KYN_NewsDAO : public TableAccess<CTemplate_KYN_News> {
+  public:
+    RowPtr getBynews_type(const std::string& _news_type) const {
+        return findFirst(&CTemplate_KYN_News::news_type, _news_type);
+    }
+    RowPtr getBycondition_type(const std::string& _condition_type) const {
+        return findFirst(&CTemplate_KYN_News::condition_type, _condition_type);
+    }
+    List fillBypriority(int _priority) const {
+        return fillWhere(&CTemplate_KYN_News::priority, _priority);
+    }
+};
 
 }  // namespace DB

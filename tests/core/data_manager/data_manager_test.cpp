@@ -144,9 +144,10 @@ TEST_F(DataManagerTest, SponsorRelationChangesCountWhatWasActuallyMade) {
     state.team_relation = 35;
     dm->ChangeTeamRelation(state, -10);
     EXPECT_EQ(state.team_relation, 25);
-    EXPECT_TRUE(
-        log.contains(engine::LogLevel::Error, "NOT BUILT: Ckyn_mail_dataDAO.generateMail") ||
-        log.contains(engine::LogLevel::Warning, "No LOW_RELATION mail template"));
+    bool mailed =
+        !DB::DAO::kyn_mail_data->fillWhere(&DB::Ckyn_mail_data::condition_type, "LOW_RELATION")
+             .empty();
+    EXPECT_TRUE(mailed || log.contains(engine::LogLevel::Warning, "No LOW_RELATION mail template"));
 }
 
 TEST_F(DataManagerTest, PlayerNamePrefersTheCharacterBio) {
