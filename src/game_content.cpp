@@ -23,6 +23,8 @@
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
 #include "data/store/save_game.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
@@ -66,9 +68,12 @@ void installPorts() {
 
 void registerResets() {
     using engine::Resets;
-    // Engine: the objects and scenes, and the random source (the tests' fixed seed).
+    // Engine: the objects and scenes, the random source (the tests' fixed seed), the log's sinks
+    // and the preferences (read from their file again at the next access).
     Resets::add("engine runtime", [] { engine::Runtime::reset(); });
     Resets::add("random", [] { engine::Random::seed(12345); });
+    Resets::add("log sinks", [] { engine::Log::removeAllSinks(); });
+    Resets::add("preferences", [] { engine::PlayerPrefs::reload(); });
     // Tables: the hub (its caches go with it).
     Resets::add("table hub", [] { DB::DAO::reset(); });
     // Core.

@@ -16,7 +16,6 @@
 class AssetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         static int run = 0;
         root_ = std::filesystem::temp_directory_path() /
@@ -25,7 +24,7 @@ class AssetTest : public ::testing::Test {
         engine::Resources::setRoot(root_);
     }
     void TearDown() override {
-        engine::Runtime::reset();
+        engine::Runtime::reset();  // the loaded assets go before their folder
         engine::Resources::setRoot({});
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);

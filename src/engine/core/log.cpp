@@ -64,6 +64,10 @@ int Log::addSink(Sink sink) {
 void Log::removeSink(int handle) {
     state().sinks.erase(handle);
 }
+
+void Log::removeAllSinks() {
+    state().sinks.clear();
+}
 void Log::setConsoleEnabled(bool enabled) {
     state().console = enabled;
 }

@@ -24,6 +24,8 @@ class Log {
 
     static int addSink(Sink sink);
     static void removeSink(int handle);
+    // Detaches every sink (a capture still alive stops recording).
+    static void removeAllSinks();
     static void setConsoleEnabled(bool enabled);
     static bool consoleEnabled();
 };

@@ -40,9 +40,7 @@ class ChallengesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-        DB::DAO::reset();
         DB::DAO::List_Challenges_Marvek = std::make_shared<DB::CList_Challenges_MarvekDAO>();
         DB::DAO::Completed_Challenges_Marvek =
             std::make_shared<DB::CCompleted_Challenges_MarvekDAO>();
@@ -72,11 +70,8 @@ class ChallengesTest : public ::testing::Test {
         challenges = object->addComponent<GameMode_Challenges>();
     }
 
-    void TearDown() override {
-        DB::DAO::reset();
-        AchievementsManager::resetForTesting();
-        engine::Runtime::reset();
-    }
+    // The achievements service writes into this fixture's list.
+    void TearDown() override { AchievementsManager::resetForTesting(); }
 
     void addCompleted(const char* id) {
         auto row = std::make_shared<DB::CCompleted_Challenges_Marvek>();

@@ -44,15 +44,10 @@ class MyAnalyticsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
-        DB::DAO::reset();
-        MyAnalytics::resetForTesting();
         MyAnalytics::setClient(std::make_unique<RecordingClient>(events, initialised));
     }
-    void TearDown() override {
-        MyAnalytics::resetForTesting();
-        engine::Runtime::reset();
-    }
+    // The client writes into this fixture's lists.
+    void TearDown() override { MyAnalytics::resetForTesting(); }
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;

@@ -50,9 +50,7 @@ class BusTest : public ::testing::Test {
   public:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-        GameMode_EventManager::resetQuittingMark();
         gameMode = engine::GameObject::create("GameMode");
         bus = gameMode->addComponent<GameMode_EventManager>();
         for (int i = 0; i < 4; ++i) {
@@ -62,8 +60,7 @@ class BusTest : public ::testing::Test {
         g_journal = &journal;
     }
     void TearDown() override {
-        engine::Runtime::reset();
-        GameMode_EventManager::resetQuittingMark();
+        engine::Runtime::reset();  // the probes write into this fixture's journal
         g_journal = nullptr;
     }
 

@@ -31,29 +31,7 @@ class GameCoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        resetStatics();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-    }
-    void TearDown() override {
-        engine::Runtime::reset();
-        resetStatics();
-    }
-
-    static void resetStatics() {
-        engine::Runtime::reset();
-        engine::Time::setTimeScale(1);
-        GameMode_Base::resetForTesting();
-        SceneLoader::resetForTesting();
-        Loading::resetForTesting();
-        UICurtain::resetForTesting();
-        InputEventManager::resetForTesting();
-        GameOptions::resetForTesting();
-        MyAnalytics::resetForTesting();
-        GameMode_EventManager::resetQuittingMark();
-        CurrentGameType::set(GameType::HISTORY);
-        DB::SaveGame::resetForTesting();
-        DB::SaveDataManager::resetForTesting();
-        DB::DAO::reset();
     }
 
     engine::Runtime& rt() { return engine::Runtime::get(); }

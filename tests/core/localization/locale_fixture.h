@@ -76,27 +76,22 @@ class LocaleTest : public ::testing::Test {
         std::filesystem::create_directories(dir_ / "locales");
         writeTable(kFixtureTable);
         engine::Resources::setRoot(dir_);
-        resetAll();
+        clearPreferences();
     }
 
     void TearDown() override {
-        resetAll();
+        clearPreferences();
         engine::Resources::setRoot({});
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
 
-    static void resetAll() {
+    // No stored options or language choice, in memory or in the preferences file.
+    static void clearPreferences() {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
-        GameOptions::resetForTesting();
-        LocaleManager::resetForTesting();
-        DB::SaveDataManager::resetForTesting();
-        DB::DAO::reset();
-        SceneLoader::resetForTesting();
     }
 
     void writeTable(const std::string& text) {

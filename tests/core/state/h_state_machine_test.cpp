@@ -78,16 +78,13 @@ class StateMachineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
-        GameMode_EventManager::resetQuittingMark();
         engine::GameObject::create("GameMode")->addComponent<GameMode_EventManager>();
         GameMode_EventManager::AddListener<PlayerChangeStateEvent>(&bus, &BusRecorder::onPlayer);
         GameMode_EventManager::AddListener<TMChangeStateEvent>(&bus, &BusRecorder::onMember);
         GameMode_EventManager::AddListener<StateLockedEvent>(&bus, &BusRecorder::onLocked);
     }
     void TearDown() override {
-        engine::Runtime::reset();
-        GameMode_EventManager::resetQuittingMark();
+        engine::Runtime::reset();  // the bus holds this fixture's recorder
     }
 
     JournalState* add(HStateMachine& m, const std::string& name, int priority = 0) {

@@ -13,7 +13,6 @@ namespace {
 class CalendarDateTest : public ::testing::Test {
   protected:
     void SetUp() override { DB::DAO::createEmpty(); }
-    void TearDown() override { DB::DAO::reset(); }
 };
 
 TEST_F(CalendarDateTest, SaveWritesTheEntryIntoANewRow) {

@@ -78,19 +78,10 @@ class ClockTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(0.25f);
-        GameMode_EventManager::resetQuittingMark();
-        ScheduleManager::TickTimeInMinutesBase = 5;
         CurrentGameType::set(GameType::CEO_MODE);
         DB::DAO::createEmpty();
         makeBus();
-    }
-    void TearDown() override {
-        engine::Runtime::reset();
-        GameMode_EventManager::resetQuittingMark();
-        DB::DAO::reset();
-        CurrentGameType::set(GameType::HISTORY);
     }
 
     void makeBus() {

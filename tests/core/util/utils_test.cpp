@@ -138,10 +138,8 @@ class SceneHelpers : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
     }
-    void TearDown() override { engine::Runtime::reset(); }
 };
 
 TEST_F(SceneHelpers, CheckAndSpawnFindsTheComponentOnAChild) {

@@ -55,27 +55,10 @@ class CatalogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        resetAll();
+        engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         engine::Random::seed(7);
         CurrentGameType::set(GameType::CEO_MODE);
         DB::DAO::createEmpty();
-    }
-
-    void TearDown() override {
-        resetAll();
-        CurrentGameType::set(GameType::HISTORY);
-        engine::Random::seed(1);
-    }
-
-    static void resetAll() {
-        engine::Runtime::reset();
-        engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-        GameMode_Base::resetForTesting();
-        GameMode_EventManager::resetQuittingMark();
-        Loading::resetForTesting();
-        UICurtain::resetForTesting();
-        InputEventManager::resetForTesting();
-        DB::DAO::reset();
     }
 
     static void load(const std::string& text) { DB::DAO::loadDinData(text); }

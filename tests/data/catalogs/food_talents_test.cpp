@@ -27,10 +27,8 @@ class TeamFood : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::createEmpty();
     }
-    void TearDown() override { DAO::reset(); }
     static void load(const std::string& text) { DAO::Load(DAO::getDAOFromData(text)); }
 };
 
@@ -131,19 +129,12 @@ class CaptainTalent : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
-        DAO::reset();
         DAO::createEmpty();
         DAO::Load(DAO::getDAOFromData(
             "###Ceo_GameBalance\nid\tvalue\t\ngb_captain_skill_cooldown\t7\t\n\n"
             "###Ceo_List_Captain_Talents\nid\teffect_multiplier\t\n1\t1.2\t\n7\t0.8\t\n\n"));
         clock = ScheduleManager::CreatePersistent();
         ScheduleManager::Instance = clock;
-    }
-    void TearDown() override {
-        ScheduleManager::Instance.reset();
-        engine::Runtime::reset();
-        DAO::reset();
     }
     void at(float day) { clock->setCurrentDate(ScheduleManager::GetTimeToDate(day)); }
 

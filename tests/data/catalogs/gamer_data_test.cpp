@@ -14,13 +14,11 @@ class GamerRecord : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::Load(DAO::getDAOFromData(
             "###Character_Bio\nid\tName\tSurname\tNick\t\n7\tAna\tRuiz\tZed\t\n\n"
             "###Gamer_Data_Ceo\nid\tnatural_position\tcurrent_position\t\n"
             "7\t2\t2\t\n8\t2\t6\t\n9\t4\t2\t\n\n"));
     }
-    void TearDown() override { DAO::reset(); }
 };
 
 TEST_F(GamerRecord, NamesComeFromTheBiography) {

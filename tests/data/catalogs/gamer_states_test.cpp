@@ -15,7 +15,6 @@ class GamerStates : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         std::string header = "id\t";
         for (int n = 1; n <= 5; ++n)
             for (const char* c : {"locale", "money", "time", "value", "contextual", "substate"})
@@ -31,7 +30,6 @@ class GamerStates : public ::testing::Test {
             "Angry\tk1\t0\t1\t10\tINDIVIDUAL_TalkCEO\t\tk2\t100\t2\t20\tINDIVIDUAL_Relax\tLoud\t"
             "k3\t200\t3\t30\tINDIVIDUAL_OutHouse\tGym\t\t\t\t\t\t\t\t\t\t\t\t\t\n\n"));
     }
-    void TearDown() override { DAO::reset(); }
 };
 
 TEST_F(GamerStates, HealingMethodsAreTheFiveOptionsInOrder) {

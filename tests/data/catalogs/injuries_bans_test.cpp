@@ -13,14 +13,7 @@ namespace {
 
 class InjuryBanDraw : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::setConsoleEnabled(false);
-        DAO::reset();
-    }
-    void TearDown() override {
-        DAO::reset();
-        engine::Random::seed(0);
-    }
+    void SetUp() override { engine::Log::setConsoleEnabled(false); }
     static void load(const std::string& text) { DAO::Load(DAO::getDAOFromData(text)); }
     static std::string id(const CCeo_List_BansPtr& ban) { return ban ? ban->id.str() : "none"; }
 };

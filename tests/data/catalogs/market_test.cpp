@@ -14,7 +14,6 @@ class MarketTablesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::createEmpty();
         DAO::loadDinData(
             "###Gamer_Market_Data\nid\tid_gamer\tclaim_team\tstate\tblock_end\t\n"
@@ -27,7 +26,6 @@ class MarketTablesTest : public ::testing::Test {
             "2\t11\t3\t0\tFire\t\n"
             "3\t10\t2\t2\tRenew\t\n\n");
     }
-    void TearDown() override { DAO::reset(); }
 
     static std::vector<int> ids(const std::vector<CGamer_Market_DataPtr>& rows) {
         std::vector<int> out;

@@ -21,14 +21,12 @@ class RandomNames : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::Load(
             DAO::getDAOFromData("###Randonmatic_Human_Surnames\nid\tname\tcountry\t\n"
                                 "1\tSmith\t1\t\n2\tGarcia\t2\t\n3\tBrown\t1\t\n"
                                 "4\tLopez\t2\t\n5\tAdams\t1\t\n\n"
                                 "###Randonmatic_Nick_Male\nid\t\nson\t\nspy\t\nzebra\t\n\n"));
     }
-    void TearDown() override { DAO::reset(); }
 
     static std::vector<std::string> names(const Surnames::List& list) {
         std::vector<std::string> out;

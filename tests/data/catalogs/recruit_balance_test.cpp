@@ -61,11 +61,9 @@ class NegotiationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::createEmpty();
         DAO::loadDinData(kWorld);
     }
-    void TearDown() override { DAO::reset(); }
 
     static const CGamer_Data_Ceo& gamer(int id) { return *DAO::Gamer_Data_Ceo->getByid(id); }
     static const Ckyn_team_data& team(int id) { return *DAO::kyn_team_data->getByid(id); }

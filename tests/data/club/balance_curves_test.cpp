@@ -10,7 +10,6 @@ class BalanceCurves : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         auto& rt = engine::Runtime::get();
         rt.setFixedDelta(1.0f / 60.0f);
         rt.registerPrefab("ExamCurves", [](engine::GameObject& o) {
@@ -19,7 +18,6 @@ class BalanceCurves : public ::testing::Test {
         rt.registerPrefab("MoneyCurve", [](engine::GameObject& o) { o.addComponent<GB_Curves>(); });
         rt.registerPrefab("Empty", [](engine::GameObject&) {});
     }
-    void TearDown() override { engine::Runtime::reset(); }
 };
 
 TEST_F(BalanceCurves, OneHolderPerAssetUnderTheCacheObject) {

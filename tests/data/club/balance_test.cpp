@@ -13,11 +13,7 @@ namespace {
 
 class BalanceTables : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::setConsoleEnabled(false);
-        DAO::reset();
-    }
-    void TearDown() override { DAO::reset(); }
+    void SetUp() override { engine::Log::setConsoleEnabled(false); }
 
     static void load(const std::string& text) { DAO::Load(DAO::getDAOFromData(text)); }
 

@@ -57,29 +57,13 @@ class ClubStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(0.25f);
-        GameMode_EventManager::resetQuittingMark();
-        GameMode_Base::resetForTesting();
-        ScheduleManager::TickTimeInMinutesBase = 5;
-        LocaleManager::resetForTesting();
         CurrentGameType::set(GameType::CEO_MODE);
-        DB::DAO::reset();
         DB::DAO::createEmpty();
         auto source = std::make_unique<engine::ScriptedRandomSource>();
         random = source.get();
         engine::Random::setSource(std::move(source));
         engine::GameObject::create("Bus")->addComponent<GameMode_EventManager>();
-    }
-
-    void TearDown() override {
-        engine::Random::seed(12345);
-        engine::Runtime::reset();
-        GameMode_Base::resetForTesting();
-        GameMode_EventManager::resetQuittingMark();
-        LocaleManager::resetForTesting();
-        DB::DAO::reset();
-        CurrentGameType::set(GameType::HISTORY);
     }
 
     static void load(const std::string& text) { DB::DAO::loadDinData(text); }

@@ -35,16 +35,11 @@ class SalariesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
-        DAO::reset();
         DAO::createEmpty();
         DAO::loadDinData(kBands);
         auto source = std::make_unique<engine::ScriptedRandomSource>();
         scripted = source.get();
         engine::Random::setSource(std::move(source));
-    }
-    void TearDown() override {
-        DAO::reset();
-        engine::Random::seed(1);
     }
     engine::ScriptedRandomSource* scripted = nullptr;
 };

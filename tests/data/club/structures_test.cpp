@@ -68,12 +68,7 @@ class StructuresTest : public ClubStateTest {
   protected:
     void SetUp() override {
         ClubStateTest::SetUp();
-        SceneLoader::resetForTesting();
         load(catalogText());
-    }
-    void TearDown() override {
-        SceneLoader::resetForTesting();
-        ClubStateTest::TearDown();
     }
 
     // Makes the house scene current and its id the club's house. The scene load ends the

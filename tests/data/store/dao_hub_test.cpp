@@ -18,11 +18,7 @@ namespace {
 
 class StoreHub : public ::testing::Test {
   protected:
-    void SetUp() override { DAO::reset(); }
-    void TearDown() override {
-        DAO::reset();
-        engine::Resources::setRoot({});
-    }
+    void TearDown() override { engine::Resources::setRoot({}); }
 };
 
 std::vector<std::string> sectionNames(const std::string& text) {
@@ -104,13 +100,13 @@ Generated generateAllTables() {
     Generated g;
     int index = 0;
 #define VANTARO_TABLE(name, group) generateSection<C##name>(g, index++, #name);
-#include "data/store/table_list.inc"
 #include "data/club/balance.h"
 #include "data/league/teams.h"
 #include "data/store/calendar.h"
 #include "data/store/challenges.h"
 #include "data/store/player_history_sheet.h"
 #include "data/store/save_game_data.h"
+#include "data/store/table_list.inc"
 #undef VANTARO_TABLE
     return g;
 }

@@ -65,21 +65,14 @@ class SaveStorage : public ::testing::Test {
         writeFile(dir_ / "res/db/datos_est.txt", kEst);
         writeFile(dir_ / "res/db/datos_din.txt", kDin);
         fs::create_directories(engine::Paths::documents());
-        resetAll();
+        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
     }
     void TearDown() override {
-        resetAll();
+        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
         engine::Paths::setRoot(previousRoot_.value_or(fs::path()));
         engine::Resources::setRoot({});
         std::error_code ec;
         fs::remove_all(dir_, ec);
-    }
-    static void resetAll() {
-        DAO::reset();
-        SaveGame::resetForTesting();
-        SaveDataManager::resetForTesting();
-        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
-        CurrentGameType::set(GameType::HISTORY);
     }
     std::string saveRoot() const {
         return (engine::Paths::documents() / "Zanth" / "Vantaro").string();

@@ -78,7 +78,7 @@ class SaveGameTest : public GameCoreTest {
         startGame();
     }
     void TearDown() override {
-        GameCoreTest::TearDown();
+        engine::Runtime::reset();  // the game's objects go while their folders are still set
         SaveDataManagerStandalone::setDiskFullAlert(nullptr);
         engine::PlayerPrefs::DeleteAll();
         engine::Paths::setRoot(previousRoot_.value_or(fs::path()));

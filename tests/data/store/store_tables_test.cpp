@@ -2,23 +2,19 @@
 
 #include <string>
 
-#include "data/store/dao.h"
-#include "engine/core/log.h"
 #include "data/store/calendar.h"
 #include "data/store/challenges.h"
+#include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 #include "data/store/save_game_data.h"
+#include "engine/core/log.h"
 
 namespace DB {
 namespace {
 
 class StoreTables : public ::testing::Test {
   protected:
-    void SetUp() override {
-        DAO::reset();
-        DAO::createEmpty();
-    }
-    void TearDown() override { DAO::reset(); }
+    void SetUp() override { DAO::createEmpty(); }
 };
 
 TEST_F(StoreTables, SheetCreatesMissingKeysWithZero) {
