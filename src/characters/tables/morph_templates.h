@@ -7,6 +7,40 @@
 
 namespace DB {
 
+// The face shapes that the face and ethnic templates both carry, in column order.
+// clang-format off
+#define VANTARO_FACE_MORPH_COLUMNS(COLUMN, KEYED) \
+    COLUMN(float, cejas_anchas) \
+    COLUMN(float, cejas_finas) \
+    COLUMN(float, cejas_gordas) \
+    COLUMN(float, cejas_interior) \
+    COLUMN(float, cejas_centro) \
+    COLUMN(float, cejas_exterior) \
+    KEYED(float, nariz_pequena, "nariz_pequeña") \
+    COLUMN(float, nariz_gorda) \
+    COLUMN(float, nariz_ancha) \
+    COLUMN(float, nariz_aguila) \
+    COLUMN(float, barbilla_ancha) \
+    KEYED(float, barbilla_pequena, "barbilla_pequeña") \
+    COLUMN(float, boca_grande) \
+    KEYED(float, boca_pequena, "boca_pequeña") \
+    COLUMN(float, labios_gordos) \
+    COLUMN(float, mofletes_inflados) \
+    COLUMN(float, cara_estrecha) \
+    COLUMN(float, pomulos_abultados) \
+    COLUMN(float, mandibula_ancha) \
+    COLUMN(float, barbilla_sin) \
+    KEYED(float, orejas_pequenas, "orejas_pequeñas") \
+    COLUMN(float, lagrimal) \
+    COLUMN(float, ojo_enfadado) \
+    COLUMN(float, ojo_triste) \
+    COLUMN(float, nariz_cerdo) \
+    COLUMN(float, nariz_baja) \
+    COLUMN(float, nariz_ruda) \
+    COLUMN(float, nariz_tabique) \
+    KEYED(float, ojos_pequenos, "ojos_pequeños")
+// clang-format on
+
 // A body shape template (percentages).
 class CList_Morph_Bodies_Templates : public DAORow<CList_Morph_Bodies_Templates> {
   public:
@@ -42,35 +76,7 @@ class CList_Morph_Faces_Templates : public DAORow<CList_Morph_Faces_Templates> {
     COLUMN(int, sex)                                               \
     COLUMN(bool, asian)                                            \
     COLUMN(bool, african)                                          \
-    COLUMN(float, cejas_anchas)                                    \
-    COLUMN(float, cejas_finas)                                     \
-    COLUMN(float, cejas_gordas)                                    \
-    COLUMN(float, cejas_interior)                                  \
-    COLUMN(float, cejas_centro)                                    \
-    COLUMN(float, cejas_exterior)                                  \
-    KEYED(float, nariz_pequena, "nariz_pequeña")                   \
-    COLUMN(float, nariz_gorda)                                     \
-    COLUMN(float, nariz_ancha)                                     \
-    COLUMN(float, nariz_aguila)                                    \
-    COLUMN(float, barbilla_ancha)                                  \
-    KEYED(float, barbilla_pequena, "barbilla_pequeña")             \
-    COLUMN(float, boca_grande)                                     \
-    KEYED(float, boca_pequena, "boca_pequeña")                     \
-    COLUMN(float, labios_gordos)                                   \
-    COLUMN(float, mofletes_inflados)                               \
-    COLUMN(float, cara_estrecha)                                   \
-    COLUMN(float, pomulos_abultados)                               \
-    COLUMN(float, mandibula_ancha)                                 \
-    COLUMN(float, barbilla_sin)                                    \
-    KEYED(float, orejas_pequenas, "orejas_pequeñas")               \
-    COLUMN(float, lagrimal)                                        \
-    COLUMN(float, ojo_enfadado)                                    \
-    COLUMN(float, ojo_triste)                                      \
-    COLUMN(float, nariz_cerdo)                                     \
-    COLUMN(float, nariz_baja)                                      \
-    COLUMN(float, nariz_ruda)                                      \
-    COLUMN(float, nariz_tabique)                                   \
-    KEYED(float, ojos_pequenos, "ojos_pequeños")
+    VANTARO_FACE_MORPH_COLUMNS(COLUMN, KEYED)
     // clang-format on
     VANTARO_COLUMNS(VANTARO_COLUMNS_CList_Morph_Faces_Templates)
 };
@@ -90,35 +96,7 @@ class CList_Morph_Templates : public DAORow<CList_Morph_Templates> {
     COLUMN(DbString, eyes)                                   \
     COLUMN(float, asian)                                     \
     COLUMN(float, african)                                   \
-    COLUMN(float, cejas_anchas)                              \
-    COLUMN(float, cejas_finas)                               \
-    COLUMN(float, cejas_gordas)                              \
-    COLUMN(float, cejas_interior)                            \
-    COLUMN(float, cejas_centro)                              \
-    COLUMN(float, cejas_exterior)                            \
-    KEYED(float, nariz_pequena, "nariz_pequeña")             \
-    COLUMN(float, nariz_gorda)                               \
-    COLUMN(float, nariz_ancha)                               \
-    COLUMN(float, nariz_aguila)                              \
-    COLUMN(float, barbilla_ancha)                            \
-    KEYED(float, barbilla_pequena, "barbilla_pequeña")       \
-    COLUMN(float, boca_grande)                               \
-    KEYED(float, boca_pequena, "boca_pequeña")               \
-    COLUMN(float, labios_gordos)                             \
-    COLUMN(float, mofletes_inflados)                         \
-    COLUMN(float, cara_estrecha)                             \
-    COLUMN(float, pomulos_abultados)                         \
-    COLUMN(float, mandibula_ancha)                           \
-    COLUMN(float, barbilla_sin)                              \
-    KEYED(float, orejas_pequenas, "orejas_pequeñas")         \
-    COLUMN(float, lagrimal)                                  \
-    COLUMN(float, ojo_enfadado)                              \
-    COLUMN(float, ojo_triste)                                \
-    COLUMN(float, nariz_cerdo)                               \
-    COLUMN(float, nariz_baja)                                \
-    COLUMN(float, nariz_ruda)                                \
-    COLUMN(float, nariz_tabique)                             \
-    KEYED(float, ojos_pequenos, "ojos_pequeños")
+    VANTARO_FACE_MORPH_COLUMNS(COLUMN, KEYED)
     // clang-format on
     VANTARO_COLUMNS(VANTARO_COLUMNS_CList_Morph_Templates)
 };
