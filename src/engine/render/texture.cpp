@@ -12,6 +12,7 @@ void Texture::reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+    ++revision_;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
@@ -22,6 +23,7 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    ++revision_;
     return true;
 }
 
@@ -38,6 +40,7 @@ void Texture::setPixel(int x, int y, Rgba8 color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
+    ++revision_;
 }
 
 void Texture::fill(Rgba8 color) {
@@ -47,6 +50,7 @@ void Texture::fill(Rgba8 color) {
         pixels_[i + 2] = color.b;
         pixels_[i + 3] = color.a;
     }
+    ++revision_;
 }
 
 }  // namespace engine

@@ -37,10 +37,16 @@ class Texture {
     void setPixel(int x, int y, Rgba8 color);
     void fill(Rgba8 color);
 
+    // Grows with every change, so a renderer knows when to upload the pixels again. Code that
+    // writes through data() calls markChanged().
+    std::uint64_t revision() const { return revision_; }
+    void markChanged() { ++revision_; }
+
   private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine
