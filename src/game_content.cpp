@@ -1,6 +1,5 @@
 #include "game_content.h"
 
-#include <SDL.h>
 #include <memory>
 
 #include "app/display_port.h"
@@ -110,10 +109,11 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     // Say once how much of the asset catalog this build does not have yet.
     assets::reportMissingEntries();
     // Until the screens draw themselves, show the studio's plain title card.
-    backend.addDrawLayer([](SDL_Renderer* r, int width, int height) {
-        SDL_Rect band{0, height / 2 - 40, width, 80};
-        SDL_SetRenderDrawColor(r, 196, 58, 48, 255);
-        SDL_RenderFillRect(r, &band);
+    backend.addCanvasPass([](engine::render::DrawList& list, int width, int height) {
+        engine::render::Quad band;
+        band.rect = {0, static_cast<float>(height / 2 - 40), static_cast<float>(width), 80};
+        band.color = {196 / 255.0f, 58 / 255.0f, 48 / 255.0f, 1};
+        list.commands.emplace_back(band);
     });
 }
 

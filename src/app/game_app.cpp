@@ -52,10 +52,11 @@ int runGame(const LaunchOptions& options) {
         runtime.frame();
         ++frames;
     }
-    runtime.applicationQuit();
-
+    // The screenshot shows the last frame, before the quit reaches the components.
     int status = 0;
     if (!options.screenshot.empty() && !backend->saveScreenshot(options.screenshot)) status = 1;
+    runtime.applicationQuit();
+
     runtime.setBackend(nullptr);
     disconnectDisplayOptions();
     Runtime::reset();

@@ -12,6 +12,13 @@ rc=$?
 check "headless run exits 0" "[ $rc -eq 0 ]"
 check "screenshot is a PNG" "[ \"\$(head -c 8 '$work/out.png' | od -An -tx1 | tr -d ' \n')\" = 89504e470d0a1a0a ]"
 
+# Without any OpenGL driver the run goes on undrawn and the screenshot fails with a message.
+__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json "$bin" --headless --frames 2 --screenshot "$work/none.png" --data-root "$work/rootgl" >"$work/nogl.log" 2>&1
+rc=$?
+check "no OpenGL: exits 1, not a crash" "[ $rc -eq 1 ]"
+check "no OpenGL: says why" "grep -q 'running on without drawing' '$work/nogl.log' && grep -q 'Screenshot cannot be saved' '$work/nogl.log'"
+check "no OpenGL: no file" "[ ! -e '$work/none.png' ]"
+
 # The real start: splash, loading scene and main scene, with no error on the way.
 "$bin" --headless --frames 200 --data-root "$work/root200" >"$work/run200.log" 2>&1
 rc=$?

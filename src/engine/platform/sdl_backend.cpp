@@ -1,76 +1,134 @@
 #include "engine/platform/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/headless_gl.h"
+#include "engine/render/font_library.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_metrics.h"
 
 namespace engine {
 
+SdlBackendBase::SdlBackendBase() = default;
+
 SdlBackendBase::~SdlBackendBase() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (fonts_ && &render::textMetrics() == fonts_.get()) render::setTextMetrics(nullptr);
 }
 
-int SdlBackendBase::addDrawLayer(DrawCallback callback) {
-    int handle = nextLayer_++;
-    layers_.emplace_back(handle, std::move(callback));
+int SdlBackendBase::addCanvasPass(CanvasPass pass) {
+    int handle = nextPass_++;
+    passes_.emplace_back(handle, std::move(pass));
     return handle;
 }
 
-void SdlBackendBase::removeDrawLayer(int handle) {
-    layers_.erase(std::remove_if(layers_.begin(), layers_.end(),
-                                 [handle](auto& l) { return l.first == handle; }),
-                  layers_.end());
+void SdlBackendBase::removeCanvasPass(int handle) {
+    passes_.erase(std::remove_if(passes_.begin(), passes_.end(),
+                                 [handle](auto& p) { return p.first == handle; }),
+                  passes_.end());
 }
 
-void SdlBackendBase::drawFrame() {
-    SDL_SetRenderDrawColor(renderer_, 24, 26, 33, 255);
-    SDL_RenderClear(renderer_);
-    auto layers = layers_;
-    for (auto& [handle, layer] : layers)
-        layer(renderer_, width_, height_);
-    SDL_RenderPresent(renderer_);
+void SdlBackendBase::collectCanvasPasses(render::DrawList& list) const {
+    collectCanvasPasses(list, width_, height_);
+}
+
+void SdlBackendBase::collectCanvasPasses(render::DrawList& list, int width, int height) const {
+    // A pass may add or remove passes while it runs; this frame runs the ones it started with.
+    auto passes = passes_;
+    for (auto& [handle, pass] : passes)
+        pass(list, width, height);
+}
+
+void SdlBackendBase::startFonts() {
+    fonts_ = std::make_unique<render::FontLibrary>();
+    if (fonts_->available()) render::setTextMetrics(fonts_.get());
+}
+
+bool SdlBackendBase::startRenderer() {
+    renderer_ = render::Renderer::create(fonts_.get());
+    return renderer_ != nullptr;
+}
+
+void SdlBackendBase::stopRenderer() {
+    renderer_.reset();
+}
+
+void SdlBackendBase::drawFrame(int width, int height) {
+    if (!renderer_) return;
+    renderer_->drawWorld(width, height, clearColor_);
+    frameList_.clear();
+    collectCanvasPasses(frameList_, width, height);
+    renderer_->drawCanvas(frameList_, width, height);
+}
+
+bool SdlBackendBase::writeScreenshot(const Texture& frame, const std::string& path) {
+    std::string png;
+    ImageResult encoded = encodePng(frame, png);
+    if (!encoded.ok) {
+        Log::error("Screenshot cannot be saved to " + path + ": " + encoded.error);
+        return false;
+    }
+    WriteResult written = writeFileAtomic(path, png);
+    if (!written.ok) {
+        Log::error("Screenshot cannot be saved to " + path + ": " + written.message);
+        return false;
+    }
+    return true;
 }
 
 // --- headless ---
 
 std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::error("The off-screen frame needs a size, not " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return nullptr;
+    }
     auto backend = std::unique_ptr<HeadlessBackend>(new HeadlessBackend());
-    backend->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!backend->surface_) {
-        Log::error(std::string("Off-screen surface cannot be created: ") + SDL_GetError());
-        return nullptr;
-    }
-    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
-    if (!backend->renderer_) {
-        Log::error(std::string("Software renderer cannot be created: ") + SDL_GetError());
-        return nullptr;
-    }
     backend->width_ = width;
     backend->height_ = height;
+    backend->startFonts();
+    std::string error;
+    backend->gl_ = HeadlessGlContext::create(width, height, error);
+    if (!backend->gl_)
+        Log::warning("No OpenGL context for drawing off-screen: " + error +
+                     "; running on without drawing");
+    else if (!backend->startRenderer())
+        backend->gl_.reset();
     return backend;
 }
 
 HeadlessBackend::~HeadlessBackend() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    if (surface_) SDL_FreeSurface(surface_);
+    if (gl_ && gl_->makeCurrent()) stopRenderer();
+    gl_.reset();
 }
 
-void HeadlessBackend::present() {
-    drawFrame();
+bool HeadlessBackend::renderFrame() {
+    if (!renderer_ || !gl_->makeCurrent()) return false;
+    drawFrame(width_, height_);
+    gl_->finish();
+    return true;
+}
+
+bool HeadlessBackend::capture(Texture& frame) {
+    if (!renderer_ || !gl_->makeCurrent()) return false;
+    drawFrame(width_, height_);
+    return renderer_->readPixels(width_, height_, frame);
 }
 
 bool HeadlessBackend::saveScreenshot(const std::string& path) {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::error("Screenshot cannot be saved to " + path + ": " + IMG_GetError());
+    Texture frame;
+    if (!capture(frame)) {
+        Log::error("Screenshot cannot be saved to " + path + ": nothing is drawn without OpenGL");
         return false;
     }
-    return true;
+    return writeScreenshot(frame, path);
 }
 
 // --- window ---
@@ -82,27 +140,49 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
         return nullptr;
     }
     auto backend = std::unique_ptr<WindowBackend>(new WindowBackend());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     backend->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                         height, flags | SDL_WINDOW_OPENGL);
+    if (!backend->window_) {
+        Log::warning(std::string("No OpenGL window: ") + SDL_GetError() +
+                     "; the window runs on without drawing");
+        backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
     if (!backend->window_) {
         Log::warning(std::string("No window can be opened: ") + SDL_GetError());
         return nullptr;
     }
-    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
-    if (!backend->renderer_) {
-        Log::warning(std::string("No renderer for the window: ") + SDL_GetError());
-        return nullptr;
-    }
     backend->width_ = width;
     backend->height_ = height;
+    backend->startFonts();
+    if (SDL_GetWindowFlags(backend->window_) & SDL_WINDOW_OPENGL) {
+        backend->glContext_ = SDL_GL_CreateContext(backend->window_);
+        if (!backend->glContext_)
+            Log::warning(std::string("No OpenGL 3.3 core context for the window: ") +
+                         SDL_GetError() + "; the window runs on without drawing");
+        else if (!backend->startRenderer()) {
+            SDL_GL_DeleteContext(backend->glContext_);
+            backend->glContext_ = nullptr;
+        } else {
+            SDL_GL_SetSwapInterval(1);
+        }
+    }
     return backend;
 }
 
 WindowBackend::~WindowBackend() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
+    if (glContext_) {
+        SDL_GL_MakeCurrent(window_, glContext_);
+        stopRenderer();
+        SDL_GL_DeleteContext(glContext_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -124,10 +204,24 @@ void WindowBackend::pollEvents() {
     }
 }
 
+void WindowBackend::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width <= 0 || height <= 0) {
+        width = width_;
+        height = height_;
+    }
+}
+
 void WindowBackend::present() {
     if (unsigned wait = frameDelayMs(lastShownMs_, SDL_GetTicks64(), settings_.frameRateLimit))
         SDL_Delay(wait);
-    drawFrame();
+    if (renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0) {
+        int width, height;
+        drawableSize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawFrame(width, height);
+        SDL_GL_SwapWindow(window_);
+    }
     lastShownMs_ = SDL_GetTicks64();
 }
 
@@ -159,21 +253,29 @@ void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != fullScreen &&
         SDL_SetWindowFullscreen(window_, fullScreen) != 0)
         Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
-    if (SDL_RenderSetVSync(renderer_, settings.vsync ? 1 : 0) != 0)
+    if (glContext_ && (SDL_GL_MakeCurrent(window_, glContext_) != 0 ||
+                       SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0))
         Log::warning(std::string("Vertical sync cannot be changed: ") + SDL_GetError());
     SDL_GetWindowSize(window_, &width_, &height_);
 }
 
 bool WindowBackend::saveScreenshot(const std::string& path) {
-    SDL_Surface* shot =
-        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                   shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::error("Screenshot cannot be saved to " + path + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
-    return ok;
+    // The shown frame is gone after the swap: draw it again into the back buffer and read it.
+    Texture frame;
+    int width = 0, height = 0;
+    bool drawn = renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0;
+    if (drawn) {
+        drawableSize(width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        drawFrame(width, height);
+        drawn = renderer_->readPixels(width, height, frame);
+    }
+    if (!drawn) {
+        Log::error("Screenshot cannot be saved to " + path + ": nothing is drawn without OpenGL");
+        return false;
+    }
+    return writeScreenshot(frame, path);
 }
 
 }  // namespace engine

@@ -7,23 +7,41 @@
 #include <vector>
 
 #include "engine/core/backend.h"
+#include "engine/core/color.h"
 #include "engine/platform/display_settings.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace engine {
 
-using DrawCallback = std::function<void(SDL_Renderer*, int width, int height)>;
+namespace render {
+class FontLibrary;
+class Renderer;
+}  // namespace render
 
-// Shared by the two SDL back ends: a renderer, draw layers called in order each frame.
+class HeadlessGlContext;
+
+// Adds what is drawn over the world to the frame's list, for a target of width x height pixels.
+using CanvasPass = std::function<void(render::DrawList& list, int width, int height)>;
+
+// Shared by the two back ends: the fonts, the renderer (none when no GL context could be made:
+// then nothing is drawn), the clear colour and the canvas passes called in order each frame.
 class SdlBackendBase : public Backend {
   public:
+    SdlBackendBase();
     ~SdlBackendBase() override;
-    int addDrawLayer(DrawCallback callback);
-    void removeDrawLayer(int handle);
-    SDL_Renderer* renderer() const { return renderer_; }
+    int addCanvasPass(CanvasPass pass);
+    void removeCanvasPass(int handle);
+    void setClearColor(const Color& color) { clearColor_ = color; }
+    const Color& clearColor() const { return clearColor_; }
+    // The frame's draw list: every canvas pass in order for the current size.
+    void collectCanvasPasses(render::DrawList& list) const;
+    // False when frames cannot be drawn (no GL context).
+    bool drawing() const { return renderer_ != nullptr; }
+    // The renderer, none without drawing.
+    const render::Renderer* renderer() const { return renderer_.get(); }
     int width() const override { return width_; }
     int height() const override { return height_; }
 
@@ -36,31 +54,50 @@ class SdlBackendBase : public Backend {
     virtual std::optional<DisplaySize> displaySize() const { return std::nullopt; }
 
   protected:
-    void drawFrame();
+    // Opens the fonts and lets layout measure with them.
+    void startFonts();
+    // Starts the renderer on the current GL context; false (with a warning) when it cannot.
+    bool startRenderer();
+    void stopRenderer();
+    // The world pass and the canvas pass into the bound framebuffer of `width` x `height`.
+    void drawFrame(int width, int height);
+    // Writes `frame` to `path` as PNG; false, with the reason logged, when it cannot.
+    static bool writeScreenshot(const Texture& frame, const std::string& path);
+
     DisplaySettings settings_;
-    SDL_Renderer* renderer_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::unique_ptr<render::FontLibrary> fonts_;
+    std::unique_ptr<render::Renderer> renderer_;
 
   private:
-    std::vector<std::pair<int, DrawCallback>> layers_;
-    int nextLayer_ = 1;
+    void collectCanvasPasses(render::DrawList& list, int width, int height) const;
+    std::vector<std::pair<int, CanvasPass>> passes_;
+    int nextPass_ = 1;
+    Color clearColor_{24 / 255.0f, 26 / 255.0f, 33 / 255.0f, 1};
+    render::DrawList frameList_;
 };
 
-// Draws into an off-screen surface with SDL's software renderer; needs no display.
+// Draws into a framebuffer object of an EGL context on Mesa's surfaceless platform; needs no
+// display. Frames are drawn only when one is saved.
 class HeadlessBackend : public SdlBackendBase {
   public:
+    // None only for a size of zero or less; without a GL context it runs on without drawing.
     static std::unique_ptr<HeadlessBackend> create(int width, int height);
     ~HeadlessBackend() override;
     void pollEvents() override {}
-    void present() override;
+    void present() override {}
     bool saveScreenshot(const std::string& path) override;
+    // Draws the frame as it stands and waits until it is done; false without drawing.
+    bool renderFrame();
+    // Draws the frame as it stands and reads it back, top row first; false without drawing.
+    bool capture(Texture& frame);
 
   private:
-    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<HeadlessGlContext> gl_;
 };
 
-// A real window; closing it asks the runtime to quit.
+// A real window with SDL2's OpenGL context; closing it asks the runtime to quit.
 class WindowBackend : public SdlBackendBase {
   public:
     // None (with a warning) when no window can be opened, e.g. without a display.
@@ -75,7 +112,9 @@ class WindowBackend : public SdlBackendBase {
     std::optional<DisplaySize> displaySize() const override;
 
   private:
+    void drawableSize(int& width, int& height) const;
     SDL_Window* window_ = nullptr;
+    void* glContext_ = nullptr;
     unsigned long long lastShownMs_ = 0;
     std::vector<std::function<void(const void*)>> listeners_;
 };

@@ -1,0 +1,222 @@
+#include "engine/render/font_library.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/render/utf8.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr const char* kRegularFile = "DejaVuSans.ttf";
+constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+constexpr int kPadding = 1;
+
+std::filesystem::path findFile(const std::vector<std::filesystem::path>& folders,
+                               const char* name) {
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        auto candidate = folder / name;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+int faceKey(int size, bool bold, bool italic) {
+    return size * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+}
+
+std::uint64_t glyphKey(int face, char32_t point) {
+    return (static_cast<std::uint64_t>(face) << 32) | point;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FontLibrary::defaultFontFolders() {
+    return {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+            "/usr/local/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
+}
+
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) {
+    regular_ = findFile(folders, kRegularFile);
+    bold_ = findFile(folders, kBoldFile);
+    if (regular_.empty()) {
+        Log::warning(std::string("Font ") + kRegularFile + " not found: text is not drawn");
+        return;
+    }
+    if (TTF_Init() != 0) {
+        Log::warning(std::string("The font library cannot start: ") + TTF_GetError() +
+                     "; text is not drawn");
+        regular_.clear();
+        return;
+    }
+    ttfStarted_ = true;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : faces_)
+        if (font) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+int FontLibrary::pixelSizeOf(const FontStyle& style) {
+    if (!std::isfinite(style.pixelSize)) return 16;
+    long size = std::lround(style.pixelSize);
+    return static_cast<int>(std::clamp<long>(size, kMinPixelSize, kMaxPixelSize));
+}
+
+TTF_Font* FontLibrary::face(const FontStyle& style) const {
+    if (!available()) return nullptr;
+    int size = pixelSizeOf(style);
+    int key = faceKey(size, style.bold, style.italic);
+    auto found = faces_.find(key);
+    if (found != faces_.end()) return found->second;
+
+    bool boldFile = style.bold && !bold_.empty();
+    TTF_Font* font = TTF_OpenFont((boldFile ? bold_ : regular_).c_str(), size);
+    if (!font) {
+        Log::warning("Font " + (boldFile ? bold_ : regular_).string() +
+                     " cannot be opened: " + TTF_GetError());
+    } else {
+        int synthetic =
+            (style.bold && !boldFile ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
+        TTF_SetFontStyle(font, synthetic);
+        TTF_SetFontKerning(font, 1);
+    }
+    faces_[key] = font;
+    return font;
+}
+
+int FontLibrary::glyphAdvance(TTF_Font* font, int key, char32_t point) const {
+    if (isInvisible(point)) return 0;
+    auto [it, added] = advances_.try_emplace(glyphKey(key, point), 0);
+    if (added) {
+        int minX, maxX, minY, maxY, step = 0;
+        if (TTF_GlyphMetrics32(font, point, &minX, &maxX, &minY, &maxY, &step) == 0)
+            it->second = step;
+    }
+    return it->second;
+}
+
+int FontLibrary::kerning(const FontStyle& style, char32_t left, char32_t right) const {
+    TTF_Font* font = face(style);
+    if (!font || isInvisible(left) || isInvisible(right)) return 0;
+    return TTF_GetFontKerningSizeGlyphs32(font, left, right);
+}
+
+float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const {
+    TTF_Font* font = face(style);
+    if (!font) return 0;
+    int key = faceKey(pixelSizeOf(style), style.bold, style.italic);
+    int width = 0;
+    char32_t previous = 0;
+    for (char32_t point : decodeUtf8(utf8)) {
+        if (previous) width += kerning(style, previous, point);
+        width += glyphAdvance(font, key, point);
+        previous = point;
+    }
+    return static_cast<float>(width);
+}
+
+float FontLibrary::lineHeight(const FontStyle& style) const {
+    TTF_Font* font = face(style);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+}
+
+float FontLibrary::ascent(const FontStyle& style) const {
+    TTF_Font* font = face(style);
+    return font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+}
+
+const Glyph& FontLibrary::glyph(const FontStyle& style, char32_t point) {
+    static const Glyph none;
+    TTF_Font* font = face(style);
+    if (!font) return none;
+    int key = faceKey(pixelSizeOf(style), style.bold, style.italic);
+    auto found = glyphs_.find(glyphKey(key, point));
+    if (found != glyphs_.end()) return found->second;
+    Glyph made = isInvisible(point) ? Glyph{} : rasterise(font, point);
+    made.advance = glyphAdvance(font, key, point);
+    return glyphs_.emplace(glyphKey(key, point), made).first->second;
+}
+
+Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
+    Glyph out;
+    int minX = 0, maxX, minY, maxY, step;
+    if (TTF_GlyphMetrics32(font, point, &minX, &maxX, &minY, &maxY, &step) != 0) return out;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, point, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return out;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!surface) return out;
+
+    // The surface is one line high (its top row is the ascent above the baseline), with the pen
+    // at max(0, -minX); only the inked box goes into the atlas.
+    auto alphaAt = [surface](int x, int y) {
+        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+    };
+    int inkLeft = surface->w, inkRight = -1, inkTop = surface->h, inkBottom = -1;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (alphaAt(x, y)) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    if (inkRight >= 0) {
+        int width = inkRight - inkLeft + 1, height = inkBottom - inkTop + 1;
+        int page, x, y;
+        if (place(width, height, page, x, y)) {
+            Texture& atlas = *pages_[page];
+            for (int row = 0; row < height; ++row)
+                for (int column = 0; column < width; ++column)
+                    atlas.data()[(static_cast<std::size_t>(y + row) * atlas.pitch()) +
+                                 (x + column) * 4 + 3] = alphaAt(inkLeft + column, inkTop + row);
+            atlas.markChanged();
+            out.page = page;
+            out.x = x;
+            out.y = y;
+            out.width = width;
+            out.height = height;
+            out.left = std::min(minX, 0) + inkLeft;
+            out.top = TTF_FontAscent(font) - inkTop;
+        }
+    }
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
+    if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
+    auto newPage = [this] {
+        auto atlas = std::make_shared<Texture>(kPageSize, kPageSize);
+        // White everywhere: a glyph is its coverage in alpha over white.
+        for (std::size_t i = 0; i < atlas->pixels().size(); i += 4)
+            atlas->data()[i] = atlas->data()[i + 1] = atlas->data()[i + 2] = 255;
+        atlas->markChanged();
+        pages_.push_back(std::move(atlas));
+        shelfX_ = shelfY_ = shelfHeight_ = 0;
+    };
+    if (pages_.empty()) newPage();
+    if (shelfX_ + width + kPadding > kPageSize) {
+        shelfY_ += shelfHeight_;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + height + kPadding > kPageSize) newPage();
+    page = static_cast<int>(pages_.size()) - 1;
+    x = shelfX_ + kPadding;
+    y = shelfY_ + kPadding;
+    shelfX_ += width + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, height + kPadding);
+    return true;
+}
+
+}  // namespace engine::render

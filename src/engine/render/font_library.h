@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/text_metrics.h"
+#include "engine/render/texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+// Where a glyph sits in the atlas and how it stands on the pen.
+struct Glyph {
+    int page = -1;  // atlas page; -1 when there is nothing to draw (a space)
+    int x = 0, y = 0, width = 0, height = 0;  // pixels in the page
+    int left = 0;                             // from the pen to the bitmap's left edge
+    int top = 0;                              // from the baseline up to the bitmap's top edge
+    int advance = 0;                          // pen step to the next glyph
+};
+
+// The game's fonts (DejaVu Sans, regular and bold): one face per style and pixel size, glyphs
+// rasterised on first use into atlas pages (white, coverage in alpha). It measures text exactly
+// as the renderer places it, so layout and drawing agree.
+class FontLibrary : public TextMetrics {
+  public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMinPixelSize = 1;
+    static constexpr int kMaxPixelSize = 400;
+
+    // The folders searched for the font files, in order.
+    static std::vector<std::filesystem::path> defaultFontFolders();
+
+    // Looks for the fonts; without the regular face it warns once and draws no text.
+    explicit FontLibrary(std::vector<std::filesystem::path> folders = defaultFontFolders());
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    bool available() const { return !regular_.empty(); }
+
+    float advance(const FontStyle& style, std::string_view utf8) const override;
+    float lineHeight(const FontStyle& style) const override;
+    float ascent(const FontStyle& style) const override;
+
+    // The whole pixel size a style is drawn at.
+    static int pixelSizeOf(const FontStyle& style);
+    // The glyph of a code point, rasterised into the atlas the first time it is asked for.
+    const Glyph& glyph(const FontStyle& style, char32_t point);
+    // Extra pen step between two neighbouring code points.
+    int kerning(const FontStyle& style, char32_t left, char32_t right) const;
+    // Code points that take no room and draw nothing (controls).
+    static bool isInvisible(char32_t point) { return point < 0x20 || point == 0x7F; }
+
+    const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+
+  private:
+    TTF_Font* face(const FontStyle& style) const;
+    int glyphAdvance(TTF_Font* font, int key, char32_t point) const;
+    Glyph rasterise(TTF_Font* font, char32_t point);
+    bool place(int width, int height, int& page, int& x, int& y);
+
+    std::filesystem::path regular_;
+    std::filesystem::path bold_;
+    bool ttfStarted_ = false;
+    mutable std::map<int, TTF_Font*> faces_;
+    mutable std::unordered_map<std::uint64_t, int> advances_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    // Shelf packing on the last page.
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,392 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/utf8.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+layout(location = 3) in float slot;
+uniform vec2 targetSize;
+out vec2 fragmentUv;
+out vec4 fragmentTint;
+flat out int fragmentSlot;
+void main() {
+    fragmentUv = uv;
+    fragmentTint = tint;
+    fragmentSlot = int(slot + 0.5);
+    gl_Position = vec4(position.x / targetSize.x * 2.0 - 1.0,
+                       1.0 - position.y / targetSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentTint;
+flat in int fragmentSlot;
+uniform sampler2D images[8];
+out vec4 colour;
+// Slot 0 is a solid colour; slots 1 to 8 are the batch's texture units.
+vec4 texel() {
+    switch (fragmentSlot) {
+        case 1: return texture(images[0], fragmentUv);
+        case 2: return texture(images[1], fragmentUv);
+        case 3: return texture(images[2], fragmentUv);
+        case 4: return texture(images[3], fragmentUv);
+        case 5: return texture(images[4], fragmentUv);
+        case 6: return texture(images[5], fragmentUv);
+        case 7: return texture(images[6], fragmentUv);
+        case 8: return texture(images[7], fragmentUv);
+        default: return vec4(1.0);
+    }
+}
+void main() {
+    colour = texel() * fragmentTint;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(FontLibrary* fonts) {
+    auto renderer = std::unique_ptr<Renderer>(new Renderer());
+    renderer->fonts_ = fonts;
+    if (!renderer->setUp()) return nullptr;
+    return renderer;
+}
+
+bool Renderer::setUp() {
+    if (epoxy_gl_version() < 33) {
+        Log::warning("OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) +
+                     "): nothing is drawn");
+        return false;
+    }
+    std::string error;
+    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
+    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        Log::warning("The canvas shaders do not compile: " + error);
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        Log::warning(std::string("The canvas shaders do not link: ") + log);
+        return false;
+    }
+    targetSizeLocation_ = glGetUniformLocation(program_, "targetSize");
+    glUseProgram(program_);
+    GLint units[kSlots];
+    for (int i = 0; i < kSlots; ++i)
+        units[i] = i;
+    glUniform1iv(glGetUniformLocation(program_, "images"), kSlots, units);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    constexpr GLsizei stride = sizeof(CanvasVertex);
+    auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(CanvasVertex, x));
+    attribute(1, 2, offsetof(CanvasVertex, u));
+    attribute(2, 4, offsetof(CanvasVertex, r));
+    attribute(3, 1, offsetof(CanvasVertex, textured));
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    return glGetError() == GL_NO_ERROR;
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, resident] : textures_)
+        glDeleteTextures(1, &resident.id);
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (program_) glDeleteProgram(program_);
+}
+
+void Renderer::drawWorld(int width, int height, const Color& clear) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    Color c = premultiplied(clear);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::drawCanvas(const DrawList& list, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    targetWidth_ = width;
+    targetHeight_ = height;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(targetSizeLocation_, static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    vertices_.clear();
+    slotCount_ = 0;
+    batchScissor_ = {};
+    glDisable(GL_SCISSOR_TEST);
+
+    // Glyphs new to the atlas are rasterised first, so a page goes up once per frame.
+    if (fonts_ && fonts_->available())
+        for (const DrawCommand& command : list.commands)
+            if (const auto* run = std::get_if<TextRun>(&command))
+                for (char32_t point : decodeUtf8(run->text))
+                    fonts_->glyph(run->style, point);
+
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* quad = std::get_if<Quad>(&command)) {
+            int slot = use(bind(quad->texture), quad->clip);
+            if (slot < 0) continue;
+            std::size_t first = vertices_.size();
+            appendQuad(vertices_, *quad);
+            assignSlot(first, slot);
+        } else if (const auto* image = std::get_if<NineSlice>(&command)) {
+            unsigned id = bind(image->texture);
+            int slot = use(id, image->clip);
+            if (slot < 0) continue;
+            std::size_t first = vertices_.size();
+            if (id)
+                appendNineSlice(vertices_, *image, image->texture->width(),
+                                image->texture->height());
+            else
+                appendNineSlice(vertices_, *image, 0, 0);
+            assignSlot(first, slot);
+        } else if (const auto* run = std::get_if<TextRun>(&command)) {
+            drawText(*run);
+        }
+    }
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    dropReleasedTextures();
+}
+
+unsigned Renderer::bind(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->empty()) return 0;
+    if (texture->width() > maxTextureSize_ || texture->height() > maxTextureSize_) {
+        if (!warnedTooLarge_)
+            Log::warning("A texture of " + std::to_string(texture->width()) + "x" +
+                         std::to_string(texture->height()) + " is larger than the GPU takes (" +
+                         std::to_string(maxTextureSize_) + "): drawn as its tint");
+        warnedTooLarge_ = true;
+        return 0;
+    }
+    Resident& resident = textures_[texture.get()];
+    // A texture freed and another made at the same address is a new texture.
+    bool fresh = resident.owner.expired() || resident.id == 0;
+    if (!fresh && resident.revision == texture->revision()) return resident.id;
+
+    flush();
+    if (!resident.id) glGenTextures(1, &resident.id);
+    // Uploads go through a unit of their own, so the batch's units stay as they are.
+    glActiveTexture(GL_TEXTURE0 + kSlots);
+    glBindTexture(GL_TEXTURE_2D, resident.id);
+    const std::vector<std::uint8_t>& pixels = texture->pixels();
+    scratch_.resize(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        unsigned a = pixels[i + 3];
+        scratch_[i] = static_cast<std::uint8_t>((pixels[i] * a + 127) / 255);
+        scratch_[i + 1] = static_cast<std::uint8_t>((pixels[i + 1] * a + 127) / 255);
+        scratch_[i + 2] = static_cast<std::uint8_t>((pixels[i + 2] * a + 127) / 255);
+        scratch_[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (fresh || resident.width != texture->width() || resident.height != texture->height()) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, scratch_.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, scratch_.data());
+    }
+    resident.owner = texture;
+    resident.revision = texture->revision();
+    resident.width = texture->width();
+    resident.height = texture->height();
+    ++uploads_;
+    return resident.id;
+}
+
+int Renderer::use(unsigned texture, const Clip& clip) {
+    Scissor scissor;
+    if (clip.enabled) {
+        const Rect& r = clip.rect;
+        if (!(r.width > 0 && r.height > 0)) return -1;
+        float left = std::max(r.x, 0.0f), top = std::max(r.y, 0.0f);
+        float right = std::min(r.x + r.width, static_cast<float>(targetWidth_));
+        float bottom = std::min(r.y + r.height, static_cast<float>(targetHeight_));
+        if (!(right > left && bottom > top)) return -1;
+        // Whole pixels whose centres lie inside; the target's rows count from the bottom.
+        scissor.enabled = true;
+        scissor.x = static_cast<int>(std::lround(left));
+        scissor.width = static_cast<int>(std::lround(right)) - scissor.x;
+        int topRow = static_cast<int>(std::lround(top));
+        int bottomRow = static_cast<int>(std::lround(bottom));
+        scissor.y = targetHeight_ - bottomRow;
+        scissor.height = bottomRow - topRow;
+        if (scissor.width <= 0 || scissor.height <= 0) return -1;
+    }
+    if (!(scissor == batchScissor_)) {
+        flush();
+        batchScissor_ = scissor;
+        if (scissor.enabled) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    if (texture == 0) return 0;
+    for (int i = 0; i < slotCount_; ++i)
+        if (slots_[i] == texture) return i + 1;
+    // A batch samples up to kSlots textures; one more starts the next batch.
+    if (slotCount_ == kSlots) {
+        flush();
+        slotCount_ = 0;
+    }
+    slots_[slotCount_] = texture;
+    glActiveTexture(GL_TEXTURE0 + slotCount_);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    return ++slotCount_;
+}
+
+void Renderer::assignSlot(std::size_t first, int slot) {
+    for (std::size_t i = first; i < vertices_.size(); ++i)
+        vertices_[i].textured = vertices_[i].textured > 0 ? static_cast<float>(slot) : 0.0f;
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(CanvasVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void Renderer::drawText(const TextRun& run) {
+    if (!fonts_ || !fonts_->available() || run.text.empty()) return;
+    if (!std::isfinite(run.x) || !std::isfinite(run.baseline)) return;
+    Color tint = premultiplied(run.color);
+    // Glyphs stand on whole pixels so that they stay sharp.
+    float penX = std::round(run.x);
+    float baseline = std::round(run.baseline);
+    float startX = penX;
+    char32_t previous = 0;
+    for (char32_t point : decodeUtf8(run.text)) {
+        if (previous) penX += static_cast<float>(fonts_->kerning(run.style, previous, point));
+        previous = point;
+        const Glyph& glyph = fonts_->glyph(run.style, point);
+        if (glyph.page >= 0) {
+            const auto& page = fonts_->pages()[glyph.page];
+            unsigned id = bind(page);
+            int slot = use(id, run.clip);
+            if (slot < 0) return;
+            const float size = static_cast<float>(FontLibrary::kPageSize);
+            std::size_t first = vertices_.size();
+            appendRect(
+                vertices_,
+                {penX + static_cast<float>(glyph.left), baseline - static_cast<float>(glyph.top),
+                 static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
+                {static_cast<float>(glyph.x) / size, static_cast<float>(glyph.y) / size,
+                 static_cast<float>(glyph.width) / size, static_cast<float>(glyph.height) / size},
+                tint, id != 0);
+            assignSlot(first, slot);
+        }
+        penX += static_cast<float>(glyph.advance);
+    }
+    if (!run.strikethrough && !run.underline) return;
+    if (use(0, run.clip) < 0) return;
+    float size = static_cast<float>(FontLibrary::pixelSizeOf(run.style));
+    float thickness = std::max(1.0f, std::round(size / 14));
+    float width = penX - startX;
+    if (run.strikethrough) {
+        float middle = baseline - std::round(fonts_->ascent(run.style) * 0.3f);
+        appendRect(vertices_, {startX, middle - thickness, width, thickness}, {0, 0, 1, 1}, tint,
+                   false);
+    }
+    if (run.underline)
+        appendRect(vertices_, {startX, baseline + thickness, width, thickness}, {0, 0, 1, 1}, tint,
+                   false);
+}
+
+void Renderer::dropReleasedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Renderer::readPixels(int width, int height, Texture& out) const {
+    if (width <= 0 || height <= 0) return false;
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    std::vector<std::uint8_t> rows(raw.size());
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = raw.data() + (static_cast<std::size_t>(height - 1 - y) * pitch);
+        std::uint8_t* to = rows.data() + static_cast<std::size_t>(y) * pitch;
+        for (std::size_t i = 0; i < pitch; i += 4) {
+            unsigned a = from[i + 3];
+            for (int c = 0; c < 3; ++c)
+                to[i + c] = a == 0     ? 0
+                            : a == 255 ? from[i + c]
+                                       : static_cast<std::uint8_t>(
+                                             std::min(255u, (from[i + c] * 255u + a / 2) / a));
+            to[i + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return out.assign(width, height, std::move(rows));
+}
+
+}  // namespace engine::render

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/canvas_geometry.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/texture.h"
+
+namespace engine::render {
+
+// The one renderer of both back ends, on OpenGL 3.3 core. It draws into whatever framebuffer is
+// bound: first the world pass, then the canvas pass, a 2D batcher over a DrawList. Colours are
+// blended premultiplied: textures are premultiplied as they are uploaded and tints before they
+// reach the GPU, so the target holds premultiplied colour.
+class Renderer {
+  public:
+    // Needs a current OpenGL 3.3 core context; none (with a warning) when it cannot be set up.
+    // `fonts` (may be null: no text) must outlive the renderer.
+    static std::unique_ptr<Renderer> create(FontLibrary* fonts);
+    // Frees the GPU objects; the context must still be current.
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The world pass: for now the clear colour (the world's meshes will be drawn here).
+    void drawWorld(int width, int height, const Color& clear);
+    // The canvas pass: every command of the list over what is drawn, back to front.
+    void drawCanvas(const DrawList& list, int width, int height);
+    // Reads the bound target into `out`, top row first, colours no longer premultiplied.
+    bool readPixels(int width, int height, Texture& out) const;
+
+    // How often texture pixels went to the GPU, and how many textures it holds now.
+    std::uint64_t textureUploads() const { return uploads_; }
+    std::size_t residentTextures() const { return textures_.size(); }
+
+  private:
+    struct Resident {
+        unsigned id = 0;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<const Texture> owner;
+    };
+    struct Scissor {
+        bool enabled = false;
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Scissor&) const = default;
+    };
+
+    Renderer() = default;
+    bool setUp();
+    // The GPU texture for `texture`, uploaded again when its revision moved on; 0 when none.
+    unsigned bind(const std::shared_ptr<const Texture>& texture);
+    // Readies the batch for a command with this texture (0: none) and clip, drawing the batch
+    // so far when the clip changes or the texture units are full. The texture's slot for the
+    // vertices (0 for a solid colour), or -1 when the clip leaves nothing to draw.
+    int use(unsigned texture, const Clip& clip);
+    // Gives the textured vertices from `first` on the slot.
+    void assignSlot(std::size_t first, int slot);
+    void flush();
+    void drawText(const TextRun& run);
+    void dropReleasedTextures();
+
+    FontLibrary* fonts_ = nullptr;
+    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0;
+    int targetSizeLocation_ = -1;
+    int maxTextureSize_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    std::vector<CanvasVertex> vertices_;
+    static constexpr int kSlots = 8;
+    unsigned slots_[kSlots] = {};
+    int slotCount_ = 0;
+    Scissor batchScissor_;
+    std::unordered_map<const Texture*, Resident> textures_;
+    std::vector<std::uint8_t> scratch_;
+    std::uint64_t uploads_ = 0;
+    bool warnedTooLarge_ = false;
+};
+
+}  // namespace engine::render

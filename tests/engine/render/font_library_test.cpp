@@ -1,0 +1,77 @@
+#include "engine/render/font_library.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/render/utf8.h"
+
+namespace {
+
+using namespace engine::render;
+
+TEST(FontLibrary, MissingFontsWarnAndMeasureNothing) {
+    engine::LogCapture log;
+    FontLibrary fonts({"/nonexistent/fonts"});
+    EXPECT_FALSE(fonts.available());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "Font DejaVuSans.ttf not found: text is not drawn"));
+    EXPECT_EQ(fonts.advance(FontStyle{}, "text"), 0);
+    EXPECT_EQ(fonts.glyph(FontStyle{}, U'A').page, -1);
+}
+
+TEST(FontLibrary, GlyphsShareAnAtlasAndOddSizesAreClamped) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.available());
+    FontStyle style{24};
+    const Glyph& a = fonts.glyph(style, U'A');
+    const Glyph& again = fonts.glyph(style, U'A');
+    EXPECT_EQ(&a, &again);
+    ASSERT_EQ(a.page, 0);
+    EXPECT_GT(a.width, 10);
+    EXPECT_GT(a.top, 10);
+    // Coverage sits in the alpha of a white page.
+    const engine::Texture& page = *fonts.pages()[0];
+    int covered = 0;
+    for (int y = a.y; y < a.y + a.height; ++y)
+        for (int x = a.x; x < a.x + a.width; ++x)
+            covered += page.pixel(x, y).a > 128 && page.pixel(x, y).r == 255;
+    EXPECT_GT(covered, 20);
+    EXPECT_EQ(fonts.glyph(style, U' ').page, -1) << "a space draws nothing";
+    EXPECT_GT(fonts.glyph(style, U' ').advance, 0);
+    EXPECT_EQ(fonts.advance(style, "\n\t"), 0) << "controls take no room";
+
+    struct Case {
+        float size;
+        int drawn;
+    };
+    const Case sizes[] = {{-3, 1},
+                          {0.2f, 1},
+                          {16.4f, 16},
+                          {1e9f, FontLibrary::kMaxPixelSize},
+                          {std::numeric_limits<float>::quiet_NaN(), 16}};
+    for (const Case& c : sizes)
+        EXPECT_EQ(FontLibrary::pixelSizeOf(FontStyle{c.size}), c.drawn) << c.size;
+}
+
+TEST(Utf8, BadBytesReadAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::u32string points;
+    };
+    const Case cases[] = {
+        {"ascii and two-, three- and four-byte forms", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xAE",
+         U"a\u00E9\u20AC\U0001F3AE"},
+        {"a lone continuation byte", "a\x80z", U"a\uFFFDz"},
+        {"a cut-off sequence", "\xE2\x82", U"\uFFFD\uFFFD"},
+        {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        auto points = decodeUtf8(c.text);
+        EXPECT_EQ(std::u32string(points.begin(), points.end()), c.points) << c.name;
+    }
+}
+
+}  // namespace
