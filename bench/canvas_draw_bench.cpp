@@ -42,7 +42,9 @@ void BM_CanvasDrawHeadless(benchmark::State& state) {
         return;
     }
     DrawList list = widgetScreen(static_cast<int>(state.range(0)));
-    backend->addCanvasPass([&list](DrawList& out, int, int) { out = list; });
+    backend->addCanvasPass([&list](DrawList& out, int, int) {
+        out.commands.insert(out.commands.end(), list.commands.begin(), list.commands.end());
+    });
     backend->renderFrame();  // glyphs into the atlas, textures up
     for (auto _ : state)
         backend->renderFrame();

@@ -14,7 +14,7 @@ void installPorts();
 // Registers the reset of every piece of global state with engine::Resets.
 void registerResets();
 
-// Registers the game's scenes, prefabs and draw layers with the engine.
+// Registers the game's scenes, prefabs and canvas passes with the engine.
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend);
 
 // The options' graphics part goes to `backend` (a window applies it, headless stores it), and a
