@@ -1,8 +1,10 @@
 #include "engine/platform/headless_gl.h"
 
+#include <dlfcn.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -24,6 +26,13 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(int width, int heig
                                                              std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "the frame has no size";
+        return nullptr;
+    }
+    // The loader ends the process when it cannot find libEGL, so look for it first; it stays
+    // loaded for the process's life.
+    static void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) {
+        error = "libEGL.so.1 cannot be loaded";
         return nullptr;
     }
     if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {

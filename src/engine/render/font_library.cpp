@@ -193,6 +193,13 @@ Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
     return out;
 }
 
+void FontLibrary::trimAtlas(std::size_t maxPages) {
+    if (pages_.size() <= maxPages) return;
+    glyphs_.clear();
+    pages_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
 bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
     if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
     auto newPage = [this] {

@@ -58,6 +58,9 @@ class FontLibrary : public TextMetrics {
     static bool isInvisible(char32_t point) { return point < 0x20 || point == 0x7F; }
 
     const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+    // Forgets every rasterised glyph and page once there are more than `maxPages` (text in many
+    // sizes over a long run); glyphs come back as they are asked for.
+    void trimAtlas(std::size_t maxPages);
 
   private:
     TTF_Font* face(const FontStyle& style) const;

@@ -170,11 +170,13 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
 
     // Glyphs new to the atlas are rasterised first, so a page goes up once per frame.
-    if (fonts_ && fonts_->available())
+    if (fonts_ && fonts_->available()) {
+        fonts_->trimAtlas(kMaxAtlasPages);
         for (const DrawCommand& command : list.commands)
             if (const auto* run = std::get_if<TextRun>(&command))
                 for (char32_t point : decodeUtf8(run->text))
                     fonts_->glyph(run->style, point);
+    }
 
     for (const DrawCommand& command : list.commands) {
         if (const auto* quad = std::get_if<Quad>(&command)) {

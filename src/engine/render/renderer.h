@@ -73,6 +73,7 @@ class Renderer {
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<CanvasVertex> vertices_;
     static constexpr int kSlots = 8;
+    static constexpr std::size_t kMaxAtlasPages = 8;
     unsigned slots_[kSlots] = {};
     int slotCount_ = 0;
     Scissor batchScissor_;

@@ -41,6 +41,13 @@ TEST(FontLibrary, GlyphsShareAnAtlasAndOddSizesAreClamped) {
     EXPECT_GT(fonts.glyph(style, U' ').advance, 0);
     EXPECT_EQ(fonts.advance(style, "\n\t"), 0) << "controls take no room";
 
+    // A full atlas starts again; glyphs are made anew when asked for.
+    fonts.trimAtlas(1);
+    EXPECT_EQ(fonts.pages().size(), 1u);
+    fonts.trimAtlas(0);
+    EXPECT_TRUE(fonts.pages().empty());
+    EXPECT_EQ(fonts.glyph(style, U'A').page, 0);
+
     struct Case {
         float size;
         int drawn;
