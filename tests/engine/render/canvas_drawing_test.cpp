@@ -238,3 +238,31 @@ TEST_F(CanvasDrawingTest, TextureGoesUpOncePerChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeadlessBackend, TwoBackEndsDrawApartAndTheFontMetricsLeaveWithThem) {
+    engine::Log::setConsoleEnabled(false);
+    const FontStyle style{20};
+    const float estimate = textMetrics().advance(style, "WWWW");
+    {
+        auto first = engine::HeadlessBackend::create(8, 8);
+        auto second = engine::HeadlessBackend::create(4, 4);
+        ASSERT_TRUE(first && first->drawing() && second && second->drawing());
+        first->setClearColor(Color::red());
+        second->setClearColor(Color::blue());
+        engine::Texture a, b;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(first->capture(a));
+            ASSERT_TRUE(second->capture(b));
+            EXPECT_EQ(a.width(), 8);
+            EXPECT_TRUE(near(a.pixel(7, 7), kRed));
+            EXPECT_EQ(b.width(), 4);
+            EXPECT_TRUE(near(b.pixel(3, 3), kBlue));
+        }
+        EXPECT_NE(textMetrics().advance(style, "WWWW"), estimate);
+    }
+    EXPECT_EQ(textMetrics().advance(style, "WWWW"), estimate) << "the estimate is back";
+}
+
+}  // namespace
