@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "characters/tables/character_bio.h"
+#include "characters/tables/character_customizer_helper.h"
 #include "core/names/gamer_generator.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
@@ -46,6 +48,16 @@ TEST_F(GamerGeneratorTest, NamesComeFromTheCountrysGroupElseFromTheWholeList) {
         surnames.insert(generator().GenerateRandomSurname(99));
     EXPECT_EQ(surnames, (std::set<std::string>{"Holm", "Ruiz"}));
     EXPECT_EQ(generator().GenerateRandomAvatarIconURI(), "deprecated");
+}
+
+TEST_F(GamerGeneratorTest, TheRandomBiographyDrawsItsNamesFromTheGenerator) {
+    load(kWorld);
+    for (int i = 0; i < 10; ++i) {
+        auto bio = CharacterCustomizerHelper::GenerateRandomBio(nullptr, 1, 100);
+        EXPECT_EQ(bio->sex, 2);
+        EXPECT_EQ(bio->Name, "Anja");
+        EXPECT_EQ(bio->Surname, "Holm");
+    }
 }
 
 TEST_F(GamerGeneratorTest, AnyCountryIsEquallyLikelyWhateverItsNames) {
