@@ -4,6 +4,7 @@
 
 #include "app/display_port.h"
 #include "assets/resource_catalog.h"
+#include "characters/tables/character_bio.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -11,6 +12,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_type.h"
 #include "core/localization/locale_manager.h"
+#include "core/names/gamer_generator.h"
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
@@ -22,6 +24,7 @@
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
 #include "data/store/save_game.h"
+#include "data/world/world_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
@@ -52,9 +55,11 @@ void installPorts() {
     tables.install(std::make_shared<SaveDataLoadPort>());
     tables.install(std::make_shared<ClubModePort>());
     tables.install(std::make_shared<GameSessionPort>());
-    // Not built yet: the house and the league organisation.
+    DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
+    // Not built yet: the house, the league organisation and the nickname generator.
     tables.install(std::shared_ptr<DB::HousePort>());
     tables.install(std::shared_ptr<DB::LeaguePort>());
+    DB::world_ports::installNicks(std::shared_ptr<DB::NicknamesPort>());
 
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());
@@ -75,6 +80,7 @@ void registerResets() {
     Resets::add("preferences", [] { engine::PlayerPrefs::reload(); });
     // Tables: the hub (its caches go with it).
     Resets::add("table hub", [] { DB::DAO::reset(); });
+    Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });

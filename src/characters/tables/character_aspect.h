@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
 
-// A character's looks: skin, colours and the piece worn in each slot.
+class CList_Skins;
+
+// A character's looks: skin, colours and the piece worn in each slot. Copying a row copies all
+// of its columns, the id included (the looks builder's copies of a look).
 class CCharacter_Aspect : public DAORow<CCharacter_Aspect> {
   public:
     static constexpr const char* kTableName = "Character_Aspect";
@@ -38,7 +42,12 @@ class CCharacter_Aspect : public DAORow<CCharacter_Aspect> {
 };
 using CCharacter_AspectPtr = std::shared_ptr<CCharacter_Aspect>;
 
-class CCharacter_AspectDAO : public TableAccess<CCharacter_Aspect> {};
+class CCharacter_AspectDAO : public TableAccess<CCharacter_Aspect> {
+  public:
+    // The hair colours of the skins catalogue of type "Basic" ("cosplay" when asked), in
+    // catalogue order.
+    static std::vector<std::shared_ptr<CList_Skins>> GetHairColors(bool cosplay);
+};
 
 // A character's forty blend-shape weights (0..1).
 class CCharacter_Aspect_Morph : public DAORow<CCharacter_Aspect_Morph> {
@@ -92,6 +101,10 @@ class CCharacter_Aspect_Morph : public DAORow<CCharacter_Aspect_Morph> {
 };
 using CCharacter_Aspect_MorphPtr = std::shared_ptr<CCharacter_Aspect_Morph>;
 
-class CCharacter_Aspect_MorphDAO : public TableAccess<CCharacter_Aspect_Morph> {};
+// A morph row, once stored, stays for the rest of the game: the table has no Delete.
+class CCharacter_Aspect_MorphDAO : public TableAccess<CCharacter_Aspect_Morph> {
+  private:
+    using TableAccess<CCharacter_Aspect_Morph>::Delete;
+};
 
 }  // namespace DB

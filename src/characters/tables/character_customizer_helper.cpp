@@ -46,7 +46,7 @@ std::shared_ptr<DB::CCharacter_Bio> CharacterCustomizerHelper::GenerateRandomBio
     if (!country) engine::Log::error("The country list is empty: a biography has no country");
     if (!bioData) bioData = std::make_shared<CCharacter_Bio>();
     CareerRanges ranges = CareerRanges::read();
-    bioData->birthday = engine::Random::Range(20, 350);
+    bioData->setBirthday(engine::Random::Range(20, 350));
     bioData->age = engine::Random::Range(ranges.gamerMinAge, ranges.gamerMaxAge + 1);
     bool woman = engine::Random::Range(0.0f, 100.0f) < percentFemales;
     bioData->sex = woman ? 2 : 1;
@@ -57,8 +57,8 @@ std::shared_ptr<DB::CCharacter_Bio> CharacterCustomizerHelper::GenerateRandomBio
     auto& names = world_ports::names();
     bioData->Name = drawnOr(bioData->Name, woman ? names.GenerateRandomFemaleName(countryId, true)
                                                  : names.GenerateRandomMaleName(countryId, true));
-    bioData->Nick =
-        drawnOr(bioData->Nick, woman ? names.generateFemaleNick() : names.generateMaleNick());
+    bioData->Nick = drawnOr(bioData->Nick, woman ? world_ports::nicks().generateFemaleNick()
+                                                 : world_ports::nicks().generateMaleNick());
     bioData->Surname = drawnOr(bioData->Surname, names.GenerateRandomSurname(countryId));
     bioData->voicePitch = engine::Random::Range(0.5f, 1.5f);
     bioData->voiceType = DbString("None");

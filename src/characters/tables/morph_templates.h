@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -63,7 +64,24 @@ class CList_Morph_Bodies_Templates : public DAORow<CList_Morph_Bodies_Templates>
 };
 using CList_Morph_Bodies_TemplatesPtr = std::shared_ptr<CList_Morph_Bodies_Templates>;
 
-class CList_Morph_Bodies_TemplatesDAO : public TableAccess<CList_Morph_Bodies_Templates> {};
+// clang-format off
+#define VANTARO_BODY_TEMPLATE_ROWS(X) \
+    X(body_slim) \
+    X(body_fat) \
+    X(body_strong) \
+    X(body_giant) \
+    X(body_medium) \
+    X(body_slim_f) \
+    X(body_fat_f) \
+    X(body_strong_f) \
+    X(body_giant_f) \
+    X(body_medium_f)
+// clang-format on
+
+class CList_Morph_Bodies_TemplatesDAO : public NamedRowTable<CList_Morph_Bodies_Templates> {
+  public:
+    VANTARO_BODY_TEMPLATE_ROWS(VANTARO_NAMED_ROW)
+};
 
 // A face shape template (percentages).
 class CList_Morph_Faces_Templates : public DAORow<CList_Morph_Faces_Templates> {
@@ -82,7 +100,28 @@ class CList_Morph_Faces_Templates : public DAORow<CList_Morph_Faces_Templates> {
 };
 using CList_Morph_Faces_TemplatesPtr = std::shared_ptr<CList_Morph_Faces_Templates>;
 
-class CList_Morph_Faces_TemplatesDAO : public TableAccess<CList_Morph_Faces_Templates> {};
+// clang-format off
+#define VANTARO_FACE_TEMPLATE_ROWS(X) \
+    X(face_neutral) \
+    X(face_sharp) \
+    X(face_squared) \
+    X(face_round) \
+    X(face_neutral_f) \
+    X(face_sharp_f) \
+    X(face_squared_f) \
+    X(face_round_f) \
+    X(face_elf)
+// clang-format on
+
+class CList_Morph_Faces_TemplatesDAO : public NamedRowTable<CList_Morph_Faces_Templates> {
+  public:
+    VANTARO_FACE_TEMPLATE_ROWS(VANTARO_NAMED_ROW)
+
+    // A new list of the templates whose creator flag equals `flag`, in table order.
+    List fillByis_in_character_creator(bool flag) const {
+        return fillWhere(&CList_Morph_Faces_Templates::is_in_character_creator, flag);
+    }
+};
 
 // An ethnic template: hair, eyes and the ethnic and face shapes.
 class CList_Morph_Templates : public DAORow<CList_Morph_Templates> {
@@ -102,6 +141,23 @@ class CList_Morph_Templates : public DAORow<CList_Morph_Templates> {
 };
 using CList_Morph_TemplatesPtr = std::shared_ptr<CList_Morph_Templates>;
 
-class CList_Morph_TemplatesDAO : public TableAccess<CList_Morph_Templates> {};
+// clang-format off
+#define VANTARO_ETHNIC_TEMPLATE_ROWS(X) \
+    X(etnia_latin) \
+    X(etnia_german) \
+    X(etnia_africane) \
+    X(etnia_chinito) \
+    X(etnia_arabe) \
+    X(etnia_german_f) \
+    X(etnia_latin_f) \
+    X(etnia_africane_f) \
+    X(etnia_chinito_f) \
+    X(etnia_arabe_f)
+// clang-format on
+
+class CList_Morph_TemplatesDAO : public NamedRowTable<CList_Morph_Templates> {
+  public:
+    VANTARO_ETHNIC_TEMPLATE_ROWS(VANTARO_NAMED_ROW)
+};
 
 }  // namespace DB

@@ -32,6 +32,10 @@ class CList_Npc_Random_Definition : public DAORow<CList_Npc_Random_Definition> {
 };
 using CList_Npc_Random_DefinitionPtr = std::shared_ptr<CList_Npc_Random_Definition>;
 
-class CList_Npc_Random_DefinitionDAO : public TableAccess<CList_Npc_Random_Definition> {};
+// The random-look generator reads the whole table; it has no lookup by id.
+class CList_Npc_Random_DefinitionDAO : public TableAccess<CList_Npc_Random_Definition> {
+  private:
+    using TableAccess<CList_Npc_Random_Definition>::getByid;
+};
 
 }  // namespace DB

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -19,6 +20,10 @@ class Cplayer_own_Cloth : public DAORow<Cplayer_own_Cloth> {
 };
 using Cplayer_own_ClothPtr = std::shared_ptr<Cplayer_own_Cloth>;
 
-class Cplayer_own_ClothDAO : public TableAccess<Cplayer_own_Cloth> {};
+class Cplayer_own_ClothDAO : public TableAccess<Cplayer_own_Cloth> {
+  public:
+    // Records the catalogue piece as owned, once; nothing for an empty or unknown id.
+    static void GiveCloth(const std::string& clothId);
+};
 
 }  // namespace DB

@@ -21,6 +21,10 @@ class NotBuiltPeopleNames : public PeopleNamesPort {
     std::string GenerateRandomSurname(int) override {
         return notBuilt("GamerGenerator.GenerateRandomSurname");
     }
+};
+
+class NotBuiltNicknames : public NicknamesPort {
+  public:
     std::string generateFemaleNick() override {
         return notBuilt("NickGenerator.generateFemaleNick");
     }
@@ -32,6 +36,11 @@ std::shared_ptr<PeopleNamesPort>& namesSlot() {
     return port;
 }
 
+std::shared_ptr<NicknamesPort>& nicksSlot() {
+    static std::shared_ptr<NicknamesPort> port = std::make_shared<NotBuiltNicknames>();
+    return port;
+}
+
 }  // namespace
 
 namespace world_ports {
@@ -40,8 +49,16 @@ PeopleNamesPort& names() {
     return *namesSlot();
 }
 
+NicknamesPort& nicks() {
+    return *nicksSlot();
+}
+
 void installNames(std::shared_ptr<PeopleNamesPort> port) {
     namesSlot() = port ? std::move(port) : std::make_shared<NotBuiltPeopleNames>();
+}
+
+void installNicks(std::shared_ptr<NicknamesPort> port) {
+    nicksSlot() = port ? std::move(port) : std::make_shared<NotBuiltNicknames>();
 }
 
 }  // namespace world_ports

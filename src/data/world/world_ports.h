@@ -1,8 +1,9 @@
 #pragma once
 
-// What the world generation asks of subsystems that are not built yet: the gamer name
-// generator of the game core and the league's nickname generator. The NotBuilt
-// implementation, installed by default, logs "NOT BUILT: <operation>" and answers "".
+// What the world generation asks of subsystems above the tables: the gamer name generator of
+// the game core (installed by the game) and the league's nickname generator (not built yet).
+// The NotBuilt implementations, used while nothing else is installed, log
+// "NOT BUILT: <operation>" and answer "".
 
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ class PeopleNamesPort {
     virtual std::string GenerateRandomFemaleName(int countryId, bool onlyName) = 0;
     virtual std::string GenerateRandomMaleName(int countryId, bool onlyName) = 0;
     virtual std::string GenerateRandomSurname(int countryId) = 0;
+};
+
+class NicknamesPort {
+  public:
+    virtual ~NicknamesPort() = default;
     // A gamer nickname from the female or the male word list.
     virtual std::string generateFemaleNick() = 0;
     virtual std::string generateMaleNick() = 0;
@@ -32,8 +38,10 @@ inline DbString drawnOr(const DbString& current, const std::string& drawn) {
 namespace world_ports {
 
 PeopleNamesPort& names();
+NicknamesPort& nicks();
 // Installs a port (none: the NotBuilt one again).
 void installNames(std::shared_ptr<PeopleNamesPort> port);
+void installNicks(std::shared_ptr<NicknamesPort> port);
 
 }  // namespace world_ports
 }  // namespace DB

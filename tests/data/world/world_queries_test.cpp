@@ -135,8 +135,11 @@ TEST_F(WorldQueriesTest, FaceTypesFollowTheRegionWeightsAndLicensedGamersKeepThe
     EXPECT_EQ(bio->id_Country, 2);
     EXPECT_EQ(bio->morphType, "etnia_german_f");
     EXPECT_EQ(bio->voiceType, "None");
-    EXPECT_GE(bio->birthday, 20);
-    EXPECT_LT(bio->birthday, 350);
+    // The birthday is write-only: read it from the written line (the 7th cell).
+    std::string line = bio->formatData();
+    int birthday = parseint(splitCells(line)[6]);
+    EXPECT_GE(birthday, 20);
+    EXPECT_LT(birthday, 350);
 
     load(worldText({{2, 50, true}, {3, 50, false}}, 0));
     auto licensed = DAO::Character_Bio->getByid(gamerOf(2, 1));
