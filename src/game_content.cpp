@@ -29,12 +29,14 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/ui/canvas_pass.h"
 #include "input/input_manager.h"
 #include "input/input_services.h"
 #include "league/kyn_news_generator.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/layouts/screen_layouts.h"
 
 namespace vantaro {
 
@@ -96,6 +98,7 @@ void registerResets() {
     Resets::add("input", [] { InputEventManager::resetForTesting(); });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
@@ -107,6 +110,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     connectDisplayOptions(backend);
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);
+    // The screens' layouts are the templates of their assets.
+    layout::registerScreenLayouts(runtime);
     // Say once how much of the asset catalog this build does not have yet.
     assets::reportMissingEntries();
     // Until the screens draw themselves, show the studio's plain title card.
@@ -115,6 +120,10 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
         SDL_SetRenderDrawColor(r, 196, 58, 48, 255);
         SDL_RenderFillRect(r, &band);
     });
+}
+
+void drawScreens(engine::render::DrawList& list, int width, int height) {
+    engine::ui::collectCanvases(list, width, height);
 }
 
 }  // namespace vantaro
