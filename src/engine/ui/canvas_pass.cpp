@@ -127,7 +127,10 @@ const std::vector<Canvas*>& sortedCanvases() {
 void collectCanvases(render::DrawList& list, int width, int height) {
     for (const PlacedGraphic& placed : layoutCanvases(width, height)) {
         if (placed.alpha <= 0) continue;
-        if (placed.clip.enabled && intersect(placed.clip.rect, placed.rect).width <= 0) continue;
+        if (placed.clip.enabled) {
+            Rect visible = intersect(placed.clip.rect, placed.rect);
+            if (visible.width <= 0 || visible.height <= 0) continue;
+        }
         DrawContext context{list, placed.rect, placed.scale, placed.alpha, placed.clip};
         placed.graphic->populate(context);
     }
