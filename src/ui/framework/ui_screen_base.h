@@ -110,3 +110,10 @@ class UIGenericScreen : public UIScreenBase {
     void FillData() override {}
     void ShowData() override {}
 };
+
+// A stackable screen that only shows what its layout holds.
+class UIGenericStackableScreen : public UIStackableScreenBase {
+  public:
+    void FillData() override {}
+    void ShowData() override {}
+};

@@ -200,9 +200,17 @@ GameObject& buildFrame(GameObject& root, const ScreenLayout& spec, UIScreenBase&
     return root;
 }
 
+// The screens of which copies stack: the gamer information and the rival team.
+bool stacks(const std::string& asset) {
+    return asset == "GUI_CEO_Player_Info" || asset == "GUI_CEO_Rival_Team";
+}
+
 void buildScreen(GameObject& root, const ScreenLayout& spec) {
     engine::ui::rectTransformOf(root).stretch();
-    auto* screen = root.addComponent<UIGenericScreen>();
+    UIScreenBase* screen =
+        stacks(spec.asset)
+            ? static_cast<UIScreenBase*>(root.addComponent<UIGenericStackableScreen>())
+            : root.addComponent<UIGenericScreen>();
     screen->sortingLayerEnum = spec.layer;
     screen->UserCanCloseIt = spec.closable;
     screen->hasOnOpenSound = spec.frame == Frame::Popup;
