@@ -253,15 +253,17 @@ bool GameMode_GUIManager::IsGUILoaded(GUIType guiType) const {
 
 bool GameMode_GUIManager::IsAnyScreenOpen(const std::vector<GUIType>& types) const {
     return std::any_of(types.begin(), types.end(),
-                       [this](GUIType type) { return LoadedScreens_.count(type) > 0; });
+                       [this](GUIType type) { return IsScreenOpen(type); });
 }
 
 bool GameMode_GUIManager::IsAnyScreenOpenBut(const std::vector<GUIType>* types) const {
-    if (LoadedScreens_.empty()) return false;
-    if (!types || types->empty()) return true;
-    for (const auto& [type, canvas] : LoadedScreens_)
-        if (std::find(types->begin(), types->end(), type) == types->end()) return true;
-    return false;
+    bool anyOpen = false;
+    for (const auto& [type, canvas] : LoadedScreens_) {
+        if (!IsScreenOpen(type)) continue;
+        anyOpen = true;
+        if (types && std::find(types->begin(), types->end(), type) == types->end()) return true;
+    }
+    return anyOpen && (!types || types->empty());
 }
 
 bool GameMode_GUIManager::IsAutoInputGUIOpen() const {

@@ -52,7 +52,9 @@ class GameMode_GUIManager : public engine::Component {
     bool IsScreenOpen(GUIType guiType) const;
     // Whether a screen of the type is loaded, shown or not.
     bool IsGUILoaded(GUIType guiType) const;
+    // Like IsScreenOpen, a screen that was only fetched counts as not open.
     bool IsAnyScreenOpen(const std::vector<GUIType>& types) const;
+    // Some open screen is not in `types` (any open screen when `types` is none or empty).
     bool IsAnyScreenOpenBut(const std::vector<GUIType>* types) const;
     bool IsAutoInputGUIOpen() const;
     bool hasToOpenAlert() const { return false; }

@@ -281,20 +281,6 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     runtime.registerPrefab(kTestScreen, buildTestScreen);
 }
 
-std::vector<std::string> layoutNames() {
-    std::vector<std::string> names;
-    for (const ScreenLayout& spec : layouts())
-        names.emplace_back(spec.asset);
-    return names;
-}
-
-std::vector<std::string> frameOnlyLayouts() {
-    std::vector<std::string> names;
-    for (const ScreenLayout& spec : layouts())
-        if (std::string(spec.asset) != "GUI_CEO_HUD") names.emplace_back(spec.asset);
-    return names;
-}
-
 engine::GameObject* spawnTestScreenCanvas() {
     engine::Runtime& runtime = engine::Runtime::get();
     if (!runtime.hasPrefab("GUI_Generic_Canvas")) registerScreenLayouts(runtime);

@@ -20,10 +20,6 @@ enum class Frame {
 
 // Registers the generic canvas, every screen layout and the test screen.
 void registerScreenLayouts(engine::Runtime& runtime);
-// The asset names that have a layout, in registration order.
-std::vector<std::string> layoutNames();
-// The names of the layouts that have only their frame so far (their screens come later).
-std::vector<std::string> frameOnlyLayouts();
 
 // A screen with a button and a rich-text label, for drawing checks.
 constexpr const char* kTestScreen = "GUI_Test_Screen";

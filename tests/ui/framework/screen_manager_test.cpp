@@ -221,9 +221,6 @@ TEST_F(ScreenManagerTest, TheBackRequestClosesTheLastLoadedClosableScreen) {
               (std::vector<GUIType>{GUIType::HUD_CEO, GUIType::CEO_HUD_GAMER_INFO}));
     manager->CloseLastOpenedGUIRequest();  // none closable: nothing changes
     EXPECT_EQ(manager->LoadedScreensOrder().size(), 2u);
-    EXPECT_TRUE(manager->IsAnyScreenOpenBut(nullptr));
-    std::vector<GUIType> hudOnly{GUIType::HUD_CEO};
-    EXPECT_TRUE(manager->IsAnyScreenOpenBut(&hudOnly));
 }
 
 TEST_F(ScreenManagerTest, TheCloseButtonClosesTheScreenAndAReopenedCopyKeepsOneListener) {
@@ -274,6 +271,37 @@ TEST_F(ScreenManagerTest, CyclicNavigationRingsTheButtonsAndPixelsScaleToCanvasU
     EXPECT_FLOAT_EQ(scaled.x, 960);
     EXPECT_FLOAT_EQ(scaled.y, 540);
     EXPECT_FLOAT_EQ(scaled.z, 0);
+}
+
+TEST_F(ScreenManagerTest, OnlyShownScreensCountAsOpenInTheAnyQueries) {
+    std::vector<GUIType> hudOnly{GUIType::HUD_CEO};
+    EXPECT_FALSE(manager->IsAnyScreenOpenBut(nullptr));
+    manager->ShowGUI(GUIType::HUD_CEO);
+    EXPECT_FALSE(manager->IsAnyScreenOpenBut(&hudOnly));
+    manager->GetGUI(GUIType::CEO_TEAM);  // fetched, not shown
+    EXPECT_FALSE(manager->IsAnyScreenOpenBut(&hudOnly));
+    EXPECT_FALSE(manager->IsAnyScreenOpen({GUIType::CEO_TEAM}));
+    manager->ShowGUI(GUIType::CEO_TEAM);
+    EXPECT_TRUE(manager->IsAnyScreenOpenBut(&hudOnly));
+    EXPECT_TRUE(manager->IsAnyScreenOpen({GUIType::PAUSE, GUIType::CEO_TEAM}));
+}
+
+TEST_F(ScreenManagerTest, ClosingTheContextMenuUnlocksTheCamerasBeforeTellingTheScreenClosed) {
+    struct Journal {
+        std::vector<std::string> lines;
+        void unlock(UnlockCameraEvent&) { lines.push_back("unlock"); }
+        void closed(DisableScreenEvent& e) { lines.push_back("closed " + enumName(e.guiType)); }
+    } journal;
+    GameMode_EventManager::AddListener<UnlockCameraEvent>(&journal, &Journal::unlock);
+    GameMode_EventManager::AddListener<DisableScreenEvent>(&journal, &Journal::closed);
+    manager->ShowGUI(GUIType::CONTEXTUAL);
+    manager->DisableGUI(GUIType::CONTEXTUAL);
+    manager->ShowGUI(GUIType::CEO_TEAM);
+    manager->DisableGUI(GUIType::CEO_TEAM);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"unlock", "closed CONTEXTUAL", "closed CEO_TEAM"}));
+    GameMode_EventManager::RemoveListener<UnlockCameraEvent>(&journal, &Journal::unlock);
+    GameMode_EventManager::RemoveListener<DisableScreenEvent>(&journal, &Journal::closed);
 }
 
 TEST_F(ScreenManagerTest, AStateLockClosesTheContextMenu) {
