@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/widget_builders.h"
 
@@ -200,17 +201,18 @@ GameObject& buildFrame(GameObject& root, const ScreenLayout& spec, UIScreenBase&
     return root;
 }
 
-// The screens of which copies stack: the gamer information and the rival team.
-bool stacks(const std::string& asset) {
-    return asset == "GUI_CEO_Player_Info" || asset == "GUI_CEO_Rival_Team";
+// The screen component of a layout: the screens built so far, else a stackable or a plain
+// screen that shows its layout.
+UIScreenBase* addScreen(GameObject& root, const std::string& asset) {
+    if (asset == "GUI_AutoSave") return root.addComponent<UIAutoSave>();
+    if (asset == "GUI_CEO_Player_Info" || asset == "GUI_CEO_Rival_Team")
+        return root.addComponent<UIGenericStackableScreen>();
+    return root.addComponent<UIGenericScreen>();
 }
 
 void buildScreen(GameObject& root, const ScreenLayout& spec) {
     engine::ui::rectTransformOf(root).stretch();
-    UIScreenBase* screen =
-        stacks(spec.asset)
-            ? static_cast<UIScreenBase*>(root.addComponent<UIGenericStackableScreen>())
-            : root.addComponent<UIGenericScreen>();
+    UIScreenBase* screen = addScreen(root, spec.asset);
     screen->sortingLayerEnum = spec.layer;
     screen->UserCanCloseIt = spec.closable;
     screen->hasOnOpenSound = spec.frame == Frame::Popup;

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget_template.h"
 #include "ui_fixture.h"
 
 using namespace engine::ui;
@@ -150,4 +151,19 @@ TEST_F(WidgetsTest, InputFieldKeepsItsLimitEndsEditsAndShowsTypedMarkupAsText) {
     EXPECT_FALSE(field->isFocused());
     field->setText(std::string("a\x01\xFF"));  // control and broken bytes are mended
     EXPECT_EQ(field->text(), "a\xEF\xBF\xBD");
+}
+
+TEST_F(WidgetsTest, TemplatesCopyAWidgetUnderAParent) {
+    auto& root = canvas();
+    engine::ui::WidgetTemplate row("Row", [](engine::GameObject& o) {
+        rectTransformOf(o).setTopLeft(0, 0, 100, 20);
+        o.addComponent<Button>();
+    });
+    engine::GameObject* first = row.instantiate(root.transform());
+    engine::GameObject* second = row.instantiate(root.transform());
+    ASSERT_NE(first, second);
+    EXPECT_EQ(root.transform().childCount(), 2u);
+    EXPECT_EQ(second->transform().siblingIndex(), 1);
+    EXPECT_NE(second->getComponent<Button>(), nullptr);
+    EXPECT_EQ(engine::ui::WidgetTemplate().instantiate(root.transform()), nullptr);
 }

@@ -317,3 +317,12 @@ TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
     EXPECT_EQ(UI::Get(), nullptr);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Failed to access GUIManager"));
 }
+
+TEST_F(ScreenManagerTest, TheAutoSaveNoticeClosesItselfAfterItsTime) {
+    corePorts().screens().ShowScreen("AUTO_SAVE");
+    EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+    engine::Runtime::get().runFrames(170);  // under three seconds at 60 frames a second
+    EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+    engine::Runtime::get().runFrames(20);
+    EXPECT_FALSE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+}
