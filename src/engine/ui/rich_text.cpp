@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/text_metrics.h"
@@ -10,6 +11,9 @@
 namespace engine::ui {
 
 namespace {
+
+// Sizes a tag may ask for, in canvas units; content asking for more gets this.
+constexpr float kMaxTextSize = 512;
 
 std::optional<Color> namedColor(std::string_view name) {
     struct Named {
@@ -93,7 +97,8 @@ bool applyTag(std::string_view tag, State& state, float baseSize) {
             if (!n) return false;
             size = *n;
         }
-        state.sizes.push_back(std::max(1.f, size));
+        if (!std::isfinite(size)) return false;
+        state.sizes.push_back(std::clamp(size, 1.f, kMaxTextSize));
         return true;
     }
     return false;

@@ -1,12 +1,15 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/utf8_case.h"
 
 namespace engine::ui {
 
 std::vector<TextSpan> Text::spans() const {
     render::FontStyle style;
-    style.pixelSize = fontSize > 0 ? fontSize : 1;
+    style.pixelSize = std::isfinite(fontSize) ? std::clamp(fontSize, 1.f, 512.f) : 1.f;
     style.bold = bold;
     style.italic = italic;
     std::vector<TextSpan> out = parseRichText(text_, style, color, richText);

@@ -10,14 +10,11 @@
 void CanvasLoader::Initialize() {
     canvas = engine::Ref(gameObject().getComponentInChildren<engine::ui::Canvas>(true));
     canvasScaler = engine::Ref(gameObject().getComponentInChildren<engine::ui::CanvasScaler>(true));
-    // No camera manager in this build: the canvas draws as an overlay.
+    // There is no camera manager in this build, so no interface camera: the canvas draws as
+    // an overlay.
     UiCamera.reset();
-    if (engine::ui::Canvas* c = canvas.get()) {
-        if (!UiCamera)
-            c->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
-        else
-            c->worldCamera = UiCamera;
-    }
+    if (engine::ui::Canvas* c = canvas.get())
+        c->renderMode = engine::ui::RenderMode::ScreenSpaceOverlay;
 }
 
 void CanvasLoader::SetScreenCanvasData(UIScreenBase& attached) {

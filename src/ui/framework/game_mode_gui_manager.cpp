@@ -88,11 +88,8 @@ CanvasLoader* GameMode_GUIManager::GetGUI(GUIType guiType, const std::string& ex
     if (entry == ScreenResources_.end() || !entry->second) return nullptr;
 
     std::string name = enumName(guiType);
-    auto* loader = spawn<CanvasLoader>(
-        assets::findByPath(kGenericCanvas)
-            ? dynamic_cast<assets::TemplateHandle*>(assets::findByPath(kGenericCanvas))
-            : nullptr,
-        "canvas loader for " + name);
+    auto* canvasAsset = dynamic_cast<assets::TemplateHandle*>(assets::findByPath(kGenericCanvas));
+    auto* loader = spawn<CanvasLoader>(canvasAsset, "canvas loader for " + name);
     if (!loader) return nullptr;
     engine::GameObject& canvasObject = loader->gameObject();
     canvasObject.setActive(false);

@@ -37,6 +37,8 @@ TEST(RichText, TagsSplitTheTextIntoStyledSpans) {
         {"a < b > c", {"a < b > c"}, {false}, {20}},
         {"<b>open", {"open"}, {true}, {20}},  // an unclosed tag runs to the end
         {"</b></color>x", {"x"}, {false}, {20}},
+        {"<size=1e30>x", {"x"}, {false}, {512}},  // content cannot ask for absurd sizes
+        {"<size=nan>x", {"<size=nan>x"}, {false}, {20}},
     };
     for (const SpanCase& c : cases) {
         auto spans = parse(c.markup);
