@@ -5,6 +5,7 @@
 
 #include "app/display_port.h"
 #include "assets/resource_catalog.h"
+#include "assets/ts_sorting_layers.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -28,6 +29,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
 #include "input/input_manager.h"
@@ -99,6 +101,11 @@ void registerResets() {
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
+    // The drawing layers as the catalog's handles number them.
+    Resets::add("sorting layers", [] {
+        engine::SortingLayers::configure(
+            {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
+    });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
