@@ -4,6 +4,7 @@
 
 #include "app/display_port.h"
 #include "assets/resource_catalog.h"
+#include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
@@ -30,13 +31,16 @@
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/ui/canvas_pass.h"
 #include "input/input_manager.h"
 #include "input/input_services.h"
 #include "league/kyn_news_generator.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/layouts/screen_layouts.h"
 
 namespace vantaro {
 
@@ -101,6 +105,12 @@ void registerResets() {
     Resets::add("input", [] { InputEventManager::resetForTesting(); });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
+    // The drawing layers as the catalog's handles number them.
+    Resets::add("sorting layers", [] {
+        engine::SortingLayers::configure(
+            {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
+    });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
@@ -112,15 +122,22 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     connectDisplayOptions(backend);
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);
+    // The screens' layouts are the templates of their assets.
+    layout::registerScreenLayouts(runtime);
     // Say once how much of the asset catalog this build does not have yet.
     assets::reportMissingEntries();
-    // Until the screens draw themselves, show the studio's plain title card.
+    // The studio's plain title card lies under the open screens until the front end has its own.
     backend.addCanvasPass([](engine::render::DrawList& list, int width, int height) {
         engine::render::Quad band;
         band.rect = {0, static_cast<float>(height / 2 - 40), static_cast<float>(width), 80};
         band.color = {196 / 255.0f, 58 / 255.0f, 48 / 255.0f, 1};
         list.commands.emplace_back(band);
     });
+    backend.addCanvasPass(drawScreens);
+}
+
+void drawScreens(engine::render::DrawList& list, int width, int height) {
+    engine::ui::collectCanvases(list, width, height);
 }
 
 }  // namespace vantaro

@@ -3,6 +3,9 @@
 namespace engine {
 class Runtime;
 class SdlBackendBase;
+namespace render {
+struct DrawList;
+}
 }  // namespace engine
 
 namespace vantaro {
@@ -22,5 +25,9 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
 void connectDisplayOptions(engine::SdlBackendBase& backend);
 // Undoes connectDisplayOptions before the back end goes.
 void disconnectDisplayOptions();
+
+// The canvas pass: every open screen, in drawing order, into the frame's draw list. The back
+// end's canvas-pass hook calls it once the renderer draws draw lists.
+void drawScreens(engine::render::DrawList& list, int width, int height);
 
 }  // namespace vantaro

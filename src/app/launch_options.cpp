@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ui/framework/screen_registry.h"
+
 namespace vantaro {
 namespace {
 
@@ -21,6 +23,7 @@ const char* launchUsage() {
            "  --seed N            fix the random seed\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --data-root DIR     keep saves, preferences and caches under DIR\n"
+           "  --open-screen NAME  open that screen type over the main scene\n"
            "  --help              show this text\n";
 }
 
@@ -72,6 +75,17 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.dataRoot = v;
+        } else if (a == "--open-screen") {
+            if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--open-screen needs a screen type";
+                return r;
+            }
+            if (!ScreenRegistry::hasAsset(v)) {
+                r.error = "--open-screen needs a screen type that has an asset, not '" + v + "'";
+                return r;
+            }
+            o.openScreen = v;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::optional<uint32_t> seed;
     std::string screenshot;
     std::string dataRoot;
+    // A screen type opened over the main scene before the frames run.
+    std::string openScreen;
     bool help = false;
 };
 

@@ -26,6 +26,16 @@ check "200-frame start exits 0" "[ $rc -eq 0 ]"
 check "200-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run200.log'"
 check "200-frame start logs no error" "! grep -q '\\[error\\]' '$work/run200.log'"
 
+# A screen opened over the main scene for the screenshot.
+"$bin" --headless --frames 2 --open-screen HUD_CEO --screenshot "$work/hud.png" --data-root "$work/rootscreen" >"$work/screen.log" 2>&1
+rc=$?
+check "--open-screen run exits 0" "[ $rc -eq 0 ]"
+check "--open-screen opens the screen" "grep -q 'Open Gui:HUD_CEO' '$work/screen.log'"
+check "--open-screen logs no error" "! grep -q '\\[error\\]' '$work/screen.log'"
+"$bin" --headless --open-screen STOP_TASK >"$work/noscreen.log" 2>&1
+rc=$?
+check "--open-screen of a type without an asset exits 2" "[ $rc -eq 2 ] && grep -q STOP_TASK '$work/noscreen.log'"
+
 "$bin" --frames x >"$work/bad.log" 2>&1
 rc=$?
 check "bad --frames exits 2" "[ $rc -eq 2 ]"

@@ -39,10 +39,11 @@ engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
 void GameMode_Base::findManagers() {
     engine::GameObject& object = gameObject();
     m_dataManager = object.getComponent<GameMode_DataManager>();
-    // Camera manager and spawner: none in this build yet.
+    // Camera manager and spawner: none in this build yet. The screen manager is a screen-layer
+    // component, found through the screen port.
     m_cameraManager = nullptr;
     m_spawnerManager = nullptr;
-    m_GUIManager = nullptr;
+    m_GUIManager = corePorts().screens().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
     m_challenges = object.getComponent<GameMode_Challenges>();
     // Game-over watcher, cheats and match cheats: none in this build yet.
@@ -80,6 +81,8 @@ engine::Routine GameMode_Base::InitializeAll() {
         ScheduleManager::Instance->SubscribeEvents();
     }
 
+    // No camera manager in this build; the screen manager starts where it would follow it.
+    if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
 
     progress(41, "_ui_loading_text_base_4");

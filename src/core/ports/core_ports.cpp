@@ -46,6 +46,14 @@ bool NotBuiltScreenPort::IsScreenOpen(const std::string&) {
 void NotBuiltScreenPort::ShowScreen(const std::string&) {
     notBuilt("NOT BUILT: GameMode_GUIManager.ShowScreen");
 }
+GameMode_GUIManager* NotBuiltScreenPort::FindScreenManager(engine::GameObject&) {
+    notBuilt("NOT BUILT: GameMode_GUIManager");
+    return nullptr;
+}
+engine::Routine NotBuiltScreenPort::InitScreenManager(GameMode_GUIManager&) {
+    notBuilt("NOT BUILT: GameMode_GUIManager.Init");
+    co_return;
+}
 
 bool NotBuiltClubStatePort::clubModeActive() {
     notBuilt("NOT BUILT: GameMode_CEO.Get");

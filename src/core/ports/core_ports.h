@@ -10,6 +10,12 @@
 #include <string>
 
 #include "core/options/game_options.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class GameObject;
+}
+class GameMode_GUIManager;
 
 // The input layer's registries and its Start (pause) button.
 class InputPort {
@@ -45,6 +51,10 @@ class ScreenPort {
     // The screen of that name is open.
     virtual bool IsScreenOpen(const std::string& screen) = 0;
     virtual void ShowScreen(const std::string& screen) = 0;
+    // The screen manager on the game-mode object, or none.
+    virtual GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) = 0;
+    // The manager's start-up, which the game mode waits for.
+    virtual engine::Routine InitScreenManager(GameMode_GUIManager& manager) = 0;
 };
 
 class NotBuiltScreenPort : public ScreenPort {
@@ -57,6 +67,8 @@ class NotBuiltScreenPort : public ScreenPort {
     void CurtainShow(std::function<void()> onClosed) override;
     bool IsScreenOpen(const std::string& screen) override;
     void ShowScreen(const std::string& screen) override;
+    GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) override;
+    engine::Routine InitScreenManager(GameMode_GUIManager& manager) override;
 };
 
 // The club mode: its manager, missions, day timer, team and next league match.

@@ -18,6 +18,8 @@
 #include "data/catalogs/sponsors.h"
 #include "data/store/dao.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 
 namespace {
@@ -64,6 +66,8 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     object.addComponent<Mode>();
     object.addComponent<GameMode_DataManager>();
     object.addComponent<GameMode_EventManager>();
+    object.addComponent<GameMode_GUIManager>();
+    object.addComponent<engine::ui::EventSystem>();
     if (challenges) object.addComponent<GameMode_Challenges>();
 }
 

@@ -42,6 +42,15 @@ void SoundManager::SetDefaultAmbient(const std::string& clip) {
     sceneBaseAmbient = clip;
 }
 
+void SoundManager::SetDefaultMusic() {
+    engine::Log::info("Default music " + sceneBaseMusic);
+}
+
+void SoundManager::PlaySound2D(const std::string& clip, const std::string& layer, bool loop) {
+    lastSound2D_ = clip;
+    engine::Log::info("Sound 2D " + clip + " on " + layer + (loop ? " (loop)" : ""));
+}
+
 void SoundManager::SetMusicVolume(float level) {
     musicLevel_ = level;
 }

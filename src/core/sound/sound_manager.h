@@ -25,6 +25,11 @@ class SoundManager : public engine::Component {
     // Clips are named by their resource path; empty is none.
     void ChangeDefaultMusic(const std::string& clip);
     void SetDefaultAmbient(const std::string& clip);
+    // Plays the scene's default music again.
+    void SetDefaultMusic();
+    // A two-dimensional sound on a mixer layer ("GuiFx", "WorldFx"); logged until audio plays.
+    void PlaySound2D(const std::string& clip, const std::string& layer, bool loop = false);
+    const std::string& lastSound2D() const { return lastSound2D_; }
     const std::string& defaultMusic() const { return sceneBaseMusic; }
     const std::string& defaultAmbient() const { return sceneBaseAmbient; }
 
@@ -38,6 +43,7 @@ class SoundManager : public engine::Component {
     SoundManager_Environment _actualEnvironment = SoundManager_Environment::None;
     std::string sceneBaseMusic;
     std::string sceneBaseAmbient;
+    std::string lastSound2D_;
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;
 };

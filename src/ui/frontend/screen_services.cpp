@@ -1,5 +1,8 @@
 #include "ui/frontend/screen_services.h"
 
+#include "core/game_mode/routine_wait.h"
+#include "engine/core/log.h"
+#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 
@@ -17,4 +20,27 @@ void LoadingScreenPort::LoadingHide() {
 
 void LoadingScreenPort::CurtainHide() {
     UICurtain::Hide();
+}
+
+bool LoadingScreenPort::IsScreenOpen(const std::string& screen) {
+    auto type = parseEnum<GUIType>(screen);
+    GameMode_GUIManager* manager = type ? UI::Get() : nullptr;
+    return manager && manager->IsScreenOpen(*type);
+}
+
+void LoadingScreenPort::ShowScreen(const std::string& screen) {
+    auto type = parseEnum<GUIType>(screen);
+    if (!type) {
+        engine::Log::warning("No screen type " + screen);
+        return;
+    }
+    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowGUI(*type);
+}
+
+GameMode_GUIManager* LoadingScreenPort::FindScreenManager(engine::GameObject& modeObject) {
+    return modeObject.getComponent<GameMode_GUIManager>();
+}
+
+engine::Routine LoadingScreenPort::InitScreenManager(GameMode_GUIManager& manager) {
+    return RunAndWait(&manager, manager.Init());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The screens' side of the game core's screen port: the loading screen and the curtain's hiding.
-// The screen manager and the curtain's showing are not built yet.
+// The screens' side of the game core's screen port: the loading screen, the curtain's hiding
+// and the screen manager. The curtain's showing is not built yet.
 
 #include "core/ports/core_ports.h"
 
@@ -11,4 +11,9 @@ class LoadingScreenPort : public NotBuiltScreenPort {
     void LoadingSetProgress(float percent, const std::string& textKey) override;
     void LoadingHide() override;
     void CurtainHide() override;
+    // By the screen type's name; false for a name that is no screen type.
+    bool IsScreenOpen(const std::string& screen) override;
+    void ShowScreen(const std::string& screen) override;
+    GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) override;
+    engine::Routine InitScreenManager(GameMode_GUIManager& manager) override;
 };

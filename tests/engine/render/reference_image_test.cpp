@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/file_io.h"
-#include "engine/render/image_codec.h"
+#include "../../support/reference_image.h"
 #include "render/canvas_fixture.h"
 
-// Compares a drawn frame with a stored PNG under tests/engine/reference/. After a deliberate
+// Draws small lists and compares them with PNGs under tests/engine/reference/. After a deliberate
 // change to the drawing, write the references again and look at them before committing:
 //   VANTARO_UPDATE_REFERENCES=1 ./engine_tests --gtest_filter='ReferenceImage*'
 namespace {
@@ -16,35 +14,10 @@ namespace {
 using engine::Color;
 using namespace engine::render;
 
-constexpr int kTolerance = 12;  // per channel: font hinting and rounding may move a little
-
 class ReferenceImage : public CanvasDrawingTest {
   protected:
     void compareWith(const std::string& name) {
-        engine::Texture frame = draw();
-        std::filesystem::path file = std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / name;
-        if (std::getenv("VANTARO_UPDATE_REFERENCES")) {
-            std::string png;
-            ASSERT_TRUE(engine::encodePng(frame, png).ok);
-            ASSERT_TRUE(engine::writeFileAtomic(file, png).ok);
-            GTEST_SKIP() << "wrote " << file;
-        }
-        auto bytes = engine::readFile(file);
-        ASSERT_TRUE(bytes) << file << " is missing; see the top of this file to write it";
-        engine::Texture reference;
-        ASSERT_TRUE(engine::decodeImage(*bytes, reference).ok);
-        ASSERT_EQ(reference.width(), frame.width());
-        ASSERT_EQ(reference.height(), frame.height());
-        int worst = 0, wrongPixels = 0;
-        for (int y = 0; y < frame.height(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
-                engine::Rgba8 a = frame.pixel(x, y), b = reference.pixel(x, y);
-                int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                                    std::abs(a.a - b.a)});
-                worst = std::max(worst, off);
-                wrongPixels += off > kTolerance;
-            }
-        EXPECT_EQ(wrongPixels, 0) << "largest channel difference " << worst;
+        expectMatchesReference(draw(), std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / name);
     }
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the screen manager and the canvases tell the rest of the game.
+
+#include "core/events/game_event.h"
+#include "ui/framework/gui_type.h"
+
+// A screen ran its open sequence.
+class ShowScreenEvent : public GameEvent {
+  public:
+    explicit ShowScreenEvent(GUIType guiType) : guiType(guiType) {}
+    GUIType guiType;
+};
+
+// A loaded screen was closed and removed from the records.
+class DisableScreenEvent : public GameEvent {
+  public:
+    explicit DisableScreenEvent(GUIType guiType) : guiType(guiType) {}
+    GUIType guiType;
+};
+
+// The dialogue screen was shown.
+class TalkGUISpawnedEvent : public GameEvent {};
+
+// The house cameras stop being locked.
+class UnlockCameraEvent : public GameEvent {};
+
+// The graphics options were applied: canvases recompute their scale.
+class GraphicUISizeChangeEvent : public GameEvent {};

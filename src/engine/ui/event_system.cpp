@@ -1,0 +1,178 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<Ref<EventSystem>> g_systems;
+
+std::vector<Ref<GameObject>> chainOf(GameObject* object) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* o = object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        chain.emplace_back(o);
+    return chain;
+}
+
+bool inChain(const std::vector<Ref<GameObject>>& chain, GameObject* object) {
+    return std::any_of(chain.begin(), chain.end(),
+                       [object](const Ref<GameObject>& o) { return o.get() == object; });
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    std::erase_if(g_systems, [](const Ref<EventSystem>& s) { return !s; });
+    return g_systems.empty() ? nullptr : g_systems.back().get();
+}
+
+void EventSystem::resetForTesting() {
+    g_systems.clear();
+}
+
+void EventSystem::onEnable() {
+    std::erase_if(g_systems, [this](const Ref<EventSystem>& s) { return !s || s.get() == this; });
+    g_systems.emplace_back(this);
+}
+
+void EventSystem::onDisable() {
+    std::erase_if(g_systems, [this](const Ref<EventSystem>& s) { return !s || s.get() == this; });
+}
+
+void EventSystem::start() {
+    if (!selected_ && firstSelectedGameObject) setSelectedGameObject(firstSelectedGameObject.get());
+}
+
+void EventSystem::setSelectedGameObject(GameObject* object) {
+    if (selecting_) return;  // a select handler selecting again is ignored
+    if (selected_.get() == object) return;
+    selecting_ = true;
+    if (GameObject* old = selected_.get())
+        if (auto* handler = handlerOn<DeselectHandler>(*old)) handler->onDeselect();
+    selected_ = Ref<GameObject>(object);
+    if (object)
+        if (auto* handler = handlerOn<SelectHandler>(*object)) handler->onSelect();
+    selecting_ = false;
+}
+
+void EventSystem::updateHover(GameObject* hit) {
+    std::vector<Ref<GameObject>> chain = chainOf(hit);
+    for (const Ref<GameObject>& old : hovered_)
+        if (old && !inChain(chain, old.get()))
+            if (auto* handler = handlerOn<PointerExitHandler>(*old)) handler->onPointerExit(data_);
+    std::vector<Ref<GameObject>> previous = std::move(hovered_);
+    hovered_ = chain;
+    data_.pointerEnter = hit;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (*it && !inChain(previous, it->get()))
+            if (auto* handler = handlerOn<PointerEnterHandler>(**it))
+                handler->onPointerEnter(data_);
+}
+
+void EventSystem::pointerMove(Vec2 position) {
+    data_.delta = position - data_.position;
+    data_.position = position;
+    updateHover(raycastAt(position));
+    if (!pressed_ || !drag_) return;
+    if (!data_.dragging) {
+        Vec2 moved = position - data_.pressPosition;
+        if (std::hypot(moved.x, moved.y) < dragThreshold) return;
+        data_.dragging = true;
+        data_.pointerDrag = drag_.get();
+        if (GameObject* begin = handlerObject<BeginDragHandler>(drag_.get()))
+            handlerOn<BeginDragHandler>(*begin)->onBeginDrag(data_);
+    }
+    if (drag_)
+        if (auto* handler = handlerOn<DragHandler>(*drag_)) handler->onDrag(data_);
+}
+
+void EventSystem::pointerDown(Vec2 position, PointerButton button) {
+    if (position != data_.position) pointerMove(position);
+    GameObject* hit = raycastAt(position);
+    updateHover(hit);
+    data_.button = button;
+    data_.pressPosition = position;
+    data_.dragging = false;
+    data_.delta = {};
+    pressed_ = true;
+    press_ = Ref<GameObject>(handlerObject<PointerDownHandler>(hit));
+    click_ = Ref<GameObject>(handlerObject<PointerClickHandler>(hit));
+    drag_ = Ref<GameObject>(handlerObject<DragHandler>(hit));
+    data_.pointerPress = press_ ? press_.get() : click_.get();
+    // A press moves the focus to what was pressed, or clears it.
+    setSelectedGameObject(handlerObject<SelectHandler>(hit));
+    if (press_)
+        if (auto* handler = handlerOn<PointerDownHandler>(*press_)) handler->onPointerDown(data_);
+}
+
+void EventSystem::pointerUp(Vec2 position, PointerButton button) {
+    if (!pressed_) return;
+    if (position != data_.position) pointerMove(position);
+    data_.button = button;
+    pressed_ = false;
+    GameObject* hit = raycastAt(position);
+    if (press_)
+        if (auto* handler = handlerOn<PointerUpHandler>(*press_)) handler->onPointerUp(data_);
+    if (!data_.dragging && click_ && handlerObject<PointerClickHandler>(hit) == click_.get()) {
+        ++data_.clickCount;
+        if (auto* handler = handlerOn<PointerClickHandler>(*click_)) handler->onPointerClick(data_);
+    }
+    if (data_.dragging) {
+        if (GameObject* drop = handlerObject<DropHandler>(hit))
+            handlerOn<DropHandler>(*drop)->onDrop(data_);
+        if (drag_)
+            if (GameObject* end = handlerObject<EndDragHandler>(drag_.get()))
+                handlerOn<EndDragHandler>(*end)->onEndDrag(data_);
+    }
+    data_.dragging = false;
+    data_.pointerDrag = nullptr;
+    data_.pointerPress = nullptr;
+    press_.reset();
+    click_.reset();
+    drag_.reset();
+}
+
+void EventSystem::click(Vec2 position, PointerButton button) {
+    pointerMove(position);
+    pointerDown(position, button);
+    pointerUp(position, button);
+}
+
+void EventSystem::scroll(Vec2 position, Vec2 delta) {
+    pointerMove(position);
+    if (GameObject* target = handlerObject<ScrollHandler>(raycastAt(position)))
+        handlerOn<ScrollHandler>(*target)->onScroll(data_, delta);
+}
+
+void EventSystem::clickObject(GameObject& object, PointerButton button) {
+    Rect r = rectTransformOf(object).pixelRect();
+    click({r.x + r.width / 2, r.y + r.height / 2}, button);
+}
+
+void EventSystem::submit() {
+    if (GameObject* target = handlerObject<SubmitHandler>(selected_.get()))
+        handlerOn<SubmitHandler>(*target)->onSubmit();
+}
+
+void EventSystem::cancel() {
+    if (GameObject* target = handlerObject<CancelHandler>(selected_.get()))
+        handlerOn<CancelHandler>(*target)->onCancel();
+}
+
+void EventSystem::navigate(MoveDirection direction) {
+    if (!sendNavigationEvents) return;
+    if (!selected_) {
+        resetSelection();
+        return;
+    }
+    if (GameObject* target = handlerObject<MoveHandler>(selected_.get()))
+        handlerOn<MoveHandler>(*target)->onMove(direction);
+}
+
+}  // namespace engine::ui

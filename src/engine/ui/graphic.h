@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/object.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+#include "engine/ui/geometry.h"
+
+namespace engine::ui {
+
+// Where a graphic is drawn this frame: its rectangle in pixels, the pixels per canvas unit,
+// the combined opacity of its groups and the clip of the scroll views around it.
+struct DrawContext {
+    render::DrawList& list;
+    Rect rect;
+    float scale = 1;
+    float alpha = 1;
+    render::Clip clip;
+};
+
+// Anything a canvas draws. It can be hit by the pointer when `raycastTarget` is set.
+class Graphic : public Component {
+  public:
+    Color color = Color::white();
+    // Multiplies the colour; selectables set it from their state.
+    Color stateTint = Color::white();
+    bool raycastTarget = true;
+
+    virtual void populate(DrawContext& context) const = 0;
+
+  protected:
+    Color tinted(float alpha) const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+                color.a * stateTint.a * alpha};
+    }
+};
+
+// A part of a texture with borders that nine-slice drawing keeps unscaled (texture pixels).
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Texture> texture;
+    Rect uv{0, 0, 1, 1};
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool hasBorder() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+// A sprite, or a plain colour without one.
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Sliced, Filled };
+
+    std::shared_ptr<const Sprite> sprite;
+    Type type = Type::Simple;
+    render::FillMethod fillMethod = render::FillMethod::Horizontal;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float pixelsPerUnitMultiplier = 1;
+
+    float fillAmount() const { return fillAmount_; }
+    // Kept within 0..1.
+    void setFillAmount(float amount);
+
+    void populate(DrawContext& context) const override;
+
+  private:
+    float fillAmount_ = 1;
+};
+
+// A whole texture (a render target, a portrait) with a uv rectangle.
+class RawImage : public Graphic {
+  public:
+    std::shared_ptr<const Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+
+    void populate(DrawContext& context) const override;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas_pass.h"
+
+namespace engine::ui {
+
+// What a child asks of the layout group above it; -1 leaves a value to the child's own size.
+class LayoutElement : public Component {
+  public:
+    bool ignoreLayout = false;
+    float preferredWidth = -1;
+    float preferredHeight = -1;
+    float flexibleWidth = -1;
+    float flexibleHeight = -1;
+};
+
+struct Padding {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The size a child wants: its layout element, else its text or layout group, else its size.
+Vec2 preferredSizeOf(GameObject& child, float availableWidth);
+
+// Places the active children one after another, in sibling order.
+class LayoutGroup : public Component, public LayoutController {
+  public:
+    Padding padding;
+    float spacing = 0;
+    // Children fill the other axis (else they keep their width or height).
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+    // Spare room along the axis is shared among the children.
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+    // The room the children need, padding included, for that width.
+    virtual Vec2 preferredSize(float width) = 0;
+
+  protected:
+    std::vector<GameObject*> layoutChildren() const;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+  public:
+    void arrangeChildren(const Rect& rect) override;
+    Vec2 preferredSize(float width) override;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+  public:
+    void arrangeChildren(const Rect& rect) override;
+    Vec2 preferredSize(float width) override;
+};
+
+// Cells of one size in rows of `columns` (0: as many as fit).
+class GridLayoutGroup : public LayoutGroup {
+  public:
+    Vec2 cellSize{100, 100};
+    Vec2 cellSpacing;
+    int columns = 0;
+
+    void arrangeChildren(const Rect& rect) override;
+    Vec2 preferredSize(float width) override;
+
+  private:
+    int columnsFor(float width) const;
+};
+
+// Sizes its own object to what its content needs.
+class ContentSizeFitter : public Component, public LayoutSelfController {
+  public:
+    bool fitWidth = false;
+    bool fitHeight = true;
+    void fitSize(const Rect& parent) override;
+};
+
+}  // namespace engine::ui

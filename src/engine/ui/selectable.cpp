@@ -1,0 +1,148 @@
+#include "engine/ui/selectable.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+void Selectable::setInteractable(bool value) {
+    interactable_ = value;
+    if (!value) {
+        pressed_ = false;
+        if (auto* system = EventSystem::current();
+            system && system->currentSelectedGameObject() == &gameObject())
+            system->setSelectedGameObject(nullptr);
+    }
+    refreshTint();
+}
+
+bool Selectable::isInteractable() const {
+    return interactable_ && isActiveAndEnabled() && groupStateOf(gameObject()).interactable;
+}
+
+void Selectable::select() {
+    if (auto* system = EventSystem::current()) system->setSelectedGameObject(&gameObject());
+}
+
+Selectable* Selectable::findSelectable(MoveDirection direction) const {
+    if (navigation.mode == Navigation::Mode::None) return nullptr;
+    if (navigation.mode == Navigation::Mode::Explicit) {
+        const Ref<Selectable>* link = nullptr;
+        switch (direction) {
+            case MoveDirection::Up:
+                link = &navigation.selectOnUp;
+                break;
+            case MoveDirection::Down:
+                link = &navigation.selectOnDown;
+                break;
+            case MoveDirection::Left:
+                link = &navigation.selectOnLeft;
+                break;
+            case MoveDirection::Right:
+                link = &navigation.selectOnRight;
+                break;
+        }
+        return link->get();
+    }
+    // The nearest interactable selectable whose centre lies in that direction.
+    Rect own = worldRectOf(gameObject());
+    Vec2 from{own.x + own.width / 2, own.y + own.height / 2};
+    Vec2 dir = direction == MoveDirection::Up     ? Vec2{0, -1}
+               : direction == MoveDirection::Down ? Vec2{0, 1}
+               : direction == MoveDirection::Left ? Vec2{-1, 0}
+                                                  : Vec2{1, 0};
+    Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Selectable* other : Runtime::get().findObjectsOfType<Selectable>()) {
+        if (other == this || !other->isInteractable()) continue;
+        Rect r = worldRectOf(other->gameObject());
+        Vec2 offset = Vec2{r.x + r.width / 2, r.y + r.height / 2} - from;
+        float along = offset.x * dir.x + offset.y * dir.y;
+        if (along <= 0) continue;
+        float score = (offset.x * offset.x + offset.y * offset.y) / along;
+        if (score < bestScore) {
+            bestScore = score;
+            best = other;
+        }
+    }
+    return best;
+}
+
+void Selectable::onPointerEnter(PointerEventData&) {
+    hovered_ = true;
+    refreshTint();
+}
+
+void Selectable::onPointerExit(PointerEventData&) {
+    hovered_ = false;
+    refreshTint();
+}
+
+void Selectable::onPointerDown(PointerEventData& data) {
+    if (data.button != PointerButton::Left || !isInteractable()) return;
+    pressed_ = true;
+    refreshTint();
+}
+
+void Selectable::onPointerUp(PointerEventData& data) {
+    if (data.button != PointerButton::Left) return;
+    pressed_ = false;
+    refreshTint();
+}
+
+void Selectable::onSelect() {
+    selected_ = true;
+    refreshTint();
+}
+
+void Selectable::onDeselect() {
+    selected_ = false;
+    refreshTint();
+}
+
+void Selectable::onMove(MoveDirection direction) {
+    if (Selectable* next = findSelectable(direction); next && next->isInteractable())
+        next->select();
+}
+
+void Selectable::onEnable() {
+    refreshTint();
+}
+
+void Selectable::onDisable() {
+    hovered_ = pressed_ = false;
+}
+
+void Selectable::refreshTint() {
+    Graphic* graphic = targetGraphic.get();
+    if (!graphic) return;
+    if (!interactable_)
+        graphic->stateTint = disabledColor;
+    else if (pressed_)
+        graphic->stateTint = pressedColor;
+    else if (hovered_ || selected_)
+        graphic->stateTint = highlightedColor;
+    else
+        graphic->stateTint = normalColor;
+}
+
+void Button::press() {
+    if (!isInteractable()) return;
+    onClick.invoke();
+}
+
+void Button::onPointerClick(PointerEventData& data) {
+    if (data.button != PointerButton::Left) return;
+    press();
+}
+
+void Button::onSubmit() {
+    press();
+}
+
+}  // namespace engine::ui

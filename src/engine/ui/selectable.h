@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_event.h"
+
+namespace engine::ui {
+
+class Selectable;
+
+// How a selectable passes the focus on: not at all, to the nearest one in the direction, or
+// along links set by hand.
+struct Navigation {
+    enum class Mode { None, Automatic, Explicit };
+    Mode mode = Mode::Automatic;
+    Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
+};
+
+// A widget that can take the focus and be pressed.
+class Selectable : public Component,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public SelectHandler,
+                   public DeselectHandler,
+                   public MoveHandler {
+  public:
+    Navigation navigation;
+    // The graphic tinted by the state (none: nothing is tinted).
+    Ref<Graphic> targetGraphic;
+    Color normalColor = Color::white();
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool value);
+    // Interactable itself and in every canvas group above it, and active and enabled.
+    bool isInteractable() const;
+    bool isHighlighted() const { return hovered_; }
+    bool isPressed() const { return pressed_; }
+
+    // Makes this the event system's selected object.
+    void select();
+    // The selectable the focus moves to in that direction, or none.
+    Selectable* findSelectable(MoveDirection direction) const;
+
+    void onPointerEnter(PointerEventData& data) override;
+    void onPointerExit(PointerEventData& data) override;
+    void onPointerDown(PointerEventData& data) override;
+    void onPointerUp(PointerEventData& data) override;
+    void onSelect() override;
+    void onDeselect() override;
+    void onMove(MoveDirection direction) override;
+
+    void onEnable() override;
+    void onDisable() override;
+
+  protected:
+    void refreshTint();
+
+  private:
+    bool interactable_ = true;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool selected_ = false;
+};
+
+// Calls its listeners when clicked with the left button, when submitted, or from code.
+class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
+  public:
+    UIEvent<> onClick;
+
+    // What a click does: the listeners run when the button is interactable.
+    void press();
+    void onPointerClick(PointerEventData& data) override;
+    void onSubmit() override;
+};
+
+}  // namespace engine::ui

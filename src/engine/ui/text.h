@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
+
+namespace engine::ui {
+
+// A label of rich text, wrapped to its rectangle.
+class Text : public Graphic {
+  public:
+    Text() { raycastTarget = false; }
+
+    const std::string& text() const { return text_; }
+    virtual void setText(std::string text) { text_ = std::move(text); }
+    // Shows player-typed text as it is: its tags do not take effect.
+    void setPlainText(std::string_view text) { setText(escapeRichText(text)); }
+
+    float fontSize = 32;
+    bool bold = false;
+    bool italic = false;
+    bool richText = true;
+    bool wrap = true;
+    // Shows every letter upper case (tags are not touched).
+    bool upperCase = false;
+    HorizontalAlign horizontalAlignment = HorizontalAlign::Left;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    float lineSpacing = 1;
+
+    // The spans as shown (case applied), in canvas units.
+    std::vector<TextSpan> spans() const;
+    // The laid-out lines for a box of that width, in canvas units.
+    TextLayout layout(float width, float height = 0) const;
+    // The size the text needs on one line per line break (no wrapping).
+    float preferredWidth() const;
+    // The height the text needs when wrapped to that width.
+    float preferredHeight(float width) const;
+    // What a reader sees (no tags).
+    std::string shownText() const;
+
+    void populate(DrawContext& context) const override;
+
+  private:
+    std::string text_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <stack>
+#include <string>
+#include <vector>
+
+#include "assets/resource_handle.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "ui/framework/gui_type.h"
+
+class CanvasLoader;
+class UIScreenBase;
+class StateLockedEvent;
+
+// The screen manager of a game mode: loads every screen by its type onto a canvas of its own,
+// keeps the loaded screens with the order they were loaded in and the stacked copies of the
+// stackable types, and closes them again.
+class GameMode_GUIManager : public engine::Component {
+  public:
+    static constexpr const char* kGenericCanvas = "Canvas/GUI_Generic_Canvas";
+    static constexpr int kStackBase = 100;
+
+    GameMode_GUIManager();
+
+    // Listens to flow-state locks; ends one frame later.
+    engine::Routine Init();
+    void onDisable() override;
+    void OnStateLocked(StateLockedEvent& e);
+
+    // The canvas of the type (for a stackable type the copy with that stack id), loaded when it
+    // is not; none for a type without an asset. A newly loaded screen is inactive, not open.
+    CanvasLoader* GetGUI(GUIType guiType, const std::string& extra_stack_id = "");
+    void ShowGUI(GUIType guiType);
+    void ShowGUI(const std::vector<GUIType>& types);
+    void DisableGUI(GUIType guiType);
+    void DisableGUI(UIScreenBase* screen);
+    void DisableGUI(const std::vector<GUIType>& types);
+    bool IsStackableGUI(GUIType guiType) const;
+    void ShowStackableGUI(GUIType guiType);
+    void ShowStackableGUI(CanvasLoader* canvasLoader);
+    void DisableStackableGUI(UIScreenBase* screen);
+    static std::string GetStackableScreenId(GUIType guiType, const std::string& info);
+    void RemoveFromLoadedScreenOrder(GUIType guiType);
+    static void Dispose(engine::Component* component);
+    engine::Routine cUnloader();
+    // Closes the most recently loaded screen that the user may close.
+    void CloseLastOpenedGUIRequest();
+
+    // Whether a screen of the type was shown and is still there (stacked copies not seen).
+    bool IsScreenOpen(GUIType guiType) const;
+    // Whether a screen of the type is loaded, shown or not.
+    bool IsGUILoaded(GUIType guiType) const;
+    // Like IsScreenOpen, a screen that was only fetched counts as not open.
+    bool IsAnyScreenOpen(const std::vector<GUIType>& types) const;
+    // Some open screen is not in `types` (any open screen when `types` is none or empty).
+    bool IsAnyScreenOpenBut(const std::vector<GUIType>* types) const;
+    bool IsAutoInputGUIOpen() const;
+    bool hasToOpenAlert() const { return false; }
+
+    // Read access for tests and the canvas pass.
+    const std::map<GUIType, assets::TemplateHandle*>& ScreenResources() const {
+        return ScreenResources_;
+    }
+    const std::map<GUIType, engine::Ref<CanvasLoader>>& LoadedScreens() const {
+        return LoadedScreens_;
+    }
+    // The load order, oldest first.
+    std::vector<GUIType> LoadedScreensOrder() const;
+    const std::vector<engine::Ref<CanvasLoader>>& StackableOpenGUIs() const {
+        return _stackableOpenGUIS;
+    }
+    int StackableGUICount() const { return stackableGUICount; }
+
+  private:
+    UIScreenBase* screenOf(CanvasLoader* loader) const;
+
+    std::map<GUIType, assets::TemplateHandle*> ScreenResources_;
+    std::map<GUIType, engine::Ref<CanvasLoader>> LoadedScreens_;
+    std::vector<GUIType> LoadedScreensOrder_;  // a stack: the latest at the back
+    std::vector<GUIType> _stackableGuitypes;
+    std::vector<engine::Ref<CanvasLoader>> _stackableOpenGUIS;
+    int stackableGUICount = kStackBase;
+};
+
+// The screen manager of the current game mode.
+class UI {
+  public:
+    // None, with the error "Failed to access GUIManager", without a game mode or manager.
+    static GameMode_GUIManager* Get();
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// The screens' layouts: one builder per screen asset, registered as the asset's template, and
+// the generic canvas every screen is loaded into.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace layout {
+
+// The frame every layout starts from.
+enum class Frame {
+    Full,     // a backdrop, a large panel with a title bar and a close button
+    Popup,    // a backdrop and a centred panel with a title and a close button
+    Hud,      // bars along the edges, nothing over the middle
+    Overlay,  // a small panel of its own; the screen lets the pointer through elsewhere
+};
+
+// Registers the generic canvas, every screen layout and the test screen.
+void registerScreenLayouts(engine::Runtime& runtime);
+
+// A screen with a button and a rich-text label, for drawing checks.
+constexpr const char* kTestScreen = "GUI_Test_Screen";
+// A canvas like a screen's, holding a new test screen; returns the canvas object.
+engine::GameObject* spawnTestScreenCanvas();
+
+}  // namespace layout

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/sorting_layers.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+using namespace engine::ui;
+using engine::render::DrawList;
+using engine::render::Quad;
+
+namespace {
+
+struct PlaceCase {
+    Vec2 anchorMin, anchorMax, pivot, position, size;
+    Rect expected;
+};
+
+std::vector<Quad> quads(const DrawList& list) {
+    std::vector<Quad> out;
+    for (const auto& command : list.commands)
+        if (auto* q = std::get_if<Quad>(&command)) out.push_back(*q);
+    return out;
+}
+
+}  // namespace
+
+class CanvasPassTest : public UiTest {};
+
+TEST_F(CanvasPassTest, RectanglesFollowAnchorsPivotPositionAndSize) {
+    const PlaceCase cases[] = {
+        {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {150, 75, 100, 50}},
+        {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {290, 140, 100, 50}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {0, 170, 400, 30}},
+    };
+    auto& root = canvas();
+    auto& parent = child(root, "Parent", {0, 0, 400, 200});
+    for (const PlaceCase& c : cases) {
+        auto& object = child(parent, "Case", {0, 0, 0, 0});
+        RectTransform& rect = rectTransformOf(object);
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.anchoredPosition = c.position;
+        rect.sizeDelta = c.size;
+        EXPECT_EQ(rect.worldRect(), c.expected);
+    }
+}
+
+TEST_F(CanvasPassTest, ScalerMapsTheReferenceResolutionToTheTarget) {
+    auto& root = canvas();
+    auto* scaler = root.addComponent<CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    auto& box = child(root, "Box", {960, 540, 960, 540});
+    box.addComponent<Image>();
+    DrawList list;
+    collectCanvases(list, 960, 540);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].rect, (Rect{480, 270, 480, 270}));
+    // Matching the width on a narrower, taller screen.
+    scaler->matchWidthOrHeight = 0;
+    list.clear();
+    collectCanvases(list, 960, 1080);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{480, 270, 480, 270}));
+}
+
+TEST_F(CanvasPassTest, CanvasesDrawByLayerThenOrderAndOverrideSortingTakesItsOwnPlace) {
+    engine::SortingLayers::configure({"Default", "Back", "Front"});
+    auto color = [](float r) { return engine::Color(r, 0, 0, 1); };
+    auto& front = canvas("Front", 0);
+    front.getComponent<Canvas>()->setSortingLayerName("Front");
+    child(front, "F", {0, 0, 10, 10}).addComponent<Image>()->color = color(0.1f);
+    auto& backHigh = canvas("BackHigh", 5);
+    backHigh.getComponent<Canvas>()->setSortingLayerName("Back");
+    child(backHigh, "BH", {0, 0, 10, 10}).addComponent<Image>()->color = color(0.2f);
+    auto& backLow = canvas("BackLow", -3);
+    backLow.getComponent<Canvas>()->setSortingLayerName("Back");
+    child(backLow, "BL", {0, 0, 10, 10}).addComponent<Image>()->color = color(0.3f);
+    // A nested canvas that overrides sorting goes to the front layer's top; without the
+    // override it draws with its parent.
+    auto& nested = child(backLow, "Nested", {0, 0, 10, 10});
+    auto* nestedCanvas = nested.addComponent<Canvas>();
+    nestedCanvas->overrideSorting = true;
+    nestedCanvas->setSortingLayerName("Front");
+    nestedCanvas->sortingOrder = 1;
+    child(nested, "N", {0, 0, 10, 10}).addComponent<Image>()->color = color(0.4f);
+    auto& inline_ = child(backLow, "Inline", {0, 0, 10, 10});
+    inline_.addComponent<Canvas>();
+    child(inline_, "I", {0, 0, 10, 10}).addComponent<Image>()->color = color(0.5f);
+
+    DrawList list;
+    collectCanvases(list, 100, 100);
+    std::vector<float> order;
+    for (const Quad& q : quads(list))
+        order.push_back(q.color.r);
+    EXPECT_EQ(order, (std::vector<float>{0.3f, 0.5f, 0.2f, 0.1f, 0.4f}));
+    engine::SortingLayers::reset();
+}
+
+TEST_F(CanvasPassTest, GroupsFadeInactiveObjectsVanishAndScrollViewsClip) {
+    auto& root = canvas();
+    auto& faded = child(root, "Faded", {0, 0, 100, 100});
+    faded.addComponent<CanvasGroup>()->alpha = 0.5f;
+    auto& inner = child(faded, "Inner", {0, 0, 50, 50});
+    inner.addComponent<CanvasGroup>()->alpha = 0.5f;
+    inner.addComponent<Image>();
+    auto& hidden = child(root, "Hidden", {0, 0, 10, 10});
+    hidden.addComponent<Image>();
+    hidden.setActive(false);
+
+    auto& view = child(root, "View", {200, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 300});
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    auto& last = child(content, "Last", {0, 250, 100, 50});
+    last.addComponent<Image>();
+
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 1u);  // the last row lies below the view
+    EXPECT_FLOAT_EQ(drawn[0].color.a, 0.25f);
+
+    scroll->setVerticalNormalizedPosition(0);  // scrolled to the bottom
+    list.clear();
+    collectCanvases(list, 1920, 1080);
+    drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{200, 50, 100, 50}));
+    EXPECT_TRUE(drawn[1].clip.enabled);
+    EXPECT_EQ(drawn[1].clip.rect, (Rect{200, 0, 100, 100}));
+    EXPECT_FLOAT_EQ(scroll->overflow().y, 200);
+}
+
+TEST_F(CanvasPassTest, LayoutGroupsStackChildrenAndFittersGrowTheirContent) {
+    auto& root = canvas();
+    auto& list = child(root, "List", {0, 0, 300, 10});
+    auto* column = list.addComponent<VerticalLayoutGroup>();
+    column->padding = {10, 10, 10, 10};
+    column->spacing = 5;
+    list.addComponent<ContentSizeFitter>();
+    for (int i = 0; i < 3; ++i) {
+        auto& row = child(list, "Row", {0, 0, 50, 40});
+        row.addComponent<Image>();
+    }
+    auto& text = child(list, "Text", {0, 0, 0, 0});
+    auto* label = text.addComponent<Text>();
+    label->fontSize = 20;
+    label->setText("one two three four five six seven eight nine ten");  // wraps in 280
+    layoutCanvases(1920, 1080);
+    Rect first = rectTransformOf(list.transform().child(0)->gameObject()).worldRect();
+    EXPECT_EQ(first, (Rect{10, 10, 280, 40}));
+    Rect second = rectTransformOf(list.transform().child(1)->gameObject()).worldRect();
+    EXPECT_EQ(second, (Rect{10, 55, 280, 40}));
+    float textHeight = label->preferredHeight(280);
+    EXPECT_GT(textHeight, 24);  // more than one line
+    EXPECT_FLOAT_EQ(rectTransformOf(list).worldRect().height,
+                    10 + 3 * 40 + 3 * 5 + textHeight + 10);
+}
+
+TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
+    auto& root = canvas();
+    auto* scaler = root.addComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    auto& box = child(root, "Label", {100, 100, 800, 200});
+    auto* label = box.addComponent<Text>();
+    label->fontSize = 40;
+    label->verticalAlignment = VerticalAlign::Top;
+    label->setText("Hi <b>there</b>");
+    DrawList list;
+    collectCanvases(list, 960, 540);  // half size
+    std::vector<engine::render::TextRun> runs;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) runs.push_back(*run);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Hi ");
+    EXPECT_FLOAT_EQ(runs[0].style.pixelSize, 20);
+    EXPECT_FLOAT_EQ(runs[0].x, 50);
+    EXPECT_FLOAT_EQ(runs[0].baseline, 50 + 16);  // the ascent of size 20
+    EXPECT_TRUE(runs[1].style.bold);
+}

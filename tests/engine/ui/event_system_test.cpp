@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "ui_fixture.h"
+
+using namespace engine::ui;
+
+namespace {
+
+// Notes every pointer event it gets.
+class Probe : public engine::Component,
+              public PointerEnterHandler,
+              public PointerExitHandler,
+              public PointerClickHandler,
+              public BeginDragHandler,
+              public DragHandler,
+              public EndDragHandler,
+              public DropHandler,
+              public CancelHandler {
+  public:
+    explicit Probe(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
+    void onPointerEnter(PointerEventData&) override { note("enter"); }
+    void onPointerExit(PointerEventData&) override { note("exit"); }
+    void onPointerClick(PointerEventData& d) override {
+        note(d.button == PointerButton::Right ? "click right" : "click left");
+    }
+    void onBeginDrag(PointerEventData&) override { note("begin drag"); }
+    void onDrag(PointerEventData&) override { note("drag"); }
+    void onEndDrag(PointerEventData&) override { note("end drag"); }
+    void onDrop(PointerEventData& d) override {
+        note("drop " + (d.pointerDrag ? d.pointerDrag->name() : std::string("?")));
+    }
+    void onCancel() override { note("cancel"); }
+
+  private:
+    void note(const std::string& what) { journal_.push_back(name_ + " " + what); }
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+}  // namespace
+
+class EventSystemTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        system = engine::GameObject::create("Events")->addComponent<EventSystem>();
+    }
+    engine::GameObject& target(engine::GameObject& parent, const std::string& name, Rect rect) {
+        auto& object = child(parent, name, rect);
+        object.addComponent<Image>();
+        object.addComponent<Probe>(journal, name);
+        return object;
+    }
+    EventSystem* system = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(EventSystemTest, PointerEventsReachTheTopmostTargetWithTheirButton) {
+    auto& root = canvas();
+    target(root, "A", {0, 0, 100, 100});
+    target(root, "B", {50, 0, 100, 100});  // drawn after A: on top where they overlap
+    system->pointerMove({20, 20});
+    system->pointerMove({70, 20});
+    system->click({70, 20}, PointerButton::Right);
+    system->pointerMove({500, 500});
+    EXPECT_EQ(journal, (std::vector<std::string>{"A enter", "A exit", "B enter", "B click right",
+                                                 "B exit"}));
+}
+
+TEST_F(EventSystemTest, GroupsThatDoNotBlockRaycastsLetThePointerThrough) {
+    auto& root = canvas();
+    target(root, "Under", {0, 0, 100, 100});
+    auto& over = target(root, "Over", {0, 0, 100, 100});
+    over.addComponent<CanvasGroup>()->blocksRaycasts = false;
+    system->click({10, 10});
+    EXPECT_EQ(journal.back(), "Under click left");
+}
+
+TEST_F(EventSystemTest, DraggingBeginsPastTheThresholdAndDropsOnTheTargetUnderThePointer) {
+    auto& root = canvas();
+    target(root, "Card", {0, 0, 100, 100});
+    target(root, "Slot", {300, 0, 100, 100});
+    system->pointerDown({10, 10});
+    system->pointerMove({14, 10});  // under the threshold
+    system->pointerMove({200, 10});
+    system->pointerMove({350, 10});
+    system->pointerUp({350, 10});
+    std::vector<std::string> drag;
+    for (const auto& line : journal)
+        if (line.find("enter") == std::string::npos && line.find("exit") == std::string::npos)
+            drag.push_back(line);
+    EXPECT_EQ(drag, (std::vector<std::string>{"Card begin drag", "Card drag", "Card drag",
+                                              "Slot drop Card", "Card end drag"}));
+}
+
+TEST_F(EventSystemTest, SubmitCancelAndExplicitNavigationGoToTheSelectedObject) {
+    auto& root = canvas();
+    auto makeButton = [&](const std::string& name, float x) {
+        auto& object = target(root, name, {x, 0, 50, 50});
+        return object.addComponent<Button>();
+    };
+    Button* a = makeButton("A", 0);
+    Button* b = makeButton("B", 100);
+    Button* c = makeButton("C", 200);
+    int clicks = 0;
+    b->onClick.addListener([&] { ++clicks; });
+    for (Button* button : {a, b, c})
+        button->navigation.mode = Navigation::Mode::Explicit;
+    a->navigation.selectOnRight = engine::Ref<Selectable>(c);  // skips B
+    c->navigation.selectOnLeft = engine::Ref<Selectable>(b);
+
+    system->firstSelectedGameObject = engine::Ref(&a->gameObject());
+    system->navigate(MoveDirection::Right);  // nothing selected: the first one is
+    EXPECT_EQ(system->currentSelectedGameObject(), &a->gameObject());
+    system->navigate(MoveDirection::Right);
+    EXPECT_EQ(system->currentSelectedGameObject(), &c->gameObject());
+    system->navigate(MoveDirection::Down);  // no link down
+    EXPECT_EQ(system->currentSelectedGameObject(), &c->gameObject());
+    system->navigate(MoveDirection::Left);
+    system->submit();
+    EXPECT_EQ(clicks, 1);
+    system->cancel();
+    EXPECT_EQ(journal.back(), "B cancel");
+    // Clicking selects what was clicked.
+    system->click({10, 10});
+    EXPECT_EQ(system->currentSelectedGameObject(), &a->gameObject());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/scene/world_info_game_mode.h"
+#include "core/time/schedule_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/screen_layouts.h"
+
+// A running game mode with a screen manager and an event system, the screens' layouts
+// registered and a 1920 x 1080 display.
+class ScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Runtime& rt = engine::Runtime::get();
+        rt.setFixedDelta(1.0f / 60.0f);
+        engine::ui::Screen::setSize(1920, 1080);
+        layout::registerScreenLayouts(rt);
+        rt.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
+                          ScheduleManager::buildPersistentObject);
+        rt.registerPrefab("ScreenTestMode", [](engine::GameObject& o) {
+            o.addComponent<GameMode_Base>();
+            o.addComponent<GameMode_DataManager>();
+            o.addComponent<GameMode_EventManager>();
+            o.addComponent<GameMode_GUIManager>();
+            o.addComponent<engine::ui::EventSystem>();
+        });
+        rt.registerScene("ScreenTest", [](engine::Scene&) {
+            auto* info =
+                engine::GameObject::create("World_Info")->addComponent<World_Info_GameMode>();
+            info->gameModeAsset = "ScreenTestMode";
+        });
+        rt.loadScene("ScreenTest");
+        for (int i = 0; i < 600 && !(GM::Get() && GM::Get()->GameLoaded()); ++i)
+            rt.frame();
+        ASSERT_TRUE(GM::Get() && GM::Get()->GameLoaded());
+        manager = UI::Get();
+        ASSERT_NE(manager, nullptr);
+    }
+
+    static int objectsNamed(const std::string& name) {
+        int count = 0;
+        for (auto* o : engine::Runtime::get().objectsInOrder())
+            if (o->name() == name && !o->destroyRequested()) ++count;
+        return count;
+    }
+    static UIScreenBase* screenOf(CanvasLoader* loader) {
+        return loader ? loader->screen.get() : nullptr;
+    }
+    static int orderOf(CanvasLoader* loader) { return loader->canvas->sortingOrder; }
+
+    GameMode_GUIManager* manager = nullptr;
+};
