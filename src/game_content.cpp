@@ -31,6 +31,8 @@
 #include "engine/platform/sdl_backend.h"
 #include "input/input_manager.h"
 #include "input/input_services.h"
+#include "league/careers/career_ports.h"
+#include "league/careers/nick_generator.h"
 #include "league/kyn_news_generator.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
@@ -53,9 +55,11 @@ void installPorts() {
     tables.install(std::make_shared<SaveDataLoadPort>());
     tables.install(std::make_shared<ClubModePort>());
     tables.install(std::make_shared<GameSessionPort>());
-    // Not built yet: the house and the league organisation.
+    // Not built yet: the house and the match engine's next-match component.
     tables.install(std::shared_ptr<DB::HousePort>());
     tables.install(std::shared_ptr<DB::LeaguePort>());
+    // Not built yet: the club mode's side of gamer careers.
+    league::ports::installCareers(nullptr);
 
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());
@@ -97,6 +101,7 @@ void registerResets() {
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
+    Resets::add("nicknames", [] { NickGenerator::reset(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -21,10 +21,6 @@ class NotBuiltPeopleNames : public PeopleNamesPort {
     std::string GenerateRandomSurname(int) override {
         return notBuilt("GamerGenerator.GenerateRandomSurname");
     }
-    std::string generateFemaleNick() override {
-        return notBuilt("NickGenerator.generateFemaleNick");
-    }
-    std::string generateMaleNick() override { return notBuilt("NickGenerator.generateMaleNick"); }
 };
 
 std::shared_ptr<PeopleNamesPort>& namesSlot() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the world generation asks of subsystems that are not built yet: the gamer name
-// generator of the game core and the league's nickname generator. The NotBuilt
-// implementation, installed by default, logs "NOT BUILT: <operation>" and answers "".
+// generator of the game core. The NotBuilt implementation, installed by default, logs
+// "NOT BUILT: <operation>" and answers "".
 
 #include <memory>
 #include <string>
@@ -18,9 +18,6 @@ class PeopleNamesPort {
     virtual std::string GenerateRandomFemaleName(int countryId, bool onlyName) = 0;
     virtual std::string GenerateRandomMaleName(int countryId, bool onlyName) = 0;
     virtual std::string GenerateRandomSurname(int countryId) = 0;
-    // A gamer nickname from the female or the male word list.
-    virtual std::string generateFemaleNick() = 0;
-    virtual std::string generateMaleNick() = 0;
 };
 
 // A drawn name, or the current one when the generator gave none (an empty list, or a
