@@ -9,6 +9,9 @@
 #include "data/catalogs/missions.h"
 #include "data/club/team_data.h"
 #include "data/league/gamer_match_results.h"
+#include "data/league/news.h"
+#include "data/league/news_templates.h"
+#include "league/kyn_news_generator.h"
 #include "league/kyn_tournament_generator.h"
 #include "match/match_events.h"
 #include "match/match_records.h"
@@ -237,5 +240,35 @@ TEST_F(ClubMatchResultTest, SkillExperienceStopsAtTheCapAndForAGamerWithoutSkill
         if (c.skills[0] > 0 && !c.earns) {
             EXPECT_EQ(gamer->skill_experience, 0);
         }
+    }
+}
+
+TEST_F(ClubMatchResultTest, ClubNewsFollowTheResultAndOneWaitsForThePopUp) {
+    auto newsTemplate = [](int id, const char* type, const char* condition) {
+        auto row = std::make_shared<CTemplate_KYN_News>();
+        row->id = id;
+        row->news_type = DbString(type);
+        row->condition_type = DbString(condition);
+        row->chance = 100;
+        DAO::Template_KYN_News->save(row, false);
+    };
+    newsTemplate(1, "PLAYER", "WIN_MATCH");
+    newsTemplate(2, "FIGHT", "CEO_MODE");
+    newsTemplate(3, "PLAYER", "LOSE_MATCH");
+    // Every draw gives its lowest value, below each chance; without the club mode no member
+    // stands at a line-up position, so only the result news are made.
+    struct Case {
+        std::vector<bool> rounds;
+        size_t items;
+    };
+    for (const Case& c : {Case{{true, false, true}, 1}, Case{{true, false}, 2}}) {
+        DAO::kyn_news_data->clear();
+        KYNNewsGenerator::CEOPendingNewsId = 0;
+        std::vector<MatchRoundResultPtr> rounds;
+        for (bool won : c.rounds)
+            rounds.push_back(round(won, {}));
+        generator.generateMailsAndNewsAfterMatch(result(rounds));
+        EXPECT_EQ(DAO::kyn_news_data->count(), c.items);
+        EXPECT_TRUE(DAO::kyn_news_data->getByid(KYNNewsGenerator::CEOPendingNewsId));
     }
 }

@@ -75,3 +75,19 @@ TEST_F(OlderFormatsTest, CascadeRemovesMatchesResultsAndStandingsOfOneCompetitio
     EXPECT_EQ(DAO::kyn_gamer_match_result->fillByidMatch(kept->id).size(), 1u);
     EXPECT_EQ(DAO::kyn_league_team->fillByidLeague(4).size(), 1u);
 }
+
+TEST_F(OlderFormatsTest, MatchesOfATypeByDateFromTheLatestEditionOrAll) {
+    addLeague(3, "CorvelCup", 1);
+    addLeague(4, "CorvelCup", 2);
+    addLeague(5, "LeagueGold", 2);
+    auto old = addMatch(3, 1, 2, 5);
+    auto late = addMatch(4, 1, 2, 30);
+    auto early = addMatch(4, 1, 2, 20);
+    addMatch(5, 1, 2, 1);
+    using Matches = std::vector<Ckyn_league_match_dataPtr>;
+    EXPECT_EQ(generator.getMatchesForLeagueType(KYNLeagueType::CorvelCup, true),
+              (Matches{early, late}));
+    EXPECT_EQ(generator.getMatchesForLeagueType(KYNLeagueType::CorvelCup, false),
+              (Matches{old, early, late}));
+    EXPECT_TRUE(generator.getMatchesForLeagueType(KYNLeagueType::HalvrenLeague, false).empty());
+}
