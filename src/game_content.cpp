@@ -36,6 +36,8 @@
 #include "engine/ui/canvas_pass.h"
 #include "input/input_manager.h"
 #include "input/input_services.h"
+#include "league/careers/career_ports.h"
+#include "league/careers/nick_generator.h"
 #include "league/kyn_news_generator.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
@@ -60,10 +62,11 @@ void installPorts() {
     tables.install(std::make_shared<ClubModePort>());
     tables.install(std::make_shared<GameSessionPort>());
     DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
-    // Not built yet: the house, the league organisation and the nickname generator.
+    // Not built yet: the house and the match engine's next-match component.
     tables.install(std::shared_ptr<DB::HousePort>());
     tables.install(std::shared_ptr<DB::LeaguePort>());
-    DB::world_ports::installNicks(std::shared_ptr<DB::NicknamesPort>());
+    // Not built yet: the club mode's side of gamer careers.
+    league::ports::installCareers(nullptr);
 
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());
@@ -112,6 +115,7 @@ void registerResets() {
             {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
     });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
+    Resets::add("nicknames", [] { NickGenerator::reset(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

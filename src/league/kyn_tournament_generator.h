@@ -19,6 +19,7 @@
 namespace DB {
 class Ckyn_gamer_match_result;
 }
+class MatchCEOResult;
 
 class KYNTournamentGenerator {
   public:
@@ -77,6 +78,42 @@ class KYNTournamentGenerator {
     void checkCeoExperienceEndLeagues(const DB::Ckyn_league_data& league);
     void increaseEndLeagueExperiences(const DB::Ckyn_league_match_data& match,
                                       const DB::Ckyn_league_data& league);
+
+    // --- Older competition formats (older_formats.cpp); nothing in play reaches them ---
+    // Per region a first and a second pro division and a knock-out cup, one edition on.
+    void generateProLeague_OLD();
+    DB::Ckyn_league_dataPtr generateTournament(int edition, KYNLeagueType type,
+                                               KYNConferences conference);
+    static int getTeamAmountForLeague(KYNLeagueType type);
+    // The empty bracket: round i + 1 holds teamAmount / 2^(i + 1) matches on date i.
+    void generateMatchesForTournament(int teamAmount, const DB::Ckyn_league_data& league);
+    // Shuffles the teams and pairs team k with team k + M over the M round-1 matches; nothing,
+    // with two error lines, when there are too few teams.
+    void assignTeamsForFirstRound(const DB::Ckyn_league_data& league, TeamList& teams);
+    // Round 1 of a final knock-out from the first two group leagues of its stage.
+    void assignPlayoffFirstRound(const DB::Ckyn_league_data& knockOut, KYNLeagueType groupType);
+    void generatePreseason_OLD(int edition);
+    // The matches of the type's competitions (of the latest edition only, when asked), by date.
+    std::vector<DB::Ckyn_league_match_dataPtr> getMatchesForLeagueType(KYNLeagueType type,
+                                                                       bool lastEditionOnly);
+    void deleteLastEdition(int edition);
+
+    // --- The club's match result (club_result/) ---
+    // The fixture's round score and winner; equal round counts give the match to the opponent.
+    void saveMyMatchResult(const MatchCEOResult& result);
+    // One stored result row per gamer of both sides with ratings and the MVP, each gamer's
+    // profile updated. Without rounds (an automatic loss) the starters of both teams get rows
+    // without figures and there is no MVP.
+    void saveGamerMatchResults(MatchCEOResult& result);
+    // Club news about the result and the line-up, each by its template's chance; one of them
+    // waits for the news pop-up.
+    void generateMailsAndNewsAfterMatch(const MatchCEOResult& result);
+    void updateStatusAfterMyMatch(const MatchCEOResult& result);
+    // The hero mastery experience the row's gamer earns.
+    float calculeHeroExpAfterMatch(const DB::Ckyn_gamer_match_result& row);
+    // The skill experience the row's gamer earns, at least 0; at the skill cap it is 0 and the
+    // gamer's experience towards his next point goes.
+    float calculeSkillExpAfterMatch(const DB::Ckyn_gamer_match_result& row);
 
     // --- Weekly world ranking ---
     // Places gained since the last run for every team and every region's starters.

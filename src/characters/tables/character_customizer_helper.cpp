@@ -10,6 +10,7 @@
 #include "data/world/world_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "league/careers/nick_generator.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ std::shared_ptr<DB::CCharacter_Bio> CharacterCustomizerHelper::GenerateRandomBio
     auto& names = world_ports::names();
     bioData->Name = drawnOr(bioData->Name, woman ? names.GenerateRandomFemaleName(countryId, true)
                                                  : names.GenerateRandomMaleName(countryId, true));
-    bioData->Nick = drawnOr(bioData->Nick, woman ? world_ports::nicks().generateFemaleNick()
-                                                 : world_ports::nicks().generateMaleNick());
+    bioData->Nick = drawnOr(bioData->Nick, woman ? NickGenerator::generateFemaleNick()
+                                                 : NickGenerator::generateMaleNick());
     bioData->Surname = drawnOr(bioData->Surname, names.GenerateRandomSurname(countryId));
     bioData->voicePitch = engine::Random::Range(0.5f, 1.5f);
     bioData->voiceType = DbString("None");

@@ -125,8 +125,10 @@ class CGamer_Data_CeoDAO : public TableAccess<CGamer_Data_Ceo> {
     static CGamer_Data_Ceo& upgradeSkill(CGamer_Data_Ceo& gamer, int skillNum);
     // Draws the five favourite heroes among the heroes of each lane.
     static void assignFavouriteHero(CGamer_Data_Ceo& gamer);
-    // Hero mastery and skill experience of a played match.
-    static void trainGamerAfterMatch(CGamer_Data_Ceo& gamer, const Ckyn_gamer_match_result& result);
+    // Awards a played match's experience, worked out by the league from the result row: hero
+    // mastery on the row's hero (none when the row names no hero) and skill experience.
+    static void trainGamerAfterMatch(CGamer_Data_Ceo& gamer, const Ckyn_gamer_match_result& result,
+                                     float heroExp, float skillExp);
     // Half the salary of the gamer's contract; 0 without one.
     static float GetFirePrice(int gamerId);
     // The localised title and description of the gamer's captain talent ("" without one).

@@ -251,11 +251,10 @@ void CGamer_Data_CeoDAO::assignFavouriteHero(CGamer_Data_Ceo& gamer) {
 }
 
 void CGamer_Data_CeoDAO::trainGamerAfterMatch(CGamer_Data_Ceo& gamer,
-                                              const Ckyn_gamer_match_result& result) {
-    LeaguePort& league = ports().league();
-    float heroExp = league.calculeHeroExpAfterMatch(result);
-    float skillExp = league.calculeSkillExpAfterMatch(result);
-    CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(gamer, result.id_hero, truncToInt(heroExp));
+                                              const Ckyn_gamer_match_result& result, float heroExp,
+                                              float skillExp) {
+    if (result.id_hero != 0)
+        CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(gamer, result.id_hero, truncToInt(heroExp));
     trainSkills(gamer, skillExp);
 }
 

@@ -103,6 +103,9 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     static PositionInLeague getMyPositionInLeagueRecursive(const std::vector<KYNLeagueType>& types,
                                                            KYNConferences conference);
 
+    // Deletes the competition with its matches, their per-gamer results and its standings.
+    static void deleteLeagueCascade(const Ckyn_league_data& league);
+
     // --- Presentation ---
     static const std::map<KYNLeagueType, TSResourceEntry>& LeagueIcons();
     static const std::map<KYNLeagueType, TSResourceEntry>& LeagueTrophies();

@@ -23,6 +23,17 @@ class Ckyn_friendly_match_data : public DAORow<Ckyn_friendly_match_data> {
 };
 using Ckyn_friendly_match_dataPtr = std::shared_ptr<Ckyn_friendly_match_data>;
 
-class Ckyn_friendly_match_dataDAO : public TableAccess<Ckyn_friendly_match_data> {};
+class Ckyn_friendly_match_dataDAO : public TableAccess<Ckyn_friendly_match_data> {
+  public:
+    // A new list of the rows with that answer, in table order.
+    List fillByrequest_accepted(bool accepted) const {
+        return fillWhere(&Ckyn_friendly_match_data::request_accepted, accepted);
+    }
+
+    // The accepted friendlies, played or not, by date.
+    static List getFriendlyMatches();
+    // The accepted friendly not played yet with the earliest date, or none.
+    static RowPtr getMyNextFriendlyMatch();
+};
 
 }  // namespace DB

@@ -103,14 +103,6 @@ void NotBuiltSessionPort::LogUpgradeSkill(int) {
     notBuilt("NOT BUILT: SessionPort.LogUpgradeSkill");
 }
 
-float NotBuiltLeaguePort::calculeHeroExpAfterMatch(const Ckyn_gamer_match_result&) {
-    notBuilt("NOT BUILT: KYNTournamentGenerator.calculeHeroExpAfterMatch");
-    return 0;
-}
-float NotBuiltLeaguePort::calculeSkillExpAfterMatch(const Ckyn_gamer_match_result&) {
-    notBuilt("NOT BUILT: KYNTournamentGenerator.calculeSkillExpAfterMatch");
-    return 0;
-}
 std::shared_ptr<Ckyn_team_data> NotBuiltLeaguePort::GetRivalTeamData() {
     notBuilt("NOT BUILT: KYNNextMatchInfo.GetRivalTeamData");
     return nullptr;

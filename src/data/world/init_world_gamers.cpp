@@ -22,6 +22,7 @@
 #include "data/world/world_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "league/careers/nick_generator.h"
 
 namespace DB {
 namespace {
@@ -209,8 +210,8 @@ void CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(int gamerId, float 
     bio->Name = drawnOr(bio->Name, woman ? names.GenerateRandomFemaleName(bio->id_Country, true)
                                          : names.GenerateRandomMaleName(bio->id_Country, true));
     bio->Surname = drawnOr(bio->Surname, names.GenerateRandomSurname(bio->id_Country));
-    bio->Nick = drawnOr(bio->Nick, woman ? world_ports::nicks().generateFemaleNick()
-                                         : world_ports::nicks().generateMaleNick());
+    bio->Nick = drawnOr(
+        bio->Nick, woman ? NickGenerator::generateFemaleNick() : NickGenerator::generateMaleNick());
     bio->sex = woman ? 2 : 1;
 }
 

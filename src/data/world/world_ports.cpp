@@ -23,21 +23,8 @@ class NotBuiltPeopleNames : public PeopleNamesPort {
     }
 };
 
-class NotBuiltNicknames : public NicknamesPort {
-  public:
-    std::string generateFemaleNick() override {
-        return notBuilt("NickGenerator.generateFemaleNick");
-    }
-    std::string generateMaleNick() override { return notBuilt("NickGenerator.generateMaleNick"); }
-};
-
 std::shared_ptr<PeopleNamesPort>& namesSlot() {
     static std::shared_ptr<PeopleNamesPort> port = std::make_shared<NotBuiltPeopleNames>();
-    return port;
-}
-
-std::shared_ptr<NicknamesPort>& nicksSlot() {
-    static std::shared_ptr<NicknamesPort> port = std::make_shared<NotBuiltNicknames>();
     return port;
 }
 
@@ -49,16 +36,8 @@ PeopleNamesPort& names() {
     return *namesSlot();
 }
 
-NicknamesPort& nicks() {
-    return *nicksSlot();
-}
-
 void installNames(std::shared_ptr<PeopleNamesPort> port) {
     namesSlot() = port ? std::move(port) : std::make_shared<NotBuiltPeopleNames>();
-}
-
-void installNicks(std::shared_ptr<NicknamesPort> port) {
-    nicksSlot() = port ? std::move(port) : std::make_shared<NotBuiltNicknames>();
 }
 
 }  // namespace world_ports

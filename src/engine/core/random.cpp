@@ -55,8 +55,32 @@ float Random::value() {
     return current()->range(0.0f, 1.0f);
 }
 
+namespace {
+
+struct SeedRecord {
+    std::optional<uint32_t> last;
+    uint32_t count = 0;
+};
+
+SeedRecord& seeds() {
+    static SeedRecord record;
+    return record;
+}
+
+}  // namespace
+
 void Random::seed(uint32_t seed) {
     current() = std::make_unique<SeededRandomSource>(seed);
+    seeds().last = seed;
+    ++seeds().count;
+}
+
+std::optional<uint32_t> Random::lastSeed() {
+    return seeds().last;
+}
+
+uint32_t Random::seedCount() {
+    return seeds().count;
 }
 
 void Random::setSource(std::unique_ptr<RandomSource> source) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace engine {
@@ -51,6 +52,10 @@ class Random {
     // Float in [0, 1].
     static float value();
     static void seed(uint32_t seed);
+    // The last seed given to seed(), if any, and how many times seed() was called: a source of
+    // its own can follow a seeded run.
+    static std::optional<uint32_t> lastSeed();
+    static uint32_t seedCount();
     static void setSource(std::unique_ptr<RandomSource> source);
     static RandomSource& source();
 };

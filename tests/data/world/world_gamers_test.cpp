@@ -173,7 +173,7 @@ TEST_F(WorldGamersTest, IdentitiesAreReRolledByGameTypeAndLicence) {
         for (const auto& initGamer : *DAO::Ceo_List_Init_Gamer_Data->fill())
             BDInitializer::GenerateGamerDataCeo(*initGamer, -1);
         // Every draw is the bottom of its range: 25 > 0 makes each re-rolled gamer a woman.
-        // The names stay: the fixture has no name lists (the nicknames are not built yet).
+        // The names stay: the fixture has no name lists.
         engine::LogCapture capture;
         CCeo_List_Init_Teams_DataDAO::generateInitGamers();
         auto sexOf = [](int id) { return DAO::Character_Bio->getByid(id)->sex; };
@@ -181,7 +181,7 @@ TEST_F(WorldGamersTest, IdentitiesAreReRolledByGameTypeAndLicence) {
         EXPECT_EQ(sexOf(gamerOf(2, 3)), 1);
         EXPECT_EQ(sexOf(5001), 2);  // free agents in every game type
         EXPECT_EQ(DAO::Character_Bio->getByid(5001)->Name, "Gamer5001");
-        EXPECT_TRUE(capture.containsPart("NOT BUILT: NickGenerator.generateFemaleNick"));
+        EXPECT_FALSE(capture.containsPart("NOT BUILT"));
     }
 }
 
@@ -203,6 +203,6 @@ TEST_F(WorldGamersTest, TheShareOfWomenIsAStrictComparisonWithTheDraw) {
     random->pushFloat(50);
     CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(8, -1);  // the balance share (0)
     EXPECT_EQ(DAO::Character_Bio->getByid(8)->sex, 1);
-    EXPECT_TRUE(capture.containsPart("NOT BUILT: NickGenerator.generateMaleNick"));
+    EXPECT_FALSE(capture.containsPart("NOT BUILT"));
     CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(99, 50);  // no biography: nothing
 }
