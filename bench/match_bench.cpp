@@ -28,6 +28,20 @@ class BenchClub : public MatchClubPort {
     Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(9001); }
     float relativeIniciativeAttackChance() override { return 55; }
     bool isTaskMatchInProgress() override { return false; }
+    int trainingLevel() override { return 3; }
+    int scoutingLevel() override { return 2; }
+    bool canSeeRivalTactic() override { return false; }
+    bool isMissionCompleted(std::string_view) override { return true; }
+    bool isHistoryBlockUnlocked(std::string_view) override { return true; }
+    void historyMatchWon() override {}
+    bool hasClubGameMode() override { return false; }
+    void hypePayPartido() override {}
+    void sponsorPayWinPartido() override {}
+    void updateMembersRelationAfterMatch() override {}
+    void resetLastGameVictoryBonus() override {}
+    void addCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>&) override {}
+    ClubMember* teamMemberByIndex(int) override { return nullptr; }
+    void setTournamentLastMatchId(int) override {}
 };
 
 class BenchPreparation : public MatchPreparationPort {
@@ -35,7 +49,7 @@ class BenchPreparation : public MatchPreparationPort {
     int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return 2; }
-    void rivalInitRound(MatchRoundResult&) override {}
+    void rivalInitRound(const MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override {}
     void checkClearRoundResults(MatchCEOResult&) override {}
 };

@@ -32,6 +32,10 @@
 #include "input/input_manager.h"
 #include "input/input_services.h"
 #include "league/kyn_news_generator.h"
+#include "match/kyn_match_simulator.h"
+#include "match/kyn_next_match_info.h"
+#include "match/match_league_port.h"
+#include "match/match_ports.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -53,9 +57,9 @@ void installPorts() {
     tables.install(std::make_shared<SaveDataLoadPort>());
     tables.install(std::make_shared<ClubModePort>());
     tables.install(std::make_shared<GameSessionPort>());
-    // Not built yet: the house and the league organisation.
+    tables.install(std::make_shared<MatchLeaguePort>());
+    // Not built yet: the house.
     tables.install(std::shared_ptr<DB::HousePort>());
-    tables.install(std::shared_ptr<DB::LeaguePort>());
 
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());
@@ -64,6 +68,12 @@ void installPorts() {
     // Not built yet: the story mode's player. The display comes with the back end.
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
+
+    // Not built yet: the club game mode and the booking of the club's own match result. The
+    // match preparation is the match engine's own.
+    match_ports::installClub(nullptr);
+    match_ports::installResult(nullptr);
+    match_ports::installPreparation(nullptr);
 }
 
 void registerResets() {
@@ -97,6 +107,10 @@ void registerResets() {
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
+    Resets::add("match", [] {
+        KYNMatchSimulator::matchData = nullptr;
+        KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }
