@@ -100,6 +100,9 @@ class KYNMatchSimulator : public engine::Component {
     static float CalculateAutoresolveChanceInitiative();
     static float CalculateAutoresolveChanceTactic();
     static float CalculateAutoresolveChanceTotal();
+    // The roll (0.1 to 100) moved by the chance's distance from the balance's centre and held
+    // within 5 to 95; the club wins the round when its chance reaches it.
+    static bool autoresolveRoundWon(float chance, float roll);
     // Resolves the match of matchData at once: draft, then one draw per round against the win
     // chance, with kills and deaths spread over the gamers.
     MatchCEOResult SimulateAllMatch();

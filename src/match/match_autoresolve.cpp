@@ -136,6 +136,12 @@ float KYNMatchSimulator::CalculateAutoresolveChanceTotal() {
     return total;
 }
 
+bool KYNMatchSimulator::autoresolveRoundWon(float chance, float roll) {
+    float centre = match_tables::value(&Balance::gb_autoresolve_multiplier_base);
+    float adjusted = std::clamp(roll * (1.0f + (centre - chance) / 100.0f), 5.0f, 95.0f);
+    return chance >= adjusted;
+}
+
 // --- The whole match ---
 
 MatchCEOResult KYNMatchSimulator::SimulateAllMatch() {
@@ -189,13 +195,7 @@ MatchCEOResult KYNMatchSimulator::SimulateAllMatch() {
         clearIniciativeDices();
 
         float chance = CalculateAutoresolveChanceTotal();
-        float roll = engine::Random::Range(0.1f, 100.0f);
-        float adjusted =
-            roll *
-            (1.0f +
-             (match_tables::value(&Balance::gb_autoresolve_multiplier_base) - chance) / 100.0f);
-        adjusted = std::clamp(adjusted, 5.0f, 95.0f);
-        bool won = chance >= adjusted;
+        bool won = autoresolveRoundWon(chance, engine::Random::Range(0.1f, 100.0f));
         round->myTeamWin = won;
 
         std::vector<float> winners(kSideSize);
