@@ -10,6 +10,7 @@
 #include "data/catalogs/tactics.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -61,10 +62,15 @@ class BenchLeagueClub : public LeagueClubPort {
     bool isCurrentFameLevelOkToPromote() override { return false; }
     float iniciative() override { return 20; }
     float relativeIniciativeAttackChance() override { return 55; }
-    float rivalIniciative() override { return 18; }
     bool hasStoryState() override { return false; }
     bool isLeaguesBlockUnlocked() override { return true; }
     void generateBioForGamer(int) override {}
+};
+
+// The next rival's prepared initiative, as a fixed number.
+class BenchLeague : public NotBuiltLeaguePort {
+  public:
+    int getCeoRivalIniciative() override { return 18; }
 };
 
 // A team of five gamers, one per position, each on a shipped hero of his lane (the `pick`-th)
@@ -106,6 +112,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     match_ports::installClub(std::make_shared<BenchClub>());
     match_ports::installPreparation(std::make_shared<BenchPreparation>());
     league_ports::installClub(std::make_shared<BenchLeagueClub>());
+    ports().install(std::make_shared<BenchLeague>());
     engine::Random::seed(2024);
     MatchSide club = benchSide(9001, 60, 0, 1);
     MatchSide rival = benchSide(9002, 58, 1, 2);
@@ -135,6 +142,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     match_ports::installClub(nullptr);
     match_ports::installPreparation(nullptr);
     league_ports::installClub(nullptr);
+    ports().install(std::shared_ptr<LeaguePort>());
     engine::Runtime::reset();
     DAO::reset();
 }

@@ -5,3 +5,7 @@
 std::shared_ptr<DB::Ckyn_team_data> MatchLeaguePort::GetRivalTeamData() {
     return KYNNextMatchInfo::GetRivalTeamData();
 }
+
+int MatchLeaguePort::getCeoRivalIniciative() {
+    return KYNNextMatchInfo::Instance()->getCeoRivalIniciative();
+}

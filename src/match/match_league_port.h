@@ -1,6 +1,7 @@
 #pragma once
 
-// What the table rules ask of the match engine: the club's next rival. The experience of a
+// What the table rules ask of the match engine: the club's next rival and its prepared
+// initiative. The experience of a
 // gamer's match result is the club's match result's, which is not built yet.
 
 #include "data/ports/league_port.h"
@@ -8,4 +9,5 @@
 class MatchLeaguePort : public DB::NotBuiltLeaguePort {
   public:
     std::shared_ptr<DB::Ckyn_team_data> GetRivalTeamData() override;
+    int getCeoRivalIniciative() override;
 };

@@ -18,6 +18,8 @@ class LeaguePort {
     virtual float calculeSkillExpAfterMatch(const Ckyn_gamer_match_result& result) = 0;
     // The league team of the club's next rival, or none when there is no next match.
     virtual std::shared_ptr<Ckyn_team_data> GetRivalTeamData() = 0;
+    // KYNNextMatchInfo.getCeoRivalIniciative: the next rival's prepared initiative (0 without).
+    virtual int getCeoRivalIniciative() = 0;
 };
 
 class NotBuiltLeaguePort : public LeaguePort {
@@ -25,6 +27,7 @@ class NotBuiltLeaguePort : public LeaguePort {
     float calculeHeroExpAfterMatch(const Ckyn_gamer_match_result& result) override;
     float calculeSkillExpAfterMatch(const Ckyn_gamer_match_result& result) override;
     std::shared_ptr<Ckyn_team_data> GetRivalTeamData() override;
+    int getCeoRivalIniciative() override;
 };
 
 }  // namespace DB
