@@ -255,8 +255,8 @@ MatchCEOResult KYNMatchSimulator::SimulateAllMatch() {
                 challenge(SponsorChallengeType::WIN_ROUND_MAXHP);
             challenge(SponsorChallengeType::DESTROY_TOWERS);
         } else {
-            // A whole number from -1 to 2: two chances in four.
-            if (engine::Random::Range(-1, 3) >= 1) challenge(SponsorChallengeType::DESTROY_TOWERS);
+            // A whole number from -1 to 2, the top excluded as in every integer draw.
+            if (engine::Random::Range(-1, 2) >= 1) challenge(SponsorChallengeType::DESTROY_TOWERS);
             challenge(SponsorChallengeType::WIN_ALL_ROUNDS);
         }
     }
