@@ -10,6 +10,7 @@
 #include "data/catalogs/tactics.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -28,6 +29,20 @@ class BenchClub : public MatchClubPort {
     Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(9001); }
     float relativeIniciativeAttackChance() override { return 55; }
     bool isTaskMatchInProgress() override { return false; }
+    int trainingLevel() override { return 3; }
+    int scoutingLevel() override { return 2; }
+    bool canSeeRivalTactic() override { return false; }
+    bool isMissionCompleted(std::string_view) override { return true; }
+    bool isHistoryBlockUnlocked(std::string_view) override { return true; }
+    void historyMatchWon() override {}
+    bool hasClubGameMode() override { return false; }
+    void hypePayPartido() override {}
+    void sponsorPayWinPartido() override {}
+    void updateMembersRelationAfterMatch() override {}
+    void resetLastGameVictoryBonus() override {}
+    void addCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>&) override {}
+    ClubMember* teamMemberByIndex(int) override { return nullptr; }
+    void setTournamentLastMatchId(int) override {}
 };
 
 class BenchPreparation : public MatchPreparationPort {
@@ -35,7 +50,7 @@ class BenchPreparation : public MatchPreparationPort {
     int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return 2; }
-    void rivalInitRound(MatchRoundResult&) override {}
+    void rivalInitRound(const MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override {}
     void checkClearRoundResults(MatchCEOResult&) override {}
 };
@@ -47,10 +62,15 @@ class BenchLeagueClub : public LeagueClubPort {
     bool isCurrentFameLevelOkToPromote() override { return false; }
     float iniciative() override { return 20; }
     float relativeIniciativeAttackChance() override { return 55; }
-    float rivalIniciative() override { return 18; }
     bool hasStoryState() override { return false; }
     bool isLeaguesBlockUnlocked() override { return true; }
     void generateBioForGamer(int) override {}
+};
+
+// The next rival's prepared initiative, as a fixed number.
+class BenchLeague : public NotBuiltLeaguePort {
+  public:
+    int getCeoRivalIniciative() override { return 18; }
 };
 
 // A team of five gamers, one per position, each on a shipped hero of his lane (the `pick`-th)
@@ -92,6 +112,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     match_ports::installClub(std::make_shared<BenchClub>());
     match_ports::installPreparation(std::make_shared<BenchPreparation>());
     league_ports::installClub(std::make_shared<BenchLeagueClub>());
+    ports().install(std::make_shared<BenchLeague>());
     engine::Random::seed(2024);
     MatchSide club = benchSide(9001, 60, 0, 1);
     MatchSide rival = benchSide(9002, 58, 1, 2);
@@ -121,6 +142,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     match_ports::installClub(nullptr);
     match_ports::installPreparation(nullptr);
     league_ports::installClub(nullptr);
+    ports().install(std::shared_ptr<LeaguePort>());
     engine::Runtime::reset();
     DAO::reset();
 }

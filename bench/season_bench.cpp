@@ -27,7 +27,6 @@ class BenchClub : public DB::LeagueClubPort {
     bool isCurrentFameLevelOkToPromote() override { return true; }
     float iniciative() override { return 0; }
     float relativeIniciativeAttackChance() override { return 50; }
-    float rivalIniciative() override { return 0; }
     bool hasStoryState() override { return false; }
     bool isLeaguesBlockUnlocked() override { return true; }
     void generateBioForGamer(int) override {}

@@ -39,6 +39,10 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/nick_generator.h"
 #include "league/kyn_news_generator.h"
+#include "match/kyn_match_simulator.h"
+#include "match/kyn_next_match_info.h"
+#include "match/match_league_port.h"
+#include "match/match_ports.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -62,9 +66,9 @@ void installPorts() {
     tables.install(std::make_shared<ClubModePort>());
     tables.install(std::make_shared<GameSessionPort>());
     DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
-    // Not built yet: the house and the match engine's next-match component.
+    tables.install(std::make_shared<MatchLeaguePort>());
+    // Not built yet: the house.
     tables.install(std::shared_ptr<DB::HousePort>());
-    tables.install(std::shared_ptr<DB::LeaguePort>());
     // Not built yet: the club mode's side of gamer careers.
     league::ports::installCareers(nullptr);
 
@@ -75,6 +79,12 @@ void installPorts() {
     // Not built yet: the story mode's player. The display comes with the back end.
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
+
+    // Not built yet: the club game mode and the booking of the club's own match result. The
+    // match preparation is the match engine's own.
+    match_ports::installClub(nullptr);
+    match_ports::installResult(nullptr);
+    match_ports::installPreparation(nullptr);
 }
 
 void registerResets() {
@@ -116,6 +126,10 @@ void registerResets() {
     });
     Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
     Resets::add("nicknames", [] { NickGenerator::reset(); });
+    Resets::add("match", [] {
+        KYNMatchSimulator::matchData = nullptr;
+        KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -104,7 +104,7 @@ class KYNTournamentGenerator {
     // One stored result row per gamer of both sides with ratings and the MVP, each gamer's
     // profile updated. Without rounds (an automatic loss) the starters of both teams get rows
     // without figures and there is no MVP.
-    void saveGamerMatchResults(MatchCEOResult& result);
+    void saveGamerMatchResults(const MatchCEOResult& result);
     // Club news about the result and the line-up, each by its template's chance; one of them
     // waits for the news pop-up.
     void generateMailsAndNewsAfterMatch(const MatchCEOResult& result);

@@ -20,6 +20,23 @@ struct MatchSide {
     DB::Ckyn_team_dataPtr team;
 };
 
+// A draft without the screen: the bans, the heroes left and both sides' picks.
+struct MatchHeroesSetup {
+    explicit MatchHeroesSetup(HeroList heroes) : remainingHeroes(std::move(heroes)) {}
+    HeroList bannedHeroes;
+    HeroList remainingHeroes;
+    HeroList myHeroPicks;
+    HeroList rivalHeroPicks;
+};
+
+// How many bans a position has; the position is kept as the hero class of the same number.
+struct RoleBannedCount {
+    CEOHeroClass heroClass = CEOHeroClass::None;
+    int count = 0;
+};
+
+class CEOMatchData;
+
 // What one turn's steps hand on to the next.
 struct MatchTurn {
     bool iAttack = false;
@@ -61,6 +78,48 @@ class KYNMatchSimulator : public engine::Component {
     void ResetGameCommands() { junglePoisition = JungleLane::BOTTOM; }
     void setJungleLane(JungleLane lane) { junglePoisition = lane; }
     JungleLane getJungleLane() const { return junglePoisition; }
+
+    // --- The draft: the computer's decisions ---
+    // The computer's next ban; the list is not changed.
+    static DB::CCeo_List_HeroesPtr calculeRivalBan(const HeroList& banned);
+    // The hero the gamer picks; neither list is changed. With no free hero of the gamer's
+    // position left, the pick is made among all free heroes, with a warning.
+    static DB::CCeo_List_HeroesPtr IAPickHero(int gamerId, bool isPlayer, const HeroList& banned,
+                                              const HeroList& remaining);
+    // Six computer bans out of the heroes.
+    static MatchHeroesSetup calculeBans(const HeroList& heroes);
+    // Every gamer's pick, the club's gamer before the rival's at each index.
+    static MatchHeroesSetup calculePicks(const HeroList& remaining,
+                                         const std::vector<DB::CGamer_Data_CeoPtr>& myGamers,
+                                         const std::vector<DB::CGamer_Data_CeoPtr>& rivalGamers);
+
+    // --- Automatic resolution ---
+    // The win chance's parts, in percent points, and their total (not clamped).
+    static float CalculateAutoresolveChanceAverage();
+    static float CalculateAutoresolveChanceTraining();
+    static float CalculateAutoresolveChanceInitiative();
+    static float CalculateAutoresolveChanceTactic();
+    static float CalculateAutoresolveChanceTotal();
+    // The roll (0.1 to 100) moved by the chance's distance from the balance's centre and held
+    // within 5 to 95; the club wins the round when its chance reaches it.
+    static bool autoresolveRoundWon(float chance, float roll);
+    // Resolves the match of matchData at once: draft, then one draw per round against the win
+    // chance, with kills and deaths spread over the gamers.
+    MatchCEOResult SimulateAllMatch();
+    // A round set up for skipping, not played: the club with a random visible tactic, the
+    // rival with its prepared one.
+    MatchRoundResultPtr prepareRoundData(const std::vector<DB::CGamer_Data_CeoPtr>& myGamers,
+                                         const std::vector<DB::CGamer_Data_CeoPtr>& rivalGamers,
+                                         const std::vector<HeroPick>& myPicks,
+                                         const std::vector<HeroPick>& rivalPicks,
+                                         const DB::Ckyn_team_dataPtr& myTeam,
+                                         const DB::Ckyn_team_dataPtr& rivalTeam);
+
+    // --- After the match ---
+    // Hands the finished match over by its kind: league booking, friendly or story settlement,
+    // and the analytics event.
+    static void updateAfterMatch(const MatchCEOResult& matchResult, const CEOMatchData& data,
+                                 bool simulated);
 
     // --- Attributes and round set-up ---
     static MatchTeamRoundStats& calculeTeamAttributes(MatchTeamRoundStats& stats,

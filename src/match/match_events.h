@@ -9,8 +9,6 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "match/match_records.h"
 
-using HeroList = std::vector<DB::CCeo_List_HeroesPtr>;
-
 // --- The match flow ---
 
 class CEOMatchFinished : public GameEvent {};

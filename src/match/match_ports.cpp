@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "league/kyn_tournament_generator.h"
+#include "match/match_preparation.h"
 
 namespace {
 
@@ -28,26 +30,63 @@ class NotBuiltClub : public MatchClubPort {
         notBuilt("GameMode_CEOHistory.isInProgress");
         return false;
     }
+    int trainingLevel() override {
+        notBuilt("GameMode_CEOTeam.GetTrainingLevel");
+        return 0;
+    }
+    int scoutingLevel() override {
+        notBuilt("GameMode_CEOTeam.getScoutingLevel");
+        return 0;
+    }
+    bool canSeeRivalTactic() override {
+        notBuilt("GameMode_CEOTeam.canSeeRivalTactic");
+        return false;
+    }
+    bool isMissionCompleted(std::string_view) override {
+        notBuilt("GameMode_CEOHistory.isMissionCompleted");
+        return false;
+    }
+    bool isHistoryBlockUnlocked(std::string_view) override {
+        notBuilt("GameMode_CEOHistory.isHistoryBlockUnlocked");
+        return false;
+    }
+    void historyMatchWon() override { notBuilt("CEOHistoryActionEvent"); }
+    bool hasClubGameMode() override {
+        notBuilt("GMCEO.Get");
+        return false;
+    }
+    void hypePayPartido() override { notBuilt("GameMode_CEOTeam.hypePayPartido"); }
+    void sponsorPayWinPartido() override { notBuilt("GameMode_CEOTeam.SponsorPayWinPartido"); }
+    void updateMembersRelationAfterMatch() override {
+        notBuilt("GameMode_CEOTeam.updateMembersRelationAfterMatch");
+    }
+    void resetLastGameVictoryBonus() override {
+        notBuilt("GameMode_Finances.lastGameVictoryBonus");
+    }
+    void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>&) override {
+        notBuilt("GameMode_CEOTeam.AddCEOExperience");
+    }
+    DB::ClubMember* teamMemberByIndex(int) override {
+        notBuilt("GameMode_CEOTeam.GetTeamMemberByIndex");
+        return nullptr;
+    }
+    void setTournamentLastMatchId(int) override { notBuilt("CEOState_TournamentIdle.lastMatchId"); }
 };
 
-class NotBuiltPreparation : public MatchPreparationPort {
+// The league organisation books the club's result.
+class LeagueResultBooking : public MatchResultPort {
   public:
-    int relativeStatBonus(bool) override {
-        notBuilt("KYNNextMatchInfo.getRelativeStatBonus");
-        return 0;
+    void saveMyMatchResult(const MatchCEOResult& result) override {
+        KYNTournamentGenerator::Instance().saveMyMatchResult(result);
     }
-    int unlockedStatBonus(bool) override {
-        notBuilt("KYNNextMatchInfo.GetUnlockedStatBonus");
-        return 0;
+    void saveGamerMatchResults(const MatchCEOResult& result) override {
+        KYNTournamentGenerator::Instance().saveGamerMatchResults(result);
     }
-    int rivalTacticId() override {
-        notBuilt("KYNNextMatchInfo.rivalTacticId");
-        return 0;
+    void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) override {
+        KYNTournamentGenerator::Instance().generateMailsAndNewsAfterMatch(result);
     }
-    void rivalInitRound(MatchRoundResult&) override { notBuilt("KYNMatchIARival.InitRound"); }
-    void rivalCalculeCommands() override { notBuilt("KYNMatchIARival.CalculeCommands"); }
-    void checkClearRoundResults(MatchCEOResult&) override {
-        notBuilt("KYNSponsorChallengesManager.CheckClearRoundResults");
+    void updateStatusAfterMyMatch(const MatchCEOResult& result) override {
+        KYNTournamentGenerator::Instance().updateStatusAfterMyMatch(result);
     }
 };
 
@@ -56,8 +95,13 @@ std::shared_ptr<MatchClubPort>& clubSlot() {
     return port;
 }
 
+std::shared_ptr<MatchResultPort>& resultSlot() {
+    static std::shared_ptr<MatchResultPort> port = std::make_shared<LeagueResultBooking>();
+    return port;
+}
+
 std::shared_ptr<MatchPreparationPort>& preparationSlot() {
-    static std::shared_ptr<MatchPreparationPort> port = std::make_shared<NotBuiltPreparation>();
+    static std::shared_ptr<MatchPreparationPort> port = std::make_shared<MatchPreparation>();
     return port;
 }
 
@@ -69,6 +113,10 @@ MatchClubPort& club() {
     return *clubSlot();
 }
 
+MatchResultPort& result() {
+    return *resultSlot();
+}
+
 MatchPreparationPort& preparation() {
     return *preparationSlot();
 }
@@ -77,8 +125,12 @@ void installClub(std::shared_ptr<MatchClubPort> port) {
     clubSlot() = port ? std::move(port) : std::make_shared<NotBuiltClub>();
 }
 
+void installResult(std::shared_ptr<MatchResultPort> port) {
+    resultSlot() = port ? std::move(port) : std::make_shared<LeagueResultBooking>();
+}
+
 void installPreparation(std::shared_ptr<MatchPreparationPort> port) {
-    preparationSlot() = port ? std::move(port) : std::make_shared<NotBuiltPreparation>();
+    preparationSlot() = port ? std::move(port) : std::make_shared<MatchPreparation>();
 }
 
 }  // namespace match_ports

@@ -1,14 +1,25 @@
 #pragma once
 
-// What the match engine asks of parts that are not built yet: the club game mode (team,
-// initiative chance, story mission) and the match engine's own preparation parts (next-match
+// What the match engine asks of the club game mode (team, club values, story progress, match
+// pay and experience, its flow), not built yet: its NotBuilt implementation, installed by
+// default, logs "NOT BUILT: <operation>" and answers the neutral value.
+//
+// The result port is the league organisation's booking of the club's match result; its default
+// is the real one, and tests of the after-match step alone replace it.
+//
+// The preparation port joins the turn pipeline to the match's own preparation parts (next-match
 // training bonuses and rival tactic, the computer rival's lane commands, the sponsor
-// challenges). Each port has a NotBuilt implementation, installed by default, that logs
-// "NOT BUILT: <operation>" and answers the neutral value.
+// challenges); its default is the real one, and tests of the pipeline alone replace it.
 
 #include <memory>
+#include <string_view>
 
 #include "data/league/teams.h"
+
+namespace DB {
+class ClubMember;
+class CCeo_List_Ceo_Experience;
+}  // namespace DB
 
 class MatchRoundResult;
 class MatchCEOResult;
@@ -24,6 +35,50 @@ class MatchClubPort {
     virtual float relativeIniciativeAttackChance() = 0;
     // Whether the story state exists and its mission TASK_MATCH is in progress.
     virtual bool isTaskMatchInProgress() = 0;
+
+    // --- Club values ---
+    // GameMode_CEOTeam.GetTrainingLevel: the club's training level; 0 without a club.
+    virtual int trainingLevel() = 0;
+    // GameMode_CEOTeam.getScoutingLevel: the club's scouting level; 0 without a club.
+    virtual int scoutingLevel() = 0;
+    // GameMode_CEOTeam.canSeeRivalTactic: the club's scouting shows the rival's tactic.
+    virtual bool canSeeRivalTactic() = 0;
+
+    // --- Story progress ---
+    // GameMode_CEOHistory.isMissionCompleted: false without the story state.
+    virtual bool isMissionCompleted(std::string_view mission) = 0;
+    // GameMode_CEOHistory.isHistoryBlockUnlocked: false without the story state.
+    virtual bool isHistoryBlockUnlocked(std::string_view block) = 0;
+    // Raises CEOHistoryActionEvent(WIN_MATCHES, 1, true, false): a story match was won.
+    virtual void historyMatchWon() = 0;
+
+    // --- After a match ---
+    // Whether the club game mode exists (GMCEO.Get()).
+    virtual bool hasClubGameMode() = 0;
+    virtual void hypePayPartido() = 0;
+    virtual void sponsorPayWinPartido() = 0;
+    virtual void updateMembersRelationAfterMatch() = 0;
+    // GameMode_Finances.lastGameVictoryBonus = 0.
+    virtual void resetLastGameVictoryBonus() = 0;
+    virtual void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) = 0;
+    // GameMode_CEOTeam.GetTeamMemberByIndex: the house member of that index, or none.
+    virtual DB::ClubMember* teamMemberByIndex(int index) = 0;
+    // CEOState_TournamentIdle.lastMatchId: the venue plays the after-match cinematic of it.
+    virtual void setTournamentLastMatchId(int matchId) = 0;
+};
+
+// The league organisation's booking of the club's own match result.
+class MatchResultPort {
+  public:
+    virtual ~MatchResultPort() = default;
+    // KYNTournamentGenerator.saveMyMatchResult: the round score and winner into the fixture.
+    virtual void saveMyMatchResult(const MatchCEOResult& result) = 0;
+    // KYNTournamentGenerator.saveGamerMatchResults: every gamer's match result and rating.
+    virtual void saveGamerMatchResults(const MatchCEOResult& result) = 0;
+    // KYNTournamentGenerator.generateMailsAndNewsAfterMatch: the club's news of the match.
+    virtual void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) = 0;
+    // KYNTournamentGenerator.updateStatusAfterMyMatch.
+    virtual void updateStatusAfterMyMatch(const MatchCEOResult& result) = 0;
 };
 
 class MatchPreparationPort {
@@ -36,7 +91,7 @@ class MatchPreparationPort {
     // KYNNextMatchInfo.rivalTacticId: the tactic the rival plays.
     virtual int rivalTacticId() = 0;
     // KYNMatchIARival.InitRound: the rival's first lane commands of a round.
-    virtual void rivalInitRound(MatchRoundResult& round) = 0;
+    virtual void rivalInitRound(const std::shared_ptr<MatchRoundResult>& round) = 0;
     // KYNMatchIARival.CalculeCommands: the rival re-plans its lane commands.
     virtual void rivalCalculeCommands() = 0;
     // KYNSponsorChallengesManager.CheckClearRoundResults: the per-round challenge check.
@@ -46,9 +101,11 @@ class MatchPreparationPort {
 namespace match_ports {
 
 MatchClubPort& club();
+MatchResultPort& result();
 MatchPreparationPort& preparation();
-// Installs a port (none: the NotBuilt one again).
+// Installs a port (none: the default again, NotBuilt for the club).
 void installClub(std::shared_ptr<MatchClubPort> port);
+void installResult(std::shared_ptr<MatchResultPort> port);
 void installPreparation(std::shared_ptr<MatchPreparationPort> port);
 
 }  // namespace match_ports

@@ -16,6 +16,8 @@
 #include "match/match_enums.h"
 #include "match/match_skills.h"
 
+using HeroList = std::vector<DB::CCeo_List_HeroesPtr>;
+
 // Bonus points granted before a match.
 struct MatchBonusPoints {
     int Attack = 0;

@@ -50,6 +50,23 @@ MatchRoundResult& KYNMatchSimulator::SimulateCurrentRound(MatchRoundResult& roun
     return round;
 }
 
+MatchRoundResultPtr KYNMatchSimulator::prepareRoundData(
+    const std::vector<DB::CGamer_Data_CeoPtr>& myGamers,
+    const std::vector<DB::CGamer_Data_CeoPtr>& rivalGamers, const std::vector<HeroPick>& myPicks,
+    const std::vector<HeroPick>& rivalPicks, const DB::Ckyn_team_dataPtr& myTeam,
+    const DB::Ckyn_team_dataPtr& rivalTeam) {
+    MatchSide club{myGamers, myPicks, nullptr, myTeam};
+    auto visible = DB::DAO::Ceo_Tactics_Qor->fillByvisible(1);
+    if (!visible.empty())
+        club.tactic = visible[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int>(visible.size())))];
+    MatchSide rival{rivalGamers, rivalPicks, rivalTactic(), rivalTeam};
+    // The pre-match screen's bonus points are empty when a round is not played.
+    auto myStats = buildRoundStats(club, nullptr);
+    auto rivalStats = buildRoundStats(rival, nullptr);
+    return prepareNewRoundResult(myStats->gamers, rivalStats->gamers, myStats, rivalStats);
+}
+
 MatchRoundResultPtr KYNMatchSimulator::simulateRound(
     int myWP, int rivalWP, const std::vector<DB::CGamer_Data_CeoPtr>& myGamers,
     const std::vector<DB::CGamer_Data_CeoPtr>& rivalGamers, const std::vector<HeroPick>& myPicks,
@@ -57,17 +74,7 @@ MatchRoundResultPtr KYNMatchSimulator::simulateRound(
     const DB::Ckyn_team_dataPtr& rivalTeam) {
     (void)myWP;
     (void)rivalWP;
-    MatchSide club{myGamers, myPicks, nullptr, myTeam};
-    {
-        auto visible = DB::DAO::Ceo_Tactics_Qor->fillByvisible(1);
-        if (!visible.empty())
-            club.tactic = visible[static_cast<size_t>(
-                engine::Random::Range(0, static_cast<int>(visible.size())))];
-    }
-    MatchSide rival{rivalGamers, rivalPicks, rivalTactic(), rivalTeam};
-    auto myStats = buildRoundStats(club, nullptr);
-    auto rivalStats = buildRoundStats(rival, nullptr);
-    auto round = prepareNewRoundResult(myStats->gamers, rivalStats->gamers, myStats, rivalStats);
+    auto round = prepareRoundData(myGamers, rivalGamers, myPicks, rivalPicks, myTeam, rivalTeam);
 
     for (int turns = 0; turns < kMaxTurnsPerRound; ++turns) {
         bool iAttack = calculeIniciativeDice(*round);

@@ -81,7 +81,7 @@ MatchRoundResultPtr KYNMatchSimulator::setUpRound(const MatchSide& club, const M
     auto myGamers = myStats->gamers;
     auto rivalGamers = rivalStats->gamers;
     auto round = prepareNewRoundResult(myGamers, rivalGamers, myStats, rivalStats);
-    match_ports::preparation().rivalInitRound(*round);
+    match_ports::preparation().rivalInitRound(round);
     return round;
 }
 

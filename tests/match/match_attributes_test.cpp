@@ -1,6 +1,7 @@
 // The match formulas, tower and nexus life, gamer attributes and the round set-up.
 
 #include "data/catalogs/hero_mastery.h"
+#include "match/kyn_next_match_info.h"
 #include "match/match_fixture.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST_F(MatchTest, TeamAttributesAddTheInitiativeSkillOnceAndKeepEveryGamersIndex
     auto s = side(1);
     s.tactic = tactic(3, TacticSkillType::INITIATIVE_UP, TacticSkillType::INITIATIVE_UP);
     s.picks.erase(s.picks.begin() + 1);  // the mid gamer has no pick
-    club->rival = 20;  // the CEO_MATCH game type reads every initiative from the next match
+    // The CEO_MATCH game type reads every initiative from the next-match row.
+    KYNNextMatchInfo::Instance();
+    KYNNextMatchInfo::nextMatchInfo = std::make_shared<DB::CCeo_Next_Match_Info>();
+    KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 20;
     MatchBonusPoints points;
     points.Iniciative = 3;
 

@@ -4,8 +4,11 @@
 // five gamers, scripted random draws, and stand-ins for the unbuilt club game mode and the
 // match preparation parts.
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
+#include "data/club/experience.h"
+#include "data/club/team_data.h"
 #include "data/league/league_fixture.h"
 #include "data/league/teams.h"
 #include "match/kyn_match_simulator.h"
@@ -22,15 +27,82 @@
 #include "match/match_events.h"
 #include "match/match_ports.h"
 
+// The club game mode's answers, and the after-match operations it was asked for, in order.
 class MatchClubStandIn : public MatchClubPort {
   public:
     int clubTeam = 1;
     float chance = 50;
     bool taskMatch = false;
+    int training = 0;
+    int scouting = 0;
+    bool seesRivalTactic = false;
+    bool clubMode = true;
+    std::set<std::string, std::less<>> completedMissions;
+    std::set<std::string, std::less<>> unlockedBlocks;
+    std::map<int, DB::ClubMember*> members;
+    std::vector<std::string> calls;
+    int tournamentLastMatchId = -1;
+
     int teamId() override { return clubTeam; }
     DB::Ckyn_team_dataPtr kynTeam() override { return DB::DAO::kyn_team_data->getByid(clubTeam); }
     float relativeIniciativeAttackChance() override { return chance; }
     bool isTaskMatchInProgress() override { return taskMatch; }
+    int trainingLevel() override { return training; }
+    int scoutingLevel() override { return scouting; }
+    bool canSeeRivalTactic() override { return seesRivalTactic; }
+    bool isMissionCompleted(std::string_view mission) override {
+        return completedMissions.count(mission) > 0;
+    }
+    bool isHistoryBlockUnlocked(std::string_view block) override {
+        return unlockedBlocks.count(block) > 0;
+    }
+    void historyMatchWon() override { calls.push_back("historyMatchWon"); }
+    bool hasClubGameMode() override { return clubMode; }
+    void hypePayPartido() override { calls.push_back("hypePayPartido"); }
+    void sponsorPayWinPartido() override { calls.push_back("sponsorPayWinPartido"); }
+    void updateMembersRelationAfterMatch() override {
+        calls.push_back("updateMembersRelationAfterMatch");
+    }
+    void resetLastGameVictoryBonus() override { calls.push_back("resetLastGameVictoryBonus"); }
+    void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) override {
+        calls.push_back("addCEOExperience " + (row ? row->id.str() : std::string("none")));
+    }
+    DB::ClubMember* teamMemberByIndex(int index) override {
+        auto it = members.find(index);
+        return it == members.end() ? nullptr : it->second;
+    }
+    void setTournamentLastMatchId(int matchId) override { tournamentLastMatchId = matchId; }
+};
+
+// The booking of the club's result: records the calls; the score and winner are written as
+// the league organisation writes them.
+class MatchResultStandIn : public MatchResultPort {
+  public:
+    explicit MatchResultStandIn(std::vector<std::string>& log) : calls(log) {}
+    std::vector<std::string>& calls;
+    int clubTeam = 1;
+
+    void saveMyMatchResult(const MatchCEOResult& result) override {
+        calls.push_back("saveMyMatchResult");
+        if (!result.match) return;
+        int won = 0, lost = 0;
+        for (const auto& round : result.rounds)
+            (round->myTeamWin ? won : lost) += 1;
+        bool first = result.match->idTeam1 == clubTeam;
+        result.match->scoreTeam1 = first ? won : lost;
+        result.match->scoreTeam2 = first ? lost : won;
+        int other = first ? result.match->idTeam2 : result.match->idTeam1;
+        result.match->idTeamWinner = won > lost ? clubTeam : other;
+    }
+    void saveGamerMatchResults(const MatchCEOResult&) override {
+        calls.push_back("saveGamerMatchResults");
+    }
+    void generateMailsAndNewsAfterMatch(const MatchCEOResult&) override {
+        calls.push_back("generateMailsAndNewsAfterMatch");
+    }
+    void updateStatusAfterMyMatch(const MatchCEOResult&) override {
+        calls.push_back("updateStatusAfterMyMatch");
+    }
 };
 
 class PreparationStandIn : public MatchPreparationPort {
@@ -41,9 +113,27 @@ class PreparationStandIn : public MatchPreparationPort {
     int relativeStatBonus(bool) override { return 0; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return tacticId; }
-    void rivalInitRound(MatchRoundResult&) override {}
+    void rivalInitRound(const MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override { ++replans; }
     void checkClearRoundResults(MatchCEOResult&) override { ++roundChecks; }
+};
+
+// A seeded source that also records the integer ranges asked of it.
+class RangeRecorder : public engine::SeededRandomSource {
+  public:
+    explicit RangeRecorder(uint32_t seed) : engine::SeededRandomSource(seed) {}
+    std::vector<std::pair<int, int>> intRanges;
+    int range(int minInclusive, int maxExclusive) override {
+        intRanges.emplace_back(minInclusive, maxExclusive);
+        return engine::SeededRandomSource::range(minInclusive, maxExclusive);
+    }
+    float range(float minInclusive, float maxInclusive) override {
+        return engine::SeededRandomSource::range(minInclusive, maxInclusive);
+    }
+    bool asked(int minInclusive, int maxExclusive) const {
+        return std::find(intRanges.begin(), intRanges.end(),
+                         std::make_pair(minInclusive, maxExclusive)) != intRanges.end();
+    }
 };
 
 class MatchTest : public LeagueTest {
@@ -55,7 +145,9 @@ class MatchTest : public LeagueTest {
         CurrentGameType::set(GameType::CEO_MATCH);
         matchClub = std::make_shared<MatchClubStandIn>();
         preparation = std::make_shared<PreparationStandIn>();
+        matchResult = std::make_shared<MatchResultStandIn>(matchClub->calls);
         match_ports::installClub(matchClub);
+        match_ports::installResult(matchResult);
         match_ports::installPreparation(preparation);
         setBalance({});
         // Mastery starts at level 0: 100 experience for the first level, 100 per level on.
@@ -70,6 +162,7 @@ class MatchTest : public LeagueTest {
     void TearDown() override {
         KYNMatchSimulator::matchData = nullptr;
         match_ports::installClub(nullptr);
+        match_ports::installResult(nullptr);
         match_ports::installPreparation(nullptr);
         LeagueTest::TearDown();
     }
@@ -183,6 +276,23 @@ class MatchTest : public LeagueTest {
         return simulator->setUpRound(clubSide, rivalSide, nullptr);
     }
 
+    // The club (team 1, the first club row) with its next league match against `rival`, in
+    // league 7 of that division.
+    DB::Ckyn_league_match_dataPtr nextMatch(int rival = 2,
+                                            const std::string& division = "LeagueGold",
+                                            float date = 10) {
+        if (!DB::DAO::Ceo_Team_Data->getByid(1)) {
+            auto clubRow = std::make_shared<DB::CCeo_Team_Data>();
+            clubRow->id = 1;
+            DB::DAO::Ceo_Team_Data->save(clubRow, false);
+        }
+        club->teamId = 1;
+        for (int team : {1, rival})
+            if (!DB::DAO::kyn_team_data->getByid(team)) addTeam(team, division);
+        if (!DB::DAO::kyn_league_data->getByid(7)) addLeague(7, division);
+        return addMatch(7, 1, rival, date);
+    }
+
     void pushInts(std::initializer_list<int> values) {
         for (int v : values)
             random->pushInt(v);
@@ -194,6 +304,7 @@ class MatchTest : public LeagueTest {
 
     std::shared_ptr<MatchClubStandIn> matchClub;
     std::shared_ptr<PreparationStandIn> preparation;
+    std::shared_ptr<MatchResultStandIn> matchResult;
     KYNMatchSimulator* simulator = nullptr;
     KYNMatchStatsManager* stats = nullptr;
     MatchSide clubSide;

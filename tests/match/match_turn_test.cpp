@@ -160,8 +160,9 @@ TEST_F(TurnTest, WithoutTheClubModeTheUnbuiltPartsAreNamedAndTheRoundStillPlays)
     match_ports::installPreparation(nullptr);
     engine::LogCapture log;
     auto r = round();
+    // The real preparation: the rival plans its lane commands, without a next-match row.
+    EXPECT_TRUE(stats->isRivalAnyLaneSeleted());
     EXPECT_GT(playOut(r, 5000), 0);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: KYNMatchIARival.InitRound"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "NOT BUILT: GameMode_CEOTeam.RelativeIniciativeAttackChance"));
 }

@@ -31,10 +31,6 @@ class NotBuiltClub : public LeagueClubPort {
         notBuilt("GameMode_CEOTeam.RelativeIniciativeAttackChance");
         return 50;
     }
-    float rivalIniciative() override {
-        notBuilt("KYNNextMatchInfo.getCeoRivalIniciative");
-        return 0;
-    }
     bool hasStoryState() override {
         notBuilt("GameMode_CEO.CEOHistory");
         return false;

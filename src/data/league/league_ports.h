@@ -42,8 +42,7 @@ using SpriteCallback = std::function<void(int teamId, LeagueSpritePtr sprite)>;
 using TextureCallback = std::function<void(int teamId, LeagueTexturePtr texture)>;
 using MaterialCallback = std::function<void(int teamId, LeagueMaterialPtr material)>;
 
-// The club game mode (team state, fame, initiative), its story progress and the match
-// engine's preparation of the next rival.
+// The club game mode (team state, fame, initiative) and its story progress.
 class LeagueClubPort {
   public:
     virtual ~LeagueClubPort() = default;
@@ -57,8 +56,6 @@ class LeagueClubPort {
     virtual float iniciative() = 0;
     // The club's relative attack chance, 30 to 70.
     virtual float relativeIniciativeAttackChance() = 0;
-    // The initiative of the club's next rival (0 without a next match).
-    virtual float rivalIniciative() = 0;
     // Whether the club game mode has its story state.
     virtual bool hasStoryState() = 0;
     // Whether the story block LEAGUES is unlocked.

@@ -4,6 +4,7 @@
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
+#include "data/ports/table_ports.h"
 
 namespace DB {
 namespace {
@@ -18,7 +19,7 @@ float Ckyn_team_dataDAO::getIniciative(const Ckyn_team_data& team) {
     if (CurrentGameType::get() != GameType::CEO_MATCH &&
         team.id.get() == league_context::clubTeamStateId())
         return league_ports::club().iniciative();
-    return league_ports::club().rivalIniciative();
+    return static_cast<float>(ports().league().getCeoRivalIniciative());
 }
 
 TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {

@@ -13,11 +13,14 @@ class LeaguePort {
     virtual ~LeaguePort() = default;
     // The league team of the club's next rival, or none when there is no next match.
     virtual std::shared_ptr<Ckyn_team_data> GetRivalTeamData() = 0;
+    // KYNNextMatchInfo.getCeoRivalIniciative: the next rival's prepared initiative (0 without).
+    virtual int getCeoRivalIniciative() = 0;
 };
 
 class NotBuiltLeaguePort : public LeaguePort {
   public:
     std::shared_ptr<Ckyn_team_data> GetRivalTeamData() override;
+    int getCeoRivalIniciative() override;
 };
 
 }  // namespace DB

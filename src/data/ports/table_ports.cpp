@@ -107,6 +107,10 @@ std::shared_ptr<Ckyn_team_data> NotBuiltLeaguePort::GetRivalTeamData() {
     notBuilt("NOT BUILT: KYNNextMatchInfo.GetRivalTeamData");
     return nullptr;
 }
+int NotBuiltLeaguePort::getCeoRivalIniciative() {
+    notBuilt("NOT BUILT: KYNNextMatchInfo.getCeoRivalIniciative");
+    return 0;
+}
 
 void NotBuiltSaveLoadPort::LoadGame(const std::string&, std::function<void()>) {
     notBuilt("NOT BUILT: SaveLoadPort.LoadGame");

@@ -168,7 +168,10 @@ void KYNTournamentGenerator::saveMyMatchResult(const MatchCEOResult& result) {
         engine::Log::warning("NO HAY RONDAS; SEGURAMENTE ES AUTOLOSE POR BANEOS");
 }
 
-void KYNTournamentGenerator::saveGamerMatchResults(MatchCEOResult& result) {
+void KYNTournamentGenerator::saveGamerMatchResults(const MatchCEOResult& played) {
+    // A missing round reads as no round.
+    MatchCEOResult result = played;
+    std::erase(result.rounds, nullptr);
     if (!result.match) {
         engine::Log::error("saveGamerMatchResults without a fixture");
         return;
@@ -177,8 +180,6 @@ void KYNTournamentGenerator::saveGamerMatchResults(MatchCEOResult& result) {
     int clubId = DB::league_context::firstClubRowId();
     bool clubWon = match.idTeamWinner == clubId;
 
-    // A missing round reads as no round.
-    std::erase(result.rounds, nullptr);
     Rows club;
     Rows rival;
     if (result.rounds.empty()) {

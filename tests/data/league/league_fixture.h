@@ -28,7 +28,6 @@ class ClubStandIn : public DB::LeagueClubPort {
     bool fameOkToPromote = false;
     float clubIniciative = 0;
     float attackChance = 50;
-    float rival = 0;
     bool storyState = false;
     bool leaguesUnlocked = false;
     std::vector<int> biosRequested;
@@ -38,7 +37,6 @@ class ClubStandIn : public DB::LeagueClubPort {
     bool isCurrentFameLevelOkToPromote() override { return fameOkToPromote; }
     float iniciative() override { return clubIniciative; }
     float relativeIniciativeAttackChance() override { return attackChance; }
-    float rivalIniciative() override { return rival; }
     bool hasStoryState() override { return storyState; }
     bool isLeaguesBlockUnlocked() override { return leaguesUnlocked; }
     void generateBioForGamer(int gamerId) override { biosRequested.push_back(gamerId); }

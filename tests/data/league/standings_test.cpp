@@ -7,6 +7,7 @@
 #include "data/league/tables.h"
 #include "data/league/teams.h"
 #include "league_fixture.h"
+#include "match/kyn_next_match_info.h"
 
 using namespace DB;
 
@@ -180,7 +181,10 @@ TEST_F(StandingsTest, FamilySearchTakesTheLatestStageWithAPlace) {
 TEST_F(StandingsTest, InitiativeOfTheClubOutsideItsMatchElseOfTheRival) {
     club->teamId = 1;
     club->clubIniciative = 40;
-    club->rival = 25;
+    // The rival's, from the next-match row of the match engine.
+    KYNNextMatchInfo::Instance();
+    KYNNextMatchInfo::nextMatchInfo = std::make_shared<CCeo_Next_Match_Info>();
+    KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 25;
     EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(1)), 40);
     EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(2)), 25);
     CurrentGameType::set(GameType::CEO_MATCH);

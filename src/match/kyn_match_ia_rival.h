@@ -1,0 +1,36 @@
+#pragma once
+
+// The computer rival's lane commands: for each lane an aggressivity snapped to one of five
+// levels from how promising an attack looks against how exposed the rival is, and the most
+// promising lane focused at the highest level.
+
+#include <array>
+
+#include "engine/core/object.h"
+#include "match/match_records.h"
+
+class KYNMatchIARival : public engine::Component {
+  public:
+    // The component of the scene, or a new object "KYNMatchIARival" holding it. The tower life
+    // and the levels are read from the balance once, when it is made.
+    static KYNMatchIARival* Instance();
+
+    MatchRoundResultPtr roundStatus;
+    TeamGlobalStats playerStatsTop;
+    TeamGlobalStats playerStatsMid;
+    TeamGlobalStats playerStatsBot;
+    int maxTowerHP = 0;
+    float aggressivityStep = 0;
+    std::array<float, 5> roundValues{};
+
+    void awake() override;
+    void onDestroy() override;
+
+    void InitRound(const MatchRoundResultPtr& round);
+    // Writes the rival's pending lane commands for the round in play.
+    void CalculeCommands();
+    void refreshRoundInfo(const MatchRoundResultPtr& round) { roundStatus = round; }
+    int calculeLaneScore(int killchance, int currentTowerHP) const;
+    // The level nearest the ratio clamped to the outer levels; a tie goes to the lower level.
+    float getClampedRatio(float ratio) const;
+};

@@ -1,0 +1,11 @@
+#include "match/match_league_port.h"
+
+#include "match/kyn_next_match_info.h"
+
+std::shared_ptr<DB::Ckyn_team_data> MatchLeaguePort::GetRivalTeamData() {
+    return KYNNextMatchInfo::GetRivalTeamData();
+}
+
+int MatchLeaguePort::getCeoRivalIniciative() {
+    return KYNNextMatchInfo::Instance()->getCeoRivalIniciative();
+}
