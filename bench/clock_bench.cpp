@@ -10,6 +10,14 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::GameDate;
+using core::GameMode_EventManager;
+using core::ScheduleManager;
+using core::TimeTickEvent;
+
 namespace {
 
 constexpr int kSeasonDays = 120;

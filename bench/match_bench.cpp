@@ -18,6 +18,10 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 
+using core::CurrentGameType;
+using core::GameMode_EventManager;
+using core::GameType;
+
 namespace {
 
 using namespace DB;

@@ -17,6 +17,13 @@
 #include "league/kyn_team_inscriber.h"
 #include "league/league_ports.h"
 
+using core::CurrentGameType;
+using core::GameDate;
+using core::GameMode_EventManager;
+using core::GameType;
+using core::SceneLoadedEvent;
+using core::ScheduleManager;
+
 namespace {
 
 // The club game mode as a headless season needs it: a team and the league period.

@@ -12,6 +12,9 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace {
 
 using namespace DB;

@@ -48,6 +48,30 @@
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
 
+using club::ClubModePort;
+using club::ClubModeState;
+using club::GameSessionPort;
+using core::AchievementsManager;
+using core::CorePorts;
+using core::corePorts;
+using core::CurrentGameType;
+using core::DisplayPort;
+using core::GameClockPort;
+using core::GameDate;
+using core::GameMode_Base;
+using core::GameMode_EventManager;
+using core::GameOptions;
+using core::GamerGeneratorNames;
+using core::GameScenes;
+using core::GameType;
+using core::LocaleManager;
+using core::LocaleTextPort;
+using core::MyAnalytics;
+using core::SaveDataLoadPort;
+using core::SceneLoader;
+using core::ScheduleManager;
+using core::StoryPlayerPort;
+
 namespace vantaro {
 
 void connectDisplayOptions(engine::SdlBackendBase& backend) {

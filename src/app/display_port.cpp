@@ -2,6 +2,8 @@
 
 #include "engine/platform/sdl_backend.h"
 
+using core::GameOptions;
+
 void BackendDisplayPort::applyGraphics(GameOptions::Graphics& graphics) {
     backend_.applyDisplaySettings({graphics.resolution.width, graphics.resolution.height,
                                    graphics.fullScreen, graphics.vsync > 0,

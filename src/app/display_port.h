@@ -9,12 +9,12 @@ namespace engine {
 class SdlBackendBase;
 }
 
-class BackendDisplayPort : public DisplayPort {
+class BackendDisplayPort : public core::DisplayPort {
   public:
     // The back end must outlive the port.
     explicit BackendDisplayPort(engine::SdlBackendBase& backend) : backend_(backend) {}
-    void applyGraphics(GameOptions::Graphics& options) override;
-    GameOptions::Resolution defaultResolution() override;
+    void applyGraphics(core::GameOptions::Graphics& options) override;
+    core::GameOptions::Resolution defaultResolution() override;
 
   private:
     engine::SdlBackendBase& backend_;

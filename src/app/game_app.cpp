@@ -13,6 +13,9 @@
 #include "game_content.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+using core::GameMode_Base;
+using core::GM;
+
 namespace vantaro {
 namespace {
 constexpr int kWidth = 1280;

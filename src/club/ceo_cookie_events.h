@@ -8,11 +8,13 @@
 #include "core/events/game_event.h"
 #include "core/util/enum_util.h"
 
+namespace club {
+
 VANTARO_ENUM(CEOCookieType, int, Mail = 0, NextMatch = 1, NextEvent = 2, IndividualTaskEnd = 3,
              CeoMeetingEnd = 4, TeamRelationDown = 5);
 
 // Queues one HUD message.
-class CEOQueueCookieEvent : public GameEvent {
+class CEOQueueCookieEvent : public core::GameEvent {
   public:
     CEOQueueCookieEvent(CEOCookieType type, int extraId, std::string extravalue)
         : type(type), extraId(extraId), extravalue(std::move(extravalue)) {}
@@ -20,3 +22,5 @@ class CEOQueueCookieEvent : public GameEvent {
     int extraId;
     std::string extravalue;
 };
+
+}  // namespace club

@@ -4,9 +4,13 @@
 
 #include "core/events/game_event.h"
 
+namespace club {
+
 // A gamer has spent a skill point.
-class CEOSkillPointUsedEvent : public GameEvent {
+class CEOSkillPointUsedEvent : public core::GameEvent {
   public:
     explicit CEOSkillPointUsedEvent(int gamerId) : gamerId(gamerId) {}
     int gamerId;
 };
+
+}  // namespace club

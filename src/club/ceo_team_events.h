@@ -5,8 +5,10 @@
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
 
+namespace club {
+
 // Asks the HUD to re-evaluate one notification for a gamer (-1 for none).
-class CEORefreshNotificationEvent : public GameEvent {
+class CEORefreshNotificationEvent : public core::GameEvent {
   public:
     CEORefreshNotificationEvent(CEONotificationType type, int gamerId)
         : type(type), gamerId(gamerId) {}
@@ -15,7 +17,7 @@ class CEORefreshNotificationEvent : public GameEvent {
 };
 
 // The manager's experience changed (and maybe the level).
-class CEOLevelChangeEvent : public GameEvent {
+class CEOLevelChangeEvent : public core::GameEvent {
   public:
     CEOLevelChangeEvent(float newLevel, int newExperience, float delta)
         : newLevel(newLevel), newExperience(newExperience), delta(delta) {}
@@ -23,3 +25,5 @@ class CEOLevelChangeEvent : public GameEvent {
     int newExperience;
     float delta;
 };
+
+}  // namespace club

@@ -5,6 +5,8 @@
 
 #include "core/util/enum_util.h"
 
+namespace club {
+
 VANTARO_ENUM(CEOStaffType, int, None = 0, Coach = 1, Marketing = 2, Shrink = 3, CEO = 4);
 
 VANTARO_ENUM(CEONotificationType, int, GAMER_INJURY = 0, GAMER_BAN = 1, ZONE_DAMAGE = 2,
@@ -20,3 +22,5 @@ VANTARO_ENUM(FinancesType, int, None = 0, All = 1, Venta = 2, Sponsor = 3, Torne
              Bonus = 6, Eventos = 7, Initial = 8, Fichaje = 9, Clausulazo = 10, Entrenamiento = 11,
              Comida = 12, SalarioJugadores = 13, SalarioEmpleados = 14, Alquiler = 15,
              TeamTask = 16, Structures = 17, SpecialCharacters = 18);
+
+}  // namespace club

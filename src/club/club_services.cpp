@@ -11,6 +11,8 @@
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
 
+namespace club {
+
 DB::ClubTeam* ClubModePort::team() {
     return GameMode_CEOTeam::Get();
 }
@@ -29,40 +31,42 @@ void ClubModePort::ProcesarMovimientoDeDinero(FinancesType type, float amount,
 
 bool GameSessionPort::CompleteChallenge(
     const std::shared_ptr<DB::CList_Challenges_Marvek>& challenge, bool clubModeOnly) {
-    GameMode_Base* mode = clubModeOnly ? GMCEO::Get() : GameMode_Base::Get();
-    GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
+    core::GameMode_Base* mode = clubModeOnly ? core::GMCEO::Get() : core::GameMode_Base::Get();
+    core::GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr;
     if (!challenges) return false;
     challenges->CompleteChallenge(challenge);
     return true;
 }
 
-bool GameSessionPort::playerManageEvent(const BaseEventPtr& e) {
-    GameMode_Base* mode = GameMode_Base::Get();
-    PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+bool GameSessionPort::playerManageEvent(const core::BaseEventPtr& e) {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
     if (!player) return false;
     player->ManageEvent(e);
     return true;
 }
 
 std::string GameSessionPort::GetPlayerName() {
-    GameMode_Base* mode = GameMode_Base::Get();
-    PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
     return player ? player->GetPlayerName() : std::string();
 }
 
 std::optional<int> GameSessionPort::getCEOTeamId() {
-    if (GameMode_DataManager* data = DM::Get()) return data->getCEOTeamId();
+    if (core::GameMode_DataManager* data = core::DM::Get()) return data->getCEOTeamId();
     return std::nullopt;
 }
 
 std::string GameSessionPort::ActualSceneName() {
-    return std::string(enumNameView(SceneLoader::ActualScene()));
+    return std::string(enumNameView(core::SceneLoader::ActualScene()));
 }
 
 void GameSessionPort::LogUpgradeSkill(int skillNum) {
-    MyAnalytics::LogUpgradeSkill(skillNum);
+    core::MyAnalytics::LogUpgradeSkill(skillNum);
 }
 
 bool ClubModeState::clubModeActive() {
-    return GMCEO::Get() != nullptr;
+    return core::GMCEO::Get() != nullptr;
 }
+
+}  // namespace club

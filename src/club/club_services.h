@@ -6,6 +6,8 @@
 #include "core/ports/core_ports.h"
 #include "data/ports/table_ports.h"
 
+namespace club {
+
 class ClubModePort : public DB::ClubPort {
   public:
     DB::ClubTeam* team() override;
@@ -18,7 +20,7 @@ class GameSessionPort : public DB::SessionPort {
   public:
     bool CompleteChallenge(const std::shared_ptr<DB::CList_Challenges_Marvek>& challenge,
                            bool clubModeOnly) override;
-    bool playerManageEvent(const BaseEventPtr& e) override;
+    bool playerManageEvent(const core::BaseEventPtr& e) override;
     std::string GetPlayerName() override;
     std::optional<int> getCEOTeamId() override;
     std::string ActualSceneName() override;
@@ -26,7 +28,9 @@ class GameSessionPort : public DB::SessionPort {
 };
 
 // The club mode as the game core sees it; what the club mode does not have yet stays NotBuilt.
-class ClubModeState : public NotBuiltClubStatePort {
+class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
 };
+
+}  // namespace club

@@ -3,8 +3,10 @@
 #include "club/game_mode_ceo.h"
 #include "engine/core/log.h"
 
+namespace club {
+
 GameMode_CEOTeam* GameMode_CEOTeam::Get() {
-    GameMode_CEO* mode = GMCEO::Get();
+    GameMode_CEO* mode = core::GMCEO::Get();
     return mode ? mode->gameObject().getComponent<GameMode_CEOTeam>() : nullptr;
 }
 
@@ -17,3 +19,5 @@ DB::ClubMember* GameMode_CEOTeam::GetCaptain() {
     engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetCaptain");
     return nullptr;
 }
+
+}  // namespace club

@@ -18,7 +18,11 @@ class CCeo_List_Fame_Levels;
 class Ckyn_team_data;
 }  // namespace DB
 
+namespace house {
 class CEOStaffMember;
+}  // namespace house
+
+namespace club {
 
 class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
   public:
@@ -48,8 +52,8 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // or none.
     DB::ClubStaff* GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) override;
     // The staff in the house; the club mode fills these lists.
-    std::vector<engine::Ref<CEOStaffMember>> hiredStaff;
-    std::vector<engine::Ref<CEOStaffMember>> temporalStaff;
+    std::vector<engine::Ref<house::CEOStaffMember>> hiredStaff;
+    std::vector<engine::Ref<house::CEOStaffMember>> temporalStaff;
 
     // The manager's level ("ceo_level"; a stored 0 reads as 1 and is stored so) and experience.
     float CEOLevel();
@@ -64,3 +68,5 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
   private:
     std::shared_ptr<DB::CCeo_Team_Data> ceoTeamData;
 };
+
+}  // namespace club

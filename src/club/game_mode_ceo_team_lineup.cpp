@@ -5,6 +5,8 @@
 #include "data/club/team_data.h"
 #include "engine/core/log.h"
 
+namespace club {
+
 DB::ClubMember* GameMode_CEOTeam::GetTeamMemberByCurrentPosition(int lineup) {
     engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetTeamMemberByCurrentPosition " +
                        std::to_string(lineup));
@@ -15,3 +17,5 @@ std::shared_ptr<DB::CCeo_List_Fame_Levels> GameMode_CEOTeam::GetFameLevel() {
     auto row = CEOTeamData();
     return row ? DB::CCeo_List_Fame_LevelsDAO::GetFameLevelForFollowers(row->followers) : nullptr;
 }
+
+}  // namespace club

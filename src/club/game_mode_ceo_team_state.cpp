@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 
+namespace club {
+
 namespace {
 
 // A story block is unlocked when its row exists.
@@ -29,7 +31,7 @@ DB::ClubMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
 
 std::shared_ptr<DB::CCeo_Team_Data> GameMode_CEOTeam::CEOTeamData() {
     if (!ceoTeamData) {
-        auto id = GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id");
+        auto id = core::GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id");
         ceoTeamData = DB::DAO::Ceo_Team_Data->getByid(static_cast<int>(id->Value));
     }
     return ceoTeamData;
@@ -41,18 +43,18 @@ int GameMode_CEOTeam::TeamId() {
 }
 
 float GameMode_CEOTeam::CEOLevel() {
-    auto level = GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
     if (level->Value == 0) level->Value = 1;
     return level->Value;
 }
 
 float GameMode_CEOTeam::CEOExperience() {
-    return GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience")->Value;
+    return core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience")->Value;
 }
 
 void GameMode_CEOTeam::AddCEOExperience(float amount) {
-    auto level = GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
-    auto experience = GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
+    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+    auto experience = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
     float newLevel = CEOLevel();
     experience->Value += amount;
     if (experience->Value >= 100) {
@@ -60,7 +62,7 @@ void GameMode_CEOTeam::AddCEOExperience(float amount) {
         newLevel += 1;
         level->Value = newLevel;
     }
-    GameMode_EventManager::TriggerEvent(
+    core::GameMode_EventManager::TriggerEvent(
         CEOLevelChangeEvent(newLevel, static_cast<int>(experience->Value), amount));
 }
 
@@ -79,3 +81,5 @@ DB::ClubStaff* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fet
         if (member && member->staffType == staffType) return member.get();
     return nullptr;
 }
+
+}  // namespace club

@@ -5,6 +5,8 @@
 
 #include "engine/core/object.h"
 
+namespace club {
+
 class GameMode_CEOTimer : public engine::Component {
   public:
     // The day timer beside the current club game mode, or none.
@@ -13,3 +15,5 @@ class GameMode_CEOTimer : public engine::Component {
     // Switches the club back to the task of the selected preset (rest when none).
     void restoreTeamPressetTask();
 };
+
+}  // namespace club

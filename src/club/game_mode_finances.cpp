@@ -3,8 +3,10 @@
 #include "club/game_mode_ceo.h"
 #include "engine/core/log.h"
 
+namespace club {
+
 GameMode_Finances* GameMode_Finances::Get() {
-    GameMode_CEO* mode = GMCEO::Get();
+    GameMode_CEO* mode = core::GMCEO::Get();
     return mode ? mode->gameObject().getComponent<GameMode_Finances>() : nullptr;
 }
 
@@ -12,3 +14,5 @@ void GameMode_Finances::ProcesarMovimientoDeDinero(FinancesType, float, const st
                                                    bool) {
     engine::Log::error("NOT BUILT: GameMode_Finances.ProcesarMovimientoDeDinero");
 }
+
+}  // namespace club

@@ -7,6 +7,8 @@
 #include "club/ceo_types.h"
 #include "engine/core/object.h"
 
+namespace club {
+
 class GameMode_Finances : public engine::Component {
   public:
     // The finances component beside the current club game mode, or none.
@@ -16,3 +18,5 @@ class GameMode_Finances : public engine::Component {
     void ProcesarMovimientoDeDinero(FinancesType type, float amount, const std::string& related_id,
                                     bool setProcessed, bool checkTutorialHistoryBlock);
 };
+
+}  // namespace club

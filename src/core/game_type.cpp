@@ -1,5 +1,7 @@
 #include "core/game_type.h"
 
+namespace core {
+
 std::string gameTypeName(GameType type) {
     return enumName(type);
 }
@@ -7,3 +9,5 @@ std::string gameTypeName(GameType type) {
 GameType parseGameType(std::string_view text) {
     return parseEnum<GameType>(text, true).value_or(GameType::HISTORY);
 }
+
+}  // namespace core

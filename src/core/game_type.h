@@ -5,6 +5,8 @@
 
 #include "core/util/enum_util.h"
 
+namespace core {
+
 // The type of the game being played.
 VANTARO_ENUM(GameType, int, HISTORY = 0, AMATEUR_OPEN_MODE = 1, PRO_PLAYER_MODE = 2, CEO_MODE = 3,
              MATCH_MODE = 4, PRO_MODE = 5, CEO_MATCH = 6);
@@ -24,3 +26,5 @@ class CurrentGameType {
   private:
     static inline GameType s_gameType = GameType::HISTORY;
 };
+
+}  // namespace core

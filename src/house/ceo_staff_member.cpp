@@ -2,6 +2,10 @@
 
 #include "engine/core/log.h"
 
-void CEOStaffMember::ManageEvent(const BaseEventPtr&) {
+namespace house {
+
+void CEOStaffMember::ManageEvent(const core::BaseEventPtr&) {
     engine::Log::error("NOT BUILT: CEOStaffMember.ManageEvent");
 }
+
+}  // namespace house

@@ -7,8 +7,12 @@
 #include "engine/core/object.h"
 #include "house/staff_events.h"
 
+namespace house {
+
 class CEOStaffMember : public engine::Component, public DB::ClubStaff {
   public:
     // Hands an actor event to the staff member's behaviour machine (NOT BUILT).
-    void ManageEvent(const BaseEventPtr& e) override;
+    void ManageEvent(const core::BaseEventPtr& e) override;
 };
+
+}  // namespace house

@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 
-void CEOTeamMember::ManageEvent(const BaseEventPtr&) {
+namespace house {
+
+void CEOTeamMember::ManageEvent(const core::BaseEventPtr&) {
     engine::Log::error("NOT BUILT: CEOTeamMember.ManageEvent");
 }
 
@@ -20,3 +22,5 @@ void CEOTeamMember::ShowWorldStatusInfo(GamerStatusInfo info) {
 void CEOTeamMember::RemoveStatusInfo(GamerStatusInfo info) {
     engine::Log::error("NOT BUILT: CEOTeamMember.RemoveStatusInfo " + enumName(info));
 }
+
+}  // namespace house

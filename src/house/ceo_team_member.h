@@ -8,10 +8,12 @@
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
 
+namespace house {
+
 class CEOTeamMember : public engine::Component, public DB::ClubMember {
   public:
     // Hands an actor event to the member's behaviour machine (NOT BUILT).
-    void ManageEvent(const BaseEventPtr& e) override;
+    void ManageEvent(const core::BaseEventPtr& e) override;
     // Enters a special mood unless the priority check refuses it (NOT BUILT).
     void changeToSpecialMoodState(MoodState state, float value, bool checkForPriority,
                                   const std::string& locale, bool pendingOffice,
@@ -20,3 +22,5 @@ class CEOTeamMember : public engine::Component, public DB::ClubMember {
     void ShowWorldStatusInfo(GamerStatusInfo info) override;
     void RemoveStatusInfo(GamerStatusInfo info) override;
 };
+
+}  // namespace house

@@ -7,8 +7,10 @@
 #include "core/events/game_event.h"
 #include "data/club/team_tasks.h"
 
+namespace house {
+
 // A structure broke, was repaired or was evolved.
-class CEOStructureChangeStateEvent : public GameEvent {
+class CEOStructureChangeStateEvent : public core::GameEvent {
   public:
     CEOStructureChangeStateEvent(bool broken, bool repair, bool upgrade,
                                  DB::CCeo_List_Team_TasksPtr teamTask)
@@ -20,9 +22,11 @@ class CEOStructureChangeStateEvent : public GameEvent {
 };
 
 // The structure of a task gained a level (an upgrade step or an evolution).
-class CEOStructureLevelUpEvent : public GameEvent {
+class CEOStructureLevelUpEvent : public core::GameEvent {
   public:
     explicit CEOStructureLevelUpEvent(DB::CCeo_List_Team_TasksPtr teamTask)
         : teamTask(std::move(teamTask)) {}
     DB::CCeo_List_Team_TasksPtr teamTask;
 };
+
+}  // namespace house

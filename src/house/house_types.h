@@ -4,6 +4,8 @@
 
 #include "core/util/enum_util.h"
 
+namespace house {
+
 // The icons of a member's status bubble.
 VANTARO_ENUM(GamerStatusInfo, int, Mood_Angry = 0, Mood_Depressed = 1, Mood_Sick = 2,
              Mood_Stressed = 3, Mood_Tired = 4, Mood_Sad = 5, Mood_Nervous = 6, Mood_Bored = 7,
@@ -20,3 +22,5 @@ VANTARO_ENUM(CEOMemberOutHouseType, int, FreeDay = 0, Family = 1, Gym = 2, Massa
 // The relax activities; a placement row keeps the number.
 VANTARO_ENUM(CEOMemberRelaxType, int, IceCream = 0, Cry = 1, Pushups = 2, Music = 3, Yoga = 4,
              PuchSack = 5, Loud = 6);
+
+}  // namespace house

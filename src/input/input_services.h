@@ -4,7 +4,7 @@
 
 #include "core/ports/core_ports.h"
 
-class InputManagerPort : public InputPort {
+class InputManagerPort : public core::InputPort {
   public:
     void Init() override;
     void CleanRegisters() override;

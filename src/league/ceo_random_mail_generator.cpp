@@ -26,6 +26,17 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+using club::CEOCookieType;
+using club::CEOQueueCookieEvent;
+using club::FinancesType;
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::GameMode_EventManager;
+using core::LocaleLabels;
+using core::LocaleManager;
+using core::ScheduleManager;
+
 using namespace DB;
 
 namespace {

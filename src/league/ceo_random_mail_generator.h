@@ -45,7 +45,7 @@ class CEORandomMailGenerator : public engine::Component {
     // One CEO_RANDOM_MAIL entry for every mail dated after now.
     void generateMailCalendars();
     // Announces every mail whose entry fell due.
-    void OnCalendarEvent(CalendarEvent& e);
+    void OnCalendarEvent(core::CalendarEvent& e);
 
     // The texts of a random or team-relation mail.
     static std::string getTitle(const DB::Ckyn_mail_data& mail);

@@ -18,6 +18,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::Extensions;
+using core::LocaleLabels;
+
 using namespace DB;
 
 namespace {

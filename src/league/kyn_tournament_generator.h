@@ -46,13 +46,14 @@ class KYNTournamentGenerator {
     std::vector<float> getCeoMatchDates(KYNLeagueType type, int edition);
     // The first match of an older-format calendar row: its week day on or after the first
     // Monday strictly after `startingDay`, at its hour, moved by its starting week.
-    GameDate getStartingMatchForCalendar(const DB::CKYN_Calendar& row, const GameDate& startingDay);
-    GameDate getStartingDateForLeague(int edition);
-    GameDate getStartingDateForLeague_OLD(int edition);
+    core::GameDate getStartingMatchForCalendar(const DB::CKYN_Calendar& row,
+                                               const core::GameDate& startingDay);
+    core::GameDate getStartingDateForLeague(int edition);
+    core::GameDate getStartingDateForLeague_OLD(int edition);
     // The first match of the type's first calendar row by id; none without a row.
-    std::optional<GameDate> getStartingDayForLeagueType(KYNLeagueType type, int edition);
+    std::optional<core::GameDate> getStartingDayForLeagueType(KYNLeagueType type, int edition);
     static bool isMultiMatchType(KYNLeagueType type);
-    static int getMatchAmountInDay(KYNLeagueType type, DayOfWeek day);
+    static int getMatchAmountInDay(KYNLeagueType type, core::DayOfWeek day);
 
     // --- Match days and booking ---
     // Decides every due computer match of the unfinished leagues, then schedules the next

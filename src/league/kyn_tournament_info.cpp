@@ -9,6 +9,8 @@
 #include "data/store/dao.h"
 #include "data/world/countries.h"
 
+using core::LocaleManager;
+
 namespace {
 
 std::string lowerName(std::string name) {

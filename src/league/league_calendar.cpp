@@ -4,6 +4,10 @@
 
 #include "core/time/schedule_manager.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::ScheduleManager;
+
 namespace league::calendar {
 
 void schedule(float gameDay, CalendarDateType type) {

@@ -7,10 +7,10 @@
 namespace league::calendar {
 
 // Schedules an entry of that type on the game day, with extra id "-1" and duration 1.
-void schedule(float gameDay, CalendarDateType type);
+void schedule(float gameDay, core::CalendarDateType type);
 // Removes the future and past entries of that type.
-void clearAll(CalendarDateType type);
+void clearAll(core::CalendarDateType type);
 // Whether a future entry of that type is pending.
-bool hasFuture(CalendarDateType type);
+bool hasFuture(core::CalendarDateType type);
 
 }  // namespace league::calendar

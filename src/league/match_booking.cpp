@@ -24,6 +24,10 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/league_ports.h"
 
+using core::GameMode_Base;
+using core::GameMode_Challenges;
+using core::GM;
+
 namespace {
 
 using DB::DAO;

@@ -13,6 +13,11 @@
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 
+using core::DayOfWeek;
+using core::Extensions;
+using core::GameDate;
+using core::ScheduleManager;
+
 namespace {
 
 using DB::DAO;

@@ -11,6 +11,12 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/league_calendar.h"
 
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::GameMode_EventManager;
+using core::SceneLoader;
+using core::SceneType;
+
 engine::Routine Module_KYNManager::Init() {
     if (SceneLoader::ActualScene() == SceneType::CEO_CREATE_TEAM ||
         !DB::league_ports::club().isLeaguesBlockUnlocked())

@@ -6,12 +6,12 @@
 #include "core/events/time_events.h"
 #include "core/platform/module_base.h"
 
-class Module_KYNManager : public ModuleBase {
+class Module_KYNManager : public core::ModuleBase {
   public:
     // Nothing in the team-creation scene or while the leagues are locked; otherwise listens
     // to the calendar and schedules the computer match day, then ends a frame later.
     engine::Routine Init() override;
-    void OnCalendarEvent(CalendarEvent& e);
+    void OnCalendarEvent(core::CalendarEvent& e);
     void onDestroy() override;
 
     // Replaces every KYN_MATCH_DAY entry by one on the next computer match, when there is one.

@@ -21,6 +21,11 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/kyn_tournament_info.h"
 
+using core::DayOfWeek;
+using core::Extensions;
+using core::GameDate;
+using core::ScheduleManager;
+
 namespace {
 
 using DB::DAO;

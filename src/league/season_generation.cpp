@@ -17,6 +17,8 @@
 #include "league/league_calendar.h"
 #include "league/module_kyn_manager.h"
 
+using core::CalendarDateType;
+
 namespace {
 
 using DB::DAO;

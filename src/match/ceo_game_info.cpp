@@ -7,6 +7,8 @@
 #include "data/catalogs/catalog_util.h"
 #include "engine/core/log.h"
 
+using core::LocaleManager;
+
 namespace {
 
 TSResourceEntry entry(const std::string& group, const std::string& name) {

@@ -7,6 +7,9 @@
 #include "data/store/dao.h"
 #include "match/match_ports.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace {
 
 DB::Ckyn_team_dataPtr leagueTeam(int id) {

@@ -8,6 +8,8 @@
 #include "engine/core/runtime.h"
 #include "match/match_events.h"
 
+using core::GameMode_EventManager;
+
 using DB::CCeo_List_HeroesDAO;
 
 namespace {

@@ -19,6 +19,10 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+using core::CalendarDateType;
+using core::Extensions;
+using core::ScheduleManager;
+
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 using DB::truncToInt;
 

@@ -18,6 +18,8 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 
+using core::MyAnalytics;
+
 using DB::truncToInt;
 
 namespace {

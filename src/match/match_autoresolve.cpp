@@ -25,6 +25,11 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+using core::Extensions;
+using core::GameMode_EventManager;
+using core::ListSort;
+using core::Utils;
+
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 using DB::SponsorChallengeType;
 using DB::truncToInt;

@@ -11,6 +11,8 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 
+using core::GameMode_EventManager;
+
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 using DB::SponsorChallengeType;
 using DB::truncToInt;

@@ -16,6 +16,9 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_tables.h"
 
+using core::Extensions;
+using core::ListSort;
+
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 using DB::CCeo_List_HeroesDAO;
 using DB::CCeo_List_HeroesPtr;

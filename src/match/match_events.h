@@ -11,16 +11,16 @@
 
 // --- The match flow ---
 
-class CEOMatchFinished : public GameEvent {};
-class CEOMatchPresentationClosed : public GameEvent {};
+class CEOMatchFinished : public core::GameEvent {};
+class CEOMatchPresentationClosed : public core::GameEvent {};
 
-class CEOSponsorChallengeEnableUIEvent : public GameEvent {
+class CEOSponsorChallengeEnableUIEvent : public core::GameEvent {
   public:
     explicit CEOSponsorChallengeEnableUIEvent(bool enableUI) : enable(enableUI) {}
     bool enable;
 };
 
-class CEOSponsorChallengeScoreEvent : public GameEvent {
+class CEOSponsorChallengeScoreEvent : public core::GameEvent {
   public:
     explicit CEOSponsorChallengeScoreEvent(DB::SponsorChallengeType challenge) : type(challenge) {}
     DB::SponsorChallengeType type;
@@ -28,7 +28,7 @@ class CEOSponsorChallengeScoreEvent : public GameEvent {
 
 // --- The draft ---
 
-class CEOMatchHeroSelectedEvent : public GameEvent {
+class CEOMatchHeroSelectedEvent : public core::GameEvent {
   public:
     CEOMatchHeroSelectedEvent(DB::CCeo_List_HeroesPtr selected, bool isMyTeam)
         : hero(std::move(selected)), myTeam(isMyTeam) {}
@@ -36,7 +36,7 @@ class CEOMatchHeroSelectedEvent : public GameEvent {
     bool myTeam;
 };
 
-class CEOMatchHeroTacticHoverEvent : public GameEvent {
+class CEOMatchHeroTacticHoverEvent : public core::GameEvent {
   public:
     CEOMatchHeroTacticHoverEvent(DB::CCeo_List_HeroesPtr hovered, bool isHoverIn, bool isFromMap,
                                  bool isHeroEnabled)
@@ -52,13 +52,13 @@ class CEOMatchHeroTacticHoverEvent : public GameEvent {
 
 // --- A turn ---
 
-class CEOMatchTurnPassedEvent : public GameEvent {
+class CEOMatchTurnPassedEvent : public core::GameEvent {
   public:
     explicit CEOMatchTurnPassedEvent(MatchRoundResultPtr round) : roundResult(std::move(round)) {}
     MatchRoundResultPtr roundResult;
 };
 
-class CEOMatchLaneAttackEvent : public GameEvent {
+class CEOMatchLaneAttackEvent : public core::GameEvent {
   public:
     CEOMatchLaneAttackEvent(bool clubAttacks, LaneFight attackedLane)
         : myTeam(clubAttacks), lane(attackedLane) {}
@@ -66,9 +66,9 @@ class CEOMatchLaneAttackEvent : public GameEvent {
     LaneFight lane;
 };
 
-class CEOMatchUITurnFinishedEvent : public GameEvent {};
+class CEOMatchUITurnFinishedEvent : public core::GameEvent {};
 
-class CEOMatchHeroSkillUsedEvent : public GameEvent {
+class CEOMatchHeroSkillUsedEvent : public core::GameEvent {
   public:
     CEOMatchHeroSkillUsedEvent(int hero, HeroSkillType skill, CEOMatchLogPhaseType turnPhase)
         : heroId(hero), skillType(skill), phase(turnPhase) {}
@@ -77,7 +77,7 @@ class CEOMatchHeroSkillUsedEvent : public GameEvent {
     CEOMatchLogPhaseType phase;
 };
 
-class CEOMatchTacticSkillUsedEvent : public GameEvent {
+class CEOMatchTacticSkillUsedEvent : public core::GameEvent {
   public:
     CEOMatchTacticSkillUsedEvent(int team, TacticSkillType skill, CEOMatchLogPhaseType turnPhase,
                                  bool activeNextTurn, bool usedUp)
@@ -93,13 +93,13 @@ class CEOMatchTacticSkillUsedEvent : public GameEvent {
     bool hasBeenUsedUp;
 };
 
-class CEOMatchRefreshIACommands : public GameEvent {};
-class CEOMatchRefreshPlayerCommands : public GameEvent {};
-class CEOMatchStatsRecalculedEvent : public GameEvent {};
+class CEOMatchRefreshIACommands : public core::GameEvent {};
+class CEOMatchRefreshPlayerCommands : public core::GameEvent {};
+class CEOMatchStatsRecalculedEvent : public core::GameEvent {};
 
 // --- The match log; the view shows each entry at its phase of the turn ---
 
-class CEOMatchLogEvent : public GameEvent {
+class CEOMatchLogEvent : public core::GameEvent {
   public:
     CEOMatchLogPhaseType phase = CEOMatchLogPhaseType::INICIATIVE_RESULT;
 

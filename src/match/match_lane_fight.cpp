@@ -15,6 +15,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+using core::GameMode_EventManager;
+
 using DB::SponsorChallengeType;
 using DB::truncToInt;
 

@@ -14,6 +14,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+using core::GameMode_EventManager;
+
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/core/input_axes.h"
 #include "engine/core/sorting_layers.h"
 
+using core::SceneHandle;
+
 namespace {
 
 using assets::InputAxisHandle;

@@ -15,7 +15,7 @@ class ShippedTexts {
   public:
     // Reads the table from the resources root currently set.
     void load() {
-        auto text = engine::Resources::loadText(LocaleManager::kTableResource);
+        auto text = engine::Resources::loadText(core::LocaleManager::kTableResource);
         ASSERT_TRUE(text);
         size_t start = 0;
         while (start < text->size()) {

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/time/schedule_manager.h"
-#include "data/league/tables.h"
-#include "data/store/dao.h"
-#include "league/kyn_tournament_generator.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/team_data.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
 #include "data/league/profiles.h"
+#include "data/league/tables.h"
 #include "data/league/teams.h"
+#include "data/store/dao.h"
+#include "league/kyn_tournament_generator.h"
 
 namespace league_world {
 
@@ -131,10 +131,10 @@ inline DB::Ckyn_league_match_dataPtr earliestUndecided() {
 
 // Plays the current season out match day by match day: an hour after each day's matches the
 // due computer matches are decided, then the club's match of the day by coin toss.
-inline void playSeason(ScheduleManager& clock) {
+inline void playSeason(core::ScheduleManager& clock) {
     auto& generator = KYNTournamentGenerator::Instance();
     while (auto next = earliestUndecided()) {
-        clock.setCurrentDate(ScheduleManager::GetTimeToDate(next->date).addHours(1));
+        clock.setCurrentDate(core::ScheduleManager::GetTimeToDate(next->date).addHours(1));
         generator.resolveMatches();
         float now = clock.GetTime();
         while (auto mine = DB::Ckyn_league_dataDAO::getMyNextMatch()) {

@@ -7,6 +7,14 @@
 #include "league/module_kyn_manager.h"
 #include "season_fixture.h"
 
+using core::CalendarDate;
+using core::CalendarDatePtr;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::GameDate;
+using core::GameMode_EventManager;
+using core::ScheduleManager;
+
 using namespace DB;
 
 class ModuleKYNManagerTest : public SeasonTest {

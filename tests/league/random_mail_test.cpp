@@ -14,6 +14,14 @@
 #include "data/league/mail_fixture.h"
 #include "league/ceo_random_mail_generator.h"
 
+using club::CEOCookieType;
+using club::CEOQueueCookieEvent;
+using club::FinancesType;
+using core::CalendarDatePtr;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::LocaleManager;
+
 using namespace DB;
 
 class RandomMailTest : public MailTest {

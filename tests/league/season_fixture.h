@@ -9,10 +9,10 @@
 
 #include "data/club/condition_chances.h"
 #include "data/club/experience.h"
+#include "data/league/competitions.h"
 #include "data/league/league_fixture.h"
 #include "league/league_ports.h"
 #include "league_world.h"
-#include "data/league/competitions.h"
 
 class SeasonClubStandIn : public league::SeasonClubPort {
   public:
@@ -59,7 +59,7 @@ class SeasonTest : public LeagueTest {
         if (clubTeam != 0) club->teamId = clubTeam;
     }
 
-    void setNow(double days) { clock->setCurrentDate(GameDate::startDate().addDays(days)); }
+    void setNow(double days) { clock->setCurrentDate(core::GameDate::startDate().addDays(days)); }
 
     static DB::Ckyn_league_dataPtr leagueOf(const std::string& division, int edition = 1) {
         for (const auto& league : DB::DAO::kyn_league_data->fillByedition(edition))
@@ -74,6 +74,6 @@ class SeasonTest : public LeagueTest {
     }
 
     std::shared_ptr<SeasonClubStandIn> season;
-    ScheduleManager* clock = nullptr;
+    core::ScheduleManager* clock = nullptr;
     KYNTournamentGenerator& generator = KYNTournamentGenerator::Instance();
 };

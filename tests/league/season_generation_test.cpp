@@ -10,6 +10,10 @@
 #include "league/kyn_tournament_info.h"
 #include "season_fixture.h"
 
+using core::CalendarDateType;
+using core::GameDate;
+using core::ScheduleManager;
+
 using namespace DB;
 
 namespace {

@@ -7,6 +7,11 @@
 #include "data/league/competitions.h"
 #include "match/match_fixture.h"
 
+using core::BaseEventPtr;
+using core::IAnalyticsClient;
+using core::MyAnalytics;
+using house::GamerStatusInfo;
+
 namespace {
 
 using Calls = std::vector<std::string>;

@@ -4,6 +4,9 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_fixture.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace {
 
 TEST_F(MatchTest, KillChanceAndBaseDamageFollowTheRatioWithinTheirBounds) {

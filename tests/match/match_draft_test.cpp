@@ -8,6 +8,8 @@
 #include "match/kyn_match_heroes_pre_selection.h"
 #include "match/match_fixture.h"
 
+using core::GameMode_EventManager;
+
 namespace {
 
 class DraftTest : public MatchTest {

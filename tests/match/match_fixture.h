@@ -142,7 +142,7 @@ class MatchTest : public LeagueTest {
 
     void SetUp() override {
         LeagueTest::SetUp();
-        CurrentGameType::set(GameType::CEO_MATCH);
+        core::CurrentGameType::set(core::GameType::CEO_MATCH);
         matchClub = std::make_shared<MatchClubStandIn>();
         preparation = std::make_shared<PreparationStandIn>();
         matchResult = std::make_shared<MatchResultStandIn>(matchClub->calls);

@@ -6,6 +6,9 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_fixture.h"
 
+using core::CalendarDateType;
+using core::ScheduleManager;
+
 namespace {
 
 class NextMatchInfoTest : public MatchTest {

@@ -5,6 +5,8 @@
 #include "match/kyn_sponsor_challenges_manager.h"
 #include "match/match_fixture.h"
 
+using club::GameMode_CEO;
+
 namespace {
 
 using DB::SponsorChallengeType;

@@ -12,22 +12,23 @@
 
 // Loads the scene and steps frames until its game mode has loaded; its data manager, or none
 // when it did not load within `maxFrames`.
-inline GameMode_DataManager* startRunningGame(int maxFrames = 600) {
+inline core::GameMode_DataManager* startRunningGame(int maxFrames = 600) {
     engine::Runtime& rt = engine::Runtime::get();
-    rt.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
-                      ScheduleManager::buildPersistentObject);
+    rt.registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
+                      core::ScheduleManager::buildPersistentObject);
     rt.registerPrefab("RunningGameMode", [](engine::GameObject& o) {
-        o.addComponent<GameMode_Base>();
-        o.addComponent<GameMode_DataManager>();
-        o.addComponent<GameMode_EventManager>();
+        o.addComponent<core::GameMode_Base>();
+        o.addComponent<core::GameMode_DataManager>();
+        o.addComponent<core::GameMode_EventManager>();
     });
     rt.registerScene("RunningGame", [](engine::Scene&) {
-        auto* info = engine::GameObject::create("World_Info")->addComponent<World_Info_GameMode>();
+        auto* info =
+            engine::GameObject::create("World_Info")->addComponent<core::World_Info_GameMode>();
         info->gameModeAsset = "RunningGameMode";
     });
     rt.loadScene("RunningGame");
     for (int i = 0; i < maxFrames; ++i) {
-        GameMode_Base* mode = GM::Get();
+        core::GameMode_Base* mode = core::GM::Get();
         if (mode && mode->GameLoaded()) return mode->DataManager();
         rt.frame();
     }

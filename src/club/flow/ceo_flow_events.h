@@ -5,8 +5,10 @@
 #include "core/state/base_event.h"
 #include "ui/framework/gui_type.h"
 
+namespace club {
+
 // Asks the club flow to open a team-member screen for a gamer.
-class CEOShowTMGUIEvent : public BaseEvent {
+class CEOShowTMGUIEvent : public core::BaseEvent {
   public:
     CEOShowTMGUIEvent(GUIType guiType, int gamerId, GUIType returnGuiType, bool hasHud)
         : guiType(guiType), gamerId(gamerId), returnGuiType(returnGuiType), hasHud(hasHud) {}
@@ -15,3 +17,5 @@ class CEOShowTMGUIEvent : public BaseEvent {
     GUIType returnGuiType;
     bool hasHud;
 };
+
+}  // namespace club

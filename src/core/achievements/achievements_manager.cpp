@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 
+namespace core {
+
 namespace {
 
 std::unique_ptr<IAchievementService>& serviceSlot() {
@@ -76,3 +78,5 @@ IAchievementService& AchievementsManager::service() {
 void AchievementsManager::resetForTesting() {
     serviceSlot().reset();
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // A platform's achievement service: receives achievement ids.
 class IAchievementService {
   public:
@@ -43,3 +45,5 @@ class MobileAchievementsManager {
   public:
     static bool UnlockAchievement(const std::string&) { return false; }
 };
+
+}  // namespace core

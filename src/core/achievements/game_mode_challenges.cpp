@@ -8,6 +8,8 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace {
 
 DB::CList_Challenges_MarvekDAO* catalogue() {
@@ -90,3 +92,5 @@ void GameMode_Challenges::checkHouseChallenges(const DB::CCeo_List_HousesTeams* 
     if (id == 4) CompleteChallenge(list->ACH_MOVE_MANSION);
     if (id == 5) CompleteChallenge(list->ACH_MOVE_SPACE_MANSION);
 }
+
+}  // namespace core

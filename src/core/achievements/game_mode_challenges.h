@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace core {
+
 // The catalogue's challenges; a value's name is its achievement id.
 VANTARO_ENUM(ChallengeType, int, ACH_WELCOME = 0, ACH_BRONZE_CHAMPIONSHIP, ACH_SILVER_CHAMPIONSHIP,
              ACH_GOLD_CHAMPIONSHIP, ACH_PLATINUM_CHAMPIONSHIP, ACH_DIAMOND_CHAMPIONSHIP,
@@ -54,3 +56,5 @@ class GameMode_Challenges : public engine::Component {
     // Completes the challenge when its threshold is reached.
     void checkThreshold(const DB::CList_Challenges_MarvekPtr& challenge, int amount);
 };
+
+}  // namespace core

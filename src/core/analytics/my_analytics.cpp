@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
+namespace core {
+
 namespace {
 
 std::unique_ptr<IAnalyticsClient>& clientSlot() {
@@ -225,3 +227,5 @@ void MyAnalytics::LogMoneyEvent() {
              std::to_string(ScheduleManager::Instance->getWeekNumber()),
          money);
 }
+
+}  // namespace core

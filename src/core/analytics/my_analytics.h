@@ -10,6 +10,8 @@
 #include "core/util/enum_util.h"
 #include "engine/core/object.h"
 
+namespace core {
+
 // The actions the game reports; each has one fixed text (see MyAnalytics::TagEvents).
 VANTARO_ENUM(AnalyticsActionTags, int, C_CREATOR = 0, CHARACTER_CREATED_BOY = 1,
              CHARACTER_CREATED_GIRL = 2, PRO_TEAM_SELECTED = 3, CREATOR_SHOW_PANEL = 4,
@@ -92,3 +94,5 @@ class MyAnalytics : public engine::Component {
     // Forgets the flag, the client and the hooks (tests).
     static void resetForTesting();
 };
+
+}  // namespace core

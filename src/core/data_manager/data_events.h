@@ -2,6 +2,8 @@
 
 #include "core/events/game_event.h"
 
+namespace core {
+
 // The club's money changed by `amount` (the data manager adds its whole part).
 class DataMoneyChangedEvent : public GameEvent {
   public:
@@ -55,3 +57,5 @@ class ChangeChallengeExperienceEvent : public GameEvent {
     int xp;
     ScreenRect origin;
 };
+
+}  // namespace core

@@ -22,6 +22,8 @@
 #include "data/world/init_characters.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace {
 
 // Truncation towards zero that never overflows (NaN gives 0).
@@ -408,3 +410,5 @@ bool GameMode_DataManager::checkResetHistoryTime() {
     write(houseRow, static_cast<float>(house));
     return true;
 }
+
+}  // namespace core

@@ -23,6 +23,8 @@ class CCeo_List_Init_Character_Bio;
 class CCeo_Sponsor_State;
 }  // namespace DB
 
+namespace core {
+
 // Who waits outside the club's house.
 VANTARO_ENUM(CEOPeopleWaitingType, int, NONE = 0, NEGOTIATION = 1, SPECIAL_CHARACTERS = 2);
 
@@ -247,3 +249,5 @@ class GameMode_DataManager : public engine::Component {
         ceo_team_confidence, ceo_match_bonus_experience, ceo_scouting_points, ceo_rival_iniciative,
         ceo_current_competition, ceo_captain_change_date;
 };
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace K = DB::SheetKey;
 
 namespace {
@@ -348,3 +350,5 @@ int GameMode_DataManager::GetPlayerSnacksCount() const {
         count += truncated(row);
     return count;
 }
+
+}  // namespace core

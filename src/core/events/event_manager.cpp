@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace {
 
 size_t mix(size_t seed, size_t value) {
@@ -131,3 +133,5 @@ void GameMode_EventManager::removeAll() {
     delegates_.clear();
     delegateLookup_.clear();
 }
+
+}  // namespace core

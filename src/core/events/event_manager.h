@@ -14,6 +14,8 @@
 #include "core/events/game_event.h"
 #include "engine/core/object.h"
 
+namespace core {
+
 // The game's publish-and-subscribe bus: a component of the scene's game-mode object. Events
 // are delivered at once, on the caller's thread, to the listeners of the event's exact class
 // (never those of a base class), in the order of registration.
@@ -203,3 +205,5 @@ class GameMode_EventManager : public engine::Component {
     std::unordered_map<std::type_index, ListPtr> delegates_;
     std::unordered_map<Key, EntryPtr, KeyHash> delegateLookup_;
 };
+
+}  // namespace core

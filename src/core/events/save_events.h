@@ -4,6 +4,8 @@
 
 #include "core/events/game_event.h"
 
+namespace core {
+
 // The game is reset (a new game or a reload): the spawner, the NPC relations and the league's
 // idle-after-match mark start over.
 class GameResetEvent : public GameEvent {};
@@ -13,3 +15,5 @@ class SceneLoadResetEvent : public GameEvent {};
 
 // A new club game starts: the club creation's extras start over.
 class ClubCreationStartedEvent : public GameEvent {};
+
+}  // namespace core

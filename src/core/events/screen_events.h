@@ -5,6 +5,8 @@
 #include "core/events/game_event.h"
 #include "ui/framework/gui_type.h"
 
+namespace core {
+
 // A screen ran its open sequence.
 class ShowScreenEvent : public GameEvent {
   public:
@@ -27,3 +29,5 @@ class UnlockCameraEvent : public GameEvent {};
 
 // The graphics options were applied: canvases recompute their scale.
 class GraphicUISizeChangeEvent : public GameEvent {};
+
+}  // namespace core

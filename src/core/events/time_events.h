@@ -6,6 +6,8 @@
 #include "core/time/calendar_date.h"
 #include "core/time/game_date.h"
 
+namespace core {
+
 // One clock tick or hard jump has been applied; `dateTime` is the new current date.
 class TimeTickEvent : public GameEvent {
   public:
@@ -77,3 +79,5 @@ class GameSpeedChanged : public GameEvent {
     float multiplier;
     bool isFastSpeed;
 };
+
+}  // namespace core

@@ -19,6 +19,8 @@
 #include "house/game_prop_base.h"
 #include "view/outline_object.h"
 
+namespace core {
+
 GameMode_Base* GameMode_Base::Get() {
     return m_instance.get();
 }
@@ -100,9 +102,9 @@ engine::Routine GameMode_Base::InitializeAll() {
 
 engine::Routine GameMode_Base::InitializeSceneObjects() {
     auto& runtime = engine::Runtime::get();
-    auto props = runtime.findObjectsOfType<GamePropBase>();
+    auto props = runtime.findObjectsOfType<house::GamePropBase>();
     m_gameProps.clear();
-    for (GamePropBase* prop : props) {
+    for (house::GamePropBase* prop : props) {
         RegisterGameProp(prop);
         prop->Init();
     }
@@ -128,13 +130,13 @@ void GameMode_Base::onDestroy() {
     corePorts().input().CleanRegisters();
 }
 
-void GameMode_Base::RegisterGameProp(GamePropBase* prop) {
+void GameMode_Base::RegisterGameProp(house::GamePropBase* prop) {
     if (!prop) return;
     if (std::find(m_gameProps.begin(), m_gameProps.end(), prop) == m_gameProps.end())
         m_gameProps.push_back(prop);
 }
 
-void GameMode_Base::UnRegisterGameProp(GamePropBase* prop) {
+void GameMode_Base::UnRegisterGameProp(house::GamePropBase* prop) {
     std::erase(m_gameProps, prop);
 }
 
@@ -167,7 +169,7 @@ void GameMode_Base::PauseGame() {
 
 void GameMode_Base::UnPauseGame() {
     engine::Time::setTimeScale(1);
-    GameMode_EventManager::TriggerEvent(CEOGameUnpausedEvent());
+    GameMode_EventManager::TriggerEvent(club::CEOGameUnpausedEvent());
 }
 
 void GameMode_Base::PauseGamePlayButton() {
@@ -189,3 +191,5 @@ GameMode_DataManager* DM::Get() {
     if (!manager) engine::Log::error("Failed to access DataManager");
     return manager;
 }
+
+}  // namespace core

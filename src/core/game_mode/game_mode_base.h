@@ -5,19 +5,31 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace core {
+
 class World_Info_GameMode;
 class GameMode_DataManager;
 class GameMode_EventManager;
 class GameMode_Challenges;
 class GameMode_CameraManager;
 class GameMode_SpawnerManager;
+
+}  // namespace core
 class GameMode_GUIManager;
+namespace core {
+
 class GameMode_GameOver;
 class GameMode_Cheats;
 class GameMode_MatchCheats;
 class PlayerControllerBase;
+
+}  // namespace core
+namespace house {
 class GamePropBase;
+}  // namespace house
 class OutlineObject;
+namespace core {
+
 class ModuleBase;
 
 // The component that makes its object the game's current mode: it finds the managers beside it,
@@ -48,7 +60,7 @@ class GameMode_Base : public engine::Component {
     GameMode_GameOver* GameOver() const { return m_gameOver; }
     GameMode_Cheats* Cheats() const { return m_cheats; }
     GameMode_MatchCheats* MatchCheats() const { return m_matchCheats; }
-    const std::vector<GamePropBase*>& GameProps() const { return m_gameProps; }
+    const std::vector<house::GamePropBase*>& GameProps() const { return m_gameProps; }
     const std::vector<ModuleBase*>& Modules() const { return m_Modules; }
     const std::vector<OutlineObject*>& Outlines() const { return m_outlines; }
     bool ObjectsLoaded() const { return m_objectsLoaded; }
@@ -59,8 +71,8 @@ class GameMode_Base : public engine::Component {
     // The scene's world information that started this mode.
     World_Info_GameMode* worldInfoParent = nullptr;
 
-    void RegisterGameProp(GamePropBase* prop);
-    void UnRegisterGameProp(GamePropBase* prop);
+    void RegisterGameProp(house::GamePropBase* prop);
+    void UnRegisterGameProp(house::GamePropBase* prop);
     void RegisterOutline(OutlineObject* outline);
     void UnRegisterOutline(OutlineObject* outline);
 
@@ -92,7 +104,7 @@ class GameMode_Base : public engine::Component {
     GameMode_GameOver* m_gameOver = nullptr;
     GameMode_Cheats* m_cheats = nullptr;
     GameMode_MatchCheats* m_matchCheats = nullptr;
-    std::vector<GamePropBase*> m_gameProps;
+    std::vector<house::GamePropBase*> m_gameProps;
     std::vector<ModuleBase*> m_Modules;
     std::vector<OutlineObject*> m_outlines;
     bool m_gameLoaded = false;
@@ -109,19 +121,27 @@ class GM {
     static GameMode_Base* Get() { return GameMode_Base::Get(); }
 };
 
+}  // namespace core
+
+namespace club {
 class GameMode_CEO;
+}  // namespace club
+namespace club {
 class GameMode_CEOTournament;
+}  // namespace club
+
+namespace core {
 
 // The current game mode when it is the club mode (or derived from it), else none.
 class GMCEO {
   public:
-    static GameMode_CEO* Get();
+    static club::GameMode_CEO* Get();
 };
 
 // The current game mode when it is the club tournament mode, else none.
 class GMCEOTournament {
   public:
-    static GameMode_CEOTournament* Get();
+    static club::GameMode_CEOTournament* Get();
 };
 
 // The current game mode's data manager; logs "Failed to access DataManager" when there is none.
@@ -129,3 +149,5 @@ class DM {
   public:
     static GameMode_DataManager* Get();
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+namespace core {
+
 namespace {
 
 engine::Routine markWhenDone(engine::Routine routine, std::shared_ptr<bool> done) {
@@ -24,3 +26,5 @@ engine::Routine RunAndWait(engine::Component* owner, engine::Routine routine) {
     };
     co_await engine::until(finished);
 }
+
+}  // namespace core

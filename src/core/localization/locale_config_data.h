@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // Configuration kept beside the language table: translation sources by version and mark-up
 // tag conversions. Nothing reads it at run time.
 struct LocaleData {
@@ -31,3 +33,5 @@ struct LocaleConfigData {
     std::vector<CustomTag> CustomTags;
     std::vector<CustomSingleTag> CustomSingleTags;
 };
+
+}  // namespace core

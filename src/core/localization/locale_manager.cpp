@@ -17,6 +17,8 @@
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
 
+namespace core {
+
 namespace {
 
 using locale_text::lower;
@@ -409,3 +411,5 @@ std::string LocaleManager::nameVar(std::string_view which, std::string_view var)
     }
     return "//Unknown: " + std::string(var) + "//";
 }
+
+}  // namespace core

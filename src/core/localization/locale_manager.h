@@ -13,6 +13,8 @@
 #include "core/localization/locale_labels.h"
 #include "core/time/game_date.h"
 
+namespace core {
+
 // The game's localisation: texts by key from the language table "locales/locales" (English
 // under the chosen language), placeholders, and the locale's number, money, time and date forms.
 // All state is class-wide.
@@ -100,3 +102,5 @@ class LocaleManager {
     static void readLocaleSettings();
     static void clampLocaleSettings();
 };
+
+}  // namespace core

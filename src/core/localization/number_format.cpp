@@ -7,6 +7,8 @@
 
 #include "core/localization/locale_manager.h"
 
+namespace core {
+
 namespace {
 
 // Puts the thousands separator between groups of three, walking from the right; never right
@@ -151,3 +153,5 @@ std::string LocaleManager::formatCustomVarNumber(float value, std::string_view f
     if (form == "d") return "**decide how to format dates**";
     return {};
 }
+
+}  // namespace core

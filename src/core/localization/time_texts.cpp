@@ -8,6 +8,8 @@
 
 #include "core/localization/locale_manager.h"
 
+namespace core {
+
 namespace {
 
 struct DurationParts {
@@ -173,3 +175,5 @@ std::string LocaleManager::formatDate(float current_date, std::string_view forma
     if (format == "default") return monthName(date.month()) + " " + weekDayName(date.day());
     return applyPattern(date, format);
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+namespace core {
+
 namespace {
 
 // The name group of the country, or none for no country.
@@ -88,3 +90,5 @@ int GamerGenerator::GenerateRandomMatchKills() {
 int GamerGenerator::GenerateRandomMatchDeaths() {
     return engine::Random::Range(0, 6);
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "data/world/world_ports.h"
 #include "engine/core/object.h"
 
+namespace core {
+
 class GamerGenerator : public engine::Component {
   public:
     // The kept generator, else one in the scene, else a new "GamerGenerator" object.
@@ -53,3 +55,5 @@ class GamerGeneratorNames : public DB::PeopleNamesPort {
         return GamerGenerator::Instance().GenerateRandomSurname(countryId);
     }
 };
+
+}  // namespace core

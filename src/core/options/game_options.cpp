@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 
+namespace core {
+
 namespace {
 
 using nlohmann::json;
@@ -209,3 +211,5 @@ void GameOptions::UpdateGeneralValues() {
 void GameOptions::resetForTesting() {
     data.reset();
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace core {
+
 // The player's options for the whole process (sound, graphics, language, favourite team),
 // kept as one JSON record under the preference key "optionFile". Class-wide, no instances.
 class GameOptions {
@@ -73,3 +75,5 @@ class GameOptions {
     static OptionFile& record();
     static inline std::optional<OptionFile> data;
 };
+
+}  // namespace core

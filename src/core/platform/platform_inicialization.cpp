@@ -4,6 +4,8 @@
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
 
+namespace core {
+
 void PlatformInicialization::EnableContent(bool enable) {
     for (auto& content : m_Content)
         if (content) content->setActive(true);
@@ -47,3 +49,5 @@ std::string Platforms::GetGameLanguage() {
 void HideOnPlay::awake() {
     gameObject().setActive(false);
 }
+
+}  // namespace core

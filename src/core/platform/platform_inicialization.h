@@ -6,6 +6,8 @@
 
 #include "engine/core/object.h"
 
+namespace core {
+
 // Marks platform initialisers.
 class IPlatformInicializator {
   public:
@@ -72,3 +74,5 @@ class HideOnPlay : public ExposableComponent {
   private:
     bool _activatedInRuntime = false;
 };
+
+}  // namespace core

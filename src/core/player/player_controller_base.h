@@ -8,6 +8,8 @@
 #include "core/state/base_event.h"
 #include "engine/core/object.h"
 
+namespace core {
+
 class PlayerControllerBase : public engine::Component {
   public:
     // The derived controller's handling of actor events.
@@ -16,3 +18,5 @@ class PlayerControllerBase : public engine::Component {
     // The player's (the manager's) name: the data manager's player name.
     std::string GetPlayerName() const;
 };
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace {
 
 void notBuilt(const char* message) {
@@ -136,3 +138,5 @@ CorePorts& corePorts() {
     static CorePorts registry;
     return registry;
 }
+
+}  // namespace core

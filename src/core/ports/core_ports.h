@@ -17,6 +17,8 @@ class GameObject;
 }
 class GameMode_GUIManager;
 
+namespace core {
+
 // The input layer's registries and its Start (pause) button.
 class InputPort {
   public:
@@ -166,3 +168,5 @@ class CorePorts {
 };
 
 CorePorts& corePorts();
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 bool GameClockPort::running() {
     return static_cast<bool>(ScheduleManager::Instance);
 }
@@ -58,3 +60,5 @@ void SaveDataLoadPort::LoadGame(const std::string& path, std::function<void()> o
     else
         engine::Log::error("loadAndClean: there is no save-data manager");
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 
 #include "data/ports/table_ports.h"
 
+namespace core {
+
 class GameClockPort : public DB::ClockPort {
   public:
     bool running() override;
@@ -28,3 +30,5 @@ class SaveDataLoadPort : public DB::SaveLoadPort {
   public:
     void LoadGame(const std::string& path, std::function<void()> onDone) override;
 };
+
+}  // namespace core

@@ -22,6 +22,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 
+namespace core {
+
 namespace {
 
 struct SceneSettings {
@@ -84,10 +86,11 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
     runtime.registerPrefab(kGameModeCredits,
                            [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
-    runtime.registerPrefab(kGameModeCEO,
-                           [](engine::GameObject& o) { gameModeObject<GameMode_CEO>(o, true); });
-    runtime.registerPrefab(kGameModePhotocall,
-                           [](engine::GameObject& o) { gameModeObject<GameMode_CEO>(o, false); });
+    runtime.registerPrefab(
+        kGameModeCEO, [](engine::GameObject& o) { gameModeObject<club::GameMode_CEO>(o, true); });
+    runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
+        gameModeObject<club::GameMode_CEO>(o, false);
+    });
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);
     runtime.registerPrefab(kMobileInicialization,
@@ -125,3 +128,5 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
     for (const auto& [name, builder] : scenes)
         runtime.registerScene(name, builder);
 }
+
+}  // namespace core

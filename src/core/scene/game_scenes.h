@@ -4,6 +4,8 @@ namespace engine {
 class Runtime;
 }
 
+namespace core {
+
 // The scenes of the build, in build order, and the prefabs they create.
 class GameScenes {
   public:
@@ -18,3 +20,5 @@ class GameScenes {
     static void registerPrefabs(engine::Runtime& runtime);
     static void registerScenes(engine::Runtime& runtime);
 };
+
+}  // namespace core

@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+namespace core {
+
 namespace {
 
 // The scenes of this build by type.
@@ -199,3 +201,5 @@ void SceneLoaderDescarga::start() {
     engine::Runtime::get().unloadUnusedAssets();
     SceneLoader::LoadSceneDescarga();
 }
+
+}  // namespace core

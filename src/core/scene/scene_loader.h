@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 
+namespace core {
+
 // The class-wide scene switcher. Every change of scene goes through the loading scene, which
 // releases the assets no longer in use and then loads the target in the background.
 class SceneLoader {
@@ -55,3 +57,5 @@ class SceneLoaderDescarga : public engine::Component {
   public:
     void start() override;
 };
+
+}  // namespace core

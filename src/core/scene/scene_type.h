@@ -2,6 +2,8 @@
 
 #include "core/util/enum_util.h"
 
+namespace core {
+
 // The scenes the game knows by type; the scene loader maps those of this build to scene names.
 VANTARO_ENUM(SceneType, int, NONE = 0, CUSTOMIZE_MENU = 1, HOME = 2, MIKES_HOUSE = 3,
              GROCERY_STORE = 4, ESPORTS_BAR = 5, HIGH_SCHOOL = 6, MALL = 7, BURGER_DEN = 8,
@@ -12,3 +14,5 @@ VANTARO_ENUM(SceneType, int, NONE = 0, CUSTOMIZE_MENU = 1, HOME = 2, MIKES_HOUSE
              CEO_SELECT_TEAM = 26, CEO_CUSTOMIZE_MENU = 27, CEO_CINEMATICS = 28, CEO_MATCH = 29,
              CEO_MANAGER_START = 30, CEO_TOURNAMENT = 31, TOWN_POOL = 32, GYM = 33,
              CEO_PHOTOCALL_GAMERS = 34, CEO_LICENCED_NPC_GENERATOR = 35);
+
+}  // namespace core

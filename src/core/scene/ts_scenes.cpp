@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+namespace core {
+
 engine::AsyncOperationPtr SceneHandle::LoadAsync() const {
     return engine::Runtime::get().loadSceneAsync(buildIndex_, engine::LoadSceneMode::Single);
 }
@@ -17,3 +19,5 @@ const std::vector<SceneHandle>& TSScenes::all() {
     }();
     return handles;
 }
+
+}  // namespace core

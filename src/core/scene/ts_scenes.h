@@ -6,6 +6,8 @@
 
 #include "engine/core/scene.h"
 
+namespace core {
+
 // One scene of the build: its name and build index. Loading it replaces all loaded scenes.
 class SceneHandle {
   public:
@@ -66,3 +68,5 @@ class TSScenes {
     static const SceneHandle& Credits() { return all()[18]; }
     static const SceneHandle& PhotocallGeneration() { return all()[20]; }
 };
+
+}  // namespace core

@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
+namespace core {
+
 // --- Crowd ---
 
 int World_Info_CrowdSpawner::ScaleToQuality(int maxInstances, int quality) {
@@ -115,3 +117,5 @@ engine::Routine World_Info_GameMode::loadingRoutine() {
     if (current == SoundManager_Environment::None || current == SoundManager_Environment::Silence)
         sound->TransitionToEnvironment(sceneSoundInitialEnvironment, 0.5f);
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace core {
+
 class GameMode_Base;
 enum class ContextOptionType : int;
 
@@ -71,3 +73,5 @@ class World_Info_GameMode : public engine::Component {
     engine::Ref<GameMode_Base> m_gameModeBase;
     engine::RoutineHandle m_loading = 0;
 };
+
+}  // namespace core

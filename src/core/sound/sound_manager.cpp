@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 
+namespace core {
+
 SoundManager* SoundManager::Instance() {
     if (!s_instance) {
         auto* object = engine::GameObject::create("Code_SoundManager");
@@ -58,3 +60,5 @@ void SoundManager::SetMusicVolume(float level) {
 void SoundManager::SetSoundFXVolume(float level) {
     soundFXLevel_ = level;
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "core/util/enum_util.h"
 #include "engine/core/object.h"
 
+namespace core {
+
 // Mixer environments; each names one snapshot of the mixer.
 VANTARO_ENUM(SoundManager_Environment, int, None = 0, Default = 1, Silence = 2, PresentationCEO = 3,
              PresentationHouse = 4, Garage = 5, Match = 6, MusicSecondary = 7);
@@ -47,3 +49,5 @@ class SoundManager : public engine::Component {
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;
 };
+
+}  // namespace core

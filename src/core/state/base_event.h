@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace core {
+
 // Base of the actor events that an owner hands straight to its state machine (they never pass
 // through the bus). Concrete events derive from it and add their own fields.
 class BaseEvent {
@@ -25,3 +27,5 @@ class ClickedCloseEvent : public BaseEvent {
     explicit ClickedCloseEvent(bool ok) : ok(ok) {}
     bool ok;
 };
+
+}  // namespace core

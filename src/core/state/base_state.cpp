@@ -3,6 +3,8 @@
 #include "core/state/state_events.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 void BaseState::setLocked(bool locked) {
     m_locked = locked;
     StateLockedEvent e(locked);
@@ -12,3 +14,5 @@ void BaseState::setLocked(bool locked) {
 void BaseState::InjectValues(const BaseEventPtr&) {
     engine::Log::error("Tried to inject values but state did not implement the function");
 }
+
+}  // namespace core

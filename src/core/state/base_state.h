@@ -4,6 +4,8 @@
 
 #include "core/state/base_event.h"
 
+namespace core {
+
 // One state of an actor's state machine. The machine owns its states.
 class BaseState {
   public:
@@ -43,3 +45,5 @@ class BaseState {
   private:
     bool m_locked = false;
 };
+
+}  // namespace core

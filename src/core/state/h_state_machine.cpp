@@ -6,6 +6,8 @@
 
 #include "core/state/state_events.h"
 
+namespace core {
+
 namespace {
 
 const char* setInitialPrefix(HStateMachine::MachineType type) {
@@ -188,3 +190,5 @@ void HStateMachine::ManageEvent(const BaseEventPtr& e) {
     if (m_stateList.empty() || m_currentState.empty()) return;
     if (auto* s = GetState(m_currentState)) s->ManageEvent(e);
 }
+
+}  // namespace core

@@ -10,6 +10,8 @@
 #include "core/util/enum_util.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 // Why a change is asked for.
 VANTARO_ENUM(StateChangeReason, int, ACTION = 0, STORY_EVENT = 1, RANDOM_EVENT = 2);
 
@@ -84,3 +86,5 @@ class HStateMachine : public BaseState {
     // Lets a pending curtain handler notice that its machine is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "core/events/event_manager.h"
 #include "core/events/game_event.h"
 
+namespace core {
+
 // A state's lock flag was written.
 class StateLockedEvent : public GameEvent {
   public:
@@ -36,3 +38,5 @@ class TMChangeStateEvent : public GameEvent {
     std::string newState;
     bool hasArrived;
 };
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
+namespace core {
+
 CalendarDate::CalendarDate(GameDate date, CalendarDateType eventType, std::string extraId,
                            int duration)
     : date(date), eventType(eventType), extraId(std::move(extraId)), duration(duration) {}
@@ -35,3 +37,5 @@ void CalendarDate::Save() {
 void CalendarDate::Delete() {
     if (_db) DB::DAO::Calendar->Delete(_db);
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "core/util/enum_util.h"
 #include "data/store/calendar.h"
 
+namespace core {
+
 // Kinds of calendar entries; stored as their number in the Calendar table.
 VANTARO_ENUM(CalendarDateType, int32_t, FRIENDLY_MATCH = 0, BRASK_TOURNAMENT_MATCH = 1,
              BRASK_CREATE_TOURNAMENTS = 2, BRASK_GAMERS_PROGRESS = 3, BRASK_MY_MATCH_START = 4,
@@ -58,3 +60,5 @@ class CalendarDate {
     DB::CCalendarPtr _db;
 };
 using CalendarDatePtr = std::shared_ptr<CalendarDate>;
+
+}  // namespace core

@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace core {
+
 namespace {
 
 constexpr int kFirstFreeHour = 11;
@@ -214,3 +216,5 @@ int ScheduleManager::FindStartHourForTimeFrameInDay(int duration,
     return candidates[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
+
+}  // namespace core

@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 
+namespace core {
+
 namespace {
 
 // Days from 1970-01-01 to the civil date (proleptic Gregorian).
@@ -172,13 +174,15 @@ std::ostream& operator<<(std::ostream& os, const GameDate& date) {
     return os << date.toString();
 }
 
+}  // namespace core
+
 namespace GameTime {
 
-float fromDate(const GameDate& date, const GameDate& start) {
+float fromDate(const core::GameDate& date, const core::GameDate& start) {
     return static_cast<float>((date - start).totalDays());
 }
 
-GameDate toDate(float time, const GameDate& start) {
+core::GameDate toDate(float time, const core::GameDate& start) {
     return start.addDays(static_cast<double>(time));
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/util/enum_util.h"
 
+namespace core {
+
 // Week days as the platform numbers them.
 VANTARO_ENUM(DayOfWeek, int, Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
@@ -115,11 +117,18 @@ class GameDate {
 
 // Game time: a 32-bit float count of days since a start date (the clock's, which is the game's
 // start date in every mode). Computed in double precision, then stored as float.
+
+}  // namespace core
 namespace GameTime {
-float fromDate(const GameDate& date, const GameDate& start = GameDate::startDate());
+float fromDate(const core::GameDate& date,
+               const core::GameDate& start = core::GameDate::startDate());
 // The start plus that many days, to the nearest millisecond.
-GameDate toDate(float time, const GameDate& start = GameDate::startDate());
+core::GameDate toDate(float time, const core::GameDate& start = core::GameDate::startDate());
 }  // namespace GameTime
+
+namespace core {
 
 // For test output.
 std::ostream& operator<<(std::ostream& os, const GameDate& date);
+
+}  // namespace core

@@ -17,6 +17,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
+namespace core {
+
 namespace {
 
 constexpr const char* kTutorialObjectTag = "TUTORIAL_OBJECT";
@@ -375,3 +377,5 @@ std::string ScheduleManager::formatGeneralDate(const GameDate& date) {
 void TimeScaleSet::update() {
     engine::Time::setTimeScale(timeSpeed);
 }
+
+}  // namespace core

@@ -12,6 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace core {
+
 class SceneLoadedEvent;
 
 // The game clock, the only thing that moves game time, and the game calendar. One persistent
@@ -176,3 +178,5 @@ class TimeScaleSet : public engine::Component {
     float timeSpeed = 1;
     void update() override;
 };
+
+}  // namespace core

@@ -6,6 +6,8 @@
 
 #include "core/util/utils.h"
 
+namespace core {
+
 namespace {
 
 int channelByte(float channel) {
@@ -110,3 +112,5 @@ engine::Quat Extensions::RestoreFromSaveString(const engine::Quat& rotation,
     (void)rotation;
     return Utils::GetFromJson<engine::Quat>(text).value_or(engine::Quat::identity());
 }
+
+}  // namespace core

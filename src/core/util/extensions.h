@@ -12,6 +12,8 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+namespace core {
+
 // Helpers for scene objects, colours, week days, save texts of positions and shuffling.
 class Extensions {
   public:
@@ -84,3 +86,5 @@ class Extensions {
         return nullptr;
     }
 };
+
+}  // namespace core

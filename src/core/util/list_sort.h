@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace core {
+
 // The one in-place sort of lists by a comparison, so that ties come out in the order the game
 // expects. The comparison is three-way: negative when its first argument comes first, 0 for a
 // tie, positive when the second comes first (an int or a std::*_ordering).
@@ -149,3 +151,5 @@ class ListSort {
         }
     };
 };
+
+}  // namespace core

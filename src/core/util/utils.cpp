@@ -9,30 +9,30 @@
 
 namespace engine {
 
-void to_json(CompactJson& j, const Vec3& v) {
-    j = CompactJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+void to_json(core::CompactJson& j, const Vec3& v) {
+    j = core::CompactJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
 }
 
-void to_json(CompactJson& j, const Quat& q) {
-    j = CompactJson{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
+void to_json(core::CompactJson& j, const Quat& q) {
+    j = core::CompactJson{{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
 }
 
 namespace {
 // A missing member keeps its default; a member that is not a number is an error.
-void readMember(const CompactJson& j, const char* name, float& out) {
+void readMember(const core::CompactJson& j, const char* name, float& out) {
     if (auto it = j.find(name); it != j.end()) out = it->get<float>();
 }
 }  // namespace
 
-void from_json(const CompactJson& j, Vec3& v) {
-    if (!j.is_object()) throw CompactJson::type_error::create(302, "not an object", &j);
+void from_json(const core::CompactJson& j, Vec3& v) {
+    if (!j.is_object()) throw core::CompactJson::type_error::create(302, "not an object", &j);
     readMember(j, "x", v.x);
     readMember(j, "y", v.y);
     readMember(j, "z", v.z);
 }
 
-void from_json(const CompactJson& j, Quat& q) {
-    if (!j.is_object()) throw CompactJson::type_error::create(302, "not an object", &j);
+void from_json(const core::CompactJson& j, Quat& q) {
+    if (!j.is_object()) throw core::CompactJson::type_error::create(302, "not an object", &j);
     readMember(j, "x", q.x);
     readMember(j, "y", q.y);
     readMember(j, "z", q.z);
@@ -40,6 +40,8 @@ void from_json(const CompactJson& j, Quat& q) {
 }
 
 }  // namespace engine
+
+namespace core {
 
 std::string Utils::GetJsonFromClass(const engine::Vec3& value) {
     return CompactJson(value).dump();
@@ -97,3 +99,5 @@ engine::Routine Utils::DelayedFunction(std::function<void()> callback, float del
         co_await engine::endOfFrame();
     if (callback) callback();
 }
+
+}  // namespace core

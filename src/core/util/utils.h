@@ -15,17 +15,23 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 
+namespace core {
+
 // JSON with 32-bit float numbers and keys kept in insertion order: positions and rotations are
 // written with the shortest text that reads back to the same float ({"x":1.5,"y":0.0,"z":-2.0}).
 using CompactJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                          std::int64_t, std::uint64_t, float>;
 
+}  // namespace core
+
 namespace engine {
-void to_json(CompactJson& j, const Vec3& v);
-void from_json(const CompactJson& j, Vec3& v);
-void to_json(CompactJson& j, const Quat& q);
-void from_json(const CompactJson& j, Quat& q);
+void to_json(core::CompactJson& j, const Vec3& v);
+void from_json(const core::CompactJson& j, Vec3& v);
+void to_json(core::CompactJson& j, const Quat& q);
+void from_json(const core::CompactJson& j, Quat& q);
 }  // namespace engine
+
+namespace core {
 
 class Utils {
   public:
@@ -91,3 +97,5 @@ class Utils {
   private:
     static void warnBadJson(std::string_view text);
 };
+
+}  // namespace core

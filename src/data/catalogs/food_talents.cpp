@@ -11,6 +11,8 @@
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
+using core::ListSort;
+
 namespace DB {
 namespace {
 

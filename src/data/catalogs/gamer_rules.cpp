@@ -30,6 +30,14 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using club::CEOSkillPointUsedEvent;
+using core::CurrentGameType;
+using core::GameMode_EventManager;
+using core::GameType;
+using core::ListSort;
+
 namespace DB {
 
 namespace {

@@ -25,6 +25,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using core::Extensions;
+using core::GameMode_EventManager;
+using core::ListSort;
+
 namespace DB {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::ListSort;
+
 namespace DB {
 
 namespace {

@@ -18,10 +18,10 @@ template <class Row, class Chance>
 std::shared_ptr<Row> rowForThresholdDraw(const TableAccess<Row>& table, Chance Row::*chance,
                                          int r) {
     auto candidates = table.fillIf([&](const Row& row) { return row.*chance >= r; });
-    ListSort::sort(candidates,
-                   [chance](const std::shared_ptr<Row>& a, const std::shared_ptr<Row>& b) {
-                       return (*a).*chance - (*b).*chance;
-                   });
+    core::ListSort::sort(candidates,
+                         [chance](const std::shared_ptr<Row>& a, const std::shared_ptr<Row>& b) {
+                             return (*a).*chance - (*b).*chance;
+                         });
     return candidates.empty() ? nullptr : candidates.front();
 }
 

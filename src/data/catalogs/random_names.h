@@ -44,10 +44,10 @@ class HumanNameTable : public TableAccess<Row> {
                 if (pred(*row)) result.push_back(row);
         }
         if (isShuffle)
-            Extensions::Shuffle(result);
+            core::Extensions::Shuffle(result);
         else if (comp)
-            ListSort::sort(result,
-                           [&comp](const RowPtr& a, const RowPtr& b) { return comp(*a, *b); });
+            core::ListSort::sort(
+                result, [&comp](const RowPtr& a, const RowPtr& b) { return comp(*a, *b); });
         if (limit > 1 && static_cast<int>(result.size()) > limit)
             result.resize(static_cast<size_t>(limit));
         return result;

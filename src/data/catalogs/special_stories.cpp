@@ -11,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+
 namespace DB {
 namespace {
 

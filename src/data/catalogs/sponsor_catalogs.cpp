@@ -4,6 +4,8 @@
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
+using core::ListSort;
+
 namespace DB {
 
 TSResourceEntry CCeo_List_Sponsors_EventsDAO::GetEventSprite(

@@ -21,6 +21,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::GameDate;
+using core::ListSort;
+
 namespace DB {
 namespace {
 

@@ -17,6 +17,10 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
+using core::CurrentGameType;
+using core::GameType;
+using core::ListSort;
+
 namespace DB {
 
 // --- Tactic mastery ---

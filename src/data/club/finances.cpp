@@ -4,6 +4,8 @@
 
 #include "data/store/dao.h"
 
+using club::FinancesType;
+
 namespace DB {
 
 CCeo_FinancesPtr CCeo_FinancesDAO::SaveMovement(int teamId, FinancesType type, float amount,

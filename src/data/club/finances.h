@@ -36,7 +36,7 @@ class CCeo_FinancesDAO : public TableAccess<CCeo_Finances> {
 
     // Records one movement under the next id: the amount truncated toward zero, the balance the
     // money before it plus that amount.
-    static CCeo_FinancesPtr SaveMovement(int teamId, FinancesType type, float amount,
+    static CCeo_FinancesPtr SaveMovement(int teamId, club::FinancesType type, float amount,
                                          const std::string& relatedId, float moneyBefore,
                                          float time, bool processed);
     // Deletes every movement dated before `time` (the season's clean-up); returns how many.

@@ -20,6 +20,18 @@
 #include "engine/core/random.h"
 #include "house/house_types.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using club::CEOShowTMGUIEvent;
+using club::CEOTimerTask;
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::Extensions;
+using core::GameMode_EventManager;
+using core::LocaleLabels;
+using house::GamerStatusInfo;
+using house::WeeklyEventType;
+
 namespace DB {
 namespace {
 

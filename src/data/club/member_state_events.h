@@ -6,11 +6,11 @@
 #include "core/state/base_event.h"
 
 // A gamer's ban or injury was set or healed.
-class CEOBanInjuryStateEvent : public GameEvent {
+class CEOBanInjuryStateEvent : public core::GameEvent {
   public:
     explicit CEOBanInjuryStateEvent(int gamerId) : gamerId(gamerId) {}
     int gamerId;
 };
 
 // Moves a house member into its discussion state.
-class TMStartDiscussionEvent : public BaseEvent {};
+class TMStartDiscussionEvent : public core::BaseEvent {};

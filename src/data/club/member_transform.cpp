@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 
+using core::Utils;
+
 namespace DB {
 namespace {
 

@@ -82,7 +82,7 @@ class CCeo_List_Staff_SalariesDAO : public TableAccess<CCeo_List_Staff_Salaries>
     // that holds the truncated quality, interpolated and times one draw from 0.95 to 1.05;
     // without a band the truncated quality x 1000, undrawn. Then times (skillTotal + 100) / 100,
     // truncated.
-    static int GetStaffSalary(CEOStaffType type, float quality, float skillTotal);
+    static int GetStaffSalary(club::CEOStaffType type, float quality, float skillTotal);
 };
 
 // The typical staff qualities of a team within a skill-average band.
@@ -102,7 +102,7 @@ class CCeo_List_Staff_Average : public DAORow<CCeo_List_Staff_Average> {
     VANTARO_COLUMNS(VANTARO_COLUMNS_CCeo_List_Staff_Average)
 
     // The typical quality of that staff type in the band (50 for a type without a column).
-    int typicalQuality(CEOStaffType type) const;
+    int typicalQuality(club::CEOStaffType type) const;
 };
 using CCeo_List_Staff_AveragePtr = std::shared_ptr<CCeo_List_Staff_Average>;
 

@@ -7,6 +7,8 @@
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
+using core::GameDate;
+
 namespace DB {
 namespace {
 

@@ -49,7 +49,7 @@ class CCeo_Sponsor_EventDAO : public TableAccess<CCeo_Sponsor_Event> {
     static RowPtr getCurrentEvent();
     static bool isSponsorEventRightNow();
     // The events from `currentDate` to two calendar months later, both ends included.
-    static List GetMonthlyEvents(const GameDate& currentDate);
+    static List GetMonthlyEvents(const core::GameDate& currentDate);
     // Deletes every event row.
     static void clearAllSponsorEvents();
 };

@@ -5,6 +5,8 @@
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
+using club::CEOStaffType;
+
 namespace DB {
 
 CCeo_Staff_StatePtr CCeo_Staff_StateDAO::GetStaffFromTeam(int idTeam, CEOStaffType type) {

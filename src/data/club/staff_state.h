@@ -42,7 +42,7 @@ class CCeo_Staff_StateDAO : public TableAccess<CCeo_Staff_State> {
     }
 
     // The team's first employee whose type is exactly the kind's name, or none.
-    static CCeo_Staff_StatePtr GetStaffFromTeam(int idTeam, CEOStaffType type);
+    static CCeo_Staff_StatePtr GetStaffFromTeam(int idTeam, club::CEOStaffType type);
     // The club's amount of the bonus in percent: the bonus slot of the club's employee of the
     // bonus's kind; 0 without such an employee or slot.
     static float GetBonusAmount(CEOStaffBonus bonusType);

@@ -11,6 +11,9 @@
 #include "engine/core/random.h"
 #include "house/house_types.h"
 
+using core::ListSort;
+using house::GamerStatusInfo;
+
 namespace DB {
 namespace {
 

@@ -16,6 +16,12 @@
 #include "engine/core/random.h"
 #include "house/house_structure_events.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using core::GameMode_EventManager;
+using house::CEOStructureChangeStateEvent;
+using house::CEOStructureLevelUpEvent;
+
 namespace DB {
 namespace {
 

@@ -20,6 +20,15 @@
 #include "engine/core/log.h"
 #include "house/staff_events.h"
 
+using club::CEOCookieType;
+using club::CEOQueueCookieEvent;
+using club::CEOStaffType;
+using club::FinancesType;
+using core::GameMode_EventManager;
+using core::ListSort;
+using house::TMLeaveHomeEvent;
+using house::TMStopTeamTaskEvent;
+
 namespace DB {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
+using core::GameDate;
+
 namespace DB {
 namespace {
 

@@ -63,8 +63,8 @@ class CKYN_CalendarDAO : public TableAccess<CKYN_Calendar> {
 
     // The date of the earliest (latest) match of the club's first current league; none when
     // the club has no current league with a match.
-    static std::optional<GameDate> GetCurrentSeasonStartDate();
-    static std::optional<GameDate> GetCurrentSeasonEndDate();
+    static std::optional<core::GameDate> GetCurrentSeasonStartDate();
+    static std::optional<core::GameDate> GetCurrentSeasonEndDate();
     // (end - now) / (end - start) in days: 1 at the first match, 0 at the last, negative
     // after it; 0 without a current league or when both ends coincide.
     static double GetCurrentSeasonRestingTimePercentage();

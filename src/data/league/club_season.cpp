@@ -6,6 +6,8 @@
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 
+using core::GameDate;
+
 namespace DB::club_season {
 
 int clubTeamId() {

@@ -21,8 +21,8 @@ int clubTeamId();
 // The unfinished leagues in which the club has a standings row, in standings order.
 std::vector<std::shared_ptr<Ckyn_league_data>> myCurrentLeagues();
 // Date of the earliest and of the latest match of the first current league; none without one.
-std::optional<GameDate> seasonStartDate();
-std::optional<GameDate> seasonEndDate();
+std::optional<core::GameDate> seasonStartDate();
+std::optional<core::GameDate> seasonEndDate();
 // (end - now) / (end - start) in days, not clamped; 0 for a season whose ends coincide or
 // that cannot be found.
 double restingTimePercentage();

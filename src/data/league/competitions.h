@@ -123,7 +123,8 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     static MatchList getMyLastPlayedMatches(float days);
     // The club's matches in the window from the month date over that many days (end
     // excluded), and the unpaired slots of its current competitions in it, by date.
-    static MatchList getMonthlyMatchesFromMyLeagues(const GameDate& monthDate, float daysAmount);
+    static MatchList getMonthlyMatchesFromMyLeagues(const core::GameDate& monthDate,
+                                                    float daysAmount);
     // The competitions of the club's standings rows that are not eliminated.
     static std::vector<int> getMyCurrentLeagueIDs();
     // The club's earliest undecided match, overdue ones first; none without one.

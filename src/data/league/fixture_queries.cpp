@@ -13,6 +13,8 @@
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
+using core::GameDate;
+
 namespace DB {
 namespace {
 

@@ -9,6 +9,9 @@
 #include "data/store/dao.h"
 #include "data/store/player_history_sheet.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace DB::league_context {
 namespace {
 

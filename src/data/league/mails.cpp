@@ -20,6 +20,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::Extensions;
+using core::GameMode_EventManager;
+using core::LocaleLabels;
+
 namespace DB {
 namespace {
 

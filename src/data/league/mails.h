@@ -21,7 +21,7 @@ VANTARO_ENUM(CEOMailTemplateType, int, NORMAL_MAIL = 0, RANDOM_MAIL = 1, TEAM_RE
 VANTARO_ENUM(CEOMailResponseType, int, Button1 = 0, Button2 = 1);
 
 // A mail arrived in the inbox.
-class CEONewMailEvent : public GameEvent {};
+class CEONewMailEvent : public core::GameEvent {};
 
 namespace DB {
 

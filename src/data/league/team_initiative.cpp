@@ -6,6 +6,9 @@
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace DB {
 namespace {
 

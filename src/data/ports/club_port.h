@@ -41,14 +41,14 @@ class ClubMember {
     bool isInDiscussion();
 
     // Hands an actor event to the member's behaviour machine.
-    virtual void ManageEvent(const BaseEventPtr& e) = 0;
+    virtual void ManageEvent(const core::BaseEventPtr& e) = 0;
     // Enters a special mood unless the priority check refuses it.
     virtual void changeToSpecialMoodState(MoodState state, float value, bool checkForPriority,
                                           const std::string& locale, bool pendingOffice,
                                           bool stopTask) = 0;
     // Shows or removes an icon of the status bubble.
-    virtual void ShowWorldStatusInfo(GamerStatusInfo info) = 0;
-    virtual void RemoveStatusInfo(GamerStatusInfo info) = 0;
+    virtual void ShowWorldStatusInfo(house::GamerStatusInfo info) = 0;
+    virtual void RemoveStatusInfo(house::GamerStatusInfo info) = 0;
 
   private:
     CCeo_My_TeamMembers_StatePtr myState_;
@@ -58,9 +58,9 @@ class ClubMember {
 class ClubStaff {
   public:
     virtual ~ClubStaff() = default;
-    CEOStaffType staffType = CEOStaffType::None;
+    club::CEOStaffType staffType = club::CEOStaffType::None;
     // Hands an actor event to the staff member's behaviour machine.
-    virtual void ManageEvent(const BaseEventPtr& e) = 0;
+    virtual void ManageEvent(const core::BaseEventPtr& e) = 0;
 };
 
 // The club team of the club mode.
@@ -82,7 +82,7 @@ class ClubTeam {
     // The club's own league team row, or none.
     virtual std::shared_ptr<Ckyn_team_data> KynTeam() = 0;
     // The staff member of that type, or none.
-    virtual ClubStaff* GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) = 0;
+    virtual ClubStaff* GetStaffByType(club::CEOStaffType staffType, bool fetchTemporalStaff) = 0;
     // Adds the row's manager experience.
     virtual void AddCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>& row) = 0;
 };
@@ -95,7 +95,7 @@ class ClubPort {
     // The day timer switches back to the task of the selected preset; nothing without a timer.
     virtual void restoreTeamPressetTask() = 0;
     // Records one money movement of the club; nothing without the finances.
-    virtual void ProcesarMovimientoDeDinero(FinancesType type, float amount,
+    virtual void ProcesarMovimientoDeDinero(club::FinancesType type, float amount,
                                             const std::string& related_id, bool setProcessed,
                                             bool checkTutorialHistoryBlock) = 0;
 };
@@ -104,8 +104,9 @@ class NotBuiltClubPort : public ClubPort {
   public:
     ClubTeam* team() override;
     void restoreTeamPressetTask() override;
-    void ProcesarMovimientoDeDinero(FinancesType type, float amount, const std::string& related_id,
-                                    bool setProcessed, bool checkTutorialHistoryBlock) override;
+    void ProcesarMovimientoDeDinero(club::FinancesType type, float amount,
+                                    const std::string& related_id, bool setProcessed,
+                                    bool checkTutorialHistoryBlock) override;
 };
 
 }  // namespace DB

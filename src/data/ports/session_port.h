@@ -20,7 +20,7 @@ class SessionPort {
     virtual bool CompleteChallenge(const std::shared_ptr<CList_Challenges_Marvek>& challenge,
                                    bool clubModeOnly) = 0;
     // Hands an actor event to the game mode's player controller; false without one.
-    virtual bool playerManageEvent(const BaseEventPtr& e) = 0;
+    virtual bool playerManageEvent(const core::BaseEventPtr& e) = 0;
     // The player's (the manager's) name; empty without a player.
     virtual std::string GetPlayerName() = 0;
     // The club's team id as the data manager keeps it; none without a data manager.
@@ -34,7 +34,7 @@ class NotBuiltSessionPort : public SessionPort {
   public:
     bool CompleteChallenge(const std::shared_ptr<CList_Challenges_Marvek>& challenge,
                            bool clubModeOnly) override;
-    bool playerManageEvent(const BaseEventPtr& e) override;
+    bool playerManageEvent(const core::BaseEventPtr& e) override;
     std::string GetPlayerName() override;
     std::optional<int> getCEOTeamId() override;
     std::string ActualSceneName() override;

@@ -4,6 +4,14 @@
 
 #include "engine/core/log.h"
 
+using club::FinancesType;
+using core::BaseEventPtr;
+using core::CalendarDate;
+using core::CalendarDatePtr;
+using core::CalendarDateType;
+using core::GameDate;
+using core::LocaleLabels;
+
 namespace DB {
 namespace {
 

@@ -13,13 +13,13 @@ class TextPort {
   public:
     virtual ~TextPort() = default;
     virtual std::string getLiteral(std::string_view key) = 0;
-    virtual std::string getLiteral(std::string_view key, const LocaleLabels& labels) = 0;
+    virtual std::string getLiteral(std::string_view key, const core::LocaleLabels& labels) = 0;
 };
 
 class NotBuiltTextPort : public TextPort {
   public:
     std::string getLiteral(std::string_view key) override;
-    std::string getLiteral(std::string_view key, const LocaleLabels& labels) override;
+    std::string getLiteral(std::string_view key, const core::LocaleLabels& labels) override;
 };
 
 }  // namespace DB

@@ -14,6 +14,10 @@
 #include "engine/core/runtime.h"
 #include "engine/render/image_codec.h"
 
+using core::CurrentGameType;
+using core::GameType;
+using core::gameTypeName;
+
 namespace DB {
 namespace fs = std::filesystem;
 namespace {

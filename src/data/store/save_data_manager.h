@@ -27,7 +27,7 @@ class ISaveDataManager {
     virtual std::string GetSaveDataPath() = 0;
     virtual std::string GetAutoSaveDataPath() = 0;
     virtual std::string GetSaveDataPath(const std::string& gameID) = 0;
-    virtual std::string GetAutoSaveDataPath(GameType gameType) = 0;
+    virtual std::string GetAutoSaveDataPath(core::GameType gameType) = 0;
     virtual std::string GetCheckpointGameOverSavePath(const std::string& gameID) = 0;
     virtual std::string GetEndGamePath(const std::string& gameID) = 0;
     virtual std::string GetModsPath() = 0;
@@ -73,7 +73,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     std::string GetSaveDataPath() override;
     std::string GetAutoSaveDataPath() override;
     std::string GetSaveDataPath(const std::string& gameID) override;
-    std::string GetAutoSaveDataPath(GameType gameType) override;
+    std::string GetAutoSaveDataPath(core::GameType gameType) override;
     std::string GetCheckpointGameOverSavePath(const std::string& gameID) override;
     std::string GetEndGamePath(const std::string& gameID) override;
     std::string GetModsPath() override;

@@ -25,6 +25,26 @@
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 
+using core::ClubCreationStartedEvent;
+using core::ClubStatePort;
+using core::corePorts;
+using core::CurrentGameType;
+using core::GameMode_Base;
+using core::GameMode_DataManager;
+using core::GameMode_EventManager;
+using core::GameResetEvent;
+using core::GameType;
+using core::gameTypeName;
+using core::GM;
+using core::ListSort;
+using core::LocaleManager;
+using core::SceneLoader;
+using core::SceneLoadResetEvent;
+using core::SceneType;
+using core::ScheduleManager;
+using core::ScreenPort;
+using core::World_Info_GameMode;
+
 namespace DB {
 namespace fs = std::filesystem;
 namespace {

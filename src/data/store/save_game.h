@@ -81,7 +81,7 @@ class SaveGame {
     // False when the preferences file was not written.
     static bool SaveSaveSlotsDictionary(const SaveSlots& slots);
     // The auto-save record of a game type, or none.
-    static std::optional<SaveGameSlotData> GetAutosaveData(GameType type);
+    static std::optional<SaveGameSlotData> GetAutosaveData(core::GameType type);
     // Every save file of the saves and auto-save folders, newest first.
     static std::vector<SaveGameSlotData> GetAllSavedGames();
     // Adds a record for each ".ksv" file directly inside `folder`.
@@ -95,7 +95,7 @@ class SaveGame {
 
     // --- Games ---
 
-    static void CreateNewGame(GameType type);
+    static void CreateNewGame(core::GameType type);
     // Resets the running game's state before a load or a new game.
     static void Reset();
     // The per-scene flags: saving available, no prompter active.

@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 
+using core::GameType;
+
 namespace DB::SlotJson {
 namespace {
 

@@ -17,7 +17,7 @@ struct SaveGameSlotData {
     CSave_Game_DataPtr saveData;  // always none in stored records
     std::chrono::system_clock::time_point lastModification{};
     std::string pawnName;  // the player character's name at the time of the save
-    GameType gameType = GameType::HISTORY;
+    core::GameType gameType = core::GameType::HISTORY;
     std::string currentStepLiteral;  // menu label of files without a record
     bool isAutoSave = false;
 };

@@ -24,6 +24,9 @@
 #include "engine/core/random.h"
 #include "league/careers/nick_generator.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace DB {
 namespace {
 

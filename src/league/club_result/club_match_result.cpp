@@ -21,6 +21,9 @@
 #include "match/match_events.h"
 #include "match/match_records.h"
 
+using core::Extensions;
+using core::GameMode_EventManager;
+
 namespace {
 
 using DB::DAO;

@@ -7,6 +7,10 @@
 #include "core/options/game_options.h"
 #include "ui/framework/ui_screen_base.h"
 
+using core::GameMode_EventManager;
+using core::GameOptions;
+using core::GraphicUISizeChangeEvent;
+
 void CanvasLoader::Initialize() {
     canvas = engine::Ref(gameObject().getComponentInChildren<engine::ui::Canvas>(true));
     canvasScaler = engine::Ref(gameObject().getComponentInChildren<engine::ui::CanvasScaler>(true));

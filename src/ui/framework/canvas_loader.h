@@ -4,7 +4,9 @@
 #include "engine/ui/canvas.h"
 
 class UIScreenBase;
+namespace core {
 class GraphicUISizeChangeEvent;
+}  // namespace core
 
 // The component of the generic canvas asset: the canvas a screen is drawn on. It takes the
 // screen under its content parent, gives the canvas the screen's layer and order, and widens
@@ -21,7 +23,7 @@ class CanvasLoader : public engine::Component {
 
     void Initialize();
     void SetScreenCanvasData(UIScreenBase& screen);
-    void ChangeCanvasScale(GraphicUISizeChangeEvent& sizeEvent);
+    void ChangeCanvasScale(core::GraphicUISizeChangeEvent& sizeEvent);
     void ChangeCanvasScale();
     void IncreaseCanvasOrderInLayer(int increaseAmount);
     void onDestroy() override;
@@ -38,7 +40,7 @@ class CanvasLoaderMain : public engine::Component {
     engine::ui::Vec2 InitialReferenceResolution{1920, 1080};
 
     void Init();
-    void ChangeCanvasScale(GraphicUISizeChangeEvent& sizeEvent);
+    void ChangeCanvasScale(core::GraphicUISizeChangeEvent& sizeEvent);
     void ChangeCanvasScale();
     void onDestroy() override;
 };

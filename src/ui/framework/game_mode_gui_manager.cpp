@@ -16,6 +16,17 @@
 #include "ui/framework/screen_registry.h"
 #include "ui/framework/ui_screen_base.h"
 
+using core::corePorts;
+using core::DisableScreenEvent;
+using core::GameMode_Base;
+using core::GameMode_DataManager;
+using core::GameMode_EventManager;
+using core::GM;
+using core::GMCEO;
+using core::StateLockedEvent;
+using core::TalkGUISpawnedEvent;
+using core::UnlockCameraEvent;
+
 namespace {
 
 constexpr const char* kPeopleWaitingState = "CEO_PeopleWaitingOutside";

@@ -12,7 +12,9 @@
 
 class CanvasLoader;
 class UIScreenBase;
+namespace core {
 class StateLockedEvent;
+}  // namespace core
 
 // The screen manager of a game mode: loads every screen by its type onto a canvas of its own,
 // keeps the loaded screens with the order they were loaded in and the stacked copies of the
@@ -27,7 +29,7 @@ class GameMode_GUIManager : public engine::Component {
     // Listens to flow-state locks; ends one frame later.
     engine::Routine Init();
     void onDisable() override;
-    void OnStateLocked(StateLockedEvent& e);
+    void OnStateLocked(core::StateLockedEvent& e);
 
     // The canvas of the type (for a stackable type the copy with that stack id), loaded when it
     // is not; none for a type without an asset. A newly loaded screen is inactive, not open.

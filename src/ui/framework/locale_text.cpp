@@ -4,6 +4,8 @@
 #include "engine/core/assets.h"
 #include "engine/ui/utf8_case.h"
 
+using core::LocaleManager;
+
 namespace {
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {

@@ -14,6 +14,17 @@
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+using club::CEOScreenOpenedCheckTutorial;
+using core::AnalyticsActionTags;
+using core::ClickedCloseEvent;
+using core::GameMode_Base;
+using core::GameMode_EventManager;
+using core::GM;
+using core::MyAnalytics;
+using core::ShowScreenEvent;
+using core::SoundManager;
+using core::Utils;
+
 namespace {
 
 // The drawing layer of each sorting-layer value; none for the _FX values.

@@ -6,6 +6,8 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 
+using core::RunAndWait;
+
 void LoadingScreenPort::LoadingShow() {
     Loading::Show();
 }

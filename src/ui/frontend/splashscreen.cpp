@@ -4,6 +4,9 @@
 #include "input/input_manager.h"
 #include "ui/frontend/loading.h"
 
+using core::SceneLoader;
+using core::SceneType;
+
 void Splashscreen::CountToMoveToScene() {
     startRoutine(countRoutine(logoTime * 2));
 }

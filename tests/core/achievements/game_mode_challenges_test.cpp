@@ -15,6 +15,12 @@
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 
+using core::AchievementsManager;
+using core::GameMode_Challenges;
+using core::IAchievementService;
+using core::LocalAchievementService;
+using core::MobileAchievementsManager;
+
 using engine::LogCapture;
 using engine::LogLevel;
 

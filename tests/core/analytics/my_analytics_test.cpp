@@ -15,6 +15,11 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+using core::AnalyticsActionTags;
+using core::IAnalyticsClient;
+using core::LocalAnalyticsClient;
+using core::MyAnalytics;
+
 using T = AnalyticsActionTags;
 
 namespace {

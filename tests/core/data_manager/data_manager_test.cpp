@@ -20,6 +20,18 @@
 #include "support/running_game.h"
 #include "support/stand_in_house.h"
 
+using core::DataExamChangedEvent;
+using core::DataMoneyChangedEvent;
+using core::DayOfWeek;
+using core::GameDate;
+using core::GameMode_DataManager;
+using core::GameMode_EventManager;
+using core::GameTimeSpan;
+using core::IAnalyticsClient;
+using core::MyAnalytics;
+using core::ScheduleManager;
+using core::TimeNewDayEvent;
+
 namespace {
 
 // Counts the bus events of one class.

@@ -11,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+using core::GameEvent;
+using core::GameMode_EventManager;
+
 namespace {
 
 struct EventA : GameEvent {};

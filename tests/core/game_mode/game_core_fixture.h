@@ -46,7 +46,7 @@ class GameCoreTest : public ::testing::Test {
     }
 
     bool gameLoaded() {
-        GameMode_Base* mode = GM::Get();
+        core::GameMode_Base* mode = core::GM::Get();
         return mode && mode->GameLoaded();
     }
 

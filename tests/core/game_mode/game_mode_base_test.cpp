@@ -12,6 +12,20 @@
 #include "core/time/schedule_manager.h"
 #include "house/game_prop_base.h"
 
+using club::GameMode_CEO;
+using club::GameMode_CEOTournament;
+using core::DM;
+using core::GameMode_Base;
+using core::GameMode_DataManager;
+using core::GameMode_EventManager;
+using core::GM;
+using core::GMCEO;
+using core::GMCEOTournament;
+using core::ModuleBase;
+using core::ScheduleManager;
+using core::World_Info_GameMode;
+using house::GamePropBase;
+
 namespace {
 
 // A module that notes when it starts and ends, after waiting its frames.

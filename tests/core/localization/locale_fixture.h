@@ -101,15 +101,15 @@ class LocaleTest : public ::testing::Test {
 
     // Stores a language in the options and loads it, as the option screens do.
     static void chooseLanguage(const std::string& code) {
-        GameOptions::GetGeneralOptions().language = code;
-        LocaleManager::localLanguageLoaded = false;
-        LocaleManager::loadCurrentLocale();
+        core::GameOptions::GetGeneralOptions().language = code;
+        core::LocaleManager::localLanguageLoaded = false;
+        core::LocaleManager::loadCurrentLocale();
     }
 
     // English with "," and "." without reading any table.
     static void useSeparators(const std::string& thousands, const std::string& decimal) {
-        LocaleManager::mile_separator = thousands;
-        LocaleManager::decimal_separator = decimal;
+        core::LocaleManager::mile_separator = thousands;
+        core::LocaleManager::decimal_separator = decimal;
     }
 
     std::filesystem::path dir_;

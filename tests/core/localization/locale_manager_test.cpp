@@ -17,6 +17,16 @@
 #include "engine/core/preferences.h"
 #include "support/running_game.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::DM;
+using core::GameDate;
+using core::GameMode_DataManager;
+using core::GameOptions;
+using core::GM;
+using core::LocaleManager;
+using core::ScheduleManager;
+
 using engine::LogCapture;
 using engine::LogLevel;
 

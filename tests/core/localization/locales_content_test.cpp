@@ -9,6 +9,10 @@
 #include "engine/core/preferences.h"
 #include "engine/core/resources.h"
 
+using core::GameDate;
+using core::GameOptions;
+using core::LocaleManager;
+
 namespace {
 
 std::vector<std::string> split(const std::string& text, char separator) {

@@ -6,6 +6,8 @@
 #include "core/localization/locale_fixture.h"
 #include "core/localization/locale_manager.h"
 
+using core::LocaleManager;
+
 using LM = LocaleManager;
 
 namespace {

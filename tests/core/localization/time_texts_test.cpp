@@ -4,6 +4,10 @@
 #include "core/localization/locale_manager.h"
 #include "core/time/game_date.h"
 
+using core::DayOfWeek;
+using core::GameDate;
+using core::LocaleManager;
+
 using LM = LocaleManager;
 
 TEST_F(LocaleTest, TimeLeftShowsTheLargestUnitWithATrailingBlank) {

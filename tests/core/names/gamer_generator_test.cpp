@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using core::GamerGenerator;
+
 namespace {
 
 class GamerGeneratorTest : public ::testing::Test {

@@ -15,6 +15,12 @@
 #include "engine/platform/sdl_backend.h"
 #include "game_content.h"
 
+using core::GameOptions;
+using core::LocaleManager;
+using core::SceneLoader;
+using core::SceneType;
+using core::SoundManager;
+
 using engine::LogCapture;
 using engine::LogLevel;
 

@@ -8,6 +8,15 @@
 #include "core/time/schedule_manager.h"
 #include "ui/frontend/splashscreen.h"
 
+using core::GameScenes;
+using core::HideOnPlay;
+using core::PlatformInicialization;
+using core::PlatformInicializationManager;
+using core::Platforms;
+using core::SceneLoader;
+using core::SceneType;
+using core::ScheduleManager;
+
 namespace {
 
 class PlatformStartupTest : public GameCoreTest {

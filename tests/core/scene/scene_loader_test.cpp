@@ -11,6 +11,17 @@
 #include "core/time/schedule_manager.h"
 #include "data/store/save_game_data.h"
 
+using core::GameMode_Base;
+using core::GameScenes;
+using core::GM;
+using core::GMCEO;
+using core::SceneLoader;
+using core::SceneType;
+using core::ScheduleManager;
+using core::SoundManager;
+using core::SoundManager_Environment;
+using core::TSScenes;
+
 namespace {
 
 class SceneLoaderTest : public GameCoreTest {

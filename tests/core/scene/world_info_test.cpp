@@ -5,6 +5,10 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/scene/world_info_game_mode.h"
 
+using core::GameOptions;
+using core::World_Info_CrowdSpawner;
+using core::World_Info_GameMode;
+
 namespace {
 
 using Kind = World_Info_CrowdSpawner::SpawnKind;

@@ -12,6 +12,18 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+using core::BaseEventPtr;
+using core::BaseState;
+using core::ClickedCloseEvent;
+using core::GameMode_EventManager;
+using core::HStateMachine;
+using core::PlayerChangeStateEvent;
+using core::StateChangeReason;
+using core::StateLockedEvent;
+using core::StopTaskEvent;
+using core::SuperCallEvent;
+using core::TMChangeStateEvent;
+
 namespace {
 
 using MachineType = HStateMachine::MachineType;

@@ -8,6 +8,12 @@
 #include "data/store/calendar.h"
 #include "data/store/dao.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::GameDate;
+using core::TimeStartEvent;
+
 namespace {
 
 class CalendarDateTest : public ::testing::Test {

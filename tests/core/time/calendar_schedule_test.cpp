@@ -8,6 +8,14 @@
 #include "data/store/calendar.h"
 #include "engine/core/random.h"
 
+using core::CalendarDate;
+using core::CalendarDatePtr;
+using core::CalendarDateType;
+using core::DayOfWeek;
+using core::GameDate;
+using core::ScheduleManager;
+using core::SeasonCalendarsGeneratedEvent;
+
 namespace {
 
 using Type = CalendarDateType;

@@ -19,17 +19,23 @@
 // Writes the time events it hears, in order: "calendar", "day", "week", "month", "year", "tick".
 struct TimeEventJournal {
     std::vector<std::string> names;
-    std::vector<GameDate> dates;
-    std::vector<std::shared_ptr<CalendarEvent>> calendars;  // copies of what each carried
+    std::vector<core::GameDate> dates;
+    std::vector<std::shared_ptr<core::CalendarEvent>> calendars;  // copies of what each carried
     std::vector<float> sheetTimeAtEvent;
 
     void listen() {
-        GameMode_EventManager::AddListener<CalendarEvent>(this, &TimeEventJournal::onCalendar);
-        GameMode_EventManager::AddListener<TimeNewDayEvent>(this, &TimeEventJournal::onDay);
-        GameMode_EventManager::AddListener<TimeNewWeekEvent>(this, &TimeEventJournal::onWeek);
-        GameMode_EventManager::AddListener<TimeNewMonthEvent>(this, &TimeEventJournal::onMonth);
-        GameMode_EventManager::AddListener<TimeNewYearEvent>(this, &TimeEventJournal::onYear);
-        GameMode_EventManager::AddListener<TimeTickEvent>(this, &TimeEventJournal::onTick);
+        core::GameMode_EventManager::AddListener<core::CalendarEvent>(
+            this, &TimeEventJournal::onCalendar);
+        core::GameMode_EventManager::AddListener<core::TimeNewDayEvent>(this,
+                                                                        &TimeEventJournal::onDay);
+        core::GameMode_EventManager::AddListener<core::TimeNewWeekEvent>(this,
+                                                                         &TimeEventJournal::onWeek);
+        core::GameMode_EventManager::AddListener<core::TimeNewMonthEvent>(
+            this, &TimeEventJournal::onMonth);
+        core::GameMode_EventManager::AddListener<core::TimeNewYearEvent>(this,
+                                                                         &TimeEventJournal::onYear);
+        core::GameMode_EventManager::AddListener<core::TimeTickEvent>(this,
+                                                                      &TimeEventJournal::onTick);
     }
     void clear() {
         names.clear();
@@ -44,18 +50,18 @@ struct TimeEventJournal {
         return n;
     }
 
-    void onCalendar(CalendarEvent& e) {
-        calendars.push_back(std::make_shared<CalendarEvent>(e));
-        note("calendar", ScheduleManager::Instance->CurrentDate());
+    void onCalendar(core::CalendarEvent& e) {
+        calendars.push_back(std::make_shared<core::CalendarEvent>(e));
+        note("calendar", core::ScheduleManager::Instance->CurrentDate());
     }
-    void onDay(TimeNewDayEvent& e) { note("day", e.dateTime); }
-    void onWeek(TimeNewWeekEvent& e) { note("week", e.dateTime); }
-    void onMonth(TimeNewMonthEvent& e) { note("month", e.dateTime); }
-    void onYear(TimeNewYearEvent& e) { note("year", e.dateTime); }
-    void onTick(TimeTickEvent& e) { note("tick", e.dateTime); }
+    void onDay(core::TimeNewDayEvent& e) { note("day", e.dateTime); }
+    void onWeek(core::TimeNewWeekEvent& e) { note("week", e.dateTime); }
+    void onMonth(core::TimeNewMonthEvent& e) { note("month", e.dateTime); }
+    void onYear(core::TimeNewYearEvent& e) { note("year", e.dateTime); }
+    void onTick(core::TimeTickEvent& e) { note("tick", e.dateTime); }
 
   private:
-    void note(const char* name, const GameDate& date) {
+    void note(const char* name, const core::GameDate& date) {
         names.push_back(name);
         dates.push_back(date);
         sheetTimeAtEvent.push_back(
@@ -68,7 +74,7 @@ struct TimeEventJournal {
 template <class E>
 class EventCounter : public engine::Component {
   public:
-    void awake() override { GameMode_EventManager::AddListener<E>(this, &EventCounter::on); }
+    void awake() override { core::GameMode_EventManager::AddListener<E>(this, &EventCounter::on); }
     void on(E&) { ++count; }
     int count = 0;
 };
@@ -79,28 +85,28 @@ class ClockTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
         engine::Runtime::get().setFixedDelta(0.25f);
-        CurrentGameType::set(GameType::CEO_MODE);
+        core::CurrentGameType::set(core::GameType::CEO_MODE);
         DB::DAO::createEmpty();
         makeBus();
     }
 
     void makeBus() {
-        engine::GameObject::create("GameMode")->addComponent<GameMode_EventManager>();
+        engine::GameObject::create("GameMode")->addComponent<core::GameMode_EventManager>();
         journal.listen();
     }
 
     // A new clock, through both steps of its start-up and the scene-loaded event that
     // subscribes it to the bus.
-    ScheduleManager* startClock() {
-        auto* clock = ScheduleManager::CreatePersistent();
+    core::ScheduleManager* startClock() {
+        auto* clock = core::ScheduleManager::CreatePersistent();
         clock->startRoutine(clock->Init());
         rt().frame();
-        GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
+        core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
         return clock;
     }
 
     // Puts the clock on `date` with the previous date recorded there, and forgets the events.
-    void placeAt(ScheduleManager& clock, const GameDate& date) {
+    void placeAt(core::ScheduleManager& clock, const core::GameDate& date) {
         clock.setCurrentDate(date);
         clock.AddMinutesHard(0, true);
         journal.clear();

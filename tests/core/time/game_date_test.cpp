@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+using core::DayOfWeek;
+using core::GameDate;
+
 namespace {
 
 TEST(GameDate, StartsOnFirstJanuary2018) {

@@ -9,6 +9,19 @@
 #include "data/club/balance.h"
 #include "engine/core/time.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::CalendarEvent;
+using core::DayOfWeek;
+using core::GameDate;
+using core::GameMode_EventManager;
+using core::SceneLoadedEvent;
+using core::ScheduleManager;
+using core::TimeHardJumpEvent;
+using core::TimeJumpedToDayEvent;
+using core::TimeStartEvent;
+using core::TimeStopEvent;
+
 namespace {
 
 using Names = std::vector<std::string>;

@@ -5,6 +5,11 @@
 #include "core/game_type.h"
 #include "core/util/utils.h"
 
+using core::GameType;
+using core::gameTypeName;
+using core::parseGameType;
+using core::Utils;
+
 namespace {
 
 VANTARO_ENUM(Scrambled, int, Late = 7, Negative = -2, Early = 1, Next, Hex = 0x10);

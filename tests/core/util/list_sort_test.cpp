@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using core::ListSort;
+
 namespace {
 
 struct Item {

@@ -12,6 +12,12 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
+using core::CompactJson;
+using core::DayOfWeek;
+using core::Extensions;
+using core::GameDate;
+using core::Utils;
+
 namespace {
 
 TEST(Shuffle, SwapsEachDrawWithTheLastUnshuffledPlace) {

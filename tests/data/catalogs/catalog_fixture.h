@@ -34,16 +34,20 @@
 class CatalogEventRecorder : public engine::Component {
   public:
     struct Notice {
-        CEONotificationType type;
+        club::CEONotificationType type;
         int gamerId;
     };
     std::vector<Notice> notices;
     std::vector<int> skillPointsUsed;
 
-    void onNotice(const CEORefreshNotificationEvent& e) { notices.push_back({e.type, e.gamerId}); }
-    void onSkillPoint(const CEOSkillPointUsedEvent& e) { skillPointsUsed.push_back(e.gamerId); }
+    void onNotice(const club::CEORefreshNotificationEvent& e) {
+        notices.push_back({e.type, e.gamerId});
+    }
+    void onSkillPoint(const club::CEOSkillPointUsedEvent& e) {
+        skillPointsUsed.push_back(e.gamerId);
+    }
 
-    int count(CEONotificationType type) const {
+    int count(club::CEONotificationType type) const {
         int n = 0;
         for (const auto& notice : notices)
             n += notice.type == type ? 1 : 0;
@@ -57,7 +61,7 @@ class CatalogTest : public ::testing::Test {
         engine::Log::setConsoleEnabled(false);
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
         engine::Random::seed(7);
-        CurrentGameType::set(GameType::CEO_MODE);
+        core::CurrentGameType::set(core::GameType::CEO_MODE);
         DB::DAO::createEmpty();
     }
 
@@ -67,8 +71,8 @@ class CatalogTest : public ::testing::Test {
     void resetMode() {
         engine::Runtime::reset();
         engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-        GameMode_Base::resetForTesting();
-        GameMode_EventManager::resetQuittingMark();
+        core::GameMode_Base::resetForTesting();
+        core::GameMode_EventManager::resetQuittingMark();
         DB::DAO::Completed_Challenges_Marvek->clear();
         challenges = nullptr;
         events = nullptr;
@@ -77,18 +81,18 @@ class CatalogTest : public ::testing::Test {
     // A game mode object holding a bus, the challenges and `Mode`, registered as the current
     // mode (its start-up stops at its first frame wait). The challenge catalogue gets the two
     // gamer challenges.
-    template <class Mode = GameMode_CEO>
+    template <class Mode = club::GameMode_CEO>
     Mode* startMode() {
         load(
             "###List_Challenges_Marvek\nid\tcount\t\nACH_PLAYER_90\t0\t\nACH_HEROE_5_"
             "STARS\t0\t\n\n");
         auto* object = engine::GameObject::create("GameMode");
-        object->addComponent<GameMode_EventManager>();
-        challenges = object->addComponent<GameMode_Challenges>();
+        object->addComponent<core::GameMode_EventManager>();
+        challenges = object->addComponent<core::GameMode_Challenges>();
         events = object->addComponent<CatalogEventRecorder>();
-        GameMode_EventManager::AddListener<CEORefreshNotificationEvent>(
+        core::GameMode_EventManager::AddListener<club::CEORefreshNotificationEvent>(
             events, &CatalogEventRecorder::onNotice);
-        GameMode_EventManager::AddListener<CEOSkillPointUsedEvent>(
+        core::GameMode_EventManager::AddListener<club::CEOSkillPointUsedEvent>(
             events, &CatalogEventRecorder::onSkillPoint);
         Mode* mode = object->template addComponent<Mode>();
         mode->startRoutine(mode->Init(nullptr));
@@ -104,6 +108,6 @@ class CatalogTest : public ::testing::Test {
         return ids;
     }
 
-    GameMode_Challenges* challenges = nullptr;
+    core::GameMode_Challenges* challenges = nullptr;
     CatalogEventRecorder* events = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+using core::ScheduleManager;
+
 namespace DB {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
+using core::LocaleManager;
+
 namespace DB {
 namespace {
 

@@ -11,6 +11,12 @@
 #include "data/club/fame_levels.h"
 #include "data/store/dao.h"
 
+using club::CEONotificationType;
+using club::GameMode_CEOTeam;
+using core::CurrentGameType;
+using core::GameMode_Base;
+using core::GameType;
+
 namespace DB {
 namespace {
 

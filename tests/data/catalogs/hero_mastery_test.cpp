@@ -12,6 +12,8 @@
 #include "data/league/teams.h"
 #include "data/store/dao.h"
 
+using club::CEONotificationType;
+
 namespace DB {
 namespace {
 

@@ -13,6 +13,11 @@
 #include "data/league/contracts.h"
 #include "support/stand_in_house.h"
 
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::GameDate;
+using core::ScheduleManager;
+
 namespace DB {
 namespace {
 

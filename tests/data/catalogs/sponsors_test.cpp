@@ -9,6 +9,11 @@
 #include "data/club/sponsor_state.h"
 #include "data/league/fixtures.h"
 
+using core::CalendarDateType;
+using core::GameDate;
+using core::LocaleManager;
+using core::ScheduleManager;
+
 namespace DB {
 namespace {
 

@@ -13,6 +13,9 @@
 #include "data/club/stats_change_log.h"
 #include "data/store/dao.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace DB {
 namespace {
 

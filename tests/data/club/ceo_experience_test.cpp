@@ -5,6 +5,9 @@
 #include "data/club/club_state_fixture.h"
 #include "data/club/experience.h"
 
+using club::CEOLevelChangeEvent;
+using club::GameMode_CEOTeam;
+
 namespace DB {
 namespace {
 

@@ -42,14 +42,14 @@ template <class Base>
 class QuietMode : public Base {
   public:
     engine::Routine InitializeAll() override { co_return; }
-    void setPlayer(PlayerControllerBase* player) { this->m_player = player; }
+    void setPlayer(core::PlayerControllerBase* player) { this->m_player = player; }
 };
 
 // Keeps the actor events handed to the player.
-class RecordingPlayer : public PlayerControllerBase {
+class RecordingPlayer : public core::PlayerControllerBase {
   public:
-    void ManageEvent(const BaseEventPtr& e) override { events.push_back(e); }
-    std::vector<BaseEventPtr> events;
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
 };
 
 // A fresh headless world with empty tables, a bus, scripted random draws and no game mode.
@@ -58,12 +58,12 @@ class ClubStateTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::setConsoleEnabled(false);
         engine::Runtime::get().setFixedDelta(0.25f);
-        CurrentGameType::set(GameType::CEO_MODE);
+        core::CurrentGameType::set(core::GameType::CEO_MODE);
         DB::DAO::createEmpty();
         auto source = std::make_unique<engine::ScriptedRandomSource>();
         random = source.get();
         engine::Random::setSource(std::move(source));
-        engine::GameObject::create("Bus")->addComponent<GameMode_EventManager>();
+        engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
     }
 
     static void load(const std::string& text) { DB::DAO::loadDinData(text); }
@@ -73,12 +73,12 @@ class ClubStateTest : public ::testing::Test {
     }
 
     // A started clock standing at `days` of game time.
-    ScheduleManager* startClockAt(double days) {
-        auto* clock = ScheduleManager::CreatePersistent();
+    core::ScheduleManager* startClockAt(double days) {
+        auto* clock = core::ScheduleManager::CreatePersistent();
         clock->startRoutine(clock->Init());
         engine::Runtime::get().frame();
-        GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
-        clock->setCurrentDate(GameDate::startDate().addDays(days));
+        core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+        clock->setCurrentDate(core::GameDate::startDate().addDays(days));
         return clock;
     }
 
@@ -87,8 +87,8 @@ class ClubStateTest : public ::testing::Test {
     QuietMode<Mode>* makeMode() {
         auto* object = engine::GameObject::create("GameMode");
         auto* mode = object->addComponent<QuietMode<Mode>>();
-        if constexpr (std::is_base_of_v<GameMode_CEO, Mode>)
-            object->addComponent<GameMode_CEOTeam>();
+        if constexpr (std::is_base_of_v<club::GameMode_CEO, Mode>)
+            object->addComponent<club::GameMode_CEOTeam>();
         mode->startRoutine(mode->Init(nullptr));
         return mode;
     }
@@ -100,8 +100,8 @@ class ClubStateTest : public ::testing::Test {
 template <class E>
 class EventRecorder {
   public:
-    EventRecorder() { GameMode_EventManager::AddListener<E>(this, &EventRecorder::on); }
-    ~EventRecorder() { GameMode_EventManager::RemoveListener<E>(this, &EventRecorder::on); }
+    EventRecorder() { core::GameMode_EventManager::AddListener<E>(this, &EventRecorder::on); }
+    ~EventRecorder() { core::GameMode_EventManager::RemoveListener<E>(this, &EventRecorder::on); }
     void on(E& e) { events.push_back(e); }
     std::vector<E> events;
 };

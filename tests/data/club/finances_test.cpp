@@ -3,6 +3,8 @@
 #include "data/club/club_state_fixture.h"
 #include "data/club/finances.h"
 
+using club::FinancesType;
+
 namespace DB {
 namespace {
 

@@ -13,6 +13,16 @@
 #include "data/club/member_state_events.h"
 #include "data/store/calendar.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using club::CEOShowTMGUIEvent;
+using core::CalendarDate;
+using core::CalendarDateType;
+using core::GameDate;
+using core::GameMode_Base;
+using core::GameMode_EventManager;
+using core::ScheduleManager;
+
 namespace DB {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "data/club/team_tasks.h"
 #include "engine/core/resources.h"
 
+using core::LocaleManager;
+
 namespace DB {
 namespace {
 

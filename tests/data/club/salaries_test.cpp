@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+using club::CEOStaffType;
+
 namespace DB {
 namespace {
 

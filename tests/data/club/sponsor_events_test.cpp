@@ -7,6 +7,9 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 
+using core::GameDate;
+using core::ScheduleManager;
+
 namespace DB {
 namespace {
 

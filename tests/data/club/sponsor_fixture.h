@@ -18,7 +18,7 @@ class SponsorClubTest : public ClubStateTest {
         ClubStateTest::SetUp();
         load(clubText());
         sheet("mode_CEO_team_id")->Value = 1;
-        makeMode<GameMode_CEO>();
+        makeMode<club::GameMode_CEO>();
         clock = startClockAt(0);
     }
 
@@ -57,7 +57,7 @@ class SponsorClubTest : public ClubStateTest {
         return e;
     }
 
-    void setNow(double days) { clock->setCurrentDate(GameDate::startDate().addDays(days)); }
+    void setNow(double days) { clock->setCurrentDate(core::GameDate::startDate().addDays(days)); }
 
-    ScheduleManager* clock = nullptr;
+    core::ScheduleManager* clock = nullptr;
 };

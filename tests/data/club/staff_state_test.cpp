@@ -7,6 +7,9 @@
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 
+using club::CEOStaffType;
+using club::GameMode_CEO;
+
 namespace DB {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "data/club/stats_change_log.h"
 #include "house/ceo_team_member.h"
 
+using house::CEOTeamMember;
+
 namespace DB {
 namespace {
 

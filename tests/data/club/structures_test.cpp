@@ -14,6 +14,16 @@
 #include "house/house_structure_events.h"
 #include "support/stand_in_house.h"
 
+using club::CEONotificationType;
+using club::CEORefreshNotificationEvent;
+using club::GameMode_CEO;
+using club::GameMode_CEOTeam;
+using core::GameMode_Challenges;
+using core::GameMode_EventManager;
+using core::SceneLoader;
+using house::CEOStructureChangeStateEvent;
+using house::CEOStructureLevelUpEvent;
+
 namespace DB {
 namespace {
 

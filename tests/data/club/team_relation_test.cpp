@@ -5,6 +5,15 @@
 #include "data/club/team_relation.h"
 #include "house/ceo_staff_member.h"
 
+using club::CEOCookieType;
+using club::CEOQueueCookieEvent;
+using club::CEOStaffType;
+using club::GameMode_CEOTeam;
+using core::GameMode_DataManager;
+using core::GameMode_EventManager;
+using core::LocaleManager;
+using house::CEOStaffMember;
+
 namespace DB {
 namespace {
 

@@ -8,6 +8,11 @@
 #include "data/league/tables.h"
 #include "league_fixture.h"
 
+using core::CurrentGameType;
+using core::GameDate;
+using core::GameType;
+using core::ScheduleManager;
+
 using namespace DB;
 
 class FixtureQueriesTest : public LeagueTest {

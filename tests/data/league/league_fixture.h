@@ -159,10 +159,10 @@ class LeagueTest : public ClubStateTest {
 
     // Replaces the localisation table with these texts.
     static void setTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
-        LocaleManager::locale.emplace();
+        core::LocaleManager::locale.emplace();
         for (const auto& [key, text] : texts)
-            (*LocaleManager::locale)[key] = text;
-        LocaleManager::isInitialized = true;
+            (*core::LocaleManager::locale)[key] = text;
+        core::LocaleManager::isInitialized = true;
     }
 
     static std::vector<int> teamIds(const std::vector<DB::Ckyn_league_teamPtr>& rows) {

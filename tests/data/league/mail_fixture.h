@@ -40,11 +40,11 @@ class MailClubStandIn : public DB::LeagueMailPort {
 
 class QuietMember : public DB::ClubMember {
   public:
-    void ManageEvent(const BaseEventPtr&) override {}
+    void ManageEvent(const core::BaseEventPtr&) override {}
     void changeToSpecialMoodState(MoodState, float, bool, const std::string&, bool, bool) override {
     }
-    void ShowWorldStatusInfo(GamerStatusInfo) override {}
-    void RemoveStatusInfo(GamerStatusInfo) override {}
+    void ShowWorldStatusInfo(house::GamerStatusInfo) override {}
+    void RemoveStatusInfo(house::GamerStatusInfo) override {}
 };
 
 class ClubTeamStandIn : public DB::ClubTeam {
@@ -61,7 +61,7 @@ class ClubTeamStandIn : public DB::ClubTeam {
     std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel() override { return nullptr; }
     int TeamId() override { return kynTeam ? kynTeam->id.get() : 0; }
     DB::Ckyn_team_dataPtr KynTeam() override { return kynTeam; }
-    DB::ClubStaff* GetStaffByType(CEOStaffType, bool) override { return nullptr; }
+    DB::ClubStaff* GetStaffByType(club::CEOStaffType, bool) override { return nullptr; }
     void AddCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>&) override {}
 };
 
@@ -69,11 +69,11 @@ class ClubTeamStandIn : public DB::ClubTeam {
 class ClubModeStandIn : public DB::ClubPort {
   public:
     explicit ClubModeStandIn(ClubTeamStandIn* team) : team_(team) {}
-    std::vector<std::pair<FinancesType, float>> movements;
+    std::vector<std::pair<club::FinancesType, float>> movements;
 
     DB::ClubTeam* team() override { return team_; }
     void restoreTeamPressetTask() override {}
-    void ProcesarMovimientoDeDinero(FinancesType type, float amount, const std::string&, bool,
+    void ProcesarMovimientoDeDinero(club::FinancesType type, float amount, const std::string&, bool,
                                     bool checkTutorialHistoryBlock) override {
         if (checkTutorialHistoryBlock &&
             !DB::CCeo_HistoryBlocksDAO::isHistoryBlockUnlocked("SALARIES"))
@@ -157,5 +157,5 @@ class MailTest : public LeagueTest {
     std::shared_ptr<MailClubStandIn> mail;
     ClubTeamStandIn team;
     std::shared_ptr<ClubModeStandIn> clubMode;
-    ScheduleManager* clock = nullptr;
+    core::ScheduleManager* clock = nullptr;
 };

@@ -7,6 +7,9 @@
 #include "data/league/tables.h"
 #include "league_fixture.h"
 
+using core::GameDate;
+using core::ScheduleManager;
+
 using namespace DB;
 
 class SeasonsTest : public LeagueTest {

@@ -9,6 +9,9 @@
 #include "league_fixture.h"
 #include "match/kyn_next_match_info.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 using namespace DB;
 
 class StandingsTest : public LeagueTest {

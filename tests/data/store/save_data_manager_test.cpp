@@ -22,6 +22,9 @@
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
 
+using core::CurrentGameType;
+using core::GameType;
+
 namespace DB {
 namespace {
 

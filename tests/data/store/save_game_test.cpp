@@ -21,6 +21,18 @@
 #include "engine/core/preferences.h"
 #include "engine/core/resources.h"
 
+using core::CurrentGameType;
+using core::DM;
+using core::GameMode_Base;
+using core::GameMode_DataManager;
+using core::GameType;
+using core::GM;
+using core::LocaleManager;
+using core::SceneLoader;
+using core::SceneType;
+using core::ScheduleManager;
+using core::World_Info_GameMode;
+
 namespace DB {
 namespace {
 

@@ -10,6 +10,10 @@
 #include "engine/core/log.h"
 #include "world_fixture.h"
 
+using core::CurrentGameType;
+using core::GameType;
+using core::gameTypeName;
+
 using namespace DB;
 
 class WorldGamersTest : public WorldTest {

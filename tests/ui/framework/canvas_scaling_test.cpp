@@ -2,6 +2,10 @@
 #include "core/options/game_options.h"
 #include "screen_fixture.h"
 
+using core::GameMode_EventManager;
+using core::GameOptions;
+using core::GraphicUISizeChangeEvent;
+
 namespace {
 
 struct WidthCase {

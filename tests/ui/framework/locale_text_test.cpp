@@ -4,6 +4,8 @@
 #include "engine/core/runtime.h"
 #include "ui/framework/locale_text.h"
 
+using core::LocaleManager;
+
 namespace {
 
 class LocaleTextTest : public ::testing::Test {

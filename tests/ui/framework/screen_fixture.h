@@ -28,24 +28,24 @@ class ScreenTest : public ::testing::Test {
         rt.setFixedDelta(1.0f / 60.0f);
         engine::ui::Screen::setSize(1920, 1080);
         layout::registerScreenLayouts(rt);
-        rt.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
-                          ScheduleManager::buildPersistentObject);
+        rt.registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
+                          core::ScheduleManager::buildPersistentObject);
         rt.registerPrefab("ScreenTestMode", [](engine::GameObject& o) {
-            o.addComponent<GameMode_Base>();
-            o.addComponent<GameMode_DataManager>();
-            o.addComponent<GameMode_EventManager>();
+            o.addComponent<core::GameMode_Base>();
+            o.addComponent<core::GameMode_DataManager>();
+            o.addComponent<core::GameMode_EventManager>();
             o.addComponent<GameMode_GUIManager>();
             o.addComponent<engine::ui::EventSystem>();
         });
         rt.registerScene("ScreenTest", [](engine::Scene&) {
             auto* info =
-                engine::GameObject::create("World_Info")->addComponent<World_Info_GameMode>();
+                engine::GameObject::create("World_Info")->addComponent<core::World_Info_GameMode>();
             info->gameModeAsset = "ScreenTestMode";
         });
         rt.loadScene("ScreenTest");
-        for (int i = 0; i < 600 && !(GM::Get() && GM::Get()->GameLoaded()); ++i)
+        for (int i = 0; i < 600 && !(core::GM::Get() && core::GM::Get()->GameLoaded()); ++i)
             rt.frame();
-        ASSERT_TRUE(GM::Get() && GM::Get()->GameLoaded());
+        ASSERT_TRUE(core::GM::Get() && core::GM::Get()->GameLoaded());
         manager = UI::Get();
         ASSERT_NE(manager, nullptr);
     }

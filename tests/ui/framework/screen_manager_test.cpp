@@ -7,6 +7,14 @@
 #include "screen_fixture.h"
 #include "ui/framework/screen_registry.h"
 
+using club::CEOScreenOpenedCheckTutorial;
+using core::corePorts;
+using core::DisableScreenEvent;
+using core::GameMode_EventManager;
+using core::ShowScreenEvent;
+using core::StateLockedEvent;
+using core::UnlockCameraEvent;
+
 namespace {
 
 // Writes each step of the open sequence to the log, where the analytics and sound lines go.
