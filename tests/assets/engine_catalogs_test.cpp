@@ -7,7 +7,7 @@
 #include "assets/ts_input.h"
 #include "assets/ts_sorting_layers.h"
 #include "core/scene/ts_scenes.h"
-#include "engine/core/input_axes.h"
+#include "engine/input/input_axes.h"
 #include "engine/core/sorting_layers.h"
 
 namespace {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object.h"
+
+// On an interface control: the sound its press plays instead of the standard click.
+class SoundManager_UIClickModifier : public engine::Component {
+  public:
+    // A clip by its resource path.
+    std::string specialClip;
+};
