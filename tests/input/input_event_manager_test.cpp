@@ -165,3 +165,24 @@ TEST_F(InputDispatcherTest, TheClickableListKeepsOneEntryPerLiveCollider) {
     rt().frame();
     EXPECT_TRUE(dispatcher->ClickablesProps().empty());
 }
+
+TEST_F(InputDispatcherTest, AGamepadOnlyObjectHidesUnderPointerControlAndShowsUnderThePad) {
+    auto* hint = engine::GameObject::create("PadHint");
+    hint->addComponent<ActivationGamePad>();
+    EXPECT_FALSE(hint->activeSelf()) << "enabled under pointer control: hidden at once";
+
+    InputEventManager::ChangeGamepadControl(true, false);
+    pressPad(PadButton::X);  // the pad takes over: the bus announces it
+    EXPECT_TRUE(hint->activeSelf());
+}
+
+TEST_F(InputDispatcherTest, SettingAPreferenceToItsStoredValueStillMakesTheNextSaveWrite) {
+    PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
+    PlayerPrefsCustom::Save();
+    EXPECT_FALSE(PlayerPrefsCustom::has_changes);
+    PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
+    EXPECT_TRUE(PlayerPrefsCustom::has_changes);
+    PlayerPrefsCustom::Save();
+    EXPECT_FALSE(PlayerPrefsCustom::has_changes);
+    EXPECT_EQ(PlayerPrefsCustom::GetInt("missing", 7), 7);
+}

@@ -121,18 +121,24 @@ SdlInput::~SdlInput() {
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-float SdlInput::scaleX() const {
-    int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    return w > 0 && dw > 0 ? static_cast<float>(dw) / w : 1.0f;
+Vec2 SdlInput::toCanvasPixels(Vec2 point, int windowWidth, int windowHeight, int drawableWidth,
+                              int drawableHeight) {
+    float sx = windowWidth > 0 && drawableWidth > 0
+                   ? static_cast<float>(drawableWidth) / windowWidth
+                   : 1.0f;
+    float sy = windowHeight > 0 && drawableHeight > 0
+                   ? static_cast<float>(drawableHeight) / windowHeight
+                   : 1.0f;
+    return {point.x * sx, point.y * sy};
 }
 
-float SdlInput::scaleY() const {
+Vec2 SdlInput::pointer(int x, int y) const {
     int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    return h > 0 && dh > 0 ? static_cast<float>(dh) / h : 1.0f;
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    }
+    return toCanvasPixels({static_cast<float>(x), static_cast<float>(y)}, w, h, dw, dh);
 }
 
 void SdlInput::openController(int deviceIndex) {
@@ -169,12 +175,12 @@ void SdlInput::handle(const SDL_Event& event) {
                 inject::key(key, event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION:
-            inject::mouseMove({event.motion.x * scaleX(), event.motion.y * scaleY()});
+            inject::mouseMove(pointer(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int b = mouseButtonOf(event.button.button); b >= 0) {
-                inject::mouseMove({event.button.x * scaleX(), event.button.y * scaleY()});
+                inject::mouseMove(pointer(event.button.x, event.button.y));
                 inject::mouseButton(b, event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;

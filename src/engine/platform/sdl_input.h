@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/input/input_types.h"
+
 struct SDL_Window;
 union SDL_Event;
 struct _SDL_GameController;
@@ -21,12 +23,14 @@ class SdlInput {
     void handle(const SDL_Event& event);
     // Shows or hides the system cursor as Input asks.
     void syncCursor();
+    // A point in window coordinates in the drawable's pixels; unscaled when a size is unknown.
+    static Vec2 toCanvasPixels(Vec2 point, int windowWidth, int windowHeight, int drawableWidth,
+                               int drawableHeight);
 
   private:
     void openController(int deviceIndex);
     void closeController(int instanceId);
-    float scaleX() const;
-    float scaleY() const;
+    Vec2 pointer(int x, int y) const;
 
     SDL_Window* window_;
     bool controllers_ = false;
