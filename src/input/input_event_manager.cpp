@@ -173,6 +173,7 @@ void InputEventManager::onDestroy() {
 }
 
 void InputEventManager::update() {
+    if (!input) return;  // a second dispatcher, on its way out
     if (input::ports::screens().LoadingIsOpen()) return;
     if (blockInput) return;
     input->UpdateState();

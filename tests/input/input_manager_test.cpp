@@ -4,12 +4,16 @@
 
 #include "assets/ts_input.h"
 #include "core/events/event_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_manager_ui_click_modifier.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/camera.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
@@ -23,9 +27,11 @@ class StandInCamera : public input::InputWorldPort {
   public:
     explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
     engine::Camera* ActiveCamera() override { return camera_; }
-    bool GUICameraActive() override { return false; }
+    bool GUICameraActive() override { return guiCamera; }
     bool CameraLocked(engine::GameObject&) override { return false; }
     bool PlayerWaitingOutside() override { return false; }
+
+    bool guiCamera = false;
 
   private:
     engine::Camera* camera_;
@@ -52,7 +58,8 @@ class WorldClickTest : public ::testing::Test {
         ASSERT_NE(startRunningGame(), nullptr);
         camera = engine::GameObject::create("Camera")->addComponent<engine::Camera>();
         camera->setPixelSize(200, 100);
-        input::ports::installWorld(std::make_shared<StandInCamera>(camera));
+        world = std::make_shared<StandInCamera>(camera);
+        input::ports::installWorld(world);
         manager = engine::GameObject::create("Input")->addComponent<InputManager>();
     }
     engine::BoxCollider* box(float z) {
@@ -75,6 +82,7 @@ class WorldClickTest : public ::testing::Test {
     }
 
     engine::Camera* camera = nullptr;
+    std::shared_ptr<StandInCamera> world;
     InputManager* manager = nullptr;
     std::vector<Click> clicks;
 };
@@ -150,4 +158,35 @@ TEST_F(WorldClickTest, AnAxisBindingAddedThisFrameFiresOnlyFromTheNextPress) {
     press(false);
     press(true);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WorldClickTest, APressOnAControlPlaysItsClickSoundOnlyWhenItCanBePressedOrHasItsOwn) {
+    world->guiCamera = true;
+    engine::ui::Screen::setSize(200, 100);
+    if (!engine::ui::EventSystem::current())
+        engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    auto* root = engine::GameObject::create("Canvas");
+    root->addComponent<engine::ui::Canvas>();
+    auto control = [&](float x) {
+        auto* object = engine::GameObject::create("Control");
+        object->transform().setParent(&root->transform(), false);
+        engine::ui::rectTransformOf(*object).setTopLeft(x, 0, 50, 50);
+        object->addComponent<engine::ui::Image>();
+        return object;
+    };
+    auto* plain = control(0)->addComponent<engine::ui::Button>();
+    auto* special = control(100);
+    special->addComponent<engine::ui::Button>()->setInteractable(false);
+    special->addComponent<SoundManager_UIClickModifier>()->specialClip = "GUI/special";
+    auto soundAt = [](float x) {
+        SoundManager::Instance()->PlaySound2D("", "GuiFx");
+        engine::inject::tap({x, 25});
+        engine::Runtime::get().frame();
+        return SoundManager::Instance()->lastSound2D();
+    };
+    EXPECT_EQ(soundAt(25), InputManager::kGuiClickSound);
+    EXPECT_EQ(soundAt(125), "GUI/special") << "its own sound, even when not interactable";
+    plain->setInteractable(false);
+    EXPECT_EQ(soundAt(25), "") << "not interactable, no modifier: silence";
+    EXPECT_EQ(soundAt(175), "") << "no control under the pointer";
 }
