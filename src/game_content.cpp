@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/display_port.h"
+#include "app/input_screen_port.h"
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
@@ -34,7 +35,9 @@
 #include "engine/core/sorting_layers.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
+#include "input/input_configuration.h"
 #include "input/input_manager.h"
+#include "input/input_ports.h"
 #include "input/input_services.h"
 #include "league/careers/career_ports.h"
 #include "league/careers/nick_generator.h"
@@ -104,11 +107,14 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
-    // Not built yet: the club game mode and the booking of the club's own match result. The
-    // match preparation is the match engine's own.
+    // Not built yet: the club game mode. The booking of the club's own match result and the match
+    // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    input::ports::installScreens(std::make_shared<InputScreensPort>());
+    // Not built yet: the camera manager and the club flow's door state.
+    input::ports::installWorld(nullptr);
 }
 
 void registerResets() {
@@ -139,7 +145,11 @@ void registerResets() {
     Resets::add("save games", [] { DB::SaveGame::resetForTesting(); });
     Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
     // Subsystems and screens.
-    Resets::add("input", [] { InputEventManager::resetForTesting(); });
+    Resets::add("input", [] {
+        InputEventManager::resetForTesting();
+        InputManager::resetForTesting();
+        input::configureGameInput();
+    });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
@@ -161,6 +171,7 @@ void registerResets() {
 void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
     installPorts();
     registerResets();
+    input::configureGameInput();
     connectDisplayOptions(backend);
     // The splash scene is registered first: the executable starts with it.
     GameScenes::registerAll(runtime);

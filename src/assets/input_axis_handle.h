@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/input_axes.h"
+#include "engine/input/input_axes.h"
 
 namespace assets {
 

@@ -2,9 +2,9 @@
 
 #include "core/events/game_event.h"
 
-// The player switched between pointer and keyboard and a gamepad.
-class InputDeviceChangedEvent : public core::GameEvent {
-  public:
-    explicit InputDeviceChangedEvent(bool gamepad) : gamepad(gamepad) {}
-    bool gamepad;
-};
+// The device in use switched between the gamepad and keyboard, mouse or touch; listeners read
+// InputEventManager::IsGamePadControlled again.
+class InputDeviceChangedEvent : public core::GameEvent {};
+
+// The accept input went down without a click on the world.
+class SubmitClickedEvent : public core::GameEvent {};

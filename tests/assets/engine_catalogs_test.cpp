@@ -7,8 +7,8 @@
 #include "assets/ts_input.h"
 #include "assets/ts_sorting_layers.h"
 #include "core/scene/ts_scenes.h"
-#include "engine/core/input_axes.h"
 #include "engine/core/sorting_layers.h"
+#include "engine/input/input_axes.h"
 
 using core::SceneHandle;
 

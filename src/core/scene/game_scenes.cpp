@@ -19,6 +19,8 @@
 #include "data/store/dao.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/standalone_input_module.h"
+#include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 
@@ -70,6 +72,11 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     object.addComponent<GameMode_EventManager>();
     object.addComponent<GameMode_GUIManager>();
     object.addComponent<engine::ui::EventSystem>();
+    // The pointer and the accept and back inputs reach the screens through the event system.
+    auto* module = object.addComponent<engine::ui::StandaloneInputModule>();
+    module->submitButton = "Gui_Aceptar";
+    module->cancelButton = "Gui_Back";
+    object.addComponent<InputManager>();
     if (challenges) object.addComponent<GameMode_Challenges>();
 }
 
@@ -93,6 +100,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     });
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);
+    runtime.registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/backend.h"
-#include "engine/core/input_axes.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 
 namespace engine {
 namespace {
@@ -49,7 +49,7 @@ void Runtime::reset() {
     instance().reset(new Runtime());
     old.reset();
     AssetStore::reset();
-    InputAxes::reset();
+    Input::reset();
 }
 
 Runtime::Runtime() {
@@ -100,6 +100,7 @@ void Runtime::frame() {
     inFrame_ = true;
     advanceTime();
     if (backend_) backend_->pollEvents();
+    Input::beginFrame();
     stepPendingLoads();
 
     std::vector<Ref<Component>> snapshot;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/headless_gl.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/render/font_library.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
@@ -161,6 +162,7 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     }
     backend->width_ = width;
     backend->height_ = height;
+    backend->input_ = std::make_unique<SdlInput>(backend->window_);
     backend->startFonts();
     if (SDL_GetWindowFlags(backend->window_) & SDL_WINDOW_OPENGL) {
         backend->glContext_ = SDL_GL_CreateContext(backend->window_);
@@ -183,6 +185,7 @@ WindowBackend::~WindowBackend() {
         stopRenderer();
         SDL_GL_DeleteContext(glContext_);
     }
+    input_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -199,9 +202,11 @@ void WindowBackend::pollEvents() {
             width_ = event.window.data1;
             height_ = event.window.data2;
         }
+        input_->handle(event);
         for (auto& l : listeners_)
             l(&event);
     }
+    input_->syncCursor();
 }
 
 void WindowBackend::drawableSize(int& width, int& height) const {

@@ -22,6 +22,7 @@ class Renderer;
 }  // namespace render
 
 class HeadlessGlContext;
+class SdlInput;
 
 // Adds what is drawn over the world to the frame's list, for a target of width x height pixels.
 using CanvasPass = std::function<void(render::DrawList& list, int width, int height)>;
@@ -117,6 +118,7 @@ class WindowBackend : public SdlBackendBase {
     void* glContext_ = nullptr;
     unsigned long long lastShownMs_ = 0;
     std::vector<std::function<void(const void*)>> listeners_;
+    std::unique_ptr<SdlInput> input_;
 };
 
 }  // namespace engine

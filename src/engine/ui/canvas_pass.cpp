@@ -146,6 +146,17 @@ GameObject* raycastAt(Vec2 pixel) {
     return nullptr;
 }
 
+std::vector<GameObject*> raycastAllAt(Vec2 pixel) {
+    std::vector<GameObject*> hits;
+    const auto& placed = layoutCanvases(Screen::width(), Screen::height());
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+        if (it->clip.enabled && !contains(it->clip.rect, pixel)) continue;
+        if (contains(it->rect, pixel)) hits.push_back(&it->graphic->gameObject());
+    }
+    return hits;
+}
+
 }  // namespace engine::ui
 
 namespace engine::ui {

@@ -39,6 +39,8 @@ void collectCanvases(render::DrawList& list, int width, int height);
 // The object of the topmost graphic under the pixel that takes the pointer, after a fresh
 // layout at the screen size; none when nothing does.
 GameObject* raycastAt(Vec2 pixel);
+// The objects of every graphic under the pixel that takes the pointer, front first.
+std::vector<GameObject*> raycastAllAt(Vec2 pixel);
 
 // Something that places its object's children before they are laid out (layout groups,
 // scroll views), given its own rectangle in canvas units.

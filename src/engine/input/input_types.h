@@ -1,0 +1,152 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/geometry.h"
+
+namespace engine {
+
+using ui::Vec2;
+
+// Keyboard keys by their meaning on the layout in use.
+enum class KeyCode {
+    None,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Return,
+    Escape,
+    Space,
+    Tab,
+    Backspace,
+    Delete,
+    Insert,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    LeftCommand,
+    RightCommand,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Minus,
+    Plus,
+    Comma,
+    Period,
+    KeypadEnter,
+    Count
+};
+
+// Buttons and axes of a game controller, as SDL's game-controller mapping names them.
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Count
+};
+// Sticks read -1 to 1 (up is +1 on the Y axes), triggers 0 to 1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// Pointer axes a named axis can read.
+enum class MouseAxis { None, X, Y, ScrollWheel };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// One report of a device. Reports are queued and take effect at the start of the next frame,
+// all in that frame: a press and a release in one report batch both count for it.
+struct InputEvent {
+    enum class Kind {
+        Key,
+        MouseButton,
+        MouseMove,
+        Scroll,
+        MousePresence,
+        PadButton,
+        PadAxis,
+        PadConnected,
+        PadDisconnected
+    };
+    Kind kind = Kind::Key;
+    KeyCode key = KeyCode::None;
+    int button = 0;     // mouse button (0 left, 1 right, 2 middle) or PadButton
+    bool down = false;  // keys and buttons; presence for MousePresence
+    Vec2 position;      // pointer position in canvas pixels, origin top-left
+    Vec2 delta;         // scroll (y up is away from the user)
+    float value = 0;    // pad axis
+    int pad = 0;        // controller id
+    std::string name;   // connected controller's name
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/platform/sdl_input.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+KeyCode keyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LGUI:
+            return KeyCode::LeftCommand;
+        case SDLK_RGUI:
+            return KeyCode::RightCommand;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_PLUS:
+            return KeyCode::Plus;
+        case SDLK_COMMA:
+            return KeyCode::Comma;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int mouseButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        case SDL_BUTTON_X2:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
+// SDL's button order is the order of PadButton.
+int padButtonOf(Uint8 button) {
+    return button < static_cast<int>(PadButton::Count) ? button : -1;
+}
+
+// Sticks: SDL's Y grows downwards; ours grows upwards. Triggers: 0 to 1.
+float padAxisValue(Uint8 axis, Sint16 raw) {
+    float v = raw >= 0 ? raw / 32767.0f : raw / 32768.0f;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
+    return v;
+}
+
+}  // namespace
+
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        controllers_ = true;
+    else
+        Log::warning(std::string("Game controllers are not available: ") + SDL_GetError());
+}
+
+SdlInput::~SdlInput() {
+    for (auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad);
+    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Vec2 SdlInput::toCanvasPixels(Vec2 point, int windowWidth, int windowHeight, int drawableWidth,
+                              int drawableHeight) {
+    float sx = windowWidth > 0 && drawableWidth > 0
+                   ? static_cast<float>(drawableWidth) / windowWidth
+                   : 1.0f;
+    float sy = windowHeight > 0 && drawableHeight > 0
+                   ? static_cast<float>(drawableHeight) / windowHeight
+                   : 1.0f;
+    return {point.x * sx, point.y * sy};
+}
+
+Vec2 SdlInput::pointer(int x, int y) const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    }
+    return toCanvasPixels({static_cast<float>(x), static_cast<float>(y)}, w, h, dw, dh);
+}
+
+void SdlInput::openController(int deviceIndex) {
+    if (!controllers_ || !SDL_IsGameController(deviceIndex)) return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        Log::warning(std::string("A game controller cannot be opened: ") + SDL_GetError());
+        return;
+    }
+    int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id)) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    pads_[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    inject::padConnected(name ? name : "", id);
+}
+
+void SdlInput::closeController(int instanceId) {
+    auto it = pads_.find(instanceId);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    inject::padDisconnected(instanceId);
+}
+
+void SdlInput::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat) break;
+            if (KeyCode key = keyOf(event.key.keysym.sym); key != KeyCode::None)
+                inject::key(key, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            inject::mouseMove(pointer(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (int b = mouseButtonOf(event.button.button); b >= 0) {
+                inject::mouseMove(pointer(event.button.x, event.button.y));
+                inject::mouseButton(b, event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            float dir = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            inject::scroll({event.wheel.x * dir, event.wheel.y * dir});
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_ENTER ||
+                event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                InputEvent e;
+                e.kind = InputEvent::Kind::MousePresence;
+                e.down = event.window.event == SDL_WINDOWEVENT_ENTER;
+                Input::post(e);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (int b = padButtonOf(event.cbutton.button); b >= 0)
+                inject::padButton(static_cast<PadButton>(b), event.type == SDL_CONTROLLERBUTTONDOWN,
+                                  event.cbutton.which);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis < static_cast<int>(PadAxis::Count))
+                inject::padAxis(static_cast<PadAxis>(event.caxis.axis),
+                                padAxisValue(event.caxis.axis, event.caxis.value),
+                                event.caxis.which);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::syncCursor() {
+    bool wanted = Input::cursorVisible();
+    if (wanted == cursorShown_) return;
+    SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = wanted;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "input/input_ports.h"
+
+#include "engine/core/log.h"
+
+namespace input {
+namespace {
+
+void notBuilt(const char* operation) {
+    engine::Log::error(std::string("NOT BUILT: ") + operation);
+}
+
+std::shared_ptr<InputWorldPort>& worldPort() {
+    static std::shared_ptr<InputWorldPort> port = std::make_shared<NotBuiltInputWorldPort>();
+    return port;
+}
+
+std::shared_ptr<InputScreenPort>& screenPort() {
+    static std::shared_ptr<InputScreenPort> port = std::make_shared<NotBuiltInputScreenPort>();
+    return port;
+}
+
+}  // namespace
+
+engine::Camera* NotBuiltInputWorldPort::ActiveCamera() {
+    notBuilt("GameMode_CameraManager.ActiveCamera");
+    return nullptr;
+}
+
+bool NotBuiltInputWorldPort::GUICameraActive() {
+    notBuilt("GameMode_CameraManager.GUICamera");
+    return false;
+}
+
+bool NotBuiltInputWorldPort::CameraLocked(engine::GameObject&) {
+    notBuilt("OutlineObject.CameraLocked");
+    return false;
+}
+
+bool NotBuiltInputWorldPort::PlayerWaitingOutside() {
+    notBuilt("CEOState_PeopleWaitingOutside.Name");
+    return false;
+}
+
+bool NotBuiltInputScreenPort::LoadingIsOpen() {
+    notBuilt("Loading.IsOpen");
+    return false;
+}
+
+void NotBuiltInputScreenPort::ClearButtonCache() {
+    notBuilt("GameMode_GUIManager.ClearCache");
+}
+
+namespace ports {
+InputWorldPort& world() {
+    return *worldPort();
+}
+InputScreenPort& screens() {
+    return *screenPort();
+}
+void installWorld(std::shared_ptr<InputWorldPort> port) {
+    worldPort() = port ? std::move(port) : std::make_shared<NotBuiltInputWorldPort>();
+}
+void installScreens(std::shared_ptr<InputScreenPort> port) {
+    screenPort() = port ? std::move(port) : std::make_shared<NotBuiltInputScreenPort>();
+}
+}  // namespace ports
+
+}  // namespace input

@@ -1,0 +1,61 @@
+#pragma once
+
+// What the input layer asks of neighbours that sit above it or are not built yet: the camera
+// manager (the world camera, the interface camera, an outline's camera lock), the club flow
+// (the player's state) and the screens (the loading screen, the pad-button picture cache).
+// The NotBuilt implementations, installed by default, log "NOT BUILT: <operation>" and answer
+// the neutral value.
+
+#include <memory>
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace input {
+
+class InputWorldPort {
+  public:
+    virtual ~InputWorldPort() = default;
+    // The camera manager's active camera, through which world clicks are cast; none without.
+    virtual engine::Camera* ActiveCamera() = 0;
+    // The camera manager's interface camera exists and its object is active.
+    virtual bool GUICameraActive() = 0;
+    // The object's outline reports the camera locked.
+    virtual bool CameraLocked(engine::GameObject& object) = 0;
+    // The club player's current state is the one in which people wait at the door.
+    virtual bool PlayerWaitingOutside() = 0;
+};
+
+class InputScreenPort {
+  public:
+    virtual ~InputScreenPort() = default;
+    virtual bool LoadingIsOpen() = 0;
+    // Empties the screen manager's cache of pad-button pictures.
+    virtual void ClearButtonCache() = 0;
+};
+
+class NotBuiltInputWorldPort : public InputWorldPort {
+  public:
+    engine::Camera* ActiveCamera() override;
+    bool GUICameraActive() override;
+    bool CameraLocked(engine::GameObject& object) override;
+    bool PlayerWaitingOutside() override;
+};
+
+class NotBuiltInputScreenPort : public InputScreenPort {
+  public:
+    bool LoadingIsOpen() override;
+    void ClearButtonCache() override;
+};
+
+namespace ports {
+InputWorldPort& world();
+InputScreenPort& screens();
+// Installs a port (none: the NotBuilt one again).
+void installWorld(std::shared_ptr<InputWorldPort> port);
+void installScreens(std::shared_ptr<InputScreenPort> port);
+}  // namespace ports
+
+}  // namespace input
