@@ -39,6 +39,8 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/nick_generator.h"
 #include "league/kyn_news_generator.h"
+#include "ui/framework/interface_colors.h"
+#include "ui/framework/save_alerts.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -75,6 +77,9 @@ void installPorts() {
     // Not built yet: the story mode's player. The display comes with the back end.
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
+
+    // The save storage's disk-full alert opens the alert screen.
+    DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
 }
 
 void registerResets() {
@@ -108,6 +113,7 @@ void registerResets() {
     Resets::add("input", [] { InputEventManager::resetForTesting(); });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     // The drawing layers as the catalog's handles number them.
     Resets::add("sorting layers", [] {

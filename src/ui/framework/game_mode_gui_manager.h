@@ -1,16 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
 
 #include "assets/resource_handle.h"
+#include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/gui_type.h"
 
 class CanvasLoader;
+class ColorHolderAsset;
 class UIScreenBase;
 class StateLockedEvent;
 
@@ -59,6 +64,45 @@ class GameMode_GUIManager : public engine::Component {
     bool IsAutoInputGUIOpen() const;
     bool hasToOpenAlert() const { return false; }
 
+    // --- Alerts (each fetches its screen, hands it the data and opens it, again when open) ---
+    using AlertAnswer = std::function<void(bool ok)>;
+    void ShowAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                   AlertAnswer callback);
+    void ShowSuperAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                        const std::string& okText, const std::string& noText, AlertAnswer callback);
+    void ShowCEOAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                      AlertAnswer callback, AlertAnswer _cancelCallback);
+    void ShowCEOAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                      AlertAnswer callback, const std::string& messageExtra,
+                      const std::string& acceptLocale, const std::string& cancelLocale);
+    // On accept the club pays `itemCost` (whole units, truncated), then `callback` hears the
+    // answer.
+    void ShowPurchaseAlert(const std::string& objectName, float itemCost, AlertAnswer callback);
+    void ShowCEOPurchaseAlert(const std::string& objectName, float itemCost, AlertAnswer callback) {
+        ShowPurchaseAlert(objectName, itemCost, std::move(callback));
+    }
+
+    // --- Focus, on the interface event system of the current game mode ---
+    // Under gamepad control only: selects the object one frame later.
+    void SetFocus(engine::GameObject* go);
+    void ClearFocus();
+    engine::GameObject* GetFocus() const;
+    bool IsFocus(const engine::GameObject* go) const;
+    void SetFirstFocus(engine::GameObject* go);
+    void ClearFirstFocus();
+    void ResetEventSystem();
+
+    // --- Interface colours ---
+    // The colour table (the game's interface colours unless set).
+    std::shared_ptr<const ColorHolderAsset> ConversationColors;
+    engine::Color GetGUIColor(const std::string& color_key);
+    engine::Color GetPositiveColor() { return GetGUIColor("positive_result"); }
+    engine::Color GetNegativeColor() { return GetGUIColor("negative_result"); }
+    // From the negative (0 % and below) to the positive colour (100 % and above).
+    engine::Color GetLerpColor(float percentage);
+    // Eight hexadecimal digits, red, green, blue and alpha.
+    std::string GetGUIColorHex(const std::string& color_key);
+
     // Read access for tests and the canvas pass.
     const std::map<GUIType, assets::TemplateHandle*>& ScreenResources() const {
         return ScreenResources_;
@@ -75,6 +119,10 @@ class GameMode_GUIManager : public engine::Component {
 
   private:
     UIScreenBase* screenOf(CanvasLoader* loader) const;
+    template <class Screen>
+    Screen* screenFor(GUIType guiType);
+    engine::Routine UpdatingSelected(engine::Ref<engine::GameObject> go);
+    engine::Routine cResetEventSystem();
 
     std::map<GUIType, assets::TemplateHandle*> ScreenResources_;
     std::map<GUIType, engine::Ref<CanvasLoader>> LoadedScreens_;
