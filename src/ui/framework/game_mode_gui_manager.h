@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
+#include "core/util/enum_util.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -82,6 +83,12 @@ class GameMode_GUIManager : public engine::Component {
         ShowPurchaseAlert(objectName, itemCost, std::move(callback));
     }
 
+    // --- Stacked information screens ---
+    // One copy per gamer: asking again refills the gamer's copy and raises it above the others.
+    void ShowPlayerInfoStackable(int GamerID);
+    // One rival-team screen: asking for another team refills it and raises it again.
+    void ShowTeamInfoStackable(int teamId);
+
     // --- Focus, on the interface event system of the current game mode ---
     // Under gamepad control only: selects the object one frame later.
     void SetFocus(engine::GameObject* go);
@@ -91,6 +98,15 @@ class GameMode_GUIManager : public engine::Component {
     void SetFirstFocus(engine::GameObject* go);
     void ClearFirstFocus();
     void ResetEventSystem();
+
+    // --- Value-change pop-ups ---
+    VANTARO_NESTED_ENUM(ValueChangetype, int, HUDMoney = 0, HUDRelation = 1, HUDRanking = 2,
+                        GenericMoney = 3, MonitorMoney = 4, BadulakeMoney = 5);
+    static constexpr float kValueChangeSeconds = 2;
+    // Pops the signed amount over the positioner for two seconds of game time; nothing for an
+    // amount of 0 or no positioner.
+    void ShowValueChange(ValueChangetype changeType, engine::Transform* parentPositioner,
+                         float amount);
 
     // --- Interface colours ---
     // The colour table (the game's interface colours unless set).
@@ -123,6 +139,10 @@ class GameMode_GUIManager : public engine::Component {
     Screen* screenFor(GUIType guiType);
     engine::Routine UpdatingSelected(engine::Ref<engine::GameObject> go);
     engine::Routine cResetEventSystem();
+    engine::Routine cShowValueChange(ValueChangetype changeType,
+                                     engine::Ref<engine::GameObject> positioner, float amount);
+    // Value-change pop-ups given back after use.
+    std::vector<engine::Ref<engine::GameObject>> valueChangePool_;
 
     std::map<GUIType, assets::TemplateHandle*> ScreenResources_;
     std::map<GUIType, engine::Ref<CanvasLoader>> LoadedScreens_;

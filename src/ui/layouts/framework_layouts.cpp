@@ -6,6 +6,7 @@
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/framework/ui_curtain.h"
+#include "ui/framework/ui_value_change.h"
 #include "ui/layouts/widget_builders.h"
 
 namespace layout {
@@ -69,6 +70,16 @@ void buildCurtain(GameObject& root) {
     curtain->myAnimator = engine::Ref<engine::ui::Animator>(animator);
 }
 
+// A bold number that floats over the widget it is placed under.
+void buildValueChange(GameObject& root) {
+    engine::ui::rectTransformOf(root).setAnchored({0.5f, 0.5f}, {0, -48}, {240, 48});
+    auto* effect = root.addComponent<UIValueChangeEffect>();
+    auto& number = label(root, "Number", {0, 0, 240, 48}, "", 32, HorizontalAlign::Center);
+    number.localizeText = false;
+    number.bold = true;
+    effect->numberText = engine::Ref<engine::ui::Text>(&number);
+}
+
 }  // namespace
 
 void alertContent(GameObject& body) {
@@ -81,6 +92,7 @@ void clubAlertContent(GameObject& body) {
 
 void registerCurtain(engine::Runtime& runtime) {
     runtime.registerPrefab("GUI_Curtain", buildCurtain);
+    runtime.registerPrefab(UIValueChangeEffect::kAsset, buildValueChange);
 }
 
 }  // namespace layout

@@ -10,7 +10,7 @@ namespace layout {
 // The title, message and the accept and cancel buttons of an alert, wired to its screen.
 void alertContent(engine::GameObject& body);
 void clubAlertContent(engine::GameObject& body);
-// The curtain asset, registered under the curtain's catalog name.
+// The curtain asset under the curtain's catalog name, and the value-change pop-up.
 void registerCurtain(engine::Runtime& runtime);
 
 }  // namespace layout
