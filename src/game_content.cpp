@@ -41,6 +41,7 @@
 #include "league/kyn_news_generator.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/save_alerts.h"
+#include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -114,6 +115,7 @@ void registerResets() {
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
+    Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     // The drawing layers as the catalog's handles number them.
     Resets::add("sorting layers", [] {
