@@ -55,8 +55,14 @@ void UICurtain::update() {
 
 void UICurtain::CreateInstance() {
     if (liveCurtain()) return;
+    // Headless runs without the screens' layouts have no curtain: transitions then go at once.
     auto* handle = dynamic_cast<assets::TemplateHandle*>(assets::findByPath(kAsset));
-    engine::GameObject* copy = handle ? handle->Instantiate() : nullptr;
+    std::shared_ptr<engine::TemplateAsset> asset = handle ? handle->Load() : nullptr;
+    if (!asset || asset->isEmpty() || !engine::Runtime::get().hasPrefab(asset->prefab())) {
+        engine::Log::warning("No curtain: " + std::string(kAsset) + " is missing");
+        return;
+    }
+    engine::GameObject* copy = asset->instantiate(nullptr);
     if (!copy || !copy->getComponent<UICurtain>())
         engine::Log::error("The curtain cannot be created from " + std::string(kAsset));
 }

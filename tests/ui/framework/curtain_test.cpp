@@ -1,5 +1,6 @@
 #include "ui/framework/ui_curtain.h"
 
+#include "core/ports/core_ports.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST_F(CurtainTest, ShowWithCallbackWaitsForTheClosedCurtain) {
     EXPECT_EQ(calls, 1);
     runSeconds(0.2f);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(CurtainTest, TheCoreShowsTheCurtainThroughItsPort) {
+    int closed = 0;
+    corePorts().screens().CurtainShow([&] { ++closed; });
+    EXPECT_EQ(closed, 0);
+    runSeconds(0.6f);
+    EXPECT_EQ(closed, 1);
+    corePorts().screens().CurtainHide();
+    runSeconds(1.1f);
+    EXPECT_FALSE(UICurtain::IsOpen());
 }
 
 TEST_F(CurtainTest, ShowAutoLeavesAnotherRequestShowing) {
