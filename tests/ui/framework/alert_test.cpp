@@ -109,6 +109,36 @@ TEST_F(AlertTest, AReusedPurchaseAlertChargesOnce) {
     EXPECT_FLOAT_EQ(data->GetMoney(), 900);
 }
 
+TEST_F(AlertTest, PresetFormsSetTheirCaptionsAndPutThemBack) {
+    auto upper = [](const std::string& key) {
+        return engine::ui::toUpperInvariant(LocaleManager::getLiteral(key));
+    };
+    manager->ShowAlert("t", "m", true, nullptr);
+    UIAlertText* shown = alert();
+    shown->acceptButtonText->setText("Yes");
+    shown->cancelButtonText->setText("No");
+    bool answer = false;
+    shown->ShowAbandonTournament(30, [&](bool ok) { answer = ok; });
+    EXPECT_EQ(shown->messageText->text(), "30 " + LocaleManager::getLiteral("_brask_points_short"));
+    EXPECT_EQ(shown->acceptButtonText->text(), upper("_ui_abandon_tournament"));
+    EXPECT_EQ(shown->cancelButtonText->text(), upper("_ui_cancel"));
+    EXPECT_TRUE(shown->cancelButton->gameObject().activeSelf());
+    shown->acceptButton->press();
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(shown->acceptButtonText->text(), "YES");
+    EXPECT_EQ(shown->cancelButtonText->text(), "NO");
+    frame();
+
+    manager->ShowAlert("t", "m", true, nullptr);
+    shown = alert();
+    shown->acceptButtonText->setText("Yes");
+    shown->ShowDeleteTeam("Wolves", nullptr);
+    EXPECT_EQ(shown->acceptButtonText->text(), LocaleManager::getLiteral("_ui_accept"));
+    EXPECT_EQ(shown->messageText->text(), "Wolves");
+    shown->cancelButton->press();
+    EXPECT_EQ(shown->acceptButtonText->text(), "YES");
+}
+
 TEST_F(AlertTest, ClubAlertCancelCallsOnlyTheCancelCallbackOnce) {
     std::vector<std::string> heard;
     manager->ShowCEOAlert(
