@@ -7,6 +7,31 @@ void UIAddTooltip::UpdateTooltip() {
     if (panel && panel->activeSelf() != activate) panel->setActive(activate);
 }
 
+void UIAddTooltip::onPointerEnter(engine::ui::PointerEventData&) {
+    stopRoutine(pending_);
+    pending_ = startRoutine(showAfterDelay());
+}
+
+void UIAddTooltip::onPointerExit(engine::ui::PointerEventData&) {
+    stopRoutine(pending_);
+    activate = false;
+    UpdateTooltip();
+}
+
+void UIAddTooltip::onDisable() {
+    activate = false;
+    UpdateTooltip();
+}
+
+engine::Routine UIAddTooltip::showAfterDelay() {
+    co_await engine::realSeconds(delayTime);
+    engine::GameObject* panel = tooltipObject.get();
+    if (!panel) co_return;
+    if (auto* tooltip = panel->getComponentInChildren<UITooltip>(true)) tooltip->Initialize(*this);
+    activate = true;
+    UpdateTooltip();
+}
+
 void UITooltip::Initialize(UIAddTooltip& owner) {
     parent = engine::Ref<UIAddTooltip>(&owner);
     rectTransform =

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/locale_text.h"
@@ -18,8 +20,12 @@ struct TooltipData {
     std::shared_ptr<const engine::ui::Sprite> descriptionImageSprite;
 };
 
-// The tooltip of a widget: its data and the panel shown or hidden by `activate`.
-class UIAddTooltip : public engine::Component {
+// The tooltip of a widget: its data and the panel shown or hidden by `activate`. The pointer
+// resting on the widget for `delayTime` real seconds shows the panel filled with the data;
+// leaving it hides the panel.
+class UIAddTooltip : public engine::Component,
+                     public engine::ui::PointerEnterHandler,
+                     public engine::ui::PointerExitHandler {
   public:
     TooltipData tooltipData;
     float tIn = 0;
@@ -29,6 +35,13 @@ class UIAddTooltip : public engine::Component {
     engine::Ref<engine::GameObject> tooltipObject;
 
     void UpdateTooltip();
+    void onPointerEnter(engine::ui::PointerEventData& data) override;
+    void onPointerExit(engine::ui::PointerEventData& data) override;
+    void onDisable() override;
+
+  private:
+    engine::Routine showAfterDelay();
+    engine::RoutineHandle pending_;
 };
 
 // The tooltip panel: shows the data of its owner.

@@ -3,6 +3,7 @@
 #include "data/league/teams.h"
 #include "data/store/dao.h"
 #include "screen_fixture.h"
+#include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_value_change.h"
 
 namespace {
@@ -84,6 +85,39 @@ TEST_F(StacksAndPopupsTest, ValueChangeShowsASignedNumberForTwoSeconds) {
     manager->ShowValueChange(VC::HUDMoney, &positioner->transform(), 0);
     manager->ShowValueChange(VC::HUDMoney, nullptr, 5);
     EXPECT_EQ(positioner->getComponentInChildren<UIValueChangeEffect>(), nullptr);
+}
+
+TEST_F(StacksAndPopupsTest, TooltipShowsItsDataAfterTheDelayAndHidesOnLeave) {
+    auto* owner = engine::GameObject::create("Widget")->addComponent<UIAddTooltip>();
+    owner->tooltipData.titleKeyString = "_ui_accept";
+    owner->tooltipData.posX = 40;
+    owner->tooltipData.posY = -12;
+    engine::GameObject* panel = engine::GameObject::create("Tooltip");
+    auto* tooltip = panel->addComponent<UITooltip>();
+    tooltip->titleText = engine::Ref(panel->addComponent<TextZanth>());
+    auto* image = engine::GameObject::create("Title Image")->addComponent<engine::ui::Image>();
+    tooltip->titleImage = engine::Ref(image);
+    panel->setActive(false);
+    owner->tooltipObject = engine::Ref(panel);
+
+    engine::ui::PointerEventData pointer;
+    owner->onPointerEnter(pointer);
+    runSeconds(0.4f);
+    EXPECT_FALSE(panel->activeSelf());
+    runSeconds(0.2f);
+    ASSERT_TRUE(panel->activeSelf());
+    EXPECT_EQ(tooltip->titleText->text(), LocaleManager::getLiteral("_ui_accept"));
+    EXPECT_FALSE(image->gameObject().activeSelf());
+    EXPECT_EQ(panel->transform().localPosition.x, 40);
+    owner->onPointerExit(pointer);
+    EXPECT_FALSE(panel->activeSelf());
+
+    // Leaving before the delay shows nothing.
+    owner->onPointerEnter(pointer);
+    runSeconds(0.2f);
+    owner->onPointerExit(pointer);
+    runSeconds(0.5f);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
