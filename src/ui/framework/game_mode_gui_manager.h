@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
+#include "club/ceo_types.h"
 #include "core/util/enum_util.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
@@ -82,6 +83,16 @@ class GameMode_GUIManager : public engine::Component {
     void ShowCEOPurchaseAlert(const std::string& objectName, float itemCost, AlertAnswer callback) {
         ShowPurchaseAlert(objectName, itemCost, std::move(callback));
     }
+
+    // --- Other screens opened with their data (their set-up comes with the screens) ---
+    void ShowColorPicker(engine::Color startcolor, std::function<void(bool)> acceptCallback,
+                         std::function<void(engine::Color)> changeCallback);
+    // Closes the colour picker (loading one to close when none is loaded).
+    void HideColorPicker();
+    // A new stacked copy without stack id; the stacking counter does not rise for it.
+    void ShowCEOPlayerInfo(int idGamer);
+    void ShowCEOPlayerInfoFullScreen(int idGamer);
+    void ShowCEOHireStaffGUI(CEOStaffType staffType);
 
     // --- Stacked information screens ---
     // One copy per gamer: asking again refills the gamer's copy and raises it above the others.

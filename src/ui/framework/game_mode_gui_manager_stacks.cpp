@@ -1,4 +1,5 @@
-// The screen manager's stacked gamer and rival-team information screens.
+// The screen manager's stacked gamer and rival-team information screens, and the other screens
+// that open with their data.
 
 #include "data/catalogs/gamer_data.h"
 #include "data/league/teams.h"
@@ -16,6 +17,41 @@ void notBuilt(const std::string& operation) {
 }
 
 }  // namespace
+
+void GameMode_GUIManager::ShowColorPicker(engine::Color, std::function<void(bool)>,
+                                          std::function<void(engine::Color)>) {
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""));
+    if (!screen) return;
+    notBuilt("UIColorPicker.Show");
+    screen->Open();
+}
+
+void GameMode_GUIManager::HideColorPicker() {
+    if (UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""))) screen->CloseScreen();
+}
+
+void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {
+    if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO, ""));
+    if (!screen) return;
+    notBuilt("UICEOPlayerInfo.SetData");
+    screen->Open();
+}
+
+void GameMode_GUIManager::ShowCEOPlayerInfoFullScreen(int idGamer) {
+    if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN, ""));
+    if (!screen) return;
+    notBuilt("UICEOPlayerInfoFullScreen.SetData");
+    screen->Open();
+}
+
+void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType) {
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_STAFF_MARKET, ""));
+    if (!screen) return;
+    notBuilt("UICEOHireStaff.SetData");
+    screen->Open();
+}
 
 void GameMode_GUIManager::ShowPlayerInfoStackable(int GamerID) {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(GamerID);

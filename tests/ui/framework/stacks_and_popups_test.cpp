@@ -45,6 +45,23 @@ TEST_F(StacksAndPopupsTest, EachGamerHasOneCopyRaisedWhenAskedAgain) {
     EXPECT_GT(orderOf(copies[0].get()), orderOf(copies[1].get()));
 }
 
+TEST_F(StacksAndPopupsTest, PlainGamerInfoOpensANewCopyWithoutRaisingTheCounter) {
+    addGamer(99005);
+    engine::LogCapture log;
+    manager->ShowCEOPlayerInfo(99005);
+    manager->ShowCEOPlayerInfo(99005);
+    EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
+    EXPECT_EQ(manager->StackableGUICount(), 100);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: UICEOPlayerInfo.SetData"));
+}
+
+TEST_F(StacksAndPopupsTest, HidingAColourPickerThatIsNotThereLeavesNone) {
+    manager->HideColorPicker();
+    engine::Runtime::get().frame();
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::COLOR_PICKER));
+    EXPECT_EQ(objectsNamed("GUI_Canvas_COLOR_PICKER"), 0);
+}
+
 TEST_F(StacksAndPopupsTest, OneRivalTeamScreenShowsTheLastTeam) {
     addTeam(99003);
     addTeam(99004);
