@@ -46,6 +46,9 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
+#include "ui/framework/interface_colors.h"
+#include "ui/framework/save_alerts.h"
+#include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -115,6 +118,8 @@ void installPorts() {
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
+    // The save storage's disk-full alert opens the alert screen.
+    DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
 }
 
 void registerResets() {
@@ -152,6 +157,8 @@ void registerResets() {
     });
     Resets::add("loading screen", [] { Loading::resetForTesting(); });
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
+    Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     // The drawing layers as the catalog's handles number them.
     Resets::add("sorting layers", [] {

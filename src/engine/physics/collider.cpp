@@ -6,18 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/glm_convert.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
 namespace {
-
-glm::vec3 toGlm(const Vec3& v) {
-    return {v.x, v.y, v.z};
-}
-
-Vec3 fromGlm(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
 
 bool usable(const Ray& ray, float maxDistance) {
     return std::isfinite(maxDistance) && maxDistance > 0 && ray.direction.magnitude() > 0;

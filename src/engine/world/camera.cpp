@@ -6,19 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/glm_convert.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
-
-glm::vec3 toGlm(const Vec3& v) {
-    return {v.x, v.y, v.z};
-}
-
-Vec3 fromGlm(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
 
 }  // namespace
 

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <vector>
 
 #include "assets/resource_handle.h"
+#include "club/ceo_types.h"
+#include "core/util/enum_util.h"
+#include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/gui_type.h"
 
 class CanvasLoader;
+class ColorHolderAsset;
 class UIScreenBase;
 namespace core {
 class StateLockedEvent;
@@ -61,6 +68,70 @@ class GameMode_GUIManager : public engine::Component {
     bool IsAutoInputGUIOpen() const;
     bool hasToOpenAlert() const { return false; }
 
+    // --- Alerts (each fetches its screen, hands it the data and opens it, again when open) ---
+    using AlertAnswer = std::function<void(bool ok)>;
+    void ShowAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                   AlertAnswer callback);
+    void ShowSuperAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                        const std::string& okText, const std::string& noText, AlertAnswer callback);
+    void ShowCEOAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                      AlertAnswer callback, AlertAnswer _cancelCallback);
+    void ShowCEOAlert(const std::string& title, const std::string& message, bool hasCancelButton,
+                      AlertAnswer callback, const std::string& messageExtra,
+                      const std::string& acceptLocale, const std::string& cancelLocale);
+    // On accept the club pays `itemCost` (whole units, truncated), then `callback` hears the
+    // answer.
+    void ShowPurchaseAlert(const std::string& objectName, float itemCost, AlertAnswer callback);
+    void ShowCEOPurchaseAlert(const std::string& objectName, float itemCost, AlertAnswer callback) {
+        ShowPurchaseAlert(objectName, itemCost, std::move(callback));
+    }
+
+    // --- Other screens opened with their data (their set-up comes with the screens) ---
+    void ShowColorPicker(engine::Color startcolor, std::function<void(bool)> acceptCallback,
+                         std::function<void(engine::Color)> changeCallback);
+    // Closes the colour picker (loading one to close when none is loaded).
+    void HideColorPicker();
+    // A new stacked copy without stack id; the stacking counter does not rise for it.
+    void ShowCEOPlayerInfo(int idGamer);
+    void ShowCEOPlayerInfoFullScreen(int idGamer);
+    void ShowCEOHireStaffGUI(club::CEOStaffType staffType);
+
+    // --- Stacked information screens ---
+    // One copy per gamer: asking again refills the gamer's copy and raises it above the others.
+    void ShowPlayerInfoStackable(int GamerID);
+    // One rival-team screen: asking for another team refills it and raises it again.
+    void ShowTeamInfoStackable(int teamId);
+
+    // --- Focus, on the interface event system of the current game mode ---
+    // Under gamepad control only: selects the object one frame later.
+    void SetFocus(engine::GameObject* go);
+    void ClearFocus();
+    engine::GameObject* GetFocus() const;
+    bool IsFocus(const engine::GameObject* go) const;
+    void SetFirstFocus(engine::GameObject* go);
+    void ClearFirstFocus();
+    void ResetEventSystem();
+
+    // --- Value-change pop-ups ---
+    VANTARO_NESTED_ENUM(ValueChangetype, int, HUDMoney = 0, HUDRelation = 1, HUDRanking = 2,
+                        GenericMoney = 3, MonitorMoney = 4, BadulakeMoney = 5);
+    static constexpr float kValueChangeSeconds = 2;
+    // Pops the signed amount over the positioner for two seconds of game time; nothing for an
+    // amount of 0 or no positioner.
+    void ShowValueChange(ValueChangetype changeType, engine::Transform* parentPositioner,
+                         float amount);
+
+    // --- Interface colours ---
+    // The colour table (the game's interface colours unless set).
+    std::shared_ptr<const ColorHolderAsset> ConversationColors;
+    engine::Color GetGUIColor(const std::string& color_key);
+    engine::Color GetPositiveColor() { return GetGUIColor("positive_result"); }
+    engine::Color GetNegativeColor() { return GetGUIColor("negative_result"); }
+    // From the negative (0 % and below) to the positive colour (100 % and above).
+    engine::Color GetLerpColor(float percentage);
+    // Eight hexadecimal digits, red, green, blue and alpha.
+    std::string GetGUIColorHex(const std::string& color_key);
+
     // Read access for tests and the canvas pass.
     const std::map<GUIType, assets::TemplateHandle*>& ScreenResources() const {
         return ScreenResources_;
@@ -77,6 +148,14 @@ class GameMode_GUIManager : public engine::Component {
 
   private:
     UIScreenBase* screenOf(CanvasLoader* loader) const;
+    template <class Screen>
+    Screen* screenFor(GUIType guiType);
+    engine::Routine UpdatingSelected(engine::Ref<engine::GameObject> go);
+    engine::Routine cResetEventSystem();
+    engine::Routine cShowValueChange(ValueChangetype changeType,
+                                     engine::Ref<engine::GameObject> positioner, float amount);
+    // Value-change pop-ups given back after use.
+    std::vector<engine::Ref<engine::GameObject>> valueChangePool_;
 
     std::map<GUIType, assets::TemplateHandle*> ScreenResources_;
     std::map<GUIType, engine::Ref<CanvasLoader>> LoadedScreens_;

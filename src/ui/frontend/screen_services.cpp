@@ -24,6 +24,10 @@ void LoadingScreenPort::CurtainHide() {
     UICurtain::Hide();
 }
 
+void LoadingScreenPort::CurtainShow(std::function<void()> onClosed) {
+    UICurtain::Show(std::move(onClosed));
+}
+
 bool LoadingScreenPort::IsScreenOpen(const std::string& screen) {
     auto type = parseEnum<GUIType>(screen);
     GameMode_GUIManager* manager = type ? UI::Get() : nullptr;

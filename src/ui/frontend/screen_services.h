@@ -1,7 +1,7 @@
 #pragma once
 
-// The screens' side of the game core's screen port: the loading screen, the curtain's hiding
-// and the screen manager. The curtain's showing is not built yet.
+// The screens' side of the game core's screen port: the loading screen, the curtain and the
+// screen manager.
 
 #include "core/ports/core_ports.h"
 
@@ -11,6 +11,8 @@ class LoadingScreenPort : public core::NotBuiltScreenPort {
     void LoadingSetProgress(float percent, const std::string& textKey) override;
     void LoadingHide() override;
     void CurtainHide() override;
+    // Without a curtain asset `onClosed` runs at once.
+    void CurtainShow(std::function<void()> onClosed) override;
     // By the screen type's name; false for a name that is no screen type.
     bool IsScreenOpen(const std::string& screen) override;
     void ShowScreen(const std::string& screen) override;

@@ -6,8 +6,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
+#include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/framework_layouts.h"
 #include "ui/layouts/widget_builders.h"
 
 namespace layout {
@@ -205,6 +208,8 @@ GameObject& buildFrame(GameObject& root, const ScreenLayout& spec, UIScreenBase&
 // screen that shows its layout.
 UIScreenBase* addScreen(GameObject& root, const std::string& asset) {
     if (asset == "GUI_AutoSave") return root.addComponent<UIAutoSave>();
+    if (asset == "GUI_Alert_Text") return root.addComponent<UIAlertText>();
+    if (asset == "GUI_CEO_Alert_Text") return root.addComponent<UICEOAlertText>();
     if (asset == "GUI_CEO_Player_Info" || asset == "GUI_CEO_Rival_Team")
         return root.addComponent<UIGenericStackableScreen>();
     return root.addComponent<UIGenericScreen>();
@@ -276,11 +281,15 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     runtime.registerPrefab("GUI_Generic_Canvas", buildGenericCanvas);
     for (const ScreenLayout& spec : layouts()) {
         ScreenLayout withContent = spec;
-        if (std::string(spec.asset) == "GUI_CEO_HUD") withContent.content = hudContent;
+        std::string asset = spec.asset;
+        if (asset == "GUI_CEO_HUD") withContent.content = hudContent;
+        if (asset == "GUI_Alert_Text") withContent.content = alertContent;
+        if (asset == "GUI_CEO_Alert_Text") withContent.content = clubAlertContent;
         runtime.registerPrefab(spec.asset,
                                [withContent](GameObject& root) { buildScreen(root, withContent); });
     }
     runtime.registerPrefab(kTestScreen, buildTestScreen);
+    registerCurtain(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

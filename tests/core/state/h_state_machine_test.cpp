@@ -327,8 +327,8 @@ TEST_F(StateMachineTest, RefusedStoryChangesAreQueuedOthersForgotten) {
     EXPECT_EQ(m.currentStateName(), "A");  // never retried
 }
 
-// The curtain's showing is not built yet: a transition changes at once.
-TEST_F(StateMachineTest, CurtainTransitionChangesAtOnceWhileTheCurtainIsNotBuilt) {
+// Without the curtain's asset (no screen layouts here) a transition changes at once.
+TEST_F(StateMachineTest, CurtainTransitionChangesAtOnceWithoutACurtain) {
     HStateMachine m(MachineType::PLAYER, 7);
     add(m, "A");
     add(m, "Wardrobe")->WithTransition = true;
@@ -337,7 +337,7 @@ TEST_F(StateMachineTest, CurtainTransitionChangesAtOnceWhileTheCurtainIsNotBuilt
     EXPECT_EQ(m.currentStateName(), "Wardrobe");
     EXPECT_TRUE(m.LastStateInitiatedTransition);
     EXPECT_EQ(bus.changes, std::vector<std::string>{"A>Wardrobe"});
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: UICurtain.Show"));
+    EXPECT_TRUE(log.containsPart("No curtain"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Changing state from: A to : Wardrobe"));
 }
 

@@ -1,0 +1,110 @@
+#include "ui/framework/small_components.h"
+
+#include "core/options/game_options.h"
+#include "engine/core/resources.h"
+
+using core::GameOptions;
+
+namespace {
+
+using Glyphs =
+    std::map<DestroyByPlatform::ButtonsJoystick, std::shared_ptr<const engine::ui::Sprite>>;
+
+Glyphs& glyphCache() {
+    static Glyphs cache;
+    return cache;
+}
+
+DestroyByPlatform::SpriteLoader& spriteLoader() {
+    static DestroyByPlatform::SpriteLoader loader;
+    return loader;
+}
+
+std::optional<int>& qualityOverride() {
+    static std::optional<int> level;
+    return level;
+}
+
+// A sprite file below the resources: its path names the sprite.
+std::shared_ptr<const engine::ui::Sprite> resourceSprite(const std::string& path) {
+    for (const char* extension : {".png", ".jpg"})
+        if (engine::Resources::exists(path + extension)) {
+            auto sprite = std::make_shared<engine::ui::Sprite>();
+            sprite->name = path;
+            return sprite;
+        }
+    return nullptr;
+}
+
+int qualityLevel() {
+    if (qualityOverride()) return *qualityOverride();
+    return GameOptions::GetGraphicsOptions().Quality;
+}
+
+}  // namespace
+
+void DestroyByPlatform::setSpriteLoader(SpriteLoader loader) {
+    spriteLoader() = std::move(loader);
+}
+
+void DestroyByPlatform::setQualityLevel(std::optional<int> level) {
+    qualityOverride() = level;
+}
+
+void DestroyByPlatform::resetForTesting() {
+    glyphCache().clear();
+    spriteLoader() = nullptr;
+    qualityOverride().reset();
+}
+
+void DestroyByPlatform::start() {
+    if (engine::GameObject* child = childToActivate.get(); child && !child->activeSelf())
+        child->setActive(true);
+    buttonImage = engine::Ref<engine::ui::Image>(gameObject().getComponent<engine::ui::Image>());
+    destroyed = false;
+    // The game runs as the Android build.
+    if (destroyForAndroid) {
+        destroyed = true;
+        engine::destroy(&gameObject());
+        return;
+    }
+    changeButtons(kPlatformFolder);
+    int level = qualityLevel();
+    if ((level == 0 && destroyForQualityLow) || (level == 1 && destroyForQualityMedium) ||
+        (level == 2 && destroyForQualityHigh)) {
+        destroyed = true;
+        engine::destroy(&gameObject());
+    }
+}
+
+void DestroyByPlatform::changeButtons(const std::string& path_root) {
+    engine::ui::Image* image = buttonImage.get();
+    if (!image || !loadButtonJoystick) return;
+    Glyphs& cache = glyphCache();
+    auto cached = cache.find(buttonJoystick);
+    std::shared_ptr<const engine::ui::Sprite> sprite;
+    if (cached != cache.end()) {
+        sprite = cached->second;
+    } else {
+        std::string path = kButtonFolder + path_root + enumName(buttonJoystick);
+        sprite = spriteLoader() ? spriteLoader()(path) : resourceSprite(path);
+        if (sprite) cache[buttonJoystick] = sprite;
+    }
+    if (sprite) image->sprite = sprite;
+}
+
+void UICEOCommonTacticSkillBox::Init(const DB::CCeo_List_Tacticals_Skills& skill, bool isUnlocked) {
+    int id = skill.id;
+    if (nameText) nameText->setText(DB::CCeo_List_Tacticals_SkillsDAO::GetSkillName(id));
+    if (descriptionText)
+        descriptionText->setText(DB::CCeo_List_Tacticals_SkillsDAO::GetSkillDesc(id));
+    if (engine::ui::Image* icon = iconImage.get()) {
+        auto sprite = std::make_shared<engine::ui::Sprite>();
+        sprite->name = DB::CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(id).path;
+        icon->sprite = sprite;
+        if (!isUnlocked && greyscaleMaterial) {
+            iconMaterial = greyscaleMaterial;
+            icon->color = greyscaleMaterial->tint;
+        }
+    }
+}

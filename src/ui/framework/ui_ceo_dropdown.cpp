@@ -1,0 +1,130 @@
+#include "ui/framework/ui_ceo_dropdown.h"
+
+#include "core/localization/locale_manager.h"
+#include "engine/core/log.h"
+
+using core::LocaleManager;
+
+void UICEODropdownItem::Init(UICEODropdown& owner) {
+    parent = engine::Ref<UICEODropdown>(&owner);
+    mybutton = engine::Ref<engine::ui::Button>(gameObject().getComponent<engine::ui::Button>());
+    if (engine::ui::Button* button = mybutton.get()) {
+        button->onClick.removeAllListeners();
+        button->onClick.addListener(this, &UICEODropdownItem::OnClicked);
+    }
+    if (engine::GameObject* background = selectedBackground.get())
+        background->setActive(owner.itemActive.get() == this);
+}
+
+void UICEODropdownItem::Init(UICEODropdown& owner, const std::string& value,
+                             std::shared_ptr<const engine::ui::Sprite> optionsprite,
+                             const std::string& optionName) {
+    Init(owner);
+    itemValue = value;
+    if (itemIcon) itemIcon->sprite = std::move(optionsprite);
+    if (itemNameText) itemNameText->setText(optionName);
+}
+
+void UICEODropdownItem::OnClicked() {
+    if (UICEODropdown* owner = parent.get()) owner->SetItemActive(this);
+}
+
+void UICEODropdown::collectItems() {
+    allItems.clear();
+    for (UICEODropdownItem* item : gameObject().getComponentsInChildren<UICEODropdownItem>(true))
+        if (!item->gameObject().destroyRequested()) allItems.emplace_back(item);
+}
+
+void UICEODropdown::bindToggle() {
+    for (engine::ui::Button* button : {listCloseButton.get(), mybutton.get()}) {
+        if (!button) continue;
+        button->onClick.removeAllListeners();
+        button->onClick.addListener(this, &UICEODropdown::ToggleList);
+    }
+}
+
+void UICEODropdown::Init() {
+    onDropdownChanged = std::make_shared<OnDropdownChanged>();
+    mybutton = engine::Ref<engine::ui::Button>(gameObject().getComponent<engine::ui::Button>());
+    datas.clear();
+    hasDatas = false;
+    if (!listObject) {
+        engine::Log::error("Missing dropdown list references 1");
+        return;
+    }
+    collectItems();
+    for (auto& item : allItems)
+        item->Init(*this);
+    bindToggle();
+    UpdateActiveValues();
+    listObject->setActive(false);
+}
+
+void UICEODropdown::Init(const std::vector<DataOption>& options) {
+    onDropdownChanged = std::make_shared<OnDropdownChanged>();
+    mybutton = engine::Ref<engine::ui::Button>(gameObject().getComponent<engine::ui::Button>());
+    datas = options;
+    hasDatas = true;
+    if (!listObject || !listItemContainer) {
+        engine::Log::error("Missing dropdown list references 2");
+        return;
+    }
+    collectItems();
+    size_t wanted = options.size();
+    for (size_t n = allItems.size(); n < wanted; ++n) {
+        engine::GameObject* copy =
+            itemTemplate ? itemTemplate.instantiate(listItemContainer->transform()) : nullptr;
+        if (!copy || !copy->getComponentInChildren<UICEODropdownItem>(true)) {
+            engine::Log::warning("The dropdown " + gameObject().name() +
+                                 " has no item template: it shows fewer options");
+            break;
+        }
+        copy->setActive(true);
+    }
+    collectItems();
+    // The surplus go from the end; the first stays as the look of later items.
+    for (size_t k = allItems.size(); k > std::max<size_t>(wanted, 1); --k)
+        engine::destroy(&allItems[k - 1]->gameObject());
+    if (wanted == 0 && !allItems.empty()) allItems.front()->gameObject().setActive(false);
+    if (itemActive && itemActive->gameObject().destroyRequested()) itemActive = {};
+    collectItems();
+    for (size_t i = 0; i < wanted && i < allItems.size(); ++i) {
+        allItems[i]->gameObject().setActive(true);
+        allItems[i]->Init(*this, options[i].value, options[i].sprite, options[i].name);
+    }
+    if (wanted < allItems.size()) allItems.resize(wanted);
+    bindToggle();
+    UpdateActiveValues();
+    listObject->setActive(false);
+}
+
+void UICEODropdown::SetItemActive(UICEODropdownItem* item) {
+    itemActive = engine::Ref<UICEODropdownItem>(item);
+    UpdateActiveValues();
+    if (onDropdownChanged && item) onDropdownChanged->invoke(item->itemValue);
+    ToggleList();
+}
+
+void UICEODropdown::UpdateActiveValues() {
+    UICEODropdownItem* active = itemActive.get();
+    if (!active) return;
+    if (selectedImage && active->itemIcon) selectedImage->sprite = active->itemIcon->sprite;
+    if (selectedText && active->itemNameText)
+        selectedText->setText(LocaleManager::getLiteral(active->itemNameText->text()));
+}
+
+void UICEODropdown::setSelectedValue(const std::string& val) {
+    if (allItems.empty()) return;
+    UICEODropdownItem* chosen = allItems.front().get();
+    for (auto& item : allItems)
+        if (item && item->itemValue == val) {
+            chosen = item.get();
+            break;
+        }
+    SetItemActive(chosen);
+    if (listObject) listObject->setActive(false);
+}
+
+void UICEODropdown::ToggleList() {
+    if (engine::GameObject* list = listObject.get()) list->setActive(!list->activeSelf());
+}

@@ -1,0 +1,25 @@
+#include "ui/framework/widgets/league_sprites.h"
+
+namespace widgets {
+
+std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sprite) {
+    if (!sprite) return nullptr;
+    auto shown = std::make_shared<engine::ui::Sprite>();
+    shown->name = sprite->path;
+    return shown;
+}
+
+void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image) {
+    if (!image) return;
+    setShown(image, true);
+    DB::Ckyn_team_dataDAO::getTeamIcon(
+        team, [target = engine::Ref<engine::ui::Image>(image)](int, DB::LeagueSpritePtr sprite) {
+            if (target) target->sprite = toSprite(sprite);
+        });
+}
+
+void setShown(engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject().setActive(shown);
+}
+
+}  // namespace widgets

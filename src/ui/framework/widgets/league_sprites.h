@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "data/league/league_ports.h"
+#include "data/league/teams.h"
+#include "engine/ui/graphic.h"
+
+namespace widgets {
+
+// The interface sprite of a league sprite resource (none for none).
+std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sprite);
+// Shows the image and asks for the team's emblem; it goes to the image when it arrives, unless
+// the image is gone by then.
+void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image);
+// Shows or hides the object of a widget, when there is one.
+void setShown(engine::Component* widget, bool shown);
+
+}  // namespace widgets
