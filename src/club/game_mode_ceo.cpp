@@ -1,10 +1,41 @@
 #include "club/game_mode_ceo.h"
 
+#include <vector>
+
+#include "club/ceo_startup_port.h"
+#include "club/flow/ceo_flow_events.h"
+#include "club/flow/world_generation.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_finances.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/events/time_events.h"
+#include "core/game_mode/routine_wait.h"
+#include "core/game_type.h"
+#include "core/player/player_controller_base.h"
+#include "core/ports/core_ports.h"
+#include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
+#include "core/util/extensions.h"
+#include "data/club/balance.h"
+#include "data/club/structures.h"
+#include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;
 using core::GameMode_Base;
 using core::GMCEO;
 using core::GMCEOTournament;
+using core::SceneLoader;
+using core::SceneType;
 
 GameMode_CEO* GMCEO::Get() {
     return dynamic_cast<GameMode_CEO*>(GameMode_Base::Get());
@@ -13,3 +44,257 @@ GameMode_CEO* GMCEO::Get() {
 GameMode_CEOTournament* GMCEOTournament::Get() {
     return dynamic_cast<GameMode_CEOTournament*>(GameMode_Base::Get());
 }
+
+namespace club {
+namespace {
+
+constexpr const char* kTimePeriodKey = "ceo_time_period";
+constexpr const char* kPendingSpecialStateKey = "ceo_pending_special_state";
+constexpr const char* kHasCreatedTeamKey = "ceo_HasCreatedTeam";
+constexpr const char* kGenerationKey = "DINAMIC_TABLES_GENERATION";
+constexpr const char* kVersionKey = "DATABASE_VERSION";
+constexpr const char* kTimeLapseKey = "ceo_pending_end_season_timelapse";
+
+float sheetValue(const char* key) {
+    return DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value;
+}
+
+void setSheetValue(const char* key, float value) {
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(key)->Value = value;
+}
+
+struct MigrationStep {
+    float below;
+    std::vector<const char*> operations;
+};
+
+const std::vector<MigrationStep>& migrationSteps() {
+    static const std::vector<MigrationStep> steps = {
+        {GameMode_CEO::FOLLOWERS_BY_LEAGUE_05,
+         {"AdaptSaveGameToFollowersLeagueProgress", "recalculeGamerSalariesClausules"}},
+        {GameMode_CEO::SPONSORS_BY_LEAGUE_051, {"setMyGamersWithFiveMatchesPlayed"}},
+        {0.6f,
+         {"adaptSaveGameToCharacterProgress", "cleanOldBuffsDebuffs", "checkAllTeamsHaveGamers"}},
+        {0.7f, {"setGamersWithRenewingYears"}},
+        {0.8f, {"solveDuplicateStaffIDs", "solveWhiteTeamIcons"}},
+        {GameMode_CEO::kNewestDatabaseVersion, {"prepareQuorvaneSilver"}},
+    };
+    return steps;
+}
+
+bool skipsFirstTimeChecks(SceneType scene) {
+    return scene == SceneType::CEO_LICENCED_NPC_GENERATOR ||
+           scene == SceneType::CEO_CUSTOMIZE_MENU || scene == SceneType::CEO_CINEMATICS ||
+           scene == SceneType::CEO_MATCH;
+}
+
+}  // namespace
+
+GameMode_CEO::CEOGamePeriod GameMode_CEO::getCurrentTimePeriod() {
+    return static_cast<CEOGamePeriod>(static_cast<int>(sheetValue(kTimePeriodKey)));
+}
+
+void GameMode_CEO::setCurrentTimePeriod(CEOGamePeriod period) {
+    setSheetValue(kTimePeriodKey, static_cast<float>(static_cast<int>(period)));
+}
+
+GameMode_CEO::CEOPendingSpecialState GameMode_CEO::getPendingSpecialState() {
+    return static_cast<CEOPendingSpecialState>(
+        static_cast<int>(sheetValue(kPendingSpecialStateKey)));
+}
+
+void GameMode_CEO::setPendingSpecialState(CEOPendingSpecialState state) {
+    setSheetValue(kPendingSpecialStateKey, static_cast<float>(static_cast<int>(state)));
+}
+
+void GameMode_CEO::SetTeamCreated() {
+    setSheetValue(kHasCreatedTeamKey, 1);
+}
+
+bool GameMode_CEO::HasCreatedTeam() {
+    return sheetValue(kHasCreatedTeamKey) > 0;
+}
+
+void GameMode_CEO::PrepareSaveData() {
+    GenerateWorldOnce();
+    RunSaveMigrations();
+}
+
+void GameMode_CEO::GenerateWorldOnce() {
+    if (sheetValue(kGenerationKey) != 0) return;
+    club_flow::WorldGeneration::generateNewGameWorld();
+}
+
+void GameMode_CEO::RunSaveMigrations() {
+    for (const MigrationStep& step : migrationSteps()) {
+        if (!(sheetValue(kVersionKey) < step.below)) continue;
+        for (const char* operation : step.operations)
+            ceoStartupPort().runMigration(operation);
+        setSheetValue(kVersionKey, step.below);
+    }
+}
+
+std::optional<std::string> GameMode_CEO::InitialStateForScene(SceneType scene) {
+    switch (scene) {
+        case SceneType::CEO_CUSTOMIZE_MENU:
+            return "CEO_Customizer";
+        case SceneType::CEO_CREATE_TEAM:
+            return "CEO_CreateTeam";
+        case SceneType::CEO_SELECT_TEAM:
+            return "CEO_SelectTeam";
+        case SceneType::CEO_MANAGER_START:
+            return "CEO_ManagerStart";
+        case SceneType::CEO_CINEMATICS:
+            return "CEO_Presentacion";
+        case SceneType::CEO_MATCH:
+            return "CEO_CeoMatch";
+        case SceneType::CEO_LICENCED_NPC_GENERATOR:
+            return "CEO_WardrobeNPC";
+        default:
+            return std::nullopt;
+    }
+}
+
+core::BaseEventPtr GameMode_CEO::HouseEntryEvent() {
+    if (sheetValue(kTimeLapseKey) != 0) return std::make_shared<CEOShowTimeLapseSeasonEvent>();
+    return std::make_shared<core::StopTaskEvent>();
+}
+
+void GameMode_CEO::findClubManagers() {
+    engine::GameObject& object = gameObject();
+    m_ceoTeam = object.getComponent<GameMode_CEOTeam>();
+    m_ceoHistory = object.getComponent<GameMode_CEOHistory>();
+    m_ceoFinances = object.getComponent<GameMode_Finances>();
+    m_ceoMarket = object.getComponent<GameMode_CEOMarket>();
+    m_ceoTimer = object.getComponent<GameMode_CEOTimer>();
+}
+
+engine::Routine GameMode_CEO::startManagers() {
+    auto& port = ceoStartupPort();
+    // Camera manager, spawner, cheats and match cheats are not in this build; the base finds
+    // none of them, so only the screen manager and challenges run before the club managers.
+    if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
+    if (m_challenges) co_await m_challenges->Init();
+    if (m_ceoTeam) co_await port.startManager("GameMode_CEOTeam");
+    if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
+    if (m_ceoFinances) co_await port.startManager("GameMode_Finances");
+    if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
+    if (m_ceoTimer) co_await port.startManager("GameMode_CEOTimer");
+}
+
+engine::Routine GameMode_CEO::InitializeAll() {
+    auto& port = ceoStartupPort();
+    core::corePorts().screens().CurtainHide();
+    progress(21, "_ui_loading_text_base_1");
+    findManagers();
+    findClubManagers();
+    progress(22, "_ui_loading_text_base_2");
+    co_await engine::nextFrame();
+
+    if (m_dataManager)
+        co_await m_dataManager->Init();
+    else
+        engine::Log::error("Failed to access DataManager");
+
+    PrepareSaveData();
+    co_await engine::nextFrame();
+
+    if (SceneLoader::IsHome() && port.hasToGenerateAllPhotos())
+        SceneLoader::LoadScene(SceneType::CEO_PHOTOCALL_GAMERS);
+
+    core::GameType type = core::GameMode_DataManager::getGameType();
+    if (type == core::GameType::CEO_MATCH) {
+        engine::Log::error("NO vamos a cambiar de modo de juego porque estamos en CEO_MATCH");
+    } else if (type != core::GameType::CEO_MODE && type != core::GameType::PRO_MODE) {
+        core::GameMode_DataManager::setGameType(core::GameType::CEO_MODE);
+    }
+
+    progress(40, "_ui_loading_text_base_3");
+    port.resetNpcRelations();
+    port.resetCustomizerRandom();
+
+    using core::ScheduleManager;
+    if (!ScheduleManager::Instance) {
+        auto* clock = core::Extensions::CheckAndSpawn<ScheduleManager>(
+            ScheduleManager::kPersistentObjectPrefab, ScheduleManager::kPersistentObjectPrefab);
+        if (clock) {
+            engine::dontDestroyOnLoad(&clock->gameObject());
+        } else {
+            clock = ScheduleManager::CreatePersistent();
+        }
+        co_await core::RunAndWait(clock, clock->Init());
+    } else {
+        ScheduleManager::Instance->SubscribeEvents();
+    }
+    if (ScheduleManager::Instance)
+        ScheduleManager::Instance->SetTimeTickInMinutesBase(
+            DB::DAO::Ceo_GameBalance->gb_time_step.value());
+    engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
+
+    co_await startManagers();
+
+    progress(41, "_ui_loading_text_base_4");
+    progress(42, "_ui_loading_text_base_5");
+    DB::CCeo_StructuresDAO::checkInitUpgrades();
+    co_await InitializeSceneObjects();
+
+    finishStartUp();
+}
+
+void GameMode_CEO::finishStartUp() {
+    auto& port = ceoStartupPort();
+    SceneType scene = SceneLoader::ActualScene();
+    if (scene == SceneType::HOUSE_CEO_1) port.CheckFirstTimeHouse();
+    if (!skipsFirstTimeChecks(scene)) {
+        port.CheckFirstTime();
+        // With both house-intro flags set the day hub prepares the game after the intro.
+        if (!port.houseIntroPending()) port.PrepareGameAfterCreation();
+    }
+
+    progress(46, "_ui_loading_text_base_9");
+    // No camera manager in this build, so no default location to move to.
+
+    if (auto state = InitialStateForScene(scene)) {
+        port.SetInitialState(*state);
+    } else if (m_player) {
+        m_player->ManageEvent(HouseEntryEvent());
+    }
+    if (m_player) port.resolveKeptEvent();
+
+    progress(48, "_ui_loading_text_base_11");
+
+    core::corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+        if (self) self->PauseGameButton();
+    });
+    core::GameMode_EventManager::AddListener<core::DisableScreenEvent>(
+        this, &GameMode_CEO::onScreenClosed);
+    port.registerPlayPause(this, [self = engine::Ref<GameMode_Base>(this)] {
+        if (self) self->PauseGamePlayButton();
+    });
+    core::GameMode_EventManager::AddListener<core::CalendarEvent>(this,
+                                                                  &GameMode_CEO::OnCalendarEvent);
+    m_listening = true;
+
+    if (m_ceoTeam) port.completeTeamInit();
+}
+
+void GameMode_CEO::onScreenClosed(core::DisableScreenEvent&) {
+    // The pause screens belong to the screen manager, which is not in this build.
+}
+
+void GameMode_CEO::OnCalendarEvent(core::CalendarEvent&) {
+    engine::Log::error("NOT BUILT: GameMode_CEO.OnCalendarEvent");
+}
+
+void GameMode_CEO::onDestroy() {
+    GameMode_Base::onDestroy();
+    if (!m_listening) return;
+    m_listening = false;
+    ceoStartupPort().removePlayPause(this);
+    core::GameMode_EventManager::RemoveListener<core::DisableScreenEvent>(
+        this, &GameMode_CEO::onScreenClosed);
+    core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(
+        this, &GameMode_CEO::OnCalendarEvent);
+}
+
+}  // namespace club

@@ -19,3 +19,10 @@ class CEOShowTMGUIEvent : public core::BaseEvent {
 };
 
 }  // namespace club
+
+namespace club {
+
+// Entering a house resumes the end-of-season time-lapse.
+class CEOShowTimeLapseSeasonEvent : public core::BaseEvent {};
+
+}  // namespace club

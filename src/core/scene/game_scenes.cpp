@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/analytics/my_analytics.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -93,8 +98,14 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
     runtime.registerPrefab(kGameModeCredits,
                            [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
-    runtime.registerPrefab(
-        kGameModeCEO, [](engine::GameObject& o) { gameModeObject<club::GameMode_CEO>(o, true); });
+    runtime.registerPrefab(kGameModeCEO, [](engine::GameObject& o) {
+        gameModeObject<club::GameMode_CEO>(o, true);
+        o.addComponent<club::GameMode_CEOTeam>();
+        o.addComponent<club::GameMode_CEOHistory>();
+        o.addComponent<club::GameMode_Finances>();
+        o.addComponent<club::GameMode_CEOMarket>();
+        o.addComponent<club::GameMode_CEOTimer>();
+    });
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEO>(o, false);
     });

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the club mode's start-up needs of subsystems that are not built yet: save migrations,
+// portraits, character builder, manager start-ups, first-start preparations, the manager's
+// controller and the play-pause input binding.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/routine.h"
+
+namespace club {
+
+class CeoStartupPort {
+  public:
+    virtual ~CeoStartupPort() = default;
+    // One save migration operation of the world initialiser, by name.
+    virtual void runMigration(const std::string& operation) = 0;
+    virtual bool hasToGenerateAllPhotos() = 0;
+    virtual void resetNpcRelations() = 0;
+    virtual void resetCustomizerRandom() = 0;
+    // The start-up of a club manager found on the mode's object, by class name.
+    virtual engine::Routine startManager(const std::string& manager) = 0;
+    virtual void completeTeamInit() = 0;
+    virtual bool CheckFirstTimeHouse() = 0;
+    virtual void CheckFirstTime() = 0;
+    virtual void PrepareGameAfterCreation() = 0;
+    // Both the missions' and the controller's house-intro flags are set.
+    virtual bool houseIntroPending() = 0;
+    // The manager's controller starts in the flow state of that name.
+    virtual void SetInitialState(const std::string& state) = 0;
+    // The controller resolves the event it kept across the scene load.
+    virtual void resolveKeptEvent() = 0;
+    virtual void registerPlayPause(const void* owner, std::function<void()> handler) = 0;
+    virtual void removePlayPause(const void* owner) = 0;
+};
+
+class NotBuiltCeoStartupPort : public CeoStartupPort {
+  public:
+    void runMigration(const std::string& operation) override;
+    bool hasToGenerateAllPhotos() override;
+    void resetNpcRelations() override;
+    void resetCustomizerRandom() override;
+    engine::Routine startManager(const std::string& manager) override;
+    void completeTeamInit() override;
+    bool CheckFirstTimeHouse() override;
+    void CheckFirstTime() override;
+    void PrepareGameAfterCreation() override;
+    bool houseIntroPending() override;
+    void SetInitialState(const std::string& state) override;
+    void resolveKeptEvent() override;
+    void registerPlayPause(const void* owner, std::function<void()> handler) override;
+    void removePlayPause(const void* owner) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+CeoStartupPort& ceoStartupPort();
+// None puts the NotBuilt implementation back.
+void installCeoStartupPort(std::shared_ptr<CeoStartupPort> port);
+
+}  // namespace club
