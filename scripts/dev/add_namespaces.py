@@ -422,7 +422,7 @@ def rewrite_uses(path, src, names, own_ns):
 
 
 def add_using(src, used):
-    have = set(re.findall(r"^using (\w+::\w+);", src, re.M))
+    have = set(re.findall(r"^\s*using (\w+::\w+);", src, re.M))
     used = {ns: {n for n in ns_names if f"{ns}::{n}" not in have} for ns, ns_names in used.items()}
     used = {ns: n for ns, n in used.items() if n}
     if not used:
