@@ -1,6 +1,6 @@
 #include "app/input_screen_port.h"
 
-#include "engine/core/log.h"
+#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
 
 bool InputScreensPort::LoadingIsOpen() {
@@ -8,5 +8,5 @@ bool InputScreensPort::LoadingIsOpen() {
 }
 
 void InputScreensPort::ClearButtonCache() {
-    engine::Log::error("NOT BUILT: GameMode_GUIManager.ClearCache");
+    GameMode_GUIManager::ClearCache();
 }

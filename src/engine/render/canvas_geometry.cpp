@@ -8,13 +8,13 @@ namespace engine::render {
 
 namespace {
 
-struct Point {
+struct UnitPoint {
     float s, t;  // 0..1 across the rectangle, t downwards
 };
 
 void appendTriangle(std::vector<CanvasVertex>& out, const Rect& rect, const Rect& uv,
-                    const Color& tint, float textured, Point a, Point b, Point c) {
-    for (Point p : {a, b, c})
+                    const Color& tint, float textured, UnitPoint a, UnitPoint b, UnitPoint c) {
+    for (UnitPoint p : {a, b, c})
         out.push_back({rect.x + p.s * rect.width, rect.y + p.t * rect.height, uv.x + p.s * uv.width,
                        uv.y + p.t * uv.height, tint.r, tint.g, tint.b, tint.a, textured});
 }
@@ -27,7 +27,7 @@ void appendSpan(std::vector<CanvasVertex>& out, const Rect& rect, const Rect& uv
 
 // Where a ray from the middle at `angle` (radians, y downwards, so growing angles turn
 // clockwise on screen) leaves the unit square.
-Point edgePoint(double angle) {
+UnitPoint edgePoint(double angle) {
     double c = std::cos(angle), s = std::sin(angle);
     double reach = std::max(std::abs(c), std::abs(s));
     return {static_cast<float>(0.5 + 0.5 * c / reach), static_cast<float>(0.5 + 0.5 * s / reach)};
@@ -54,7 +54,7 @@ void appendRadial(std::vector<CanvasVertex>& out, const Rect& rect, const Rect& 
             angles.push_back(a);
     }
     angles.push_back(end);
-    Point middle{0.5f, 0.5f};
+    UnitPoint middle{0.5f, 0.5f};
     for (std::size_t i = 0; i + 1 < angles.size(); ++i)
         appendTriangle(out, rect, uv, tint, textured, middle, edgePoint(angles[i]),
                        edgePoint(angles[i + 1]));
@@ -147,6 +147,44 @@ void appendNineSlice(std::vector<CanvasVertex>& out, const NineSlice& image, int
             Rect uv{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
             appendRect(out, part, uv, tint, true);
         }
+}
+
+void appendPolygon(std::vector<CanvasVertex>& out, const Polygon& polygon) {
+    const std::vector<Point>& outer = polygon.outline;
+    if (outer.size() < 3) return;
+    auto finite = [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    if (!finite(polygon.centre) || !std::all_of(outer.begin(), outer.end(), finite)) return;
+    Color tint = premultiplied(polygon.color);
+    auto corner = [&](Point p) {
+        out.push_back({p.x, p.y, 0, 0, tint.r, tint.g, tint.b, tint.a, 0});
+    };
+    Point c = polygon.centre;
+    float band = std::isfinite(polygon.band) ? polygon.band : 0;
+    // The inner edge of the band: each corner moved towards the centre, never past it.
+    auto inward = [&](Point p) {
+        float dx = c.x - p.x, dy = c.y - p.y;
+        float length = std::sqrt(dx * dx + dy * dy);
+        if (length <= band) return c;
+        float t = band / length;
+        return Point{p.x + dx * t, p.y + dy * t};
+    };
+    std::size_t n = outer.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Point a = outer[i], b = outer[(i + 1) % n];
+        if (band <= 0) {
+            corner(c);
+            corner(a);
+            corner(b);
+            continue;
+        }
+        Point ia = inward(a), ib = inward(b);
+        corner(a);
+        corner(b);
+        corner(ib);
+        corner(a);
+        corner(ib);
+        corner(ia);
+    }
 }
 
 }  // namespace engine::render

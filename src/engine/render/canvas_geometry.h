@@ -25,6 +25,10 @@ void appendQuad(std::vector<CanvasVertex>& out, const Quad& quad);
 void appendNineSlice(std::vector<CanvasVertex>& out, const NineSlice& image, int textureWidth,
                      int textureHeight);
 
+// Appends the triangles of a polygon: nothing for fewer than three points or a point that is
+// not finite.
+void appendPolygon(std::vector<CanvasVertex>& out, const Polygon& polygon);
+
 // Appends one axis-aligned rectangle with its texture coordinates.
 void appendRect(std::vector<CanvasVertex>& out, const Rect& rect, const Rect& uv, const Color& tint,
                 bool textured);

@@ -77,7 +77,24 @@ struct TextRun {
     Clip clip;
 };
 
-using DrawCommand = std::variant<Quad, NineSlice, TextRun>;
+// A point in target pixels.
+struct Point {
+    float x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// A solid polygon whose outline is seen whole from `centre` (a convex or star-shaped outline):
+// filled as a fan from the centre, or with `band` above 0 only the band of that width inside
+// the outline, measured from each corner towards the centre.
+struct Polygon {
+    std::vector<Point> outline;
+    Point centre;
+    float band = 0;
+    Color color = Color::white();
+    Clip clip;
+};
+
+using DrawCommand = std::variant<Quad, NineSlice, TextRun, Polygon>;
 
 // What the canvas pass hands to the renderer: commands drawn in order, back to front.
 struct DrawList {

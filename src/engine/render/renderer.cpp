@@ -198,6 +198,12 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
             assignSlot(first, slot);
         } else if (const auto* run = std::get_if<TextRun>(&command)) {
             drawText(*run);
+        } else if (const auto* polygon = std::get_if<Polygon>(&command)) {
+            int slot = use(0, polygon->clip);
+            if (slot < 0) continue;
+            std::size_t first = vertices_.size();
+            appendPolygon(vertices_, *polygon);
+            assignSlot(first, slot);
         }
     }
     flush();

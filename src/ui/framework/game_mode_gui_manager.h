@@ -14,6 +14,8 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/ui/graphic.h"
+#include "input/pad_buttons.h"
 #include "ui/framework/gui_type.h"
 
 class CanvasLoader;
@@ -111,6 +113,23 @@ class GameMode_GUIManager : public engine::Component {
     void SetFirstFocus(engine::GameObject* go);
     void ClearFirstFocus();
     void ResetEventSystem();
+
+    // --- Pad glyphs, one cache for all managers ---
+    static ButtonJoystick GetButtonJoystick(ButtonsShortcuts buttonShortcut);
+    static ButtonJoystick GetButtonNavTop(ButtonsNavTop buttonNavTop, bool left);
+    // The glyph under Gui_Buttons/ANDROID/, kept once found; a missing one is looked up again.
+    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(ButtonJoystick key);
+    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(
+        ButtonsShortcuts buttonShortcut);
+    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(ButtonsNavTop buttonNavTop,
+                                                                     bool left);
+    // Called by the input layer when the control switches between gamepad and pointer.
+    static void ClearCache();
+    // Where glyphs come from (the resource files by default; none restores them).
+    using GlyphLoader =
+        std::function<std::shared_ptr<const engine::ui::Sprite>(const std::string& path)>;
+    static void SetGlyphLoader(GlyphLoader loader);
+    static constexpr const char* kGlyphFolder = "Gui_Buttons/ANDROID/";
 
     // --- Value-change pop-ups ---
     VANTARO_NESTED_ENUM(ValueChangetype, int, HUDMoney = 0, HUDRelation = 1, HUDRanking = 2,

@@ -7,6 +7,7 @@
 #include "engine/ui/utf8_case.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
+#include "ui/framework/console_ui_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_DataManager;
@@ -107,10 +108,26 @@ void UIAlertText::OnbuttonCancel() {
     answer(false);
 }
 
+void UIAlertText::Open() {
+    console_ui::port().ActivateConsoleUI(&gameObject());
+    UIScreenBase::Open();
+}
+
+void UIAlertText::CloseScreen(bool raiseCloseEvent) {
+    leaveConsoleStack(gameObject());
+    UIScreenBase::CloseScreen(raiseCloseEvent);
+}
+
 void UIAlertText::onDestroy() {
     UIScreenBase::onDestroy();
     GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
         this, &UIAlertText::InputDeviceChanged);
+    leaveConsoleStack(gameObject());
+}
+
+void UIAlertText::leaveConsoleStack(engine::GameObject& alert) {
+    ConsoleUIPort& console = console_ui::port();
+    if (console.IsCurrentConsoleUI(&alert)) console.DeactivateConsoleUI(&alert);
 }
 
 void UIAlertText::ShowPurchase(const std::string& itemNameLiteral, float itemCost,

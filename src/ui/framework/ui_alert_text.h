@@ -46,15 +46,19 @@ class UIAlertText : public UIScreenBase {
     void OnbuttonCancel();
     void InputDeviceChanged(InputDeviceChangedEvent& event);
 
+    // The alert is the gamepad focus target from its opening until it is closed or destroyed.
+    void Open() override;
     void FillData() override;
     void ShowData() override {}
     void onDestroy() override;
     // A close from the alert's own close button hands no close event to the player controller.
-    using UIScreenBase::CloseScreen;
     void CloseScreen() override { CloseScreen(false); }
+    void CloseScreen(bool raiseCloseEvent) override;
 
     // Whether the alert has answered since its last Show (a second answer is ignored).
     bool answered() const { return answered_; }
+    // Removes the alert from the gamepad focus stack when it is the current target.
+    static void leaveConsoleStack(engine::GameObject& alert);
 
   private:
     void answer(bool ok);

@@ -5,6 +5,7 @@
 #include "core/localization/locale_manager.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
+#include "ui/framework/console_ui_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_EventManager;
@@ -35,6 +36,16 @@ void UICEOAlertText::Open() {
     UIScreenBase::Open();
     InputDeviceChangedEvent now;
     InputDeviceChanged(now);
+    console_ui::port().ActivateConsoleUI(&gameObject());
+}
+
+void UICEOAlertText::DeactivateScreen() {
+    UIAlertText::leaveConsoleStack(gameObject());
+}
+
+void UICEOAlertText::CloseScreen() {
+    DeactivateScreen();
+    UIScreenBase::CloseScreen(false);
 }
 
 void UICEOAlertText::Show(const std::string& title, const std::string& message,

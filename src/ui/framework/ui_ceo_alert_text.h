@@ -25,7 +25,8 @@ class UICEOAlertText : public UIScreenBase {
 
     void OnButtonAccept();
     void OnbuttonCancel();
-    void DeactivateScreen() {}
+    // Leaves the gamepad focus stack when the alert is its current target.
+    void DeactivateScreen();
     void InputDeviceChanged(InputDeviceChangedEvent& event);
 
     void Open() override;
@@ -33,7 +34,7 @@ class UICEOAlertText : public UIScreenBase {
     void ShowData() override {}
     void onDestroy() override;
     using UIScreenBase::CloseScreen;
-    void CloseScreen() override { CloseScreen(false); }
+    void CloseScreen() override;
 
     bool answered() const { return answered_; }
 

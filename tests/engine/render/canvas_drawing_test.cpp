@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,52 @@ TEST_F(CanvasDrawingTest, QuadsAreTintedTexturedAndBlendedPremultiplied) {
         SCOPED_TRACE(c.name);
         list.clear();
         list.commands.emplace_back(c.quad);
+        engine::Texture frame = draw();
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.expected)) << "at " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(CanvasDrawingTest, PolygonsFillFromTheCentreOrDrawTheirBand) {
+    struct Case {
+        const char* name;
+        Polygon polygon;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Point> square{{8, 8}, {40, 8}, {40, 40}, {8, 40}};
+    // A four-pointed star: concave, but seen whole from its centre.
+    const std::vector<Point> star{{24, 0},  {28, 20}, {48, 24}, {28, 28},
+                                  {24, 48}, {20, 28}, {0, 24},  {20, 20}};
+    const Case cases[] = {
+        {"filled square",
+         Polygon{square, {24, 24}, 0, Color::red()},
+         {{9, 9, kRed}, {24, 24, kRed}, {39, 39, kRed}, {42, 24, kBlack}}},
+        {"band only",
+         Polygon{square, {24, 24}, 4, Color::green()},
+         {{9, 24, kGreen}, {24, 38, kGreen}, {24, 24, kBlack}, {16, 24, kBlack}}},
+        {"band wider than the polygon fills it",
+         Polygon{square, {24, 24}, 100, Color::blue()},
+         {{24, 24, kBlue}, {9, 9, kBlue}}},
+        {"concave star, the notches stay empty",
+         Polygon{star, {24, 24}, 0, Color::white()},
+         {{24, 6, kWhite}, {40, 24, kWhite}, {24, 24, kWhite}, {8, 8, kBlack}, {40, 40, kBlack}}},
+        {"clipped",
+         Polygon{square, {24, 24}, 0, Color::red(), Clip{true, {0, 0, 24, 48}}},
+         {{20, 20, kRed}, {30, 20, kBlack}}},
+        {"too few points draw nothing",
+         Polygon{{{8, 8}, {40, 8}}, {24, 24}, 0, Color::red()},
+         {{24, 9, kBlack}, {24, 24, kBlack}}},
+        {"a point that is not finite draws nothing",
+         Polygon{{{8, 8}, {40, 8}, {40, std::numeric_limits<float>::quiet_NaN()}},
+                 {24, 24},
+                 0,
+                 Color::red()},
+         {{30, 10, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.clear();
+        list.commands.emplace_back(c.polygon);
         engine::Texture frame = draw();
         for (const Probe& p : c.probes)
             EXPECT_TRUE(near(frame.pixel(p.x, p.y), p.expected)) << "at " << p.x << "," << p.y;

@@ -4,6 +4,7 @@
 #include "data/store/save_game.h"
 #include "engine/ui/utf8_case.h"
 #include "screen_fixture.h"
+#include "ui/framework/console_ui_port.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 
@@ -190,6 +191,55 @@ TEST_F(AlertTest, AFullDiskDuringASaveShowsTheAlertOnce) {
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->titleText->text(), LocaleManager::getLiteral("_ui_error_disk_full_title"));
     EXPECT_FALSE(alert()->cancelButton->gameObject().activeSelf());
+}
+
+// A gamepad focus stack that records its entries.
+struct FocusStack : ConsoleUIPort {
+    std::vector<const engine::GameObject*> entries;
+    void ActivateConsoleUI(engine::GameObject* target) override {
+        if (entries.empty() || entries.back() != target) entries.push_back(target);
+    }
+    void DeactivateConsoleUI(engine::GameObject* target) override {
+        if (!entries.empty() && entries.back() == target) entries.pop_back();
+    }
+    bool IsCurrentConsoleUI(const engine::GameObject* target) override {
+        return !entries.empty() && entries.back() == target;
+    }
+};
+
+TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
+    auto stack = std::make_shared<FocusStack>();
+    console_ui::install(stack);
+    engine::GameObject& below = *engine::GameObject::create("Screen below");
+    stack->ActivateConsoleUI(&below);
+
+    manager->ShowAlert("", "First", true, nullptr);
+    UIAlertText* plain = alert();
+    ASSERT_NE(plain, nullptr);
+    manager->ShowAlert("", "Again", true, nullptr);  // reuses the open alert
+    EXPECT_EQ(stack->entries,
+              (std::vector<const engine::GameObject*>{&below, &plain->gameObject()}));
+    plain->acceptButton->press();
+    frame();
+    EXPECT_EQ(stack->entries, std::vector<const engine::GameObject*>{&below});
+
+    struct Case {
+        const char* name;
+        std::function<void(UICEOAlertText&)> close;
+    };
+    for (const Case& c : {Case{"accept", [](UICEOAlertText& a) { a.acceptButton->press(); }},
+                          Case{"cancel", [](UICEOAlertText& a) { a.cancelButton->press(); }},
+                          Case{"close", [](UICEOAlertText& a) { a.CloseScreen(); }}}) {
+        SCOPED_TRACE(c.name);
+        manager->ShowCEOAlert("Fire", "Sure?", true, GameMode_GUIManager::AlertAnswer{},
+                              GameMode_GUIManager::AlertAnswer{});
+        auto* club = alertOf<UICEOAlertText>(GUIType::CEO_ALERT);
+        ASSERT_NE(club, nullptr);
+        EXPECT_TRUE(stack->IsCurrentConsoleUI(&club->gameObject()));
+        c.close(*club);
+        EXPECT_EQ(stack->entries, std::vector<const engine::GameObject*>{&below});
+        frame();
+    }
 }
 
 }  // namespace

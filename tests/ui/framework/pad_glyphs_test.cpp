@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "input/input_ports.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace {
+
+using GM = GameMode_GUIManager;
+
+TEST(PadGlyphs, CommandsAndTabsMapToTheirButtons) {
+    struct Case {
+        ButtonsShortcuts shortcut;
+        ButtonJoystick button;
+    };
+    for (Case c : {Case{ButtonsShortcuts::Gui_Aceptar, ButtonJoystick::ButtonA},
+                   Case{ButtonsShortcuts::Gui_Continue, ButtonJoystick::ButtonX},
+                   Case{ButtonsShortcuts::Gui_Action_01, ButtonJoystick::ButtonY},
+                   Case{ButtonsShortcuts::Gui_Action_02, ButtonJoystick::ButtonX},
+                   Case{ButtonsShortcuts::Gui_Back, ButtonJoystick::ButtonB},
+                   Case{ButtonsShortcuts::Gui_L, ButtonJoystick::LButton},
+                   Case{ButtonsShortcuts::Gui_R, ButtonJoystick::RButton},
+                   Case{static_cast<ButtonsShortcuts>(42), ButtonJoystick::ButtonX}})
+        EXPECT_EQ(GM::GetButtonJoystick(c.shortcut), c.button) << static_cast<int>(c.shortcut);
+
+    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_T, true), ButtonJoystick::LT);
+    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_T, false), ButtonJoystick::RT);
+    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_B, true), ButtonJoystick::LB);
+    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_B, false), ButtonJoystick::RB);
+    EXPECT_EQ(GM::GetButtonNavTop(static_cast<ButtonsNavTop>(9), true), ButtonJoystick::ButtonX);
+}
+
+class PadGlyphCache : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GM::SetGlyphLoader([this](const std::string& path) {
+            loads.push_back(path);
+            std::shared_ptr<engine::ui::Sprite> sprite;
+            if (path != "Gui_Buttons/ANDROID/Start") {
+                sprite = std::make_shared<engine::ui::Sprite>();
+                sprite->name = path;
+            }
+            return sprite;
+        });
+    }
+    std::vector<std::string> loads;
+};
+
+TEST_F(PadGlyphCache, LoadsEachButtonOnceAndSharesItBetweenCommands) {
+    auto continueGlyph = GM::GetButtonSprite(ButtonsShortcuts::Gui_Continue);
+    auto actionGlyph = GM::GetButtonSprite(ButtonsShortcuts::Gui_Action_02);
+    auto tabGlyph = GM::GetButtonSprite(ButtonsNavTop::Gui_Tab_B, true);
+
+    ASSERT_TRUE(continueGlyph);
+    EXPECT_EQ(continueGlyph, actionGlyph);
+    EXPECT_EQ(continueGlyph->name, "Gui_Buttons/ANDROID/ButtonX");
+    ASSERT_TRUE(tabGlyph);
+    EXPECT_EQ(tabGlyph->name, "Gui_Buttons/ANDROID/LB");
+    EXPECT_EQ(loads,
+              (std::vector<std::string>{"Gui_Buttons/ANDROID/ButtonX", "Gui_Buttons/ANDROID/LB"}));
+}
+
+TEST_F(PadGlyphCache, MissingGlyphsAreTriedAgainAndSwitchingControlReloads) {
+    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::Start));
+    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::Start));
+    GM::GetButtonSprite(ButtonJoystick::ButtonA);
+    GM::GetButtonSprite(ButtonJoystick::ButtonA);
+    EXPECT_EQ(loads.size(), 3u);
+
+    // The input layer empties the cache through its screen port when the control switches.
+    input::ports::screens().ClearButtonCache();
+    GM::GetButtonSprite(ButtonJoystick::ButtonA);
+    EXPECT_EQ(loads.size(), 4u);
+    EXPECT_EQ(loads.back(), "Gui_Buttons/ANDROID/ButtonA");
+}
+
+TEST(PadGlyphs, ResourceFilesWithoutAGlyphGiveNone) {
+    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::RightStickHorizontal));
+}
+
+}  // namespace
