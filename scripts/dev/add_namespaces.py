@@ -423,6 +423,10 @@ def rewrite_uses(path, src, names, own_ns):
 
 def add_using(src, used):
     have = set(re.findall(r"^\s*using (\w+::\w+);", src, re.M))
+    # names the file declares itself (an alias or a class of its own) are not brought in
+    own = set(re.findall(r"\busing (\w+) =", src)) | set(
+        re.findall(r"\b(?:class|struct) (\w+)\s*(?:final\s*)?[:{]", src))
+    used = {ns: {n for n in names if n not in own} for ns, names in used.items()}
     used = {ns: {n for n in ns_names if f"{ns}::{n}" not in have} for ns, ns_names in used.items()}
     used = {ns: n for ns, n in used.items() if n}
     if not used:
