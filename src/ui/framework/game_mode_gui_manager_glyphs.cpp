@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/core/resources.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/resource_sprite.h"
 
 namespace {
 
@@ -17,17 +17,6 @@ GlyphCache& image_cache() {
 GameMode_GUIManager::GlyphLoader& glyphLoader() {
     static GameMode_GUIManager::GlyphLoader loader;
     return loader;
-}
-
-// A sprite file below the resources: its path names the sprite.
-std::shared_ptr<const engine::ui::Sprite> resourceSprite(const std::string& path) {
-    for (const char* extension : {".png", ".jpg"})
-        if (engine::Resources::exists(path + extension)) {
-            auto sprite = std::make_shared<engine::ui::Sprite>();
-            sprite->name = path;
-            return sprite;
-        }
-    return nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/framework/small_components.h"
 
 #include "core/options/game_options.h"
-#include "engine/core/resources.h"
+#include "ui/framework/resource_sprite.h"
 
 using core::GameOptions;
 
@@ -23,17 +23,6 @@ DestroyByPlatform::SpriteLoader& spriteLoader() {
 std::optional<int>& qualityOverride() {
     static std::optional<int> level;
     return level;
-}
-
-// A sprite file below the resources: its path names the sprite.
-std::shared_ptr<const engine::ui::Sprite> resourceSprite(const std::string& path) {
-    for (const char* extension : {".png", ".jpg"})
-        if (engine::Resources::exists(path + extension)) {
-            auto sprite = std::make_shared<engine::ui::Sprite>();
-            sprite->name = path;
-            return sprite;
-        }
-    return nullptr;
 }
 
 int qualityLevel() {
