@@ -5,7 +5,7 @@
 
 #include "core/ports/core_ports.h"
 
-class LoadingScreenPort : public core::NotBuiltScreenPort {
+class LoadingScreenPort : public core::ScreenPort {
   public:
     void LoadingShow() override;
     void LoadingSetProgress(float percent, const std::string& textKey) override;
