@@ -252,6 +252,8 @@ void ConsolePadDirectional::onDisable() {
             stopReleaseTimer();
         }
     }
+    // The engine has stopped the component's routines.
+    _coroutineTime = 0;
     ConsolePad::onDisable();
 }
 
