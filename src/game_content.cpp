@@ -46,6 +46,7 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
+#include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
@@ -162,6 +163,7 @@ void registerResets() {
     Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
     Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
     Resets::add("pad glyphs", [] {
         GameMode_GUIManager::SetGlyphLoader({});
         GameMode_GUIManager::ClearCache();

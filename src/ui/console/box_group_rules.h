@@ -5,40 +5,20 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <vector>
-
-#include "core/util/utils.h"
 
 #include "engine/core/object.h"
 #include "ui/console/console_ui_manager.h"
-#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/console/pad_support.h"
 
 namespace box_group {
 
 template <class Box>
 using Boxes = std::vector<engine::Ref<Box>>;
 
-inline bool holdsFocus(const engine::GameObject& object) {
-    GameMode_GUIManager* screens = currentScreenManager();
-    return screens && screens->IsFocus(&object);
-}
-
 inline bool available(const ConsolePad* pad) {
     ConsoleUIManager* manager = ConsoleUIManager::Instance();
     return manager && manager->IsAvailable(pad);
-}
-
-// Runs the action on the pad at the end of the current frame, if the pad is still there.
-template <class Pad>
-void atEndOfFrame(Pad& pad, std::function<void(Pad&)> action) {
-    if (!pad.isActiveAndEnabled()) return;
-    engine::Ref<Pad> self(&pad);
-    pad.startRoutine(core::Utils::DelayedFunction(
-        [self, action = std::move(action)] {
-            if (self) action(*self);
-        },
-        0));
 }
 
 // The first box registered is the selected one.
@@ -94,7 +74,8 @@ void switchOn(const Boxes<Box>& boxes, const std::vector<bool>& saved) {
     for (const engine::Ref<Box>& box : copy) {
         if (!box) continue;
         box->SetConsolePadActive(true);
-        bool selected = position < saved.size() ? saved[position] : holdsFocus(box->gameObject());
+        bool selected =
+            position < saved.size() ? saved[position] : console_pad::holdsFocus(&box->gameObject());
         ++position;
         box->CheckSelected(selected);
         anySelected = anySelected || selected;

@@ -15,11 +15,11 @@
 #include "ui/console/box_group_rules.h"
 #include "ui/console/console_pad_shortcuts.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_EventManager;
 
-using box_group::atEndOfFrame;
 using box_group::available;
 
 // --- ConsolePadBox ---
@@ -70,9 +70,8 @@ void ConsolePadBox::OnNavigate(float, float, float, float) {
     if (!InputEventManager::IsGamePadControlled() || !IsConsolePadActive() || !available(this) ||
         !gameObject().activeInHierarchy())
         return;
-    atEndOfFrame<ConsolePadBox>(*this, [](ConsolePadBox& box) {
-        box.CheckSelected(box_group::holdsFocus(box.gameObject()));
-    });
+    console_pad::atEndOfFrame(*this,
+                              [this] { CheckSelected(console_pad::holdsFocus(&gameObject())); });
 }
 
 void ConsolePadBox::AddListeners() {
@@ -103,8 +102,7 @@ void ConsolePadBox::awake() {
 
 void ConsolePadBox::start() {
     if (InputEventManager::IsGamePadControlled())
-        atEndOfFrame<ConsolePadBox>(*this,
-                                    [](ConsolePadBox& box) { box.CheckSelected(box._isSelected); });
+        console_pad::atEndOfFrame(*this, [this] { CheckSelected(_isSelected); });
 }
 
 void ConsolePadBox::onDestroy() {

@@ -7,6 +7,7 @@
 #include "input/input_events.h"
 #include "ui/console/box_group_rules.h"
 #include "ui/console/console_pad_shortcuts.h"
+#include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_EventManager;
@@ -64,9 +65,8 @@ void ConsolePadBoxShortcuts::OnNavigateLeft(float, float, float, float) {
     if (!InputEventManager::IsGamePadControlled() || !IsConsolePadActive() ||
         !box_group::available(this) || !gameObject().activeInHierarchy())
         return;
-    box_group::atEndOfFrame<ConsolePadBoxShortcuts>(*this, [](ConsolePadBoxShortcuts& box) {
-        box.CheckSelected(box_group::holdsFocus(box.gameObject()));
-    });
+    console_pad::atEndOfFrame(*this,
+                              [this] { CheckSelected(console_pad::holdsFocus(&gameObject())); });
 }
 
 void ConsolePadBoxShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
@@ -83,8 +83,7 @@ void ConsolePadBoxShortcuts::awake() {
 
 void ConsolePadBoxShortcuts::start() {
     if (InputEventManager::IsGamePadControlled())
-        box_group::atEndOfFrame<ConsolePadBoxShortcuts>(
-            *this, [](ConsolePadBoxShortcuts& box) { box.CheckSelected(box._isSelected); });
+        console_pad::atEndOfFrame(*this, [this] { CheckSelected(_isSelected); });
 }
 
 void ConsolePadBoxShortcuts::onDestroy() {

@@ -9,6 +9,7 @@
 #include "ui/console/box_group_rules.h"
 #include "ui/console/console_pad_shortcuts.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_EventManager;
@@ -204,8 +205,7 @@ void ConsolePadDirectional::SetConsolePadActive(bool active) {
     }
     ClearFocus(false);
     if (gameObject().activeInHierarchy())
-        box_group::atEndOfFrame<ConsolePadDirectional>(
-            *this, [](ConsolePadDirectional& list) { list.AddListener(); });
+        console_pad::atEndOfFrame(*this, [this] { AddListener(); });
 }
 
 void ConsolePadDirectional::AddListener() {
@@ -223,8 +223,7 @@ void ConsolePadDirectional::RemoveListener() {
 void ConsolePadDirectional::OnDeviceChanged(InputDeviceChangedEvent&) {
     if (InputEventManager::IsGamePadControlled()) {
         if (IsConsolePadActive() && gameObject().activeInHierarchy())
-            box_group::atEndOfFrame<ConsolePadDirectional>(
-                *this, [](ConsolePadDirectional& list) { list.AddListener(); });
+            console_pad::atEndOfFrame(*this, [this] { AddListener(); });
     } else if (IsConsolePadActive()) {
         RemoveListener();
     }
@@ -253,6 +252,8 @@ void ConsolePadDirectional::onDisable() {
             stopReleaseTimer();
         }
     }
+    // The engine has stopped the component's routines.
+    _coroutineTime = 0;
     ConsolePad::onDisable();
 }
 

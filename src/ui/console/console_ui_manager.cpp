@@ -202,6 +202,8 @@ void ConsoleUIManager::onDisable() {
     if (sceneLoadedListener_)
         engine::Runtime::get().removeSceneLoadedListener(sceneLoadedListener_);
     sceneLoadedListener_ = 0;
+    // The engine has stopped the component's routines.
+    _coroutineDeviceChanged = 0;
     RemoveListeners();
 }
 
