@@ -7,7 +7,10 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/club_services.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -54,6 +57,7 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/frontend/tutorial_screen_port.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::ClubModePort;
@@ -111,6 +115,11 @@ void installPorts() {
     // Not built yet: the story mode's player. The display comes with the back end.
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
+
+    // The club story: the screen manager for its tutorial; the club team, timer, house
+    // structures and flow events it reaches are not built yet.
+    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
+    club::installStoryClubPort(nullptr);
 
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
@@ -177,6 +186,11 @@ void registerResets() {
     Resets::add("match", [] {
         KYNMatchSimulator::matchData = nullptr;
         KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
+    Resets::add("club story", [] {
+        club::CEOTutorialManager::resetForTesting();
+        club::GameMode_CEOHistory::ignoreTutorialHard = false;
+        club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
