@@ -116,10 +116,11 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
-    // The club story: the screen manager for its tutorial; the club team, timer, house
-    // structures and flow events it reaches are not built yet.
+    // The club story: the screen manager for its tutorial, and the story for the club team; the
+    // sponsor, timer, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
     club::installStoryClubPort(nullptr);
+    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
 
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.

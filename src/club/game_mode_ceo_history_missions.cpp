@@ -7,6 +7,7 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_team.h"
 #include "club/story_ports.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -18,6 +19,7 @@
 #include "data/ports/club_port.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "house/ceo_team_member.h"
 #include "input/input_event_manager.h"
 
 namespace club {
@@ -178,9 +180,9 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
             blockTasks({T::None, T::TeamRest, T::TeamIniciative, T::TeamScouting});
             break;
         case CEOMissions::RESOLVE_ANGRY: {
-            StoryClubPort& club = storyClubPort();
-            DB::ClubMember* other = club.GetTeamMemberByIndex(1);
-            DB::ClubMember* angry = club.GetTeamMemberByIndex(2);
+            GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+            DB::ClubMember* other = team ? team->GetTeamMemberByIndex(1) : nullptr;
+            DB::ClubMember* angry = team ? team->GetTeamMemberByIndex(2) : nullptr;
             float now =
                 core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
             if (other && angry)
@@ -192,9 +194,9 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
                 core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
             break;
         case CEOMissions::TASK_BAN_PLAYER: {
-            StoryClubPort& club = storyClubPort();
-            club.setSelectedPressetTask(T::TeamScouting);
-            DB::ClubMember* member = club.GetTeamMemberByIndex(1);
+            storyClubPort().setSelectedPressetTask(T::TeamScouting);
+            GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+            DB::ClubMember* member = team ? team->GetTeamMemberByIndex(1) : nullptr;
             if (member && member->GamerDataCEO)
                 DB::CCeo_My_TeamMembers_StateDAO::setInjury(*member->GamerDataCEO);
             break;

@@ -48,9 +48,9 @@ std::optional<float> decimal(std::string_view text) {
 
 bool isClubHouse(core::SceneType scene) {
     using core::SceneType;
-    return scene == SceneType::HOUSE_CEO_1 || scene == SceneType::HOUSE_CEO_2 ||
-           scene == SceneType::HOUSE_CEO_3 || scene == SceneType::HOUSE_CEO_4 ||
-           scene == SceneType::HOUSE_CEO_5;
+    return scene == core::SceneType::HOUSE_CEO_1 || scene == core::SceneType::HOUSE_CEO_2 ||
+           scene == core::SceneType::HOUSE_CEO_3 || scene == core::SceneType::HOUSE_CEO_4 ||
+           scene == core::SceneType::HOUSE_CEO_5;
 }
 
 bool skipsTimeEntry(std::string_view mission) {
@@ -92,9 +92,9 @@ engine::Routine GameMode_CEOHistory::Init() {
 
     prepareActiveMissions();
     prepareStartingValues();
-    ScheduleManager* clock = ScheduleManager::Instance.get();
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     if (!isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA) && clock &&
-        !clock->GetFutureCalendar(CalendarDateType::CEO_MISSION_TIME_TRIGGER))
+        !clock->GetFutureCalendar(core::CalendarDateType::CEO_MISSION_TIME_TRIGGER))
         prepareHouseTimeCalendars();
     prepareInitMatches();
     listen();
@@ -106,15 +106,15 @@ void GameMode_CEOHistory::listen() {
     if (m_listening) return;
     m_listening = true;
     using core::GameMode_EventManager;
-    GameMode_EventManager::AddListener<core::CalendarEvent>(this,
-                                                            &GameMode_CEOHistory::OnCalendarEvent);
-    GameMode_EventManager::AddListener<CEOHistoryActionEvent>(
+    core::GameMode_EventManager::AddListener<core::CalendarEvent>(
+        this, &GameMode_CEOHistory::OnCalendarEvent);
+    core::GameMode_EventManager::AddListener<CEOHistoryActionEvent>(
         this, &GameMode_CEOHistory::OnHistoryAction);
-    GameMode_EventManager::AddListener<CEOMissionTriggerEvent>(
+    core::GameMode_EventManager::AddListener<CEOMissionTriggerEvent>(
         this, &GameMode_CEOHistory::OnMissionTrigger);
-    GameMode_EventManager::AddListener<CEOMissionEnablerEvent>(
+    core::GameMode_EventManager::AddListener<CEOMissionEnablerEvent>(
         this, &GameMode_CEOHistory::OnMissionEnabler);
-    GameMode_EventManager::AddListener<CEOScreenOpenedCheckTutorial>(
+    core::GameMode_EventManager::AddListener<CEOScreenOpenedCheckTutorial>(
         this, &GameMode_CEOHistory::OnScreenOpenedCheckTutorial);
 }
 
@@ -122,15 +122,15 @@ void GameMode_CEOHistory::onDestroy() {
     if (!m_listening) return;
     m_listening = false;
     using core::GameMode_EventManager;
-    GameMode_EventManager::RemoveListener<core::CalendarEvent>(
+    core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(
         this, &GameMode_CEOHistory::OnCalendarEvent);
-    GameMode_EventManager::RemoveListener<CEOHistoryActionEvent>(
+    core::GameMode_EventManager::RemoveListener<CEOHistoryActionEvent>(
         this, &GameMode_CEOHistory::OnHistoryAction);
-    GameMode_EventManager::RemoveListener<CEOMissionTriggerEvent>(
+    core::GameMode_EventManager::RemoveListener<CEOMissionTriggerEvent>(
         this, &GameMode_CEOHistory::OnMissionTrigger);
-    GameMode_EventManager::RemoveListener<CEOMissionEnablerEvent>(
+    core::GameMode_EventManager::RemoveListener<CEOMissionEnablerEvent>(
         this, &GameMode_CEOHistory::OnMissionEnabler);
-    GameMode_EventManager::RemoveListener<CEOScreenOpenedCheckTutorial>(
+    core::GameMode_EventManager::RemoveListener<CEOScreenOpenedCheckTutorial>(
         this, &GameMode_CEOHistory::OnScreenOpenedCheckTutorial);
 }
 
@@ -151,11 +151,11 @@ void GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock block) {
 }
 
 void GameMode_CEOHistory::prepareStartingValues() {
-    if (!GameMode_CEOTeam::Get()) return;
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team) return;
     if (!isHistoryBlockUnlocked(CEOHistoryBlock::HUD_PRESSET_INICIATIVE)) {
-        StoryClubPort& club = storyClubPort();
-        club.setTeamEnergy(100);
-        club.setTeamIniciative(1);
+        team->setTeamEnergy(100);
+        team->setIniciative(1);
         if (core::GameMode_DataManager* data = core::DM::Get())
             data->ChangeMoney(core::DataMoneyChangedEvent(-data->GetMoney()));
     }
@@ -164,7 +164,7 @@ void GameMode_CEOHistory::prepareStartingValues() {
 }
 
 void GameMode_CEOHistory::prepareHouseTimeCalendars() {
-    ScheduleManager* clock = ScheduleManager::Instance.get();
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     core::GameMode_DataManager* data = core::DM::Get();
     if (!clock || !data) return;
     const int house = DB::currentHouseId();
@@ -187,13 +187,13 @@ void GameMode_CEOHistory::prepareHouseTimeCalendars() {
         if (*time > storyTime) due.push_back({mission, *time});
     }
 
-    clock->ClearAllEventsOfType(CalendarDateType::CEO_MISSION_TIME_TRIGGER);
+    clock->ClearAllEventsOfType(core::CalendarDateType::CEO_MISSION_TIME_TRIGGER);
     for (const Due& entry : due) {
         const std::string& name = entry.mission->id.str();
         if (skipsTimeEntry(name) || DB::CCeo_MissionsDAO::isMissionCompleted(name)) continue;
         clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
-            ScheduleManager::GetTimeToDate(entry.time + offset),
-            CalendarDateType::CEO_MISSION_TIME_TRIGGER, name, 1));
+            core::ScheduleManager::GetTimeToDate(entry.time + offset),
+            core::CalendarDateType::CEO_MISSION_TIME_TRIGGER, name, 1));
     }
 }
 
@@ -206,7 +206,7 @@ void GameMode_CEOHistory::prepareInitMatches() {
 void GameMode_CEOHistory::generateWeeklyMatches(bool) {
     if (!core::SceneLoader::IsHome() || isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES)) return;
     core::GameMode_DataManager* data = core::DM::Get();
-    ScheduleManager* clock = ScheduleManager::Instance.get();
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     if (!data || !clock) return;
     const int club = data->getCEOTeamId();
     const std::vector<Opponent> opponents = bronzeOpponents(club);
@@ -234,8 +234,8 @@ void GameMode_CEOHistory::cleanAllHistoryMatches() {
 }
 
 void GameMode_CEOHistory::autocompleteHistory(bool) {
-    ScheduleManager* clock = ScheduleManager::Instance.get();
-    if (clock) clock->ClearAllEventsOfType(CalendarDateType::CEO_MISSION_TIME_TRIGGER);
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    if (clock) clock->ClearAllEventsOfType(core::CalendarDateType::CEO_MISSION_TIME_TRIGGER);
 
     activeMissions.clear();
     const auto progress = *DB::DAO::Ceo_Missions->fill();
@@ -258,7 +258,7 @@ void GameMode_CEOHistory::autocompleteHistory(bool) {
             CEOTutorialManager::completeTutorial(tutorial.value);
 
     if (clock && clock->GetTime() > kSkippedStoryTime)
-        clock->setCurrentDate(ScheduleManager::GetTimeToDate(kSkippedStoryTime));
+        clock->setCurrentDate(core::ScheduleManager::GetTimeToDate(kSkippedStoryTime));
     GameMode_CEO::setCurrentTimePeriod(GameMode_CEO::CEOGamePeriod::Period_League);
     GameMode_CEO::setPendingSpecialState(GameMode_CEO::CEOPendingSpecialState::LeagueStart);
     if (clock) clock->CEOHistoryCountTime();

@@ -1,5 +1,8 @@
 #include "club/story_ports.h"
 
+#include "club/ceo_history_events.h"
+#include "club/game_mode_ceo_history.h"
+#include "core/events/event_manager.h"
 #include "engine/core/log.h"
 
 namespace club {
@@ -22,16 +25,6 @@ std::shared_ptr<TutorialScreenPort>& installedScreens() {
 
 }  // namespace
 
-DB::ClubMember* NotBuiltStoryClubPort::GetTeamMemberByIndex(int) {
-    notBuilt("GameMode_CEOTeam.GetTeamMemberByIndex");
-    return nullptr;
-}
-void NotBuiltStoryClubPort::setTeamEnergy(float) {
-    notBuilt("GameMode_CEOTeam.TeamEnergy");
-}
-void NotBuiltStoryClubPort::setTeamIniciative(float) {
-    notBuilt("GameMode_CEOTeam.TeamIniciative");
-}
 void NotBuiltStoryClubPort::SetMainSponsor(int, int, int) {
     notBuilt("GameMode_CEOTeam.SetMainSponsor");
 }
@@ -63,6 +56,27 @@ void NotBuiltTutorialScreenPort::InitTutorialScreen(CEOMissionTutorial, bool) {
 }
 void NotBuiltTutorialScreenPort::InitTipObject(engine::GameObject&, const std::string&) {
     notBuilt("UICEOTutorialObject.Init");
+}
+
+bool StoryMissionsForTeam::isInProgress(std::string_view mission) {
+    GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+    auto name = parseEnum<CEOMissions>(mission);
+    return history && name && history->isInProgress(*name);
+}
+
+void StoryMissionsForTeam::historyAction(std::string_view objective, float amount, bool increment,
+                                         bool advanceTutorial) {
+    auto name = parseEnum<CEOMissionObjective>(objective);
+    if (!name) {
+        engine::Log::error("No mission objective " + std::string(objective));
+        return;
+    }
+    core::GameMode_EventManager::TriggerEvent(
+        CEOHistoryActionEvent(*name, amount, increment, advanceTutorial));
+}
+
+void StoryMissionsForTeam::blockTasks(CEOTimerTask task) {
+    core::GameMode_EventManager::TriggerEvent(CEOHistoryBlockTasksEvent(task));
 }
 
 StoryClubPort& storyClubPort() {

@@ -1,20 +1,17 @@
 #pragma once
 
-// What the club story needs of neighbours that are not built yet: the club team's members,
-// values and sponsor, the day timer's preset, the house structures, the manager's flow events
-// and the tutorial screens.
+// What the club story needs of neighbours that are not built yet: the club's main sponsor, the
+// day timer's preset, the house structures, the manager's flow events and the tutorial screens.
 
 #include <memory>
 #include <string>
 
 #include "club/ceo_types.h"
+#include "club/club_story_port.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/catalogs/mission_types.h"
 #include "ui/framework/gui_type.h"
 
-namespace DB {
-class ClubMember;
-}
 namespace engine {
 class GameObject;
 }
@@ -24,10 +21,6 @@ namespace club {
 class StoryClubPort {
   public:
     virtual ~StoryClubPort() = default;
-    // The house member of that team index (1 to 5), or none.
-    virtual DB::ClubMember* GetTeamMemberByIndex(int index) = 0;
-    virtual void setTeamEnergy(float energy) = 0;
-    virtual void setTeamIniciative(float initiative) = 0;
     // The club's main sponsor for the season (-1: the current one).
     virtual void SetMainSponsor(int sponsorId, int objectiveId, int season) = 0;
     virtual void setSelectedPressetTask(CEOTimerTask task) = 0;
@@ -41,9 +34,6 @@ class StoryClubPort {
 
 class NotBuiltStoryClubPort : public StoryClubPort {
   public:
-    DB::ClubMember* GetTeamMemberByIndex(int index) override;
-    void setTeamEnergy(float energy) override;
-    void setTeamIniciative(float initiative) override;
     void SetMainSponsor(int sponsorId, int objectiveId, int season) override;
     void setSelectedPressetTask(CEOTimerTask task) override;
     void breakStructure(const std::string& teamTask) override;
@@ -71,6 +61,17 @@ class NotBuiltTutorialScreenPort : public TutorialScreenPort {
     void DisableGUI(GUIType guiType) override;
     void InitTutorialScreen(CEOMissionTutorial tutorial, bool hasToStopTask) override;
     void InitTipObject(engine::GameObject& tip, const std::string& locale) override;
+};
+
+// The story as the club team reaches it: mission state, actions and task blocks on the bus.
+class StoryMissionsForTeam : public ClubStoryPort {
+  public:
+    // False without a club mode's story or for a name that is no mission.
+    bool isInProgress(std::string_view mission) override;
+    // An objective name that is no objective is logged and dropped.
+    void historyAction(std::string_view objective, float amount, bool increment,
+                       bool advanceTutorial) override;
+    void blockTasks(CEOTimerTask task) override;
 };
 
 // The installed ports, or the NotBuilt ones; never none. None puts NotBuilt back.

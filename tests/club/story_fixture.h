@@ -34,6 +34,7 @@ class StoryMode : public club::GameMode_CEO {
         findManagers();
         co_return;
     }
+    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
 };
 
 // One catalog mission: name, kind, trigger, up to three objectives, tutorial.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "club/ceo_history_events.h"
+#include "club/club_story_port.h"
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
@@ -199,6 +200,20 @@ TEST_F(StoryMissionsTest, ADelayedObjectiveCountsAfterItsWait) {
     for (int i = 0; i < 8; ++i)
         engine::Runtime::get().frame();
     EXPECT_FLOAT_EQ(progress("TASK_SCOUTING")->amount1, 1);
+}
+
+TEST_F(StoryMissionsTest, TheClubTeamReachesTheStoryThroughItsPort) {
+    activate("TASK_SCOUTING");
+    club::ClubStoryPort& story = club::clubStoryPort();
+    EXPECT_TRUE(story.isInProgress("TASK_SCOUTING"));
+    EXPECT_FALSE(story.isInProgress("TASK_REST"));
+    EXPECT_FALSE(story.isInProgress("NO_SUCH_MISSION"));
+    story.historyAction("EVENT_PRESSET_SCOUTING", 1, true, false);
+    EXPECT_FLOAT_EQ(progress("TASK_SCOUTING")->amount1, 1);
+    EventRecorder<club::CEOHistoryBlockTasksEvent> blocks;
+    story.blockTasks(club::CEOTimerTask::TeamRest);
+    ASSERT_EQ(blocks.events.size(), 1u);
+    EXPECT_EQ(blocks.events[0].blockedTask, club::CEOTimerTask::TeamRest);
 }
 
 TEST(StoryTexts, ObjectiveTextsPickTheTouchKeyForTheCameraObjectives) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "club/club_services.h"
 #include "club/story_fixture.h"
+#include "core/ports/core_ports.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 
@@ -13,6 +15,16 @@ using club::GameMode_CEOHistory;
 namespace {
 
 using Tutorial = CEOMissionTutorial;
+
+// The manager's flow stands in the named state.
+class FlowIn : public club::ClubModeState {
+  public:
+    explicit FlowIn(std::string state) : state_(std::move(state)) {}
+    std::string managerStateName() override { return state_; }
+
+  private:
+    std::string state_;
+};
 
 class TutorialManagerTest : public StoryTest {
   protected:
@@ -161,6 +173,35 @@ TEST_F(TutorialManagerTest, AnActionOfAnActiveMissionAdvancesTheTutorialEvenWhil
     core::GameMode_EventManager::TriggerEvent(
         club::CEOHistoryActionEvent(CEOMissionObjective::EVENT_END_DAY, 0, true, true));
     EXPECT_EQ(CEOTutorialManager::stepCounter, 2);
+}
+
+TEST_F(TutorialManagerTest, FromTheIdleFlowTheTutorialGoesThroughTheFlowAndItsEndStopsTheTask) {
+    struct Case {
+        const char* state;
+        bool throughFlow;
+    };
+    for (const Case& c : {Case{"CEO_Idle", true}, Case{"CEO_TeamTask", false}}) {
+        SCOPED_TRACE(c.state);
+        sheet(CEOTutorialManager::completedKey(Tutorial::TUTORIAL_SKILL).c_str())->Value = 0;
+        auto* player = engine::GameObject::create("Player")->addComponent<RecordingPlayer>();
+        mode->setPlayer(player);
+        core::corePorts().install(std::make_shared<FlowIn>(c.state));
+
+        CEOTutorialManager::Init(Tutorial::TUTORIAL_SKILL, true);
+        EXPECT_EQ(CEOTutorialManager::hasToStopTask, c.throughFlow);
+        for (int i = 0; i < 4; ++i)
+            CEOTutorialManager::nextStep();
+        EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+        if (!c.throughFlow) {
+            EXPECT_TRUE(player->events.empty());
+            continue;
+        }
+        ASSERT_EQ(player->events.size(), 2u);
+        auto* show = dynamic_cast<club::CEOShowTutorialEvent*>(player->events[0].get());
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(show->step, Tutorial::TUTORIAL_SKILL);
+        EXPECT_NE(dynamic_cast<core::StopTaskEvent*>(player->events[1].get()), nullptr);
+    }
 }
 
 }  // namespace
