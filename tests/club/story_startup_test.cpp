@@ -86,18 +86,27 @@ TEST_F(StoryStartUpTest, NoPracticeMatchesOnceTheLeaguesAreUnlockedOrWithoutOppo
     EXPECT_TRUE(practiceMatches().empty());
 }
 
-TEST_F(StoryStartUpTest, StartingValuesHoldTheMoneyAtZeroUntilTheirBlock) {
+TEST_F(StoryStartUpTest, StartingValuesHoldTheClubUntilTheirBlock) {
+    load(tableSection("Ceo_Team_Data", {"id", "TeamEnergy", "match_iniciative"},
+                      {{"1", "40", "7"}}));
+    sheet("mode_CEO_team_id")->Value = 1;
     core::GameMode_DataManager* data = mode->DataManager();
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         data->ChangeMoney(core::DataMoneyChangedEvent(5000));
+        team->setTeamEnergy(40);
         startStory();
         EXPECT_FLOAT_EQ(data->GetMoney(), 0);
+        EXPECT_FLOAT_EQ(team->TeamEnergy(), 100);
+        EXPECT_FLOAT_EQ(team->Iniciative(), 1);
     }
     GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_PRESSET_INICIATIVE);
     data->ChangeMoney(core::DataMoneyChangedEvent(5000));
+    team->setTeamEnergy(40);
     startStory();
     EXPECT_FLOAT_EQ(data->GetMoney(), 5000);
+    EXPECT_FLOAT_EQ(team->TeamEnergy(), 40);
 }
 
 TEST_F(StoryStartUpTest, ABlockUnlocksOnce) {
