@@ -8,6 +8,7 @@
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
+#include "input/input_event_manager.h"
 
 using club::GameMode_CEOHistory;
 
@@ -216,11 +217,23 @@ TEST_F(StoryMissionsTest, TheClubTeamReachesTheStoryThroughItsPort) {
     EXPECT_EQ(blocks.events[0].blockedTask, club::CEOTimerTask::TeamRest);
 }
 
-TEST(StoryTexts, ObjectiveTextsPickTheTouchKeyForTheCameraObjectives) {
-    EXPECT_EQ(GameMode_CEOHistory::getObjectiveText(Objective::MOVE_CAMERA, 1),
-              "Drag to move the camera around the house");
-    EXPECT_EQ(GameMode_CEOHistory::getObjectiveText(Objective::REACH_FOLLOWERS, 500),
-              "Reach 500 followers");
+TEST(StoryTexts, ObjectiveTextsFollowTheDeviceInUse) {
+    struct Case {
+        bool gamepad;
+        Objective objective;
+        const char* text;
+    };
+    // No objective has a gamepad text: the pad reads the plain one, touch the camera's own.
+    for (const Case& c :
+         {Case{false, Objective::MOVE_CAMERA, "Drag to move the camera around the house"},
+          Case{true, Objective::MOVE_CAMERA, "Move the camera around the house"},
+          Case{false, Objective::REACH_FOLLOWERS, "Reach 500 followers"},
+          Case{true, Objective::REACH_FOLLOWERS, "Reach 500 followers"}}) {
+        SCOPED_TRACE(c.text);
+        InputEventManager::SetGamePadControlled(c.gamepad);
+        InputEventManager::Instance()->UpdateInputDeviceControlled(c.gamepad);
+        EXPECT_EQ(GameMode_CEOHistory::getObjectiveText(c.objective, 500), c.text);
+    }
     EXPECT_EQ(GameMode_CEOHistory::getMissionTitle(CEOMissions::TASK_SCOUTING), "Scout the rival");
 }
 
