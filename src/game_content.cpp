@@ -7,6 +7,7 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -117,6 +118,8 @@ void installPorts() {
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);

@@ -69,4 +69,11 @@ bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
 }
 
+bool ClubModeState::teamSleepingOrEating() {
+    GameMode_CEOTimer* timer = GameMode_CEOTimer::Get();
+    if (!timer) return false;
+    CEOTimerTask task = timer->getCurrentTimerTask();
+    return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
+}
+
 }  // namespace club

@@ -31,6 +31,8 @@ class GameSessionPort : public DB::SessionPort {
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The day timer's task; false without a timer.
+    bool teamSleepingOrEating() override;
 };
 
 }  // namespace club
