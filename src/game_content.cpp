@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/ceo_tutorial_manager.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/story_ports.h"
@@ -117,7 +118,7 @@ void installPorts() {
     core.install(std::shared_ptr<DisplayPort>());
 
     // The club story: the screen manager for its tutorial, and the story for the club team; the
-    // sponsor, timer, house structures and flow events it reaches are not built yet.
+    // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
     club::installStoryClubPort(nullptr);
     club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
@@ -127,6 +128,8 @@ void installPorts() {
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);

@@ -179,7 +179,7 @@ engine::Routine GameMode_CEO::startManagers() {
     if (m_ceoHistory) co_await m_ceoHistory->Init();
     if (m_ceoFinances) co_await port.startManager("GameMode_Finances");
     if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
-    if (m_ceoTimer) co_await port.startManager("GameMode_CEOTimer");
+    if (m_ceoTimer) co_await core::RunAndWait(m_ceoTimer, m_ceoTimer->Init());
 }
 
 engine::Routine GameMode_CEO::InitializeAll() {

@@ -26,3 +26,10 @@ namespace club {
 class CEOShowTimeLapseSeasonEvent : public core::BaseEvent {};
 
 }  // namespace club
+
+namespace club {
+
+// Dinner time: the club flow goes into the night unless a match or the season end runs.
+class CEOTeamSleepEvent : public core::BaseEvent {};
+
+}  // namespace club
