@@ -50,7 +50,8 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_pad_box.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/save_alerts.h"
@@ -174,7 +175,8 @@ void registerResets() {
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
-    Resets::add("console focus stack", [] { console_ui::install(nullptr); });
+    Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
     Resets::add("pad glyphs", [] {
         GameMode_GUIManager::SetGlyphLoader({});
         GameMode_GUIManager::ClearCache();
