@@ -35,7 +35,11 @@ class TutorialManagerTest : public StoryTest {
                    .tutorial = "TUTORIAL_SKILL"},
                   {.id = "NEXT_MATCH", .tutorial = "TUTORIAL_NEXT_MATCH", .autoComplete = true},
                   {.id = "END_DAY", .tutorial = "TUTORIAL_END_DAY"},
-                  {.id = "MATCH_START", .tutorial = "TUTORIAL_MATCH_START"}});
+                  {.id = "MATCH_START", .tutorial = "TUTORIAL_MATCH_START"},
+                  {.id = "TASK_ASSIGN_POINT",
+                   .objectives = {{"EVENT_POINT_ASSIGNED", "1"}},
+                   .tutorial = "TUTORIAL_SKILL",
+                   .gui = "CEO_TEAM"}});
         // Listed out of order: the steps follow `order`.
         load(tableSection("Ceo_List_Tutorial_Tips",
                           {"id", "prefab", "tag", "tutorial", "order", "force_clicable",
@@ -222,6 +226,19 @@ TEST_F(TutorialManagerTest, TheEndOfTheDayAndMatchStartTutorialsAnnounceTheirClo
         // Missions that do not complete with their tutorial show their box again.
         EXPECT_EQ(shown.events.size(), c.closed);
     }
+}
+
+TEST_F(TutorialManagerTest, AScreenTutorialWaitsForItsScreen) {
+    startStory();
+    activate("TASK_ASSIGN_POINT");
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_PLAYERS));
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_TEAM));
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
+    EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
 }
 
 }  // namespace
