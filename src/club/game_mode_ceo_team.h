@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 
 namespace DB {
+class CCeo_Sponsor_State;
 class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
@@ -64,6 +65,10 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // The row's experience, once the story block CEO_EXPERIENCE is unlocked; none: nothing.
     void AddCEOExperience(
         const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) override;
+
+    // Active sponsors
+    // A new list of the sponsor contracts in force (active 1), by ascending id.
+    std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> GetActiveSponsors();
 
   private:
     std::shared_ptr<DB::CCeo_Team_Data> ceoTeamData;
