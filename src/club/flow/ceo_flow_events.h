@@ -26,3 +26,10 @@ namespace club {
 class CEOShowTimeLapseSeasonEvent : public core::BaseEvent {};
 
 }  // namespace club
+
+namespace club {
+
+// An intro cut-scene starts: the manager's controller marks it as running.
+class PrompterCinematicEvent : public core::BaseEvent {};
+
+}  // namespace club
