@@ -7,6 +7,7 @@
 
 #include "club/ceo_events.h"
 #include "club/ceo_sponsor_events.h"
+#include "club/club_mode_startup.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
