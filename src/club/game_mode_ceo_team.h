@@ -26,6 +26,7 @@ class CalendarEvent;
 }  // namespace core
 
 namespace DB {
+class CCeo_Sponsor_State;
 class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
@@ -192,6 +193,10 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // Hired and temporary staff in the house, by type.
     StaffDictionary _staffMembers;
     StaffDictionary temporalStaffList;
+
+    // Active sponsors
+    // A new list of the sponsor contracts in force (active 1), by ascending id.
+    std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> GetActiveSponsors();
 
     // Daily and weekly team routines
 

@@ -170,8 +170,9 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
 
     std::vector<std::string> started;
     for (const auto& line : notBuiltLines(log, ""))
-        if (line.find(".Init") != std::string::npos ||
-            line.find("CompleteInit") != std::string::npos)
+        // Only the managers: the story's first mission may open its tutorial screen meanwhile.
+        if (line.rfind("GameMode_", 0) == 0 && (line.find(".Init") != std::string::npos ||
+                                                line.find("CompleteInit") != std::string::npos))
             started.push_back(line);
     EXPECT_EQ(started, std::vector<std::string>{"GameMode_Finances.Init"});
     EXPECT_TRUE(
