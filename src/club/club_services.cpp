@@ -69,4 +69,13 @@ bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
 }
 
+int ClubModeState::teamFollowers() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->TeamFollowers() : 0;
+}
+
+void ClubModeState::setTeamFollowers(int followers) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
 }  // namespace club

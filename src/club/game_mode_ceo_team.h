@@ -9,6 +9,7 @@
 #include "club/ceo_types.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/ports/club_port.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/object.h"
 
 namespace DB {
@@ -16,6 +17,8 @@ class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
 class Ckyn_team_data;
+class Ckyn_league_match_data;
+class CCeo_List_Gamer_State_History;
 }  // namespace DB
 
 namespace house {
@@ -65,8 +68,41 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     void AddCEOExperience(
         const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) override;
 
+    // Followers, fame levels and the members' mood history
+    // The club row's followers (0 without the row).
+    int TeamFollowers();
+    // Stores the followers clamped to 0..the house's cap, reports them to the challenges, the
+    // story and the HUD, sends the cap mail in a house and sets the week's fame difference.
+    void TeamFollowers(int value);
+    float LastDeltaFollowers() const { return _lastDeltaFollowers; }
+    // Followers_Max of the fame level the house allows, plus 1.
+    int GetMaxFollowers();
+    // The cap mail, at most once per house.
+    void checkSendMaxFollowersMail();
+    // The followers a match brings before the staff, captain and relation factors.
+    int calculeBaseFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon,
+                                  bool withMaxHype);
+    int GetFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon);
+    // Adds the match's followers and keeps them in the match row.
+    void AddFollowersMatch(DB::Ckyn_league_match_data& match, bool iWon);
+    // The followers reach the fame level the next division asks for this season (never in the
+    // top division).
+    bool IsCurrentFameLevelOkToPromote();
+    // Followers_Min of that level; 0 when there is no such level.
+    int MinFollowersToPromote();
+    // Adds the row's experience to every house member's mood history; none: nothing.
+    void AddTeamMembersExperience(
+        const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& historytype);
+
   private:
     std::shared_ptr<DB::CCeo_Team_Data> ceoTeamData;
+
+    // Followers, fame levels and the manager's experience
+    // The fame level the next division asks for this season; none when there is none.
+    std::shared_ptr<DB::CCeo_List_Fame_Levels> fameLevelToPromote();
+    float _lastDeltaFollowers = 0;
+    DB::Cplayer_history_sheetPtr ceoLevel;
+    DB::Cplayer_history_sheetPtr ceoExperience;
 };
 
 }  // namespace club

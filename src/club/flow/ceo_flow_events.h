@@ -26,3 +26,10 @@ namespace club {
 class CEOShowTimeLapseSeasonEvent : public core::BaseEvent {};
 
 }  // namespace club
+
+namespace club {
+
+// The ledger's rescue or advice step: the manager's flow enters the finance trouble.
+class CEOEcheleonsFinancesEvent : public core::BaseEvent {};
+
+}  // namespace club
