@@ -14,8 +14,8 @@ bool historyBlockUnlocked(std::string_view block) {
 }
 
 bool salariesUnlocked() {
-    GameMode_CEO* mode = core::GMCEO::Get();
-    if (!mode || !mode->gameObject().getComponent<GameMode_CEOHistory>()) return false;
+    club::GameMode_CEO* mode = core::GMCEO::Get();
+    if (!mode || !mode->gameObject().getComponent<club::GameMode_CEOHistory>()) return false;
     return historyBlockUnlocked("SALARIES");
 }
 

@@ -55,11 +55,11 @@ engine::Routine GameMode_Finances::Init() {
 
 void GameMode_Finances::bindSheetRows() {
     using core::GameMode_DataManager;
-    outOfMoneyLastTime = GameMode_DataManager::GetPlayerHistorySheet(playerOutOfMoney_sheetKey);
+    outOfMoneyLastTime = core::GameMode_DataManager::GetPlayerHistorySheet(playerOutOfMoney_sheetKey);
     receivedFreeMoney =
-        GameMode_DataManager::GetPlayerHistorySheet(playerReceivedFreeMoney_sheetKey);
+        core::GameMode_DataManager::GetPlayerHistorySheet(playerReceivedFreeMoney_sheetKey);
     pendingAdviseType =
-        GameMode_DataManager::GetPlayerHistorySheet(playerPendingAdviseType_sheetKey);
+        core::GameMode_DataManager::GetPlayerHistorySheet(playerPendingAdviseType_sheetKey);
 }
 
 float GameMode_Finances::now() {
