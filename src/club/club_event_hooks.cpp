@@ -19,10 +19,6 @@ bool salariesUnlocked() {
     return historyBlockUnlocked("SALARIES");
 }
 
-void historyAction(std::string_view objective, float, bool, bool) {
-    engine::Log::error("NOT BUILT: CEOHistoryActionEvent " + std::string(objective));
-}
-
 void followersChanged() {
     engine::Log::error("NOT BUILT: CEOTeamFollowersChangedEvent");
 }

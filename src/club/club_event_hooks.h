@@ -1,7 +1,7 @@
 #pragma once
 
-// What the club team and the ledger ask of the story missions (whether a story block is
-// unlocked, the progress of mission objectives) and the club events they raise.
+// What the club team and the ledger ask of the story (whether a story block is unlocked) and
+// the club events they raise that have no class yet.
 
 #include <string_view>
 

@@ -34,6 +34,10 @@ class ClubModeState : public core::NotBuiltClubStatePort {
     // The club team's followers; 0, and no change, without the team.
     int teamFollowers() override;
     void setTeamFollowers(int followers) override;
+    // The current club mode's story has an active mission that blocks time.
+    bool missionBlocksTime() override;
+    // The mission's saved progress row is completed.
+    bool isMissionCompleted(const std::string& mission) override;
 };
 
 }  // namespace club

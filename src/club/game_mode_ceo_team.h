@@ -36,6 +36,8 @@ class Cplayer_history_sheet;
 class Ckyn_team_data;
 class Ckyn_league_match_data;
 class CCeo_List_Gamer_State_History;
+class CCeo_List_Sponsors;
+class CCeo_List_Sponsors_Objectives;
 }  // namespace DB
 
 namespace club {
@@ -228,6 +230,39 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     void AddTeamMembersExperience(
         const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& historytype);
 
+    // Sponsors and match income
+    // Ends every main contract and signs the sponsor for the season (-1: the current one).
+    void SetMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& mainSponsor,
+                        const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
+                        int season);
+    // Ends every secondary contract and signs the sponsor; false without a sponsor.
+    bool SetSecondarySponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& secondarySponsor,
+                             int season);
+    // Ends the first active contract of that sponsor.
+    void CancelSponsor(int sponsorId);
+    void CancelSponsor(const std::shared_ptr<DB::CCeo_Sponsor_State>& sponsorState);
+    int getActiveSponsorQuality() const { return 0; }
+    // The first active contract of that sponsor, or none.
+    std::shared_ptr<DB::CCeo_Sponsor_State> GetSponsorStateByID(int sponsorID);
+    // The season money, raised by the relation and the fame while the sponsor is active, times
+    // the objective's multiplier when one is given.
+    float GetSponsorSeasonMoney(
+        int idSponsor, const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective);
+    int GetSponsorObjectiveAccomplishedMoney(int idSponsor);
+    // Won games in percent of the played ones, truncated; 0 before the first game.
+    int GetSponsorWinrate(const DB::CCeo_Sponsor_State& sponsorState);
+    // The active main sponsor's objective; without one, objective 3 with an error.
+    std::shared_ptr<DB::CCeo_List_Sponsors_Objectives> GetSponsorObjective();
+    // The club's place in its division this season; 0 off the table.
+    int GetCurrentPositionInLeague();
+    bool IsSponsorObjectiveRelationshipMet();
+    int calculeBonusWinMatch();
+    void SponsorPayWinPartido();
+    int calculeMoneyHypeMatch();
+    void hypePayPartido();
+    // Pays the win-rate and objective bonuses of every active contract.
+    void CheckSponsorsSeasonEnd();
+
   private:
     std::shared_ptr<DB::Cplayer_history_sheet> ceoConfidenceRow();
     std::vector<house::CEOTeamMember*> liveMembers() const;
@@ -248,6 +283,11 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     float _lastDeltaFollowers = 0;
     DB::Cplayer_history_sheetPtr ceoLevel;
     DB::Cplayer_history_sheetPtr ceoExperience;
+
+    // Sponsors and match income
+    std::shared_ptr<DB::CCeo_Sponsor_State> activeMainSponsor();
+    // The fame level's sponsor factor; 1 below every level.
+    float fameMoneyFactor();
 };
 
 }  // namespace club

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "club/ceo_history_events.h"
 #include "club/ceo_team_events.h"
 #include "club/club_event_hooks.h"
 #include "club/game_mode_ceo.h"
@@ -64,7 +65,8 @@ void GameMode_CEOTeam::TeamFollowers(int value) {
         challenges->checkFollowerChallenges(followers);
     _lastDeltaFollowers = static_cast<float>(followers - old);
     event_hooks::followersChanged();
-    event_hooks::historyAction("REACH_FOLLOWERS", static_cast<float>(followers), false, false);
+    core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(
+        CEOMissionObjective::REACH_FOLLOWERS, static_cast<float>(followers), false, false));
     core::GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::FOLLOWERS, -1));
     if (followers >= max && core::SceneLoader::IsHome()) checkSendMaxFollowersMail();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "club/ceo_history_events.h"
 #include "club/ceo_team_events.h"
 #include "club/club_event_hooks.h"
 #include "club/game_mode_ceo.h"
@@ -55,7 +56,8 @@ engine::Routine GameMode_Finances::Init() {
 
 void GameMode_Finances::bindSheetRows() {
     using core::GameMode_DataManager;
-    outOfMoneyLastTime = core::GameMode_DataManager::GetPlayerHistorySheet(playerOutOfMoney_sheetKey);
+    outOfMoneyLastTime =
+        core::GameMode_DataManager::GetPlayerHistorySheet(playerOutOfMoney_sheetKey);
     receivedFreeMoney =
         core::GameMode_DataManager::GetPlayerHistorySheet(playerReceivedFreeMoney_sheetKey);
     pendingAdviseType =
@@ -77,7 +79,8 @@ void GameMode_Finances::ProcesarMovimientoDeDinero(FinancesType type, float amou
     DB::CCeo_FinancesDAO::SaveMovement(clubTeamId(), type, whole, related_id, data->GetMoney(),
                                        now(), setProcessed);
     data->ChangeMoney(core::DataMoneyChangedEvent(whole));
-    event_hooks::historyAction("REACH_CASH", data->GetMoney(), false, false);
+    core::GameMode_EventManager::TriggerEvent(
+        CEOHistoryActionEvent(CEOMissionObjective::REACH_CASH, data->GetMoney(), false, false));
     core::GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::MONEY_OUT, -1));
 }
