@@ -150,7 +150,8 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
     startStory();
 
     EXPECT_FALSE(GameMode_CEOHistory::ignoreTutorialHard);
-    EXPECT_TRUE(log.contains("NOT BUILT: GameMode_CEOTeam.SetMainSponsor"));
+    // No sponsor catalog here: the signing says so and the skip goes on.
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No main sponsor to sign"));
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA));
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::NEXT_MATCH));
     EXPECT_EQ(DB::DAO::Ceo_Missions->fillBycollected(false).size(), 0u);
