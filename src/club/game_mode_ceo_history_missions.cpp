@@ -5,6 +5,7 @@
 #include <string>
 
 #include "club/ceo_tutorial_manager.h"
+#include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -15,6 +16,7 @@
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/member_state.h"
 #include "data/ports/club_port.h"
@@ -166,6 +168,7 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
 
 void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
     using T = CEOTimerTask;
+    GameMode_CEO* mode = core::GMCEO::Get();
     switch (mission) {
         case CEOMissions::REACH_CASH_1:
             blockTasks({T::None});
@@ -191,8 +194,9 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
             break;
         }
         case CEOMissions::TASK_SPECIAL_CHARACTER_1:
-            storyClubPort().showPeopleWaitingOutside(
-                core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
+            if (core::PlayerControllerBase* player = mode ? mode->Player() : nullptr)
+                player->ManageEvent(std::make_shared<CEOPeopleWaitingOutsideEvent>(
+                    core::CEOPeopleWaitingType::SPECIAL_CHARACTERS));
             break;
         case CEOMissions::TASK_BAN_PLAYER: {
             if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get())

@@ -28,9 +28,6 @@ std::shared_ptr<TutorialScreenPort>& installedScreens() {
 void NotBuiltStoryClubPort::breakStructure(const std::string&) {
     notBuilt("CEOHouseStructuresManager.breakStructure");
 }
-void NotBuiltStoryClubPort::showPeopleWaitingOutside(core::CEOPeopleWaitingType) {
-    notBuilt("CEOPeopleWaitingOutsideEvent");
-}
 void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
     notBuilt("CEOShowGenericGUIEvent");
 }

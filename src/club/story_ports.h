@@ -8,7 +8,6 @@
 
 #include "club/ceo_types.h"
 #include "club/club_story_port.h"
-#include "core/data_manager/game_mode_data_manager.h"
 #include "data/catalogs/mission_types.h"
 #include "ui/framework/gui_type.h"
 
@@ -23,8 +22,6 @@ class StoryClubPort {
     virtual ~StoryClubPort() = default;
     // Breaks the house structure of that team task (a task row's id).
     virtual void breakStructure(const std::string& teamTask) = 0;
-    // The manager's flow receives CEOPeopleWaitingOutsideEvent.
-    virtual void showPeopleWaitingOutside(core::CEOPeopleWaitingType type) = 0;
     // The manager's flow receives CEOShowGenericGUIEvent.
     virtual void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) = 0;
 };
@@ -32,7 +29,6 @@ class StoryClubPort {
 class NotBuiltStoryClubPort : public StoryClubPort {
   public:
     void breakStructure(const std::string& teamTask) override;
-    void showPeopleWaitingOutside(core::CEOPeopleWaitingType type) override;
     void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) override;
 };
 

@@ -5,6 +5,7 @@
 
 #include "club/ceo_history_events.h"
 #include "club/club_story_port.h"
+#include "club/flow/ceo_people_waiting_event.h"
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
@@ -50,6 +51,7 @@ class StoryMissionsTest : public StoryTest {
             {.id = "TASK_DIETS_POPUP", .objectives = {{"EVENT_BUTTON_DIETS_SELECTED", "1"}}},
             {.id = "TASK_DIETS_MISSION", .objectives = {{"EVENT_BUTTON_DIETS_CHANGED", "1"}}},
             {.id = "TASK_REST", .objectives = {{"EVENT_PRESSET_REST", "1"}}, .blocking = true},
+            {.id = "TASK_SPECIAL_CHARACTER_1", .objectives = {{"EVENT_SPECIAL_CHARACTER_1", "1"}}},
         });
         startStory();
     }
@@ -201,6 +203,16 @@ TEST_F(StoryMissionsTest, ADelayedObjectiveCountsAfterItsWait) {
     for (int i = 0; i < 8; ++i)
         engine::Runtime::get().frame();
     EXPECT_FLOAT_EQ(progress("TASK_SCOUTING")->amount1, 1);
+}
+
+TEST_F(StoryMissionsTest, TheVisitorMissionSendsTheFlowToTheDoor) {
+    auto* player = engine::GameObject::create("Player")->addComponent<RecordingPlayer>();
+    mode->setPlayer(player);
+    activate("TASK_SPECIAL_CHARACTER_1");
+    ASSERT_EQ(player->events.size(), 1u);
+    auto* door = dynamic_cast<club::CEOPeopleWaitingOutsideEvent*>(player->events[0].get());
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->type, core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
 }
 
 TEST_F(StoryMissionsTest, TheClubTeamReachesTheStoryThroughItsPort) {
