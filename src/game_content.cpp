@@ -7,7 +7,12 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/board_members_port.h"
+#include "club/ceo_tutorial_manager.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -55,6 +60,7 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/frontend/tutorial_screen_port.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::ClubModePort;
@@ -100,8 +106,7 @@ void installPorts() {
     tables.install(std::make_shared<GameSessionPort>());
     DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
     tables.install(std::make_shared<MatchLeaguePort>());
-    // Not built yet: the house.
-    tables.install(std::shared_ptr<DB::HousePort>());
+    tables.install(std::make_shared<club::CurrentHousePort>());
     // Not built yet: the club mode's side of gamer careers.
     league::ports::installCareers(nullptr);
 
@@ -113,11 +118,22 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
+    // The club story: the screen manager for its tutorial, and the story for the club team; the
+    // sponsor, house structures and flow events it reaches are not built yet.
+    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
+    club::installStoryClubPort(nullptr);
+    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+
+    // Not built yet: the board members who visit the club about its money.
+    club::installBoardMembersPort(nullptr);
+
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
@@ -179,6 +195,11 @@ void registerResets() {
     Resets::add("match", [] {
         KYNMatchSimulator::matchData = nullptr;
         KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
+    Resets::add("club story", [] {
+        club::CEOTutorialManager::resetForTesting();
+        club::GameMode_CEOHistory::ignoreTutorialHard = false;
+        club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });

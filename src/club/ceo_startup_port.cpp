@@ -33,21 +33,8 @@ engine::Routine NotBuiltCeoStartupPort::startManager(const std::string& manager)
     notBuilt(manager + ".Init");
     co_return;
 }
-void NotBuiltCeoStartupPort::completeTeamInit() {
-    notBuilt("GameMode_CEOTeam.CompleteInit");
-}
-bool NotBuiltCeoStartupPort::CheckFirstTimeHouse() {
-    notBuilt("GameMode_CEO.CheckFirstTimeHouse");
-    return false;
-}
-void NotBuiltCeoStartupPort::CheckFirstTime() {
-    notBuilt("GameMode_CEO.CheckFirstTime");
-}
-void NotBuiltCeoStartupPort::PrepareGameAfterCreation() {
-    notBuilt("GameMode_CEO.PrepareGameAfterCreation");
-}
 bool NotBuiltCeoStartupPort::houseIntroPending() {
-    notBuilt("GameMode_CEOHistory.mostrarIntroHouse");
+    notBuilt("PlayerControllerCEO.m_showIntroHouse");
     return false;
 }
 void NotBuiltCeoStartupPort::SetInitialState(const std::string& state) {

@@ -1,6 +1,7 @@
 #include "club/club_services.h"
 
 #include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
@@ -10,6 +11,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "data/club/houses.h"
 
 namespace club {
 
@@ -65,8 +67,38 @@ void GameSessionPort::LogUpgradeSkill(int skillNum) {
     core::MyAnalytics::LogUpgradeSkill(skillNum);
 }
 
+int CurrentHousePort::currentHouseId() {
+    auto house = GameMode_CEO::GetHouseData();
+    return house ? house->id : 0;
+}
+
 bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
+}
+
+int ClubModeState::teamFollowers() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->TeamFollowers() : 0;
+}
+
+void ClubModeState::setTeamFollowers(int followers) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
+bool ClubModeState::missionBlocksTime() {
+    GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+    return history && history->isActiveMissionBlockingTime();
+}
+
+bool ClubModeState::isMissionCompleted(const std::string& mission) {
+    return DB::CCeo_MissionsDAO::isMissionCompleted(mission);
+}
+
+bool ClubModeState::teamSleepingOrEating() {
+    GameMode_CEOTimer* timer = GameMode_CEOTimer::Get();
+    if (!timer) return false;
+    CEOTimerTask task = timer->getCurrentTimerTask();
+    return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
 }
 
 }  // namespace club

@@ -27,10 +27,25 @@ class GameSessionPort : public DB::SessionPort {
     void LogUpgradeSkill(int skillNum) override;
 };
 
+// The club's current house: the row of the save's house level.
+class CurrentHousePort : public DB::HousePort {
+  public:
+    int currentHouseId() override;
+};
+
 // The club mode as the game core sees it; what the club mode does not have yet stays NotBuilt.
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The club team's followers; 0, and no change, without the team.
+    int teamFollowers() override;
+    void setTeamFollowers(int followers) override;
+    // The current club mode's story has an active mission that blocks time.
+    bool missionBlocksTime() override;
+    // The mission's saved progress row is completed.
+    bool isMissionCompleted(const std::string& mission) override;
+    // The day timer's task; false without a timer.
+    bool teamSleepingOrEating() override;
 };
 
 }  // namespace club
