@@ -25,6 +25,8 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
+#include "house/ceo_staff_member.h"
+#include "house/ceo_team_member.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -106,6 +108,11 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
     });
+    // The house characters of the club team, until the house view gives them bodies.
+    runtime.registerPrefab("NPC_CEO_TeamMember",
+                           [](engine::GameObject& o) { o.addComponent<house::CEOTeamMember>(); });
+    runtime.registerPrefab("NPC_CEO_StaffMember",
+                           [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEO>(o, false);
     });
