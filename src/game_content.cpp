@@ -8,7 +8,6 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/club_services.h"
-#include "club/club_story_port.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -118,8 +117,6 @@ void installPorts() {
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
-    // Not built yet: the story missions the club team asks about and tells of its values.
-    club::installClubStoryPort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);

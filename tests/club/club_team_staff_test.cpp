@@ -108,6 +108,25 @@ TEST_F(ClubStaffTest, TemporaryStaffComesFromTheLargestHouse) {
     EXPECT_EQ(team->GenerateTemporalStaff(CEOStaffType::Coach), nullptr);
 }
 
+TEST_F(ClubStaffTest, HiredStaffStartWorkingAndHearTheRelay) {
+    engine::LogCapture log;
+    team->HireStaff(addStaff(40, "Coach"), true);
+    team->HireStaff(addStaff(41, "Marketing"), true);
+    team->HireStaff(addStaff(42, "Shrink"), false);
+    // Each new character is sent to work.
+    auto handed = [&] {
+        int n = 0;
+        for (const auto& line : log.lines())
+            n += line.text == "NOT BUILT: CEOStaffMember.ManageEvent";
+        return n;
+    };
+    EXPECT_EQ(handed(), 3);
+    team->SendEventToAllStaffMembers(std::make_shared<house::TMIdleEvent>());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "SendEventToAllStaffMembers -> TMIdleEvent"));
+    // Only the two hired ones hear it.
+    EXPECT_EQ(handed(), 5);
+}
+
 TEST_F(ClubStaffTest, BonusSpritePath) {
     EXPECT_EQ(GameMode_CEOTeam::GetStaffBonusSprite(CEOStaffType::Coach, 3).path,
               "StaffSkills/skill_coach_3");
