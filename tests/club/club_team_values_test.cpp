@@ -151,6 +151,8 @@ TEST_F(ClubValuesTest, HypeMultiplierAndChemistry) {
     EXPECT_FLOAT_EQ(team->calculeHypeMultiplierMatch(), 1);
     club()->followers_hype = 250;
     EXPECT_FLOAT_EQ(team->calculeHypeMultiplierMatch(), 0.16f);
+    load(tableSection("Ceo_GameBalance", {"id", "value"}, {{"gb_hype_max_bolitas", "0.5"}}));
+    EXPECT_FLOAT_EQ(team->calculeHypeMultiplierMatch(), 0);
     team->AddFollowersHype(-400);
     EXPECT_EQ(team->GetFollowersHype(), 0);
     EXPECT_EQ(team->TeamChemistry(), 0);
