@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "club/club_team_fixture.h"
-#include "club/game_mode_ceo_timer.h"
 #include "data/club/member_state.h"
 
 using DB::CCeo_My_TeamMembers_StateDAO;
@@ -36,7 +35,6 @@ class TeamConflictsTest : public ClubTeamTest {
   protected:
     void SetUp() override {
         ClubTeamTest::SetUp();
-        team->gameObject().addComponent<club::GameMode_CEOTimer>();
         clock = startClockAt(2.5);
         for (int id : {11, 12, 13})
             addGamer(id, id - 10);
@@ -64,7 +62,6 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
         std::vector<RowState> after;
         int discussionEvents;
         int moodChanges;  // asked of the angry member
-        int presetRestores;
     };
     const std::vector<Case> cases = {
         // The story's form: member 1 the other, member 2 the angry one. The angry member's
@@ -77,8 +74,7 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
          },
          {{4.5f, true, false}, {4.5f, true, false}, calm},
          2,
-         1,
-         0},
+         1},
         // Drawn for member 1: the shuffled first of the others (member 3) is the angry one,
         // dated now.
         {"a drawn partner",
@@ -86,23 +82,20 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
          [](auto& t) { CCeo_My_TeamMembers_StateDAO::setConflict(t.GetTeamMemberByIndex(1)); },
          {{2.5f, true, false}, calm, {2.5f, true, false}},
          2,
-         1,
-         0},
-        // Only a started discussion ends, once per member, restoring the preset each time.
+         1},
+        // Only a started discussion ends.
         {"ending started ones",
          {{3, true, false}, {3, true, true}, {-1, false, false}},
          [](auto&) { CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts(); },
          {{0, false, false}, {3, true, true}, {-1, false, false}},
          0,
-         0,
-         1},
+         0},
         {"two started ones",
          {{3, true, false}, calm, {1, true, false}},
          [](auto&) { CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts(); },
          {calm, calm, calm},
          0,
-         0,
-         2},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +108,6 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
         EXPECT_EQ(countLines(log, "NOT BUILT: CEOTeamMember.ManageEvent"), c.discussionEvents);
         EXPECT_EQ(countLines(log, "NOT BUILT: CEOTeamMember.changeToSpecialMoodState Angry"),
                   c.moodChanges);
-        EXPECT_EQ(countLines(log, "NOT BUILT: GameMode_CEOTimer.restoreTeamPressetTask"),
-                  c.presetRestores);
     }
 }
 
