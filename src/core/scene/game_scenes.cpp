@@ -108,11 +108,6 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
     });
-    // The house characters of the club team, until the house view gives them bodies.
-    runtime.registerPrefab("NPC_CEO_TeamMember",
-                           [](engine::GameObject& o) { o.addComponent<house::CEOTeamMember>(); });
-    runtime.registerPrefab("NPC_CEO_StaffMember",
-                           [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEO>(o, false);
     });
@@ -121,6 +116,11 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
+    // The house characters of the club team, until the house view gives them bodies.
+    runtime.registerPrefab("NPC_CEO_TeamMember",
+                           [](engine::GameObject& o) { o.addComponent<house::CEOTeamMember>(); });
+    runtime.registerPrefab("NPC_CEO_StaffMember",
+                           [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {
