@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "club/club_team_fixture.h"
+#include "club/team_state_fixture.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/season_history.h"
 #include "data/club/sponsor_events.h"
@@ -21,7 +21,7 @@ std::vector<int> idsOf(const std::vector<CEOTeamMember*>& members) {
     return ids;
 }
 
-class ClubTeamStartUpTest : public ClubTeamTest {
+class ClubTeamStartUpTest : public TeamStateTest {
   protected:
     void start() {
         team->startRoutine(team->Init());
@@ -78,7 +78,7 @@ TEST_F(ClubTeamStartUpTest, TacticZeroBecomesTheEighthAndOthersStay) {
     EXPECT_EQ(club()->tacticId, 23);
 }
 
-TEST_F(ClubTeamTest, CompletingWithoutAMemberMapOnlyLogs) {
+TEST_F(TeamStateTest, CompletingWithoutAMemberMapOnlyLogs) {
     auto* fresh = engine::GameObject::create("Team")->addComponent<club::GameMode_CEOTeam>();
     engine::LogCapture log;
     fresh->CompleteInit();
@@ -105,7 +105,7 @@ TEST_F(ClubTeamStartUpTest, SponsorEventsWithoutAnActiveSponsorArePruned) {
     EXPECT_EQ(left[0]->id_sponsor, 5);
 }
 
-TEST_F(ClubTeamTest, DisplayOrderCaptainAndSubstitutes) {
+TEST_F(TeamStateTest, DisplayOrderCaptainAndSubstitutes) {
     addGamer(12, 2);
     addGamer(13, 3, "CAPTAIN");
     addGamer(14, 4, "CAPTAIN");
@@ -127,14 +127,14 @@ TEST_F(ClubTeamTest, DisplayOrderCaptainAndSubstitutes) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO TeamMember in this position: 5"));
 }
 
-TEST_F(ClubTeamTest, WithoutACaptainTheMemberOfIndexOneLeads) {
+TEST_F(TeamStateTest, WithoutACaptainTheMemberOfIndexOneLeads) {
     addGamer(11, 1);
     addGamer(12, 2);
     fillHouse({{2, 12}, {1, 11}});
     EXPECT_EQ(team->GetCaptain()->GetId(), 11);
 }
 
-TEST_F(ClubTeamTest, AnEmptyHouseAveragesToZero) {
+TEST_F(TeamStateTest, AnEmptyHouseAveragesToZero) {
     fillHouse({});
     EXPECT_EQ(team->GetCaptain(), nullptr);
     EXPECT_FLOAT_EQ(team->getCaptainMultiplier(), 0);
@@ -142,7 +142,7 @@ TEST_F(ClubTeamTest, AnEmptyHouseAveragesToZero) {
     EXPECT_FLOAT_EQ(team->LastDeltaTeam_Chemistry(), 0);
 }
 
-TEST_F(ClubTeamTest, MoodAndMoodCounts) {
+TEST_F(TeamStateTest, MoodAndMoodCounts) {
     addGamer(11, 1, "STARTER", 40);
     addGamer(12, 2, "STARTER", 70);
     DB::DAO::Gamer_Data_Ceo->getByid(12)->Mood_State = "Angry";
@@ -152,7 +152,7 @@ TEST_F(ClubTeamTest, MoodAndMoodCounts) {
     EXPECT_EQ(idsOf(team->getMembersNotInSpecialState()), (std::vector<int>{11}));
 }
 
-TEST_F(ClubTeamTest, TheCopyKeepsEntriesAndAReplacedMapIsTheNewOne) {
+TEST_F(TeamStateTest, TheCopyKeepsEntriesAndAReplacedMapIsTheNewOne) {
     addGamer(11, 1);
     addGamer(12, 2);
     addGamer(13, 3);
@@ -167,7 +167,7 @@ TEST_F(ClubTeamTest, TheCopyKeepsEntriesAndAReplacedMapIsTheNewOne) {
     EXPECT_EQ(team->GetTeamMemberByIndex(1), nullptr);
 }
 
-TEST_F(ClubTeamTest, RelayLogsTheEventAndThePendingOne) {
+TEST_F(TeamStateTest, RelayLogsTheEventAndThePendingOne) {
     addGamer(11, 1);
     fillHouse({{1, 11}});
     engine::LogCapture log;
@@ -184,7 +184,7 @@ TEST_F(ClubTeamTest, RelayLogsTheEventAndThePendingOne) {
                                         "SendEventToAllTeamMembers -> TMIdleEvent"}));
 }
 
-TEST_F(ClubTeamTest, AccessorsReadTheClubRows) {
+TEST_F(TeamStateTest, AccessorsReadTheClubRows) {
     EXPECT_EQ(team->TeamId(), 1);
     EXPECT_EQ(team->TeamName(), "Club");
     // "north" is no conference.
@@ -196,7 +196,7 @@ TEST_F(ClubTeamTest, AccessorsReadTheClubRows) {
     EXPECT_FLOAT_EQ(sheet("_CEOConfidence_echelonsAdvisePosition")->Value, 0);
 }
 
-TEST_F(ClubTeamTest, SeasonRegisterIsMadeOnlyOnceTheClubExists) {
+TEST_F(TeamStateTest, SeasonRegisterIsMadeOnlyOnceTheClubExists) {
     sheet("ceo_current_season")->Value = 2;
     EXPECT_EQ(team->GetCurrentSeasonCEORegister(), nullptr);
     GameMode_CEO::SetTeamCreated();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/club_team_fixture.h"
+#include "club/team_state_fixture.h"
 #include "core/events/time_events.h"
 #include "core/time/calendar_date.h"
 #include "data/club/member_state.h"
@@ -27,10 +27,10 @@ engine::GameObject* child(engine::GameObject& parent, const std::string& name) {
     return object;
 }
 
-class ClubTeamSpawnTest : public ClubTeamTest {
+class ClubTeamSpawnTest : public TeamStateTest {
   protected:
     void SetUp() override {
-        ClubTeamTest::SetUp();
+        TeamStateTest::SetUp();
         engine::Runtime& rt = engine::Runtime::get();
         // A member with an outline and the body-collider anchor; the two bodies.
         rt.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {

@@ -5,7 +5,7 @@
 
 #include "characters/tables/character_bio.h"
 #include "club/ceo_team_events.h"
-#include "club/club_team_fixture.h"
+#include "club/team_state_fixture.h"
 
 using club::CEOStaffHiredFiredEvent;
 using club::CEOStaffType;
@@ -13,7 +13,7 @@ using club::GameMode_CEOTeam;
 
 namespace {
 
-using ClubStaffTest = ClubTeamTest;
+using ClubStaffTest = TeamStateTest;
 
 TEST_F(ClubStaffTest, QualityGrades) {
     struct Case {

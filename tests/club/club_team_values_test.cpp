@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "club/ceo_team_events.h"
-#include "club/club_team_fixture.h"
+#include "club/team_state_fixture.h"
 #include "data/league/next_match_info.h"
 #include "match/kyn_next_match_info.h"
 
@@ -28,7 +28,7 @@ int countLines(const engine::LogCapture& log, const std::string& text) {
     return n;
 }
 
-using ClubValuesTest = ClubTeamTest;
+using ClubValuesTest = TeamStateTest;
 
 TEST_F(ClubValuesTest, WritesClampLevelAndAnnounce) {
     struct Case {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "characters/tables/character_bio.h"
-#include "club/club_team_fixture.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/team_state_fixture.h"
 #include "data/club/houses.h"
 
 using club::CEOStaffType;
@@ -31,10 +31,10 @@ class UpperRandom : public engine::RandomSource {
     std::vector<std::pair<float, float>> floats;
 };
 
-class StaffMarketTest : public ClubTeamTest {
+class StaffMarketTest : public TeamStateTest {
   protected:
     void SetUp() override {
-        ClubTeamTest::SetUp();
+        TeamStateTest::SetUp();
         load(tableSection("Ceo_GameBalance", {"id", "value"},
                           {{"gb_generate_staff_skill_Level_Base", "1"},
                            {"gb_generate_staff_skill_Level_1", "5"},

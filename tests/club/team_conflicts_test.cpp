@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/club_team_fixture.h"
+#include "club/team_state_fixture.h"
 #include "data/club/member_state.h"
 
 using DB::CCeo_My_TeamMembers_StateDAO;
@@ -31,10 +31,10 @@ int countLines(const engine::LogCapture& log, const std::string& text) {
     return n;
 }
 
-class TeamConflictsTest : public ClubTeamTest {
+class TeamConflictsTest : public TeamStateTest {
   protected:
     void SetUp() override {
-        ClubTeamTest::SetUp();
+        TeamStateTest::SetUp();
         clock = startClockAt(2.5);
         for (int id : {11, 12, 13})
             addGamer(id, id - 10);

@@ -19,7 +19,7 @@
 #include "house/ceo_team_member.h"
 
 // The story missions as a test sets them: the missions in progress, and the notices received.
-class StoryStandIn : public club::ClubStoryPort {
+class StandInStory : public club::ClubStoryPort {
   public:
     bool isInProgress(std::string_view mission) override {
         return inProgress.count(std::string(mission)) > 0;
@@ -34,7 +34,7 @@ class StoryStandIn : public club::ClubStoryPort {
     std::vector<club::CEOTimerTask> blocked;
 };
 
-class ClubTeamTest : public ClubStateTest {
+class TeamStateTest : public ClubStateTest {
   protected:
     void SetUp() override {
         ClubStateTest::SetUp();
@@ -49,7 +49,7 @@ class ClubTeamTest : public ClubStateTest {
                           [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
         makeMode<club::GameMode_CEO>();
         team = club::GameMode_CEOTeam::Get();
-        story = std::make_shared<StoryStandIn>();
+        story = std::make_shared<StandInStory>();
         club::installClubStoryPort(story);
     }
     void TearDown() override { club::installClubStoryPort(nullptr); }
@@ -103,5 +103,5 @@ class ClubTeamTest : public ClubStateTest {
     }
 
     club::GameMode_CEOTeam* team = nullptr;
-    std::shared_ptr<StoryStandIn> story;
+    std::shared_ptr<StandInStory> story;
 };
