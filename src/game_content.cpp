@@ -7,7 +7,11 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/ceo_tutorial_manager.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -46,7 +50,8 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_pad_box.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/save_alerts.h"
@@ -54,6 +59,7 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/frontend/tutorial_screen_port.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::ClubModePort;
@@ -111,11 +117,19 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
+    // The club story: the screen manager for its tutorial, and the story for the club team; the
+    // sponsor, house structures and flow events it reaches are not built yet.
+    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
+    club::installStoryClubPort(nullptr);
+    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
@@ -160,7 +174,8 @@ void registerResets() {
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
-    Resets::add("console focus stack", [] { console_ui::install(nullptr); });
+    Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
     Resets::add("pad glyphs", [] {
         GameMode_GUIManager::SetGlyphLoader({});
         GameMode_GUIManager::ClearCache();
@@ -176,6 +191,11 @@ void registerResets() {
     Resets::add("match", [] {
         KYNMatchSimulator::matchData = nullptr;
         KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
+    Resets::add("club story", [] {
+        club::CEOTutorialManager::resetForTesting();
+        club::GameMode_CEOHistory::ignoreTutorialHard = false;
+        club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-// Bus events of the club mode about screens, the camera and the tutorial's end.
+// Bus events of the club mode about screens, the camera and special-character bonuses.
 
 #include "core/events/game_event.h"
 #include "ui/framework/gui_type.h"
@@ -29,22 +29,12 @@ class CEOHUDScreenOpenedClosed : public core::GameEvent {
     bool opened;
 };
 
-// Asks a screen to refresh itself.
-class CEORefreshGUIEvent : public core::GameEvent {
-  public:
-    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
-};
-
 // The free camera was switched on or off.
 class CEOToggleFreeCamEvent : public core::GameEvent {
   public:
     explicit CEOToggleFreeCamEvent(bool active) : active(active) {}
     bool active;
 };
-
-// The tutorial driver has finished.
-class CEOTutorialClosed : public core::GameEvent {};
 
 // The bonuses of running special-character effects changed.
 class CEOTaskRefreshBonusesEvent : public core::GameEvent {};

@@ -30,9 +30,6 @@ void NotBuiltCeoServicesPort::processCurrentFinances() {
 void NotBuiltCeoServicesPort::restartEchelonsRegistry() {
     notBuilt("GameMode_Finances.RestartEchelonsRegistry");
 }
-void NotBuiltCeoServicesPort::refreshMoodState(bool) {
-    notBuilt("GameMode_CEOTeam.RefreshMoodState");
-}
 void NotBuiltCeoServicesPort::setMainSponsor(
     const std::shared_ptr<DB::CCeo_List_Sponsors>&,
     const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>&, int) {

@@ -27,9 +27,7 @@ class CeoServicesPort {
     // Finances: the current movements are settled; the echelons' register starts again.
     virtual void processCurrentFinances() = 0;
     virtual void restartEchelonsRegistry() = 0;
-    // Club team: the members' moods are refreshed; a main sponsor is signed for a season (-1:
-    // the current one).
-    virtual void refreshMoodState(bool showInfo) = 0;
+    // Club team: a main sponsor is signed for a season (-1: the current one).
     virtual void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
                                 const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
                                 int season) = 0;
@@ -54,7 +52,6 @@ class NotBuiltCeoServicesPort : public CeoServicesPort {
     void refreshSpecialCharacterBonus() override;
     void processCurrentFinances() override;
     void restartEchelonsRegistry() override;
-    void refreshMoodState(bool showInfo) override;
     void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
                         const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
                         int season) override;

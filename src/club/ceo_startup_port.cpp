@@ -34,7 +34,7 @@ engine::Routine NotBuiltCeoStartupPort::startManager(const std::string& manager)
     co_return;
 }
 bool NotBuiltCeoStartupPort::houseIntroPending() {
-    notBuilt("GameMode_CEOHistory.mostrarIntroHouse");
+    notBuilt("PlayerControllerCEO.m_showIntroHouse");
     return false;
 }
 void NotBuiltCeoStartupPort::SetInitialState(const std::string& state) {

@@ -22,7 +22,7 @@ class CeoStartupPort {
     virtual void resetCustomizerRandom() = 0;
     // The start-up of a club manager found on the mode's object, by class name.
     virtual engine::Routine startManager(const std::string& manager) = 0;
-    // Both the missions' and the controller's house-intro flags are set.
+    // The controller's house-intro flag is set.
     virtual bool houseIntroPending() = 0;
     // The manager's controller starts in the flow state of that name.
     virtual void SetInitialState(const std::string& state) = 0;

@@ -64,10 +64,10 @@ engine::Routine startClubManagers(GameMode_GUIManager* screens,
     if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
     if (challenges) co_await challenges->Init();
     if (managers.team) co_await managers.team->Init();
-    if (managers.history) co_await port.startManager("GameMode_CEOHistory");
+    if (managers.history) co_await managers.history->Init();
     if (managers.finances) co_await port.startManager("GameMode_Finances");
     if (managers.market) co_await port.startManager("GameMode_CEOMarket");
-    if (managers.timer) co_await port.startManager("GameMode_CEOTimer");
+    if (managers.timer) co_await core::RunAndWait(managers.timer, managers.timer->Init());
 }
 
 }  // namespace club

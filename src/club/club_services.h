@@ -37,6 +37,12 @@ class CurrentHousePort : public DB::HousePort {
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The current club mode's story has an active mission that blocks time.
+    bool missionBlocksTime() override;
+    // The mission's saved progress row is completed.
+    bool isMissionCompleted(const std::string& mission) override;
+    // The day timer's task; false without a timer.
+    bool teamSleepingOrEating() override;
 };
 
 }  // namespace club

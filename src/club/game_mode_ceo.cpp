@@ -218,7 +218,9 @@ void GameMode_CEO::finishStartUp() {
     if (!skipsFirstTimeChecks(scene)) {
         CheckFirstTime();
         // With both house-intro flags set the day hub prepares the game after the intro.
-        if (!port.houseIntroPending()) PrepareGameAfterCreation();
+        bool introPending =
+            m_ceoHistory && m_ceoHistory->mostrarIntroHouse && port.houseIntroPending();
+        if (!introPending) PrepareGameAfterCreation();
     }
 
     progress(46, "_ui_loading_text_base_9");

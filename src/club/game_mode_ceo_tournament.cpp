@@ -6,6 +6,7 @@
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_flow_events.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -77,7 +78,7 @@ engine::Routine GameMode_CEOTournament::startVenueManagers() {
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();
     if (m_ceoFinances) co_await port.startManager("GameMode_Finances");
-    if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
+    if (m_ceoHistory) co_await m_ceoHistory->Init();
 }
 
 void GameMode_CEOTournament::finishVenueStartUp() {

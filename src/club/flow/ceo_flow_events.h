@@ -32,4 +32,7 @@ namespace club {
 // An intro cut-scene starts: the manager's controller marks it as running.
 class PrompterCinematicEvent : public core::BaseEvent {};
 
+// Dinner time: the club flow goes into the night unless a match or the season end runs.
+class CEOTeamSleepEvent : public core::BaseEvent {};
+
 }  // namespace club
