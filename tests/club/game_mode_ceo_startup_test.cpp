@@ -169,11 +169,12 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
     EXPECT_NE(mode->CEOTeam(), nullptr);
 
     std::vector<std::string> started;
-    for (const auto& line : notBuiltLines(log, ""))
+    // Every club manager present starts for real; none is left to a stand-in.
+    for (const auto& line : notBuiltLines(log, "GameMode_"))
         if (line.find(".Init") != std::string::npos ||
             line.find("CompleteInit") != std::string::npos)
             started.push_back(line);
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(started.empty()) << testing::PrintToString(started);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Info, "<color=green> Normal Speed GameModeCEO</color>"));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);

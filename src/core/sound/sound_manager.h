@@ -29,6 +29,9 @@ class SoundManager : public engine::Component {
     void SetDefaultAmbient(const std::string& clip);
     // Plays the scene's default music again.
     void SetDefaultMusic();
+    // Plays a clip as looping music over the scene's own until the default music returns.
+    void ActivateSecondaryMusic(const std::string& clip);
+    const std::string& secondaryMusic() const { return secondaryMusic_; }
     // A two-dimensional sound on a mixer layer ("GuiFx", "WorldFx"); logged until audio plays.
     void PlaySound2D(const std::string& clip, const std::string& layer, bool loop = false);
     const std::string& lastSound2D() const { return lastSound2D_; }
@@ -46,6 +49,7 @@ class SoundManager : public engine::Component {
     std::string sceneBaseMusic;
     std::string sceneBaseAmbient;
     std::string lastSound2D_;
+    std::string secondaryMusic_;
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;
 };
