@@ -7,6 +7,7 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/board_members_port.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
@@ -122,6 +123,9 @@ void installPorts() {
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
     club::installStoryClubPort(nullptr);
     club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+
+    // Not built yet: the board members who visit the club about its money.
+    club::installBoardMembersPort(nullptr);
 
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.

@@ -36,6 +36,9 @@ class CEOToggleFreeCamEvent : public core::GameEvent {
     bool active;
 };
 
+// The tutorial driver has finished.
+class CEOTutorialClosed : public core::GameEvent {};
+
 // The bonuses of running special-character effects changed.
 class CEOTaskRefreshBonusesEvent : public core::GameEvent {};
 

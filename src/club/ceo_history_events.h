@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "club/ceo_events.h"
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
 #include "core/state/base_event.h"
@@ -93,9 +94,6 @@ class CEORefreshMissionEvent : public core::GameEvent {
     explicit CEORefreshMissionEvent(CEOCurrentMissionPtr mission) : mission(std::move(mission)) {}
     CEOCurrentMissionPtr mission;
 };
-
-// A tutorial ended (the end-of-day presets and the live match view wait for it).
-class CEOTutorialClosed : public core::GameEvent {};
 
 // Handed to the manager's controller: show the tutorial screen as a flow state.
 class CEOShowTutorialEvent : public core::BaseEvent {

@@ -65,7 +65,7 @@ engine::Routine startClubManagers(GameMode_GUIManager* screens,
     if (challenges) co_await challenges->Init();
     if (managers.team) co_await managers.team->Init();
     if (managers.history) co_await managers.history->Init();
-    if (managers.finances) co_await port.startManager("GameMode_Finances");
+    if (managers.finances) co_await managers.finances->Init();
     if (managers.market) co_await port.startManager("GameMode_CEOMarket");
     if (managers.timer) co_await core::RunAndWait(managers.timer, managers.timer->Init());
 }

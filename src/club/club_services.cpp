@@ -76,6 +76,15 @@ bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
 }
 
+int ClubModeState::teamFollowers() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->TeamFollowers() : 0;
+}
+
+void ClubModeState::setTeamFollowers(int followers) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
 bool ClubModeState::missionBlocksTime() {
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
     return history && history->isActiveMissionBlockingTime();

@@ -37,6 +37,9 @@ class CurrentHousePort : public DB::HousePort {
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The club team's followers; 0, and no change, without the team.
+    int teamFollowers() override;
+    void setTeamFollowers(int followers) override;
     // The current club mode's story has an active mission that blocks time.
     bool missionBlocksTime() override;
     // The mission's saved progress row is completed.

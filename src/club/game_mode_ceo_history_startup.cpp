@@ -16,6 +16,8 @@
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
 #include "data/club/current_house.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
@@ -137,7 +139,9 @@ void GameMode_CEOHistory::onDestroy() {
 void GameMode_CEOHistory::skipStory() {
     // Only a new game's first start skips: a repeat would reset the story and move the clock.
     ignoreTutorialHard = false;
-    storyClubPort().SetMainSponsor(1, 1, -1);
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
+        team->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid(1),
+                             DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), -1);
     autocompleteHistory(false);
 }
 

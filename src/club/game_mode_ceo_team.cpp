@@ -180,7 +180,8 @@ engine::GameObject* GameMode_CEOTeam::GetNPCInstance(const std::string& npcResou
     return instance;
 }
 
-house::CEOTeamMember* GameMode_CEOTeam::GenerateTeamMember(int index, int gamerId, bool addToDictionary) {
+house::CEOTeamMember* GameMode_CEOTeam::GenerateTeamMember(int index, int gamerId,
+                                                           bool addToDictionary) {
     engine::GameObject* instance = GetNPCInstance(kTeamMemberAsset, gamerId);
     if (!instance) return nullptr;
     auto* member = instance->getComponent<house::CEOTeamMember>();

@@ -16,6 +16,7 @@
 #include "data/club/staff_state.h"
 #include "data/league/teams.h"
 #include "data/ports/club_port.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "house/ceo_staff_member.h"
@@ -32,6 +33,11 @@ class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
 class CCeo_Season_History_Ceo;
 class Cplayer_history_sheet;
+class Ckyn_team_data;
+class Ckyn_league_match_data;
+class CCeo_List_Gamer_State_History;
+class CCeo_List_Sponsors;
+class CCeo_List_Sponsors_Objectives;
 }  // namespace DB
 
 namespace club {
@@ -254,6 +260,65 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // A new list of the sponsor contracts in force (active 1), by ascending id.
     std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> GetActiveSponsors();
 
+    // Followers, fame levels and the members' mood history
+    // The club row's followers (0 without the row).
+    int TeamFollowers();
+    // Stores the followers clamped to 0..the house's cap, reports them to the challenges, the
+    // story and the HUD, sends the cap mail in a house and sets the week's fame difference.
+    void TeamFollowers(int value);
+    float LastDeltaFollowers() const { return _lastDeltaFollowers; }
+    // Followers_Max of the fame level the house allows, plus 1.
+    int GetMaxFollowers();
+    // The cap mail, at most once per house.
+    void checkSendMaxFollowersMail();
+    // The followers a match brings before the staff, captain and relation factors.
+    int calculeBaseFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon,
+                                  bool withMaxHype);
+    int GetFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon);
+    // Adds the match's followers and keeps them in the match row.
+    void AddFollowersMatch(DB::Ckyn_league_match_data& match, bool iWon);
+    // The followers reach the fame level the next division asks for this season (never in the
+    // top division).
+    bool IsCurrentFameLevelOkToPromote();
+    // Followers_Min of that level; 0 when there is no such level.
+    int MinFollowersToPromote();
+    // Adds the row's experience to every house member's mood history; none: nothing.
+    void AddTeamMembersExperience(
+        const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& historytype);
+
+    // Sponsors and match income
+    // Ends every main contract and signs the sponsor for the season (-1: the current one).
+    void SetMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& mainSponsor,
+                        const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
+                        int season);
+    // Ends every secondary contract and signs the sponsor; false without a sponsor.
+    bool SetSecondarySponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& secondarySponsor,
+                             int season);
+    // Ends the first active contract of that sponsor.
+    void CancelSponsor(int sponsorId);
+    void CancelSponsor(const std::shared_ptr<DB::CCeo_Sponsor_State>& sponsorState);
+    int getActiveSponsorQuality() const { return 0; }
+    // The first active contract of that sponsor, or none.
+    std::shared_ptr<DB::CCeo_Sponsor_State> GetSponsorStateByID(int sponsorID);
+    // The season money, raised by the relation and the fame while the sponsor is active, times
+    // the objective's multiplier when one is given.
+    float GetSponsorSeasonMoney(
+        int idSponsor, const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective);
+    int GetSponsorObjectiveAccomplishedMoney(int idSponsor);
+    // Won games in percent of the played ones, truncated; 0 before the first game.
+    int GetSponsorWinrate(const DB::CCeo_Sponsor_State& sponsorState);
+    // The active main sponsor's objective; without one, objective 3 with an error.
+    std::shared_ptr<DB::CCeo_List_Sponsors_Objectives> GetSponsorObjective();
+    // The club's place in its division this season; 0 off the table.
+    int GetCurrentPositionInLeague();
+    bool IsSponsorObjectiveRelationshipMet();
+    int calculeBonusWinMatch();
+    void SponsorPayWinPartido();
+    int calculeMoneyHypeMatch();
+    void hypePayPartido();
+    // Pays the win-rate and objective bonuses of every active contract.
+    void CheckSponsorsSeasonEnd();
+
   private:
     std::shared_ptr<DB::Cplayer_history_sheet> ceoConfidenceRow();
     std::vector<house::CEOTeamMember*> liveMembers() const;
@@ -267,6 +332,18 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     std::shared_ptr<DB::Cplayer_history_sheet> _CEOConfidence_echelonsAdvisePosition;
     float _teamChemistry = -1;
     bool _listeningCalendar = false;
+
+    // Followers, fame levels and the manager's experience
+    // The fame level the next division asks for this season; none when there is none.
+    std::shared_ptr<DB::CCeo_List_Fame_Levels> fameLevelToPromote();
+    float _lastDeltaFollowers = 0;
+    DB::Cplayer_history_sheetPtr ceoLevel;
+    DB::Cplayer_history_sheetPtr ceoExperience;
+
+    // Sponsors and match income
+    std::shared_ptr<DB::CCeo_Sponsor_State> activeMainSponsor();
+    // The fame level's sponsor factor; 1 below every level.
+    float fameMoneyFactor();
 
     // Gamers leaving the club
     void promoteSubstitute(int position);

@@ -122,7 +122,8 @@ std::vector<house::CEOTeamMember*> GameMode_CEOTeam::getMembers() {
 
 std::vector<house::CEOTeamMember*> GameMode_CEOTeam::getMembersNotInSpecialState() {
     auto members = liveMembers();
-    std::erase_if(members, [](house::CEOTeamMember* member) { return member->isInSpecialMoodState(); });
+    std::erase_if(members,
+                  [](house::CEOTeamMember* member) { return member->isInSpecialMoodState(); });
     return members;
 }
 

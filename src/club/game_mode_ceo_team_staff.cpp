@@ -51,7 +51,8 @@ house::CEOStaffMember* GameMode_CEOTeam::GenerateStaffMember(int staffId, bool a
     return staff;
 }
 
-house::CEOStaffMember* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {
+house::CEOStaffMember* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType,
+                                                        bool fetchTemporalStaff) {
     auto* found = (fetchTemporalStaff ? temporalStaffList : _staffMembers).find(staffType);
     return found ? found->get() : nullptr;
 }
@@ -82,7 +83,7 @@ house::CEOStaffMember* GameMode_CEOTeam::GenerateTemporalStaff(CEOStaffType staf
 }
 
 house::CEOStaffMember* GameMode_CEOTeam::HireStaff(const DB::CCeo_Staff_StatePtr& staffState,
-                                            bool addToTeam) {
+                                                   bool addToTeam) {
     if (!staffState) {
         engine::Log::error("HireStaff CCeo_Staff_State NULL");
         return nullptr;

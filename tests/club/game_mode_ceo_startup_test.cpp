@@ -169,11 +169,12 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
     EXPECT_NE(mode->CEOTeam(), nullptr);
 
     std::vector<std::string> started;
-    for (const auto& line : notBuiltLines(log, ""))
-        if (line.rfind("GameMode_", 0) == 0 && (line.find(".Init") != std::string::npos ||
-                                                line.find("CompleteInit") != std::string::npos))
+    // Every club manager present starts for real; none is left to a stand-in.
+    for (const auto& line : notBuiltLines(log, "GameMode_"))
+        if (line.find(".Init") != std::string::npos ||
+            line.find("CompleteInit") != std::string::npos)
             started.push_back(line);
-    EXPECT_EQ(started, std::vector<std::string>{"GameMode_Finances.Init"});
+    EXPECT_TRUE(started.empty()) << testing::PrintToString(started);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Info, "<color=green> Normal Speed GameModeCEO</color>"));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);
