@@ -5,7 +5,6 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "data/catalogs/missions.h"
-#include "engine/core/log.h"
 
 namespace club::event_hooks {
 
@@ -17,10 +16,6 @@ bool salariesUnlocked() {
     club::GameMode_CEO* mode = core::GMCEO::Get();
     if (!mode || !mode->gameObject().getComponent<club::GameMode_CEOHistory>()) return false;
     return historyBlockUnlocked("SALARIES");
-}
-
-void followersChanged() {
-    engine::Log::error("NOT BUILT: CEOTeamFollowersChangedEvent");
 }
 
 }  // namespace club::event_hooks

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the club team and the ledger ask of the story (whether a story block is unlocked) and
-// the club events they raise that have no class yet.
+// What the club team and the ledger ask of the story: whether a story block is unlocked.
 
 #include <string_view>
 
@@ -13,7 +12,5 @@ bool historyBlockUnlocked(std::string_view block);
 bool salariesUnlocked();
 // Reports an objective's progress to the story missions (objective by name).
 void historyAction(std::string_view objective, float amount, bool increment, bool advanceTutorial);
-// Tells the HUD that the club's followers changed.
-void followersChanged();
 
 }  // namespace club::event_hooks

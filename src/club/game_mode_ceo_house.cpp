@@ -48,7 +48,7 @@ void GameMode_CEO::UpgradeHouse() {
         m_ceoFinances->ProcesarMovimientoDeDinero(FinancesType::Alquiler,
                                                   -static_cast<float>(next->Relocation_money),
                                                   std::to_string(next->id), false, true);
-    ceoServicesPort().processCurrentFinances();
+    if (m_ceoFinances) m_ceoFinances->ProcessCurrentFinances();
 
     DB::SaveGame::GetSaveGameData()->House += 1;
     DB::CCeo_StructuresDAO::ResetUpgrades();

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "club/ceo_followers_events.h"
 #include "club/ceo_history_events.h"
 #include "club/ceo_team_events.h"
 #include "club/club_event_hooks.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
-#include "club/house_data.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
@@ -20,6 +20,7 @@
 #include "data/club/balance.h"
 #include "data/club/condition_chances.h"
 #include "data/club/fame_levels.h"
+#include "data/club/houses.h"
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 #include "data/club/team_relation.h"
@@ -64,7 +65,7 @@ void GameMode_CEOTeam::TeamFollowers(int value) {
     if (core::GameMode_Challenges* challenges = mode ? mode->Challenges() : nullptr)
         challenges->checkFollowerChallenges(followers);
     _lastDeltaFollowers = static_cast<float>(followers - old);
-    event_hooks::followersChanged();
+    core::GameMode_EventManager::TriggerEvent(CEOTeamFollowersChangedEvent());
     core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(
         CEOMissionObjective::REACH_FOLLOWERS, static_cast<float>(followers), false, false));
     core::GameMode_EventManager::TriggerEvent(
@@ -75,7 +76,7 @@ void GameMode_CEOTeam::TeamFollowers(int value) {
 }
 
 int GameMode_CEOTeam::GetMaxFollowers() {
-    auto house = currentHouseData();
+    auto house = GameMode_CEO::GetHouseData();
     auto level =
         house ? DB::DAO::Ceo_List_Fame_Levels->getByid(house->Max_Followers.str()) : nullptr;
     if (!level) {
@@ -86,7 +87,7 @@ int GameMode_CEOTeam::GetMaxFollowers() {
 }
 
 void GameMode_CEOTeam::checkSendMaxFollowersMail() {
-    auto house = currentHouseData();
+    auto house = GameMode_CEO::GetHouseData();
     if (!house) return;
     auto sent = core::GameMode_DataManager::GetPlayerHistorySheet(kCapMailHouseKey);
     if (sent->Value >= static_cast<float>(house->id) || TeamFollowers() < GetMaxFollowers()) return;

@@ -6,7 +6,9 @@
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_flow_events.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/player/player_controller_base.h"
@@ -71,13 +73,12 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 }
 
 engine::Routine GameMode_CEOTournament::startVenueManagers() {
-    auto& port = ceoStartupPort();
     // No camera manager, spawner or cheats in this build.
     if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();
-    if (m_ceoFinances) co_await port.startManager("GameMode_Finances");
-    if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
+    if (m_ceoFinances) co_await m_ceoFinances->Init();
+    if (m_ceoHistory) co_await m_ceoHistory->Init();
 }
 
 void GameMode_CEOTournament::finishVenueStartUp() {

@@ -5,12 +5,12 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
-#include "club/house_data.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/balance.h"
+#include "data/club/houses.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/league/contracts.h"
@@ -27,7 +27,7 @@ int clubTeamId() {
 }
 
 float houseRent() {
-    auto house = currentHouseData();
+    auto house = GameMode_CEO::GetHouseData();
     return house ? static_cast<float>(house->Rent_week) : 0.0f;
 }
 
@@ -111,7 +111,7 @@ void GameMode_Finances::CheckDefeatConditions() {
     if (now() - outOfMoneyLastTime->Value > kDaysToRecover) {
         engine::Log::info("SECOND FINACES GAMEOVER");
         pendingAdviseType->Value = static_cast<float>(LowMoneyAdvise::GameOver);
-        engine::Log::error("NOT BUILT: GameMode_CEO.CEO_NoMoneyEnd");
+        GameMode_CEO::CEO_NoMoneyEnd();
         outOfMoneyLastTime->Value = now();
     }
 }

@@ -232,6 +232,7 @@ TEST_F(LedgerTest, WeeklyChecksRescueOnceThenWarnThenEndTheGame) {
     for (const Story& story : stories) {
         SCOPED_TRACE(story.name);
         finances->RestartEchelonsRegistry();
+        club::GameMode_CEO::UnSet_GameOver();
         player->events.clear();
         for (const Step& step : story.steps) {
             SCOPED_TRACE(step.day);
@@ -246,10 +247,11 @@ TEST_F(LedgerTest, WeeklyChecksRescueOnceThenWarnThenEndTheGame) {
             if (step.line) {
                 EXPECT_TRUE(log.contains(step.line));
             }
-            EXPECT_EQ(log.contains("NOT BUILT: GameMode_CEO.CEO_NoMoneyEnd"),
+            EXPECT_EQ(log.contains("YOU ARE A LOSER AND FREAKING BAD PLAYER. MONEY GAME OVER"),
                       step.advise == LowMoneyAdvise::GameOver && step.line != nullptr);
         }
     }
+    EXPECT_EQ(club::GameMode_CEO::GetGameOverType(), club::GameMode_CEO::GameOverType::Money);
     for (const auto& e : player->events)
         EXPECT_NE(dynamic_cast<club::CEOEcheleonsFinancesEvent*>(e.get()), nullptr);
 }

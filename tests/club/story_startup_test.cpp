@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
+#include "data/club/sponsor_state.h"
+
 #include <string>
 #include <vector>
 
@@ -144,14 +148,26 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
                .triggerType = "COMPLETE_MISSION",
                .triggerValue = "TASK_MOVE_CAMERA"}});
     bronzeLeague();
+    // Sponsor 1, and objective 1 doubling its season money.
+    auto sponsor = std::make_shared<DB::CCeo_List_Sponsors>();
+    sponsor->id = 1;
+    sponsor->seasson_money = 1000;
+    DB::DAO::Ceo_List_Sponsors->save(sponsor, false);
+    auto objective = std::make_shared<DB::CCeo_List_Sponsors_Objectives>();
+    objective->id = 1;
+    objective->bonus_multiplier = 2;
+    DB::DAO::Ceo_List_Sponsors_Objectives->save(objective, false);
     startClockAt(3.5);
     GameMode_CEOHistory::ignoreTutorialHard = true;
     engine::LogCapture log;
     startStory();
 
     EXPECT_FALSE(GameMode_CEOHistory::ignoreTutorialHard);
-    // No sponsor catalog here: the signing says so and the skip goes on.
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No main sponsor to sign"));
+    auto contracts = DB::DAO::Ceo_Sponsor_State->fillByactive(1);
+    ASSERT_EQ(contracts.size(), 1u);
+    EXPECT_EQ(contracts[0]->id_sponsor, 1);
+    EXPECT_EQ(contracts[0]->is_main_sponsor, 1);
+    EXPECT_EQ(contracts[0]->season_money, 2000);
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA));
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::NEXT_MATCH));
     EXPECT_EQ(DB::DAO::Ceo_Missions->fillBycollected(false).size(), 0u);
