@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/club_house_port.h"
+#include "club/board_members_port.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -113,6 +114,8 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
+    // Not built yet: the board members who visit the club about its money.
+    club::installBoardMembersPort(nullptr);
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);

@@ -76,4 +76,13 @@ bool ClubModeState::teamSleepingOrEating() {
     return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
 }
 
+int ClubModeState::teamFollowers() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->TeamFollowers() : 0;
+}
+
+void ClubModeState::setTeamFollowers(int followers) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
 }  // namespace club

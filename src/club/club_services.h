@@ -33,6 +33,9 @@ class ClubModeState : public core::NotBuiltClubStatePort {
     bool clubModeActive() override;
     // The day timer's task; false without a timer.
     bool teamSleepingOrEating() override;
+    // The club team's followers; 0, and no change, without the team.
+    int teamFollowers() override;
+    void setTeamFollowers(int followers) override;
 };
 
 }  // namespace club

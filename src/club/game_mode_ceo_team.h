@@ -16,6 +16,7 @@
 #include "data/club/staff_state.h"
 #include "data/league/teams.h"
 #include "data/ports/club_port.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "house/ceo_staff_member.h"
@@ -26,11 +27,15 @@ class CalendarEvent;
 }  // namespace core
 
 namespace DB {
+class CCeo_Sponsor_State;
 class CCeo_Team_Data;
 class CCeo_List_Ceo_Experience;
 class CCeo_List_Fame_Levels;
 class CCeo_Season_History_Ceo;
 class Cplayer_history_sheet;
+class Ckyn_team_data;
+class Ckyn_league_match_data;
+class CCeo_List_Gamer_State_History;
 }  // namespace DB
 
 namespace club {
@@ -193,6 +198,36 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     StaffDictionary _staffMembers;
     StaffDictionary temporalStaffList;
 
+    // Active sponsors
+    // A new list of the sponsor contracts in force (active 1), by ascending id.
+    std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> GetActiveSponsors();
+
+    // Followers, fame levels and the members' mood history
+    // The club row's followers (0 without the row).
+    int TeamFollowers();
+    // Stores the followers clamped to 0..the house's cap, reports them to the challenges, the
+    // story and the HUD, sends the cap mail in a house and sets the week's fame difference.
+    void TeamFollowers(int value);
+    float LastDeltaFollowers() const { return _lastDeltaFollowers; }
+    // Followers_Max of the fame level the house allows, plus 1.
+    int GetMaxFollowers();
+    // The cap mail, at most once per house.
+    void checkSendMaxFollowersMail();
+    // The followers a match brings before the staff, captain and relation factors.
+    int calculeBaseFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon,
+                                  bool withMaxHype);
+    int GetFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon);
+    // Adds the match's followers and keeps them in the match row.
+    void AddFollowersMatch(DB::Ckyn_league_match_data& match, bool iWon);
+    // The followers reach the fame level the next division asks for this season (never in the
+    // top division).
+    bool IsCurrentFameLevelOkToPromote();
+    // Followers_Min of that level; 0 when there is no such level.
+    int MinFollowersToPromote();
+    // Adds the row's experience to every house member's mood history; none: nothing.
+    void AddTeamMembersExperience(
+        const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& historytype);
+
     // Daily and weekly team routines
 
     // Sleep recovery: the sleep structure's energy for the team; tiredness cleared.
@@ -262,6 +297,13 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     std::shared_ptr<DB::Cplayer_history_sheet> _CEOConfidence_echelonsAdvisePosition;
     float _teamChemistry = -1;
     bool _listeningCalendar = false;
+
+    // Followers, fame levels and the manager's experience
+    // The fame level the next division asks for this season; none when there is none.
+    std::shared_ptr<DB::CCeo_List_Fame_Levels> fameLevelToPromote();
+    float _lastDeltaFollowers = 0;
+    DB::Cplayer_history_sheetPtr ceoLevel;
+    DB::Cplayer_history_sheetPtr ceoExperience;
 
     // Gamers leaving the club
     void promoteSubstitute(int position);

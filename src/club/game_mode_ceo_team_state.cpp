@@ -98,27 +98,30 @@ std::shared_ptr<DB::CCeo_Season_History_Ceo> GameMode_CEOTeam::GetCurrentSeasonC
 }
 
 float GameMode_CEOTeam::CEOLevel() {
-    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
-    if (level->Value == 0) level->Value = 1;
-    return level->Value;
+    if (!ceoLevel) {
+        ceoLevel = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+        if (ceoLevel->Value == 0) ceoLevel->Value = 1;
+    }
+    return ceoLevel->Value;
 }
 
 float GameMode_CEOTeam::CEOExperience() {
-    return core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience")->Value;
+    if (!ceoExperience)
+        ceoExperience = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
+    return ceoExperience->Value;
 }
 
 void GameMode_CEOTeam::AddCEOExperience(float amount) {
-    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
-    auto experience = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
     float newLevel = CEOLevel();
-    experience->Value += amount;
-    if (experience->Value >= 100) {
-        experience->Value -= 100;
+    float experience = CEOExperience() + amount;
+    if (experience >= 100) {
+        experience -= 100;
         newLevel += 1;
-        level->Value = newLevel;
+        ceoLevel->Value = newLevel;
     }
+    ceoExperience->Value = experience;
     core::GameMode_EventManager::TriggerEvent(
-        CEOLevelChangeEvent(newLevel, static_cast<int>(experience->Value), amount));
+        CEOLevelChangeEvent(newLevel, static_cast<int>(experience), amount));
 }
 
 void GameMode_CEOTeam::AddCEOExperience(
