@@ -101,8 +101,7 @@ void installPorts() {
     tables.install(std::make_shared<GameSessionPort>());
     DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
     tables.install(std::make_shared<MatchLeaguePort>());
-    // Not built yet: the house.
-    tables.install(std::shared_ptr<DB::HousePort>());
+    tables.install(std::make_shared<club::CurrentHousePort>());
     // Not built yet: the club mode's side of gamer careers.
     league::ports::installCareers(nullptr);
 

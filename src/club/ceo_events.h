@@ -1,5 +1,7 @@
 #pragma once
 
+// Bus events of the club mode about screens, the camera and the tutorial's end.
+
 #include "core/events/game_event.h"
 #include "ui/framework/gui_type.h"
 
@@ -15,5 +17,36 @@ class CEOScreenOpenedCheckTutorial : public core::GameEvent {
     explicit CEOScreenOpenedCheckTutorial(GUIType guiType) : guiType(guiType) {}
     GUIType guiType;
 };
+
+// A save slot was deleted from the club main menu.
+class CEODeleteGameSlotEvent : public core::GameEvent {};
+
+// A club screen opened or closed; the HUD hides or shows itself.
+class CEOHUDScreenOpenedClosed : public core::GameEvent {
+  public:
+    CEOHUDScreenOpenedClosed(GUIType gui, bool opened) : gui(gui), opened(opened) {}
+    GUIType gui;
+    bool opened;
+};
+
+// Asks a screen to refresh itself.
+class CEORefreshGUIEvent : public core::GameEvent {
+  public:
+    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
+    GUIType gui;
+};
+
+// The free camera was switched on or off.
+class CEOToggleFreeCamEvent : public core::GameEvent {
+  public:
+    explicit CEOToggleFreeCamEvent(bool active) : active(active) {}
+    bool active;
+};
+
+// The tutorial driver has finished.
+class CEOTutorialClosed : public core::GameEvent {};
+
+// The bonuses of running special-character effects changed.
+class CEOTaskRefreshBonusesEvent : public core::GameEvent {};
 
 }  // namespace club

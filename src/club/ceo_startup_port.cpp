@@ -33,16 +33,6 @@ engine::Routine NotBuiltCeoStartupPort::startManager(const std::string& manager)
     notBuilt(manager + ".Init");
     co_return;
 }
-bool NotBuiltCeoStartupPort::CheckFirstTimeHouse() {
-    notBuilt("GameMode_CEO.CheckFirstTimeHouse");
-    return false;
-}
-void NotBuiltCeoStartupPort::CheckFirstTime() {
-    notBuilt("GameMode_CEO.CheckFirstTime");
-}
-void NotBuiltCeoStartupPort::PrepareGameAfterCreation() {
-    notBuilt("GameMode_CEO.PrepareGameAfterCreation");
-}
 bool NotBuiltCeoStartupPort::houseIntroPending() {
     notBuilt("GameMode_CEOHistory.mostrarIntroHouse");
     return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the club mode's start-up needs of subsystems that are not built yet: save migrations,
-// portraits, character builder, manager start-ups, first-start preparations, the manager's
-// controller and the play-pause input binding.
+// portraits, character builder, manager start-ups, the manager's controller and the play-pause
+// input binding.
 
 #include <functional>
 #include <memory>
@@ -22,9 +22,6 @@ class CeoStartupPort {
     virtual void resetCustomizerRandom() = 0;
     // The start-up of a club manager found on the mode's object, by class name.
     virtual engine::Routine startManager(const std::string& manager) = 0;
-    virtual bool CheckFirstTimeHouse() = 0;
-    virtual void CheckFirstTime() = 0;
-    virtual void PrepareGameAfterCreation() = 0;
     // Both the missions' and the controller's house-intro flags are set.
     virtual bool houseIntroPending() = 0;
     // The manager's controller starts in the flow state of that name.
@@ -42,9 +39,6 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
     engine::Routine startManager(const std::string& manager) override;
-    bool CheckFirstTimeHouse() override;
-    void CheckFirstTime() override;
-    void PrepareGameAfterCreation() override;
     bool houseIntroPending() override;
     void SetInitialState(const std::string& state) override;
     void resolveKeptEvent() override;

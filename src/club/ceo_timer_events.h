@@ -1,10 +1,9 @@
 #pragma once
 
-// Bus events of the club's day timer and of gamers leaving the club.
+// The bus event of the club's day timer.
 
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
-#include "ui/framework/gui_type.h"
 
 namespace club {
 
@@ -15,13 +14,6 @@ class CEOTimerChangedTaskEvent : public core::GameEvent {
         : newTask(newTask), oldTask(oldTask) {}
     CEOTimerTask newTask;
     CEOTimerTask oldTask;
-};
-
-// Asks a screen to refresh itself.
-class CEORefreshGUIEvent : public core::GameEvent {
-  public:
-    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
 };
 
 }  // namespace club

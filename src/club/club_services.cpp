@@ -10,6 +10,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "data/club/houses.h"
 
 namespace club {
 
@@ -63,6 +64,11 @@ std::string GameSessionPort::ActualSceneName() {
 
 void GameSessionPort::LogUpgradeSkill(int skillNum) {
     core::MyAnalytics::LogUpgradeSkill(skillNum);
+}
+
+int CurrentHousePort::currentHouseId() {
+    auto house = GameMode_CEO::GetHouseData();
+    return house ? house->id : 0;
 }
 
 bool ClubModeState::clubModeActive() {

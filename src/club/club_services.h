@@ -27,6 +27,12 @@ class GameSessionPort : public DB::SessionPort {
     void LogUpgradeSkill(int skillNum) override;
 };
 
+// The club's current house: the row of the save's house level.
+class CurrentHousePort : public DB::HousePort {
+  public:
+    int currentHouseId() override;
+};
+
 // The club mode as the game core sees it; what the club mode does not have yet stays NotBuilt.
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "club/ceo_startup_port.h"
+#include "club/club_mode_startup.h"
 #include "club/flow/ceo_flow_events.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_ceo_tournament.h"
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -161,25 +163,12 @@ core::BaseEventPtr GameMode_CEO::HouseEntryEvent() {
 }
 
 void GameMode_CEO::findClubManagers() {
-    engine::GameObject& object = gameObject();
-    m_ceoTeam = object.getComponent<GameMode_CEOTeam>();
-    m_ceoHistory = object.getComponent<GameMode_CEOHistory>();
-    m_ceoFinances = object.getComponent<GameMode_Finances>();
-    m_ceoMarket = object.getComponent<GameMode_CEOMarket>();
-    m_ceoTimer = object.getComponent<GameMode_CEOTimer>();
-}
-
-engine::Routine GameMode_CEO::startManagers() {
-    auto& port = ceoStartupPort();
-    // Camera manager, spawner, cheats and match cheats are not in this build; the base finds
-    // none of them, so only the screen manager and challenges run before the club managers.
-    if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
-    if (m_challenges) co_await m_challenges->Init();
-    if (m_ceoTeam) co_await m_ceoTeam->Init();
-    if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
-    if (m_ceoFinances) co_await m_ceoFinances->Init();
-    if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
-    if (m_ceoTimer) co_await core::RunAndWait(m_ceoTimer, m_ceoTimer->Init());
+    ClubManagers found = club::findClubManagers(gameObject());
+    m_ceoTeam = found.team;
+    m_ceoHistory = found.history;
+    m_ceoFinances = found.finances;
+    m_ceoMarket = found.market;
+    m_ceoTimer = found.timer;
 }
 
 engine::Routine GameMode_CEO::InitializeAll() {
@@ -202,36 +191,17 @@ engine::Routine GameMode_CEO::InitializeAll() {
     if (SceneLoader::IsHome() && port.hasToGenerateAllPhotos())
         SceneLoader::LoadScene(SceneType::CEO_PHOTOCALL_GAMERS);
 
-    core::GameType type = core::GameMode_DataManager::getGameType();
-    if (type == core::GameType::CEO_MATCH) {
-        engine::Log::error("NO vamos a cambiar de modo de juego porque estamos en CEO_MATCH");
-    } else if (type != core::GameType::CEO_MODE && type != core::GameType::PRO_MODE) {
-        core::GameMode_DataManager::setGameType(core::GameType::CEO_MODE);
-    }
+    correctClubGameType();
 
     progress(40, "_ui_loading_text_base_3");
     port.resetNpcRelations();
     port.resetCustomizerRandom();
 
-    using core::ScheduleManager;
-    if (!ScheduleManager::Instance) {
-        auto* clock = core::Extensions::CheckAndSpawn<ScheduleManager>(
-            ScheduleManager::kPersistentObjectPrefab, ScheduleManager::kPersistentObjectPrefab);
-        if (clock) {
-            engine::dontDestroyOnLoad(&clock->gameObject());
-        } else {
-            clock = ScheduleManager::CreatePersistent();
-        }
-        co_await core::RunAndWait(clock, clock->Init());
-    } else {
-        ScheduleManager::Instance->SubscribeEvents();
-    }
-    if (ScheduleManager::Instance)
-        ScheduleManager::Instance->SetTimeTickInMinutesBase(
-            DB::DAO::Ceo_GameBalance->gb_time_step.value());
+    co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
 
-    co_await startManagers();
+    co_await startClubManagers(m_GUIManager, m_challenges,
+                               {m_ceoTeam, m_ceoHistory, m_ceoFinances, m_ceoMarket, m_ceoTimer});
 
     progress(41, "_ui_loading_text_base_4");
     progress(42, "_ui_loading_text_base_5");
@@ -244,11 +214,11 @@ engine::Routine GameMode_CEO::InitializeAll() {
 void GameMode_CEO::finishStartUp() {
     auto& port = ceoStartupPort();
     SceneType scene = SceneLoader::ActualScene();
-    if (scene == SceneType::HOUSE_CEO_1) port.CheckFirstTimeHouse();
+    if (scene == SceneType::HOUSE_CEO_1) CheckFirstTimeHouse();
     if (!skipsFirstTimeChecks(scene)) {
-        port.CheckFirstTime();
+        CheckFirstTime();
         // With both house-intro flags set the day hub prepares the game after the intro.
-        if (!port.houseIntroPending()) port.PrepareGameAfterCreation();
+        if (!port.houseIntroPending()) PrepareGameAfterCreation();
     }
 
     progress(46, "_ui_loading_text_base_9");
@@ -263,31 +233,35 @@ void GameMode_CEO::finishStartUp() {
 
     progress(48, "_ui_loading_text_base_11");
 
-    core::corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
-        if (self) self->PauseGameButton();
-    });
-    core::GameMode_EventManager::AddListener<core::DisableScreenEvent>(
-        this, &GameMode_CEO::onScreenClosed);
+    registerPauseHandlers();
     port.registerPlayPause(this, [self = engine::Ref<GameMode_Base>(this)] {
         if (self) self->PauseGamePlayButton();
     });
     core::GameMode_EventManager::AddListener<core::CalendarEvent>(this,
                                                                   &GameMode_CEO::OnCalendarEvent);
-    m_listening = true;
 
     if (m_ceoTeam) m_ceoTeam->CompleteInit();
+}
+
+void GameMode_CEO::registerPauseHandlers() {
+    core::corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+        if (self) self->PauseGameButton();
+    });
+    core::GameMode_EventManager::AddListener<core::DisableScreenEvent>(
+        this, &GameMode_CEO::onScreenClosed);
+    m_listening = true;
 }
 
 void GameMode_CEO::onScreenClosed(core::DisableScreenEvent&) {
     // The pause screens belong to the screen manager, which is not in this build.
 }
 
-void GameMode_CEO::OnCalendarEvent(core::CalendarEvent&) {
-    engine::Log::error("NOT BUILT: GameMode_CEO.OnCalendarEvent");
-}
-
 void GameMode_CEO::onDestroy() {
     GameMode_Base::onDestroy();
+    removeListeners();
+}
+
+void GameMode_CEO::removeListeners() {
     if (!m_listening) return;
     m_listening = false;
     ceoStartupPort().removePlayPause(this);

@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "assets/ts_resources.h"
+#include "club/ceo_types.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_type.h"
 #include "core/state/base_event.h"
 #include "core/util/enum_util.h"
+#include "house/house_types.h"
 
 namespace core {
 class CalendarEvent;
@@ -16,6 +19,32 @@ class DisableScreenEvent;
 
 // The manager's character builder, handed in by the character-customising flow states.
 class Customizer;
+
+namespace DB {
+class CCeo_List_HousesTeams;
+}  // namespace DB
+
+namespace house {
+class GamePropIdleArea_CEO;
+class CEOTaskGroup_NightSleep;
+class CEOTaskGroup_NightEat;
+class CEOTaskGroup_Training;
+class CEOTaskGroup_Scouting;
+class CEOTaskGroup_Iniciative;
+class CEOTaskGroup_Hype;
+class CEOTaskGroup_Rest;
+class GamePropMettingOffice_CEO;
+class GamePropDiscussionArea_CEO;
+class GamePropDisobeingArea_CEO;
+class GamePropStaffLiveArea_CEO;
+class GamePropWaitingOutsideArea_CEO;
+class GamePropTeamBuildingArea_CEO;
+class GamePropPartyArea_CEO;
+class GamePropIndividualRestArea_CEO;
+class GamePropRelaxArea_CEO;
+class GamePropIndividualSpeech_CEO;
+class GamePropPC_CEO;
+}  // namespace house
 
 namespace club {
 
@@ -76,24 +105,102 @@ class GameMode_CEO : public core::GameMode_Base {
     // pending, else the stop-task event.
     static core::BaseEventPtr HouseEntryEvent();
 
+    // The round-one competition notice of today.
+    struct MessageInfo {
+        TSResourceEntry leagueIconSprite;
+        TSResourceEntry trophySprite;
+        std::string competitionName;
+    };
+
+    // Sponsor events, special-character visits and the ends of their effects.
     void OnCalendarEvent(core::CalendarEvent& e);
 
-  private:
+    // The house's areas: the first registered prop of the class (and kind), or none.
+    house::GamePropIdleArea_CEO* GetIdleArea() const;
+    house::CEOTaskGroup_NightSleep* GetWakeUpArea() const;
+    house::CEOTaskGroup_NightSleep* GetSleepArea() const;
+    house::CEOTaskGroup_NightEat* GetEatArea() const;
+    house::CEOTaskGroup_Training* GetTrainingArea() const;
+    house::CEOTaskGroup_Training* GetCEOArea() const;
+    house::CEOTaskGroup_Scouting* GetScoutingArea() const;
+    house::CEOTaskGroup_Iniciative* GetIniciativeArea() const;
+    house::CEOTaskGroup_Iniciative* GetCoachSpeechArea() const;
+    house::CEOTaskGroup_Hype* GetHypeArea() const;
+    house::CEOTaskGroup_Rest* GetRestArea() const;
+    house::GamePropMettingOffice_CEO* GetMettingOfficeArea() const;
+    house::GamePropDiscussionArea_CEO* GetDiscussionArea() const;
+    house::GamePropDisobeingArea_CEO* GetDisobeingArea() const;
+    house::GamePropStaffLiveArea_CEO* GetStaffLiveArea() const;
+    house::GamePropWaitingOutsideArea_CEO* getWaitOutsideArea() const;
+    house::GamePropTeamBuildingArea_CEO* GetTeamBuildingArea() const;
+    house::GamePropPartyArea_CEO* GetPartyArea() const;
+    house::GamePropIndividualRestArea_CEO* GetIndividualRestArea() const;
+    house::GamePropRelaxArea_CEO* getRelaxArea(house::CEOMemberRelaxType type) const;
+    house::GamePropIndividualSpeech_CEO* GetIndividualSpeechArea(CEOStaffType type) const;
+    house::GamePropPC_CEO* GetPC(int memberIndex) const;
+
+    // The house of the save's house level, or none past the last house.
+    static std::shared_ptr<DB::CCeo_List_HousesTeams> GetHouseData();
+    // "HouseIcons/_ui_ceo_house_sprite_0" followed by the house's id.
+    static TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
+    // A next house exists and the club's money covers its moving price.
+    static bool CanUpgradeHome();
+    // Books the move, raises the house level and loads the next house.
+    void UpgradeHouse();
+    static void OnCanNotExecuteTask();
+
+    static void MarkGameAsLost(GameOverType losetype);
+    static void UnSet_GameOver();
+    static GameOverType GetGameOverType();
+    static bool IsGameOver();
+    static void CEO_NoMoneyEnd();
+    static void CEO_WrongObjectivesEnd();
+
+    // Once per save each; true when it ran now.
+    bool CheckFirstTime();
+    static bool CheckFirstTimeHouse();
+    bool PrepareGameAfterCreation();
+
+    // Moves the manager to the league team `idTeam` (a step-wise routine on the mode).
+    void ExecuteTeamChange(int idTeam);
+    engine::Routine cExecuteTeamChange(int idTeam);
+
+    // Today's round-one notice of a competition the club plays in; none while the leagues are
+    // locked, without such a match or with more than one.
+    static std::optional<MessageInfo> GetRoundOneMessagesToShow();
+
+  protected:
+    // The first registered prop of class T that passes `keep`.
+    template <class T, class Keep>
+    T* findProp(Keep keep) const {
+        for (house::GamePropBase* prop : GameProps())
+            if (auto* found = dynamic_cast<T*>(prop); found && keep(*found)) return found;
+        return nullptr;
+    }
+    template <class T>
+    T* findProp() const {
+        return findProp<T>([](const T&) { return true; });
+    }
+
+  protected:
     void findClubManagers();
-    engine::Routine startManagers();
-    void finishStartUp();
-    void onScreenClosed(core::DisableScreenEvent& e);
+    // The pause operation on the Start button and the pause screen's closing handler.
+    void registerPauseHandlers();
+    // Runs the mode's and the base's removal of listeners once.
+    void removeListeners();
 
     GameMode_CEOTeam* m_ceoTeam = nullptr;
     GameMode_CEOHistory* m_ceoHistory = nullptr;
     GameMode_Finances* m_ceoFinances = nullptr;
     GameMode_CEOMarket* m_ceoMarket = nullptr;
     GameMode_CEOTimer* m_ceoTimer = nullptr;
+
+  private:
+    void finishStartUp();
+    void onScreenClosed(core::DisableScreenEvent& e);
+
     std::shared_ptr<Customizer> _playerCustomizer;
     bool m_listening = false;
 };
-
-// The club mode of the tournament scene.
-class GameMode_CEOTournament : public GameMode_CEO {};
 
 }  // namespace club

@@ -83,13 +83,13 @@ TEST_F(ResourceHandleTest, TemplatesComeFromTheRegisteredBuilders) {
 
 TEST_F(ResourceHandleTest, MissingEntriesAreCountedWithoutLoading) {
     size_t before = assets::missingEntries().size();
-    EXPECT_EQ(before, 702u);
+    EXPECT_EQ(before, 707u);
     writeFile("Positions/sprite_position_01.png", "x");
     registerTemplate("GUI_Loading");
     engine::LogCapture log;
-    EXPECT_EQ(assets::reportMissingEntries(), 700u);
+    EXPECT_EQ(assets::reportMissingEntries(), 705u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "Asset catalog: 700 of 702 entries have no asset in this build"));
+                             "Asset catalog: 705 of 707 entries have no asset in this build"));
     EXPECT_FALSE(TSResources::Positions::sprite_position_01().IsLoaded());
 }
 

@@ -8,6 +8,7 @@
 #include "club/ceo_team_events.h"
 #include "club/club_team_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "data/catalogs/hero_mastery.h"
 #include "data/club/member_state.h"
 
 using club::CEONotificationType;
@@ -208,6 +209,37 @@ TEST_F(TeamRoutinesTest, SkillPointIconsFollowUnspentPoints) {
     team->CheckHeroAndSkillsStatus();
     EXPECT_EQ(member(1)->icons, std::vector<std::string>{"+Level_Skills"});
     EXPECT_EQ(member(2)->icons, std::vector<std::string>{"-Level_Skills"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamRoutinesTest, EachSubstituteTrainsSkillsAndEveryHeroOfHisNaturalPosition) {
+    loadClub({{1, kClub, 1}, {6, kClub, 6}},
+             balance({{"gb_substitute_skills_training_xp_min", "5"},
+                      {"gb_substitute_skills_training_xp_max", "9"},
+                      {"gb_substitute_heroes_training_xp_min", "2.9"},
+                      {"gb_substitute_heroes_training_xp_max", "6"}}) +
+                 tableSection("Ceo_List_Heroes", {"id", "Top", "Bot_Carry"},
+                              {{"10", "0", "1"}, {"11", "0", "1"}, {"12", "1", "0"}}));
+    startClub();
+    random->pushFloat(7);
+    random->pushInt(3);
+    random->pushInt(5);
+    team->SubstitutesTraining();
+    EXPECT_EQ(gamer(6)->skill_experience, 7);
+    EXPECT_EQ(gamer(1)->skill_experience, 0);
+    auto domain = [](int gamerId, int hero) {
+        for (const auto& row : DB::DAO::Ceo_Gamer_Domain->fillByid_gamer(gamerId))
+            if (row->id_domain == hero) return row->domain_exp_points;
+        return -1;
+    };
+    // Natural position 3 is the carry lane: heroes 10 and 11, each its own draw.
+    EXPECT_EQ(domain(6, 10), 3);
+    EXPECT_EQ(domain(6, 11), 5);
+    EXPECT_EQ(domain(6, 12), -1);
+    EXPECT_TRUE(DB::DAO::Ceo_Gamer_Domain->fillByid_gamer(1).empty());
 }
 
 }  // namespace

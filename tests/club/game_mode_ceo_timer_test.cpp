@@ -17,6 +17,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/resets.h"
+#include "house/house_areas.h"
 #include "house/staff_events.h"
 #include "house/team_task_events.h"
 #include "support/stand_in_club_house.h"
@@ -134,6 +135,25 @@ class DayTimerTest : public ClubStateTest {
     ScheduleManager* clock = nullptr;
 
     engine::Runtime& rt() { return engine::Runtime::get(); }
+
+    // A task area registered with the mode: one working object (off) and two cosmetics.
+    struct Area {
+        engine::GameObject* working;
+        engine::GameObject* enter;
+        engine::GameObject* exit;
+    };
+    template <class T>
+    Area addArea() {
+        auto* area = engine::GameObject::create("Area")->addComponent<T>();
+        Area out{engine::GameObject::create("Working"), engine::GameObject::create("Enter"),
+                 engine::GameObject::create("Exit")};
+        out.working->setActive(false);
+        area->WorkingGOList.push_back(out.working);
+        area->CosmeticOnEnterGOList.push_back(out.enter);
+        area->CosmeticOnExitGOList.push_back(out.exit);
+        mode->RegisterGameProp(area);
+        return out;
+    }
 };
 
 TEST_F(DayTimerTest, TheSavedPresetStartsTheDayOnTheFirstTickOnceLoaded) {
@@ -272,8 +292,9 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     startAt(at(kDay, 12));
     clock->AdvanceTick();
     ASSERT_EQ(timer->getCurrentTimerTask(), CEOTimerTask::TeamRest);
+    Area rest = addArea<house::CEOTaskGroup_Rest>();
+    timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
     ChangeJournal journal;
-    house->areaSwitches.clear();
     tickUntil(at(kDay, 16));
     EXPECT_FALSE(clock->IsCOuntingTime());
     EXPECT_EQ(clock->CurrentDate(), at(kDay, 15));
@@ -282,7 +303,7 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     EXPECT_EQ(journal.changes[0].newTask, CEOTimerTask::TeamPlayMatch);
     EXPECT_EQ(journal.changes[0].oldTask, CEOTimerTask::TeamPlayMatch);
     // The rest area and its sound stay on: the change saw the match as the old task.
-    EXPECT_TRUE(house->areaSwitches.empty());
+    EXPECT_TRUE(rest.enter->activeSelf());
     EXPECT_TRUE(core::SoundManager::Instance()->isLooping("Players/marvek_audio_fx_players_chill"));
 }
 
@@ -336,17 +357,28 @@ TEST_F(DayTimerTest, AJumpToADayRestoresThePreset) {
 TEST_F(DayTimerTest, TaskChangesSwitchAreasAndLoopSounds) {
     loadTables();
     startAt(at(kDay, 12));
+    Area rest = addArea<house::CEOTaskGroup_Rest>();
+    Area training = addArea<house::CEOTaskGroup_Training>();
     timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
-    house->areaSwitches.clear();
+    EXPECT_TRUE(rest.working->activeSelf());
+    EXPECT_TRUE(rest.enter->activeSelf());
+    EXPECT_FALSE(rest.exit->activeSelf());
     timer->ChangeCurrentTask(CEOTimerTask::TeamTraining);
-    timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
-    using Switch = std::pair<CEOTimerTask, bool>;
-    EXPECT_EQ(house->areaSwitches, (std::vector<Switch>{{CEOTimerTask::TeamRest, false},
-                                                        {CEOTimerTask::TeamTraining, true},
-                                                        {CEOTimerTask::TeamTraining, false}}));
+    // Working objects stay on once switched on; the cosmetics follow the task.
+    EXPECT_TRUE(rest.working->activeSelf());
+    EXPECT_FALSE(rest.enter->activeSelf());
+    EXPECT_TRUE(rest.exit->activeSelf());
+    EXPECT_TRUE(training.enter->activeSelf());
     auto* sounds = core::SoundManager::Instance();
     EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
-    EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_train"));
+    EXPECT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_train"));
+    // Meals switch no area; a house without the scouting area warns and plays the sound.
+    timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
+    EXPECT_FALSE(training.enter->activeSelf());
+    engine::LogCapture log;
+    timer->ChangeCurrentTask(CEOTimerTask::TeamScouting);
+    EXPECT_TRUE(log.contains("No task area in this house for TeamScouting"));
+    EXPECT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_scouting_working"));
 }
 
 TEST_F(DayTimerTest, OutsideAHouseTheTimerListensToNothing) {

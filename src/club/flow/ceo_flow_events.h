@@ -35,4 +35,7 @@ class CEOTeamSleepEvent : public core::BaseEvent {};
 // The ledger's rescue or advice step: the manager's flow enters the finance trouble.
 class CEOEcheleonsFinancesEvent : public core::BaseEvent {};
 
+// An intro cut-scene starts: the manager's controller marks it as running.
+class PrompterCinematicEvent : public core::BaseEvent {};
+
 }  // namespace club

@@ -1,21 +1,33 @@
 #pragma once
 
+#include <cmath>
+#include <optional>
+
 #include "core/events/game_event.h"
 
 namespace core {
 
-// The club's money changed by `amount` (the data manager adds its whole part).
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// The club's money changed by `amount`, a whole amount (the fraction is cut toward zero).
 class DataMoneyChangedEvent : public GameEvent {
   public:
-    explicit DataMoneyChangedEvent(float amount) : amount(amount) {}
+    explicit DataMoneyChangedEvent(float amount) : amount(std::trunc(amount)) {}
     float amount;
 };
 
-// A change of the club team's followers by `amount`.
+// A change of the club team's followers by `amount`; no screen place to show it from.
 class DataFollowersChangedEvent : public GameEvent {
   public:
     explicit DataFollowersChangedEvent(int amount) : amount(amount) {}
     int amount;
+    std::optional<ScreenRect> originRect;
 };
 
 class DataLikesChangedEvent : public GameEvent {
@@ -40,14 +52,6 @@ class DataExamChangedEvent : public GameEvent {
   public:
     explicit DataExamChangedEvent(float amount) : amount(amount) {}
     float amount;
-};
-
-// A rectangle on the screen, in pixels.
-struct ScreenRect {
-    float x = 0;
-    float y = 0;
-    float width = 0;
-    float height = 0;
 };
 
 // Challenge experience was granted; `origin` is where the gain is shown from.

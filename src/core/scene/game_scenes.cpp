@@ -6,6 +6,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_photocall.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
@@ -106,8 +107,14 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
     });
+    // The portrait scene carries the house's managers under a mode of its own.
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
-        gameModeObject<club::GameMode_CEO>(o, false);
+        gameModeObject<club::GameMode_CEOPhotocallGamerGeneration>(o, true);
+        o.addComponent<club::GameMode_CEOTeam>();
+        o.addComponent<club::GameMode_CEOHistory>();
+        o.addComponent<club::GameMode_Finances>();
+        o.addComponent<club::GameMode_CEOMarket>();
+        o.addComponent<club::GameMode_CEOTimer>();
     });
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);

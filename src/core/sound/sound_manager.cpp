@@ -45,7 +45,13 @@ void SoundManager::SetDefaultAmbient(const std::string& clip) {
 }
 
 void SoundManager::SetDefaultMusic() {
+    secondaryMusic_.clear();
     engine::Log::info("Default music " + sceneBaseMusic);
+}
+
+void SoundManager::ActivateSecondaryMusic(const std::string& clip) {
+    secondaryMusic_ = clip;
+    engine::Log::info("Secondary music " + clip);
 }
 
 void SoundManager::PlaySound2D(const std::string& clip, const std::string& layer, bool loop) {

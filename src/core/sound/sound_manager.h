@@ -30,6 +30,9 @@ class SoundManager : public engine::Component {
     void SetDefaultAmbient(const std::string& clip);
     // Plays the scene's default music again.
     void SetDefaultMusic();
+    // Plays a clip as looping music over the scene's own until the default music returns.
+    void ActivateSecondaryMusic(const std::string& clip);
+    const std::string& secondaryMusic() const { return secondaryMusic_; }
     // A two-dimensional sound on a mixer layer ("GuiFx", "WorldFx"); logged until audio plays.
     void PlaySound2D(const std::string& clip, const std::string& layer, bool loop = false);
     // Stops a looping two-dimensional sound; nothing when it is not playing.
@@ -51,6 +54,7 @@ class SoundManager : public engine::Component {
     std::string sceneBaseAmbient;
     std::string lastSound2D_;
     std::set<std::string> loops_;
+    std::string secondaryMusic_;
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;
 };

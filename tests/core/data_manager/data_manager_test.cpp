@@ -78,15 +78,17 @@ class DataManagerTest : public GameCoreTest {
 TEST_F(DataManagerTest, ChangeMoneyAddsTheWholePartAndAlwaysRaisesTheEvent) {
     auto* counter = object->addComponent<EventCounter<DataMoneyChangedEvent>>();
     setSheet("money", 1000);
+    // The event holds the whole amount, cut toward zero.
     struct Case {
-        float amount, money;
+        float amount, whole, money;
     };
     int raised = 0;
-    for (const Case& c : std::vector<Case>{{99.9f, 1099}, {-0.5f, 1099}, {-250.7f, 849}}) {
+    for (const Case& c :
+         std::vector<Case>{{99.9f, 99, 1099}, {-0.5f, 0, 1099}, {-250.7f, -250, 849}}) {
         dm->ChangeMoney(DataMoneyChangedEvent(c.amount));
         EXPECT_EQ(dm->GetMoney(), c.money) << c.amount;
         EXPECT_EQ(counter->count, ++raised);
-        EXPECT_EQ(counter->last, c.amount);
+        EXPECT_EQ(counter->last, c.whole);
     }
     // The bound row is the sheet's own row: a save carries the change.
     EXPECT_EQ(sheet("money"), 849);

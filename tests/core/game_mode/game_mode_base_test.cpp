@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_tournament.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"

@@ -1,0 +1,75 @@
+#include "club/ceo_services_port.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace club {
+namespace {
+
+void notBuilt(const std::string& operation) {
+    engine::Log::error("NOT BUILT: " + operation);
+}
+
+std::shared_ptr<CeoServicesPort>& installed() {
+    static std::shared_ptr<CeoServicesPort> port = std::make_shared<NotBuiltCeoServicesPort>();
+    return port;
+}
+
+}  // namespace
+
+void NotBuiltCeoServicesPort::setShowIntroHouse(bool) {
+    notBuilt("PlayerControllerCEO.m_showIntroHouse");
+}
+void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
+    notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
+}
+void NotBuiltCeoServicesPort::processCurrentFinances() {
+    notBuilt("GameMode_Finances.ProcessCurrentFinances");
+}
+void NotBuiltCeoServicesPort::restartEchelonsRegistry() {
+    notBuilt("GameMode_Finances.RestartEchelonsRegistry");
+}
+void NotBuiltCeoServicesPort::refreshMoodState(bool) {
+    notBuilt("GameMode_CEOTeam.RefreshMoodState");
+}
+void NotBuiltCeoServicesPort::setMainSponsor(
+    const std::shared_ptr<DB::CCeo_List_Sponsors>&,
+    const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>&, int) {
+    notBuilt("GameMode_CEOTeam.SetMainSponsor");
+}
+void NotBuiltCeoServicesPort::generateFreeAgents() {
+    notBuilt("GameMode_CEOMarket.GenerateFreeAgents");
+}
+std::pair<engine::Vec3, engine::Quat> NotBuiltCeoServicesPort::mainCameraPose() {
+    notBuilt("GameMode_CameraManager.MainCamera");
+    return {};
+}
+void NotBuiltCeoServicesPort::setMainCameraEnabled(bool) {
+    notBuilt("GameMode_CameraManager.MainCamera");
+}
+void NotBuiltCeoServicesPort::setScreenCameraEnabled(bool) {
+    notBuilt("GameMode_CameraManager.GUICamera");
+}
+void NotBuiltCeoServicesPort::showPhotocallLoading() {
+    notBuilt("LoadingPhotocall.Show");
+}
+void NotBuiltCeoServicesPort::hidePhotocallLoading() {
+    notBuilt("LoadingPhotocall.Hide");
+}
+void NotBuiltCeoServicesPort::generateAllTeamsPhotos() {
+    notBuilt("Photocall.generateAllTeamsPhotos");
+}
+void NotBuiltCeoServicesPort::fillWardrobeLoader() {
+    notBuilt("UICharacterCreator_NPCDataLoader.FillData");
+}
+
+CeoServicesPort& ceoServicesPort() {
+    return *installed();
+}
+
+void installCeoServicesPort(std::shared_ptr<CeoServicesPort> port) {
+    installed() = port ? std::move(port) : std::make_shared<NotBuiltCeoServicesPort>();
+}
+
+}  // namespace club

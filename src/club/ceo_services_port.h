@@ -1,0 +1,76 @@
+#pragma once
+
+// What the club mode's services, the venue's cut-scene and the portrait and wardrobe modes need
+// of neighbours that are not built yet: the manager's controller, the HUD, the finances', team's
+// and market's later operations, the cameras and the portrait service.
+
+#include <memory>
+#include <utility>
+
+#include "club/ceo_types.h"
+#include "engine/core/math.h"
+
+namespace DB {
+class CCeo_List_Sponsors;
+class CCeo_List_Sponsors_Objectives;
+}  // namespace DB
+
+namespace club {
+
+class CeoServicesPort {
+  public:
+    virtual ~CeoServicesPort() = default;
+    // The manager's controller shows the house intro on the next hub entry.
+    virtual void setShowIntroHouse(bool show) = 0;
+    // The club HUD refreshes its special-character bonus display.
+    virtual void refreshSpecialCharacterBonus() = 0;
+    // Finances: the current movements are settled; the echelons' register starts again.
+    virtual void processCurrentFinances() = 0;
+    virtual void restartEchelonsRegistry() = 0;
+    // Club team: the members' moods are refreshed; a main sponsor is signed for a season (-1:
+    // the current one).
+    virtual void refreshMoodState(bool showInfo) = 0;
+    virtual void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
+                                const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
+                                int season) = 0;
+    // Market: the free agents of a new game.
+    virtual void generateFreeAgents() = 0;
+    // Cameras: the main camera's pose, and switching the main camera and the screen camera root.
+    virtual std::pair<engine::Vec3, engine::Quat> mainCameraPose() = 0;
+    virtual void setMainCameraEnabled(bool enabled) = 0;
+    virtual void setScreenCameraEnabled(bool enabled) = 0;
+    // Portraits: their loading screen and the rendering of every team's portraits, which ends
+    // with PhotocallFinishedEvent on the bus.
+    virtual void showPhotocallLoading() = 0;
+    virtual void hidePhotocallLoading() = 0;
+    virtual void generateAllTeamsPhotos() = 0;
+    // The character generator's look-loading screen fills its data.
+    virtual void fillWardrobeLoader() = 0;
+};
+
+class NotBuiltCeoServicesPort : public CeoServicesPort {
+  public:
+    void setShowIntroHouse(bool show) override;
+    void refreshSpecialCharacterBonus() override;
+    void processCurrentFinances() override;
+    void restartEchelonsRegistry() override;
+    void refreshMoodState(bool showInfo) override;
+    void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
+                        const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
+                        int season) override;
+    void generateFreeAgents() override;
+    std::pair<engine::Vec3, engine::Quat> mainCameraPose() override;
+    void setMainCameraEnabled(bool enabled) override;
+    void setScreenCameraEnabled(bool enabled) override;
+    void showPhotocallLoading() override;
+    void hidePhotocallLoading() override;
+    void generateAllTeamsPhotos() override;
+    void fillWardrobeLoader() override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+CeoServicesPort& ceoServicesPort();
+// None puts the NotBuilt implementation back.
+void installCeoServicesPort(std::shared_ptr<CeoServicesPort> port);
+
+}  // namespace club

@@ -1,0 +1,73 @@
+#include "club/club_mode_startup.h"
+
+#include "club/ceo_startup_port.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_finances.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/routine_wait.h"
+#include "core/game_type.h"
+#include "core/ports/core_ports.h"
+#include "core/time/schedule_manager.h"
+#include "core/util/extensions.h"
+#include "data/club/balance.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace club {
+
+ClubManagers findClubManagers(const engine::GameObject& object) {
+    return {object.getComponent<GameMode_CEOTeam>(), object.getComponent<GameMode_CEOHistory>(),
+            object.getComponent<GameMode_Finances>(), object.getComponent<GameMode_CEOMarket>(),
+            object.getComponent<GameMode_CEOTimer>()};
+}
+
+void correctClubGameType() {
+    core::GameType type = core::GameMode_DataManager::getGameType();
+    if (type == core::GameType::CEO_MATCH) {
+        engine::Log::error("NO vamos a cambiar de modo de juego porque estamos en CEO_MATCH");
+    } else if (type != core::GameType::CEO_MODE && type != core::GameType::PRO_MODE) {
+        core::GameMode_DataManager::setGameType(core::GameType::CEO_MODE);
+    }
+}
+
+engine::Routine startClubClock() {
+    using core::ScheduleManager;
+    if (!core::ScheduleManager::Instance) {
+        auto* clock = core::Extensions::CheckAndSpawn<core::ScheduleManager>(
+            core::ScheduleManager::kPersistentObjectPrefab,
+            core::ScheduleManager::kPersistentObjectPrefab);
+        if (clock) {
+            engine::dontDestroyOnLoad(&clock->gameObject());
+        } else {
+            clock = core::ScheduleManager::CreatePersistent();
+        }
+        co_await core::RunAndWait(clock, clock->Init());
+    } else {
+        core::ScheduleManager::Instance->SubscribeEvents();
+    }
+    if (core::ScheduleManager::Instance)
+        core::ScheduleManager::Instance->SetTimeTickInMinutesBase(
+            DB::DAO::Ceo_GameBalance->gb_time_step.value());
+}
+
+engine::Routine startClubManagers(GameMode_GUIManager* screens,
+                                  core::GameMode_Challenges* challenges,
+                                  const ClubManagers& managers) {
+    auto& port = ceoStartupPort();
+    // Camera manager, spawner, cheats and match cheats are not in this build; the base finds
+    // none of them, so only the screen manager and challenges run before the club managers.
+    if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
+    if (challenges) co_await challenges->Init();
+    if (managers.team) co_await managers.team->Init();
+    if (managers.history) co_await port.startManager("GameMode_CEOHistory");
+    if (managers.finances) co_await managers.finances->Init();
+    if (managers.market) co_await port.startManager("GameMode_CEOMarket");
+    if (managers.timer) co_await core::RunAndWait(managers.timer, managers.timer->Init());
+}
+
+}  // namespace club

@@ -1,0 +1,52 @@
+#include "club/club_scene_mode.h"
+
+#include "club/ceo_startup_port.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/ports/core_ports.h"
+#include "engine/core/log.h"
+
+namespace club {
+
+engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
+    auto& port = ceoStartupPort();
+    core::corePorts().screens().CurtainHide();
+    progress(21, "_ui_loading_text_base_1");
+    findManagers();
+    m_managers = findClubManagers(gameObject());
+    progress(22, "_ui_loading_text_base_2");
+    co_await engine::nextFrame();
+
+    if (m_dataManager)
+        co_await m_dataManager->Init();
+    else
+        engine::Log::error("Failed to access DataManager");
+
+    if (correctGameType) correctClubGameType();
+
+    progress(40, "_ui_loading_text_base_3");
+    port.resetNpcRelations();
+    port.resetCustomizerRandom();
+    co_await startClubClock();
+    engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
+
+    co_await startClubManagers(m_GUIManager, m_challenges, m_managers);
+
+    progress(41, "_ui_loading_text_base_4");
+    progress(42, "_ui_loading_text_base_5");
+    progress(46, "_ui_loading_text_base_9");
+    progress(48, "_ui_loading_text_base_11");
+}
+
+void ClubSceneMode::onDestroy() {
+    core::GameMode_Base::onDestroy();
+    core::GameMode_EventManager::RemoveListener<core::DisableScreenEvent>(
+        this, &ClubSceneMode::onScreenClosed);
+}
+
+void ClubSceneMode::onScreenClosed(core::DisableScreenEvent&) {
+    // The pause screens belong to the screen manager, which is not in this build.
+}
+
+}  // namespace club

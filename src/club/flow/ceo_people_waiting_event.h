@@ -1,0 +1,16 @@
+#pragma once
+
+// The actor event that brings the manager's flow to the people waiting at the door.
+
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/state/base_event.h"
+
+namespace club {
+
+class CEOPeopleWaitingOutsideEvent : public core::BaseEvent {
+  public:
+    explicit CEOPeopleWaitingOutsideEvent(core::CEOPeopleWaitingType type) : type(type) {}
+    core::CEOPeopleWaitingType type;
+};
+
+}  // namespace club

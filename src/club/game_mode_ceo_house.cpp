@@ -1,0 +1,68 @@
+#include <string>
+
+#include "club/ceo_services_port.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_finances.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/scene/scene_loader.h"
+#include "data/club/houses.h"
+#include "data/club/structures.h"
+#include "data/store/save_game.h"
+#include "data/store/save_game_data.h"
+#include "engine/core/log.h"
+
+namespace club {
+namespace {
+
+// The save's house level; 0 before the game has a save row.
+int houseLevel() {
+    DB::CSave_Game_DataPtr save = DB::SaveGame::FindSaveGameData();
+    return save ? save->House : 0;
+}
+
+float clubMoney() {
+    return core::GameMode_DataManager::GetPlayerHistorySheet("money")->Value;
+}
+
+}  // namespace
+
+DB::CCeo_List_HousesTeamsPtr GameMode_CEO::GetHouseData() {
+    return DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(houseLevel());
+}
+
+TSResourceEntry GameMode_CEO::GetHouseIcon(const DB::CCeo_List_HousesTeams& house) {
+    return TSResourceEntry{"HouseIcons/_ui_ceo_house_sprite_0" + std::to_string(house.id)};
+}
+
+bool GameMode_CEO::CanUpgradeHome() {
+    auto next = DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(houseLevel() + 1);
+    return next && clubMoney() >= static_cast<float>(next->Relocation_money);
+}
+
+void GameMode_CEO::UpgradeHouse() {
+    auto next = DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(houseLevel() + 1);
+    if (!next || !CanUpgradeHome()) return;
+
+    if (m_ceoFinances)
+        m_ceoFinances->ProcesarMovimientoDeDinero(FinancesType::Alquiler,
+                                                  -static_cast<float>(next->Relocation_money),
+                                                  std::to_string(next->id), false, true);
+    ceoServicesPort().processCurrentFinances();
+
+    DB::SaveGame::GetSaveGameData()->House += 1;
+    DB::CCeo_StructuresDAO::ResetUpgrades();
+    if (m_challenges) m_challenges->checkHouseChallenges(next);
+
+    core::SceneLoader::LoadCEOHouse();
+    if (m_dataManager) m_dataManager->setPeopleWaitingOutside(core::CEOPeopleWaitingType::NONE, 0);
+    ceoServicesPort().setShowIntroHouse(true);
+
+    if (DB::SaveGame::CanSaveGame(false)) DB::SaveGame::AutoSave();
+}
+
+void GameMode_CEO::OnCanNotExecuteTask() {
+    engine::Log::error("CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!");
+}
+
+}  // namespace club

@@ -1,0 +1,30 @@
+#include "club/game_mode_ceo_photocall.h"
+
+#include "characters/photocall_events.h"
+#include "club/ceo_services_port.h"
+#include "core/events/event_manager.h"
+#include "core/scene/scene_loader.h"
+
+namespace club {
+
+engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
+    // The portrait scene leaves the stored game type alone.
+    co_await startClubScene(false);
+    ceoServicesPort().showPhotocallLoading();
+    core::GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
+        this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
+    ceoServicesPort().generateAllTeamsPhotos();
+}
+
+void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinishedEvent&) {
+    ceoServicesPort().hidePhotocallLoading();
+    core::SceneLoader::LoadCEOHouse();
+}
+
+void GameMode_CEOPhotocallGamerGeneration::onDestroy() {
+    ClubSceneMode::onDestroy();
+    core::GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
+        this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
+}
+
+}  // namespace club
