@@ -1,11 +1,10 @@
 #pragma once
 
-// Bus events of the club's day timer and of gamers leaving the club.
+// The bus event of the club's day timer.
 
 #include "club/ceo_events.h"
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
-#include "ui/framework/gui_type.h"
 
 namespace club {
 

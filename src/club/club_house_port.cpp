@@ -62,9 +62,6 @@ bool NotBuiltClubHousePort::isStaffBusy(DB::ClubStaff&) {
     notBuilt("CEOStaffMember.IsBusy");
     return false;
 }
-void NotBuiltClubHousePort::switchTaskArea(CEOTimerTask task, bool) {
-    notBuilt("GamePropAreaBase_CEO.WorkingGOList " + enumName(task));
-}
 void NotBuiltClubHousePort::ReleaseNPCSpawnPoint(DB::ClubMember&) {
     notBuilt("GameMode_SpawnerManager.ReleaseNPCSpawnPoint");
 }

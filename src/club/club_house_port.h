@@ -35,11 +35,8 @@ class ClubHousePort {
     virtual void DetachPCParts(DB::ClubMember& member) = 0;
     virtual void DetachMobile(DB::ClubMember& member) = 0;
 
-    // --- staff, areas, spawner, portraits, screens and flow ---
+    // --- staff, spawner, portraits, screens and flow ---
     virtual bool isStaffBusy(DB::ClubStaff& staff) = 0;
-    // Makes the task area's working objects active and sets its enter cosmetics to `active`,
-    // its exit cosmetics to the opposite.
-    virtual void switchTaskArea(CEOTimerTask task, bool active) = 0;
     // Frees every character spawn point that holds the member.
     virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
     virtual void DeletePhotosForGamer(int gamerId) = 0;
@@ -66,7 +63,6 @@ class NotBuiltClubHousePort : public ClubHousePort {
     void DetachPCParts(DB::ClubMember& member) override;
     void DetachMobile(DB::ClubMember& member) override;
     bool isStaffBusy(DB::ClubStaff& staff) override;
-    void switchTaskArea(CEOTimerTask task, bool active) override;
     void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
     void DeletePhotosForGamer(int gamerId) override;
     void refreshHudTeam() override;

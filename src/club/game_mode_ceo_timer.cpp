@@ -26,6 +26,7 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/house_areas.h"
 #include "house/staff_events.h"
 #include "house/team_task_events.h"
 
@@ -74,6 +75,28 @@ std::string loopSoundOf(CEOTimerTask task) {
             return Players::marvek_audio_fx_players_scouting_working().Path();
         default:
             return {};
+    }
+}
+
+// The house's area of a task with an area; none for the others or when the house lacks it.
+house::CEOTaskGroup_Base* taskArea(CEOTimerTask task) {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    if (!mode) return nullptr;
+    switch (task) {
+        case CEOTimerTask::TeamSleep:
+            return mode->GetSleepArea();
+        case CEOTimerTask::TeamIniciative:
+            return mode->GetIniciativeArea();
+        case CEOTimerTask::TeamRest:
+            return mode->GetRestArea();
+        case CEOTimerTask::TeamHype:
+            return mode->GetHypeArea();
+        case CEOTimerTask::TeamTraining:
+            return mode->GetTrainingArea();
+        case CEOTimerTask::TeamScouting:
+            return mode->GetScoutingArea();
+        default:
+            return nullptr;
     }
 }
 
@@ -303,7 +326,16 @@ void GameMode_CEOTimer::ChangeCurrentTask(CEOTimerTask newTask) {
 void GameMode_CEOTimer::SetActiveToWorkingGOList(CEOTimerTask task, bool active) {
     std::string sound = loopSoundOf(task);
     if (sound.empty()) return;
-    clubHousePort().switchTaskArea(task, active);
+    if (house::CEOTaskGroup_Base* area = taskArea(task)) {
+        for (const auto& object : area->WorkingGOList)
+            if (object && !object->activeSelf()) object->setActive(true);
+        for (const auto& object : area->CosmeticOnEnterGOList)
+            if (object) object->setActive(active);
+        for (const auto& object : area->CosmeticOnExitGOList)
+            if (object) object->setActive(!active);
+    } else {
+        engine::Log::warning("No task area in this house for " + enumName(task));
+    }
     core::SoundManager* sounds = core::SoundManager::Instance();
     if (active) {
         sounds->PlaySound2D(sound, kWorldFxLayer, true);

@@ -174,7 +174,7 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
         if (line.rfind("GameMode_", 0) == 0 && (line.find(".Init") != std::string::npos ||
                                                 line.find("CompleteInit") != std::string::npos))
             started.push_back(line);
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(started.empty()) << testing::PrintToString(started);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Info, "<color=green> Normal Speed GameModeCEO</color>"));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "club/ceo_timer_events.h"
+#include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -16,6 +17,9 @@
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/resets.h"
+#include "house/house_areas.h"
+#include "house/staff_events.h"
+#include "house/team_task_events.h"
 #include "support/stand_in_club_house.h"
 
 using club::CEOTimerPresset;
@@ -131,6 +135,25 @@ class DayTimerTest : public ClubStateTest {
     ScheduleManager* clock = nullptr;
 
     engine::Runtime& rt() { return engine::Runtime::get(); }
+
+    // A task area registered with the mode: one working object (off) and two cosmetics.
+    struct Area {
+        engine::GameObject* working;
+        engine::GameObject* enter;
+        engine::GameObject* exit;
+    };
+    template <class T>
+    Area addArea() {
+        auto* area = engine::GameObject::create("Area")->addComponent<T>();
+        Area out{engine::GameObject::create("Working"), engine::GameObject::create("Enter"),
+                 engine::GameObject::create("Exit")};
+        out.working->setActive(false);
+        area->WorkingGOList.push_back(out.working);
+        area->CosmeticOnEnterGOList.push_back(out.enter);
+        area->CosmeticOnExitGOList.push_back(out.exit);
+        mode->RegisterGameProp(area);
+        return out;
+    }
 };
 
 TEST_F(DayTimerTest, TheSavedPresetStartsTheDayOnTheFirstTickOnceLoaded) {
@@ -269,8 +292,9 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     startAt(at(kDay, 12));
     clock->AdvanceTick();
     ASSERT_EQ(timer->getCurrentTimerTask(), CEOTimerTask::TeamRest);
+    Area rest = addArea<house::CEOTaskGroup_Rest>();
+    timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
     ChangeJournal journal;
-    house->areaSwitches.clear();
     tickUntil(at(kDay, 16));
     EXPECT_FALSE(clock->IsCOuntingTime());
     EXPECT_EQ(clock->CurrentDate(), at(kDay, 15));
@@ -279,7 +303,7 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     EXPECT_EQ(journal.changes[0].newTask, CEOTimerTask::TeamPlayMatch);
     EXPECT_EQ(journal.changes[0].oldTask, CEOTimerTask::TeamPlayMatch);
     // The rest area and its sound stay on: the change saw the match as the old task.
-    EXPECT_TRUE(house->areaSwitches.empty());
+    EXPECT_TRUE(rest.enter->activeSelf());
     EXPECT_TRUE(core::SoundManager::Instance()->isLooping("Players/marvek_audio_fx_players_chill"));
 }
 
@@ -333,17 +357,28 @@ TEST_F(DayTimerTest, AJumpToADayRestoresThePreset) {
 TEST_F(DayTimerTest, TaskChangesSwitchAreasAndLoopSounds) {
     loadTables();
     startAt(at(kDay, 12));
+    Area rest = addArea<house::CEOTaskGroup_Rest>();
+    Area training = addArea<house::CEOTaskGroup_Training>();
     timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
-    house->areaSwitches.clear();
+    EXPECT_TRUE(rest.working->activeSelf());
+    EXPECT_TRUE(rest.enter->activeSelf());
+    EXPECT_FALSE(rest.exit->activeSelf());
     timer->ChangeCurrentTask(CEOTimerTask::TeamTraining);
-    timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
-    using Switch = std::pair<CEOTimerTask, bool>;
-    EXPECT_EQ(house->areaSwitches, (std::vector<Switch>{{CEOTimerTask::TeamRest, false},
-                                                        {CEOTimerTask::TeamTraining, true},
-                                                        {CEOTimerTask::TeamTraining, false}}));
+    // Working objects stay on once switched on; the cosmetics follow the task.
+    EXPECT_TRUE(rest.working->activeSelf());
+    EXPECT_FALSE(rest.enter->activeSelf());
+    EXPECT_TRUE(rest.exit->activeSelf());
+    EXPECT_TRUE(training.enter->activeSelf());
     auto* sounds = core::SoundManager::Instance();
     EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
-    EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_train"));
+    EXPECT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_train"));
+    // Meals switch no area; a house without the scouting area warns and plays the sound.
+    timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
+    EXPECT_FALSE(training.enter->activeSelf());
+    engine::LogCapture log;
+    timer->ChangeCurrentTask(CEOTimerTask::TeamScouting);
+    EXPECT_TRUE(log.contains("No task area in this house for TeamScouting"));
+    EXPECT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_scouting_working"));
 }
 
 TEST_F(DayTimerTest, OutsideAHouseTheTimerListensToNothing) {
@@ -403,6 +438,116 @@ TEST_F(DayTimerTest, ConversionsMapTasksRowsAndPresets) {
         EXPECT_EQ(log.contains("Unexpected Entry: " + enumName(c.task)), unexpected);
         EXPECT_EQ(log.contains("Unexpected Entry: team_eat"), c.task == CEOTimerTask::TeamEat);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The timer with the club's members and staff in the house.
+class DayTimerHouseTest : public ClubTeamTest {
+  protected:
+    RecordingStaff* hireStaff(club::CEOStaffType type) {
+        auto* staff = engine::GameObject::create(enumName(type))->addComponent<RecordingStaff>();
+        staff->staffType = type;
+        team->_staffMembers.set(type, staff);
+        return staff;
+    }
+    static std::string staffRows() {
+        return tableSection("Ceo_Staff_State", {"id", "id_staff", "id_team", "type"},
+                            {{"1", "101", "7", "Coach"}, {"2", "102", "7", "Shrink"}});
+    }
+};
+
+TEST_F(DayTimerHouseTest, MealsAddressTheStaffAndEveryTaskOnlyTheLineUp) {
+    std::vector<Gamer> gamers;
+    for (int id = 1; id <= 6; ++id)
+        gamers.push_back({id, kClub, id});
+    loadClub(gamers, staffRows());
+    startClub();
+    // A member whose gamer went to the bench while the line-up screen was open.
+    auto* benched = static_cast<RecordingMember*>(team->GenerateTeamMember(9, 6, true));
+    RecordingStaff* coach = hireStaff(club::CEOStaffType::Coach);
+    RecordingStaff* shrink = hireStaff(club::CEOStaffType::Shrink);
+    house->busyStaff.push_back(shrink);
+
+    timer->ChangeCurrentTask(CEOTimerTask::TeamTraining);
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_EQ(member(id)->count<house::TMStopTeamTaskEvent>(), 1) << id;
+        ASSERT_EQ(member(id)->count<house::TMTeamTaskEvent>(), 1) << id;
+        auto* task = dynamic_cast<house::TMTeamTaskEvent*>(member(id)->events.back().get());
+        EXPECT_EQ(task->teamTask->id.str(), "team_communication");
+    }
+    EXPECT_EQ(benched->count<house::TMStopTeamTaskEvent>(), 1);
+    EXPECT_EQ(benched->count<house::TMTeamTaskEvent>(), 0);
+    EXPECT_TRUE(coach->events.empty());
+
+    timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
+    ASSERT_EQ(coach->events.size(), 2u);
+    EXPECT_NE(dynamic_cast<house::TMStopTeamTaskEvent*>(coach->events[0].get()), nullptr);
+    auto* meal = dynamic_cast<house::TMTeamTaskEvent*>(coach->events[1].get());
+    ASSERT_NE(meal, nullptr);
+    EXPECT_EQ(meal->teamTask->id.str(), "team_eat");
+    // A busy staff member only stops.
+    ASSERT_EQ(shrink->events.size(), 1u);
+    EXPECT_NE(dynamic_cast<house::TMStopTeamTaskEvent*>(shrink->events[0].get()), nullptr);
+
+    timer->PrepareMatch();
+    EXPECT_EQ(member(1)->count<house::TMPlayMatchEvent>(), 1);
+    EXPECT_EQ(coach->events.size(), 2u);
+}
+
+TEST_F(DayTimerHouseTest, AMemberWithAnIndividualTaskJoinsOnlyWhenIdleInASpecialMood) {
+    struct Case {
+        CEOTimerTask stored;
+        const char* state;
+        const char* mood;
+        bool joins;
+    };
+    for (const Case& c :
+         {Case{CEOTimerTask::None, "TMState_Working", "Normal", true},
+          Case{CEOTimerTask::INDIVIDUAL_Relax, "TMState_Idle", "Angry", true},
+          Case{CEOTimerTask::INDIVIDUAL_Relax, "TMState_Idle", "Normal", false},
+          Case{CEOTimerTask::INDIVIDUAL_Relax, "TMState_Working", "Angry", false}}) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.mood);
+        freshCase();
+        loadClub({{1, kClub, 1}});
+        startClub();
+        member(1)->MyState();
+        gamer(1)->Mood_State = DB::DbString(c.mood);
+        house->looks[member(1)] = {c.stored, c.state};
+        timer->ChangeCurrentTask(CEOTimerTask::TeamHype);
+        timer->RestoreIndividualTask(*member(1));
+        EXPECT_EQ(member(1)->count<house::TMTeamTaskEvent>(), c.joins ? 2 : 0);
+    }
+}
+
+TEST_F(DayTimerHouseTest, ALineUpChangeBenchesTheMemberAndSendsTheNewOneToTheTask) {
+    std::vector<Gamer> gamers;
+    for (int id = 1; id <= 6; ++id)
+        gamers.push_back({id, kClub, id});
+    loadClub(gamers);
+    startClub();
+    timer->ChangeCurrentTask(CEOTimerTask::TeamScouting);
+    // The line-up screen swaps gamer 2 and the substitute 6.
+    auto copy = team->GetTeamMemberDictionaryCopy();
+    RecordingMember* leaving = member(2);
+    gamer(2)->current_position = 6;
+    gamer(6)->current_position = 2;
+    team->swapOutMember(*leaving);
+    auto* arriving = static_cast<RecordingMember*>(team->GenerateTeamMember(2, 6, false));
+    ASSERT_NE(arriving, nullptr);
+    copy.set(2, arriving);
+    timer->RestoreIndividualTask(*arriving);
+    team->ReplaceTeamMemberDictionary(copy);
+    EXPECT_EQ(leaving->count<house::TMForceStopeEvent>(), 1);
+    engine::Runtime::get().frame();
+
+    EXPECT_EQ(team->GetTeamMemberById(2), nullptr);
+    EXPECT_EQ(team->GetTeamMemberByIndex(2), arriving);
+    ASSERT_EQ(arriving->count<house::TMTeamTaskEvent>(), 1);
+    auto* task = dynamic_cast<house::TMTeamTaskEvent*>(arriving->events.back().get());
+    EXPECT_EQ(task->teamTask->id.str(), "team_scouting");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// The house characters, areas, portraits and HUD are not built yet: a test that needs them
+// The house characters, portraits and HUD are not built yet: a test that needs them
 // stands in for the club's house port and reads what was asked of it. The test runner puts the
 // production wiring back before every test.
 
@@ -31,7 +31,6 @@ class StandInClubHouse : public club::NotBuiltClubHousePort {
 
     // Everything asked, in order, as "Operation" or "Operation detail".
     std::vector<std::string> calls;
-    std::vector<std::pair<club::CEOTimerTask, bool>> areaSwitches;
     float dietCost = 0;
 
     club::CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) override {
@@ -44,9 +43,6 @@ class StandInClubHouse : public club::NotBuiltClubHousePort {
         for (const auto* busy : busyStaff)
             if (busy == &staff) return true;
         return false;
-    }
-    void switchTaskArea(club::CEOTimerTask task, bool active) override {
-        areaSwitches.emplace_back(task, active);
     }
     void ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) override {
         note("ClearMoodState", member, enumName(state));
