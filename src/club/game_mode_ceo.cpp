@@ -178,7 +178,7 @@ engine::Routine GameMode_CEO::startManagers() {
     if (m_ceoTeam) co_await m_ceoTeam->Init();
     if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
     if (m_ceoFinances) co_await m_ceoFinances->Init();
-    if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
+    if (m_ceoMarket) co_await core::RunAndWait(m_ceoMarket, m_ceoMarket->Init());
     if (m_ceoTimer) co_await core::RunAndWait(m_ceoTimer, m_ceoTimer->Init());
 }
 
