@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,12 +9,14 @@
 #include "club/ceo_team_events.h"
 #include "club/club_team_fixture.h"
 #include "club/market_world_port.h"
+#include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/data_events.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/member_state.h"
 #include "data/club/team_relation.h"
 #include "data/league/contracts.h"
+#include "data/store/challenges.h"
 
 using club::GameMode_CEOMarket;
 
@@ -73,6 +76,37 @@ class MarketTest : public ClubTeamTest {
 
     RecordingMarketWorld* world = nullptr;
 };
+
+TEST_F(MarketTest, FreeAgentsWithGamerRecordsClimbThroughSixLevelBandsInListOrder) {
+    // Bands of 10 from 40; skills come out at the level itself.
+    std::vector<Gamer> gamers = {{1, kClub, 1}};
+    std::vector<std::vector<std::string>> bios = {{"1"}};
+    for (int id = 31; id <= 38; ++id) {
+        gamers.push_back({id, 0, 4});
+        bios.push_back({std::to_string(id)});
+    }
+    loadClub(gamers, tableSection("Ceo_GameBalance", {"id", "value"},
+                                  {{"gb_Freeagents_Creation_Min_Skill", "40"},
+                                   {"gb_Freeagents_Creation_Max_Skill", "100"},
+                                   {"gb_teamlevel_skills_margin", "0"},
+                                   {"gb_teamlevel_skills_ponderator", "0"}}) +
+                         tableSection("Character_Bio", {"id"}, bios));
+    // Gamer 34 has a contract and a biography but no gamer record.
+    DB::DAO::Gamer_Data_Ceo->Delete(gamer(34));
+    GameMode_CEOMarket::GenerateFreeAgents();
+    // Seven records in a shuffled order take the bands 0 to 5 and then 0 again; the gamer
+    // without a record takes no band.
+    std::vector<float> levels;
+    for (int id : {31, 32, 33, 35, 36, 37, 38}) {
+        SCOPED_TRACE(id);
+        levels.push_back(gamer(id)->Skill1);
+        EXPECT_EQ(gamer(id)->current_position, 0);
+        EXPECT_EQ(gamer(id)->natural_position, 1);
+    }
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels, (std::vector<float>{40, 40, 50, 60, 70, 80, 90}));
+    EXPECT_FLOAT_EQ(gamer(1)->Skill1, 0);
+}
 
 TEST_F(MarketTest, NegotiationRequestsAreRefusedForAFullTeamAPositionTheClauseOrTheRowsState) {
     struct Case {
@@ -248,6 +282,25 @@ TEST_F(MarketTest, ANewGamerTakesHisSlotTheFirstFreeSlotOrABenchPlace) {
         EXPECT_EQ(contract(21)->role.str(), c.role);
         EXPECT_TRUE(gamer(21)->progression_known);
         EXPECT_TRUE(transfers().empty());
+    }
+}
+
+TEST_F(MarketTest, TheSigningThatFillsTheTeamCompletesTheFullTeamChallenge) {
+    for (int clubGamers : {8, 9}) {
+        SCOPED_TRACE(clubGamers);
+        freshCase();
+        std::vector<Gamer> gamers = club(clubGamers);
+        gamers.push_back({31, 0, 0});
+        loadClub(gamers, tableSection("List_Challenges_Marvek", {"id"}, {{"ACH_FULL_TEAM"}}));
+        startClub();
+        mode->gameObject().addComponent<core::GameMode_Challenges>();
+        mode->startRoutine(mode->InitializeAll());
+        market()->PlayerEndNegotiation_Success(kClub, 31, 2000, 9000, 2, DB::TeamRoleType::BENCH, 0,
+                                               false);
+        bool completed = false;
+        for (const auto& row : *DB::DAO::Completed_Challenges_Marvek->fill())
+            completed = completed || row->ChallengeId.str() == "ACH_FULL_TEAM";
+        EXPECT_EQ(completed, clubGamers == 9);
     }
 }
 
