@@ -13,6 +13,7 @@
 #include "club/club_services.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/story_ports.h"
+#include "club/market_world_port.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -55,6 +56,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
+#include "ui/framework/market_alerts.h"
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
@@ -134,6 +136,7 @@ void installPorts() {
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
     club::installClubHousePort(nullptr);
+    club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);

@@ -29,10 +29,6 @@ void NotBuiltCeoStartupPort::resetNpcRelations() {
 void NotBuiltCeoStartupPort::resetCustomizerRandom() {
     notBuilt("Customizer.ResetRandomGenerator");
 }
-engine::Routine NotBuiltCeoStartupPort::startManager(const std::string& manager) {
-    notBuilt(manager + ".Init");
-    co_return;
-}
 bool NotBuiltCeoStartupPort::houseIntroPending() {
     notBuilt("PlayerControllerCEO.m_showIntroHouse");
     return false;

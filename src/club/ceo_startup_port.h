@@ -20,8 +20,6 @@ class CeoStartupPort {
     virtual bool hasToGenerateAllPhotos() = 0;
     virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
-    // The start-up of a club manager found on the mode's object, by class name.
-    virtual engine::Routine startManager(const std::string& manager) = 0;
     // The controller's house-intro flag is set.
     virtual bool houseIntroPending() = 0;
     // The manager's controller starts in the flow state of that name.
@@ -38,7 +36,6 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
     bool hasToGenerateAllPhotos() override;
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
-    engine::Routine startManager(const std::string& manager) override;
     bool houseIntroPending() override;
     void SetInitialState(const std::string& state) override;
     void resolveKeptEvent() override;

@@ -58,7 +58,6 @@ engine::Routine startClubClock() {
 engine::Routine startClubManagers(GameMode_GUIManager* screens,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers) {
-    auto& port = ceoStartupPort();
     // Camera manager, spawner, cheats and match cheats are not in this build; the base finds
     // none of them, so only the screen manager and challenges run before the club managers.
     if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
@@ -66,7 +65,7 @@ engine::Routine startClubManagers(GameMode_GUIManager* screens,
     if (managers.team) co_await managers.team->Init();
     if (managers.history) co_await managers.history->Init();
     if (managers.finances) co_await managers.finances->Init();
-    if (managers.market) co_await port.startManager("GameMode_CEOMarket");
+    if (managers.market) co_await core::RunAndWait(managers.market, managers.market->Init());
     if (managers.timer) co_await core::RunAndWait(managers.timer, managers.timer->Init());
 }
 

@@ -15,11 +15,6 @@ GameMode_CEOMarket* GameMode_CEOMarket::Get() {
     return mode ? mode->gameObject().getComponent<GameMode_CEOMarket>() : nullptr;
 }
 
-void GameMode_CEOMarket::SetRenewNegotiationPreseason(const DB::CGamer_Data_CeoPtr& gamer) {
-    engine::Log::error("NOT BUILT: GameMode_CEOMarket.SetRenewNegotiationPreseason " +
-                       std::to_string(gamer ? gamer->id.get() : -1));
-}
-
 void GameMode_CEOMarket::GenerateTransferenceRegister(int gamerId, int team1, int team2,
                                                       MarketTransferType type, float price,
                                                       float salary, float clausule, int years) {

@@ -193,13 +193,11 @@ TEST_F(TeamRoutinesTest, ContractsEndingThisSeasonSplitIntoRenewalsAndRetirement
     EXPECT_TRUE(team->isAnyMemberFinishingPendingRenewThisYear());
     EXPECT_TRUE(team->isAnyMemberRetiringThisYear());
     // The pre-season renewals reach the substitutes too, never a retiring gamer.
-    engine::LogCapture log;
     team->prepareNegotiationsInterseasonFinishingContract();
-    std::vector<std::string> renewals;
-    for (const auto& line : log.lines())
-        if (line.text.rfind("NOT BUILT: GameMode_CEOMarket.SetRenewNegotiationPreseason", 0) == 0)
-            renewals.push_back(line.text.substr(line.text.rfind(' ') + 1));
-    EXPECT_EQ(renewals, (std::vector<std::string>{"1", "6"}));
+    std::vector<int> renewals;
+    for (const auto& row : club::GameMode_CEOMarket::Get()->getPendingNegotiations())
+        renewals.push_back(row->id_gamer);
+    EXPECT_EQ(renewals, (std::vector<int>{1, 6}));
 }
 
 TEST_F(TeamRoutinesTest, SkillPointIconsFollowUnspentPoints) {
