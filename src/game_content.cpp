@@ -7,6 +7,8 @@
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
+#include "club/board_members_port.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -113,11 +115,15 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
+    // Not built yet: the board members who visit the club about its money.
+    club::installBoardMembersPort(nullptr);
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);

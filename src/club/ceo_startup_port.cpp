@@ -33,9 +33,6 @@ engine::Routine NotBuiltCeoStartupPort::startManager(const std::string& manager)
     notBuilt(manager + ".Init");
     co_return;
 }
-void NotBuiltCeoStartupPort::completeTeamInit() {
-    notBuilt("GameMode_CEOTeam.CompleteInit");
-}
 bool NotBuiltCeoStartupPort::CheckFirstTimeHouse() {
     notBuilt("GameMode_CEO.CheckFirstTimeHouse");
     return false;

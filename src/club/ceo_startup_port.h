@@ -22,7 +22,6 @@ class CeoStartupPort {
     virtual void resetCustomizerRandom() = 0;
     // The start-up of a club manager found on the mode's object, by class name.
     virtual engine::Routine startManager(const std::string& manager) = 0;
-    virtual void completeTeamInit() = 0;
     virtual bool CheckFirstTimeHouse() = 0;
     virtual void CheckFirstTime() = 0;
     virtual void PrepareGameAfterCreation() = 0;
@@ -43,7 +42,6 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
     engine::Routine startManager(const std::string& manager) override;
-    void completeTeamInit() override;
     bool CheckFirstTimeHouse() override;
     void CheckFirstTime() override;
     void PrepareGameAfterCreation() override;

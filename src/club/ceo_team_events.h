@@ -1,9 +1,11 @@
 #pragma once
 
-// Bus events of the club team: notifications to re-evaluate and the manager's level.
+// Bus events of the club team: notifications to re-evaluate, the manager's level, the club's
+// values and its staff.
 
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
+#include "core/util/enum_util.h"
 
 namespace club {
 
@@ -24,6 +26,46 @@ class CEOLevelChangeEvent : public core::GameEvent {
     float newLevel;
     int newExperience;
     float delta;
+};
+
+// The club values that announce a change.
+VANTARO_ENUM(CoreValues, int, Initiative = 0, Hype = 1, Training = 2, Relax = 3, Scouting = 4);
+
+// A club value was written with a value other than the stored one.
+class CEOCoreValueChangedEvent : public core::GameEvent {
+  public:
+    explicit CEOCoreValueChangedEvent(CoreValues coreValue) : coreValue(coreValue) {}
+    CoreValues coreValue;
+};
+
+// The initiative level changed.
+class CEOIniciativeLvlChangedEvent : public core::GameEvent {
+  public:
+    explicit CEOIniciativeLvlChangedEvent(int level) : level(level) {}
+    int level;
+};
+
+// The scouting level changed, or the points were reset.
+class CEOScoutingLvlChangeEvent : public core::GameEvent {
+  public:
+    explicit CEOScoutingLvlChangeEvent(int level) : level(level) {}
+    int level;
+};
+
+// The training level rose, or the points were reset.
+class CEOTrainingLvlChangeEvent : public core::GameEvent {
+  public:
+    explicit CEOTrainingLvlChangeEvent(int level) : level(level) {}
+    int level;
+};
+
+// A staff member was hired or fired.
+class CEOStaffHiredFiredEvent : public core::GameEvent {
+  public:
+    CEOStaffHiredFiredEvent(CEOStaffType staffType, bool hired)
+        : staffType(staffType), hired(hired) {}
+    CEOStaffType staffType;
+    bool hired;
 };
 
 }  // namespace club

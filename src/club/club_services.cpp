@@ -69,4 +69,20 @@ bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
 }
 
+bool ClubModeState::teamSleepingOrEating() {
+    GameMode_CEOTimer* timer = GameMode_CEOTimer::Get();
+    if (!timer) return false;
+    CEOTimerTask task = timer->getCurrentTimerTask();
+    return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
+}
+
+int ClubModeState::teamFollowers() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    return team ? team->TeamFollowers() : 0;
+}
+
+void ClubModeState::setTeamFollowers(int followers) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
 }  // namespace club

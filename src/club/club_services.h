@@ -31,6 +31,11 @@ class GameSessionPort : public DB::SessionPort {
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The day timer's task; false without a timer.
+    bool teamSleepingOrEating() override;
+    // The club team's followers; 0, and no change, without the team.
+    int teamFollowers() override;
+    void setTeamFollowers(int followers) override;
 };
 
 }  // namespace club

@@ -175,11 +175,11 @@ engine::Routine GameMode_CEO::startManagers() {
     // none of them, so only the screen manager and challenges run before the club managers.
     if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
-    if (m_ceoTeam) co_await port.startManager("GameMode_CEOTeam");
+    if (m_ceoTeam) co_await m_ceoTeam->Init();
     if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
-    if (m_ceoFinances) co_await port.startManager("GameMode_Finances");
+    if (m_ceoFinances) co_await m_ceoFinances->Init();
     if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
-    if (m_ceoTimer) co_await port.startManager("GameMode_CEOTimer");
+    if (m_ceoTimer) co_await core::RunAndWait(m_ceoTimer, m_ceoTimer->Init());
 }
 
 engine::Routine GameMode_CEO::InitializeAll() {
@@ -275,7 +275,7 @@ void GameMode_CEO::finishStartUp() {
                                                                   &GameMode_CEO::OnCalendarEvent);
     m_listening = true;
 
-    if (m_ceoTeam) port.completeTeamInit();
+    if (m_ceoTeam) m_ceoTeam->CompleteInit();
 }
 
 void GameMode_CEO::onScreenClosed(core::DisableScreenEvent&) {

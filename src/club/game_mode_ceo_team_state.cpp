@@ -1,16 +1,19 @@
 #include <string>
 
 #include "club/ceo_team_events.h"
+#include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/club/experience.h"
+#include "data/club/fame_levels.h"
+#include "data/club/season_history.h"
 #include "data/club/team_data.h"
 #include "data/league/teams.h"
 #include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
-#include "house/ceo_staff_member.h"
 
 namespace club {
 
@@ -23,11 +26,6 @@ bool isBlockUnlocked(const char* block) {
 }
 
 }  // namespace
-
-DB::ClubMember* GameMode_CEOTeam::GetTeamMemberById(int gamerId) {
-    engine::Log::error("NOT BUILT: GameMode_CEOTeam.GetTeamMemberById " + std::to_string(gamerId));
-    return nullptr;
-}
 
 std::shared_ptr<DB::CCeo_Team_Data> GameMode_CEOTeam::CEOTeamData() {
     if (!ceoTeamData) {
@@ -42,44 +40,94 @@ int GameMode_CEOTeam::TeamId() {
     return row ? row->id.get() : 0;
 }
 
+std::shared_ptr<DB::Ckyn_team_data> GameMode_CEOTeam::KynTeam() {
+    if (!kynTeamData || kynTeamData->id.get() != TeamId())
+        kynTeamData = DB::DAO::kyn_team_data->getByid(TeamId());
+    return kynTeamData;
+}
+
+std::string GameMode_CEOTeam::TeamName() {
+    auto team = KynTeam();
+    return team ? DB::Ckyn_team_dataDAO::getTeamName(*team) : std::string();
+}
+
+int GameMode_CEOTeam::TeamLevel() {
+    auto team = KynTeam();
+    return team ? DB::Ckyn_team_dataDAO::getTeamLevel(*team, true) : 0;
+}
+
+int GameMode_CEOTeam::TeamLevelNoPenalties() {
+    auto team = KynTeam();
+    return team ? DB::Ckyn_team_dataDAO::getTeamLevel(*team, false) : 0;
+}
+
+KYNConferences GameMode_CEOTeam::TeamConference() {
+    auto team = KynTeam();
+    if (!team) return KYNConferences::Global;
+    return parseEnum<KYNConferences>(team->conference.str(), true).value_or(KYNConferences::Global);
+}
+
+void GameMode_CEOTeam::GetTeamSprite(const DB::SpriteCallback& callback) {
+    if (auto team = KynTeam()) DB::Ckyn_team_dataDAO::getTeamIcon(*team, callback);
+}
+
+std::shared_ptr<DB::CCeo_List_Fame_Levels> GameMode_CEOTeam::GetFameLevel() {
+    auto row = CEOTeamData();
+    return row ? DB::CCeo_List_Fame_LevelsDAO::GetFameLevelForFollowers(row->followers) : nullptr;
+}
+
+std::shared_ptr<DB::Cplayer_history_sheet> GameMode_CEOTeam::ceoConfidenceRow() {
+    if (!_CEOConfidence_echelonsAdvisePosition)
+        _CEOConfidence_echelonsAdvisePosition = core::GameMode_DataManager::GetPlayerHistorySheet(
+            "_CEOConfidence_echelonsAdvisePosition");
+    return _CEOConfidence_echelonsAdvisePosition;
+}
+
+void GameMode_CEOTeam::ResetCEOConfidence() {
+    ceoConfidenceRow()->Value = 0;
+}
+
+std::shared_ptr<DB::CCeo_Season_History_Ceo> GameMode_CEOTeam::GetCurrentSeasonCEORegister() {
+    int season = static_cast<int>(
+        core::GameMode_DataManager::GetPlayerHistorySheet("ceo_current_season")->Value);
+    if (auto row = DB::DAO::Ceo_Season_History_Ceo->getByseason(season)) return row;
+    if (!GameMode_CEO::HasCreatedTeam()) return nullptr;
+    auto team = KynTeam();
+    return DB::CCeo_Season_History_CeoDAO::GetOrCreateSeasonRow(
+        season, TeamId(), team ? team->current_division.str() : std::string());
+}
+
 float GameMode_CEOTeam::CEOLevel() {
-    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
-    if (level->Value == 0) level->Value = 1;
-    return level->Value;
+    if (!ceoLevel) {
+        ceoLevel = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
+        if (ceoLevel->Value == 0) ceoLevel->Value = 1;
+    }
+    return ceoLevel->Value;
 }
 
 float GameMode_CEOTeam::CEOExperience() {
-    return core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience")->Value;
+    if (!ceoExperience)
+        ceoExperience = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
+    return ceoExperience->Value;
 }
 
 void GameMode_CEOTeam::AddCEOExperience(float amount) {
-    auto level = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level");
-    auto experience = core::GameMode_DataManager::GetPlayerHistorySheet("ceo_level_experience");
     float newLevel = CEOLevel();
-    experience->Value += amount;
-    if (experience->Value >= 100) {
-        experience->Value -= 100;
+    float experience = CEOExperience() + amount;
+    if (experience >= 100) {
+        experience -= 100;
         newLevel += 1;
-        level->Value = newLevel;
+        ceoLevel->Value = newLevel;
     }
+    ceoExperience->Value = experience;
     core::GameMode_EventManager::TriggerEvent(
-        CEOLevelChangeEvent(newLevel, static_cast<int>(experience->Value), amount));
+        CEOLevelChangeEvent(newLevel, static_cast<int>(experience), amount));
 }
 
 void GameMode_CEOTeam::AddCEOExperience(
     const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& experienceRow) {
     if (!experienceRow || !isBlockUnlocked("CEO_EXPERIENCE")) return;
     AddCEOExperience(static_cast<float>(experienceRow->experience));
-}
-
-std::shared_ptr<DB::Ckyn_team_data> GameMode_CEOTeam::KynTeam() {
-    return DB::DAO::kyn_team_data->getByid(TeamId());
-}
-
-DB::ClubStaff* GameMode_CEOTeam::GetStaffByType(CEOStaffType staffType, bool fetchTemporalStaff) {
-    for (auto& member : fetchTemporalStaff ? temporalStaff : hiredStaff)
-        if (member && member->staffType == staffType) return member.get();
-    return nullptr;
 }
 
 }  // namespace club

@@ -1,6 +1,8 @@
 #pragma once
 
-// Actor events for a staff member's behaviour machine.
+// Actor events for the behaviour machines of house members and staff.
+
+#include <utility>
 
 #include "core/state/base_event.h"
 
@@ -14,6 +16,20 @@ class TMLeaveHomeEvent : public core::BaseEvent {
   public:
     explicit TMLeaveHomeEvent(float duration) : duration(duration) {}
     float duration;
+};
+
+// Go idle.
+class TMIdleEvent : public core::BaseEvent {};
+
+// A staff member starts working.
+class TMStaffWorkingIdleEvent : public core::BaseEvent {};
+
+// Queue the idle state, with the event to handle once there (may be none).
+class TMIdleQueueStateEvent : public core::BaseEvent {
+  public:
+    explicit TMIdleQueueStateEvent(core::BaseEventPtr pendingEvent = nullptr)
+        : pendingEvent(std::move(pendingEvent)) {}
+    core::BaseEventPtr pendingEvent;
 };
 
 }  // namespace house

@@ -26,3 +26,13 @@ namespace club {
 class CEOShowTimeLapseSeasonEvent : public core::BaseEvent {};
 
 }  // namespace club
+
+namespace club {
+
+// Dinner time: the club flow goes into the night unless a match or the season end runs.
+class CEOTeamSleepEvent : public core::BaseEvent {};
+
+// The ledger's rescue or advice step: the manager's flow enters the finance trouble.
+class CEOEcheleonsFinancesEvent : public core::BaseEvent {};
+
+}  // namespace club

@@ -206,7 +206,7 @@ TEST_F(TeamRelationTest, MeetingWithoutManagerChangesNothing) {
 TEST_F(TeamRelationTest, MeetingRecordsTheTeamAndItsStart) {
     auto* manager = engine::GameObject::create("Manager")->addComponent<CEOStaffMember>();
     manager->staffType = CEOStaffType::CEO;
-    GameMode_CEOTeam::Get()->hiredStaff.emplace_back(manager);
+    GameMode_CEOTeam::Get()->_staffMembers.set(CEOStaffType::CEO, manager);
     sheet("ceo_current_team_metting_id")->Value = 2;
     setNow(10.25);
     CCeo_Team_RelationDAO::performMeeting(3);

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the ledger needs of the house's characters: the two board members who come to talk about
+// the club's money.
+
+#include <memory>
+
+namespace engine {
+class Transform;
+}
+
+namespace club {
+
+class BoardMembersPort {
+  public:
+    virtual ~BoardMembersPort() = default;
+    // Spawns board member `number` at the exit, sends it to `destination` offering the financial
+    // advice, with its speech bubble when asked and the given walking speed.
+    virtual void ShowEchelon(int number, engine::Transform* destination, bool showBubble,
+                             float walkSpeed) = 0;
+    // Removes both board members from the house.
+    virtual void RemoveEcheleonNPCs() = 0;
+};
+
+class NotBuiltBoardMembersPort : public BoardMembersPort {
+  public:
+    void ShowEchelon(int number, engine::Transform* destination, bool showBubble,
+                     float walkSpeed) override;
+    void RemoveEcheleonNPCs() override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+BoardMembersPort& boardMembersPort();
+// None puts the NotBuilt implementation back.
+void installBoardMembersPort(std::shared_ptr<BoardMembersPort> port);
+
+}  // namespace club
