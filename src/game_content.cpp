@@ -8,8 +8,11 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -57,6 +60,7 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
+#include "ui/frontend/tutorial_screen_port.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::ClubModePort;
@@ -117,6 +121,12 @@ void installPorts() {
 
     // Not built yet: the board members who visit the club about its money.
     club::installBoardMembersPort(nullptr);
+    // The club story: the screen manager for its tutorial, and the story for the club team; the
+    // sponsor, house structures and flow events it reaches are not built yet.
+    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
+    club::installStoryClubPort(nullptr);
+    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+
     // Not built yet: the club game mode. The booking of the club's own match result and the match
     // preparation are the league's and the match engine's own.
     match_ports::installClub(nullptr);
@@ -185,6 +195,11 @@ void registerResets() {
     Resets::add("match", [] {
         KYNMatchSimulator::matchData = nullptr;
         KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
+    Resets::add("club story", [] {
+        club::CEOTutorialManager::resetForTesting();
+        club::GameMode_CEOHistory::ignoreTutorialHard = false;
+        club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });

@@ -44,7 +44,7 @@ void NotBuiltCeoStartupPort::PrepareGameAfterCreation() {
     notBuilt("GameMode_CEO.PrepareGameAfterCreation");
 }
 bool NotBuiltCeoStartupPort::houseIntroPending() {
-    notBuilt("GameMode_CEOHistory.mostrarIntroHouse");
+    notBuilt("PlayerControllerCEO.m_showIntroHouse");
     return false;
 }
 void NotBuiltCeoStartupPort::SetInitialState(const std::string& state) {

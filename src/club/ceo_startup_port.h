@@ -25,7 +25,7 @@ class CeoStartupPort {
     virtual bool CheckFirstTimeHouse() = 0;
     virtual void CheckFirstTime() = 0;
     virtual void PrepareGameAfterCreation() = 0;
-    // Both the missions' and the controller's house-intro flags are set.
+    // The controller's house-intro flag is set.
     virtual bool houseIntroPending() = 0;
     // The manager's controller starts in the flow state of that name.
     virtual void SetInitialState(const std::string& state) = 0;

@@ -1,6 +1,7 @@
 #include "club/club_services.h"
 
 #include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
@@ -67,6 +68,15 @@ void GameSessionPort::LogUpgradeSkill(int skillNum) {
 
 bool ClubModeState::clubModeActive() {
     return core::GMCEO::Get() != nullptr;
+}
+
+bool ClubModeState::missionBlocksTime() {
+    GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+    return history && history->isActiveMissionBlockingTime();
+}
+
+bool ClubModeState::isMissionCompleted(const std::string& mission) {
+    return DB::CCeo_MissionsDAO::isMissionCompleted(mission);
 }
 
 bool ClubModeState::teamSleepingOrEating() {

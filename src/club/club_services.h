@@ -31,6 +31,10 @@ class GameSessionPort : public DB::SessionPort {
 class ClubModeState : public core::NotBuiltClubStatePort {
   public:
     bool clubModeActive() override;
+    // The current club mode's story has an active mission that blocks time.
+    bool missionBlocksTime() override;
+    // The mission's saved progress row is completed.
+    bool isMissionCompleted(const std::string& mission) override;
     // The day timer's task; false without a timer.
     bool teamSleepingOrEating() override;
     // The club team's followers; 0, and no change, without the team.

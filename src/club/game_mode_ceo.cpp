@@ -176,7 +176,7 @@ engine::Routine GameMode_CEO::startManagers() {
     if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();
-    if (m_ceoHistory) co_await port.startManager("GameMode_CEOHistory");
+    if (m_ceoHistory) co_await m_ceoHistory->Init();
     if (m_ceoFinances) co_await m_ceoFinances->Init();
     if (m_ceoMarket) co_await port.startManager("GameMode_CEOMarket");
     if (m_ceoTimer) co_await core::RunAndWait(m_ceoTimer, m_ceoTimer->Init());
@@ -248,7 +248,9 @@ void GameMode_CEO::finishStartUp() {
     if (!skipsFirstTimeChecks(scene)) {
         port.CheckFirstTime();
         // With both house-intro flags set the day hub prepares the game after the intro.
-        if (!port.houseIntroPending()) port.PrepareGameAfterCreation();
+        bool introPending =
+            m_ceoHistory && m_ceoHistory->mostrarIntroHouse && port.houseIntroPending();
+        if (!introPending) port.PrepareGameAfterCreation();
     }
 
     progress(46, "_ui_loading_text_base_9");

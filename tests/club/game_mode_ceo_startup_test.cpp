@@ -173,7 +173,7 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
         if (line.find(".Init") != std::string::npos ||
             line.find("CompleteInit") != std::string::npos)
             started.push_back(line);
-    EXPECT_EQ(started, (std::vector<std::string>{"GameMode_CEOHistory.Init"}));
+    EXPECT_TRUE(started.empty());
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Info, "<color=green> Normal Speed GameModeCEO</color>"));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);

@@ -1,0 +1,256 @@
+#include "club/ceo_tutorial_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "assets/ts_sorting_layers.h"
+#include "assets/tutorial_tips.h"
+#include "club/ceo_history_events.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/story_ports.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
+#include "core/player/player_controller_base.h"
+#include "core/ports/core_ports.h"
+#include "data/store/dao.h"
+#include "data/store/player_history_sheet.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+
+namespace club {
+namespace {
+
+constexpr const char* kIdleStateName = "CEO_Idle";
+
+std::string lowerName(std::string_view name) {
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string stepKey(CEOMissionTutorial tutorial, const char* suffix) {
+    return "_ui_ceo_" + lowerName(enumNameView(tutorial)) + "_" +
+           std::to_string(CEOTutorialManager::stepCounter + 1) + suffix;
+}
+
+void toFlow(core::BaseEventPtr event) {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    if (core::PlayerControllerBase* player = mode ? mode->Player() : nullptr)
+        player->ManageEvent(event);
+}
+
+DB::CCeo_List_Tutorial_TipsPtr tipOfOrder(int order) {
+    for (const auto& tip : CEOTutorialManager::tipsList)
+        if (tip->order == order) return tip;
+    return nullptr;
+}
+
+std::vector<DB::CCeo_List_Tutorial_TipsPtr> sortedTips(CEOMissionTutorial tutorial) {
+    auto tips = DB::DAO::Ceo_List_Tutorial_Tips->fillBytutorial(enumNameView(tutorial));
+    std::stable_sort(tips.begin(), tips.end(),
+                     [](const auto& a, const auto& b) { return a->order < b->order; });
+    return tips;
+}
+
+std::optional<CEOHistoryBlock> blockOf(const DB::CCeo_List_Tutorial_Tips& tip) {
+    auto block = parseEnum<CEOHistoryBlock>(tip.history_block.str());
+    if (!block)
+        engine::Log::error("Tutorial tip " + std::to_string(tip.id) +
+                           " names no story block: " + tip.history_block.str());
+    return block;
+}
+
+}  // namespace
+
+CEOTutorialManager* CEOTutorialManager::Instance() {
+    if (auto* object = engine::GameObject::find("CEOTutorialManager"))
+        if (auto* manager = object->getComponent<CEOTutorialManager>()) return manager;
+    return engine::GameObject::create("CEOTutorialManager")->addComponent<CEOTutorialManager>();
+}
+
+std::string CEOTutorialManager::completedKey(CEOMissionTutorial tutorial) {
+    return kCompletedKeyPrefix + std::to_string(static_cast<int>(tutorial));
+}
+
+bool CEOTutorialManager::hasToShowTutorial(CEOMissionTutorial tutorial) {
+    return DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(completedKey(tutorial))->Value != 1;
+}
+
+void CEOTutorialManager::Init(CEOMissionTutorial tutorial, bool hasTutorialPanel) {
+    if (!hasToShowTutorial(tutorial)) return;
+    setTutorialData(tutorial);
+    currentMission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(tutorial));
+    if (core::corePorts().club().managerStateName() == kIdleStateName) {
+        hasToStopTask = true;
+        toFlow(std::make_shared<CEOShowTutorialEvent>(tutorial));
+    } else {
+        hasToStopTask = false;
+        TutorialScreenPort& screens = tutorialScreenPort();
+        screens.ShowGUI(GUIType::CEO_TUTORIAL);
+        screens.InitTutorialScreen(tutorial, false);
+    }
+    if (!hasTutorialPanel) nextStep();
+}
+
+void CEOTutorialManager::setTutorialData(CEOMissionTutorial tutorial) {
+    stepCounter = 0;
+    currentTutorial = tutorial;
+    tipsList = sortedTips(tutorial);
+    tipsAmount = static_cast<int>(tipsList.size());
+    tutorialHasTips = tipsAmount > 0;
+}
+
+void CEOTutorialManager::nextStep() {
+    if (currentTutorial == CEOMissionTutorial::NONE) return;
+    if (!tutorialHasTips) {
+        ++stepCounter;
+        for (CEOHistoryBlock block : getTutorialBlocks(currentTutorial))
+            GameMode_CEOHistory::unlockHistoryBlock(block);
+        finishTutorial();
+        return;
+    }
+    if (stepCounter > 0) {
+        auto previous = tipOfOrder(stepCounter);
+        if (previous && !previous->mantain_tip) clearTutorialObjects();
+    }
+    ++stepCounter;
+    if (stepCounter > static_cast<int>(tipsList.size())) {
+        finishTutorial();
+        return;
+    }
+    if (auto tip = tipOfOrder(stepCounter)) showTip(*tip);
+}
+
+void CEOTutorialManager::showTip(const DB::CCeo_List_Tutorial_Tips& tip) {
+    if (auto block = blockOf(tip)) GameMode_CEOHistory::unlockHistoryBlock(*block);
+    engine::GameObject* anchor = engine::GameObject::findWithTag(tip.tag.str());
+    if (!anchor) return;
+
+    auto tipTemplate = getSpawnableTutorialObject(tip.prefab.str());
+    if (engine::GameObject* object =
+            tipTemplate ? tipTemplate->instantiate(&anchor->transform()) : nullptr) {
+        object->setTag(kTipTag);
+        tutorialScreenPort().InitTipObject(*object, tip.locale.str());
+    }
+
+    auto* canvas = anchor->getComponent<engine::ui::Canvas>();
+    bool added = canvas == nullptr;
+    if (added) {
+        canvas = anchor->addComponent<engine::ui::Canvas>();
+        if (tip.force_clicable && !anchor->getComponent<engine::ui::GraphicRaycaster>())
+            anchor->addComponent<engine::ui::GraphicRaycaster>();
+    }
+    canvas->overrideSorting = true;
+    if (currentTutorial == CEOMissionTutorial::TUTORIAL_PLAYER_PROGRESSION) {
+        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Alerts().Name());
+        canvas->sortingOrder = 555;
+    } else {
+        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Popups().Name());
+        canvas->sortingOrder = added && tip.force_clicable ? 11 : 1;
+    }
+}
+
+bool CEOTutorialManager::hasMoreSteps() {
+    return stepCounter < getAmountOfSteps(currentTutorial);
+}
+
+int CEOTutorialManager::getAmountOfSteps(CEOMissionTutorial tutorial) {
+    return static_cast<int>(
+        DB::DAO::Ceo_List_Tutorial_Tips->fillBytutorial(enumNameView(tutorial)).size());
+}
+
+std::string CEOTutorialManager::getTutorialTitle(CEOMissionTutorial tutorial) {
+    return core::LocaleManager::getLiteral(stepKey(tutorial, "_title"));
+}
+
+std::string CEOTutorialManager::getTutorialDescription(CEOMissionTutorial tutorial) {
+    core::GameMode_DataManager* data = core::DM::Get();
+    std::string player = data ? data->GetPlayerName() : std::string();
+    return core::LocaleManager::getLiteral(stepKey(tutorial, "_desc"), {{"player", player}});
+}
+
+void CEOTutorialManager::finishTutorial() {
+    TutorialScreenPort& screens = tutorialScreenPort();
+    restoreTipsLayerOrder();
+    core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
+    screens.DisableGUI(GUIType::CEO_TUTORIAL);
+    if (hasToStopTask) toFlow(std::make_shared<core::StopTaskEvent>());
+    if (tipsAmount > 0) screens.DisableGUI(GUIType::CEO_TUTORIAL_BLACK);
+    CEOMissionTutorial finished = currentTutorial;
+    completeTutorial(currentTutorial);
+    DB::CCeo_List_MissionsPtr mission = currentMission;
+    if (!mission) return;
+    auto missionName = parseEnum<CEOMissions>(mission->id.str());
+    if (missionName == CEOMissions::TASK_HIRE_COACH &&
+        core::corePorts().club().nextMatchTime().has_value())
+        storyClubPort().showGenericGUI(GUIType::CEO_NEW_DAY_MATCH_INFO, GUIType::NONE, -1);
+    tutorialEnded(mission);
+    if (!mission->isAutoComplete)
+        core::GameMode_EventManager::TriggerEvent(CEOMissionHideShowEvent(mission, true, true));
+    if (missionName == CEOMissions::REACH_CASH_1) clearTutorialObjects();
+    if (finished == CEOMissionTutorial::TUTORIAL_MATCH_START || missionName == CEOMissions::END_DAY)
+        core::GameMode_EventManager::TriggerEvent(CEOTutorialClosed());
+}
+
+void CEOTutorialManager::completeTutorial(CEOMissionTutorial tutorial) {
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(completedKey(tutorial))->Value = 1;
+    currentTutorial = CEOMissionTutorial::NONE;
+}
+
+void CEOTutorialManager::tutorialEnded(const DB::CCeo_List_MissionsPtr& mission) {
+    if (!mission || !mission->isAutoComplete) return;
+    auto name = parseEnum<CEOMissions>(mission->id.str());
+    GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+    if (name && history) history->completeMission(*name);
+}
+
+void CEOTutorialManager::clearTutorialObjects() {
+    for (engine::GameObject* object : engine::GameObject::findGameObjectsWithTag(kTipTag))
+        engine::destroy(object);
+}
+
+void CEOTutorialManager::clearTutorialData() {
+    stepCounter = 0;
+    currentTutorial = CEOMissionTutorial::NONE;
+    tipsList.clear();
+}
+
+std::shared_ptr<engine::TemplateAsset> CEOTutorialManager::getSpawnableTutorialObject(
+    const std::string& name) {
+    return assets::TutorialTips::PopupFor(name);
+}
+
+void CEOTutorialManager::restoreTipsLayerOrder() {
+    for (const auto& tip : tipsList) {
+        engine::GameObject* anchor = engine::GameObject::findWithTag(tip->tag.str());
+        if (!anchor) continue;
+        if (!anchor->getComponent<engine::ui::GraphicRaycaster>())
+            anchor->addComponent<engine::ui::GraphicRaycaster>();
+        if (auto* canvas = anchor->getComponent<engine::ui::Canvas>())
+            canvas->overrideSorting = false;
+    }
+}
+
+std::vector<CEOHistoryBlock> CEOTutorialManager::getTutorialBlocks(CEOMissionTutorial tutorial) {
+    auto tips = sortedTips(tutorial);
+    if (tips.empty()) return {CEOHistoryBlock::NONE};
+    std::vector<CEOHistoryBlock> blocks;
+    for (const auto& tip : tips)
+        if (auto block = blockOf(*tip)) blocks.push_back(*block);
+    return blocks;
+}
+
+void CEOTutorialManager::resetForTesting() {
+    clearTutorialData();
+    tutorialHasTips = false;
+    tipsAmount = 0;
+    hasToStopTask = false;
+    currentMission.reset();
+}
+
+}  // namespace club

@@ -1,0 +1,67 @@
+#pragma once
+
+// The tutorial in progress: a panel, then one tip after another placed on tagged objects of the
+// screen or the house. One tutorial at a time, so all state is class-wide.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/catalogs/mission_types.h"
+#include "data/catalogs/missions.h"
+#include "data/catalogs/tutorial_tips.h"
+#include "engine/core/assets.h"
+#include "engine/core/object.h"
+
+namespace club {
+
+class CEOTutorialManager : public engine::Component {
+  public:
+    static constexpr const char* kTipTag = "TUTORIAL_OBJECT";
+    static constexpr const char* kCompletedKeyPrefix = "ceo_tutorial_last_step_completed__";
+
+    // The scene's tutorial manager, made on first use.
+    static CEOTutorialManager* Instance();
+
+    static void Init(CEOMissionTutorial tutorial, bool hasTutorialPanel);
+    // The tutorial is not recorded as done.
+    static bool hasToShowTutorial(CEOMissionTutorial tutorial);
+    static void setTutorialData(CEOMissionTutorial tutorial);
+    static void nextStep();
+    static bool hasMoreSteps();
+    static int getAmountOfSteps(CEOMissionTutorial tutorial);
+    // The panel texts of the coming step.
+    static std::string getTutorialTitle(CEOMissionTutorial tutorial);
+    static std::string getTutorialDescription(CEOMissionTutorial tutorial);
+    static void finishTutorial();
+    // Records the tutorial as done; no tutorial is in progress afterwards.
+    static void completeTutorial(CEOMissionTutorial tutorial);
+    // Completes an auto-complete mission.
+    static void tutorialEnded(const DB::CCeo_List_MissionsPtr& mission);
+    // Destroys every tip object.
+    static void clearTutorialObjects();
+    static void clearTutorialData();
+    static std::shared_ptr<engine::TemplateAsset> getSpawnableTutorialObject(
+        const std::string& name);
+    // Gives the tips' anchors their clicks back and their canvases their own sorting.
+    static void restoreTipsLayerOrder();
+    // The blocks the tutorial's tips unlock in order; NONE alone for a tutorial without tips.
+    static std::vector<CEOHistoryBlock> getTutorialBlocks(CEOMissionTutorial tutorial);
+
+    static std::string completedKey(CEOMissionTutorial tutorial);
+    // Back to no tutorial in progress.
+    static void resetForTesting();
+
+    static inline CEOMissionTutorial currentTutorial = CEOMissionTutorial::NONE;
+    static inline int stepCounter = 0;
+    static inline std::vector<DB::CCeo_List_Tutorial_TipsPtr> tipsList;
+    static inline bool tutorialHasTips = false;
+    static inline int tipsAmount = 0;
+    static inline bool hasToStopTask = false;
+    static inline DB::CCeo_List_MissionsPtr currentMission;
+
+  private:
+    static void showTip(const DB::CCeo_List_Tutorial_Tips& tip);
+};
+
+}  // namespace club

@@ -1,0 +1,361 @@
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "club/ceo_tutorial_manager.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/story_ports.h"
+#include "core/analytics/my_analytics.h"
+#include "core/events/event_manager.h"
+#include "core/events/time_events.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
+#include "core/time/schedule_manager.h"
+#include "data/club/member_state.h"
+#include "data/ports/club_port.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "house/ceo_team_member.h"
+#include "input/input_event_manager.h"
+
+namespace club {
+namespace {
+
+constexpr const char* kNone = "NONE";
+
+std::string lowerName(std::string_view name) {
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The amount as the shortest text that reads back the same, "." as decimal separator.
+std::string shortestText(float amount) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, amount);
+    if (error != std::errc()) return std::to_string(amount);
+    return std::string(buffer, end);
+}
+
+struct SlotRef {
+    const DB::DbString& type;
+    const DB::DbString& value;
+    float& amount;
+};
+
+SlotRef slotOf(const DB::CCeo_List_Missions& mission, DB::CCeo_Missions& progress, int slot) {
+    switch (slot) {
+        case 1:
+            return {mission.objective_type1, mission.objective_value1, progress.amount1};
+        case 2:
+            return {mission.objective_type2, mission.objective_value2, progress.amount2};
+        default:
+            return {mission.objective_type3, mission.objective_value3, progress.amount3};
+    }
+}
+
+bool hasObjective(const DB::CCeo_List_Missions& mission, std::string_view objective) {
+    return mission.objective_type1 == objective || mission.objective_type2 == objective ||
+           mission.objective_type3 == objective;
+}
+
+std::optional<CEOMissions> missionName(const DB::CCeo_List_Missions& mission) {
+    auto name = parseEnum<CEOMissions>(mission.id.str());
+    if (!name) engine::Log::error("Unknown story mission: " + mission.id.str());
+    return name;
+}
+
+// The mission's tutorial, or none for "NONE", an empty cell or an unknown name (logged).
+std::optional<CEOMissionTutorial> tutorialOf(const DB::CCeo_List_Missions& mission) {
+    const std::string& text = mission.trigger_tutorial.str();
+    if (text.empty() || text == kNone) return std::nullopt;
+    auto tutorial = parseEnum<CEOMissionTutorial>(text);
+    if (!tutorial)
+        engine::Log::error("Mission " + mission.id.str() + " names no tutorial: " + text);
+    return tutorial;
+}
+
+void startTutorial(const DB::CCeo_List_Missions& mission) {
+    if (auto tutorial = tutorialOf(mission))
+        CEOTutorialManager::Init(*tutorial, mission.has_tutorial_panel);
+}
+
+void blockTasks(std::initializer_list<CEOTimerTask> tasks) {
+    for (CEOTimerTask task : tasks)
+        core::GameMode_EventManager::TriggerEvent(CEOHistoryBlockTasksEvent(task));
+}
+
+}  // namespace
+
+GameMode_CEOHistory* GameMode_CEOHistory::Get() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    return mode ? mode->gameObject().getComponent<GameMode_CEOHistory>() : nullptr;
+}
+
+bool GameMode_CEOHistory::isMissionCompleted(CEOMissions mission) {
+    return DB::CCeo_MissionsDAO::isMissionCompleted(enumNameView(mission));
+}
+
+CEOCurrentMissionPtr GameMode_CEOHistory::findActive(CEOMissions mission) const {
+    for (const auto& active : activeMissions)
+        if (active->missionDef->id == enumNameView(mission)) return active;
+    return nullptr;
+}
+
+bool GameMode_CEOHistory::isInProgress(CEOMissions mission) const {
+    auto active = findActive(mission);
+    return active && !active->missionProgress->completed;
+}
+
+std::vector<CEOCurrentMissionPtr> GameMode_CEOHistory::getActiveMissions() const {
+    std::vector<CEOCurrentMissionPtr> out;
+    for (const auto& active : activeMissions)
+        if (active->missionDef->mission_type != enumNameView(CEOMissionType::SUB_MISSION))
+            out.push_back(active);
+    return out;
+}
+
+bool GameMode_CEOHistory::IsMissionActive(CEOMissions mission) {
+    GameMode_CEOHistory* history = Get();
+    if (!history) return false;
+    for (const auto& active : history->getActiveMissions())
+        if (active->missionDef->id == enumNameView(mission)) return true;
+    return false;
+}
+
+bool GameMode_CEOHistory::isActiveMissionBlockingTime() const {
+    return std::any_of(activeMissions.begin(), activeMissions.end(),
+                       [](const auto& active) { return active->missionDef->blocking; });
+}
+
+void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mission) {
+    if (!mission) return;
+    auto name = missionName(*mission);
+    if (!name) return;
+    if (*name == CEOMissions::TASK_DIETS_POPUP || *name == CEOMissions::TASK_DIETS_MISSION) return;
+    if (isInProgress(*name) || isMissionCompleted(*name)) return;
+
+    auto progress = DB::DAO::Ceo_Missions->getByid_mission(mission->id.str());
+    if (progress) {
+        engine::Log::error("SHA INTENTAT TORNAR A CREAR LA MISSION: " + mission->id.str());
+    } else {
+        progress = std::make_shared<DB::CCeo_Missions>();
+        progress->id_mission = mission->id;
+        DB::DAO::Ceo_Missions->save(progress, true);
+    }
+    activeMissions.push_back(std::make_shared<CEOCurrentMission>(mission, progress));
+    core::GameMode_EventManager::TriggerEvent(CEONewMissionActiveEvent(mission));
+
+    if (tutorialOf(*mission)) {
+        const std::string& screen = mission->gui_trigger_tutorial.str();
+        auto guiType = parseEnum<GUIType>(screen);
+        if (screen.empty() || screen == kNone ||
+            (guiType && tutorialScreenPort().IsScreenOpen(*guiType)))
+            startTutorial(*mission);
+    }
+    if (mission->blocking && core::ScheduleManager::Instance)
+        core::ScheduleManager::Instance->CEOHistoryStopTime();
+    applyActivationEffects(*name);
+}
+
+void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
+    using T = CEOTimerTask;
+    switch (mission) {
+        case CEOMissions::REACH_CASH_1:
+            blockTasks({T::None});
+            break;
+        case CEOMissions::AFTER_TRAIN:
+            blockTasks({T::None, T::TeamScouting});
+            break;
+        case CEOMissions::TASK_SCOUTING_2:
+        case CEOMissions::TASK_SCOUTING_4:
+            blockTasks({T::None, T::TeamRest, T::TeamIniciative});
+            break;
+        case CEOMissions::TASK_TRAIN_2:
+            blockTasks({T::None, T::TeamRest, T::TeamIniciative, T::TeamScouting});
+            break;
+        case CEOMissions::RESOLVE_ANGRY: {
+            GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+            DB::ClubMember* other = team ? team->GetTeamMemberByIndex(1) : nullptr;
+            DB::ClubMember* angry = team ? team->GetTeamMemberByIndex(2) : nullptr;
+            float now =
+                core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
+            if (other && angry)
+                DB::CCeo_My_TeamMembers_StateDAO::setConflicts(other, angry, now, 20);
+            break;
+        }
+        case CEOMissions::TASK_SPECIAL_CHARACTER_1:
+            storyClubPort().showPeopleWaitingOutside(
+                core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
+            break;
+        case CEOMissions::TASK_BAN_PLAYER: {
+            if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get())
+                timer->setSelectedPressetTask(CEOTimerPresset::Scouting);
+            GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+            DB::ClubMember* member = team ? team->GetTeamMemberByIndex(1) : nullptr;
+            if (member && member->GamerDataCEO)
+                DB::CCeo_My_TeamMembers_StateDAO::setInjury(*member->GamerDataCEO);
+            break;
+        }
+        case CEOMissions::TASK_BROKEN_STRUCTURE:
+            storyClubPort().breakStructure("team_scouting");
+            break;
+        default:
+            break;
+    }
+}
+
+void GameMode_CEOHistory::OnHistoryAction(CEOHistoryActionEvent& e) {
+    std::string_view objective = enumNameView(e.objective);
+    // Completions remove and activations append while the pass runs: walk the list as it was.
+    const std::vector<CEOCurrentMissionPtr> missions = activeMissions;
+    if (e.advanceTutorial && std::any_of(missions.begin(), missions.end(), [&](const auto& m) {
+            return hasObjective(*m->missionDef, objective);
+        }))
+        CEOTutorialManager::nextStep();
+    if (!checkingMissions) return;
+
+    for (const auto& mission : missions) {
+        DB::CCeo_Missions& progress = *mission->missionProgress;
+        if (progress.completed) continue;
+        for (int slot = 1; slot <= 3; ++slot) {
+            SlotRef s = slotOf(*mission->missionDef, progress, slot);
+            if (s.type != objective || shortestText(s.amount) == s.value.str()) continue;
+            s.amount = e.increment ? s.amount + 1 : e.amount;
+            checkMissionComplete(mission);
+            core::GameMode_EventManager::TriggerEvent(CEORefreshMissionEvent(mission));
+            break;
+        }
+    }
+}
+
+void GameMode_CEOHistory::checkMissionComplete(const CEOCurrentMissionPtr& mission) {
+    if (!DB::CCeo_MissionsDAO::areObjectivesReached(*mission->missionDef,
+                                                    *mission->missionProgress))
+        return;
+    if (auto name = missionName(*mission->missionDef)) completeMission(*name);
+}
+
+void GameMode_CEOHistory::completeMission(CEOMissions mission) {
+    CEOCurrentMissionPtr active = findActive(mission);
+    if (!active || active->missionProgress->completed) return;
+    const DB::CCeo_List_MissionsPtr definition = active->missionDef;
+    DB::CCeo_Missions& progress = *active->missionProgress;
+
+    core::MyAnalytics::LogHistoryEvent(definition->id.str());
+    progress.completed = true;
+    CEOTutorialManager::clearTutorialObjects();
+    if (definition->blocking && core::ScheduleManager::Instance)
+        core::ScheduleManager::Instance->CEOHistoryCountTime();
+    if (definition->mission_type == enumNameView(CEOMissionType::SUB_MISSION))
+        checkCompletionParent(*definition);
+    checkActivateNextMission(*definition);
+    progress.collected = true;
+    std::erase(activeMissions, active);
+    if (mission == CEOMissions::ANGRY_RESOLVED) blockTasks({CEOTimerTask::None});
+}
+
+void GameMode_CEOHistory::checkCompletionParent(const DB::CCeo_List_Missions& sub) {
+    constexpr std::string_view kCompleteMission = "COMPLETE_MISSION";
+    DB::CCeo_List_MissionsPtr parent;
+    for (const auto& row : *DB::DAO::Ceo_List_Missions->fill()) {
+        for (int slot = 1; slot <= 3 && !parent; ++slot) {
+            DB::CCeo_Missions unused;
+            SlotRef s = slotOf(*row, unused, slot);
+            if (s.type == kCompleteMission && s.value == sub.id) parent = row;
+        }
+        if (parent) break;
+    }
+    if (!parent) return;
+    for (int slot = 1; slot <= 3; ++slot) {
+        DB::CCeo_Missions unused;
+        SlotRef s = slotOf(*parent, unused, slot);
+        if (s.type != kCompleteMission) continue;
+        auto awaited = DB::DAO::Ceo_Missions->getByid_mission(s.value.str());
+        if (!awaited || !awaited->completed) return;
+    }
+    if (auto name = missionName(*parent)) completeMission(*name);
+}
+
+void GameMode_CEOHistory::checkActivateNextMission(const DB::CCeo_List_Missions& mission) {
+    auto successors = DB::DAO::Ceo_List_Missions->fillBytrigger_value(mission.id.str());
+    std::stable_partition(successors.begin(), successors.end(), [](const auto& row) {
+        return row->mission_type == enumNameView(CEOMissionType::SUB_MISSION);
+    });
+    for (const auto& next : successors)
+        activateNewMission(next);
+}
+
+void GameMode_CEOHistory::OnMissionTrigger(CEOMissionTriggerEvent& e) {
+    std::string_view name = enumNameView(e.mission);
+    if (DB::DAO::Ceo_Missions->getByid_mission(name)) return;
+    activateNewMission(DB::DAO::Ceo_List_Missions->getByid(DB::DbString(name)));
+}
+
+void GameMode_CEOHistory::OnCalendarEvent(core::CalendarEvent& e) {
+    const auto entries = e.calendarDates;
+    for (const auto& entry : entries)
+        if (entry && entry->eventType == core::CalendarDateType::CEO_MISSION_TIME_TRIGGER)
+            activateNewMission(DB::DAO::Ceo_List_Missions->getByid(DB::DbString(entry->extraId)));
+}
+
+void GameMode_CEOHistory::OnScreenOpenedCheckTutorial(CEOScreenOpenedCheckTutorial& e) {
+    std::string_view screen = enumNameView(e.guiType);
+    for (const auto& active : activeMissions) {
+        if (active->missionDef->gui_trigger_tutorial != screen) continue;
+        startTutorial(*active->missionDef);
+        return;
+    }
+}
+
+void GameMode_CEOHistory::CompleteAfterWait(CEOMissionObjective objective, float seconds) {
+    startRoutine(waitThenRaise(objective, seconds));
+}
+
+engine::Routine GameMode_CEOHistory::waitThenRaise(CEOMissionObjective objective, float seconds) {
+    co_await engine::seconds(seconds);
+    core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(objective, 1, true, false));
+}
+
+std::string GameMode_CEOHistory::getMissionTitle(CEOMissions mission) {
+    return core::LocaleManager::getLiteral("_ui_ceo_mission_" + lowerName(enumNameView(mission)) +
+                                           "_title");
+}
+
+std::string GameMode_CEOHistory::getObjectiveText(CEOMissionObjective objective, float amount) {
+    std::string key = "_ui_ceo_mission_objective_" + lowerName(enumNameView(objective));
+    core::LocaleLabels labels{{"amount", core::LocaleManager::formatNumber(amount, 0)}};
+    if (InputEventManager::IsGamePadControlled()) {
+        std::string gamepadKey = key + "_gamepad";
+        std::string text = core::LocaleManager::getLiteral(gamepadKey, labels);
+        if (text != gamepadKey) return text;
+        return core::LocaleManager::getLiteral(key, labels);
+    }
+    if (objective == CEOMissionObjective::MOVE_CAMERA ||
+        objective == CEOMissionObjective::ZOOM_CAMERA)
+        key += "_mobile";
+    return core::LocaleManager::getLiteral(key, labels);
+}
+
+void GameMode_CEOHistory::prepareActiveMissions() {
+    activeMissions.clear();
+    for (const auto& progress : DB::DAO::Ceo_Missions->fillBycollected(false)) {
+        auto definition = DB::DAO::Ceo_List_Missions->getByid(progress->id_mission);
+        if (!definition) {
+            engine::Log::error("Saved progress of an unknown story mission: " +
+                               progress->id_mission.str());
+            continue;
+        }
+        activeMissions.push_back(std::make_shared<CEOCurrentMission>(definition, progress));
+    }
+    if (findActive(CEOMissions::TASK_DIETS_MISSION))
+        completeMission(CEOMissions::TASK_DIETS_MISSION);
+}
+
+}  // namespace club

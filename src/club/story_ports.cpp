@@ -1,0 +1,95 @@
+#include "club/story_ports.h"
+
+#include "club/ceo_history_events.h"
+#include "club/game_mode_ceo_history.h"
+#include "core/events/event_manager.h"
+#include "engine/core/log.h"
+
+namespace club {
+namespace {
+
+void notBuilt(const std::string& operation) {
+    engine::Log::error("NOT BUILT: " + operation);
+}
+
+std::shared_ptr<StoryClubPort>& installedClub() {
+    static std::shared_ptr<StoryClubPort> port = std::make_shared<NotBuiltStoryClubPort>();
+    return port;
+}
+
+std::shared_ptr<TutorialScreenPort>& installedScreens() {
+    static std::shared_ptr<TutorialScreenPort> port =
+        std::make_shared<NotBuiltTutorialScreenPort>();
+    return port;
+}
+
+}  // namespace
+
+void NotBuiltStoryClubPort::SetMainSponsor(int, int, int) {
+    notBuilt("GameMode_CEOTeam.SetMainSponsor");
+}
+void NotBuiltStoryClubPort::breakStructure(const std::string&) {
+    notBuilt("CEOHouseStructuresManager.breakStructure");
+}
+void NotBuiltStoryClubPort::showPeopleWaitingOutside(core::CEOPeopleWaitingType) {
+    notBuilt("CEOPeopleWaitingOutsideEvent");
+}
+void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
+    notBuilt("CEOShowGenericGUIEvent");
+}
+
+bool NotBuiltTutorialScreenPort::IsScreenOpen(GUIType) {
+    notBuilt("GameMode_GUIManager.IsScreenOpen");
+    return false;
+}
+void NotBuiltTutorialScreenPort::ShowGUI(GUIType) {
+    notBuilt("GameMode_GUIManager.ShowGUI");
+}
+void NotBuiltTutorialScreenPort::DisableGUI(GUIType) {
+    notBuilt("GameMode_GUIManager.DisableGUI");
+}
+void NotBuiltTutorialScreenPort::InitTutorialScreen(CEOMissionTutorial, bool) {
+    notBuilt("UICEOTutorial.Init");
+}
+void NotBuiltTutorialScreenPort::InitTipObject(engine::GameObject&, const std::string&) {
+    notBuilt("UICEOTutorialObject.Init");
+}
+
+bool StoryMissionsForTeam::isInProgress(std::string_view mission) {
+    GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+    auto name = parseEnum<CEOMissions>(mission);
+    return history && name && history->isInProgress(*name);
+}
+
+void StoryMissionsForTeam::historyAction(std::string_view objective, float amount, bool increment,
+                                         bool advanceTutorial) {
+    auto name = parseEnum<CEOMissionObjective>(objective);
+    if (!name) {
+        engine::Log::error("No mission objective " + std::string(objective));
+        return;
+    }
+    core::GameMode_EventManager::TriggerEvent(
+        CEOHistoryActionEvent(*name, amount, increment, advanceTutorial));
+}
+
+void StoryMissionsForTeam::blockTasks(CEOTimerTask task) {
+    core::GameMode_EventManager::TriggerEvent(CEOHistoryBlockTasksEvent(task));
+}
+
+StoryClubPort& storyClubPort() {
+    return *installedClub();
+}
+
+void installStoryClubPort(std::shared_ptr<StoryClubPort> port) {
+    installedClub() = port ? std::move(port) : std::make_shared<NotBuiltStoryClubPort>();
+}
+
+TutorialScreenPort& tutorialScreenPort() {
+    return *installedScreens();
+}
+
+void installTutorialScreenPort(std::shared_ptr<TutorialScreenPort> port) {
+    installedScreens() = port ? std::move(port) : std::make_shared<NotBuiltTutorialScreenPort>();
+}
+
+}  // namespace club

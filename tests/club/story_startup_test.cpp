@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "club/story_fixture.h"
+#include "core/time/schedule_manager.h"
+#include "data/league/fixtures.h"
+#include "data/league/teams.h"
+#include "data/world/init_teams.h"
+#include "support/stand_in_house.h"
+
+using club::GameMode_CEOHistory;
+using core::CalendarDateType;
+using core::ScheduleManager;
+
+namespace {
+
+class StoryStartUpTest : public StoryTest {
+  protected:
+    void SetUp() override {
+        scene = "HOUSE_CEO_1";
+        StoryTest::SetUp();
+    }
+
+    // Bronze teams 2 to 5 with levels 40, 10, 30, 20; the club (team 1) plays there too.
+    static void bronzeLeague() {
+        load(tableSection("kyn_team_data", {"id", "current_division"},
+                          {{"1", "LeagueBronze"},
+                           {"2", "LeagueBronze"},
+                           {"3", "LeagueBronze"},
+                           {"4", "LeagueBronze"},
+                           {"5", "LeagueBronze"},
+                           {"6", "LeagueSilver"}}));
+        load(tableSection(
+            "Ceo_List_Init_Teams_Data", {"id", "team_level"},
+            {{"1", "5"}, {"2", "40"}, {"3", "10"}, {"4", "30"}, {"5", "20"}, {"6", "1"}}));
+    }
+
+    static std::vector<DB::Ckyn_league_match_dataPtr> practiceMatches() {
+        return DB::DAO::kyn_league_match_data->fillByidLeague(-1);
+    }
+
+    static std::vector<std::string> timeEntries() {
+        std::vector<std::string> out;
+        for (const auto& entry : ScheduleManager::Instance->FutureCalendars)
+            if (entry->eventType == CalendarDateType::CEO_MISSION_TIME_TRIGGER)
+                out.push_back(entry->extraId + "@" +
+                              std::to_string(ScheduleManager::GetDateToTime(entry->date)));
+        return out;
+    }
+};
+
+TEST_F(StoryStartUpTest, PracticeMatchesFallOnOddDaysAtEightInTheEvening) {
+    bronzeLeague();
+    startClockAt(3.5);
+    startStory();
+    auto matches = practiceMatches();
+    ASSERT_EQ(matches.size(), 50u);
+    // Opponents by ascending level: 3, 5, 4, 2; day 5 is i = 1.
+    EXPECT_FLOAT_EQ(matches.front()->date, 5.8333333f);
+    EXPECT_EQ(matches.front()->idTeam2, 5);
+    EXPECT_EQ(matches.front()->idTeam1, 1);
+    EXPECT_FLOAT_EQ(matches[1]->date, 7.8333333f);
+    EXPECT_EQ(matches[1]->idTeam2, 2);
+    EXPECT_FLOAT_EQ(matches.back()->date, 103.8333333f);
+
+    // A second start-up finds them and makes no more.
+    startStory();
+    EXPECT_EQ(practiceMatches().size(), 50u);
+    GameMode_CEOHistory::cleanAllHistoryMatches();
+    EXPECT_EQ(DB::DAO::kyn_league_match_data->count(), 0u);
+}
+
+TEST_F(StoryStartUpTest, NoPracticeMatchesOnceTheLeaguesAreUnlockedOrWithoutOpponents) {
+    startClockAt(3.5);
+    engine::LogCapture log;
+    startStory();
+    EXPECT_TRUE(practiceMatches().empty());
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Warning, "No Bronze team to play practice matches against"));
+
+    bronzeLeague();
+    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::LEAGUES);
+    startStory();
+    EXPECT_TRUE(practiceMatches().empty());
+}
+
+TEST_F(StoryStartUpTest, StartingValuesHoldTheClubUntilTheirBlock) {
+    load(tableSection("Ceo_Team_Data", {"id", "TeamEnergy", "match_iniciative"},
+                      {{"1", "40", "7"}}));
+    sheet("mode_CEO_team_id")->Value = 1;
+    core::GameMode_DataManager* data = mode->DataManager();
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        data->ChangeMoney(core::DataMoneyChangedEvent(5000));
+        team->setTeamEnergy(40);
+        startStory();
+        EXPECT_FLOAT_EQ(data->GetMoney(), 0);
+        EXPECT_FLOAT_EQ(team->TeamEnergy(), 100);
+        EXPECT_FLOAT_EQ(team->Iniciative(), 1);
+    }
+    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_PRESSET_INICIATIVE);
+    data->ChangeMoney(core::DataMoneyChangedEvent(5000));
+    team->setTeamEnergy(40);
+    startStory();
+    EXPECT_FLOAT_EQ(data->GetMoney(), 5000);
+    EXPECT_FLOAT_EQ(team->TeamEnergy(), 40);
+}
+
+TEST_F(StoryStartUpTest, ABlockUnlocksOnce) {
+    EventRecorder<club::CEOHistoryBlockUnlockedEvent> unlocked;
+    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
+    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
+    EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), 1u);
+    ASSERT_EQ(unlocked.events.size(), 1u);
+    EXPECT_EQ(unlocked.events[0].block, CEOHistoryBlock::SALARIES);
+    EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::SALARIES));
+}
+
+TEST_F(StoryStartUpTest, TimeMissionsOfTheHouseAreScheduledWithTheStoryTimeOffset) {
+    StandInHouse::install([] { return 2; });
+    missions(
+        {{.id = "TASK_HIRE_COACH", .triggerType = "TIME", .triggerValue = "3.5", .house = 2},
+         {.id = "TASK_OPEN_MARKET", .triggerType = "TIME", .triggerValue = "0.5", .house = 2},
+         {.id = "TASK_OPEN_LINEUP", .triggerType = "TIME", .triggerValue = "5", .house = 1},
+         {.id = "TASK_ASSIGN_CAPTAIN", .triggerType = "TIME", .triggerValue = "6", .house = 2}});
+    sheet("HistoryTime")->Value = 200;
+    startClockAt(201);  // story time 1
+    startStory();
+    EXPECT_EQ(timeEntries(), std::vector<std::string>{"TASK_HIRE_COACH@203.500000"});
+
+    // At story time 4 the mission lies behind.
+    ScheduleManager::Instance->setCurrentDate(ScheduleManager::GetTimeToDate(204));
+    GameMode_CEOHistory* story = history;
+    story->prepareHouseTimeCalendars();
+    EXPECT_TRUE(timeEntries().empty());
+}
+
+TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
+    missions({{.id = "TASK_MOVE_CAMERA", .triggerType = "TIME", .triggerValue = "0.01"},
+              {.id = "NEXT_MATCH",
+               .triggerType = "COMPLETE_MISSION",
+               .triggerValue = "TASK_MOVE_CAMERA"}});
+    bronzeLeague();
+    startClockAt(3.5);
+    GameMode_CEOHistory::ignoreTutorialHard = true;
+    engine::LogCapture log;
+    startStory();
+
+    EXPECT_FALSE(GameMode_CEOHistory::ignoreTutorialHard);
+    EXPECT_TRUE(log.contains("NOT BUILT: GameMode_CEOTeam.SetMainSponsor"));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::NEXT_MATCH));
+    EXPECT_EQ(DB::DAO::Ceo_Missions->fillBycollected(false).size(), 0u);
+    EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), enumCount<CEOHistoryBlock>());
+    EXPECT_TRUE(practiceMatches().empty());
+    EXPECT_TRUE(timeEntries().empty());
+    EXPECT_FALSE(club::CEOTutorialManager::hasToShowTutorial(CEOMissionTutorial::TUTORIAL_CAMERA));
+    EXPECT_FLOAT_EQ(ScheduleManager::Instance->GetTime(), 0.4f);
+    EXPECT_TRUE(ScheduleManager::Instance->isCeoHistoryCountingTime());
+    EXPECT_EQ(club::GameMode_CEO::getCurrentTimePeriod(),
+              club::GameMode_CEO::CEOGamePeriod::Period_League);
+    EXPECT_EQ(club::GameMode_CEO::getPendingSpecialState(),
+              club::GameMode_CEO::CEOPendingSpecialState::LeagueStart);
+
+    // A later start keeps the story as it stands.
+    ScheduleManager::Instance->setCurrentDate(ScheduleManager::GetTimeToDate(9));
+    startStory();
+    EXPECT_FLOAT_EQ(ScheduleManager::Instance->GetTime(), 9.0f);
+}
+
+}  // namespace
