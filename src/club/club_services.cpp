@@ -1,5 +1,6 @@
 #include "club/club_services.h"
 
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -93,6 +94,16 @@ int ClubModeState::teamFollowers() {
 
 void ClubModeState::setTeamFollowers(int followers) {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->TeamFollowers(followers);
+}
+
+std::string ClubModeState::managerStateName() {
+    PlayerControllerCEO* controller = PlayerControllerCEO::Current();
+    return controller ? controller->CurrentStateName() : std::string();
+}
+
+bool ClubModeState::managerCanSave() {
+    PlayerControllerCEO* controller = PlayerControllerCEO::Current();
+    return controller && controller->canSaveGameInIdle();
 }
 
 }  // namespace club

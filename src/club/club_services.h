@@ -40,6 +40,10 @@ class ClubModeState : public core::NotBuiltClubStatePort {
     // The club team's followers; 0, and no change, without the team.
     int teamFollowers() override;
     void setTeamFollowers(int followers) override;
+    // The manager's controller: its current flow state, and whether it allows saving (not
+    // without a controller).
+    std::string managerStateName() override;
+    bool managerCanSave() override;
 };
 
 }  // namespace club
