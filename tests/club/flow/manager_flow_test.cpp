@@ -13,16 +13,19 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "core/events/screen_events.h"
+#include "core/events/time_events.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
+#include "data/league/competitions.h"
 
 using club::CEOAlertStartCompetitionEvent;
 using club::CEOForceGameOverScreenEvent;
 using club::CEOPlayMatchEvent;
 using club::CEOShowAlertEvent;
-using club::CEOShowGUIHireStaffEvent;
 using club::CEOShowGenericGUIEvent;
+using club::CEOShowGUIHireStaffEvent;
 using club::CEOShowTutorialEvent;
 using club::CEOStaffType;
 using club::CEOState_Base;
@@ -35,10 +38,10 @@ using club::ClubModeState;
 using club::FlowLockRule;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
+using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::TeamTaskEvent;
-using club::installFlowPort;
 
 using namespace club;
 
@@ -62,6 +65,10 @@ class FakeFlowPort : public NotBuiltFlowPort {
         answers.push_back(std::move(answer));
     }
     bool showRoundOneMessage() override { return hasRoundOneMessage; }
+    void showPlayerInfoStackable(int gamerId) override {
+        calls.push_back("player info " + std::to_string(gamerId));
+    }
+    void onDayFinished() override { calls.push_back("day finished"); }
     bool was(const std::string& call) const {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
@@ -439,6 +446,89 @@ TEST_F(ManagerFlowTest, SaveRulesSeeTheControllersStateAndFlag) {
     EXPECT_TRUE(club.managerCanSave());
     controller->setGameSaveable(false);
     EXPECT_FALSE(club.managerCanSave());
+}
+
+TEST_F(ManagerFlowTest, MemberScreenTakesItsHudFromTheEventAndHoldsTheCamera) {
+    struct Case {
+        const char* name;
+        GUIType gui;
+        bool hasHud;
+        GUIType back;
+        const char* opened;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {"player info, back to the hub", GUIType::CEO_PLAYER_INFO, true, GUIType::NONE,
+         "player info 7", "CEO_IdleInterSeason"},
+        {"an unhandled type opens nothing and closes the HUD", GUIType::CEO_TEAM, false,
+         GUIType::CEO_PLAYERS, nullptr, "CEO_ShowGenericGUI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startIn("CEO_IdleInterSeason");
+        port->calls.clear();
+        EventRecorder<LockCameraEvent> locks;
+        EventRecorder<core::UnlockCameraEvent> unlocks;
+        controller->ManageEvent(std::make_shared<CEOShowTMGUIEvent>(c.gui, 7, c.back, c.hasHud));
+        ASSERT_EQ(current(), "CEO_ShowTMGUI");
+        EXPECT_EQ(state<CEOState_ShowTMGUI>()->HAS_HUD, c.hasHud);
+        EXPECT_EQ(port->isScreenOpen(GUIType::HUD_CEO_INTERSEASON), c.hasHud);
+        EXPECT_FALSE(port->isScreenOpen(c.gui));
+        if (c.opened) {
+            EXPECT_TRUE(port->was(c.opened));
+        }
+        EXPECT_EQ(locks.events.size(), 1u);
+        controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+        EXPECT_EQ(current(), c.after);
+        EXPECT_GE(unlocks.events.size(), 1u);
+    }
+}
+
+TEST_F(ManagerFlowTest, AlertCallbackThatChangesTheFlowStillEndsInTheHub) {
+    startIn("CEO_IdleInterSeason");
+    std::vector<std::string> seen;
+    controller->ManageEvent(std::make_shared<CEOShowAlertEvent>("t", "d", false, [&](bool) {
+        controller->ManageEvent(std::make_shared<CEOShowEndSeasonEvent>());
+        seen.push_back(current());
+    }));
+    ASSERT_EQ(port->answers.size(), 1u);
+    port->answers[0](true);
+    EXPECT_EQ(seen, std::vector<std::string>{"CEO_SeasonEnd"});
+    EXPECT_EQ(current(), "CEO_IdleInterSeason");
+}
+
+TEST_F(ManagerFlowTest, ClockTicksCallTheEndOfDayHookOnlyInTheHubAtNight) {
+    setBalance(2, 8, 23);
+    auto* clock = startClockAt(0);
+    struct Case {
+        const char* state;
+        int hour;
+        bool called;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"CEO_Idle", 3, true}, {"CEO_Idle", 12, false}, {"CEO_TeamSleep", 3, false}}) {
+        SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.hour));
+        clock->setCurrentDate(core::GameDate(2018, 1, 1, c.hour, 0));
+        startIn(c.state);
+        port->calls.clear();
+        core::TimeTickEvent tick(clock->CurrentDate());
+        core::GameMode_EventManager::TriggerEvent(tick);
+        EXPECT_EQ(port->was("day finished"), c.called);
+    }
+}
+
+TEST_F(ManagerFlowTest, ActionMayEndExactlyAtTheNextMatch) {
+    setBalance(2, 8, 23);
+    auto* clock = startClockAt(0);
+    clock->setCurrentDate(core::GameDate(2018, 1, 1, 12, 0));
+    load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}) +
+         tableSection("kyn_league_match_data", {"id", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                      {{"1", "8", "5", "0", "100"}}));
+    auto match = DB::Ckyn_league_dataDAO::getMyNextMatch();
+    ASSERT_NE(match, nullptr);
+    match->date = clock->GetTime() + 120.0f / 1440.0f;
+    EXPECT_TRUE(controller->CanExecuteAction(120));
+    EXPECT_FALSE(controller->CanExecuteAction(121));
 }
 
 }  // namespace
