@@ -11,9 +11,11 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
-#include "club/story_ports.h"
 #include "club/market_world_port.h"
+#include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -60,6 +62,7 @@
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
+#include "ui/frontend/flow_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/frontend/tutorial_screen_port.h"
@@ -120,6 +123,9 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
+    // The manager's flow: the screen manager; the screens' set-up, the house view and the club
+    // mode hooks are not built yet.
+    club::installFlowPort(std::make_shared<FlowScreens>());
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -204,6 +210,7 @@ void registerResets() {
         club::GameMode_CEOHistory::ignoreTutorialHard = false;
         club::GameMode_CEOHistory::comesFromMainScene = false;
     });
+    Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -1,5 +1,6 @@
 #include "club/club_services.h"
 
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -99,6 +100,16 @@ bool ClubModeState::teamSleepingOrEating() {
     if (!timer) return false;
     CEOTimerTask task = timer->getCurrentTimerTask();
     return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
+}
+
+std::string ClubModeState::managerStateName() {
+    PlayerControllerCEO* controller = PlayerControllerCEO::Current();
+    return controller ? controller->CurrentStateName() : std::string();
+}
+
+bool ClubModeState::managerCanSave() {
+    PlayerControllerCEO* controller = PlayerControllerCEO::Current();
+    return controller && controller->canSaveGameInIdle();
 }
 
 }  // namespace club

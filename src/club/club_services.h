@@ -46,6 +46,10 @@ class ClubModeState : public core::NotBuiltClubStatePort {
     bool isMissionCompleted(const std::string& mission) override;
     // The day timer's task; false without a timer.
     bool teamSleepingOrEating() override;
+    // The manager's controller: its current flow state, and whether it allows saving (not
+    // without a controller).
+    std::string managerStateName() override;
+    bool managerCanSave() override;
 };
 
 }  // namespace club

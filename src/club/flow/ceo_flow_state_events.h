@@ -1,0 +1,245 @@
+#pragma once
+
+// The flow events of the manager's flow machine: actor events handed to the manager's controller
+// and the few bus events of the flow. The lighter ones live in ceo_flow_events.h.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "club/ceo_history_events.h"
+#include "club/ceo_types.h"
+#include "club/flow/ceo_flow_events.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/game_event.h"
+#include "core/state/base_event.h"
+#include "core/util/enum_util.h"
+#include "data/catalogs/negotiation_types.h"
+#include "data/club/sponsor_events.h"
+#include "data/club/team_tasks.h"
+#include "data/league/fixtures.h"
+#include "data/league/friendly_matches.h"
+#include "match/match_enums.h"
+#include "ui/framework/gui_type.h"
+
+namespace house {
+class CEOTeamMember;
+}
+
+namespace DB {
+class CCeo_Sponsor_State;
+}
+
+namespace club {
+
+class SocialNPCController;
+
+VANTARO_ENUM(CEOMeetingType, int, WAITING_GIFT = 0, SPECIAL_MOOD = 1, DISCUSSION = 2,
+             SPECIAL_CHARACTER = 3);
+
+// Play a match: a league, story or tournament match, or a friendly.
+class CEOPlayMatchEvent : public core::BaseEvent {
+  public:
+    CEOPlayMatchEvent(DB::Ckyn_league_match_dataPtr match, CEOMatchType matchType)
+        : match(std::move(match)), matchType(matchType) {}
+    explicit CEOPlayMatchEvent(DB::Ckyn_friendly_match_dataPtr friendlyMatch)
+        : friendlyMatch(std::move(friendlyMatch)), matchType(CEOMatchType::FRIENDLY_MATCH) {}
+    DB::Ckyn_league_match_dataPtr match;
+    DB::Ckyn_friendly_match_dataPtr friendlyMatch;
+    CEOMatchType matchType = CEOMatchType::LEAGUE_MATCH;
+};
+
+// The match result screen has finished closing.
+class CEOCloseMatchResultEvent : public core::GameEvent {};
+
+// Someone waits at the house's door.
+class CEOPeopleWaitingOutsideEvent : public core::BaseEvent {
+  public:
+    explicit CEOPeopleWaitingOutsideEvent(core::CEOPeopleWaitingType type) : type(type) {}
+    core::CEOPeopleWaitingType type;
+};
+
+// Negotiate with (or renew) a gamer waiting at the door.
+class CEONegotiationEvent : public core::BaseEvent {
+  public:
+    CEONegotiationEvent(int gamerID, bool isRenewing) : gamerID(gamerID), isRenewing(isRenewing) {}
+    int gamerID;
+    bool isRenewing;
+};
+
+// Send a waiting gamer away.
+class CEONegotiationKickEvent : public core::BaseEvent {
+  public:
+    explicit CEONegotiationKickEvent(int gamerID) : gamerID(gamerID) {}
+    int gamerID;
+};
+
+// Talk to a waiting special character; none when the manager's own staff character is meant.
+class CEOSpecialCharacterTalkEvent : public core::BaseEvent {
+  public:
+    explicit CEOSpecialCharacterTalkEvent(SocialNPCController* socialNPC = nullptr)
+        : socialNPC(socialNPC) {}
+    SocialNPCController* socialNPC;
+};
+
+// A meeting in the office with one member, or with two in conflict.
+class CEOStartMettingEvent : public core::BaseEvent {
+  public:
+    CEOStartMettingEvent(house::CEOTeamMember* teamMember, CEOMeetingType type)
+        : teamMember(teamMember), type(type) {}
+    CEOStartMettingEvent(house::CEOTeamMember* teamMember, house::CEOTeamMember* otherTeamMember,
+                         CEOMeetingType type)
+        : teamMember(teamMember), otherTeamMember(otherTeamMember), type(type) {}
+    house::CEOTeamMember* teamMember = nullptr;
+    house::CEOTeamMember* otherTeamMember = nullptr;
+    CEOMeetingType type;
+};
+
+// A club alert to show as a flow state; `callback` may be empty.
+class CEOShowAlertEvent : public core::BaseEvent {
+  public:
+    using Callback = std::function<void(bool ok)>;
+    CEOShowAlertEvent(std::string title, std::string desc, bool has_cancel, Callback callback)
+        : title(std::move(title)),
+          desc(std::move(desc)),
+          has_cancel(has_cancel),
+          callback(std::move(callback)) {}
+    std::string title;
+    std::string desc;
+    bool has_cancel;
+    Callback callback;
+};
+using CEOShowAlertEventPtr = std::shared_ptr<CEOShowAlertEvent>;
+
+// Show a screen as a flow state, with the screen to show when it closes (`NONE` for none).
+class CEOShowGenericGUIEvent : public core::BaseEvent {
+  public:
+    explicit CEOShowGenericGUIEvent(GUIType guiType, GUIType returnGuiType = GUIType::NONE,
+                                    int extraId = -1)
+        : guiType(guiType), returnGuiType(returnGuiType), extraId(extraId) {}
+    GUIType guiType;
+    GUIType returnGuiType;
+    int extraId;
+};
+
+// Show the staff hiring screen for a kind of staff.
+class CEOShowGUIHireStaffEvent : public core::BaseEvent {
+  public:
+    explicit CEOShowGUIHireStaffEvent(CEOStaffType staffType) : staffType(staffType) {}
+    CEOStaffType staffType;
+};
+
+// The day summary closed: show the start-of-competition alert when there is one.
+class CEOAlertStartCompetitionEvent : public core::BaseEvent {};
+
+// The generic screen state was left.
+class CEOExitGenericGUIStateEvent : public core::GameEvent {};
+
+// Show the information of a team task.
+class ScreenTeamTaskInfoEvent : public core::BaseEvent {
+  public:
+    explicit ScreenTeamTaskInfoEvent(DB::CCeo_List_Team_TasksPtr teamTask)
+        : teamTask(std::move(teamTask)) {}
+    DB::CCeo_List_Team_TasksPtr teamTask;
+};
+
+// Whether the team goes to a sponsor event.
+class CEOQuestionGoToSponorEvent : public core::BaseEvent {
+  public:
+    CEOQuestionGoToSponorEvent(bool answer, DB::CCeo_Sponsor_EventPtr eventState,
+                               std::shared_ptr<DB::CCeo_Sponsor_State> sponsorState)
+        : answer(answer),
+          eventState(std::move(eventState)),
+          sponsorState(std::move(sponsorState)) {}
+    bool answer;
+    DB::CCeo_Sponsor_EventPtr eventState;
+    std::shared_ptr<DB::CCeo_Sponsor_State> sponsorState;
+};
+
+// A sponsor event starts.
+class CEOStartSponsorEvent : public core::BaseEvent {};
+
+// The summary screens' schedule button.
+class CEODaySummaryShowSchedule : public core::BaseEvent {};
+
+// The night passed: a new day starts.
+class CEONewDayEvent : public core::GameEvent {};
+
+// Leave the tournament venue for home.
+class CEOLeaveTournamentEvent : public core::BaseEvent {};
+
+// The game is over: show its screen.
+class CEOForceGameOverScreenEvent : public core::BaseEvent {};
+
+// The game-over screen's team offers.
+class CEOSeasonEnd_ShowTeamOffersEvent : public core::BaseEvent {};
+
+// The season cycle: end of season, start of season, start of pre-season, a skipped pre-season day.
+class CEOShowEndSeasonEvent : public core::BaseEvent {};
+class CEOShowStartSeasonEvent : public core::BaseEvent {};
+class CEOShowStartPreseasonEvent : public core::BaseEvent {};
+class CEOPreseasonSkipDayEvent : public core::BaseEvent {};
+
+// Next or Continue on a season-flow screen.
+class CEOGUIClickNextEvent : public core::BaseEvent {
+  public:
+    explicit CEOGUIClickNextEvent(GUIType gui) : gui(gui) {}
+    GUIType gui;
+};
+
+// The inter-season HUD's time button.
+class CEOInterSeasonTimeEvent : public core::GameEvent {
+  public:
+    explicit CEOInterSeasonTimeEvent(bool enableTime) : enableTime(enableTime) {}
+    bool enableTime;
+};
+
+// The new-game wizard's steps.
+class CEONewGame_NextStep : public core::BaseEvent {};
+class CEONewGame_PreviousStep : public core::BaseEvent {};
+
+// Continue on the end-of-season and the objectives screens.
+class CEOCloseEndSeasonEvent : public core::BaseEvent {};
+class CEOCloseObjectivesEvent : public core::BaseEvent {};
+
+// Start a team task.
+class TeamTaskEvent : public core::BaseEvent {
+  public:
+    explicit TeamTaskEvent(DB::CCeo_List_Team_TasksPtr teamTask) : teamTask(std::move(teamTask)) {}
+    DB::CCeo_List_Team_TasksPtr teamTask;
+};
+
+// A tactic was chosen for training.
+class CEOTrainTacticSelectedEvent : public core::BaseEvent {};
+
+// Renew a gamer's contract.
+class CEOStartRenewGamerEvent : public core::BaseEvent {};
+
+// The night's summary closed; `idLeague` the league to view, 0 for none.
+class CEOTeamSleepFinishEvent : public core::BaseEvent {
+  public:
+    explicit CEOTeamSleepFinishEvent(int idLeague) : idLeague(idLeague) {}
+    int idLeague;
+};
+
+// The salary negotiation screen closed; `contract` is none unless it succeeded.
+class SalaryNegotiationFinishedEvent : public core::BaseEvent {
+  public:
+    SalaryNegotiationFinishedEvent(bool isSuccessful, std::optional<DB::ContractInfo> contract)
+        : isSuccessful(isSuccessful), contract(std::move(contract)) {}
+    bool isSuccessful;
+    std::optional<DB::ContractInfo> contract;
+};
+
+// Talk to a character.
+class ClickedNPCTalkEvent : public core::BaseEvent {};
+
+// A cut-scene of the talk runs.
+class PrompterCinematicEvent : public core::BaseEvent {};
+
+// The house cameras hold still.
+class LockCameraEvent : public core::GameEvent {};
+
+}  // namespace club

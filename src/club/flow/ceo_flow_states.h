@@ -1,0 +1,94 @@
+#pragma once
+
+// The manager's flow states whose behaviour is built elsewhere: each has its name, priority, HUD
+// flag and lock rule, and otherwise the base's behaviour.
+
+#include <string>
+
+#include "club/flow/ceo_state_base.h"
+
+namespace club {
+
+// What a state does with its lock when it is entered.
+enum class FlowLockRule { Keep, LockOnEntry, UnlockOnEntry };
+
+template <FlowLockRule Rule, bool TakesEvent>
+class CEOState_Shell : public CEOState_Base {
+  public:
+    // The event the state was entered with, for the states that take one.
+    core::BaseEventPtr enteredWith;
+
+    // Until the state's behaviour lands it only keeps the events that reached it.
+    core::BaseEventPtr lastEvent;
+    int handledEvents = 0;
+
+    void Reset() override {
+        CEOState_Base::Reset();
+        enteredWith = nullptr;
+    }
+
+    void ManageEvent(const core::BaseEventPtr& e) override {
+        lastEvent = e;
+        ++handledEvents;
+    }
+
+    void InjectValues(const core::BaseEventPtr& e) override {
+        if (TakesEvent)
+            enteredWith = e;
+        else
+            CEOState_Base::InjectValues(e);
+    }
+    void OnEnter() override {
+        if (Rule == FlowLockRule::LockOnEntry) setLocked(true);
+        if (Rule == FlowLockRule::UnlockOnEntry) setLocked(false);
+        CEOState_Base::OnEnter();
+    }
+
+  protected:
+    CEOState_Shell(bool hasHud, int priority) : CEOState_Base(hasHud, priority) {}
+};
+
+#define VANTARO_FLOW_STATE(StateClass, stateName, hasHud, priority, rule, takesEvent) \
+    class StateClass : public CEOState_Shell<FlowLockRule::rule, takesEvent> {        \
+      public:                                                                         \
+        static inline const std::string Name = stateName;                             \
+        StateClass() : CEOState_Shell(hasHud, priority) { StateClass::Reset(); }      \
+        std::string GetName() const override { return Name; }                         \
+    };
+
+VANTARO_FLOW_STATE(CEOState_Idle, "CEO_Idle", true, 1, Keep, false)
+VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
+VANTARO_FLOW_STATE(CEOState_TeamTaskInfo, "CEO_TeamTaskInfo", true, 1, UnlockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_TeamTask, "CEO_TeamTask", true, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_TeamSleep, "CEO_TeamSleep", true, -1, Keep, false)
+VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_TeamEvent, "CEO_TeamEvent", false, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_Negotiation, "CEO_Negotiation", false, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_Renew, "CEO_Renew", false, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_SelectTeam, "CEO_SelectTeam", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_Customizer, "CEO_Customizer", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_ManagerStart, "CEO_ManagerStart", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_Presentacion, "CEO_Presentacion", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_TournamentIdle, "CEO_TournamentIdle", false, 1, Keep, false)
+VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
+                   true)
+VANTARO_FLOW_STATE(CEOState_OfficeMetting, "CEO_OfficeMetting", false, 1, LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
+VANTARO_FLOW_STATE(CEOState_PeopleWaitingOutside, "CEO_PeopleWaitingOutside", true, 1,
+                   UnlockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_SpecialCharacterVisit, "CEO_SpecialCharacterVisit", false, 1,
+                   LockOnEntry, true)
+VANTARO_FLOW_STATE(CEOState_GenerateGamers, "CEO_GenerateGamers", false, 1, LockOnEntry, false)
+
+#undef VANTARO_FLOW_STATE
+
+}  // namespace club

@@ -1,0 +1,47 @@
+#include "club/flow/ceo_state_base.h"
+
+#include <memory>
+
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "engine/core/log.h"
+
+namespace club {
+
+void CEOState_Base::OnEnter() {
+    FlowPort& screens = flowPort();
+    bool seasonHudOpen = screens.isScreenOpen(GUIType::HUD_CEO);
+    bool interSeasonHudOpen = screens.isScreenOpen(GUIType::HUD_CEO_INTERSEASON);
+    core::GameMode_DataManager* data = core::DM::Get();
+    bool seasonActive = data && data->isSeasonActive();
+    if (!HAS_HUD && (seasonHudOpen || interSeasonHudOpen)) {
+        screens.closeScreen(GUIType::HUD_CEO);
+        screens.closeScreen(GUIType::HUD_CEO_INTERSEASON);
+    } else if (HAS_HUD && !seasonHudOpen && !interSeasonHudOpen) {
+        if (seasonActive) {
+            screens.showScreen(GUIType::HUD_CEO);
+        } else {
+            screens.showScreen(GUIType::HUD_CEO_INTERSEASON);
+            screens.closeScreen(GUIType::CEO_HISTORY);
+        }
+    }
+    if (!screens.isScreenOpen(GUIType::CEO_HISTORY) && GameMode_CEOHistory::Get() && seasonActive)
+        screens.showScreen(GUIType::CEO_HISTORY);
+}
+
+void CEOState_Base::sendToController(const core::BaseEventPtr& e) {
+    if (!controller) {
+        engine::Log::warning("Flow state " + GetName() + " has no controller to send an event to");
+        return;
+    }
+    controller->ManageEvent(e);
+}
+
+void CEOState_Base::stopTask() {
+    sendToController(std::make_shared<core::StopTaskEvent>());
+}
+
+}  // namespace club
