@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "club/ceo_events.h"
 #include "club/ceo_team_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_house_port.h"

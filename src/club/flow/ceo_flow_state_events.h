@@ -12,6 +12,7 @@
 #include "club/ceo_history_events.h"
 #include "club/ceo_types.h"
 #include "club/flow/ceo_flow_events.h"
+#include "club/flow/ceo_people_waiting_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/game_event.h"
 #include "core/state/base_event.h"
@@ -53,13 +54,6 @@ class CEOPlayMatchEvent : public core::BaseEvent {
 
 // The match result screen has finished closing.
 class CEOCloseMatchResultEvent : public core::GameEvent {};
-
-// Someone waits at the house's door.
-class CEOPeopleWaitingOutsideEvent : public core::BaseEvent {
-  public:
-    explicit CEOPeopleWaitingOutsideEvent(core::CEOPeopleWaitingType type) : type(type) {}
-    core::CEOPeopleWaitingType type;
-};
 
 // Negotiate with (or renew) a gamer waiting at the door.
 class CEONegotiationEvent : public core::BaseEvent {
@@ -235,9 +229,6 @@ class SalaryNegotiationFinishedEvent : public core::BaseEvent {
 
 // Talk to a character.
 class ClickedNPCTalkEvent : public core::BaseEvent {};
-
-// A cut-scene of the talk runs.
-class PrompterCinematicEvent : public core::BaseEvent {};
 
 // The house cameras hold still.
 class LockCameraEvent : public core::GameEvent {};
