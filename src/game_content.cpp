@@ -9,6 +9,7 @@
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
 #include "club/ceo_tutorial_manager.h"
+#include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/story_ports.h"
@@ -50,7 +51,8 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_pad_box.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/save_alerts.h"
@@ -117,7 +119,7 @@ void installPorts() {
     core.install(std::shared_ptr<DisplayPort>());
 
     // The club story: the screen manager for its tutorial, and the story for the club team; the
-    // sponsor, timer, house structures and flow events it reaches are not built yet.
+    // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
     club::installStoryClubPort(nullptr);
     club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
@@ -130,6 +132,8 @@ void installPorts() {
     match_ports::installClub(nullptr);
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
+    club::installClubHousePort(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
@@ -174,7 +178,8 @@ void registerResets() {
     Resets::add("curtain", [] { UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
-    Resets::add("console focus stack", [] { console_ui::install(nullptr); });
+    Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
     Resets::add("pad glyphs", [] {
         GameMode_GUIManager::SetGlyphLoader({});
         GameMode_GUIManager::ClearCache();

@@ -67,7 +67,7 @@ engine::Routine startClubManagers(GameMode_GUIManager* screens,
     if (managers.history) co_await managers.history->Init();
     if (managers.finances) co_await managers.finances->Init();
     if (managers.market) co_await port.startManager("GameMode_CEOMarket");
-    if (managers.timer) co_await port.startManager("GameMode_CEOTimer");
+    if (managers.timer) co_await core::RunAndWait(managers.timer, managers.timer->Init());
 }
 
 }  // namespace club

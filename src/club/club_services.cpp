@@ -94,4 +94,11 @@ bool ClubModeState::isMissionCompleted(const std::string& mission) {
     return DB::CCeo_MissionsDAO::isMissionCompleted(mission);
 }
 
+bool ClubModeState::teamSleepingOrEating() {
+    GameMode_CEOTimer* timer = GameMode_CEOTimer::Get();
+    if (!timer) return false;
+    CEOTimerTask task = timer->getCurrentTimerTask();
+    return task == CEOTimerTask::TeamSleep || task == CEOTimerTask::TeamEat;
+}
+
 }  // namespace club

@@ -44,6 +44,8 @@ class ClubModeState : public core::NotBuiltClubStatePort {
     bool missionBlocksTime() override;
     // The mission's saved progress row is completed.
     bool isMissionCompleted(const std::string& mission) override;
+    // The day timer's task; false without a timer.
+    bool teamSleepingOrEating() override;
 };
 
 }  // namespace club

@@ -8,6 +8,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
 #include "club/story_ports.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/event_manager.h"
@@ -194,7 +195,8 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
                 core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
             break;
         case CEOMissions::TASK_BAN_PLAYER: {
-            storyClubPort().setSelectedPressetTask(T::TeamScouting);
+            if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get())
+                timer->setSelectedPressetTask(CEOTimerPresset::Scouting);
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
             DB::ClubMember* member = team ? team->GetTeamMemberByIndex(1) : nullptr;
             if (member && member->GamerDataCEO)

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "club/ceo_types.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/market.h"
+#include "data/catalogs/market_types.h"
 #include "data/club/staff_state.h"
 #include "engine/core/object.h"
 
@@ -32,6 +35,18 @@ class GameMode_CEOMarket : public engine::Component {
     // A free staff row for a computer team taken over by the player, or none.
     static DB::CCeo_Staff_StatePtr EmployeeForIATeam(
         const std::shared_ptr<DB::Ckyn_team_data>& team, CEOStaffType type);
+
+    // The transfer register and pending negotiations
+
+    // The market beside the current club game mode, or none.
+    static GameMode_CEOMarket* Get();
+    // Appends one move to the transfer register, dated now.
+    void GenerateTransferenceRegister(int gamerId, int team1, int team2, MarketTransferType type,
+                                      float price, float salary, float clausule, int years);
+    // The market rows in state Requested, in table order.
+    std::vector<DB::CGamer_Market_DataPtr> getPendingNegotiations();
+    // A pre-season renewal negotiation for the gamer (NOT BUILT: the gamer market).
+    void SetRenewNegotiationPreseason(const DB::CGamer_Data_CeoPtr& gamer);
 };
 
 }  // namespace club

@@ -263,6 +263,62 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // Pays the win-rate and objective bonuses of every active contract.
     void CheckSponsorsSeasonEnd();
 
+    // Daily and weekly team routines
+
+    // Sleep recovery: the sleep structure's energy for the team; tiredness cleared.
+    void refreshDailyEnergy();
+    // Every substitute trains his skills and the heroes of his natural position.
+    void SubstitutesTraining();
+    // Refreshes the moods of the members at positions 1 to the member count, in random order;
+    // the flag has no effect.
+    void RefreshMoodState(bool checkMoodMails);
+    // Books the day's food of the line-up.
+    void ProcessComida();
+    // Once SPECIAL_MOODS is unlocked, every member checks the stressed or depressed state.
+    void CheckStressed();
+    void CheckDepressed();
+    // The skill-points icon over the members with unspent points, off for the others.
+    void CheckHeroAndSkillsStatus();
+    // The member asks the manager for a gift within three days.
+    void askGiftDay(DB::ClubMember& member);
+    // Members whose gift date passed get angry, once.
+    void checkAngryNotReceivedGift();
+    // Once SPECIAL_MOODS is unlocked, ends the discussions that started.
+    void ResetStartedConflicts();
+    // The members' average conflict; 0 without members.
+    float getConflictAvg();
+    // Season start: mails about the members whose contract ends this season.
+    void checkMailStartSeasonFinishingContracts();
+    // Members whose contract ends this season, not retiring (or retiring), map order.
+    bool isAnyMemberFinishingPendingRenewThisYear();
+    std::vector<DB::CGamer_Data_CeoPtr> getMembersFinishingPendingRenew();
+    bool isAnyMemberRetiringThisYear();
+    std::vector<DB::CGamer_Data_CeoPtr> getMembersRetiringThisYear();
+    // Pre-season: a renewal negotiation for every gamer whose contract ends, not retiring.
+    void prepareNegotiationsInterseasonFinishingContract();
+    // The manager goes into the negotiation to renew the gamer.
+    void RenewPlayer(const DB::CGamer_Data_CeoPtr& gamerCeo);
+    // After a league match: each unbanned member's relation by role and ambition.
+    void updateMembersRelationAfterMatch();
+    bool isAnyMainBanned();
+    // More than four gamers under contract are not banned.
+    bool canPlayMatch();
+
+    // Gamers leaving the club
+
+    void SellPlayer(const DB::CGamer_Data_CeoPtr& gamerCeo, int destination_team_id,
+                    float sellPrice);
+    void FirePlayer(const DB::CGamer_Data_CeoPtr& gamerCeo);
+    // Releases the gamer without money: contract to team 0, marked retired.
+    void FreeGamerFromTeam(const DB::CGamer_Data_CeoPtr& gamerCeo);
+    // Takes the gamer's character out of the house and promotes a substitute into `position`
+    // (-1: the gamer's own); his state and placement rows go in any case.
+    void ClearGamerFromScene(const DB::CGamer_Data_CeoPtr& gamerCeo, int position);
+    // Pre-season: the squad's moods and season states cleared.
+    void cleanTeam();
+    // Removes a member's character for a move to the bench; the member map stays.
+    void swapOutMember(house::CEOTeamMember& member);
+
   private:
     std::shared_ptr<DB::Cplayer_history_sheet> ceoConfidenceRow();
     std::vector<house::CEOTeamMember*> liveMembers() const;
@@ -288,6 +344,9 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     std::shared_ptr<DB::CCeo_Sponsor_State> activeMainSponsor();
     // The fame level's sponsor factor; 1 below every level.
     float fameMoneyFactor();
+
+    // Gamers leaving the club
+    void promoteSubstitute(int position);
 };
 
 }  // namespace club

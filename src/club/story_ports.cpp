@@ -28,9 +28,6 @@ std::shared_ptr<TutorialScreenPort>& installedScreens() {
 void NotBuiltStoryClubPort::SetMainSponsor(int, int, int) {
     notBuilt("GameMode_CEOTeam.SetMainSponsor");
 }
-void NotBuiltStoryClubPort::setSelectedPressetTask(CEOTimerTask) {
-    notBuilt("GameMode_CEOTimer.setSelectedPressetTask");
-}
 void NotBuiltStoryClubPort::breakStructure(const std::string&) {
     notBuilt("CEOHouseStructuresManager.breakStructure");
 }

@@ -169,10 +169,10 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
     EXPECT_NE(mode->CEOTeam(), nullptr);
 
     std::vector<std::string> started;
-    // Every club manager present starts for real; none is left to a stand-in.
-    for (const auto& line : notBuiltLines(log, "GameMode_"))
-        if (line.find(".Init") != std::string::npos ||
-            line.find("CompleteInit") != std::string::npos)
+    for (const auto& line : notBuiltLines(log, ""))
+        // Only the managers: the story's first mission may open its tutorial screen meanwhile.
+        if (line.rfind("GameMode_", 0) == 0 && (line.find(".Init") != std::string::npos ||
+                                                line.find("CompleteInit") != std::string::npos))
             started.push_back(line);
     EXPECT_TRUE(started.empty()) << testing::PrintToString(started);
     EXPECT_TRUE(

@@ -49,6 +49,8 @@ struct MissionRow {
     bool autoComplete = false;
     bool panel = false;
     int house = 1;
+    // The screen whose opening starts the tutorial.
+    std::string gui = "NONE";
 };
 
 class StoryTest : public ClubStateTest {
@@ -87,7 +89,7 @@ class StoryTest : public ClubStateTest {
                 row.push_back(used ? m.objectives[slot].second : "");
             }
             row.insert(row.end(),
-                       {m.tutorial, m.panel ? "True" : "False", "NONE", std::to_string(m.house)});
+                       {m.tutorial, m.panel ? "True" : "False", m.gui, std::to_string(m.house)});
             cells.push_back(row);
         }
         load(tableSection(

@@ -33,7 +33,13 @@ class TutorialManagerTest : public StoryTest {
         missions({{.id = "TASK_OPEN_PLAYER",
                    .objectives = {{"EVENT_OPEN_PLAYER", "1"}},
                    .tutorial = "TUTORIAL_SKILL"},
-                  {.id = "NEXT_MATCH", .tutorial = "TUTORIAL_NEXT_MATCH", .autoComplete = true}});
+                  {.id = "NEXT_MATCH", .tutorial = "TUTORIAL_NEXT_MATCH", .autoComplete = true},
+                  {.id = "END_DAY", .tutorial = "TUTORIAL_END_DAY"},
+                  {.id = "MATCH_START", .tutorial = "TUTORIAL_MATCH_START"},
+                  {.id = "TASK_ASSIGN_POINT",
+                   .objectives = {{"EVENT_POINT_ASSIGNED", "1"}},
+                   .tutorial = "TUTORIAL_SKILL",
+                   .gui = "CEO_TEAM"}});
         // Listed out of order: the steps follow `order`.
         load(tableSection("Ceo_List_Tutorial_Tips",
                           {"id", "prefab", "tag", "tutorial", "order", "force_clicable",
@@ -202,6 +208,37 @@ TEST_F(TutorialManagerTest, FromTheIdleFlowTheTutorialGoesThroughTheFlowAndItsEn
         EXPECT_EQ(show->step, Tutorial::TUTORIAL_SKILL);
         EXPECT_NE(dynamic_cast<core::StopTaskEvent*>(player->events[1].get()), nullptr);
     }
+}
+
+TEST_F(TutorialManagerTest, TheEndOfTheDayAndMatchStartTutorialsAnnounceTheirClose) {
+    struct Case {
+        Tutorial tutorial;
+        size_t closed;
+    };
+    for (const Case& c :
+         {Case{Tutorial::TUTORIAL_END_DAY, 1}, Case{Tutorial::TUTORIAL_MATCH_START, 1},
+          Case{Tutorial::TUTORIAL_NEXT_MATCH, 0}}) {
+        SCOPED_TRACE(enumName(c.tutorial));
+        EventRecorder<club::CEOTutorialClosed> closed;
+        EventRecorder<club::CEOMissionHideShowEvent> shown;
+        CEOTutorialManager::Init(c.tutorial, false);
+        EXPECT_EQ(closed.events.size(), c.closed);
+        // Missions that do not complete with their tutorial show their box again.
+        EXPECT_EQ(shown.events.size(), c.closed);
+    }
+}
+
+TEST_F(TutorialManagerTest, AScreenTutorialWaitsForItsScreen) {
+    startStory();
+    activate("TASK_ASSIGN_POINT");
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_PLAYERS));
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_TEAM));
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
+    EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ namespace club {
 // The ledger's rescue or advice step: the manager's flow enters the finance trouble.
 class CEOEcheleonsFinancesEvent : public core::BaseEvent {};
 
+// Dinner time: the club flow goes into the night unless a match or the season end runs.
+class CEOTeamSleepEvent : public core::BaseEvent {};
+
 // An intro cut-scene starts: the manager's controller marks it as running.
 class PrompterCinematicEvent : public core::BaseEvent {};
 

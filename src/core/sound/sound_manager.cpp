@@ -56,7 +56,12 @@ void SoundManager::ActivateSecondaryMusic(const std::string& clip) {
 
 void SoundManager::PlaySound2D(const std::string& clip, const std::string& layer, bool loop) {
     lastSound2D_ = clip;
+    if (loop) loops_.insert(clip);
     engine::Log::info("Sound 2D " + clip + " on " + layer + (loop ? " (loop)" : ""));
+}
+
+void SoundManager::StopSound2D(const std::string& clip) {
+    if (loops_.erase(clip) > 0) engine::Log::info("Sound 2D " + clip + " stopped");
 }
 
 void SoundManager::SetMusicVolume(float level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/util/enum_util.h"
@@ -34,6 +35,9 @@ class SoundManager : public engine::Component {
     const std::string& secondaryMusic() const { return secondaryMusic_; }
     // A two-dimensional sound on a mixer layer ("GuiFx", "WorldFx"); logged until audio plays.
     void PlaySound2D(const std::string& clip, const std::string& layer, bool loop = false);
+    // Stops a looping two-dimensional sound; nothing when it is not playing.
+    void StopSound2D(const std::string& clip);
+    bool isLooping(const std::string& clip) const { return loops_.count(clip) > 0; }
     const std::string& lastSound2D() const { return lastSound2D_; }
     const std::string& defaultMusic() const { return sceneBaseMusic; }
     const std::string& defaultAmbient() const { return sceneBaseAmbient; }
@@ -49,6 +53,7 @@ class SoundManager : public engine::Component {
     std::string sceneBaseMusic;
     std::string sceneBaseAmbient;
     std::string lastSound2D_;
+    std::set<std::string> loops_;
     std::string secondaryMusic_;
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;

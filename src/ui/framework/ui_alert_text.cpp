@@ -7,7 +7,7 @@
 #include "engine/ui/utf8_case.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_DataManager;
@@ -109,7 +109,8 @@ void UIAlertText::OnbuttonCancel() {
 }
 
 void UIAlertText::Open() {
-    console_ui::port().ActivateConsoleUI(&gameObject());
+    if (ConsoleUIManager* console = ConsoleUIManager::Instance())
+        console->ActivateConsoleUI(&gameObject());
     UIScreenBase::Open();
 }
 
@@ -126,8 +127,9 @@ void UIAlertText::onDestroy() {
 }
 
 void UIAlertText::leaveConsoleStack(engine::GameObject& alert) {
-    ConsoleUIPort& console = console_ui::port();
-    if (console.IsCurrentConsoleUI(&alert)) console.DeactivateConsoleUI(&alert);
+    // No manager yet means an empty stack: nothing to leave, and none is made for it.
+    ConsoleUIManager* console = ConsoleUIManager::existing();
+    if (console && console->IsCurrentConsoleUI(&alert)) console->DeactivateConsoleUI(&alert);
 }
 
 void UIAlertText::ShowPurchase(const std::string& itemNameLiteral, float itemCost,

@@ -5,7 +5,7 @@
 #include "core/localization/locale_manager.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_EventManager;
@@ -36,7 +36,8 @@ void UICEOAlertText::Open() {
     UIScreenBase::Open();
     InputDeviceChangedEvent now;
     InputDeviceChanged(now);
-    console_ui::port().ActivateConsoleUI(&gameObject());
+    if (ConsoleUIManager* console = ConsoleUIManager::Instance())
+        console->ActivateConsoleUI(&gameObject());
 }
 
 void UICEOAlertText::DeactivateScreen() {

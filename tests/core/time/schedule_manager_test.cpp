@@ -121,20 +121,6 @@ TEST_F(ClockTest, YearEndTickRaisesEveryChangeInOrder) {
     EXPECT_EQ(journal.sheetTimeAtEvent.front(), now);
 }
 
-// The club's day timer is not built yet: in season the night runs at the plain speed.
-TEST_F(ClockTest, NightRunsAtPlainSpeedWhileTheDayTimerIsNotBuilt) {
-    auto* clock = startClock();
-    sheet("ceo_season_active", 1);
-    placeAt(*clock, GameDate(2019, 6, 12, 5, 40));
-    clock->TickTimeInMinutes = 5;
-    clock->resetTimeMultiplier(12);
-    engine::LogCapture log;
-    GameDate before = clock->CurrentDate();
-    clock->AdvanceTick();
-    EXPECT_EQ(clock->CurrentDate(), before.addMinutes(60));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: GameMode_CEOTimer.currentTask"));
-}
-
 TEST_F(ClockTest, DateChangesFollowThePreviousDate) {
     auto* clock = startClock();
     struct Case {

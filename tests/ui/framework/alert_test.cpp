@@ -4,7 +4,7 @@
 #include "data/store/save_game.h"
 #include "engine/ui/utf8_case.h"
 #include "screen_fixture.h"
-#include "ui/framework/console_ui_port.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 
@@ -193,35 +193,23 @@ TEST_F(AlertTest, AFullDiskDuringASaveShowsTheAlertOnce) {
     EXPECT_FALSE(alert()->cancelButton->gameObject().activeSelf());
 }
 
-// A gamepad focus stack that records its entries.
-struct FocusStack : ConsoleUIPort {
-    std::vector<const engine::GameObject*> entries;
-    void ActivateConsoleUI(engine::GameObject* target) override {
-        if (entries.empty() || entries.back() != target) entries.push_back(target);
-    }
-    void DeactivateConsoleUI(engine::GameObject* target) override {
-        if (!entries.empty() && entries.back() == target) entries.pop_back();
-    }
-    bool IsCurrentConsoleUI(const engine::GameObject* target) override {
-        return !entries.empty() && entries.back() == target;
-    }
-};
-
 TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
-    auto stack = std::make_shared<FocusStack>();
-    console_ui::install(stack);
+    ConsoleUIManager* stack = ConsoleUIManager::Instance();
+    ASSERT_NE(stack, nullptr);
     engine::GameObject& below = *engine::GameObject::create("Screen below");
     stack->ActivateConsoleUI(&below);
+    auto top = [stack] { return stack->GetCurrentConsoleUI(); };
 
     manager->ShowAlert("", "First", true, nullptr);
     UIAlertText* plain = alert();
     ASSERT_NE(plain, nullptr);
     manager->ShowAlert("", "Again", true, nullptr);  // reuses the open alert
-    EXPECT_EQ(stack->entries,
-              (std::vector<const engine::GameObject*>{&below, &plain->gameObject()}));
+    EXPECT_EQ(stack->ActiveConsoleUICount(), 2);
+    EXPECT_EQ(top(), &plain->gameObject());
     plain->acceptButton->press();
     frame();
-    EXPECT_EQ(stack->entries, std::vector<const engine::GameObject*>{&below});
+    EXPECT_EQ(stack->ActiveConsoleUICount(), 1);
+    EXPECT_EQ(top(), &below);
 
     struct Case {
         const char* name;
@@ -237,7 +225,8 @@ TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
         ASSERT_NE(club, nullptr);
         EXPECT_TRUE(stack->IsCurrentConsoleUI(&club->gameObject()));
         c.close(*club);
-        EXPECT_EQ(stack->entries, std::vector<const engine::GameObject*>{&below});
+        EXPECT_EQ(stack->ActiveConsoleUICount(), 1);
+        EXPECT_EQ(top(), &below);
         frame();
     }
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+// Bus events of the club's day timer and of gamers leaving the club.
+
+#include "club/ceo_events.h"
+#include "club/ceo_types.h"
+#include "core/events/game_event.h"
+#include "ui/framework/gui_type.h"
+
+namespace club {
+
+// The club's task changed (raised after every change, also to the same task).
+class CEOTimerChangedTaskEvent : public core::GameEvent {
+  public:
+    CEOTimerChangedTaskEvent(CEOTimerTask newTask, CEOTimerTask oldTask)
+        : newTask(newTask), oldTask(oldTask) {}
+    CEOTimerTask newTask;
+    CEOTimerTask oldTask;
+};
+
+}  // namespace club

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the day timer, the team routines and the departures need of the house characters, the
+// task areas, the spawner, the portraits, the HUD and the manager's flow, none of which is built
+// yet. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+
+#include <memory>
+#include <string>
+
+#include "club/ceo_types.h"
+#include "data/ports/club_port.h"
+
+namespace club {
+
+class ClubHousePort {
+  public:
+    virtual ~ClubHousePort() = default;
+
+    // --- a member's behaviour ---
+    // The individual task the member will do next; None when none.
+    virtual CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) = 0;
+    // The name of the member's current behaviour state; empty when none.
+    virtual std::string GetCurrentStateName(DB::ClubMember& member) = 0;
+    virtual void ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) = 0;
+    virtual void checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) = 0;
+    virtual void RefreshMoodState(DB::ClubMember& member) = 0;
+    // The cost of the member's meals of the day.
+    virtual float ProcessDiet(DB::ClubMember& member) = 0;
+    virtual void checkFoodStatus(DB::ClubMember& member) = 0;
+    virtual void SetStressed(DB::ClubMember& member) = 0;
+    virtual void SetDepressed(DB::ClubMember& member) = 0;
+    virtual void clearDiscussion(DB::ClubMember& member) = 0;
+    virtual void GoToIdleArea(DB::ClubMember& member) = 0;
+    // Drops the computer parts and the phone the character holds.
+    virtual void DetachPCParts(DB::ClubMember& member) = 0;
+    virtual void DetachMobile(DB::ClubMember& member) = 0;
+
+    // --- staff, areas, spawner, portraits, screens and flow ---
+    virtual bool isStaffBusy(DB::ClubStaff& staff) = 0;
+    // Makes the task area's working objects active and sets its enter cosmetics to `active`,
+    // its exit cosmetics to the opposite.
+    virtual void switchTaskArea(CEOTimerTask task, bool active) = 0;
+    // Frees every character spawn point that holds the member.
+    virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
+    virtual void DeletePhotosForGamer(int gamerId) = 0;
+    // When the club HUD is open: rebuilds its team display and refreshes its skill-point,
+    // injury and ban notifications.
+    virtual void refreshHudTeam() = 0;
+    // Moves the manager into the negotiation state to renew the gamer.
+    virtual void startRenewalNegotiation(int gamerId) = 0;
+};
+
+class NotBuiltClubHousePort : public ClubHousePort {
+  public:
+    CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) override;
+    std::string GetCurrentStateName(DB::ClubMember& member) override;
+    void ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) override;
+    void checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) override;
+    void RefreshMoodState(DB::ClubMember& member) override;
+    float ProcessDiet(DB::ClubMember& member) override;
+    void checkFoodStatus(DB::ClubMember& member) override;
+    void SetStressed(DB::ClubMember& member) override;
+    void SetDepressed(DB::ClubMember& member) override;
+    void clearDiscussion(DB::ClubMember& member) override;
+    void GoToIdleArea(DB::ClubMember& member) override;
+    void DetachPCParts(DB::ClubMember& member) override;
+    void DetachMobile(DB::ClubMember& member) override;
+    bool isStaffBusy(DB::ClubStaff& staff) override;
+    void switchTaskArea(CEOTimerTask task, bool active) override;
+    void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
+    void DeletePhotosForGamer(int gamerId) override;
+    void refreshHudTeam() override;
+    void startRenewalNegotiation(int gamerId) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+ClubHousePort& clubHousePort();
+// None puts the NotBuilt implementation back.
+void installClubHousePort(std::shared_ptr<ClubHousePort> port);
+
+}  // namespace club

@@ -1,0 +1,35 @@
+#include "club/game_mode_ceo_market.h"
+
+#include <string>
+
+#include "club/game_mode_ceo.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/time/schedule_manager.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+
+namespace club {
+
+GameMode_CEOMarket* GameMode_CEOMarket::Get() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    return mode ? mode->gameObject().getComponent<GameMode_CEOMarket>() : nullptr;
+}
+
+void GameMode_CEOMarket::SetRenewNegotiationPreseason(const DB::CGamer_Data_CeoPtr& gamer) {
+    engine::Log::error("NOT BUILT: GameMode_CEOMarket.SetRenewNegotiationPreseason " +
+                       std::to_string(gamer ? gamer->id.get() : -1));
+}
+
+void GameMode_CEOMarket::GenerateTransferenceRegister(int gamerId, int team1, int team2,
+                                                      MarketTransferType type, float price,
+                                                      float salary, float clausule, int years) {
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    DB::CGamer_Market_TransfersDAO::AddTransfer(gamerId, team1, team2, type, price, salary,
+                                                clausule, years, clock ? clock->GetTime() : 0);
+}
+
+std::vector<DB::CGamer_Market_DataPtr> GameMode_CEOMarket::getPendingNegotiations() {
+    return DB::DAO::Gamer_Market_Data->fillBystate(MarketState::Requested);
+}
+
+}  // namespace club

@@ -1,0 +1,26 @@
+#pragma once
+
+// Actor events that send the house's members and staff to the club's tasks.
+
+#include <memory>
+
+#include "core/state/base_event.h"
+#include "data/club/team_tasks.h"
+
+namespace house {
+
+// Start that team task.
+class TMTeamTaskEvent : public core::BaseEvent {
+  public:
+    explicit TMTeamTaskEvent(std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask)
+        : teamTask(std::move(teamTask)) {}
+    std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask;
+};
+
+// Go to the match.
+class TMPlayMatchEvent : public core::BaseEvent {};
+
+// Stop the current task at once.
+class TMForceStopeEvent : public core::BaseEvent {};
+
+}  // namespace house

@@ -1,0 +1,87 @@
+#include "ui/console/console_pad_directional_buttons.h"
+
+#include <limits>
+
+#include "core/events/event_manager.h"
+#include "engine/core/time.h"
+#include "engine/ui/selectable.h"
+#include "input/input_event_manager.h"
+#include "input/input_events.h"
+#include "ui/console/box_group_rules.h"
+
+using core::GameMode_EventManager;
+
+namespace {
+
+InputCallback<float, float, float, float> navigateOf(ConsolePadDirectionalButtons* pad) {
+    return InputCallback<float, float, float, float>::of(pad,
+                                                         &ConsolePadDirectionalButtons::OnNavigate);
+}
+
+void click(const engine::Ref<engine::ui::Button>& button) {
+    if (button) button->onClick.invoke();
+}
+
+}  // namespace
+
+void ConsolePadDirectionalButtons::SetConsolePadActive(bool active) {
+    if (active == _isConsolePadActive) return;
+    _isConsolePadActive = active;
+    if (active)
+        AddListeners();
+    else
+        RemoveListeners();
+}
+
+void ConsolePadDirectionalButtons::AddListeners() {
+    if (_isListening) return;
+    _isListening = true;
+    InputEventManager::OnNavigateLeft.add(navigateOf(this));
+}
+
+void ConsolePadDirectionalButtons::RemoveListeners() {
+    if (!_isListening) return;
+    _isListening = false;
+    InputEventManager::OnNavigateLeft.remove(navigateOf(this));
+}
+
+void ConsolePadDirectionalButtons::OnNavigate(float, float, float, float right) {
+    if (!IsConsolePadActive() || !box_group::available(this)) return;
+    double now = engine::Time::realtimeSinceStartup();
+    if (!(now - _lastTime > kSampleWindow)) return;
+    _lastTime = now;
+    constexpr float smallest = std::numeric_limits<float>::denorm_min();
+    if (right > smallest)
+        click(_rightButton);
+    else if (right < -smallest)
+        click(_leftButton);
+}
+
+void ConsolePadDirectionalButtons::OnDeviceChanged(InputDeviceChangedEvent&) {
+    if (InputEventManager::IsGamePadControlled())
+        AddListeners();
+    else
+        RemoveListeners();
+}
+
+void ConsolePadDirectionalButtons::awake() {
+    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+        this, &ConsolePadDirectionalButtons::OnDeviceChanged);
+}
+
+void ConsolePadDirectionalButtons::onEnable() {
+    ConsolePad::onEnable();
+    InputDeviceChangedEvent now;
+    OnDeviceChanged(now);
+}
+
+void ConsolePadDirectionalButtons::onDisable() {
+    RemoveListeners();
+    ConsolePad::onDisable();
+}
+
+void ConsolePadDirectionalButtons::onDestroy() {
+    RemoveListeners();
+    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+        this, &ConsolePadDirectionalButtons::OnDeviceChanged);
+}

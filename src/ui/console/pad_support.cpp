@@ -1,0 +1,54 @@
+#include "ui/console/pad_support.h"
+
+#include "core/util/utils.h"
+#include "engine/ui/selectable.h"
+#include "input/input_event_manager.h"
+#include "ui/console/console_ui_manager.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace console_pad {
+
+StaticEvent<>* shortcutEvent(ButtonsShortcuts shortcut) {
+    switch (shortcut) {
+        case ButtonsShortcuts::Gui_Aceptar:
+            return &InputEventManager::OnAceptar;
+        case ButtonsShortcuts::Gui_Continue:
+            return &InputEventManager::OnContinue;
+        case ButtonsShortcuts::Gui_Action_01:
+            return &InputEventManager::OnAction01;
+        case ButtonsShortcuts::Gui_Action_02:
+            return &InputEventManager::OnAction02;
+        case ButtonsShortcuts::Gui_Back:
+            return &InputEventManager::OnBack;
+        case ButtonsShortcuts::Gui_L:
+            return &InputEventManager::OnJoystickLButton;
+        case ButtonsShortcuts::Gui_R:
+            return &InputEventManager::OnJoystickRButton;
+    }
+    return nullptr;
+}
+
+bool isActiveAndEnabled(const engine::ui::Selectable* control) {
+    return control && control->isActiveAndEnabled();
+}
+
+bool isUsable(const engine::ui::Selectable* control) {
+    return isActiveAndEnabled(control) && control->interactable();
+}
+
+void raiseClick(engine::ui::Button& button) {
+    button.onClick.invoke();
+}
+
+void atEndOfFrame(engine::Component& owner, std::function<void()> action) {
+    // A disabled component's routines are dropped anyway.
+    if (!owner.isActiveAndEnabled()) return;
+    owner.startRoutine(core::Utils::DelayedFunction(std::move(action), 0));
+}
+
+bool holdsFocus(const engine::GameObject* object) {
+    GameMode_GUIManager* manager = currentScreenManager();
+    return manager && object && manager->IsFocus(object);
+}
+
+}  // namespace console_pad

@@ -1,0 +1,11 @@
+#include "ui/console/ui_console_pad_auto_focusable.h"
+
+#include "ui/console/console_ui_manager.h"
+
+void UIConsolePadAutoFocusable::onEnable() {
+    ConsoleUIManager::Instance()->ActivateConsoleUI(&gameObject(), {}, {});
+}
+
+void UIConsolePadAutoFocusable::onDisable() {
+    ConsoleUIManager::Instance()->DeactivateConsoleUI(&gameObject());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// An image showing the glyph of one pad button, visible only under gamepad control.
+
+#include "engine/core/object.h"
+#include "input/pad_buttons.h"
+
+namespace engine::ui {
+class Image;
+}  // namespace engine::ui
+
+class InputDeviceChangedEvent;
+
+class UIConsolePadIcon : public engine::Component {
+  public:
+    ButtonJoystick _key = ButtonJoystick::ButtonA;
+    // When none at creation, the image on the component's own object.
+    engine::Ref<engine::ui::Image> _icon;
+
+    ButtonJoystick Key() const { return _key; }
+    void OnDeviceChanged(InputDeviceChangedEvent& event);
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    bool _subscribed = false;
+};
