@@ -261,4 +261,17 @@ TEST_F(ManagerAndMembersTest, MatchResultsAddToEveryHouseMembersMoodHistory) {
     }
 }
 
+TEST_F(ManagerAndMembersTest, AStoryStartHoldsTheFollowersAtZeroUntilTheirBlock) {
+    load(fameText() +
+         tableSection("Ceo_List_HousesTeams", {"id", "Max_Followers"}, {{"1", "universal"}}));
+    auto* story = mode->gameObject().getComponent<club::GameMode_CEOHistory>();
+    team->TeamFollowers(500);
+    story->prepareStartingValues();
+    EXPECT_EQ(team->TeamFollowers(), 0);
+    unlock("HUD_FOLLOWERS");
+    team->TeamFollowers(500);
+    story->prepareStartingValues();
+    EXPECT_EQ(team->TeamFollowers(), 500);
+}
+
 }  // namespace
