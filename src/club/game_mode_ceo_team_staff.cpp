@@ -135,7 +135,7 @@ void GameMode_CEOTeam::FireStaff(const DB::CCeo_Staff_StatePtr& staffState) {
                                              -static_cast<float>(GetFireStaffCost(*staffState)),
                                              std::to_string(staffState->id), false, true);
     else
-        engine::Log::error("NOT BUILT: GameMode_Finances.ProcesarMovimientoDeDinero");
+        engine::Log::warning("FireStaff without finances: the firing cost is not booked");
     staffState->id_team = 0;
     _staffMembers.erase(type);
     core::GameMode_EventManager::TriggerEvent(CEOStaffHiredFiredEvent(type, false));

@@ -11,6 +11,7 @@
 #include "data/club/balance.h"
 #include "data/club/team_data.h"
 #include "data/store/dao.h"
+#include "engine/core/log.h"
 #include "match/kyn_next_match_info.h"
 
 using house::CEOTeamMember;
@@ -194,6 +195,11 @@ float GameMode_CEOTeam::calculeHypeMultiplierMatch() {
     auto& balance = DB::DAO::Ceo_GameBalance;
     float balls = std::trunc(balance->gb_hype_max_bolitas.value());
     float coefficient = balance->gb_hype_bolitas_coeficiente.value();
+    // Without hype balls the quotient would be no number and spoil the match income.
+    if (balls <= 0) {
+        engine::Log::warning("gb_hype_max_bolitas is below 1; the hype multiplier is 0");
+        return 0;
+    }
     return std::pow(static_cast<float>(GetHypeLevel()) / balls, coefficient);
 }
 
