@@ -24,19 +24,8 @@ void NotBuiltCeoServicesPort::setShowIntroHouse(bool) {
 void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
     notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
 }
-void NotBuiltCeoServicesPort::processCurrentFinances() {
-    notBuilt("GameMode_Finances.ProcessCurrentFinances");
-}
-void NotBuiltCeoServicesPort::restartEchelonsRegistry() {
-    notBuilt("GameMode_Finances.RestartEchelonsRegistry");
-}
 void NotBuiltCeoServicesPort::refreshMoodState(bool) {
     notBuilt("GameMode_CEOTeam.RefreshMoodState");
-}
-void NotBuiltCeoServicesPort::setMainSponsor(
-    const std::shared_ptr<DB::CCeo_List_Sponsors>&,
-    const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>&, int) {
-    notBuilt("GameMode_CEOTeam.SetMainSponsor");
 }
 void NotBuiltCeoServicesPort::generateFreeAgents() {
     notBuilt("GameMode_CEOMarket.GenerateFreeAgents");

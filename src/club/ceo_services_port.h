@@ -1,19 +1,14 @@
 #pragma once
 
 // What the club mode's services, the venue's cut-scene and the portrait and wardrobe modes need
-// of neighbours that are not built yet: the manager's controller, the HUD, the finances', team's
-// and market's later operations, the cameras and the portrait service.
+// of neighbours that are not built yet: the manager's controller, the HUD, the team's and
+// market's later operations, the cameras and the portrait service.
 
 #include <memory>
 #include <utility>
 
 #include "club/ceo_types.h"
 #include "engine/core/math.h"
-
-namespace DB {
-class CCeo_List_Sponsors;
-class CCeo_List_Sponsors_Objectives;
-}  // namespace DB
 
 namespace club {
 
@@ -24,15 +19,8 @@ class CeoServicesPort {
     virtual void setShowIntroHouse(bool show) = 0;
     // The club HUD refreshes its special-character bonus display.
     virtual void refreshSpecialCharacterBonus() = 0;
-    // Finances: the current movements are settled; the echelons' register starts again.
-    virtual void processCurrentFinances() = 0;
-    virtual void restartEchelonsRegistry() = 0;
-    // Club team: the members' moods are refreshed; a main sponsor is signed for a season (-1:
-    // the current one).
+    // Club team: the members' moods are refreshed.
     virtual void refreshMoodState(bool showInfo) = 0;
-    virtual void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
-                                const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
-                                int season) = 0;
     // Market: the free agents of a new game.
     virtual void generateFreeAgents() = 0;
     // Cameras: the main camera's pose, and switching the main camera and the screen camera root.
@@ -52,12 +40,7 @@ class NotBuiltCeoServicesPort : public CeoServicesPort {
   public:
     void setShowIntroHouse(bool show) override;
     void refreshSpecialCharacterBonus() override;
-    void processCurrentFinances() override;
-    void restartEchelonsRegistry() override;
     void refreshMoodState(bool showInfo) override;
-    void setMainSponsor(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,
-                        const std::shared_ptr<DB::CCeo_List_Sponsors_Objectives>& objective,
-                        int season) override;
     void generateFreeAgents() override;
     std::pair<engine::Vec3, engine::Quat> mainCameraPose() override;
     void setMainCameraEnabled(bool enabled) override;

@@ -25,9 +25,6 @@ std::shared_ptr<TutorialScreenPort>& installedScreens() {
 
 }  // namespace
 
-void NotBuiltStoryClubPort::SetMainSponsor(int, int, int) {
-    notBuilt("GameMode_CEOTeam.SetMainSponsor");
-}
 void NotBuiltStoryClubPort::breakStructure(const std::string&) {
     notBuilt("CEOHouseStructuresManager.breakStructure");
 }

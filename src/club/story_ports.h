@@ -1,7 +1,7 @@
 #pragma once
 
-// What the club story needs of neighbours that are not built yet: the club's main sponsor, the
-// house structures, the manager's flow events and the tutorial screens.
+// What the club story needs of neighbours that are not built yet: the house structures, the
+// manager's flow events and the tutorial screens.
 
 #include <memory>
 #include <string>
@@ -21,8 +21,6 @@ namespace club {
 class StoryClubPort {
   public:
     virtual ~StoryClubPort() = default;
-    // The club's main sponsor for the season (-1: the current one).
-    virtual void SetMainSponsor(int sponsorId, int objectiveId, int season) = 0;
     // Breaks the house structure of that team task (a task row's id).
     virtual void breakStructure(const std::string& teamTask) = 0;
     // The manager's flow receives CEOPeopleWaitingOutsideEvent.
@@ -33,7 +31,6 @@ class StoryClubPort {
 
 class NotBuiltStoryClubPort : public StoryClubPort {
   public:
-    void SetMainSponsor(int sponsorId, int objectiveId, int season) override;
     void breakStructure(const std::string& teamTask) override;
     void showPeopleWaitingOutside(core::CEOPeopleWaitingType type) override;
     void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) override;
