@@ -1,6 +1,6 @@
 #pragma once
 
-// Bus events of the club mode about screens, the camera and the tutorial's end.
+// Bus events of the club mode about screens, the camera and special-character bonuses.
 
 #include "core/events/game_event.h"
 #include "ui/framework/gui_type.h"
@@ -27,13 +27,6 @@ class CEOHUDScreenOpenedClosed : public core::GameEvent {
     CEOHUDScreenOpenedClosed(GUIType gui, bool opened) : gui(gui), opened(opened) {}
     GUIType gui;
     bool opened;
-};
-
-// Asks a screen to refresh itself.
-class CEORefreshGUIEvent : public core::GameEvent {
-  public:
-    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
 };
 
 // The free camera was switched on or off.

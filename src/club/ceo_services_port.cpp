@@ -24,9 +24,6 @@ void NotBuiltCeoServicesPort::setShowIntroHouse(bool) {
 void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
     notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
 }
-void NotBuiltCeoServicesPort::refreshMoodState(bool) {
-    notBuilt("GameMode_CEOTeam.RefreshMoodState");
-}
 void NotBuiltCeoServicesPort::generateFreeAgents() {
     notBuilt("GameMode_CEOMarket.GenerateFreeAgents");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the club mode's services, the venue's cut-scene and the portrait and wardrobe modes need
-// of neighbours that are not built yet: the manager's controller, the HUD, the team's and
-// market's later operations, the cameras and the portrait service.
+// of neighbours that are not built yet: the manager's controller, the HUD, the market's free
+// agents, the cameras, the portrait service and the wardrobe's look-loading screen.
 
 #include <memory>
 #include <utility>
@@ -19,8 +19,6 @@ class CeoServicesPort {
     virtual void setShowIntroHouse(bool show) = 0;
     // The club HUD refreshes its special-character bonus display.
     virtual void refreshSpecialCharacterBonus() = 0;
-    // Club team: the members' moods are refreshed.
-    virtual void refreshMoodState(bool showInfo) = 0;
     // Market: the free agents of a new game.
     virtual void generateFreeAgents() = 0;
     // Cameras: the main camera's pose, and switching the main camera and the screen camera root.
@@ -40,7 +38,6 @@ class NotBuiltCeoServicesPort : public CeoServicesPort {
   public:
     void setShowIntroHouse(bool show) override;
     void refreshSpecialCharacterBonus() override;
-    void refreshMoodState(bool showInfo) override;
     void generateFreeAgents() override;
     std::pair<engine::Vec3, engine::Quat> mainCameraPose() override;
     void setMainCameraEnabled(bool enabled) override;

@@ -2,7 +2,6 @@
 
 // Bus events of the club's day timer and of gamers leaving the club.
 
-#include "club/ceo_events.h"
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
 #include "ui/framework/gui_type.h"
@@ -16,6 +15,13 @@ class CEOTimerChangedTaskEvent : public core::GameEvent {
         : newTask(newTask), oldTask(oldTask) {}
     CEOTimerTask newTask;
     CEOTimerTask oldTask;
+};
+
+// Asks a screen to refresh itself.
+class CEORefreshGUIEvent : public core::GameEvent {
+  public:
+    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
+    GUIType gui;
 };
 
 }  // namespace club

@@ -55,8 +55,10 @@ bool GameMode_CEO::PrepareGameAfterCreation() {
         return false;
     CEORandomMailGenerator::Instance().checkMailGeneration();
     if (core::ScheduleManager::Instance) core::ScheduleManager::Instance->AddHoursHard(10, false);
-    ceoServicesPort().refreshMoodState(false);
-    if (m_ceoTeam) m_ceoTeam->ResetCEOConfidence();
+    if (m_ceoTeam) {
+        m_ceoTeam->RefreshMoodState(false);
+        m_ceoTeam->ResetCEOConfidence();
+    }
     markDone(DB::SheetKey::ceo_PrepareGameAfterCreation);
     return true;
 }

@@ -58,7 +58,7 @@ void moveStaff(int oldTeam, int newTeam, const DB::CCeo_List_HousesTeamsPtr& hou
         }
 }
 
-void signMainSponsor() {
+void signMainSponsor(GameMode_CEOTeam* team) {
     DB::CCeo_List_SponsorsDAO::DeleteAllSponsorStates();
     auto available = DB::CCeo_List_SponsorsDAO::GetAvailableSponsors(true);
     if (available.empty()) {
@@ -69,8 +69,7 @@ void signMainSponsor() {
     auto sponsor = available[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(available.size())))];
     auto objective = DB::DAO::Ceo_List_Sponsors_Objectives->getByid(engine::Random::Range(0, 5));
-    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
-        team->SetMainSponsor(sponsor, objective, -1);
+    if (team) team->SetMainSponsor(sponsor, objective, -1);
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ engine::Routine GameMode_CEO::cExecuteTeamChange(int idTeam) {
                                                   std::to_string(idTeam), false, true);
 
     // The club team manager still holds the old team, so the sponsors are the old division's.
-    signMainSponsor();
+    signMainSponsor(m_ceoTeam);
 
     save->House = kNewClubHouseLevel;
     core::SceneLoader::LoadCEOHouse();

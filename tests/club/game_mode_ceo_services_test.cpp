@@ -11,6 +11,8 @@
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/calendar_date.h"
@@ -64,6 +66,7 @@ class GameModeCeoServicesTest : public ClubStateTest {
         auto* object = engine::GameObject::create("GameMode");
         mode = object->addComponent<ServicesMode>();
         object->addComponent<club::GameMode_CEOTeam>();
+        addManagers(*object);
         mode->startRoutine(mode->Init(nullptr));
         player = object->addComponent<RecordingPlayer>();
         mode->setPlayer(player);
@@ -81,6 +84,9 @@ class GameModeCeoServicesTest : public ClubStateTest {
             if (dynamic_cast<T*>(e.get())) ++count;
         return count;
     }
+
+    // Further managers on the mode's object, before it looks them up.
+    virtual void addManagers(engine::GameObject&) {}
 
     ServicesMode* mode = nullptr;
     RecordingPlayer* player = nullptr;
@@ -358,10 +364,18 @@ TEST_F(RoundOneTest, LockedLeaguesGiveNoNotice) {
 
 // --- Club change ---
 
+// The club change with the real ledger: the data manager bound to the saved variables and the
+// finances started.
 class ClubChangeTest : public GameModeCeoServicesTest {
   protected:
+    void addManagers(engine::GameObject& object) override {
+        data = object.addComponent<core::GameMode_DataManager>();
+        finances = object.addComponent<club::GameMode_Finances>();
+    }
     void SetUp() override {
         GameModeCeoServicesTest::SetUp();
+        data->LoadDBReferences();
+        finances->startRoutine(finances->Init());
         sheet("mode_CEO_team_id")->Value = 10;
         sheet("money")->Value = 5000;
         sheet("GameOver")->Value = 1;
@@ -410,6 +424,9 @@ class ClubChangeTest : public GameModeCeoServicesTest {
         engine::Runtime::get().frame();
         engine::Runtime::get().frame();
     }
+    core::GameMode_DataManager* data = nullptr;
+    club::GameMode_Finances* finances = nullptr;
+
     static std::vector<int> clubRows() {
         std::vector<int> ids;
         for (const auto& row : *DB::DAO::Ceo_Team_Data->fill())
@@ -471,7 +488,7 @@ TEST_F(ClubChangeTest, WithoutAnAvailableSponsorNoneIsSigned) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "No sponsor is available to the club's division; the new club "
                              "signs none"));
-    EXPECT_FALSE(log.contains("NOT BUILT: GameMode_CEOTeam.SetMainSponsor"));
+    EXPECT_TRUE(DB::DAO::Ceo_Sponsor_State->fill()->empty());
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::HOUSE_CEO_2);
 }
 

@@ -53,8 +53,8 @@ class SoundManager : public engine::Component {
     std::string sceneBaseMusic;
     std::string sceneBaseAmbient;
     std::string lastSound2D_;
-    std::set<std::string> loops_;
     std::string secondaryMusic_;
+    std::set<std::string> loops_;
     float musicLevel_ = 1;
     float soundFXLevel_ = 1;
 };
