@@ -2,7 +2,6 @@
 
 // The bus event of the club's day timer.
 
-#include "club/ceo_events.h"
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
 
@@ -15,6 +14,13 @@ class CEOTimerChangedTaskEvent : public core::GameEvent {
         : newTask(newTask), oldTask(oldTask) {}
     CEOTimerTask newTask;
     CEOTimerTask oldTask;
+};
+
+// Asks a screen to refresh itself.
+class CEORefreshGUIEvent : public core::GameEvent {
+  public:
+    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
+    GUIType gui;
 };
 
 }  // namespace club

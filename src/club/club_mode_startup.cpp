@@ -1,6 +1,5 @@
 #include "club/club_mode_startup.h"
 
-#include "club/ceo_startup_port.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"

@@ -7,11 +7,13 @@
 #include "club/ceo_team_events.h"
 #include "club/club_ledger_fixture.h"
 #include "core/ports/core_ports.h"
+#include "data/club/condition_chances.h"
 #include "data/club/fame_levels.h"
 #include "data/club/weekly_summary.h"
 #include "data/league/fixtures.h"
 #include "data/store/dao.h"
 #include "data/store/save_game.h"
+#include "house/ceo_team_member.h"
 
 using club::CEONotificationType;
 using club::CEORefreshNotificationEvent;
@@ -213,6 +215,63 @@ TEST_F(MatchFollowersTest, AMatchAddsItsFollowersAndKeepsThemInTheMatchRow) {
     team->AddFollowersMatch(match, true);
     EXPECT_EQ(team->TeamFollowers(), 500 + gained);
     EXPECT_EQ(match.team_followers_change, gained);
+}
+
+class ManagerAndMembersTest : public ClubLedgerTest {};
+
+TEST_F(ManagerAndMembersTest, ManagerExperienceRisesOneLevelPerAdditionAndCarriesTheRest) {
+    sheet("ceo_level")->Value = 1;
+    sheet("ceo_level_experience")->Value = 0;
+    team->AddCEOExperience(250);
+    EXPECT_FLOAT_EQ(team->CEOLevel(), 2);
+    EXPECT_FLOAT_EQ(team->CEOExperience(), 150);
+    team->AddCEOExperience(0);
+    EXPECT_FLOAT_EQ(team->CEOLevel(), 3);
+    EXPECT_FLOAT_EQ(team->CEOExperience(), 50);
+    EXPECT_FLOAT_EQ(sheet("ceo_level")->Value, 3);
+    EXPECT_FLOAT_EQ(sheet("ceo_level_experience")->Value, 50);
+}
+
+TEST_F(ManagerAndMembersTest, MatchResultsAddToEveryHouseMembersMoodHistory) {
+    load(tableSection("Ceo_List_Gamer_State_History", {"id", "experience"},
+                      {{"win_match", "15"}, {"lose_match", "-30"}}) +
+         tableSection("Gamer_Data_Ceo", {"id"}, {{"10"}, {"11"}}) +
+         tableSection("Ceo_My_TeamMembers_State", {"id", "mood_historial"},
+                      {{"10", "50"}, {"11", "95"}}));
+    club::GameMode_CEOTeam::TeamMemberDictionary members;
+    std::vector<house::CEOTeamMember*> added;
+    for (int id : {10, 11}) {
+        auto* member = engine::GameObject::create("Member")->addComponent<house::CEOTeamMember>();
+        member->GamerDataCEO = DB::DAO::Gamer_Data_Ceo->getByid(id);
+        members.set(id - 9, engine::Ref<house::CEOTeamMember>(member));
+        added.push_back(member);
+    }
+    team->ReplaceTeamMemberDictionary(members);
+    const auto& history = *DB::DAO::Ceo_List_Gamer_State_History;
+    struct Case {
+        std::shared_ptr<DB::CCeo_List_Gamer_State_History> row;
+        float first, second;
+    };
+    // The history stays within 0..100; a missing row changes nothing.
+    for (const Case& c : {Case{history.win_match, 65, 100}, Case{history.lose_match, 35, 70},
+                          Case{nullptr, 35, 70}}) {
+        team->AddTeamMembersExperience(c.row);
+        EXPECT_FLOAT_EQ(added[0]->Mood_Historial(), c.first);
+        EXPECT_FLOAT_EQ(added[1]->Mood_Historial(), c.second);
+    }
+}
+
+TEST_F(ManagerAndMembersTest, AStoryStartHoldsTheFollowersAtZeroUntilTheirBlock) {
+    load(fameText() +
+         tableSection("Ceo_List_HousesTeams", {"id", "Max_Followers"}, {{"1", "universal"}}));
+    auto* story = mode->gameObject().getComponent<club::GameMode_CEOHistory>();
+    team->TeamFollowers(500);
+    story->prepareStartingValues();
+    EXPECT_EQ(team->TeamFollowers(), 0);
+    unlock("HUD_FOLLOWERS");
+    team->TeamFollowers(500);
+    story->prepareStartingValues();
+    EXPECT_EQ(team->TeamFollowers(), 500);
 }
 
 }  // namespace

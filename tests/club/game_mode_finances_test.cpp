@@ -271,3 +271,18 @@ TEST_F(LedgerTest, EndingTheBoardVisitClearsTheAdviseAndRestartingClearsEveryMar
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeeklyBookingTest, FiringStaffBooksItsCostAsAStaffSalaryAndFreesTheRow) {
+    auto staff = DB::DAO::Ceo_Staff_State->getByid(1);  // salary 600: costs 180
+    team->FireStaff(staff);
+    auto rows = finances->GetAllBalanceOfType(FinancesType::SalarioEmpleados);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FLOAT_EQ(rows[0]->amount, -180);
+    EXPECT_EQ(rows[0]->related_id.str(), "1");
+    EXPECT_FLOAT_EQ(data->GetMoney(), 10000 - 180);
+    EXPECT_EQ(staff->id_team, 0);
+}
+
+}  // namespace

@@ -20,6 +20,11 @@
 #include "data/club/club_state_fixture.h"
 #include "data/league/competitions.h"
 
+using club::CEOShowEndSeasonEvent;
+using club::CEOShowTMGUIEvent;
+using club::CEOState_ShowTMGUI;
+using club::LockCameraEvent;
+
 using club::CEOAlertStartCompetitionEvent;
 using club::CEOForceGameOverScreenEvent;
 using club::CEOPlayMatchEvent;
