@@ -29,13 +29,6 @@ class CEOHUDScreenOpenedClosed : public core::GameEvent {
     bool opened;
 };
 
-// Asks a screen to refresh itself.
-class CEORefreshGUIEvent : public core::GameEvent {
-  public:
-    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
-};
-
 // The free camera was switched on or off.
 class CEOToggleFreeCamEvent : public core::GameEvent {
   public:

@@ -1,9 +1,10 @@
 #pragma once
 
-// The bus event of the club's day timer.
+// Bus events of the club's day timer and of gamers leaving the club.
 
 #include "club/ceo_types.h"
 #include "core/events/game_event.h"
+#include "ui/framework/gui_type.h"
 
 namespace club {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "club/ceo_events.h"
+#include "club/ceo_timer_events.h"
 #include "club/club_house_port.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
