@@ -15,13 +15,7 @@ engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
     progress(21, "_ui_loading_text_base_1");
     findManagers();
     m_managers = findClubManagers(gameObject());
-    progress(22, "_ui_loading_text_base_2");
-    co_await engine::nextFrame();
-
-    if (m_dataManager)
-        co_await m_dataManager->Init();
-    else
-        engine::Log::error("Failed to access DataManager");
+    co_await startDataManager();
 
     if (correctGameType) correctClubGameType();
 

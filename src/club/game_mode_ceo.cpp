@@ -177,13 +177,7 @@ engine::Routine GameMode_CEO::InitializeAll() {
     progress(21, "_ui_loading_text_base_1");
     findManagers();
     findClubManagers();
-    progress(22, "_ui_loading_text_base_2");
-    co_await engine::nextFrame();
-
-    if (m_dataManager)
-        co_await m_dataManager->Init();
-    else
-        engine::Log::error("Failed to access DataManager");
+    co_await startDataManager();
 
     PrepareSaveData();
     co_await engine::nextFrame();

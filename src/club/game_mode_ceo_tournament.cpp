@@ -47,13 +47,7 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
     // The venue has neither a market nor a day timer.
     m_ceoMarket = nullptr;
     m_ceoTimer = nullptr;
-    progress(22, "_ui_loading_text_base_2");
-    co_await engine::nextFrame();
-
-    if (m_dataManager)
-        co_await m_dataManager->Init();
-    else
-        engine::Log::error("Failed to access DataManager");
+    co_await startDataManager();
 
     correctClubGameType();
     progress(40, "_ui_loading_text_base_3");

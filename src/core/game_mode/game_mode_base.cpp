@@ -54,18 +54,21 @@ void GameMode_Base::findManagers() {
     m_matchCheats = nullptr;
 }
 
+engine::Routine GameMode_Base::startDataManager() {
+    progress(22, "_ui_loading_text_base_2");
+    co_await engine::nextFrame();
+    if (m_dataManager)
+        co_await m_dataManager->Init();
+    else
+        engine::Log::error("Failed to access DataManager");
+}
+
 engine::Routine GameMode_Base::InitializeAll() {
     corePorts().screens().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
 
     findManagers();
-    progress(22, "_ui_loading_text_base_2");
-    co_await engine::nextFrame();
-
-    if (m_dataManager)
-        co_await m_dataManager->Init();
-    else
-        engine::Log::error("Failed to access DataManager");
+    co_await startDataManager();
 
     progress(40, "_ui_loading_text_base_3");
 

@@ -93,6 +93,8 @@ class GameMode_Base : public engine::Component {
   protected:
     // Looks the managers up on the game-mode object.
     void findManagers();
+    // Progress 22, one frame, then the data manager's start-up (an error without one).
+    engine::Routine startDataManager();
     static void progress(float percent, const char* textKey);
 
     GameMode_DataManager* m_dataManager = nullptr;
