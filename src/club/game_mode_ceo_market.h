@@ -29,6 +29,8 @@ class Ckyn_team_data;
 
 namespace club {
 
+class CEONewDayEvent;
+
 class GameMode_CEOMarket : public engine::Component {
   public:
     // Staff market
@@ -90,6 +92,7 @@ class GameMode_CEOMarket : public engine::Component {
     void ResetPendingPlayers();
     // At the club's new day: ends the blocks that ended before now.
     void OnNewDay();
+    void OnNewDay(CEONewDayEvent& e);
 
     // Negotiation outcomes and the transfer register
     // A closed signing; a transfer price of -1 is the gamer's release clause.

@@ -7,6 +7,7 @@
 
 #include "characters/tables/character_bio.h"
 #include "club/ceo_team_events.h"
+#include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -82,6 +83,9 @@ void queueNegotiation(int gamerId) {
 engine::Routine GameMode_CEOMarket::Init() {
     if (!_listening) {
         _listening = true;
+        core::GameMode_EventManager::AddListener<CEONewDayEvent>(
+            this, static_cast<void (GameMode_CEOMarket::*)(CEONewDayEvent&)>(
+                      &GameMode_CEOMarket::OnNewDay));
         core::GameMode_EventManager::AddListener<core::TimeNewWeekEvent>(
             this, &GameMode_CEOMarket::OnNewWeek);
         core::GameMode_EventManager::AddListener<core::CalendarEvent>(
@@ -95,6 +99,9 @@ engine::Routine GameMode_CEOMarket::Init() {
 void GameMode_CEOMarket::onDestroy() {
     if (!_listening) return;
     _listening = false;
+    core::GameMode_EventManager::RemoveListener<CEONewDayEvent>(
+        this,
+        static_cast<void (GameMode_CEOMarket::*)(CEONewDayEvent&)>(&GameMode_CEOMarket::OnNewDay));
     core::GameMode_EventManager::RemoveListener<core::TimeNewWeekEvent>(
         this, &GameMode_CEOMarket::OnNewWeek);
     core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(
@@ -251,6 +258,10 @@ void GameMode_CEOMarket::ResetPendingPlayers() {
         row->block_end = 0;
         DB::DAO::Gamer_Market_Data->save(row);
     }
+}
+
+void GameMode_CEOMarket::OnNewDay(CEONewDayEvent&) {
+    OnNewDay();
 }
 
 void GameMode_CEOMarket::OnNewDay() {

@@ -8,15 +8,19 @@
 
 #include "club/ceo_team_events.h"
 #include "club/club_team_fixture.h"
+#include "club/flow/ceo_flow_state_events.h"
 #include "club/market_world_port.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/data_events.h"
+#include "core/events/event_manager.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/member_state.h"
 #include "data/club/team_relation.h"
 #include "data/league/contracts.h"
 #include "data/store/challenges.h"
+
+using club::CEONewDayEvent;
 
 using club::GameMode_CEOMarket;
 
@@ -200,6 +204,7 @@ TEST_F(MarketTest, ARequestFallsDueAfterTheAnswerTimeOnTheDayItReaches) {
 TEST_F(MarketTest, ABlockEndingAtTheNewDayCheckLastsUntilTheNextDay) {
     loadClub({{1, kClub, 1}, {31, 0, 0}});
     startClub();
+    market()->startRoutine(market()->Init());
     core::ScheduleManager* clock = startClockAt(10);
     market()->PlayerStartBlock(31, 2);
     EXPECT_FLOAT_EQ(row(31)->block_end, 12);
@@ -208,7 +213,8 @@ TEST_F(MarketTest, ABlockEndingAtTheNewDayCheckLastsUntilTheNextDay) {
     market()->OnNewDay();
     EXPECT_EQ(row(31)->getState(), MarketState::Blocked);
     clock->setCurrentDate(core::GameDate::startDate().addDays(13));
-    market()->OnNewDay();
+    // The night state's new-day event reaches the market.
+    core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
     EXPECT_EQ(row(31)->getState(), MarketState::None);
     EXPECT_FLOAT_EQ(row(31)->block_end, 0);
 }
