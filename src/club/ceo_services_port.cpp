@@ -18,14 +18,8 @@ std::shared_ptr<CeoServicesPort>& installed() {
 
 }  // namespace
 
-void NotBuiltCeoServicesPort::setShowIntroHouse(bool) {
-    notBuilt("PlayerControllerCEO.m_showIntroHouse");
-}
 void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
     notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
-}
-void NotBuiltCeoServicesPort::generateFreeAgents() {
-    notBuilt("GameMode_CEOMarket.GenerateFreeAgents");
 }
 std::pair<engine::Vec3, engine::Quat> NotBuiltCeoServicesPort::mainCameraPose() {
     notBuilt("GameMode_CameraManager.MainCamera");

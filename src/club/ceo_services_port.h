@@ -15,12 +15,8 @@ namespace club {
 class CeoServicesPort {
   public:
     virtual ~CeoServicesPort() = default;
-    // The manager's controller shows the house intro on the next hub entry.
-    virtual void setShowIntroHouse(bool show) = 0;
     // The club HUD refreshes its special-character bonus display.
     virtual void refreshSpecialCharacterBonus() = 0;
-    // Market: the free agents of a new game.
-    virtual void generateFreeAgents() = 0;
     // Cameras: the main camera's pose, and switching the main camera and the screen camera root.
     virtual std::pair<engine::Vec3, engine::Quat> mainCameraPose() = 0;
     virtual void setMainCameraEnabled(bool enabled) = 0;
@@ -36,9 +32,7 @@ class CeoServicesPort {
 
 class NotBuiltCeoServicesPort : public CeoServicesPort {
   public:
-    void setShowIntroHouse(bool show) override;
     void refreshSpecialCharacterBonus() override;
-    void generateFreeAgents() override;
     std::pair<engine::Vec3, engine::Quat> mainCameraPose() override;
     void setMainCameraEnabled(bool enabled) override;
     void setScreenCameraEnabled(bool enabled) override;

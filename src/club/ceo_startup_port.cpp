@@ -29,10 +29,6 @@ void NotBuiltCeoStartupPort::resetNpcRelations() {
 void NotBuiltCeoStartupPort::resetCustomizerRandom() {
     notBuilt("Customizer.ResetRandomGenerator");
 }
-bool NotBuiltCeoStartupPort::houseIntroPending() {
-    notBuilt("PlayerControllerCEO.m_showIntroHouse");
-    return false;
-}
 void NotBuiltCeoStartupPort::SetInitialState(const std::string& state) {
     notBuilt("PlayerControllerBase.SetInitialState " + state);
 }

@@ -20,8 +20,6 @@ class CeoStartupPort {
     virtual bool hasToGenerateAllPhotos() = 0;
     virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
-    // The controller's house-intro flag is set.
-    virtual bool houseIntroPending() = 0;
     // The manager's controller starts in the flow state of that name.
     virtual void SetInitialState(const std::string& state) = 0;
     // The controller resolves the event it kept across the scene load.
@@ -36,7 +34,6 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
     bool hasToGenerateAllPhotos() override;
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
-    bool houseIntroPending() override;
     void SetInitialState(const std::string& state) override;
     void resolveKeptEvent() override;
     void registerPlayPause(const void* owner, std::function<void()> handler) override;

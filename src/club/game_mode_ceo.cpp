@@ -1,4 +1,5 @@
 #include "club/game_mode_ceo.h"
+#include "club/flow/player_controller_ceo.h"
 
 #include <vector>
 
@@ -212,8 +213,8 @@ void GameMode_CEO::finishStartUp() {
     if (!skipsFirstTimeChecks(scene)) {
         CheckFirstTime();
         // With both house-intro flags set the day hub prepares the game after the intro.
-        bool introPending =
-            m_ceoHistory && m_ceoHistory->mostrarIntroHouse && port.houseIntroPending();
+        bool introPending = m_ceoHistory && m_ceoHistory->mostrarIntroHouse &&
+                            PlayerControllerCEO::m_showIntroHouse;
         if (!introPending) PrepareGameAfterCreation();
     }
 

@@ -1,4 +1,5 @@
 #include "club/ceo_services_port.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
@@ -29,7 +30,7 @@ bool GameMode_CEO::CheckFirstTime() {
     if (done(DB::SheetKey::ceo_CheckFirstTime)) return false;
     club_flow::WorldGeneration::prepareFirstStart();
     if (m_ceoMarket) {
-        ceoServicesPort().generateFreeAgents();
+        GameMode_CEOMarket::GenerateFreeAgents();
         GameMode_CEOMarket::GenerateFreeStaff();
     }
     for (const auto& team : *DB::DAO::kyn_team_data->fill())
@@ -45,7 +46,7 @@ bool GameMode_CEO::CheckFirstTime() {
 
 bool GameMode_CEO::CheckFirstTimeHouse() {
     if (done(DB::SheetKey::ceo_CheckFirstTimeHouse)) return false;
-    ceoServicesPort().setShowIntroHouse(true);
+    PlayerControllerCEO::m_showIntroHouse = true;
     markDone(DB::SheetKey::ceo_CheckFirstTimeHouse);
     return true;
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "club/ceo_services_port.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
@@ -56,7 +57,7 @@ void GameMode_CEO::UpgradeHouse() {
 
     core::SceneLoader::LoadCEOHouse();
     if (m_dataManager) m_dataManager->setPeopleWaitingOutside(core::CEOPeopleWaitingType::NONE, 0);
-    ceoServicesPort().setShowIntroHouse(true);
+    PlayerControllerCEO::m_showIntroHouse = true;
 
     if (DB::SaveGame::CanSaveGame(false)) DB::SaveGame::AutoSave();
 }
