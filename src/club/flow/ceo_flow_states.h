@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/flow/ceo_state_base.h"
+#include "club/flow/ceo_state_team_sleep.h"
 
 namespace club {
 
@@ -61,7 +62,6 @@ VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Kee
 VANTARO_FLOW_STATE(CEOState_TeamTaskInfo, "CEO_TeamTaskInfo", true, 1, UnlockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_TeamTask, "CEO_TeamTask", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_TeamSleep, "CEO_TeamSleep", true, -1, Keep, false)
 VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)

@@ -1,0 +1,45 @@
+#include "club/flow/night_ports.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace club {
+namespace {
+
+void notBuilt(const std::string& operation) {
+    engine::Log::error("NOT BUILT: " + operation);
+}
+
+std::shared_ptr<NightPort>& installed() {
+    static std::shared_ptr<NightPort> port = std::make_shared<NotBuiltNightPort>();
+    return port;
+}
+
+}  // namespace
+
+void NotBuiltNightPort::restoreChosenSpeed() {
+    notBuilt("UICEOHUD.SetCurrentMultiplier");
+}
+void NotBuiltNightPort::setAfterSummaryAction(std::function<void()>) {
+    notBuilt("UICEOWeekSummary.SetAfterSummaryAction");
+}
+void NotBuiltNightPort::openLeague(int) {
+    notBuilt("UICEOWeb.openLeague");
+}
+void NotBuiltNightPort::setMemberAnimationSpeed(house::CEOTeamMember&, float) {
+    notBuilt("CEOTeamMember.SetAnimationSpeed");
+}
+void NotBuiltNightPort::checkWeeklyEvents() {
+    notBuilt("CEOWeeklyEventsManager.CheckWeeklyEvents");
+}
+
+NightPort& nightPort() {
+    return *installed();
+}
+
+void installNightPort(std::shared_ptr<NightPort> port) {
+    installed() = port ? std::move(port) : std::make_shared<NotBuiltNightPort>();
+}
+
+}  // namespace club

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "club/ceo_timer_events.h"
+#include "club/flow/ceo_flow_states.h"
+#include "club/flow/ceo_state_team_sleep.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/night_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/events/time_events.h"
+#include "data/club/club_state_fixture.h"
+#include "data/club/sponsor_state.h"
+#include "data/club/weekly_summary.h"
+
+using namespace club;
+
+namespace {
+
+class Screens : public NotBuiltFlowPort {
+  public:
+    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(GUIType guiType) override {
+        open.insert(guiType);
+        shown.push_back(guiType);
+    }
+    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    bool wasShown(GUIType guiType) const {
+        return std::find(shown.begin(), shown.end(), guiType) != shown.end();
+    }
+    std::set<GUIType> open;
+    std::vector<GUIType> shown;
+};
+
+class Night : public NotBuiltNightPort {
+  public:
+    void restoreChosenSpeed() override { ++speedRestores; }
+    void setAfterSummaryAction(std::function<void()> action) override {
+        afterSummary = std::move(action);
+    }
+    void openLeague(int idLeague) override { openedLeague = idLeague; }
+    void checkWeeklyEvents() override { ++weeklyDraws; }
+    int speedRestores = 0;
+    int weeklyDraws = 0;
+    int openedLeague = 0;
+    std::function<void()> afterSummary;
+};
+
+class FlowMode : public GameMode_CEO {
+  public:
+    engine::Routine InitializeAll() override {
+        findManagers();
+        co_return;
+    }
+};
+
+class TeamSleepTest : public ClubStateTest {
+  protected:
+    void SetUp() override {
+        ClubStateTest::SetUp();
+        screens = std::make_shared<Screens>();
+        night = std::make_shared<Night>();
+        installFlowPort(screens);
+        installNightPort(night);
+        auto* object = engine::GameObject::create("GameMode");
+        data = object->addComponent<core::GameMode_DataManager>();
+        data->LoadDBReferences();
+        data->setSeasonActive(true);
+        object->addComponent<GameMode_CEOTeam>();
+        auto* mode = object->addComponent<FlowMode>();
+        mode->startRoutine(mode->Init(nullptr));
+        controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
+        controller->InitPlayer(1);
+        clock = startClockAt(0);
+    }
+    void TearDown() override {
+        installFlowPort(nullptr);
+        installNightPort(nullptr);
+    }
+
+    // The story blocks unlocked, one sponsor with last week's counters and the week's fame.
+    void world(const std::vector<std::string>& blocks) {
+        DB::DAO::createEmpty();
+        data->LoadDBReferences();
+        data->setSeasonActive(true);
+        std::vector<std::vector<std::string>> rows;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            rows.push_back({std::to_string(i + 1), blocks[i]});
+        std::string text =
+            tableSection("Ceo_Sponsor_State",
+                         {"id", "id_sponsor", "active", "this_week_relationship_difference",
+                          "this_week_events_assisted", "this_week_events_created"},
+                         {{"1", "1", "1", "4", "2", "3"}}) +
+            tableSection("Ceo_Weekly_Summary_State", {"id", "fame_difference"}, {{"1", "25"}});
+        if (!rows.empty()) text += tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, rows);
+        load(text);
+    }
+
+    // The night of that day of January, up to the start of the working day.
+    void sleepUntilMorning(int day) {
+        clock->setCurrentDate(core::GameDate(2018, 1, day, 8, 0));
+        controller->stateMachine()->ChangeState(CEOState_TeamSleep::Name,
+                                                core::StateChangeReason::ACTION, true);
+        core::GameMode_EventManager::TriggerEvent(
+            CEOTimerChangedTaskEvent(CEOTimerTask::TeamTraining, CEOTimerTask::TeamEat));
+    }
+
+    std::string current() const { return controller->CurrentStateName(); }
+
+    std::shared_ptr<Screens> screens;
+    std::shared_ptr<Night> night;
+    core::GameMode_DataManager* data = nullptr;
+    PlayerControllerCEO* controller = nullptr;
+    core::ScheduleManager* clock = nullptr;
+};
+
+TEST_F(TeamSleepTest, WeeklyBusinessAndSummaryRunOnlyOnWeeklyDaysWithSalaries) {
+    struct Case {
+        int day;
+        bool salaries;
+        bool weekly;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, false},
+                                           {8, true, true},
+                                           {8, false, false},
+                                           {15, true, true},
+                                           {15, false, false},
+                                           {22, true, true},
+                                           {29, true, false}}) {
+        SCOPED_TRACE("day " + std::to_string(c.day) + (c.salaries ? " salaries" : ""));
+        world(c.salaries ? std::vector<std::string>{"SALARIES"} : std::vector<std::string>{});
+        screens->shown.clear();
+        night->weeklyDraws = 0;
+        night->afterSummary = nullptr;
+
+        sleepUntilMorning(c.day);
+
+        EXPECT_EQ(night->weeklyDraws, c.weekly ? 1 : 0);
+        EXPECT_EQ(screens->wasShown(GUIType::CEO_WEEK_SUMMARY), c.weekly);
+        EXPECT_EQ(static_cast<bool>(night->afterSummary), c.weekly);
+        // The summary holds the night; otherwise the manager is back in the hub.
+        EXPECT_EQ(current(), c.weekly ? "CEO_TeamSleep" : "CEO_Idle");
+        auto sponsor = DB::DAO::Ceo_Sponsor_State->getByid(1);
+        ASSERT_NE(sponsor, nullptr);
+        EXPECT_EQ(sponsor->this_week_relationship_difference, c.weekly ? 0 : 4);
+        EXPECT_EQ(sponsor->this_week_events_assisted, c.weekly ? 0 : 2);
+        EXPECT_EQ(sponsor->this_week_events_created, c.weekly ? 0 : 3);
+        EXPECT_EQ(DB::DAO::Ceo_Weekly_Summary_State->GetSummary()->fame_difference,
+                  c.weekly ? 0 : 25);
+    }
+}
+
+TEST_F(TeamSleepTest, SummaryFinishEitherOpensTheLeaguePageOrChecksTheNextMatchOnce) {
+    world({"SALARIES"});
+    sleepUntilMorning(8);
+    ASSERT_EQ(current(), "CEO_TeamSleep");
+    controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(7));
+    EXPECT_EQ(night->openedLeague, 7);
+    EXPECT_EQ(current(), "CEO_ShowGenericGUI");
+
+    world({"SALARIES"});
+    night->openedLeague = 0;
+    sleepUntilMorning(15);
+    ASSERT_EQ(current(), "CEO_TeamSleep");
+    controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(0));
+    EXPECT_EQ(night->openedLeague, 0);
+    EXPECT_EQ(current(), "CEO_Idle");
+}
+
+TEST_F(TeamSleepTest, RecentMatchWithANextOneShowsTheMorningMatchInfo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        double lastPlayedDaysAgo;
+        std::string state;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"played 0.9 days ago", {"LEAGUES"}, 0.9, "CEO_ShowGenericGUI"},
+                           {"played 1.5 days ago", {"LEAGUES"}, 1.5, "CEO_Idle"},
+                           {"leagues locked", {}, 0.9, "CEO_Idle"}}) {
+        SCOPED_TRACE(c.name);
+        world(c.blocks);
+        float now = core::ScheduleManager::GetDateToTime(core::GameDate(2018, 1, 10, 8, 0));
+        load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}) +
+             tableSection("kyn_league_match_data",
+                          {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                          {{"1", "1", "5", "6", "5", std::to_string(now - c.lastPlayedDaysAgo)},
+                           {"2", "1", "5", "7", "0", std::to_string(now + 2)}}));
+        controller->stateMachine()->ChangeState("CEO_Idle", core::StateChangeReason::ACTION, true);
+        screens->shown.clear();
+        sleepUntilMorning(10);
+        EXPECT_EQ(current(), c.state);
+        EXPECT_EQ(screens->wasShown(GUIType::CEO_NEW_DAY_MATCH_INFO),
+                  c.state == "CEO_ShowGenericGUI");
+    }
+}
+
+TEST_F(TeamSleepTest, SummaryActionAfterTheFinishEventDoesNotCheckTheNextMatchAgain) {
+    world({"SALARIES", "LEAGUES"});
+    float now = core::ScheduleManager::GetDateToTime(core::GameDate(2018, 1, 8, 8, 0));
+    load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}) +
+         tableSection("kyn_league_match_data",
+                      {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                      {{"1", "1", "5", "6", "5", std::to_string(now - 0.5)},
+                       {"2", "1", "5", "7", "0", std::to_string(now + 2)}}));
+    sleepUntilMorning(8);
+    ASSERT_EQ(current(), "CEO_TeamSleep");
+    ASSERT_TRUE(night->afterSummary);
+    controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(0));
+    ASSERT_EQ(current(), "CEO_ShowGenericGUI");
+    controller->stateMachine()->ChangeState("CEO_Idle", core::StateChangeReason::ACTION, true);
+    screens->shown.clear();
+    night->afterSummary();
+    EXPECT_EQ(current(), "CEO_Idle");
+    EXPECT_FALSE(screens->wasShown(GUIType::CEO_NEW_DAY_MATCH_INFO));
+}
+
+TEST_F(TeamSleepTest, LeavingInsideTheDispatchDropsTheListenersAndRestoresTheSpeed) {
+    world({});
+    clock->setCurrentDate(core::GameDate(2018, 1, 29, 19, 0));
+    controller->stateMachine()->ChangeState(CEOState_TeamSleep::Name,
+                                            core::StateChangeReason::ACTION, true);
+    clock->resetTimeMultiplier(12);
+
+    core::GameMode_EventManager::TriggerEvent(
+        CEOTimerChangedTaskEvent(CEOTimerTask::TeamEat, CEOTimerTask::TeamIniciative));
+    EXPECT_EQ(current(), "CEO_TeamSleep");
+    core::GameMode_EventManager::TriggerEvent(
+        CEOTimerChangedTaskEvent(CEOTimerTask::TeamTraining, CEOTimerTask::TeamEat));
+    ASSERT_EQ(current(), "CEO_Idle");
+    // The night opened the HUD, which puts back the player's speed.
+    EXPECT_GE(night->speedRestores, 1);
+    int restores = night->speedRestores;
+
+    clock->resetTimeMultiplier(7);
+    core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
+    EXPECT_EQ(clock->getTimeMultiplier(), 7.0f);
+    EXPECT_EQ(night->speedRestores, restores);
+    EXPECT_EQ(current(), "CEO_Idle");
+}
+
+}  // namespace
