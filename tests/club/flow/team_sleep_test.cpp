@@ -19,6 +19,19 @@
 #include "data/club/sponsor_state.h"
 #include "data/club/weekly_summary.h"
 
+using club::CEONewDayEvent;
+using club::CEOState_TeamSleep;
+using club::CEOTeamSleepFinishEvent;
+using club::CEOTimerChangedTaskEvent;
+using club::CEOTimerTask;
+using club::GameMode_CEO;
+using club::GameMode_CEOTeam;
+using club::installFlowPort;
+using club::installNightPort;
+using club::NotBuiltFlowPort;
+using club::NotBuiltNightPort;
+using club::PlayerControllerCEO;
+
 using namespace club;
 
 namespace {
