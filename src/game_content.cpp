@@ -11,7 +11,9 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/flow/ceo_state_idle.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
@@ -126,6 +128,8 @@ void installPorts() {
     // The manager's flow: the screen manager; the screens' set-up, the house view and the club
     // mode hooks are not built yet.
     club::installFlowPort(std::make_shared<FlowScreens>());
+    // Not built yet: the house camera, the weekly member happenings and the season HUD.
+    club::installIdleHubPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -211,6 +215,7 @@ void registerResets() {
         club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
+    Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }
