@@ -11,8 +11,10 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/idle_hub_port.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -130,6 +132,8 @@ void installPorts() {
     club::installFlowPort(std::make_shared<FlowScreens>());
     // Not built yet: the HUD, week summary, web screen, members and weekly deck of the night.
     club::installNightPort(nullptr);
+    // Not built yet: the house camera, the weekly member happenings and the season HUD.
+    club::installIdleHubPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -216,6 +220,7 @@ void registerResets() {
     });
     Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
     Resets::add("club night", [] { club::CEOState_TeamSleep::resetStatics(); });
+    Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

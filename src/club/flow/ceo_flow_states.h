@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/flow/ceo_state_base.h"
+#include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 
 namespace club {
@@ -57,7 +58,6 @@ class CEOState_Shell : public CEOState_Base {
         std::string GetName() const override { return Name; }                         \
     };
 
-VANTARO_FLOW_STATE(CEOState_Idle, "CEO_Idle", true, 1, Keep, false)
 VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
 VANTARO_FLOW_STATE(CEOState_TeamTaskInfo, "CEO_TeamTaskInfo", true, 1, UnlockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_TeamTask, "CEO_TeamTask", true, 1, LockOnEntry, true)

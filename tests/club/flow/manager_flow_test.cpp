@@ -233,9 +233,9 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
             EXPECT_EQ(generic->guiType, GUIType::CEO_TEAM);
         }
         // The shells keep what reached them: exactly this event, once, after any change.
-        // The night is no shell: it keeps no record of the events it handled.
+        // The night and the hub are no shells: they keep no record of the events they handled.
         if (c.to != "CEO_ShowAlert" && c.to != "CEO_ShowGenericGUI" && c.to != "CEOPrompter" &&
-            c.to != "CEO_TeamSleep") {
+            c.to != "CEO_TeamSleep" && c.to != "CEO_Idle") {
             auto* seen = dynamic_cast<CEOState_Base*>(now);
             ASSERT_NE(seen, nullptr);
             int handled = -1;
@@ -320,13 +320,18 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
         std::set<GUIType> after;
     };
     const GUIType hud = GUIType::HUD_CEO, interSeason = GUIType::HUD_CEO_INTERSEASON,
-                  story = GUIType::CEO_HISTORY;
+                  story = GUIType::CEO_HISTORY, tasks = GUIType::CEO_3DTASKS;
     // The cases with a story manager come last: it is added once and stays.
     const std::vector<Case> cases = {
         {"no HUD closes the inter-season HUD", "CEO_PlayMatch", false, false, {interSeason}, {}},
-        {"HUD in season without a story", "CEO_Idle", true, false, {}, {hud}},
-        {"HUD already open opens nothing", "CEO_Idle", true, true, {hud, story}, {hud, story}},
-        {"HUD in season opens the story panel", "CEO_Idle", true, true, {}, {hud, story}},
+        {"HUD in season without a story", "CEO_Idle", true, false, {}, {hud, tasks}},
+        {"HUD already open opens nothing",
+         "CEO_Idle",
+         true,
+         true,
+         {hud, story},
+         {hud, story, tasks}},
+        {"HUD in season opens the story panel", "CEO_Idle", true, true, {}, {hud, story, tasks}},
         {"no HUD in season keeps the story panel", "CEO_GameOver", true, true, {hud}, {story}},
         {"HUD off season closes the story panel",
          "CEO_IdleInterSeason",

@@ -1,0 +1,46 @@
+#include "club/flow/idle_hub_port.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace club {
+namespace {
+
+void notBuilt(const std::string& operation) {
+    engine::Log::error("NOT BUILT: " + operation);
+}
+
+std::shared_ptr<IdleHubPort>& installed() {
+    static std::shared_ptr<IdleHubPort> port = std::make_shared<NotBuiltIdleHubPort>();
+    return port;
+}
+
+}  // namespace
+
+void NotBuiltIdleHubPort::startIntroHouseCamera() {
+    notBuilt("CameraManager.EnableIntroHouseCamera");
+}
+bool NotBuiltIdleHubPort::hasIntroHouseCamera() {
+    notBuilt("CameraManager.HasIntroHouseCamera");
+    return false;
+}
+void NotBuiltIdleHubPort::destroyIntroHouseCamera() {
+    notBuilt("CameraManager.DestroyIntroHouseCamera");
+}
+void NotBuiltIdleHubPort::processDueWeeklyEvent() {
+    notBuilt("CEOWeeklyEventsManager.ProcessWeeklyEvent");
+}
+void NotBuiltIdleHubPort::showSponsorEventStart() {
+    notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
+}
+
+IdleHubPort& idleHubPort() {
+    return *installed();
+}
+
+void installIdleHubPort(std::shared_ptr<IdleHubPort> port) {
+    installed() = port ? std::move(port) : std::make_shared<NotBuiltIdleHubPort>();
+}
+
+}  // namespace club

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "club/flow/ceo_flow_states.h"
+#include "club/flow/ceo_screen_states.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_market.h"
+#include "core/events/time_events.h"
+#include "core/scene/scene_loaded_event.h"
+#include "data/club/club_state_fixture.h"
+#include "league/kyn_news_generator.h"
+
+using club::CEONegotiationEvent;
+using club::CEOShowAlertEvent;
+using club::CEOState_Idle;
+using club::CEOState_ShowAlert;
+using club::CEOState_ShowGenericGUI;
+using club::GameMode_CEO;
+using club::GameMode_CEOMarket;
+using club::installFlowPort;
+using club::NotBuiltFlowPort;
+using club::PlayerControllerCEO;
+
+using namespace club;
+
+namespace {
+
+// Screens as a set of open screen types; alerts keep their answers.
+class HubScreens : public NotBuiltFlowPort {
+  public:
+    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    void showCEOAlert(const std::string& title, const std::string& desc, bool,
+                      std::function<void(bool)> answer) override {
+        alerts.push_back(title + "|" + desc);
+        answers.push_back(std::move(answer));
+    }
+    std::set<GUIType> open;
+    std::vector<std::string> alerts;
+    std::vector<std::function<void(bool)>> answers;
+};
+
+class HubMode : public GameMode_CEO {
+  public:
+    engine::Routine InitializeAll() override {
+        findManagers();
+        co_return;
+    }
+};
+
+std::vector<float> g_timeStarts;
+int g_timeStops = 0;
+void onTimeStart(core::TimeStartEvent& e) {
+    g_timeStarts.push_back(e.tickToMinutes);
+}
+void onTimeStop(core::TimeStopEvent&) {
+    ++g_timeStops;
+}
+
+class DayHubTest : public ClubStateTest {
+  protected:
+    void SetUp() override {
+        ClubStateTest::SetUp();
+        g_timeStarts.clear();
+        g_timeStops = 0;
+        screens = std::make_shared<HubScreens>();
+        installFlowPort(screens);
+        auto* object = engine::GameObject::create("GameMode");
+        data = object->addComponent<core::GameMode_DataManager>();
+        data->LoadDBReferences();
+        auto* mode = object->addComponent<HubMode>();
+        market = object->addComponent<GameMode_CEOMarket>();
+        mode->startRoutine(mode->Init(nullptr));
+        controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
+        controller->InitPlayer(1);
+        data->setSeasonActive(true);
+        core::GameMode_EventManager::AddListener<core::TimeStartEvent>(&onTimeStart);
+        core::GameMode_EventManager::AddListener<core::TimeStopEvent>(&onTimeStop);
+    }
+    void TearDown() override {
+        core::GameMode_EventManager::RemoveListener<core::TimeStartEvent>(&onTimeStart);
+        core::GameMode_EventManager::RemoveListener<core::TimeStopEvent>(&onTimeStop);
+        installFlowPort(nullptr);
+    }
+
+    void enterHub() {
+        controller->stateMachine()->ChangeState(CEOState_Idle::Name,
+                                                core::StateChangeReason::ACTION, true);
+    }
+    // Nothing pending: the cases of a table start from here.
+    void clearPending() {
+        GameMode_CEO::setPendingSpecialState(GameMode_CEO::CEOPendingSpecialState::None);
+        GameMode_CEO::UnSet_GameOver();
+        while (controller->GetPendingAlertText()) {
+        }
+        KYNNewsGenerator::CEOPendingNewsId = 0;
+        data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::NONE, 0);
+        market->isNegotiationMinigamePending = false;
+        market->isPendingNegotiationAlert = false;
+        market->isPendingNegotiationAlertSuccess = false;
+        CEOState_Idle::afterMatchLeagueId = 0;
+    }
+    std::string current() const { return controller->CurrentStateName(); }
+    CEOState_Idle* hub() {
+        return static_cast<CEOState_Idle*>(
+            controller->stateMachine()->GetState(CEOState_Idle::Name));
+    }
+
+  public:
+    std::shared_ptr<HubScreens> screens;
+    core::GameMode_DataManager* data = nullptr;
+    GameMode_CEOMarket* market = nullptr;
+    PlayerControllerCEO* controller = nullptr;
+};
+
+using Special = GameMode_CEO::CEOPendingSpecialState;
+
+TEST_F(DayHubTest, TheFirstPendingThingLeadsAwayAndEarlierStepsWin) {
+    struct Case {
+        const char* name;
+        std::function<void(DayHubTest&)> arrange;
+        std::string to;
+    };
+    auto alert = [](DayHubTest& t) { t.controller->AddPendingAlertText("t", "d", false, nullptr); };
+    const std::vector<Case> cases = {
+        {"league start",
+         [](DayHubTest&) { GameMode_CEO::setPendingSpecialState(Special::LeagueStart); },
+         CEOState_SeasonStart::Name},
+        {"league end",
+         [](DayHubTest&) { GameMode_CEO::setPendingSpecialState(Special::LeagueEnd); },
+         CEOState_SeasonEnd::Name},
+        {"league start before an alert",
+         [alert](DayHubTest& t) {
+             GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
+             alert(t);
+         },
+         CEOState_SeasonStart::Name},
+        {"game over before an alert",
+         [alert](DayHubTest& t) {
+             GameMode_CEO::MarkGameAsLost(GameMode_CEO::GameOverType::Money);
+             alert(t);
+         },
+         CEOState_GameOver::Name},
+        {"queued alert", alert, CEOState_ShowAlert::Name},
+        {"alert before news",
+         [alert](DayHubTest& t) {
+             KYNNewsGenerator::CEOPendingNewsId = 4;
+             alert(t);
+         },
+         CEOState_ShowAlert::Name},
+        {"news", [](DayHubTest&) { KYNNewsGenerator::CEOPendingNewsId = 4; },
+         CEOState_ShowGenericGUI::Name},
+        {"saved visitor at the door",
+         [](DayHubTest& t) {
+             t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
+         },
+         CEOState_PeopleWaitingOutside::Name},
+        {"pending negotiation minigame",
+         [](DayHubTest& t) {
+             t.market->isNegotiationMinigamePending = true;
+             t.market->pendingNegotiationIdGamer = 31;
+         },
+         CEOState_Negotiation::Name},
+        {"nothing pending", [](DayHubTest&) {}, CEOState_Idle::Name},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPending();
+        c.arrange(*this);
+        enterHub();
+        EXPECT_EQ(current(), c.to);
+    }
+}
+
+TEST_F(DayHubTest, ThePendingMinigameOpensTheNegotiationWithThatGamerOnce) {
+    market->isNegotiationMinigamePending = true;
+    market->pendingNegotiationIdGamer = 31;
+    enterHub();
+    ASSERT_EQ(current(), CEOState_Negotiation::Name);
+    EXPECT_FALSE(market->isNegotiationMinigamePending);
+    auto* negotiation = static_cast<CEOState_Negotiation*>(
+        controller->stateMachine()->GetState(CEOState_Negotiation::Name));
+    auto event = std::dynamic_pointer_cast<CEONegotiationEvent>(negotiation->enteredWith);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->gamerID, 31);
+    EXPECT_FALSE(event->isRenewing);
+}
+
+TEST_F(DayHubTest, TwoQueuedAlertsAreShownOneEntryAfterTheOther) {
+    controller->AddPendingAlertText("first", "a", false, nullptr);
+    controller->AddPendingAlertText("second", "b", false, nullptr);
+    enterHub();
+    ASSERT_EQ(screens->alerts.size(), 1u);
+    EXPECT_EQ(screens->alerts[0], "first|a");
+    screens->answers[0](true);
+    ASSERT_EQ(screens->alerts.size(), 2u);
+    EXPECT_EQ(screens->alerts[1], "second|b");
+    screens->answers[1](true);
+    EXPECT_EQ(current(), CEOState_Idle::Name);
+    EXPECT_EQ(hub()->pendingAlertEvent, nullptr);
+}
+
+TEST_F(DayHubTest, TheLastMatchIsConsumedOnTheFirstEntryAndTheClockStaysStopped) {
+    for (int left : {3, -1}) {
+        SCOPED_TRACE(left);
+        g_timeStarts.clear();
+        CEOState_Idle::afterMatchLeagueId = left;
+        enterHub();
+        EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, 0);
+        EXPECT_EQ(current(), CEOState_Idle::Name);
+        core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+        EXPECT_TRUE(g_timeStarts.empty());
+    }
+}
+
+TEST_F(DayHubTest, WithNothingPendingTheSceneLoadStartsTheClockUntilTheHubIsLeft) {
+    load(tableSection("Ceo_GameBalance", {"id", "value"}, {{"gb_time_step", "7"}}));
+    enterHub();
+    core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+    ASSERT_FALSE(g_timeStarts.empty());
+    EXPECT_FLOAT_EQ(g_timeStarts.back(), 7.0f);
+
+    const int stopsBefore = g_timeStops;
+    controller->ManageEvent(std::make_shared<CEOShowAlertEvent>("t", "d", false, nullptr));
+    EXPECT_EQ(current(), CEOState_ShowAlert::Name);
+    EXPECT_GT(g_timeStops, stopsBefore);
+    g_timeStarts.clear();
+    core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+    EXPECT_TRUE(g_timeStarts.empty());
+}
+
+TEST_F(DayHubTest, AClosedScreenRunsTheEntryAgainAndClosesThePause) {
+    enterHub();
+    ASSERT_EQ(current(), CEOState_Idle::Name);
+    screens->open.insert(GUIType::PAUSE);
+    controller->AddPendingAlertText("later", "d", false, nullptr);
+    controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
+    EXPECT_EQ(current(), CEOState_ShowAlert::Name);
+    EXPECT_EQ(screens->open.count(GUIType::PAUSE), 0u);
+}
+
+TEST_F(DayHubTest, TheNegotiationAlertShowsSuccessOrEndsTheNegotiation) {
+    market->isPendingNegotiationAlert = true;
+    market->isPendingNegotiationAlertSuccess = true;
+    market->pendingNegotiationIdGamer = 999;
+    enterHub();
+    ASSERT_EQ(screens->alerts.size(), 1u);
+    EXPECT_EQ(screens->alerts[0].rfind("ceo_offer_success_title|", 0), 0u);
+    EXPECT_FALSE(market->isPendingNegotiationAlert);
+    screens->answers[0](true);
+    // The answer sets the minigame pending, and the hub then opens the negotiation.
+    EXPECT_EQ(current(), CEOState_Negotiation::Name);
+
+    clearPending();
+    screens->alerts.clear();
+    market->isPendingNegotiationAlert = true;
+    market->isPendingNegotiationAlertSuccess = false;
+    enterHub();
+    EXPECT_TRUE(screens->alerts.empty());
+    EXPECT_FALSE(market->isPendingNegotiationAlert);
+    EXPECT_EQ(current(), CEOState_Idle::Name);
+}
+
+}  // namespace
