@@ -11,6 +11,7 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
+#include "club/flow/ceo_state_tournament_idle.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -211,6 +212,7 @@ void registerResets() {
         club::GameMode_CEOHistory::comesFromMainScene = false;
     });
     Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
+    Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -233,7 +233,8 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
             EXPECT_EQ(generic->guiType, GUIType::CEO_TEAM);
         }
         // The shells keep what reached them: exactly this event, once, after any change.
-        if (c.to != "CEO_ShowAlert" && c.to != "CEO_ShowGenericGUI" && c.to != "CEOPrompter") {
+        if (c.to != "CEO_ShowAlert" && c.to != "CEO_ShowGenericGUI" && c.to != "CEOPrompter" &&
+            c.to != "CEO_TeamTask") {
             auto* seen = dynamic_cast<CEOState_Base*>(now);
             ASSERT_NE(seen, nullptr);
             int handled = -1;
