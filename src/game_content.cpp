@@ -13,6 +13,7 @@
 #include "club/club_services.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
+#include "club/flow/ceo_state_tournament_idle.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/night_ports.h"
@@ -221,6 +222,7 @@ void registerResets() {
     Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
     Resets::add("club night", [] { club::CEOState_TeamSleep::resetStatics(); });
     Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
+    Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -7,7 +7,10 @@
 
 #include "club/flow/ceo_state_base.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
+#include "club/flow/ceo_state_team_task.h"
+#include "club/flow/ceo_state_tournament_idle.h"
 
 namespace club {
 
@@ -59,15 +62,12 @@ class CEOState_Shell : public CEOState_Base {
     };
 
 VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
-VANTARO_FLOW_STATE(CEOState_TeamTaskInfo, "CEO_TeamTaskInfo", true, 1, UnlockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_TeamTask, "CEO_TeamTask", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_TeamEvent, "CEO_TeamEvent", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_Negotiation, "CEO_Negotiation", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_Renew, "CEO_Renew", false, 1, LockOnEntry, true)
@@ -78,7 +78,6 @@ VANTARO_FLOW_STATE(CEOState_ManagerStart, "CEO_ManagerStart", false, 1, LockOnEn
 VANTARO_FLOW_STATE(CEOState_Presentacion, "CEO_Presentacion", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_TournamentIdle, "CEO_TournamentIdle", false, 1, Keep, false)
 VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
                    true)
 VANTARO_FLOW_STATE(CEOState_OfficeMetting, "CEO_OfficeMetting", false, 1, LockOnEntry, true)

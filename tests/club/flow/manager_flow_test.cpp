@@ -233,9 +233,9 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
             EXPECT_EQ(generic->guiType, GUIType::CEO_TEAM);
         }
         // The shells keep what reached them: exactly this event, once, after any change.
-        // The night and the hub are no shells: they keep no record of the events they handled.
+        // The real states keep no record of the events they handled.
         if (c.to != "CEO_ShowAlert" && c.to != "CEO_ShowGenericGUI" && c.to != "CEOPrompter" &&
-            c.to != "CEO_TeamSleep" && c.to != "CEO_Idle") {
+            c.to != "CEO_TeamSleep" && c.to != "CEO_Idle" && c.to != "CEO_TeamTask") {
             auto* seen = dynamic_cast<CEOState_Base*>(now);
             ASSERT_NE(seen, nullptr);
             int handled = -1;

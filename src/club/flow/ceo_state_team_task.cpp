@@ -1,0 +1,137 @@
+#include "club/flow/ceo_state_team_task.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "club/club_event_hooks.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_finances.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/time/schedule_manager.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "house/staff_events.h"
+#include "house/team_task_events.h"
+
+namespace club {
+namespace {
+
+const char* const kTimeWarning = "NECESITAMOS UN TIME CORRECTO!!!!";
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+void lockCamera() {
+    LockCameraEvent e;
+    core::GameMode_EventManager::TriggerEvent(e);
+}
+
+void unlockCamera() {
+    core::UnlockCameraEvent e;
+    core::GameMode_EventManager::TriggerEvent(e);
+}
+
+void sendToAllMembers(const core::BaseEventPtr& e) {
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->SendEventToAllTeamMembers(e);
+}
+
+bool isTeamBuilding(const DB::CCeo_List_Team_TasksPtr& task) {
+    return task && task->id == std::string("team_team_building");
+}
+
+}  // namespace
+
+void CEOState_TeamTaskInfo::InjectValues(const core::BaseEventPtr& e) {
+    if (is<ScreenTeamTaskInfoEvent>(e))
+        teamTaskDB = static_cast<ScreenTeamTaskInfoEvent&>(*e).teamTask;
+}
+
+void CEOState_TeamTaskInfo::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(false);
+    engine::Log::warning(kTimeWarning);
+    if (controller && controller->CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) {
+        lockCamera();
+        flowPort().showScreen(GUIType::CEO_TEAMTASK);
+    } else {
+        GameMode_CEO::OnCanNotExecuteTask();
+        stopTask();
+    }
+}
+
+void CEOState_TeamTaskInfo::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<core::ClickedCloseEvent>(e)) stopTask();
+}
+
+void CEOState_TeamTaskInfo::OnExit() {
+    CEOState_Base::OnExit();
+    flowPort().closeScreen(GUIType::CEO_TEAM_TRAINING);
+    flowPort().closeScreen(GUIType::CEO_TEAMTASK);
+    unlockCamera();
+}
+
+void CEOState_TeamTask::Reset() {
+    setLocked(false);
+    timeCounting = false;
+    BlocksPopUps = false;
+}
+
+void CEOState_TeamTask::InjectValues(const core::BaseEventPtr& e) {
+    if (is<TeamTaskEvent>(e)) teamTaskDB = static_cast<TeamTaskEvent&>(*e).teamTask;
+}
+
+void CEOState_TeamTask::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    lockCamera();
+    flowPort().closeScreen(GUIType::HUD_CEO);
+    engine::Log::warning(kTimeWarning);
+    if (isTeamBuilding(teamTaskDB))
+        engine::Log::warning("NOT BUILT: GamePropTeamBuildingArea_CEO.ChangeteamBuildingType");
+    sendToAllMembers(std::make_shared<house::TMTeamTaskEvent>(teamTaskDB));
+    realTimeCount = kRealSeconds;
+    timeCounting = true;
+    flowPort().showScreen(GUIType::CEO_TIME_LAPSE);
+}
+
+void CEOState_TeamTask::OnUpdate(float dt) {
+    if (!timeCounting) return;
+    realTimeCount -= dt;
+    if (realTimeCount <= 0.0f) {
+        timeCounting = false;
+        ShowResult();
+    }
+}
+
+void CEOState_TeamTask::ShowResult() {
+    if (event_hooks::salariesUnlocked())
+        if (GameMode_Finances* finances = GameMode_Finances::Get())
+            finances->ProcesarMovimientoDeDinero(FinancesType::TeamTask, 0.0f,
+                                                 teamTaskDB ? std::string(teamTaskDB->id) : "",
+                                                 false, false);
+    sendToAllMembers(std::make_shared<house::TMStopTeamTaskEvent>());
+    flowPort().closeScreen(GUIType::CEO_TIME_LAPSE);
+    flowPort().showScreen(GUIType::CEO_TEAMTASK_RESULT);
+}
+
+void CEOState_TeamTask::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<core::ClickedCloseEvent>(e)) stopTask();
+}
+
+void CEOState_TeamTask::OnExit() {
+    CEOState_Base::OnExit();
+    if (core::ScheduleManager::Instance)
+        core::ScheduleManager::Instance->AddMinutesHard(kTaskMinutes, false);
+    flowPort().closeScreen(GUIType::CEO_TIME_LAPSE);
+    flowPort().closeScreen(GUIType::CEO_TEAMTASK);
+    flowPort().closeScreen(GUIType::CEO_TEAMTASK_RESULT);
+    unlockCamera();
+}
+
+}  // namespace club

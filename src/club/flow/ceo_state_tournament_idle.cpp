@@ -1,0 +1,119 @@
+#include "club/flow/ceo_state_tournament_idle.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "club/ceo_history_events.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_tournament.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/scene/scene_loaded_event.h"
+#include "core/scene/scene_loader.h"
+#include "data/league/competitions.h"
+#include "engine/core/log.h"
+#include "house/staff_events.h"
+
+namespace club {
+namespace {
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+void openCompetition(int tab) {
+    FlowPort& screens = flowPort();
+    if (screens.isScreenOpen(GUIType::CEO_COMPETITION_HUD)) return;
+    screens.showScreen(GUIType::CEO_COMPETITION_HUD);
+    engine::Log::warning(std::string("NOT BUILT: UICEOCompetition.SetTab ") +
+                         (tab == 0 ? "OVERVIEW" : "RESULTS"));
+}
+
+}  // namespace
+
+CEOState_TournamentIdle::~CEOState_TournamentIdle() {
+    listen(false);
+}
+
+void CEOState_TournamentIdle::Reset() {
+    setLocked(false);
+    BlocksPopUps = false;
+}
+
+void CEOState_TournamentIdle::listen(bool on) {
+    if (on == listening_) return;
+    using Events = core::GameMode_EventManager;
+    if (on) {
+        Events::AddListener<core::SceneLoadedEvent>(this,
+                                                    &CEOState_TournamentIdle::OnSceneLoadedEvent);
+        Events::AddListener<core::DisableScreenEvent>(this,
+                                                      &CEOState_TournamentIdle::OnCloseScreenEvent);
+    } else {
+        Events::RemoveListener<core::SceneLoadedEvent>(
+            this, &CEOState_TournamentIdle::OnSceneLoadedEvent);
+        Events::RemoveListener<core::DisableScreenEvent>(
+            this, &CEOState_TournamentIdle::OnCloseScreenEvent);
+    }
+    listening_ = on;
+}
+
+void CEOState_TournamentIdle::OnEnter() {
+    CEOState_Base::OnEnter();
+    if (lastMatchId < 0) {
+        if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
+            team->SendEventToAllTeamMembers(std::make_shared<house::TMStopTeamTaskEvent>());
+        openCompetition(0);
+    } else {
+        lastMatchId = -1;
+        if (GameMode_CEOTournament* venue = core::GMCEOTournament::Get())
+            venue->PlayCinematic(
+                GameMode_CEOTournament::CEOTournamentCinematicType::CinematicAfterMatch,
+                [] { openCompetition(1); });
+        else
+            openCompetition(1);
+    }
+    listen(true);
+}
+
+void CEOState_TournamentIdle::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<core::ClickedCloseEvent>(e)) {
+        stopTask();
+        flowPort().closeScreen(GUIType::PAUSE);
+    } else if (is<CEOPlayMatchEvent>(e)) {
+        if (controller)
+            controller->stateMachine()->ChangeState("CEO_PlayMatchTournament",
+                                                    core::StateChangeReason::ACTION, false, e);
+    } else if (is<CEOLeaveTournamentEvent>(e)) {
+        leaveTournament();
+    }
+}
+
+void CEOState_TournamentIdle::leaveTournament() {
+    if (DB::Ckyn_league_dataDAO::hasToGoHome()) {
+        GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
+        if (history && history->isInProgress(CEOMissions::GO_TO_TOURNAMENT)) {
+            CEOHistoryActionEvent action(CEOMissionObjective::EVENT_GO_TOURNAMENT, 1, true, false);
+            core::GameMode_EventManager::TriggerEvent(action);
+        }
+        if (core::GameMode_DataManager* data = core::DM::Get()) data->clearCurrentCompetitionId();
+        core::SceneLoader::LoadCEOHouse();
+    } else if (DB::Ckyn_league_dataDAO::hasFinishedCompetitionPart()) {
+        DB::Ckyn_league_dataDAO::setCurrentCompetition();
+        core::SceneLoader::LoadScene(core::SceneType::CEO_TOURNAMENT, false);
+    }
+}
+
+void CEOState_TournamentIdle::OnExit() {
+    CEOState_Base::OnExit();
+    flowPort().closeScreen(GUIType::PAUSE);
+    flowPort().closeScreen(GUIType::CEO_COMPETITION_HUD);
+    listen(false);
+}
+
+}  // namespace club
