@@ -13,16 +13,6 @@
 namespace club {
 namespace {
 
-void lockCamera() {
-    LockCameraEvent e;
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
-void unlockCamera() {
-    core::UnlockCameraEvent e;
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
 bool isClose(const core::BaseEventPtr& e) {
     return e && typeid(*e) == typeid(core::ClickedCloseEvent);
 }

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 
@@ -42,6 +45,16 @@ void CEOState_Base::sendToController(const core::BaseEventPtr& e) {
 
 void CEOState_Base::stopTask() {
     sendToController(std::make_shared<core::StopTaskEvent>());
+}
+
+void CEOState_Base::lockCamera() {
+    LockCameraEvent e;
+    core::GameMode_EventManager::TriggerEvent(e);
+}
+
+void CEOState_Base::unlockCamera() {
+    core::UnlockCameraEvent e;
+    core::GameMode_EventManager::TriggerEvent(e);
 }
 
 }  // namespace club

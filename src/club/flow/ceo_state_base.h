@@ -35,6 +35,9 @@ class CEOState_Base : public core::BaseState {
     void sendToController(const core::BaseEventPtr& e);
     // The state has finished: back to the hub of the period.
     void stopTask();
+    // The house cameras hold still, or move again.
+    static void lockCamera();
+    static void unlockCamera();
 };
 
 }  // namespace club

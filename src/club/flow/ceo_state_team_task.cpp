@@ -27,16 +27,6 @@ bool is(const core::BaseEventPtr& e) {
     return e && typeid(*e) == typeid(Event);
 }
 
-void lockCamera() {
-    LockCameraEvent e;
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
-void unlockCamera() {
-    core::UnlockCameraEvent e;
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
 void sendToAllMembers(const core::BaseEventPtr& e) {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->SendEventToAllTeamMembers(e);
 }
