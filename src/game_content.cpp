@@ -20,6 +20,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
+#include "club/match_club_port.h"
 #include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -144,9 +145,9 @@ void installPorts() {
     // Not built yet: the board members who visit the club about its money.
     club::installBoardMembersPort(nullptr);
 
-    // Not built yet: the club game mode. The booking of the club's own match result and the match
-    // preparation are the league's and the match engine's own.
-    match_ports::installClub(nullptr);
+    // The club game mode for the match engine; the booking of the club's own match result and the
+    // match preparation are the league's and the match engine's own.
+    match_ports::installClub(std::make_shared<club::MatchClub>());
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
