@@ -138,23 +138,24 @@ void CEOState_PeopleWaitingOutside::SpawnSpecialCharacter() {
         dropVisit();
         return;
     }
-    if (!visitorsPort().hasSpecialCharacterAnchors()) {
-        // Kept for a later visit: the story comes back once the scene has its anchors.
-        engine::Log::warning("The scene has no special-character anchors; the visitor waits");
-        saveWaiting(CEOPeopleWaitingType::SPECIAL_CHARACTERS, story->id);
-        return;
-    }
+    // Without a place of its own the character comes to the door.
     VisitorPlace place;
     const std::string anchorType = character->anchor_type.str();
-    const int randomAnchors = anchorType == "random" ? visitorsPort().randomAnchorCount() : 0;
-    if (randomAnchors > 0) {
-        place.atDoor = false;
-        place.randomIndex = engine::Random::Range(0, randomAnchors);
-    } else if (anchorType != "door") {
-        engine::Log::warning("Special character " + character->id.str() +
-                             " has no anchor of type '" + anchorType + "'; it comes to the door");
+    if (!visitorsPort().hasSpecialCharacterAnchors()) {
+        engine::Log::warning("The scene has no special-character anchors; " + character->id.str() +
+                             " comes to the door");
+    } else {
+        const int randomAnchors = anchorType == "random" ? visitorsPort().randomAnchorCount() : 0;
+        if (randomAnchors > 0) {
+            place.atDoor = false;
+            place.randomIndex = engine::Random::Range(0, randomAnchors);
+        } else if (anchorType != "door") {
+            engine::Log::warning("Special character " + character->id.str() +
+                                 " has no anchor of type '" + anchorType +
+                                 "'; it comes to the door");
+        }
+        visitorsPort().moveCameraToPlace(place);
     }
-    visitorsPort().moveCameraToPlace(place);
     const int characterId = visitorsPort().spawnSpecialCharacter(*character, place, story->id);
     if (characterId != 0)
         visitorsPort().setUpVisitor(characterId, {VisitorOption::CEO_SPECIAL_CHARACTER_TALK},
@@ -177,11 +178,12 @@ void CEOState_PeopleWaitingOutside::ManageEvent(const core::BaseEventPtr& e) {
     } else if (is<CEONegotiationEvent>(e)) {
         negotiate(static_cast<const CEONegotiationEvent&>(*e), e);
     } else if (is<CEOSpecialCharacterTalkEvent>(e)) {
+        // Cleared first: a talk that ends at once must not bring the visitor back.
+        isCharacterSpawned = false;
+        saveWaiting(core::CEOPeopleWaitingType::NONE, 0);
         if (controller && controller->stateMachine())
             controller->stateMachine()->ChangeState(CEOState_SpecialCharacterVisit::Name,
                                                     core::StateChangeReason::ACTION, true, e);
-        isCharacterSpawned = false;
-        saveWaiting(core::CEOPeopleWaitingType::NONE, 0);
     }
 }
 

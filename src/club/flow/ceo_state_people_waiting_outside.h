@@ -14,8 +14,6 @@
 
 namespace club {
 
-using core::CEOPeopleWaitingType;
-
 class CEOState_PeopleWaitingOutside : public CEOState_Base {
   public:
     static inline const std::string Name = "CEO_PeopleWaitingOutside";

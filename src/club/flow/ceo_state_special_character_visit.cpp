@@ -54,12 +54,15 @@ void CEOState_SpecialCharacterVisit::InjectValues(const core::BaseEventPtr& e) {
     specialCharacterNPC = static_cast<const CEOSpecialCharacterTalkEvent&>(*e).socialNPC;
     VisitorInfo visitor = visitorsPort().describe(specialCharacterNPC);
     specialCharacterId = visitor.characterId;
-    if (visitor.isSpecialCharacter)
+    if (visitor.isSpecialCharacter) {
         storyData = DB::DAO::Ceo_List_Special_Characters_Histories->getByid(
             visitor.specialCharacterStoryId);
-    else
+    } else {
         engine::Log::error(
             "Trying to get special character story from a non-special character NPC");
+        // An earlier visitor's story is not told again.
+        storyData = nullptr;
+    }
 }
 
 void CEOState_SpecialCharacterVisit::OnEnter() {

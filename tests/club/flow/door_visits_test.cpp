@@ -303,6 +303,21 @@ TEST_F(SpecialCharacterTest, TheStorysGamerIsTheFirstMemberWhenTheDrawnIndexHasN
     }
 }
 
+TEST_F(SpecialCharacterTest, ATalkWithACharacterWithoutAStoryEndsAtOnceWithoutEffects) {
+    startWithStory("door");
+    // An earlier visit's story is still on the state.
+    visit()->storyData = DB::DAO::Ceo_List_Special_Characters_Histories->getByid(5);
+    enterHub();
+    engine::LogCapture log;
+    send(std::make_shared<CEOSpecialCharacterTalkEvent>(nullptr));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "Trying to get special character story from a non-special "
+                             "character NPC"));
+    EXPECT_EQ(current(), CEOState_Idle::Name);
+    EXPECT_FALSE(visitors->answerStory);
+    EXPECT_TRUE(specialMovements().empty());
+}
+
 TEST_F(SpecialCharacterTest, AVisitWithoutAStoryIsDroppedAndTheHubStaysPut) {
     start({{1, kClub, 1}});
     data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 77);
