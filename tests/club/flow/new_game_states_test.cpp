@@ -23,6 +23,7 @@
 #include "engine/input/input_axes.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
+#include "ui/frontend/loading.h"
 
 using club::CEOCinematicType;
 using club::CEONewGame_NextStep;
@@ -352,6 +353,7 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
         }
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
+    EXPECT_TRUE(Loading::IsOpen());
     EXPECT_FALSE(screens->isOpen(GUIType::CEO_SPONSORS) &&
                  start->currentStep == StartStep::Cinematic);
 }
