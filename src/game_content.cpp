@@ -14,8 +14,10 @@
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_tournament_idle.h"
+#include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
+#include "club/flow/new_game_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/visitor_ports.h"
@@ -139,6 +141,9 @@ void installPorts() {
     club::installIdleHubPort(nullptr);
     // Not built yet: the door's seats and visitors, the office anchors and their screens.
     club::installVisitorsPort(nullptr);
+    // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
+    // new-game scenes.
+    club::installNewGamePort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -227,6 +232,7 @@ void registerResets() {
     Resets::add("club night", [] { club::CEOState_TeamSleep::resetStatics(); });
     Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
     Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
+    Resets::add("club creation extras", [] { club::CEOState_CreateTeam_Extras::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -6,11 +6,18 @@
 #include <string>
 
 #include "club/flow/ceo_state_base.h"
+#include "club/flow/ceo_state_ceo_match.h"
+#include "club/flow/ceo_state_create_team.h"
+#include "club/flow/ceo_state_customizer.h"
+#include "club/flow/ceo_state_generate_gamers.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_manager_start.h"
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_office_metting.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
+#include "club/flow/ceo_state_presentacion.h"
 #include "club/flow/ceo_state_renew.h"
+#include "club/flow/ceo_state_select_team.h"
 #include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
@@ -74,17 +81,10 @@ VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, f
 VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SelectTeam, "CEO_SelectTeam", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_Customizer, "CEO_Customizer", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_ManagerStart, "CEO_ManagerStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_Presentacion, "CEO_Presentacion", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
                    true)
 VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_GenerateGamers, "CEO_GenerateGamers", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "club/flow/create_team_extras.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -78,6 +79,8 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     object.addComponent<Mode>();
     object.addComponent<GameMode_DataManager>();
     object.addComponent<GameMode_EventManager>();
+    // A new club game started from this scene resets the club creation's settings.
+    object.addComponent<club::ClubCreationExtrasReset>();
     object.addComponent<GameMode_GUIManager>();
     object.addComponent<engine::ui::EventSystem>();
     // The pointer and the accept and back inputs reach the screens through the event system.
