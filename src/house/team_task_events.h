@@ -3,8 +3,10 @@
 // Actor events that send the house's members and staff to the club's tasks.
 
 #include <memory>
+#include <utility>
 
 #include "core/state/base_event.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/team_tasks.h"
 
 namespace house {
@@ -15,6 +17,15 @@ class TMTeamTaskEvent : public core::BaseEvent {
     explicit TMTeamTaskEvent(std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask)
         : teamTask(std::move(teamTask)) {}
     std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask;
+};
+
+// Train a tactic with a hero.
+class TMTrainTacticEvent : public core::BaseEvent {
+  public:
+    TMTrainTacticEvent(DB::CCeo_Tactics_QorPtr tactic, DB::CCeo_List_HeroesPtr hero)
+        : tactic(std::move(tactic)), hero(std::move(hero)) {}
+    DB::CCeo_Tactics_QorPtr tactic;
+    DB::CCeo_List_HeroesPtr hero;
 };
 
 // Go to the match.
