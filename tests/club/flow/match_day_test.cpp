@@ -222,43 +222,47 @@ TEST_F(MatchDayTest, MatchEndMovesTheClockOneTickBeforeTheEvening) {
 }
 
 TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) {
-    startDay(5, false);
-    playLeagueMatch();
-    ASSERT_NE(KYNMatchSimulator::matchData, nullptr);
-    leagueMatch()->idTeamWinner = kClub;
-    CEOState_PlayMatch::bonusPoints.Attack = 3;
-    team->setIniciative(40);
-    team->SetFollowersHype(25);
-    team->setTrainingPoints(30);
-    team->setScoutingPoints(50);
-    controller->setGameSaveable(false);
+    for (int winner : {kClub, kRival}) {
+        SCOPED_TRACE(winner == kClub ? "won" : "lost");
+        freshCase();
+        startDay(5, false);
+        playLeagueMatch();
+        ASSERT_NE(KYNMatchSimulator::matchData, nullptr);
+        leagueMatch()->idTeamWinner = winner;
+        CEOState_PlayMatch::bonusPoints.Attack = 3;
+        team->setIniciative(40);
+        team->SetFollowersHype(25);
+        team->setTrainingPoints(30);
+        team->setScoutingPoints(50);
+        controller->setGameSaveable(false);
 
-    CEOCloseMatchResultEvent closed;
-    core::GameMode_EventManager::TriggerEvent(closed);
-    ASSERT_EQ(member(1)->count<house::TMEndMatchCelebrateEvent>(), 1);
-    auto* celebrate =
-        dynamic_cast<house::TMEndMatchCelebrateEvent*>(member(1)->events.back().get());
-    ASSERT_NE(celebrate, nullptr);
-    EXPECT_TRUE(celebrate->won);
+        CEOCloseMatchResultEvent closed;
+        core::GameMode_EventManager::TriggerEvent(closed);
+        ASSERT_EQ(member(1)->count<house::TMEndMatchCelebrateEvent>(), 1);
+        auto* celebrate =
+            dynamic_cast<house::TMEndMatchCelebrateEvent*>(member(1)->events.back().get());
+        ASSERT_NE(celebrate, nullptr);
+        EXPECT_EQ(celebrate->won, winner == kClub);
 
-    frame(3.9f);
-    EXPECT_EQ(current(), "CEO_PlayMatch");
-    frame(0.1f);
-    EXPECT_EQ(current(), "CEO_Idle");
+        frame(3.9f);
+        EXPECT_EQ(current(), "CEO_PlayMatch");
+        frame(0.1f);
+        EXPECT_EQ(current(), "CEO_Idle");
 
-    EXPECT_FLOAT_EQ(team->Iniciative(), 0);
-    EXPECT_EQ(team->GetFollowersHype(), 0);
-    EXPECT_FLOAT_EQ(team->TrainingPoints(), 0);
-    EXPECT_FLOAT_EQ(team->ScoutingPoints(), 0);
-    EXPECT_EQ(CEOState_PlayMatch::bonusPoints.Attack, 0);
-    EXPECT_EQ(KYNMatchSimulator::matchData, nullptr);
-    EXPECT_TRUE(controller->canSaveGameInIdle());
-    EXPECT_FALSE(matchDay()->Locked());
-    EXPECT_TRUE(screens->opened(GUIType::CEO_3DTASKS));
+        EXPECT_FLOAT_EQ(team->Iniciative(), 0);
+        EXPECT_EQ(team->GetFollowersHype(), 0);
+        EXPECT_FLOAT_EQ(team->TrainingPoints(), 0);
+        EXPECT_FLOAT_EQ(team->ScoutingPoints(), 0);
+        EXPECT_EQ(CEOState_PlayMatch::bonusPoints.Attack, 0);
+        EXPECT_EQ(KYNMatchSimulator::matchData, nullptr);
+        EXPECT_TRUE(controller->canSaveGameInIdle());
+        EXPECT_FALSE(matchDay()->Locked());
+        EXPECT_TRUE(screens->opened(GUIType::CEO_3DTASKS));
 
-    // The listeners went with the exit: a late close starts no second celebration.
-    core::GameMode_EventManager::TriggerEvent(closed);
-    EXPECT_EQ(member(1)->count<house::TMEndMatchCelebrateEvent>(), 1);
+        // The listeners went with the exit: a late close starts no second celebration.
+        core::GameMode_EventManager::TriggerEvent(closed);
+        EXPECT_EQ(member(1)->count<house::TMEndMatchCelebrateEvent>(), 1);
+    }
 }
 
 TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDate) {
