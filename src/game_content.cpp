@@ -12,11 +12,13 @@
 #include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_play_match.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
+#include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -144,6 +146,9 @@ void installPorts() {
     // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
     // new-game scenes.
     club::installNewGamePort(nullptr);
+    // Not built yet: the match day's players, result and challenge screens, the board's advice
+    // screen and the manager camera.
+    club::installMatchDayPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -233,6 +238,7 @@ void registerResets() {
     Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
     Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
     Resets::add("club creation extras", [] { club::CEOState_CreateTeam_Extras::resetStatics(); });
+    Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

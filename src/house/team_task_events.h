@@ -31,6 +31,13 @@ class TMTrainTacticEvent : public core::BaseEvent {
 // Go to the match.
 class TMPlayMatchEvent : public core::BaseEvent {};
 
+// The match result screen closed: celebrate, or not.
+class TMEndMatchCelebrateEvent : public core::BaseEvent {
+  public:
+    explicit TMEndMatchCelebrateEvent(bool won) : won(won) {}
+    bool won;
+};
+
 // Stop the current task at once.
 class TMForceStopeEvent : public core::BaseEvent {};
 

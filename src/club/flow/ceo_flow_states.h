@@ -9,12 +9,16 @@
 #include "club/flow/ceo_state_ceo_match.h"
 #include "club/flow/ceo_state_create_team.h"
 #include "club/flow/ceo_state_customizer.h"
+#include "club/flow/ceo_state_echelons_finances.h"
+#include "club/flow/ceo_state_game_over.h"
 #include "club/flow/ceo_state_generate_gamers.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_manager_start.h"
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_office_metting.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
+#include "club/flow/ceo_state_play_match.h"
+#include "club/flow/ceo_state_play_match_tournament.h"
 #include "club/flow/ceo_state_presentacion.h"
 #include "club/flow/ceo_state_renew.h"
 #include "club/flow/ceo_state_select_team.h"
@@ -75,15 +79,10 @@ class CEOState_Shell : public CEOState_Base {
     };
 
 VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
-VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
-                   true)
 VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE
