@@ -18,6 +18,8 @@
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/save_migration_port.h"
+#include "club/flow/season_flow_port.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
 #include "club/match_club_port.h"
@@ -136,6 +138,10 @@ void installPorts() {
     club::installNightPort(nullptr);
     // Not built yet: the house camera, the weekly member happenings and the season HUD.
     club::installIdleHubPort(nullptr);
+    // Not built yet: the portrait rig of the save migrations; the time-lapse screens, cameras
+    // and cinematics of the season cycle.
+    club::installSaveMigrationPort(nullptr);
+    club::installSeasonFlowPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());

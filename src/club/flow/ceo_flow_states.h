@@ -7,6 +7,12 @@
 
 #include "club/flow/ceo_state_base.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_idle_inter_season.h"
+#include "club/flow/ceo_state_pre_season_start.h"
+#include "club/flow/ceo_state_preseason_skip_day.h"
+#include "club/flow/ceo_state_season_end.h"
+#include "club/flow/ceo_state_season_start.h"
+#include "club/flow/ceo_state_season_time_lapse.h"
 #include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_team_task.h"
@@ -61,14 +67,9 @@ class CEOState_Shell : public CEOState_Base {
         std::string GetName() const override { return Name; }                         \
     };
 
-VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
 VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_Negotiation, "CEO_Negotiation", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_Renew, "CEO_Renew", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
@@ -81,7 +82,6 @@ VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999
 VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
                    true)
 VANTARO_FLOW_STATE(CEOState_OfficeMetting, "CEO_OfficeMetting", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_PeopleWaitingOutside, "CEO_PeopleWaitingOutside", true, 1,
                    UnlockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_SpecialCharacterVisit, "CEO_SpecialCharacterVisit", false, 1,

@@ -17,6 +17,9 @@
 #include "data/club/club_state_fixture.h"
 #include "league/kyn_news_generator.h"
 
+using club::CEOState_SeasonEnd;
+using club::CEOState_SeasonStart;
+
 using club::CEONegotiationEvent;
 using club::CEOShowAlertEvent;
 using club::CEOState_Idle;
