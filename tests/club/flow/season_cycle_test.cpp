@@ -14,6 +14,7 @@
 #include "data/club/finances.h"
 #include "data/league/fixtures.h"
 #include "data/store/dao.h"
+#include "data/store/save_game.h"
 
 using club::CEOShowTimeLapseSeasonEvent;
 using club::CEOState_IdleInterSeason;
@@ -180,6 +181,87 @@ TEST_F(SeasonCycleTest, ThePreSeasonHubWithTheGameLostGoesStraightToTheGameOver)
     // The hub never listened: a new day does not reach it.
     core::GameMode_EventManager::TriggerEvent(core::TimeNewDayEvent(clock->CurrentDate()));
     EXPECT_EQ(current(), CEOState_GameOver::Name);
+}
+
+TEST_F(SeasonCycleTest, ASkippedPreSeasonDayStartsTheSeasonOnlyWhenItEndsThePreSeason) {
+    struct Case {
+        const char* name;
+        GameDate now;
+        std::string after;
+        GameDate clockAfter;
+    };
+    // The pre-season ends at day 27, 00:00 on 28 January; the season start then moves the clock
+    // to 10:00 of the next 1st.
+    for (const Case& c : {Case{"an ordinary day", GameDate(2018, 1, 20, 10),
+                               CEOState_IdleInterSeason::Name, GameDate(2018, 1, 21, 10)},
+                          Case{"the last day", GameDate(2018, 1, 27, 10),
+                               CEOState_SeasonStart::Name, GameDate(2018, 2, 1, 10)}}) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        loadClub(lineUp({2, 2, 2, 2, 2}),
+                 tableSection("kyn_pre_season_data", {"id", "edition", "start_date", "end_date"},
+                              {{"1", "1", "14", "27"}}));
+        sheet("ceo_current_season")->Value = 1;
+        startFlow(c.now);
+        data->setSeasonActive(false);
+        send(std::make_shared<CEOPreseasonSkipDayEvent>());
+        ASSERT_EQ(current(), CEOState_PreseasonSkipDay::Name);
+        runWhileIn(CEOState_PreseasonSkipDay::Name);
+        EXPECT_EQ(current(), c.after);
+        EXPECT_EQ(clock->CurrentDate(), c.clockAfter);
+        EXPECT_EQ(data->isSeasonActive(), c.after == CEOState_SeasonStart::Name);
+    }
+}
+
+// --- The league start ---
+
+TEST_F(SeasonCycleTest, TheLeagueStartPaysAQuarterOfEachActiveSponsorSignedForTheNewSeason) {
+    loadClub(
+        lineUp({2, 2, 2, 2, 2}),
+        tableSection("Ceo_Sponsor_State", {"id", "id_sponsor", "season", "active", "season_money"},
+                     {{"1", "11", "1", "1", "40000"},
+                      {"2", "12", "0", "1", "80000"},
+                      {"3", "13", "1", "0", "120000"},
+                      {"4", "14", "1", "1", "1002"}}));
+    startFlow(GameDate(2018, 1, 20, 10));
+    data->setSeasonActive(true);
+    send(std::make_shared<CEOShowStartSeasonEvent>());
+    ASSERT_EQ(current(), CEOState_SeasonStart::Name);
+    EXPECT_EQ(data->getCurrentSeason(), 1);
+    std::vector<float> paid;
+    for (const auto& row : *DB::DAO::Ceo_Finances->fill())
+        if (row->type == "Sponsor") paid.push_back(row->amount);
+    EXPECT_EQ(paid, (std::vector<float>{10000, 250}));
+    EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 2, 1, 10));
+
+    next(GUIType::CEO_START_LEAGUE);
+    EXPECT_NE(current(), CEOState_SeasonStart::Name);
+    EXPECT_FALSE(screens->isScreenOpen(GUIType::CEO_START_LEAGUE));
+}
+
+// --- The pre-season start ---
+
+TEST_F(SeasonCycleTest, ThePreSeasonScreensSkipTheMoveFromTheTopHouse) {
+    for (int houseLevel : {0, 4}) {
+        SCOPED_TRACE(houseLevel);
+        freshCase();
+        loadClub(lineUp({2, 2, 2, 2, 2}),
+                 tableSection("Ceo_List_HousesTeams", {"id"}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}}));
+        sheet("ceo_current_season")->Value = 1;
+        DB::SaveGame::GetSaveGameData()->House = houseLevel;
+        startFlow(GameDate(2018, 5, 3, 10));
+        data->setSeasonActive(true);
+        send(std::make_shared<CEOShowStartPreseasonEvent>());
+        ASSERT_EQ(current(), CEOState_PreSeasonStart::Name);
+        EXPECT_FALSE(data->isSeasonActive());
+        EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 5, 15, 10));
+        next(GUIType::CEO_START_PRESEASON);
+        next(GUIType::CEO_SPONSORS);
+        bool topHouse = houseLevel == 4;
+        EXPECT_EQ(screens->isScreenOpen(GUIType::CEO_MOVEHOUSE), !topHouse);
+        if (!topHouse) next(GUIType::CEO_MOVEHOUSE);
+        EXPECT_NE(current(), CEOState_PreSeasonStart::Name);
+    }
 }
 
 // --- The league end ---
