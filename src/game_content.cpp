@@ -20,6 +20,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/season_flow_port.h"
+#include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
 #include "club/match_club_port.h"
@@ -142,6 +143,8 @@ void installPorts() {
     // and cinematics of the season cycle.
     club::installSaveMigrationPort(nullptr);
     club::installSeasonFlowPort(nullptr);
+    // Not built yet: the door's seats and visitors, the office anchors and their screens.
+    club::installVisitorsPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());

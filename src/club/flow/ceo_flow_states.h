@@ -8,11 +8,16 @@
 #include "club/flow/ceo_state_base.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_idle_inter_season.h"
+#include "club/flow/ceo_state_negotiation.h"
+#include "club/flow/ceo_state_office_metting.h"
+#include "club/flow/ceo_state_people_waiting_outside.h"
 #include "club/flow/ceo_state_pre_season_start.h"
 #include "club/flow/ceo_state_preseason_skip_day.h"
+#include "club/flow/ceo_state_renew.h"
 #include "club/flow/ceo_state_season_end.h"
 #include "club/flow/ceo_state_season_start.h"
 #include "club/flow/ceo_state_season_time_lapse.h"
+#include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_team_task.h"
@@ -70,8 +75,6 @@ class CEOState_Shell : public CEOState_Base {
 VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_Negotiation, "CEO_Negotiation", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_Renew, "CEO_Renew", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SelectTeam, "CEO_SelectTeam", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_Customizer, "CEO_Customizer", false, 1, LockOnEntry, false)
@@ -81,11 +84,6 @@ VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, fal
 VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
                    true)
-VANTARO_FLOW_STATE(CEOState_OfficeMetting, "CEO_OfficeMetting", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_PeopleWaitingOutside, "CEO_PeopleWaitingOutside", true, 1,
-                   UnlockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_SpecialCharacterVisit, "CEO_SpecialCharacterVisit", false, 1,
-                   LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GenerateGamers, "CEO_GenerateGamers", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE

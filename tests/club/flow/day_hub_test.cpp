@@ -17,6 +17,9 @@
 #include "data/club/club_state_fixture.h"
 #include "league/kyn_news_generator.h"
 
+using club::CEOState_Negotiation;
+using club::CEOState_PeopleWaitingOutside;
+
 using club::CEOState_SeasonEnd;
 using club::CEOState_SeasonStart;
 
@@ -163,6 +166,10 @@ TEST_F(DayHubTest, TheFirstPendingThingLeadsAwayAndEarlierStepsWin) {
          CEOState_ShowGenericGUI::Name},
         {"saved visitor at the door",
          [](DayHubTest& t) {
+             t.load(tableSection("Ceo_List_Special_Characters_Histories", {"id", "owner_id"},
+                                 {{"2", "mum_1"}}) +
+                    tableSection("Ceo_List_Special_Characters", {"id", "anchor_type"},
+                                 {{"mum_1", "door"}}));
              t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
          },
          CEOState_PeopleWaitingOutside::Name},
@@ -191,10 +198,8 @@ TEST_F(DayHubTest, ThePendingMinigameOpensTheNegotiationWithThatGamerOnce) {
     EXPECT_FALSE(market->isNegotiationMinigamePending);
     auto* negotiation = static_cast<CEOState_Negotiation*>(
         controller->stateMachine()->GetState(CEOState_Negotiation::Name));
-    auto event = std::dynamic_pointer_cast<CEONegotiationEvent>(negotiation->enteredWith);
-    ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->gamerID, 31);
-    EXPECT_FALSE(event->isRenewing);
+    EXPECT_EQ(negotiation->gamerID, 31);
+    EXPECT_FALSE(negotiation->isRenewing);
 }
 
 TEST_F(DayHubTest, TwoQueuedAlertsAreShownOneEntryAfterTheOther) {

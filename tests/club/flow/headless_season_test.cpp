@@ -25,6 +25,8 @@
 #include "data/world/init_teams.h"
 #include "league/league_world.h"
 
+using club::CEOState_PeopleWaitingOutside;
+
 using club::GameMode_CEOMarket;
 
 using club::CEOState_IdleInterSeason;
