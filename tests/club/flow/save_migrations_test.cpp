@@ -10,6 +10,7 @@
 #include "characters/tables/character_bio.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
+#include "club/game_mode_ceo.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/club/club_state_fixture.h"
@@ -96,6 +97,51 @@ TEST_F(FollowersMigrationTest, WithoutTheNextDivisionsLeagueTheStepIsSkippedByNa
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "Save migration AdaptSaveGameToFollowersLeagueProgress skipped: no "
                              "LeagueSilver league of season 1"));
+}
+
+// --- Contract years ---
+
+class ContractYearsMigrationTest : public ClubStateTest {
+  protected:
+    // The club 7 with gamer 1, gamer 2 of team 8, free agent 3 (all without years) and gamer 4
+    // of team 8 with two years; draws give the lowest of each range.
+    void load() {
+        engine::resetAll();
+        SetUp();
+        ClubStateTest::load(tableSection("Ceo_Team_Data", {"id"}, {{std::to_string(kClub)}}) +
+                            tableSection("Gamer_Data_Ceo", {"id"}, {{"1"}, {"2"}, {"3"}, {"4"}}) +
+                            tableSection("kyn_team_member", {"id", "id_gamer", "id_team", "years"},
+                                         {{"1", "1", "7", "0"},
+                                          {"2", "2", "8", "0"},
+                                          {"3", "3", "0", "0"},
+                                          {"4", "4", "8", "2"}}) +
+                            tableSection("Ceo_GameBalance_Progression", {"id", "value"},
+                                         {{"gb_renew_min_years", "3"},
+                                          {"gb_renew_max_years", "4"},
+                                          {"gb_gamer_retire_min_age", "30"},
+                                          {"gb_gamer_retire_max_age", "34"}}));
+        sheet("mode_CEO_team_id")->Value = kClub;
+    }
+    static int years(int gamer) { return DAO::kyn_team_member->getByid_gamer(gamer)->years; }
+};
+
+TEST_F(ContractYearsMigrationTest, ContractsWithoutYearsGetNewOnesTheClubsOnlyInTheCareerStep) {
+    struct Case {
+        const char* name;
+        void (*step)();
+        int club, other, free, twoYears;
+    };
+    for (const Case& c :
+         {Case{"careers", &SaveMigrations::adaptSaveGameToCharacterProgress, 3, 3, 3, 2},
+          Case{"renewing years", &SaveMigrations::setGamersWithRenewingYears, 0, 3, 3, 2}}) {
+        SCOPED_TRACE(c.name);
+        load();
+        c.step();
+        EXPECT_EQ(years(1), c.club);
+        EXPECT_EQ(years(2), c.other);
+        EXPECT_EQ(years(3), c.free);
+        EXPECT_EQ(years(4), c.twoYears);
+    }
 }
 
 // --- Roster repair ---
@@ -295,6 +341,26 @@ TEST_F(SilverNewcomerTest, WithTeam129InTheWorldItSwapsPlacesAndFreesItsGamers) 
     for (int id : previous)
         EXPECT_EQ(DAO::kyn_team_member->getByid_gamer(id)->id_team, 0) << id;
     expectFreshNewcomerGamers(previous);
+}
+
+// A new game's data stands at the last rung but one: after its world only the newcomer step
+// runs, and team 129 plays in Silver.
+class NewGameLadderTest : public ShippedContent<ClubStateTest> {};
+
+TEST_F(NewGameLadderTest, ANewGameRunsOnlyTheSilverNewcomerStepAfterItsWorld) {
+    EXPECT_FLOAT_EQ(sheet("DATABASE_VERSION")->Value, 0.8f);
+    engine::Random::seed(5);
+    engine::LogCapture log;
+    club::GameMode_CEO::PrepareSaveData();
+    std::vector<std::string> ran;
+    for (const auto& line : log.lines())
+        if (line.text.rfind("Save migration ", 0) == 0) ran.push_back(line.text);
+    EXPECT_EQ(ran, std::vector<std::string>{"Save migration prepareQuorvaneSilver"});
+    auto newcomer = DAO::kyn_team_data->getByid(SaveMigrations::kSilverNewcomerId);
+    ASSERT_TRUE(newcomer);
+    EXPECT_EQ(newcomer->current_division, "LeagueSilver");
+    EXPECT_EQ(DAO::kyn_team_data->count(), 72u);
+    EXPECT_FLOAT_EQ(sheet("DATABASE_VERSION")->Value, 0.81f);
 }
 
 }  // namespace
