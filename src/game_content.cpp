@@ -22,6 +22,8 @@
 #include "club/flow/new_game_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/save_migration_port.h"
+#include "club/flow/season_flow_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
@@ -141,6 +143,10 @@ void installPorts() {
     club::installNightPort(nullptr);
     // Not built yet: the house camera, the weekly member happenings and the season HUD.
     club::installIdleHubPort(nullptr);
+    // Not built yet: the portrait rig of the save migrations; the time-lapse screens, cameras
+    // and cinematics of the season cycle.
+    club::installSaveMigrationPort(nullptr);
+    club::installSeasonFlowPort(nullptr);
     // Not built yet: the door's seats and visitors, the office anchors and their screens.
     club::installVisitorsPort(nullptr);
     // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the

@@ -16,9 +16,6 @@ std::shared_ptr<CeoStartupPort>& installed() {
 
 }  // namespace
 
-void NotBuiltCeoStartupPort::runMigration(const std::string& operation) {
-    notBuilt("BDInitializer." + operation);
-}
 bool NotBuiltCeoStartupPort::hasToGenerateAllPhotos() {
     notBuilt("Photocall.hasToGenerateAllPhotos");
     return false;

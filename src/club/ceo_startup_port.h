@@ -1,8 +1,8 @@
 #pragma once
 
-// What the club mode's start-up needs of subsystems that are not built yet: save migrations,
-// portraits, character builder, manager start-ups, the manager's controller and the play-pause
-// input binding.
+// What the club mode's start-up needs of subsystems that are not built yet: portraits,
+// character builder, manager start-ups, the manager's controller and the play-pause input
+// binding.
 
 #include <functional>
 #include <memory>
@@ -15,8 +15,6 @@ namespace club {
 class CeoStartupPort {
   public:
     virtual ~CeoStartupPort() = default;
-    // One save migration operation of the world initialiser, by name.
-    virtual void runMigration(const std::string& operation) = 0;
     virtual bool hasToGenerateAllPhotos() = 0;
     virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
@@ -30,7 +28,6 @@ class CeoStartupPort {
 
 class NotBuiltCeoStartupPort : public CeoStartupPort {
   public:
-    void runMigration(const std::string& operation) override;
     bool hasToGenerateAllPhotos() override;
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;

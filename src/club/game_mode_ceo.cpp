@@ -1,11 +1,14 @@
 #include "club/game_mode_ceo.h"
 #include "club/flow/player_controller_ceo.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_flow_events.h"
+#include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -68,22 +71,30 @@ void setSheetValue(const char* key, float value) {
 
 struct MigrationStep {
     float below;
-    std::vector<const char*> operations;
+    std::vector<std::pair<const char*, void (*)()>> operations;
 };
+
+#define VANTARO_MIGRATION(step) \
+    { #step, &SaveMigrations::step }
 
 const std::vector<MigrationStep>& migrationSteps() {
     static const std::vector<MigrationStep> steps = {
         {GameMode_CEO::FOLLOWERS_BY_LEAGUE_05,
-         {"AdaptSaveGameToFollowersLeagueProgress", "recalculeGamerSalariesClausules"}},
-        {GameMode_CEO::SPONSORS_BY_LEAGUE_051, {"setMyGamersWithFiveMatchesPlayed"}},
+         {VANTARO_MIGRATION(AdaptSaveGameToFollowersLeagueProgress),
+          VANTARO_MIGRATION(recalculeGamerSalariesClausules)}},
+        {GameMode_CEO::SPONSORS_BY_LEAGUE_051,
+         {VANTARO_MIGRATION(setMyGamersWithFiveMatchesPlayed)}},
         {0.6f,
-         {"adaptSaveGameToCharacterProgress", "cleanOldBuffsDebuffs", "checkAllTeamsHaveGamers"}},
-        {0.7f, {"setGamersWithRenewingYears"}},
-        {0.8f, {"solveDuplicateStaffIDs", "solveWhiteTeamIcons"}},
-        {GameMode_CEO::kNewestDatabaseVersion, {"prepareQuorvaneSilver"}},
+         {VANTARO_MIGRATION(adaptSaveGameToCharacterProgress),
+          VANTARO_MIGRATION(cleanOldBuffsDebuffs), VANTARO_MIGRATION(checkAllTeamsHaveGamers)}},
+        {0.7f, {VANTARO_MIGRATION(setGamersWithRenewingYears)}},
+        {0.8f, {VANTARO_MIGRATION(solveDuplicateStaffIDs), VANTARO_MIGRATION(solveWhiteTeamIcons)}},
+        {GameMode_CEO::kNewestDatabaseVersion, {VANTARO_MIGRATION(prepareQuorvaneSilver)}},
     };
     return steps;
 }
+
+#undef VANTARO_MIGRATION
 
 bool skipsFirstTimeChecks(SceneType scene) {
     return scene == SceneType::CEO_LICENCED_NPC_GENERATOR ||
@@ -131,8 +142,10 @@ void GameMode_CEO::GenerateWorldOnce() {
 void GameMode_CEO::RunSaveMigrations() {
     for (const MigrationStep& step : migrationSteps()) {
         if (!(sheetValue(kVersionKey) < step.below)) continue;
-        for (const char* operation : step.operations)
-            ceoStartupPort().runMigration(operation);
+        for (const auto& [name, run] : step.operations) {
+            engine::Log::info(std::string("Save migration ") + name);
+            run();
+        }
         setSheetValue(kVersionKey, step.below);
     }
 }

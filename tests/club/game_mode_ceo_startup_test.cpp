@@ -21,12 +21,24 @@ using core::SceneType;
 namespace {
 
 constexpr const char* kNotBuilt = "NOT BUILT: ";
+constexpr const char* kMigration = "Save migration ";
 
 std::vector<std::string> notBuiltLines(const engine::LogCapture& log, const std::string& prefix) {
     std::vector<std::string> out;
     std::string wanted = kNotBuilt + prefix;
     for (const auto& line : log.lines())
         if (line.text.rfind(wanted, 0) == 0) out.push_back(line.text.substr(wanted.size()));
+    return out;
+}
+
+// The migration steps the ladder ran, in order.
+std::vector<std::string> migrationsRun(const engine::LogCapture& log) {
+    std::vector<std::string> out;
+    std::string wanted = kMigration;
+    for (const auto& line : log.lines())
+        if (line.text.rfind(wanted, 0) == 0 &&
+            line.text.find(' ', wanted.size()) == std::string::npos)
+            out.push_back(line.text.substr(wanted.size()));
     return out;
 }
 
@@ -68,7 +80,10 @@ TEST_F(CeoSheetTest, MigrationsRunOnlyTheStepsAboveTheSavedVersion) {
         engine::LogCapture log;
         GameMode_CEO::RunSaveMigrations();
         std::vector<std::string> expected(all.begin() + static_cast<long>(c.firstStep), all.end());
-        EXPECT_EQ(notBuiltLines(log, "BDInitializer."), expected);
+        EXPECT_EQ(migrationsRun(log), expected);
+        // The empty hub lacks what the newcomer team is made from: that step says so.
+        EXPECT_EQ(log.contains("Save migration prepareQuorvaneSilver skipped: no initial team 129"),
+                  c.saved < 0.81f);
         EXPECT_FLOAT_EQ(sheet("DATABASE_VERSION"), std::max(c.saved, 0.81f));
     }
 }
@@ -86,7 +101,7 @@ TEST_F(CeoSheetTest, ANewSaveBuildsItsWorldBeforeAnyMigration) {
         return -1L;
     };
     long generation = at("The league world is not generated");
-    long firstMigration = at("NOT BUILT: BDInitializer.AdaptSaveGameToFollowersLeagueProgress");
+    long firstMigration = at("Save migration AdaptSaveGameToFollowersLeagueProgress");
     ASSERT_GE(generation, 0);
     ASSERT_GE(firstMigration, 0);
     EXPECT_LT(generation, firstMigration);

@@ -13,14 +13,20 @@
 #include "club/flow/ceo_state_game_over.h"
 #include "club/flow/ceo_state_generate_gamers.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_idle_inter_season.h"
 #include "club/flow/ceo_state_manager_start.h"
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_office_metting.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "club/flow/ceo_state_play_match_tournament.h"
+#include "club/flow/ceo_state_pre_season_start.h"
+#include "club/flow/ceo_state_preseason_skip_day.h"
 #include "club/flow/ceo_state_presentacion.h"
 #include "club/flow/ceo_state_renew.h"
+#include "club/flow/ceo_state_season_end.h"
+#include "club/flow/ceo_state_season_start.h"
+#include "club/flow/ceo_state_season_time_lapse.h"
 #include "club/flow/ceo_state_select_team.h"
 #include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/ceo_state_team_event.h"
@@ -77,13 +83,6 @@ class CEOState_Shell : public CEOState_Base {
         StateClass() : CEOState_Shell(hasHud, priority) { StateClass::Reset(); }      \
         std::string GetName() const override { return Name; }                         \
     };
-
-VANTARO_FLOW_STATE(CEOState_IdleInterSeason, "CEO_IdleInterSeason", true, 1, Keep, false)
-VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE
 

@@ -20,9 +20,14 @@
 #include "data/club/club_state_fixture.h"
 #include "league/kyn_news_generator.h"
 
+using club::CEOState_Negotiation;
+using club::CEOState_PeopleWaitingOutside;
 using club::CEOTimerTask;
 using club::GameMode_CEOHistory;
 using club::GameMode_CEOTimer;
+
+using club::CEOState_SeasonEnd;
+using club::CEOState_SeasonStart;
 
 using club::CEONegotiationEvent;
 using club::CEOShowAlertEvent;

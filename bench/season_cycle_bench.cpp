@@ -1,0 +1,208 @@
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "../tests/league/league_world.h"
+#include "club/flow/ceo_flow_states.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_type.h"
+#include "core/scene/scene_loaded_event.h"
+#include "data/league/league_ports.h"
+#include "data/store/player_history_sheet.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
+#include "engine/core/runtime.h"
+#include "game_content.h"
+
+using core::GameDate;
+using core::ScheduleManager;
+
+namespace {
+
+constexpr int kClub = 30;
+
+class BenchLeagueClub : public DB::LeagueClubPort {
+  public:
+    std::optional<int> teamStateId() override { return kClub; }
+    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    bool isCurrentFameLevelOkToPromote() override { return true; }
+    float iniciative() override { return 0; }
+    float relativeIniciativeAttackChance() override { return 50; }
+    bool hasStoryState() override { return false; }
+    bool isLeaguesBlockUnlocked() override { return true; }
+    void generateBioForGamer(int) override {}
+};
+
+class QuietClubMode : public club::GameMode_CEO {
+  public:
+    engine::Routine InitializeAll() override {
+        findManagers();
+        co_return;
+    }
+};
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// A fresh headless game: the 72-team world of season 0 with the club as team 30, the clock on
+// 20 January, the club game mode with its managers and the manager's controller.
+struct BenchGame {
+    ScheduleManager* clock = nullptr;
+    core::GameMode_DataManager* data = nullptr;
+    club::PlayerControllerCEO* controller = nullptr;
+
+    void start() {
+        engine::Resets::resetAll();
+        DB::league_ports::installClub(std::make_shared<BenchLeagueClub>());
+        core::CurrentGameType::set(core::GameType::CEO_MODE);
+        engine::Runtime::get().setFixedDelta(0.25f);
+        DB::DAO::createEmpty();
+        engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
+        clock = ScheduleManager::CreatePersistent();
+        clock->startRoutine(clock->Init());
+        engine::Runtime::get().frame();
+        core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+        engine::Random::seed(21);
+        league_world::build(kClub);
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value = kClub;
+        clock->setCurrentDate(GameDate(2018, 1, 20, 10));
+        auto* object = engine::GameObject::create("GameMode");
+        data = object->addComponent<core::GameMode_DataManager>();
+        object->addComponent<club::GameMode_CEOTeam>();
+        object->addComponent<club::GameMode_CEOHistory>();
+        object->addComponent<club::GameMode_Finances>();
+        object->addComponent<club::GameMode_CEOMarket>();
+        object->addComponent<club::GameMode_CEOTimer>();
+        auto* mode = object->addComponent<QuietClubMode>();
+        mode->startRoutine(mode->Init(nullptr));
+        data->LoadDBReferences();
+        controller =
+            engine::GameObject::create("Manager")->addComponent<club::PlayerControllerCEO>();
+        controller->InitPlayer(1);
+    }
+
+    void next(GUIType screen) {
+        controller->ManageEvent(std::make_shared<club::CEOGUIClickNextEvent>(screen));
+    }
+    void stopTask() { controller->ManageEvent(std::make_shared<core::StopTaskEvent>()); }
+
+    // League start, the season's matches, league end, pre-season screens and its days up to the
+    // next season's start; the cinematic's and the league's flags set by hand.
+    void playCycle() {
+        using Special = club::GameMode_CEO::CEOPendingSpecialState;
+        data->setSeasonActive(true);
+        club::GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
+        stopTask();
+        next(GUIType::CEO_START_LEAGUE);
+        league_world::playSeason(*clock);
+        club::GameMode_CEO::setPendingSpecialState(Special::LeagueEnd);
+        stopTask();
+        next(GUIType::CEO_END_LEAGUE);
+        next(GUIType::CEO_SPONSOR_RESULTS);
+        next(GUIType::CEO_START_PRESEASON);
+        next(GUIType::CEO_SPONSORS);
+        next(GUIType::CEO_MOVEHOUSE);
+        for (int day = 0; day < 20 && !data->isSeasonActive(); ++day) {
+            clock->AddHoursHard(24, false);
+            if (controller->CurrentStateName() != club::CEOState_IdleInterSeason::Name &&
+                !data->isSeasonActive())
+                stopTask();
+        }
+    }
+};
+
+void setUpRun() {
+    engine::Log::setConsoleEnabled(false);
+    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_season_cycle_bench");
+    vantaro::installPorts();
+    vantaro::registerResets();
+}
+
+// The time-lapse's exit over a whole season: every match of the six leagues decided hour by
+// hour, then the clock's jump.
+void BM_SeasonTimeLapseExit(benchmark::State& state) {
+    setUpRun();
+    BenchGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.start();
+        game.data->setSeasonActive(true);
+        game.clock->setCurrentDate(GameDate(2018, 2, 1, 10));
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("ceo_current_season")->Value = 1;
+        KYNTournamentGenerator::Instance().generateLeagues();
+        float from = game.clock->GetTime();
+        float to = from;
+        for (const auto& match : *DB::DAO::kyn_league_match_data->fill())
+            to = std::max(to, match->date + 2.0f / 24.0f);
+        state.ResumeTiming();
+        club::CEOState_SeasontimeLapse::playOutSeason(from, to);
+    }
+    state.counters["undecided"] =
+        static_cast<double>(DB::DAO::kyn_league_match_data->fillByidTeamWinner(0).size());
+    engine::Resets::resetAll();
+}
+BENCHMARK(BM_SeasonTimeLapseExit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten season cycles of the 72-team world through the manager's flow states: seconds a season,
+// and the resident memory added from the end of the first season to the end of the tenth.
+void BM_TenHeadlessSeasonCycles(benchmark::State& state) {
+    setUpRun();
+    constexpr int kSeasons = 10;
+    BenchGame game;
+    double seconds = 0;
+    double growth = 0;
+    int seasons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.start();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        double afterFirst = 0;
+        for (int season = 1; season <= kSeasons; ++season) {
+            game.playCycle();
+            if (season == 1) afterFirst = residentMegabytes();
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        growth = residentMegabytes() - afterFirst;
+        seasons = game.data->getCurrentSeason();
+    }
+    state.counters["s_per_season"] = seconds / (static_cast<double>(state.iterations()) * kSeasons);
+    state.counters["rss_growth_MB"] = growth;
+    state.counters["peak_MB"] = static_cast<double>(peakMegabytes());
+    state.counters["seasons"] = seasons;
+    engine::Resets::resetAll();
+}
+BENCHMARK(BM_TenHeadlessSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

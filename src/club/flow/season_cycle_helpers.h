@@ -1,0 +1,23 @@
+#pragma once
+
+// Small helpers the season cycle states share.
+
+#include <typeinfo>
+
+#include "core/sound/sound_manager.h"
+#include "core/state/base_event.h"
+
+namespace club::season_cycle {
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+// Every season screen opens with the match mixer.
+inline void matchSound() {
+    core::SoundManager::Instance()->TransitionToEnvironment(core::SoundManager_Environment::Match,
+                                                            0.5f);
+}
+
+}  // namespace club::season_cycle
