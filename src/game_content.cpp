@@ -32,6 +32,8 @@
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "house/character_parts_port.h"
+#include "house/house_view_port.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -152,6 +154,10 @@ void installPorts() {
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
     club::installClubHousePort(nullptr);
+    // Not built yet: the house view (camera, outlines, context menu) and the characters' looks
+    // builder and locomotion.
+    house::installHouseViewPort(nullptr);
+    house::installCharacterPartsPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
