@@ -71,6 +71,7 @@
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/flow_screen_port.h"
+#include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/frontend/tutorial_screen_port.h"
@@ -154,9 +155,9 @@ void installPorts() {
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
     club::installClubHousePort(nullptr);
-    // Not built yet: the house view (camera, outlines, context menu) and the characters' looks
-    // builder and locomotion.
-    house::installHouseViewPort(nullptr);
+    // The screen manager answers the house props' click questions; not built yet: the house
+    // camera, outlines and context menu, and the characters' looks builder and locomotion.
+    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());

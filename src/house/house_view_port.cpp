@@ -1,6 +1,7 @@
 #include "house/house_view_port.h"
 
 #include "engine/core/log.h"
+#include "input/input_event_manager.h"
 
 namespace house {
 
@@ -17,6 +18,10 @@ std::shared_ptr<HouseViewPort>& installed() {
 
 }  // namespace
 
+bool HouseViewPort::inputFromGamepad() {
+    return InputEventManager::IsGamePadControlled();
+}
+
 bool NotBuiltHouseViewPort::cameraRotating() {
     notBuilt("CameraController.isRotating");
     return false;
@@ -27,10 +32,6 @@ bool NotBuiltHouseViewPort::cameraInTouchPan() {
 }
 void NotBuiltHouseViewPort::endTouchPan() {
     notBuilt("CameraController.endTouchPan");
-}
-bool NotBuiltHouseViewPort::inputFromGamepad() {
-    notBuilt("InputManager.IsGamepadInput");
-    return false;
 }
 bool NotBuiltHouseViewPort::IsAutoInputGUIOpen() {
     notBuilt("GameMode_GUIManager.IsAutoInputGUIOpen");

@@ -27,8 +27,8 @@ class HouseViewPort {
     virtual void endTouchPan() = 0;
 
     // --- screens ---
-    // The last input came from a gamepad.
-    virtual bool inputFromGamepad() = 0;
+    // The player is playing with a gamepad.
+    virtual bool inputFromGamepad();
     virtual bool IsAutoInputGUIOpen() = 0;
     // A screen manager exists and the pause screen is open.
     virtual bool pauseScreenOpen() = 0;
@@ -46,7 +46,6 @@ class NotBuiltHouseViewPort : public HouseViewPort {
     bool cameraRotating() override;
     bool cameraInTouchPan() override;
     void endTouchPan() override;
-    bool inputFromGamepad() override;
     bool IsAutoInputGUIOpen() override;
     bool pauseScreenOpen() override;
     void ShowContextualMenu(ContextMenuBuilder& builder, engine::Transform& prop,

@@ -3,6 +3,7 @@
 #include "assets/ts_resources_catalog.h"
 #include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "data/club/structures.h"
@@ -66,10 +67,17 @@ class TaskAreasTest : public ClubTeamTest {
     }
 
     template <class Area>
-    Area* makeArea(const std::string& name, int anchors = 0) {
+    Area* makeArea(const std::string& name, int anchors = 0,
+                   club::CEOTimerPresset unlockedWith = club::CEOTimerPresset::None) {
         GameObject* object = GameObject::create(name);
-        object->addComponent<engine::BoxCollider>();
+        auto* collider = object->addComponent<engine::BoxCollider>();
         object->addComponent<ContextMenuBuilder>();
+        if (unlockedWith != club::CEOTimerPresset::None) {
+            auto* unlock = object->addComponent<house::CEOTaskGroup_HistoryUnlock>();
+            unlock->propCollider = collider;
+            unlock->taskType = unlockedWith;
+            unlock->propCanvas = GameObject::create(name + " label");
+        }
         auto* area = object->addComponent<Area>();
         auto anchor = [&](const std::string& anchorName) {
             GameObject* spot = GameObject::create(anchorName);
@@ -229,4 +237,57 @@ TEST_F(TaskAreasTest, SeatsAndStartPositionsWrapAsTheyShould) {
         dinner->startPositions.emplace_back(
             GameObject::create("Start")->addComponent<house::TaskNightAnchor_Eat>());
     EXPECT_EQ(dinner->GetStartPosition(3), dinner->startPositions[1].get());
+}
+
+TEST_F(TaskAreasTest, TheStoryKeepsAnAreaLockedUntilItsBlockIsUnlocked) {
+    using club::CEOTimerPresset;
+    using club::CEOTimerTask;
+    load(tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, {{"1", "HUD_FOLLOWERS"}}));
+    auto* hype = makeArea<house::CEOTaskGroup_Hype>("Hype", 0, CEOTimerPresset::Hype);
+    auto* rest = makeArea<house::CEOTaskGroup_Rest>("Rest", 0, CEOTimerPresset::Rest);
+    auto state = [](house::CEOTaskGroup_Base* area) {
+        auto* unlock = area->gameObject().getComponent<house::CEOTaskGroup_HistoryUnlock>();
+        return std::make_pair(unlock->propCollider->enabled(), unlock->propCanvas->activeSelf());
+    };
+    // Marketing opens with the followers' block.
+    EXPECT_EQ(state(hype), std::make_pair(true, true));
+    EXPECT_EQ(state(rest), std::make_pair(false, false));
+
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOHistoryBlockTasksEvent(CEOTimerTask::TeamHype));
+    EXPECT_EQ(state(hype), std::make_pair(false, true));
+    core::GameMode_EventManager::TriggerEvent(club::CEOHistoryBlockTasksEvent(CEOTimerTask::None));
+    EXPECT_EQ(state(hype), std::make_pair(true, true));
+    EXPECT_EQ(state(rest), std::make_pair(false, false));  // its block is still locked
+
+    club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_PRESSET_REST);
+    EXPECT_EQ(state(rest), std::make_pair(true, true));
+}
+
+TEST_F(TaskAreasTest, TheAnalysisGateFollowsTheRivalsInitiativeAndLeavesOutCanInteract) {
+    struct Case {
+        const char* name;
+        bool scoutingUnlocked;  // before scouting opens the rival's initiative is always seen
+        bool canInteract;
+        bool clicks, interactable;
+    };
+    const Case cases[] = {
+        {"initiative seen", false, true, true, true},
+        {"initiative seen, not interactable", false, false, true, false},
+        {"initiative hidden", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        if (c.scoutingUnlocked)
+            load(tableSection("Ceo_HistoryBlocks", {"id", "id_block"},
+                              {{"1", "HUD_PRESSET_SCOUTING"}}));
+        startClub();
+        auto* analysis = makeArea<house::CEOTaskGroup_Iniciative>("Analysis");
+        analysis->canInteract = c.canInteract;
+        analysis->Click();
+        EXPECT_EQ(view->menus.size(), c.clicks ? 1u : 0u);
+        EXPECT_EQ(timer->getSelectedPressetTask() == club::CEOTimerTask::TeamIniciative, c.clicks);
+        EXPECT_EQ(analysis->IsInteractable(), c.interactable);
+    }
 }
