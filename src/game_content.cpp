@@ -39,6 +39,8 @@
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "house/character_parts_port.h"
+#include "house/house_view_port.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -76,6 +78,7 @@
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/flow_screen_port.h"
+#include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/frontend/tutorial_screen_port.h"
@@ -171,6 +174,10 @@ void installPorts() {
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
     club::installClubHousePort(nullptr);
+    // The screen manager answers the house props' click questions; not built yet: the house
+    // camera, outlines and context menu, and the characters' looks builder and locomotion.
+    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    house::installCharacterPartsPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
