@@ -41,6 +41,8 @@
 #include "core/ports/table_services.h"
 #include "house/character_parts_port.h"
 #include "house/house_view_port.h"
+#include "house/member_body_ports.h"
+#include "house/member_club_house_port.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -172,12 +174,17 @@ void installPorts() {
     match_ports::installClub(std::make_shared<club::MatchClub>());
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
-    // Not built yet: the house characters, task areas, portraits and HUD of the club team.
-    club::installClubHousePort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
+    // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
+    // team are not built yet.
+    club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
+    // Not built yet: the house characters' locomotion, looks builder and spawner.
+    house::installMemberLocomotionPort(nullptr);
+    house::installMemberLooksPort(nullptr);
+    house::installMemberSpawnerPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

@@ -1,65 +1,286 @@
 #include "house/ceo_team_member.h"
 
+#include <memory>
 #include <string>
 
+#include "characters/tables/character_bio.h"
+#include "core/events/event_manager.h"
+#include "core/scene/scene_loaded_event.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/club/balance.h"
+#include "data/club/team_tasks.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "house/animation_events.h"
+#include "house/house_types.h"
+#include "house/member_body_ports.h"
+#include "house/member_events.h"
+#include "house/member_states.h"
+#include "match/ceo_game_info.h"
 
 namespace house {
 
+using core::GameMode_EventManager;
+
+namespace {
+
+constexpr const char* kIdle = "Idle";
+constexpr const char* kRelax = "Relax";
+constexpr const char* kStaffSpeech = "StaffSpeech";
+constexpr const char* kMaleController = "Gamers/AC_NPC_TeamMember";
+constexpr const char* kFemaleController = "Gamers/AC_NPC_TeamMember_f_Override";
+
+std::string trimmed(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+const std::vector<std::string>& CEOTeamMember::StateNames() {
+    static const std::vector<std::string> names = {"Idle",
+                                                   "GoTo",
+                                                   "Sleep",
+                                                   "FreeDay",
+                                                   "Relax",
+                                                   "TeamTask",
+                                                   "SpecialMoodDisobeing",
+                                                   "Discussion",
+                                                   "OfficeMeeting",
+                                                   "TeamSleep",
+                                                   "TeamPlayMatch",
+                                                   "TeamTrain",
+                                                   "TeamEvent",
+                                                   "StaffSpeech",
+                                                   "OutFromHome",
+                                                   "Sofa",
+                                                   "GetOut"};
+    return names;
+}
+
+CEOTeamMember::~CEOTeamMember() {
+    unregisterHandlers();
+}
+
+void CEOTeamMember::onDestroy() {
+    unregisterHandlers();
+}
+
+void CEOTeamMember::unregisterHandlers() {
+    if (!listening_) return;
+    core::GameMode_EventManager::RemoveListener<AnimatorEvent>(this,
+                                                               &CEOTeamMember::OnAnimatorEvent);
+    core::GameMode_EventManager::RemoveListener<core::SceneLoadedEvent>(
+        this, &CEOTeamMember::OnSceneLoadedEvent);
+    listening_ = false;
+}
+
+// ---------------------------------------------------------------- construction
+
 void CEOTeamMember::Init(int idGamer) {
     idNPC = idGamer;
+    npcBio = DB::DAO::Character_Bio->getByid(idGamer);
     GamerDataCEO = DB::DAO::Gamer_Data_Ceo->getByid(idGamer);
-    if (!GamerDataCEO)
+    if (GamerDataCEO)
+        GamerDataCEO->progression_known = true;
+    else
         engine::Log::warning("CEOTeamMember without gamer record: " + std::to_string(idGamer));
+    teamRel = DB::DAO::kyn_team_member->getByid_gamer(idGamer);
+
+    transformSaveState = DB::DAO::Ceo_My_TeamMember_Transform->getByid(idGamer);
+    if (!transformSaveState) {
+        transformSaveState = std::make_shared<DB::CCeo_My_TeamMember_Transform>();
+        transformSaveState->id = idGamer;
+        DB::DAO::Ceo_My_TeamMember_Transform->save(transformSaveState, false);
+    }
+
+    m_stateMachine = std::make_unique<core::HStateMachine>(
+        core::HStateMachine::MachineType::TEAM_MEMBER, idGamer);
+    InitStates();
+    core::GameMode_EventManager::AddListener<AnimatorEvent>(this, &CEOTeamMember::OnAnimatorEvent);
+    listening_ = true;
+    m_stateMachine->SetInitialState(kIdle);
+    RestoreSave();
+    memberLocomotion().SetAnimatorSpeed(*this, DB::DAO::Ceo_GameBalance->gb_avatar_speed.value());
+    core::GameMode_EventManager::AddListener<core::SceneLoadedEvent>(
+        this, &CEOTeamMember::OnSceneLoadedEvent);
+
+    if (Mood_State() == MoodState::Sick) {
+        setHealth(50);
+        ClearMoodState(MoodState::Sick);
+    }
+    if (Mood_State() == MoodState::Sad) {
+        setMood(50);
+        ClearMoodState(MoodState::Sad);
+    }
+    InitStatusInfos();
+}
+
+void CEOTeamMember::InitStates() {
+    for (const std::string& name : StateNames()) {
+        auto state = std::make_unique<TMState_Named>(name);
+        state->Init(this);
+        m_stateMachine->AddState(std::move(state));
+    }
+}
+
+TMState_Base* CEOTeamMember::GetState(const std::string& name) const {
+    if (!m_stateMachine) return nullptr;
+    return dynamic_cast<TMState_Base*>(m_stateMachine->GetState(name));
+}
+
+std::string CEOTeamMember::GetCurrentStateName() const {
+    if (!m_stateMachine || !m_stateMachine->GetCurrentState()) return {};
+    return m_stateMachine->currentStateName();
+}
+
+void CEOTeamMember::GoToIdleArea() {
+    if (!m_stateMachine) return;
+    if (auto* state = dynamic_cast<TMState_Base*>(m_stateMachine->GetCurrentState()))
+        state->GoToIdleArea();
+}
+
+// ---------------------------------------------------------------- persistence
+
+void CEOTeamMember::RestoreSave() {
+    if (!transformSaveState || !m_stateMachine) return;
+    const std::string saved = transformSaveState->StateMachine.str();
+    if (TMState_Base* state = saved.empty() ? nullptr : GetState(saved)) {
+        if (saved == kStaffSpeech) {
+            auto type = static_cast<club::CEOStaffType>(transformSaveState->StaffSpeechType);
+            m_stateMachine->LoadStateDirect(state, saved,
+                                            std::make_shared<TMStaffSpeechEvent>(type));
+            needsToCompleteEnterState = true;
+        } else if (saved == kRelax) {
+            auto relax = std::make_shared<TMRelaxEvent>();
+            relax->substate =
+                enumName(static_cast<CEOMemberRelaxType>(transformSaveState->StaffSpeechType));
+            engine::Log::info("Empezando por aqui " + relax->substate);
+            m_stateMachine->LoadStateDirect(state, saved, relax);
+            needsToCompleteEnterState = true;
+        } else {
+            m_stateMachine->LoadStateDirect(state, saved);
+        }
+    }
+
+    if (saved.empty()) {
+        if (engine::Transform* point = memberSpawner().GetFreeNPCSpawnPoint(*this, true)) {
+            transform().setPosition(point->position());
+            transform().setRotation(point->rotation());
+        }
+    } else if (auto position = transformSaveState->GetPosition()) {
+        transform().setPosition(*position);
+    }
+    if (!transformSaveState->Rotation.str().empty())
+        if (auto rotation = transformSaveState->GetRotation()) transform().setRotation(*rotation);
+}
+
+void CEOTeamMember::StoreSave() {
+    if (!transformSaveState || !m_stateMachine) return;
+    auto* state = dynamic_cast<TMState_Base*>(m_stateMachine->GetCurrentState());
+    if (!state) return;
+    const std::string name = state->GetName();
+    transformSaveState->StateMachine = name;
+    transformSaveState->SetPlacement(transform());
+    if (name == kStaffSpeech || name == kRelax)
+        if (auto subType = state->SavedSubType()) transformSaveState->StaffSpeechType = *subType;
 }
 
 void CEOTeamMember::CompleteEnterState() {
-    engine::Log::error("NOT BUILT: CEOTeamMember.CompleteEnterState");
+    if (!needsToCompleteEnterState || !m_stateMachine) return;
+    needsToCompleteEnterState = false;
+    if (auto* state = m_stateMachine->GetCurrentState()) state->OnEnter();
+}
+
+void CEOTeamMember::OnAnimatorEvent(AnimatorEvent& e) {
+    if (!m_stateMachine || !m_stateMachine->GetCurrentState() || !e.animator) return;
+    auto* found = e.animator->gameObject().getComponentInChildren<CEOTeamMember>(true);
+    if (found && found->GetId() == GetId()) StoreSave();
+}
+
+void CEOTeamMember::OnSceneLoadedEvent(core::SceneLoadedEvent&) {
+    ManageEvent(std::make_shared<TMTeamTaskEvent>(DB::DAO::Ceo_List_Team_Tasks->team_rest.row()));
 }
 
 void CEOTeamMember::Customize() {
-    engine::Log::error("NOT BUILT: NPCController.Customize");
+    if (memberLooks().Customize(*this, GetId()) && GamerDataCEO)
+        gameObject().setName(
+            trimmed("NPC_TeamMember_" + DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
+    memberLocomotion().SetAnimatorController(
+        *this, npcBio && npcBio->sex == 2 ? kFemaleController : kMaleController);
+}
+
+// ---------------------------------------------------------------- identity
+
+int CEOTeamMember::GetId() const {
+    if (!npcBio) {
+        engine::Log::error("CEOTeamMember npcBio WAS NULL!");
+        return idNPC;
+    }
+    return npcBio->id.get();
 }
 
 int CEOTeamMember::LineupPosition() const {
     return GamerDataCEO ? GamerDataCEO->current_position : 0;
 }
 
-DB::Ckyn_team_memberPtr CEOTeamMember::TeamRelation() const {
-    return DB::DAO::kyn_team_member->getByid_gamer(idNPC);
+int CEOTeamMember::NaturalPosition() const {
+    return GamerDataCEO ? GamerDataCEO->natural_position : 0;
 }
 
-float CEOTeamMember::Mood() const {
-    return GamerDataCEO ? GamerDataCEO->Mood : 0;
+bool CEOTeamMember::IsCaptain() const {
+    return teamRel && teamRel->role.str() == "CAPTAIN";
 }
 
-DB::ClubMember::MoodState CEOTeamMember::Mood_State() const {
-    if (!GamerDataCEO) return MoodState::None;
-    return parseEnum<MoodState>(GamerDataCEO->Mood_State.str()).value_or(MoodState::None);
+float CEOTeamMember::Skill1() const {
+    return GamerDataCEO ? GamerDataCEO->Skill1 : 0;
+}
+float CEOTeamMember::Skill2() const {
+    return GamerDataCEO ? GamerDataCEO->Skill2 : 0;
+}
+float CEOTeamMember::Skill3() const {
+    return GamerDataCEO ? GamerDataCEO->Skill3 : 0;
+}
+float CEOTeamMember::Skill4() const {
+    return GamerDataCEO ? GamerDataCEO->Skill4 : 0;
+}
+float CEOTeamMember::Skill7() const {
+    return GamerDataCEO ? GamerDataCEO->Conflict : 0;
+}
+float CEOTeamMember::Skill8() const {
+    return GamerDataCEO ? GamerDataCEO->Ambition : 0;
+}
+void CEOTeamMember::setSkill1(float value) {
+    if (GamerDataCEO) GamerDataCEO->Skill1 = value;
+}
+void CEOTeamMember::setSkill2(float value) {
+    if (GamerDataCEO) GamerDataCEO->Skill2 = value;
+}
+void CEOTeamMember::setSkill3(float value) {
+    if (GamerDataCEO) GamerDataCEO->Skill3 = value;
+}
+void CEOTeamMember::setSkill4(float value) {
+    if (GamerDataCEO) GamerDataCEO->Skill4 = value;
+}
+void CEOTeamMember::setSkill7(float value) {
+    if (GamerDataCEO) GamerDataCEO->Conflict = value;
+}
+void CEOTeamMember::setSkill8(float value) {
+    if (GamerDataCEO) GamerDataCEO->Ambition = value;
 }
 
-bool CEOTeamMember::isInSpecialMoodState() const {
-    MoodState mood = Mood_State();
-    return mood == MoodState::Stressed || mood == MoodState::Nervous || mood == MoodState::Angry ||
-           mood == MoodState::Depressed;
+int CEOTeamMember::Average() const {
+    return static_cast<int>(DB::CGamer_Data_CeoDAO::getGamerSkillAvg(GamerDataCEO, true));
 }
 
-void CEOTeamMember::ManageEvent(const core::BaseEventPtr&) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.ManageEvent");
+std::string CEOTeamMember::GetPositionName(int position) {
+    return CEOGameInfo::GetPositionName(position, false);
 }
 
-void CEOTeamMember::changeToSpecialMoodState(MoodState state, float, bool, const std::string&, bool,
-                                             bool) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.changeToSpecialMoodState " + enumName(state));
-}
-
-void CEOTeamMember::ShowWorldStatusInfo(GamerStatusInfo info) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.ShowWorldStatusInfo " + enumName(info));
-}
-
-void CEOTeamMember::RemoveStatusInfo(GamerStatusInfo info) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.RemoveStatusInfo " + enumName(info));
+TSResourceEntry CEOTeamMember::GetPositionSprite(int position) {
+    return CEOGameInfo::GetPositionSprite(position);
 }
 
 }  // namespace house

@@ -1,51 +1,228 @@
 #pragma once
 
-// NOT BUILT: the club gamer living in the house. Only what the tables and the club team reach
-// is here; the house simulation replaces this with the full member.
+// A gamer of the club's line-up living in the house: his saved rows, his behaviour machine of 17
+// states, his values, diet, individual tasks, discussions, gift requests and moods.
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "assets/ts_resources.h"
+#include "club/ceo_types.h"
+#include "core/state/h_state_machine.h"
+#include "data/club/member_transform.h"
 #include "data/league/contracts.h"
+#include "data/league/mail_templates.h"
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
+#include "house/animation_props.h"
+
+namespace core {
+class SceneLoadedEvent;
+}  // namespace core
+
+namespace assets {
+class ResourceHandle;
+}  // namespace assets
+
+namespace DB {
+class CCeo_List_Gamer_States;
+class CCeo_List_Gamer_State_History;
+class CCharacter_Bio;
+}  // namespace DB
 
 namespace house {
 
+class AnimatorEvent;
+class TMState_Base;
+
 class CEOTeamMember : public engine::Component, public DB::ClubMember {
   public:
-    // Loads the gamer's record; the behaviour machine is NOT BUILT.
-    void Init(int idGamer);
-    // Finishes entering the current behaviour state (NOT BUILT).
-    void CompleteEnterState();
-    // Applies the character's looks (NOT BUILT).
-    void Customize();
+    // The names of the 17 behaviour states, in the order the member adds them.
+    static const std::vector<std::string>& StateNames();
 
-    // The character's bio id, which is the gamer's id.
-    int GetId() const { return idNPC; }
+    CEOTeamMember() = default;
+    ~CEOTeamMember() override;
+    void onDestroy() override;
+
+    // --- Construction and persistence ---
+
+    // Binds the member to the gamer's rows, builds the behaviour machine in Idle and puts back
+    // the saved state and placement.
+    void Init(int idGamer);
+    // Creates the 17 states, gives each this member and adds it to the machine.
+    void InitStates();
+    // Loads the saved state directly (no walk, no set-up) and the saved placement; a member never
+    // saved is put at a random free spawn point.
+    void RestoreSave();
+    // Writes the current state's name, the placement and the state's sub-type into the row.
+    void StoreSave();
+    // Runs the normal entry of a state that RestoreSave loaded directly, when it needs one.
+    void CompleteEnterState();
+    // Dresses the character and gives it the animator controller of its sex.
+    void Customize();
+    TMState_Base* GetState(const std::string& name) const;
+    // The current state's name; empty without one.
+    std::string GetCurrentStateName() const;
+    // Asks the current state to send the member back to the idle area.
+    void GoToIdleArea();
+    // Decides from the event's class (and for team tasks from the member's situation) whether
+    // the member changes state, hands the event to the current state and saves.
+    void ManageEvent(const core::BaseEventPtr& e) override;
+    core::HStateMachine* StateMachine() const { return m_stateMachine.get(); }
+
+    // --- Identity and gamer data ---
+
+    // The bio's id; without a bio it logs "CEOTeamMember npcBio WAS NULL!" and gives idNPC.
+    int GetId() const;
+    DB::Ckyn_team_memberPtr TeamRelation() const { return teamRel; }
     // The gamer record's current position (0 without a record).
     int LineupPosition() const;
     int TeamMemberIndex() const { return LineupPosition(); }
-    // The gamer's contract with the club, or none.
-    DB::Ckyn_team_memberPtr TeamRelation() const;
+    int NaturalPosition() const;
+    bool IsCaptain() const;
+    float Skill1() const;
+    float Skill2() const;
+    float Skill3() const;
+    float Skill4() const;
+    float Skill7() const;
+    float Skill8() const;
+    void setSkill1(float value);
+    void setSkill2(float value);
+    void setSkill3(float value);
+    void setSkill4(float value);
+    void setSkill7(float value);
+    void setSkill8(float value);
+    int Average() const;
+    // The long name and the icon of a line-up position.
+    static std::string GetPositionName(int position);
+    static TSResourceEntry GetPositionSprite(int position);
+
+    // --- Values: each setter clamps to 0..100 and keeps the change as the last delta ---
+
     float Mood() const;
-    // The gamer record's mood state; an unknown name reads as None.
+    void setMood(float value);
+    float Health();
+    // At 0 or less, once the house-2 HUD is unlocked, the member turns Sick.
+    void setHealth(float value);
+    float GamerRelationship();
+    void setGamerRelationship(float value);
+    void setMood_Historial(float value);
+    float ReturnTime() const;
+    void setReturnTime(float value);
+    // Adds the history row's experience to the mood history; nothing without a row.
+    void RefreshMoodHistorial(const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& history);
+
+    float LastDeltaEnergy() const { return _lastDeltaEnergy; }
+    float LastDeltaFocus() const { return _lastDeltaFocus; }
+    float LastDeltaMood() const { return _lastDeltaMood; }
+    float LastDeltaCool() const { return _lastDeltaCool; }
+    float LastDeltaTeam_Analisys() const { return _lastDeltaTeam_Analisys; }
+    float LastDeltaRelationship() const { return _lastDeltaRelationship; }
+    float LastDeltaFamePotential() const { return _lastDeltaFamePotential; }
+    float LastDeltaHealth() const { return _lastDeltaHealth; }
+    float LastDeltaFatigue() const { return _lastDeltaFatigue; }
+    float LastDeltaMood_Historial() const { return _lastDeltaMood_Historial; }
+    float LastDeltaStress() const { return _lastDeltaStress; }
+    float LastDeltaCeoRelation() const { return _lastDeltaCeoRelation; }
+
+    // --- Diet, individual tasks, discussions, gifts ---
+
+    // Applies the day's three meals to mood and health; their cost.
+    float ProcessDiet();
+    // Stores the individual task; in SpecialMoodDisobeing or OfficeMeeting also starts it.
+    void ChangeIndividualTask(club::CEOTimerTask newTask, float duration, float value,
+                              const std::string& substate);
+    void StoreNextIndividualTask_OLD(club::CEOTimerTask task);
+    // Ends the discussion and sends the member back to Idle and to the club's task.
+    void clearDiscussion();
+    bool IsWaitingForGift();
+    // Settles a gift request: an unaffordable gift (by its absolute cost) or a refused one makes
+    // the member Angry; an accepted one is paid.
+    void ResolveGiftAsk(const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift, bool accepted);
+
+    // --- Moods ---
+
+    // The gamer record's mood state; an unreadable name reads as Normal.
     MoodState Mood_State() const;
     // Stressed, Nervous, Angry or Depressed.
     bool isInSpecialMoodState() const;
-
-    int idNPC = 0;
-    // The change of chemistry made by the member's last chemistry update.
-    float LastDeltaTeam_Chemistry = 0;
-
-    // Hands an actor event to the member's behaviour machine (NOT BUILT).
-    void ManageEvent(const core::BaseEventPtr& e) override;
-    // Enters a special mood unless the priority check refuses it (NOT BUILT).
+    // Any mood but None and Normal.
+    bool isInSpecialMoodState_OLD() const;
+    // The row's check order is at least the current mood's.
+    bool canChangeToMoodState(const std::shared_ptr<DB::CCeo_List_Gamer_States>& state) const;
     void changeToSpecialMoodState(MoodState state, float value, bool checkForPriority,
                                   const std::string& locale, bool pendingOffice,
                                   bool stopTask) override;
-    // Shows or removes an icon of the status bubble (NOT BUILT).
+    void changeGamerMoodState(MoodState state);
+    void ForceChangeMoodState(MoodState state);
+    // Back to Normal; the argument is not consulted.
+    void ClearMoodState(MoodState state);
+    // baseAmount - Ambition / 10, kept within 1..99.
+    float CalculeAmountLimit(float baseAmount) const;
+    void checkEnergyStates(float lastTaskEnergy);
+    void checkFoodStatus();
+    void checkSick();
+    void checkHealSick();
+    void checkSad();
+    void checkHealSad();
+    // In TeamTask: stops the task and disobeys.
+    void checkStopTask();
+    void SetNervous();
+    void SetStressed();
+    void SetDepressed();
+    void RefreshMoodState();
+    void clearMoodFX();
+    static assets::ResourceHandle* GetMoodStateSprite(const std::string& moodState);
+    static std::string GetMoodName(const std::string& moodState);
+    static std::string GetMoodDescription(const std::string& moodState);
+    // The resource path of the disobeying member's voice clip.
+    std::string getAudioClipForCurrentMood() const;
+
+    // --- Status bubbles ---
+
+    // The bubbles of the saved situation: skill points, ban, injury, mood, gift.
+    void InitStatusInfos();
     void ShowWorldStatusInfo(GamerStatusInfo info) override;
     void RemoveStatusInfo(GamerStatusInfo info) override;
+
+    // --- Fields ---
+
+    int idNPC = 0;
+    std::shared_ptr<DB::CCharacter_Bio> npcBio;
+    DB::Ckyn_team_memberPtr teamRel;
+    DB::CCeo_My_TeamMember_TransformPtr transformSaveState;
+    club::CEOTimerTask storedNextIndividualTask = club::CEOTimerTask::None;
+    bool needsToCompleteEnterState = false;
+    // The change of chemistry made by the member's last chemistry update.
+    float LastDeltaTeam_Chemistry = 0;
+    // The props the animations have placed on the member, by prefab.
+    std::map<std::string, FXSet> animationSpawnerPool;
+
+  private:
+    void OnAnimatorEvent(AnimatorEvent& e);
+    void OnSceneLoadedEvent(core::SceneLoadedEvent& e);
+    void changeState(const std::string& name, bool forced, const core::BaseEventPtr& injected);
+    void routeTeamTask(const core::BaseEventPtr& e);
+    void turnAngryAboutGift();
+    void setSpecialMoodFromWeeklyEvent(MoodState state, const std::string& captionKey);
+    void unregisterHandlers();
+
+    std::unique_ptr<core::HStateMachine> m_stateMachine;
+    bool listening_ = false;
+    float _lastDeltaEnergy = 0;
+    float _lastDeltaFocus = 0;
+    float _lastDeltaMood = 0;
+    float _lastDeltaCool = 0;
+    float _lastDeltaTeam_Analisys = 0;
+    float _lastDeltaRelationship = 0;
+    float _lastDeltaFamePotential = 0;
+    float _lastDeltaHealth = 0;
+    float _lastDeltaFatigue = 0;
+    float _lastDeltaMood_Historial = 0;
+    float _lastDeltaStress = 0;
+    float _lastDeltaCeoRelation = 0;
 };
 
 }  // namespace house

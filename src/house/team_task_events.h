@@ -8,11 +8,12 @@
 #include "core/state/base_event.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/team_tasks.h"
+#include "house/staff_events.h"
 
 namespace house {
 
 // Start that team task.
-class TMTeamTaskEvent : public core::BaseEvent {
+class TMTeamTaskEvent : public TMBaseEvent {
   public:
     explicit TMTeamTaskEvent(std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask)
         : teamTask(std::move(teamTask)) {}
@@ -29,7 +30,7 @@ class TMTrainTacticEvent : public core::BaseEvent {
 };
 
 // Go to the match.
-class TMPlayMatchEvent : public core::BaseEvent {};
+class TMPlayMatchEvent : public TMBaseEvent {};
 
 // The match result screen closed: celebrate, or not.
 class TMEndMatchCelebrateEvent : public core::BaseEvent {
@@ -39,6 +40,6 @@ class TMEndMatchCelebrateEvent : public core::BaseEvent {
 };
 
 // Stop the current task at once.
-class TMForceStopeEvent : public core::BaseEvent {};
+class TMForceStopeEvent : public TMBaseEvent {};
 
 }  // namespace house

@@ -143,10 +143,13 @@ TEST_F(TeamStateTest, AnEmptyHouseAveragesToZero) {
 }
 
 TEST_F(TeamStateTest, MoodAndMoodCounts) {
-    addGamer(11, 1, "STARTER", 40);
-    addGamer(12, 2, "STARTER", 70);
-    DB::DAO::Gamer_Data_Ceo->getByid(12)->Mood_State = "Angry";
+    addGamer(11, 1, "STARTER");
+    addGamer(12, 2, "STARTER");
+    // A member's first state row starts his mood afresh, so the moods are set once in the house.
     fillHouse({{1, 11}, {2, 12}});
+    DB::DAO::Gamer_Data_Ceo->getByid(11)->Mood = 40;
+    DB::DAO::Gamer_Data_Ceo->getByid(12)->Mood = 70;
+    DB::DAO::Gamer_Data_Ceo->getByid(12)->Mood_State = "Angry";
     EXPECT_FLOAT_EQ(team->TeamMood(), 55);
     EXPECT_EQ(team->countMembersInMood(DB::ClubMember::MoodState::Angry), 1);
     EXPECT_EQ(idsOf(team->getMembersNotInSpecialState()), (std::vector<int>{11}));

@@ -24,13 +24,6 @@ std::ostream& operator<<(std::ostream& out, const RowState& s) {
                << "}";
 }
 
-int countLines(const engine::LogCapture& log, const std::string& text) {
-    int n = 0;
-    for (const auto& line : log.lines())
-        if (line.text == text) ++n;
-    return n;
-}
-
 class TeamConflictsTest : public TeamStateTest {
   protected:
     void SetUp() override {
@@ -60,12 +53,12 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
         std::vector<RowState> before;  // members 1, 2, 3
         std::function<void(club::GameMode_CEOTeam&)> act;
         std::vector<RowState> after;
-        int discussionEvents;
-        int moodChanges;  // asked of the angry member
+        int inDiscussion;  // members sent into their discussion state
+        int angry;         // members turned Angry
     };
     const std::vector<Case> cases = {
-        // The story's form: member 1 the other, member 2 the angry one. The angry member's
-        // mood change (office talk off) is refused here, and still both wait for the office.
+        // The story's form: member 1 the other, member 2 the angry one; both wait for the
+        // office.
         {"two members",
          {calm, {0, false, true}, calm},
          [](auto& t) {
@@ -99,15 +92,22 @@ TEST_F(TeamConflictsTest, StartingAndEndingDiscussions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             setState(i + 1, c.before[static_cast<size_t>(i)]);
-        engine::LogCapture log;
+            CEOTeamMember* member = team->GetTeamMemberByIndex(i + 1);
+            member->StateMachine()->ChangeState("Idle", core::StateChangeReason::ACTION, true);
+            member->GamerDataCEO->Mood_State = "Normal";
+        }
         c.act(*team);
-        for (int i = 0; i < 3; ++i)
+        int inDiscussion = 0, angry = 0;
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(state(i + 1), c.after[static_cast<size_t>(i)]) << "member " << i + 1;
-        EXPECT_EQ(countLines(log, "NOT BUILT: CEOTeamMember.ManageEvent"), c.discussionEvents);
-        EXPECT_EQ(countLines(log, "NOT BUILT: CEOTeamMember.changeToSpecialMoodState Angry"),
-                  c.moodChanges);
+            CEOTeamMember* member = team->GetTeamMemberByIndex(i + 1);
+            inDiscussion += member->GetCurrentStateName() == "Discussion";
+            angry += member->Mood_State() == DB::ClubMember::MoodState::Angry;
+        }
+        EXPECT_EQ(inDiscussion, c.inDiscussion);
+        EXPECT_EQ(angry, c.angry);
     }
 }
 

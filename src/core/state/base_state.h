@@ -42,6 +42,11 @@ class BaseState {
     // Whether the character has reached where the state wanted it.
     virtual bool HasArrived() { return true; }
 
+  protected:
+    // Stores the flag without raising StateLockedEvent (the house characters' states lock
+    // themselves this way).
+    void setLockedQuietly(bool locked) { m_locked = locked; }
+
   private:
     bool m_locked = false;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+// What the characters' animators tell the house: the bus event their state listeners post, the
+// props those listeners place at a body anchor, and the arrival of a walk.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/events/game_event.h"
+#include "core/state/base_event.h"
+#include "core/util/enum_util.h"
+#include "engine/core/object.h"
+
+namespace house {
+
+// The body hooks of a character where props are held.
+VANTARO_ENUM(PawnPropAnchor, int, None = 0, Hook_Hand_L = 1, Hook_Hand_R = 2, Hook_Extern_01 = 3,
+             Hook_Extern_02 = 4, Hook_Extern_03 = 5, Hook_Extern_04 = 6, Hook_Extern_05 = 7,
+             Headset = 8, SkillUp_Spawn = 9, BodyCollider = 10, Root = 11, FX = 12);
+
+// A prop an animation places at a body hook: the prefab to build there.
+struct SpawnPoint_Prop {
+    std::string prefab;
+    PawnPropAnchor pawnAnchor = PawnPropAnchor::None;
+};
+
+// The kinds of animator-state listener that post AnimatorEvent.
+VANTARO_ENUM(AnimationListenerType, int, AnimationListenerBase = 0, AnimationListenerIdle = 1,
+             AnimationListenerStateIn = 2, AnimationListenerFinishExit = 3,
+             AnimationListenerMoodBreak = 4, AnimationListenerPCSitDown = 5,
+             AnimationListenerSpawner = 6, AnimationListenerDespawner = 7);
+
+// An animator entered or left a listened state.
+class AnimatorEvent : public core::GameEvent {
+  public:
+    VANTARO_NESTED_ENUM(AnimatorEventType, int, ENTER = 0, EXIT = 1, UPDATE = 2);
+
+    AnimatorEvent(AnimatorEventType animatorEventType, engine::Component* animator,
+                  AnimationListenerType listenerType,
+                  std::vector<SpawnPoint_Prop> spawnPointProps = {}, std::string stateName = {},
+                  int layerIndex = 0)
+        : animatorEventType(animatorEventType),
+          animator(animator),
+          listenerType(listenerType),
+          spawnPointProps(std::move(spawnPointProps)),
+          stateName(std::move(stateName)),
+          layerIndex(layerIndex) {}
+
+    AnimatorEventType animatorEventType;
+    // The animator whose state was entered or left; the character sits on its object or below.
+    engine::Component* animator;
+    AnimationListenerType listenerType;
+    std::vector<SpawnPoint_Prop> spawnPointProps;
+    std::string stateName;
+    int layerIndex;
+};
+
+// The character's walk reached its target.
+class ReachedDestinationEvent : public core::BaseEvent {};
+
+}  // namespace house

@@ -1,0 +1,27 @@
+#pragma once
+
+// The club's house port answered by the club members themselves; what the members do not own
+// (staff, spawner, portraits, HUD, negotiations) stays NOT BUILT.
+
+#include <string>
+
+#include "club/club_house_port.h"
+
+namespace house {
+
+class MemberClubHousePort : public club::NotBuiltClubHousePort {
+  public:
+    club::CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) override;
+    std::string GetCurrentStateName(DB::ClubMember& member) override;
+    void ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) override;
+    void checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) override;
+    void RefreshMoodState(DB::ClubMember& member) override;
+    float ProcessDiet(DB::ClubMember& member) override;
+    void checkFoodStatus(DB::ClubMember& member) override;
+    void SetStressed(DB::ClubMember& member) override;
+    void SetDepressed(DB::ClubMember& member) override;
+    void clearDiscussion(DB::ClubMember& member) override;
+    void GoToIdleArea(DB::ClubMember& member) override;
+};
+
+}  // namespace house
