@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
+#include "club/career_club_port.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_services.h"
@@ -26,8 +27,11 @@
 #include "club/flow/season_flow_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/league_club_port.h"
+#include "club/league_mail_port.h"
 #include "club/market_world_port.h"
 #include "club/match_club_port.h"
+#include "club/season_club_port.h"
 #include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
@@ -47,6 +51,8 @@
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/league/league_ports.h"
+#include "data/league/mail_ports.h"
 #include "data/ports/table_ports.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
@@ -67,6 +73,7 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/nick_generator.h"
 #include "league/kyn_news_generator.h"
+#include "league/league_ports.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
@@ -130,8 +137,11 @@ void installPorts() {
     DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
     tables.install(std::make_shared<MatchLeaguePort>());
     tables.install(std::make_shared<club::CurrentHousePort>());
-    // Not built yet: the club mode's side of gamer careers.
-    league::ports::installCareers(nullptr);
+    // The club mode's side of gamer careers, the league tables, the inbox and the season.
+    league::ports::installCareers(std::make_shared<club::CareerClub>());
+    DB::league_ports::installClub(std::make_shared<club::LeagueClub>());
+    DB::league_ports::installMail(std::make_shared<club::LeagueMail>());
+    league::ports::installClub(std::make_shared<club::SeasonClub>());
 
     CorePorts& core = corePorts();
     core.install(std::make_shared<InputManagerPort>());

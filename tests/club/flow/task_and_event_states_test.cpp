@@ -350,6 +350,8 @@ TEST_F(TaskAndEventStatesTest, LeavingTheVenueGoesHomeOnToTheNextStageOrNowhere)
              tableSection(
                  "kyn_league_data", {"id", "type"},
                  {{"1", "OstrelQualifiers"}, {"2", "OstrelLeague"}, {"3", "HalvrenLeague"}}) +
+             // The story's trip: its matches count only once the leagues are open.
+             tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, {{"1", "LEAGUES"}}) +
              tableSection("kyn_league_match_data",
                           {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
                           matches));

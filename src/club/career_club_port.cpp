@@ -1,0 +1,32 @@
+#include "club/career_club_port.h"
+
+#include "club/game_mode_ceo_team.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "match/kyn_sponsor_challenges_manager.h"
+
+namespace club {
+
+void CareerClub::leaveHouse(const DB::CGamer_Data_Ceo& gamer) {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team) return;
+    if (auto record = DB::DAO::Gamer_Data_Ceo->getByid(gamer.id.get()))
+        team->ClearGamerFromScene(record, -1);
+}
+
+void CareerClub::joinClub(const DB::CGamer_Data_Ceo&) {
+    engine::Log::error(
+        "NOT BUILT: GameMode_CEOMarket.PlayerEndNegotiation_Success (house, mails, news)");
+}
+
+void CareerClub::deletePhotosForGamer(int, bool) {
+    engine::Log::error("NOT BUILT: Photocall.DeletePhotosForGamer");
+}
+
+void CareerClub::onChallengeEvent(DB::SponsorChallengeType type) {
+    if (KYNSponsorChallengesManager* challenges = KYNSponsorChallengesManager::Instance())
+        challenges->OnChallengeEvent(type);
+}
+
+}  // namespace club
