@@ -43,15 +43,6 @@ class TMTeamSleepEvent : public TMBaseEvent {
     float percentageFinalSleep;
 };
 
-// Train a tactic with a hero.
-class TMTrainTacticEvent : public TMBaseEvent {
-  public:
-    TMTrainTacticEvent(DB::CCeo_Tactics_QorPtr tactic, DB::CCeo_List_HeroesPtr hero)
-        : tactic(std::move(tactic)), hero(std::move(hero)) {}
-    DB::CCeo_Tactics_QorPtr tactic;
-    DB::CCeo_List_HeroesPtr hero;
-};
-
 // Take a day out; `substate` names the outing (a CEOMemberOutHouseType).
 class TMFreeDayEvent : public TMBaseEvent {
   public:
@@ -102,13 +93,6 @@ class TMOfficeMeeting_ArrivedEvent : public TMBaseEvent {};
 
 // The staff member giving the speech has arrived (to the member).
 class TMStaffSpeech_StaffArrivedEvent : public TMBaseEvent {};
-
-// The match is over.
-class TMEndMatchCelebrateEvent : public TMBaseEvent {
-  public:
-    explicit TMEndMatchCelebrateEvent(bool won) : won(won) {}
-    bool won;
-};
 
 // A special mood stops the member's team task.
 class TMDisobeyEvent : public core::BaseEvent {};

@@ -21,7 +21,7 @@ class TMTeamTaskEvent : public TMBaseEvent {
 };
 
 // Train a tactic with a hero.
-class TMTrainTacticEvent : public core::BaseEvent {
+class TMTrainTacticEvent : public TMBaseEvent {
   public:
     TMTrainTacticEvent(DB::CCeo_Tactics_QorPtr tactic, DB::CCeo_List_HeroesPtr hero)
         : tactic(std::move(tactic)), hero(std::move(hero)) {}
@@ -33,7 +33,7 @@ class TMTrainTacticEvent : public core::BaseEvent {
 class TMPlayMatchEvent : public TMBaseEvent {};
 
 // The match result screen closed: celebrate, or not.
-class TMEndMatchCelebrateEvent : public core::BaseEvent {
+class TMEndMatchCelebrateEvent : public TMBaseEvent {
   public:
     explicit TMEndMatchCelebrateEvent(bool won) : won(won) {}
     bool won;

@@ -197,6 +197,9 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
         startMeeting();
         RecordingMember* first = member(1);
         RecordingMember* second = member(2);
+        // Drop what the members were given at start (the house's rest task).
+        first->events.clear();
+        second->events.clear();
         send(
             std::make_shared<CEOStartMettingEvent>(first, c.twoMembers ? second : nullptr, c.type));
         ASSERT_EQ(current(), CEOState_OfficeMetting::Name);
