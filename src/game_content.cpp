@@ -20,6 +20,7 @@
 #include "club/flow/match_day_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/market_world_port.h"
 #include "club/match_club_port.h"
@@ -141,6 +142,8 @@ void installPorts() {
     // Not built yet: the match day's players, result and challenge screens, the board's advice
     // screen and the manager camera.
     club::installMatchDayPort(nullptr);
+    // Not built yet: the door's seats and visitors, the office anchors and their screens.
+    club::installVisitorsPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());

@@ -209,7 +209,11 @@ class TeamTaskEvent : public core::BaseEvent {
 class CEOTrainTacticSelectedEvent : public core::BaseEvent {};
 
 // Renew a gamer's contract.
-class CEOStartRenewGamerEvent : public core::BaseEvent {};
+class CEOStartRenewGamerEvent : public core::BaseEvent {
+  public:
+    explicit CEOStartRenewGamerEvent(int gamerID = 0) : gamerID(gamerID) {}
+    int gamerID;
+};
 
 // The night's summary closed; `idLeague` the league to view, 0 for none.
 class CEOTeamSleepFinishEvent : public core::BaseEvent {

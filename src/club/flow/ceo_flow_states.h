@@ -9,8 +9,13 @@
 #include "club/flow/ceo_state_echelons_finances.h"
 #include "club/flow/ceo_state_game_over.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_negotiation.h"
+#include "club/flow/ceo_state_office_metting.h"
+#include "club/flow/ceo_state_people_waiting_outside.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "club/flow/ceo_state_play_match_tournament.h"
+#include "club/flow/ceo_state_renew.h"
+#include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_team_task.h"
@@ -71,20 +76,13 @@ VANTARO_FLOW_STATE(CEOState_SeasonEnd, "CEO_SeasonEnd", false, 1, LockOnEntry, f
 VANTARO_FLOW_STATE(CEOState_SeasontimeLapse, "CEO_SeasontimeLapse", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SeasonStart, "CEO_SeasonStart", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_PreseasonSkipDay, "CEO_PreseasonSkipDay", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_Negotiation, "CEO_Negotiation", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_Renew, "CEO_Renew", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_SelectTeam, "CEO_SelectTeam", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_Customizer, "CEO_Customizer", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_ManagerStart, "CEO_ManagerStart", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_Presentacion, "CEO_Presentacion", false, 1, LockOnEntry, false)
 VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_OfficeMetting, "CEO_OfficeMetting", false, 1, LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_PreSeasonStart, "CEOState_PreSeasonStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_PeopleWaitingOutside, "CEO_PeopleWaitingOutside", true, 1,
-                   UnlockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_SpecialCharacterVisit, "CEO_SpecialCharacterVisit", false, 1,
-                   LockOnEntry, true)
 VANTARO_FLOW_STATE(CEOState_GenerateGamers, "CEO_GenerateGamers", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE

@@ -160,6 +160,10 @@ TEST_F(DayHubTest, TheFirstPendingThingLeadsAwayAndEarlierStepsWin) {
          CEOState_ShowGenericGUI::Name},
         {"saved visitor at the door",
          [](DayHubTest& t) {
+             t.load(tableSection("Ceo_List_Special_Characters_Histories", {"id", "owner_id"},
+                                 {{"2", "mum_1"}}) +
+                    tableSection("Ceo_List_Special_Characters", {"id", "anchor_type"},
+                                 {{"mum_1", "door"}}));
              t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
          },
          CEOState_PeopleWaitingOutside::Name},
@@ -188,10 +192,8 @@ TEST_F(DayHubTest, ThePendingMinigameOpensTheNegotiationWithThatGamerOnce) {
     EXPECT_FALSE(market->isNegotiationMinigamePending);
     auto* negotiation = static_cast<CEOState_Negotiation*>(
         controller->stateMachine()->GetState(CEOState_Negotiation::Name));
-    auto event = std::dynamic_pointer_cast<CEONegotiationEvent>(negotiation->enteredWith);
-    ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->gamerID, 31);
-    EXPECT_FALSE(event->isRenewing);
+    EXPECT_EQ(negotiation->gamerID, 31);
+    EXPECT_FALSE(negotiation->isRenewing);
 }
 
 TEST_F(DayHubTest, TwoQueuedAlertsAreShownOneEntryAfterTheOther) {

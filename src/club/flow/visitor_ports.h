@@ -1,0 +1,144 @@
+#pragma once
+
+// What the door, the office and the manager's desk need of the house, the spawner, the cameras
+// and the screens that are not built yet: seats at the waiting area, visitors and their context
+// options, the special characters' anchors, the office's gamer anchor, and the set-up of the
+// negotiation, meeting and waiting screens. The NotBuilt implementation logs
+// "NOT BUILT: <operation>" and returns the neutral value.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "club/flow/ceo_flow_state_events.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/util/enum_util.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/special_characters.h"
+#include "data/league/mail_templates.h"
+
+namespace house {
+class CEOTeamMember;
+}
+
+namespace club {
+
+class SocialNPCController;
+
+// The context options a visitor offers the player.
+VANTARO_ENUM(VisitorOption, int, CEO_NEGOTIATE = 0, CEO_RENEW_GAMER = 1, CEO_NEGOTIATE_KICK = 2,
+             CEO_SPECIAL_CHARACTER_TALK = 3);
+
+// Where a special character appears: the door anchor, or one of the random anchors.
+struct VisitorPlace {
+    bool atDoor = true;
+    int randomIndex = 0;
+};
+
+// What the flow reads of a house character.
+struct VisitorInfo {
+    int characterId = 0;
+    bool isSpecialCharacter = false;
+    int specialCharacterStoryId = 0;
+};
+
+// The texts of a special character's talk on the meeting screen.
+struct StoryMeeting {
+    std::string dialoguePlayer;
+    std::string dialogueNpc;
+    std::string answer1;
+    std::string answer2;
+    DB::CGamer_Data_CeoPtr gamer;
+    std::string characterName;
+    SocialNPCController* visitor = nullptr;
+};
+
+class VisitorsPort {
+  public:
+    virtual ~VisitorsPort() = default;
+
+    // The waiting area: its camera, its next free seat (-1 for none) and a gamer spawned on a
+    // seat (false when no character was made).
+    virtual void moveCameraToWaitingArea() = 0;
+    virtual int takeFreeSeat() = 0;
+    virtual bool spawnGamerOnSeat(int gamerId, int seat) = 0;
+    // A spawned visitor's only context options, its bubble, its animator speed and controller
+    // (an empty controller keeps the one it has).
+    virtual void setUpVisitor(int characterId, const std::vector<VisitorOption>& options,
+                              float animatorSpeed, const std::string& animatorController) = 0;
+
+    // The scene's special-character anchors: whether the set exists, how many random anchors
+    // it has, the camera moved to a place's camera anchor (false without one), and the
+    // character spawned at a place's character anchor (its character id, 0 when none was made).
+    virtual bool hasSpecialCharacterAnchors() = 0;
+    virtual int randomAnchorCount() = 0;
+    virtual bool moveCameraToPlace(const VisitorPlace& place) = 0;
+    virtual int spawnSpecialCharacter(const DB::CCeo_List_Special_Characters& character,
+                                      const VisitorPlace& place, int storyId) = 0;
+    virtual VisitorInfo describe(SocialNPCController* npc) = 0;
+
+    // The office: its camera, and the visitor warped to its gamer anchor with the anchor's
+    // pauses.
+    virtual void moveCameraToOffice() = 0;
+    virtual void seatVisitorInOffice(SocialNPCController* npc) = 0;
+    // The manager camera back to its default place at once.
+    virtual void defaultLocationAtOnce() = 0;
+
+    // The manager's desk: the camera to the day-sleep anchor; the gamer spawned at the desk's
+    // negotiation anchor (else its start-action anchor), tied to it at the avatar speed (false
+    // when no character was made); and that character removed again.
+    virtual void moveCameraToDaysleepAnchor() = 0;
+    virtual bool spawnAtManagerDesk(int gamerId, float animatorSpeed) = 0;
+    virtual void removeNPC(int gamerId) = 0;
+
+    // Members called to the office.
+    virtual void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
+                                        CEOMeetingType type) = 0;
+
+    // Screen set-up.
+    virtual void initPeopleWaiting(core::CEOPeopleWaitingType type) = 0;
+    virtual void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) = 0;
+    virtual void initStoryMeeting(const StoryMeeting& meeting,
+                                  std::function<void(int option)> answer) = 0;
+    virtual void initMemberMeeting(const DB::CGamer_Data_CeoPtr& gamer,
+                                   const DB::CGamer_Data_CeoPtr& otherGamer, CEOMeetingType type,
+                                   const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) = 0;
+};
+
+class NotBuiltVisitorsPort : public VisitorsPort {
+  public:
+    void moveCameraToWaitingArea() override;
+    int takeFreeSeat() override;
+    bool spawnGamerOnSeat(int gamerId, int seat) override;
+    void setUpVisitor(int characterId, const std::vector<VisitorOption>& options,
+                      float animatorSpeed, const std::string& animatorController) override;
+    bool hasSpecialCharacterAnchors() override;
+    int randomAnchorCount() override;
+    bool moveCameraToPlace(const VisitorPlace& place) override;
+    int spawnSpecialCharacter(const DB::CCeo_List_Special_Characters& character,
+                              const VisitorPlace& place, int storyId) override;
+    VisitorInfo describe(SocialNPCController* npc) override;
+    void moveCameraToOffice() override;
+    void seatVisitorInOffice(SocialNPCController* npc) override;
+    void defaultLocationAtOnce() override;
+    void moveCameraToDaysleepAnchor() override;
+    bool spawnAtManagerDesk(int gamerId, float animatorSpeed) override;
+    void removeNPC(int gamerId) override;
+    void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
+                                CEOMeetingType type) override;
+    void initPeopleWaiting(core::CEOPeopleWaitingType type) override;
+    void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override;
+    void initStoryMeeting(const StoryMeeting& meeting,
+                          std::function<void(int option)> answer) override;
+    void initMemberMeeting(const DB::CGamer_Data_CeoPtr& gamer,
+                           const DB::CGamer_Data_CeoPtr& otherGamer, CEOMeetingType type,
+                           const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+VisitorsPort& visitorsPort();
+// None puts the NotBuilt implementation back.
+void installVisitorsPort(std::shared_ptr<VisitorsPort> port);
+
+}  // namespace club

@@ -1,0 +1,208 @@
+#pragma once
+
+// A club in its house with the manager's controller, and a house that keeps what the door and
+// the office ask of it: seats, visitors and their options, anchors, the meeting screen's set-up.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "club/club_team_fixture.h"
+#include "club/flow/ceo_flow_states.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/flow/visitor_ports.h"
+#include "club/market_world_port.h"
+#include "core/data_manager/data_events.h"
+#include "data/catalogs/market.h"
+#include "data/league/contracts.h"
+
+// Screens as a set of open screen types; alerts as "title|text" with their answers.
+class VisitScreens : public club::NotBuiltFlowPort {
+  public:
+    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    void showCEOAlert(const std::string& title, const std::string& desc, bool,
+                      std::function<void(bool)> answer) override {
+        alerts.push_back(title + "|" + desc);
+        answers.push_back(std::move(answer));
+    }
+    void defaultLocation() override {}
+    std::set<GUIType> open;
+    std::vector<std::string> alerts;
+    std::vector<std::function<void(bool)>> answers;
+};
+
+// The house side of the door and the office.
+class HouseVisitors : public club::NotBuiltVisitorsPort {
+  public:
+    static constexpr int kVisitorId = 900;
+
+    void moveCameraToWaitingArea() override {}
+    int takeFreeSeat() override { return nextSeat++; }
+    bool spawnGamerOnSeat(int gamerId, int seat) override {
+        if (unspawnable.count(gamerId)) return false;
+        seated.emplace_back(gamerId, seat);
+        return true;
+    }
+    void setUpVisitor(int characterId, const std::vector<club::VisitorOption>& options, float,
+                      const std::string& animatorController) override {
+        optionsOf[characterId] = options;
+        animatorOf[characterId] = animatorController;
+    }
+    bool hasSpecialCharacterAnchors() override { return true; }
+    int randomAnchorCount() override { return 4; }
+    bool moveCameraToPlace(const club::VisitorPlace& place) override {
+        cameraPlaces.push_back(place);
+        return true;
+    }
+    int spawnSpecialCharacter(const DB::CCeo_List_Special_Characters&,
+                              const club::VisitorPlace& place, int storyId) override {
+        visitorPlaces.push_back(place);
+        visitor = {kVisitorId, true, storyId};
+        return kVisitorId;
+    }
+    club::VisitorInfo describe(club::SocialNPCController* npc) override {
+        return npc == visitorHandle() ? visitor : club::VisitorInfo{};
+    }
+    void moveCameraToOffice() override {}
+    void seatVisitorInOffice(club::SocialNPCController*) override {}
+    void defaultLocationAtOnce() override {}
+    void moveCameraToDaysleepAnchor() override {}
+    bool spawnAtManagerDesk(int gamerId, float) override {
+        atDesk.insert(gamerId);
+        return true;
+    }
+    void removeNPC(int gamerId) override { atDesk.erase(gamerId); }
+    void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
+                                club::CEOMeetingType type) override {
+        calledIn.push_back({&member, isCeo, type});
+    }
+    void initPeopleWaiting(core::CEOPeopleWaitingType) override {}
+    void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override {
+        negotiationScreen = {gamer ? gamer->id.get() : 0, isRenewing};
+    }
+    void initStoryMeeting(const club::StoryMeeting& meeting,
+                          std::function<void(int option)> answer) override {
+        storyMeeting = meeting;
+        answerStory = std::move(answer);
+    }
+    void initMemberMeeting(const DB::CGamer_Data_CeoPtr&, const DB::CGamer_Data_CeoPtr&,
+                           club::CEOMeetingType,
+                           const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) override {
+        meetingGift = gift;
+    }
+
+    // The handle the house gives the special character it spawned.
+    club::SocialNPCController* visitorHandle() {
+        return reinterpret_cast<club::SocialNPCController*>(&visitorToken);
+    }
+
+    struct CalledIn {
+        house::CEOTeamMember* member;
+        bool isCeo;
+        club::CEOMeetingType type;
+    };
+
+    int nextSeat = 0;
+    std::set<int> unspawnable;
+    std::vector<std::pair<int, int>> seated;
+    std::map<int, std::vector<club::VisitorOption>> optionsOf;
+    std::map<int, std::string> animatorOf;
+    std::vector<club::VisitorPlace> cameraPlaces;
+    std::vector<club::VisitorPlace> visitorPlaces;
+    club::VisitorInfo visitor;
+    std::set<int> atDesk;
+    std::vector<CalledIn> calledIn;
+    std::pair<int, bool> negotiationScreen{0, false};
+    club::StoryMeeting storyMeeting;
+    std::function<void(int)> answerStory;
+    DB::CTemplate_KYN_Mails_Special_GifsPtr meetingGift;
+    int visitorToken = 0;
+};
+
+// Keeps the characters taken out of the scene.
+class VisitWorld : public club::NotBuiltMarketWorldPort {
+  public:
+    void CleanNPCFromScene(int gamerId) override { cleaned.push_back(gamerId); }
+    std::vector<int> cleaned;
+};
+
+class VisitorsTest : public ClubTeamTest {
+  protected:
+    void SetUp() override {
+        ClubTeamTest::SetUp();
+        screens = std::make_shared<VisitScreens>();
+        club::installFlowPort(screens);
+        visitors = std::make_shared<HouseVisitors>();
+        club::installVisitorsPort(visitors);
+        world = std::make_shared<VisitWorld>();
+        club::installMarketWorldPort(world);
+    }
+    void TearDown() override {
+        club::installFlowPort(nullptr);
+        club::installVisitorsPort(nullptr);
+        club::installMarketWorldPort(nullptr);
+    }
+    void freshCase() {
+        engine::resetAll();
+        SetUp();
+    }
+
+    // The club and its gamers on day 10 at noon, the manager's controller, the season running.
+    void start(const std::vector<Gamer>& gamers, const std::string& extra = {}) {
+        loadClub(gamers, extra);
+        startClub();
+        clock = startClockAt(10.5);
+        data->setSeasonActive(true);
+        controller =
+            engine::GameObject::create("Manager")->addComponent<club::PlayerControllerCEO>();
+        controller->InitPlayer(1);
+    }
+    // Negotiations due this morning, in this order.
+    static std::string due(const std::vector<int>& gamerIds) {
+        std::vector<std::vector<std::string>> rows;
+        for (size_t i = 0; i < gamerIds.size(); ++i)
+            rows.push_back({std::to_string(i + 1), std::to_string(gamerIds[i]),
+                            std::to_string(kClub), "Requested", "10.25"});
+        return tableSection("Gamer_Market_Data",
+                            {"id", "id_gamer", "claim_team", "state", "negotiation_time"}, rows);
+    }
+    static std::string blocks(const std::vector<std::string>& names) {
+        std::vector<std::vector<std::string>> rows;
+        for (size_t i = 0; i < names.size(); ++i)
+            rows.push_back({std::to_string(i + 1), names[i]});
+        return tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, rows);
+    }
+
+    void enterHub() {
+        controller->stateMachine()->ChangeState("CEO_Idle", core::StateChangeReason::ACTION, true);
+    }
+    void send(const core::BaseEventPtr& e) { controller->ManageEvent(e); }
+    std::string current() const { return controller->CurrentStateName(); }
+    template <class State>
+    State* state() {
+        return static_cast<State*>(controller->stateMachine()->GetState(State::Name));
+    }
+    void giveMoney(float amount) { data->ChangeMoney(core::DataMoneyChangedEvent(amount)); }
+    static DB::CGamer_Market_DataPtr marketRow(int gamerId) {
+        return DB::DAO::Gamer_Market_Data->getByid_gamer(gamerId);
+    }
+    static DB::Ckyn_team_memberPtr contract(int gamerId) {
+        return DB::DAO::kyn_team_member->getByid_gamer(gamerId);
+    }
+
+    std::shared_ptr<VisitScreens> screens;
+    std::shared_ptr<HouseVisitors> visitors;
+    std::shared_ptr<VisitWorld> world;
+    core::ScheduleManager* clock = nullptr;
+    club::PlayerControllerCEO* controller = nullptr;
+};
