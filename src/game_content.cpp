@@ -12,10 +12,14 @@
 #include "club/club_house_port.h"
 #include "club/club_services.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_play_match.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_tournament_idle.h"
+#include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
+#include "club/flow/match_day_ports.h"
+#include "club/flow/new_game_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
@@ -35,6 +39,8 @@
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "house/character_parts_port.h"
+#include "house/house_view_port.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -72,6 +78,7 @@
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/flow_screen_port.h"
+#include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/frontend/tutorial_screen_port.h"
@@ -145,6 +152,12 @@ void installPorts() {
     club::installSeasonFlowPort(nullptr);
     // Not built yet: the door's seats and visitors, the office anchors and their screens.
     club::installVisitorsPort(nullptr);
+    // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
+    // new-game scenes.
+    club::installNewGamePort(nullptr);
+    // Not built yet: the match day's players, result and challenge screens, the board's advice
+    // screen and the manager camera.
+    club::installMatchDayPort(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
@@ -161,6 +174,10 @@ void installPorts() {
     match_ports::installPreparation(nullptr);
     // Not built yet: the house characters, task areas, portraits and HUD of the club team.
     club::installClubHousePort(nullptr);
+    // The screen manager answers the house props' click questions; not built yet: the house
+    // camera, outlines and context menu, and the characters' looks builder and locomotion.
+    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    house::installCharacterPartsPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
@@ -233,6 +250,8 @@ void registerResets() {
     Resets::add("club night", [] { club::CEOState_TeamSleep::resetStatics(); });
     Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
     Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
+    Resets::add("club creation extras", [] { club::CEOState_CreateTeam_Extras::resetStatics(); });
+    Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -3,8 +3,10 @@
 // Actor events that send the house's members and staff to the club's tasks.
 
 #include <memory>
+#include <utility>
 
 #include "core/state/base_event.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/team_tasks.h"
 
 namespace house {
@@ -17,8 +19,24 @@ class TMTeamTaskEvent : public core::BaseEvent {
     std::shared_ptr<DB::CCeo_List_Team_Tasks> teamTask;
 };
 
+// Train a tactic with a hero.
+class TMTrainTacticEvent : public core::BaseEvent {
+  public:
+    TMTrainTacticEvent(DB::CCeo_Tactics_QorPtr tactic, DB::CCeo_List_HeroesPtr hero)
+        : tactic(std::move(tactic)), hero(std::move(hero)) {}
+    DB::CCeo_Tactics_QorPtr tactic;
+    DB::CCeo_List_HeroesPtr hero;
+};
+
 // Go to the match.
 class TMPlayMatchEvent : public core::BaseEvent {};
+
+// The match result screen closed: celebrate, or not.
+class TMEndMatchCelebrateEvent : public core::BaseEvent {
+  public:
+    explicit TMEndMatchCelebrateEvent(bool won) : won(won) {}
+    bool won;
+};
 
 // Stop the current task at once.
 class TMForceStopeEvent : public core::BaseEvent {};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "club/ceo_history_events.h"
 #include "club/ceo_types.h"
@@ -18,6 +19,7 @@
 #include "core/state/base_event.h"
 #include "core/util/enum_util.h"
 #include "data/catalogs/negotiation_types.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/team_tasks.h"
 #include "data/league/fixtures.h"
@@ -205,8 +207,20 @@ class TeamTaskEvent : public core::BaseEvent {
     DB::CCeo_List_Team_TasksPtr teamTask;
 };
 
-// A tactic was chosen for training.
-class CEOTrainTacticSelectedEvent : public core::BaseEvent {};
+// A tactic was chosen for training, with the hero each member trains it with (same order).
+class CEOTrainTacticSelectedEvent : public core::BaseEvent {
+  public:
+    CEOTrainTacticSelectedEvent() = default;
+    CEOTrainTacticSelectedEvent(DB::CCeo_Tactics_QorPtr tacticQor,
+                                std::vector<DB::CCeo_List_HeroesPtr> heroesSelected,
+                                std::vector<house::CEOTeamMember*> members)
+        : tacticQor(std::move(tacticQor)),
+          heroesSelected(std::move(heroesSelected)),
+          members(std::move(members)) {}
+    DB::CCeo_Tactics_QorPtr tacticQor;
+    std::vector<DB::CCeo_List_HeroesPtr> heroesSelected;
+    std::vector<house::CEOTeamMember*> members;
+};
 
 // Renew a gamer's contract.
 class CEOStartRenewGamerEvent : public core::BaseEvent {

@@ -6,21 +6,33 @@
 #include <string>
 
 #include "club/flow/ceo_state_base.h"
+#include "club/flow/ceo_state_ceo_match.h"
+#include "club/flow/ceo_state_create_team.h"
+#include "club/flow/ceo_state_customizer.h"
+#include "club/flow/ceo_state_echelons_finances.h"
+#include "club/flow/ceo_state_game_over.h"
+#include "club/flow/ceo_state_generate_gamers.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_idle_inter_season.h"
+#include "club/flow/ceo_state_manager_start.h"
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_office_metting.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
+#include "club/flow/ceo_state_play_match.h"
+#include "club/flow/ceo_state_play_match_tournament.h"
 #include "club/flow/ceo_state_pre_season_start.h"
 #include "club/flow/ceo_state_preseason_skip_day.h"
+#include "club/flow/ceo_state_presentacion.h"
 #include "club/flow/ceo_state_renew.h"
 #include "club/flow/ceo_state_season_end.h"
 #include "club/flow/ceo_state_season_start.h"
 #include "club/flow/ceo_state_season_time_lapse.h"
+#include "club/flow/ceo_state_select_team.h"
 #include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/ceo_state_team_event.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/ceo_state_team_task.h"
+#include "club/flow/ceo_state_team_train.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 
 namespace club {
@@ -71,20 +83,6 @@ class CEOState_Shell : public CEOState_Base {
         StateClass() : CEOState_Shell(hasHud, priority) { StateClass::Reset(); }      \
         std::string GetName() const override { return Name; }                         \
     };
-
-VANTARO_FLOW_STATE(CEOState_PlayMatch, "CEO_PlayMatch", false, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_TeamTrain, "CEO_TeamTrain", true, 1, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_GameOver, "CEO_GameOver", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_CreateTeam, "CEO_CreateTeam", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_SelectTeam, "CEO_SelectTeam", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_Customizer, "CEO_Customizer", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_ManagerStart, "CEO_ManagerStart", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_Presentacion, "CEO_Presentacion", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_CeoMatch, "CEO_CeoMatch", false, 1, LockOnEntry, false)
-VANTARO_FLOW_STATE(CEOState_EchelonsFinances, "CEO_EchelonsFinances", false, 999, LockOnEntry, true)
-VANTARO_FLOW_STATE(CEOState_PlayMatchTournament, "CEO_PlayMatchTournament", false, 1, LockOnEntry,
-                   true)
-VANTARO_FLOW_STATE(CEOState_GenerateGamers, "CEO_GenerateGamers", false, 1, LockOnEntry, false)
 
 #undef VANTARO_FLOW_STATE
 

@@ -189,10 +189,10 @@ bool CEOState_Idle::leadToNegotiation() {
         std::string desc = core::LocaleManager::getLiteral(
             "ceo_offer_success_desc",
             {{"pro_player_npc", gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : ""}});
-        PlayerControllerCEO* owner = controller;
-        sendToController(std::make_shared<CEOShowAlertEvent>(
-            "ceo_offer_success_title", desc, false, [owner](bool) {
-                if (owner) owner->ManageEvent(std::make_shared<core::StopTaskEvent>());
+        // The alert state returns to the hub itself once answered, and the hub then opens the
+        // negotiation; returning here as well would enter the hub twice.
+        sendToController(
+            std::make_shared<CEOShowAlertEvent>("ceo_offer_success_title", desc, false, [](bool) {
                 if (GameMode_CEOMarket* current = GameMode_CEOMarket::Get())
                     current->isNegotiationMinigamePending = true;
             }));

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "club/club_event_hooks.h"
+#include "club/flow/ceo_state_team_train.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
@@ -56,6 +57,8 @@ void CEOState_TeamTaskInfo::OnEnter() {
 }
 
 void CEOState_TeamTaskInfo::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<CEOTrainTacticSelectedEvent>(e))
+        CEOState_TeamTrain::sendTrainingToMembers(static_cast<CEOTrainTacticSelectedEvent&>(*e));
     if (is<core::ClickedCloseEvent>(e)) stopTask();
 }
 

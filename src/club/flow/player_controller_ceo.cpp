@@ -257,7 +257,8 @@ bool PlayerControllerCEO::ExecuteTeamTask(const DB::CCeo_List_Team_TasksPtr& tea
 }
 
 bool PlayerControllerCEO::ExecuteTeamTrain(const std::shared_ptr<CEOTrainTacticSelectedEvent>& e) {
-    if (!CanExecuteAction(0)) return false;
+    // The training jumps the clock two hours like a task, so it has to fit as a task does.
+    if (!CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) return false;
     ManageEvent(e);
     return true;
 }

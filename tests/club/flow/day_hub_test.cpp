@@ -9,9 +9,12 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_screen_states.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_timer.h"
 #include "core/events/time_events.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/club_state_fixture.h"
@@ -19,6 +22,9 @@
 
 using club::CEOState_Negotiation;
 using club::CEOState_PeopleWaitingOutside;
+using club::CEOTimerTask;
+using club::GameMode_CEOHistory;
+using club::GameMode_CEOTimer;
 
 using club::CEOState_SeasonEnd;
 using club::CEOState_SeasonStart;
@@ -275,6 +281,237 @@ TEST_F(DayHubTest, TheNegotiationAlertShowsSuccessOrEndsTheNegotiation) {
     EXPECT_TRUE(screens->alerts.empty());
     EXPECT_FALSE(market->isPendingNegotiationAlert);
     EXPECT_EQ(current(), CEOState_Idle::Name);
+}
+
+// The hub with a clock, a day timer, the story and a season HUD that keeps what it was asked.
+class SponsorPanel : public club::NotBuiltIdleHubPort {
+  public:
+    void showSponsorEventStart() override { ++shown; }
+    int shown = 0;
+};
+
+class DayHubStepsTest : public DayHubTest {
+  protected:
+    void SetUp() override {
+        DayHubTest::SetUp();
+        clock = startClockAt(0);
+        clock->setCurrentDate(core::GameDate(2018, 1, 10, 10, 0));
+        timer = data->gameObject().addComponent<GameMode_CEOTimer>();
+        story = data->gameObject().addComponent<GameMode_CEOHistory>();
+        panel = std::make_shared<SponsorPanel>();
+        club::installIdleHubPort(panel);
+        load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}));
+    }
+    void TearDown() override {
+        club::installIdleHubPort(nullptr);
+        DayHubTest::TearDown();
+    }
+
+  public:
+    float now() const { return clock->GetTime(); }
+    void leagueMatchIn(double days) {
+        load(tableSection("kyn_league_match_data",
+                          {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                          {{"1", "1", "5", "6", "0", std::to_string(now() + days)}}));
+    }
+    void friendlyIn(double days) {
+        load(tableSection("kyn_friendly_match_data",
+                          {"id", "id_rival_team", "idTeamWinner", "date", "request_accepted"},
+                          {{"1", "6", "0", std::to_string(now() + days), "True"}}));
+    }
+    void missions(const std::vector<std::vector<std::string>>& progress) {
+        load(tableSection("Ceo_Missions", {"id", "id_mission", "completed"}, progress));
+    }
+    void inProgress(CEOMissions mission) {
+        auto definition = std::make_shared<DB::CCeo_List_Missions>();
+        definition->id = enumName(mission);
+        auto progress = std::make_shared<DB::CCeo_Missions>();
+        progress->id_mission = enumName(mission);
+        story->activeMissions.push_back(
+            std::make_shared<club::CEOCurrentMission>(definition, progress));
+    }
+
+    core::ScheduleManager* clock = nullptr;
+    GameMode_CEOTimer* timer = nullptr;
+    GameMode_CEOHistory* story = nullptr;
+    std::shared_ptr<SponsorPanel> panel;
+};
+
+TEST_F(DayHubStepsTest, AMatchIsDueOnlyDuringTheMatchTaskAndWithinHalfADay) {
+    struct Case {
+        const char* name;
+        CEOTimerTask task;
+        std::function<void(DayHubStepsTest&)> arrange;
+        bool due;
+    };
+    const std::vector<Case> cases = {
+        {"0.49 day before", CEOTimerTask::TeamPlayMatch, [](auto& t) { t.leagueMatchIn(0.49); },
+         true},
+        {"0.5 day before", CEOTimerTask::TeamPlayMatch, [](auto& t) { t.leagueMatchIn(0.5); },
+         false},
+        {"after its time", CEOTimerTask::TeamPlayMatch, [](auto& t) { t.leagueMatchIn(-0.2); },
+         true},
+        {"not the match task", CEOTimerTask::TeamTraining, [](auto& t) { t.leagueMatchIn(0.49); },
+         false},
+        {"a friendly without a league match", CEOTimerTask::TeamPlayMatch,
+         [](auto& t) { t.friendlyIn(0.3); }, true},
+        {"no match", CEOTimerTask::TeamPlayMatch, [](auto&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DB::DAO::kyn_league_match_data->clear();
+        DB::DAO::kyn_friendly_match_data->clear();
+        timer->ChangeCurrentTask(c.task);
+        c.arrange(*this);
+        EXPECT_EQ(CEOState_Idle::checkTeamMatchReady(), c.due);
+    }
+}
+
+TEST_F(DayHubStepsTest, ADueMatchStopsTheClockAndSavingAndHidesTheAlerts) {
+    timer->ChangeCurrentTask(CEOTimerTask::TeamPlayMatch);
+    leagueMatchIn(0.2);
+    controller->AddPendingAlertText("later", "d", false, nullptr);
+    const int stopsBefore = g_timeStops;
+    enterHub();
+    EXPECT_EQ(current(), CEOState_Idle::Name);
+    EXPECT_GT(g_timeStops, stopsBefore);
+    EXPECT_FALSE(controller->canSaveGameInIdle());
+    EXPECT_TRUE(screens->alerts.empty());
+    core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+    EXPECT_TRUE(g_timeStarts.empty());
+    // The alert is still queued for after the match.
+    EXPECT_NE(controller->GetPendingAlertText(), nullptr);
+}
+
+TEST_F(DayHubStepsTest, ADueSponsorEventStopsTheClockAndShowsItsStart) {
+    load(tableSection("Ceo_Sponsor_Event",
+                      {"id", "id_sponsor", "id_event", "time", "calendar_created", "processed"},
+                      {{"1", "1", "4", std::to_string(now() - 0.01), "1", "0"}}));
+    controller->AddPendingAlertText("later", "d", false, nullptr);
+    enterHub();
+    EXPECT_EQ(current(), CEOState_Idle::Name);
+    EXPECT_EQ(panel->shown, 1);
+    EXPECT_TRUE(screens->alerts.empty());
+    core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
+    EXPECT_TRUE(g_timeStarts.empty());
+}
+
+TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> progress;
+        int afterMatch;
+        std::vector<CEOMissions> triggered;
+    };
+    const std::vector<Case> cases = {
+        {"second special character after the first",
+         {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}},
+         0,
+         {CEOMissions::TASK_SPECIAL_CHARACTER_2}},
+        {"second special character already done",
+         {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}, {"2", "TASK_SPECIAL_CHARACTER_2", "True"}},
+         0,
+         {}},
+        {"heroes after a league match",
+         {{"1", "TASK_BAN_PLAYER", "True"}},
+         3,
+         {CEOMissions::TASK_OPEN_PLAYER_HEROES}},
+        {"heroes already open after a league match",
+         {{"1", "TASK_BAN_PLAYER", "True"}, {"2", "TASK_OPEN_PLAYER_HEROES", "True"}},
+         3,
+         {}},
+        {"open player after a story match",
+         {{"1", "TASK_SCOUTING_3", "True"}},
+         -1,
+         {CEOMissions::TASK_OPEN_PLAYER}},
+        {"scouting not done after a story match", {}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPending();
+        DB::DAO::Ceo_Missions->clear();
+        if (!c.progress.empty()) missions(c.progress);
+        CEOState_Idle::afterMatchLeagueId = c.afterMatch;
+        EventRecorder<club::CEOMissionTriggerEvent> triggers;
+        enterHub();
+        std::vector<CEOMissions> seen;
+        for (const auto& e : triggers.events)
+            seen.push_back(e.mission);
+        EXPECT_EQ(seen, c.triggered);
+        EXPECT_EQ(current(), CEOState_Idle::Name);
+    }
+}
+
+TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
+    auto negotiationToday = [](DayHubStepsTest& t) {
+        t.load(tableSection("Gamer_Market_Data", {"id", "id_gamer", "state", "negotiation_time"},
+                            {{"1", "31", "Requested", std::to_string(t.now())}}));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DayHubStepsTest&)> arrange;
+        std::string to;
+        GUIType screen;
+    };
+    const std::vector<Case> cases = {
+        {"invitation before news",
+         [](auto& t) {
+             t.inProgress(CEOMissions::GO_TO_TOURNAMENT);
+             KYNNewsGenerator::CEOPendingNewsId = 4;
+         },
+         CEOState_ShowGenericGUI::Name, GUIType::CEO_HISTORY_INVITATION_LEAGUE},
+        {"news before a negotiation",
+         [negotiationToday](auto& t) {
+             KYNNewsGenerator::CEOPendingNewsId = 4;
+             negotiationToday(t);
+         },
+         CEOState_ShowGenericGUI::Name, GUIType::CEO_NEWS_POPUP},
+        {"negotiation today before a saved visitor",
+         [negotiationToday](auto& t) {
+             negotiationToday(t);
+             t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
+         },
+         CEOState_PeopleWaitingOutside::Name, GUIType::NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPending();
+        story->activeMissions.clear();
+        DB::DAO::Gamer_Market_Data->clear();
+        c.arrange(*this);
+        enterHub();
+        ASSERT_EQ(current(), c.to);
+        if (c.screen != GUIType::NONE) {
+            auto* generic = static_cast<CEOState_ShowGenericGUI*>(
+                controller->stateMachine()->GetState(CEOState_ShowGenericGUI::Name));
+            EXPECT_EQ(generic->guiType, c.screen);
+        } else {
+            auto* door = static_cast<CEOState_PeopleWaitingOutside*>(
+                controller->stateMachine()->GetState(CEOState_PeopleWaitingOutside::Name));
+            auto waiting =
+                std::dynamic_pointer_cast<club::CEOPeopleWaitingOutsideEvent>(door->enteredWith);
+            ASSERT_NE(waiting, nullptr);
+            EXPECT_EQ(waiting->type, core::CEOPeopleWaitingType::NEGOTIATION);
+        }
+    }
+}
+
+TEST_F(DayHubStepsTest, AnsweringTheOfferSuccessEntersTheHubOnceAndOpensTheNegotiation) {
+    market->isPendingNegotiationAlert = true;
+    market->isPendingNegotiationAlertSuccess = true;
+    market->pendingNegotiationIdGamer = 31;
+    controller->AddPendingAlertText("second", "b", false, nullptr);
+    // The queued alert comes first; the offer's alert follows it.
+    enterHub();
+    ASSERT_EQ(screens->alerts.size(), 1u);
+    screens->answers[0](true);
+    ASSERT_EQ(screens->alerts.size(), 2u);
+    EXPECT_EQ(screens->alerts[1].rfind("ceo_offer_success_title|", 0), 0u);
+    EventRecorder<core::TimeStopEvent> stops;
+    screens->answers[1](true);
+    EXPECT_EQ(current(), CEOState_Negotiation::Name);
+    // Leaving the alert and then the hub stop the clock once each: the hub was entered once.
+    EXPECT_EQ(stops.events.size(), 1u);
 }
 
 }  // namespace

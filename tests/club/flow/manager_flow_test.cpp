@@ -235,7 +235,9 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
         // The shells keep what reached them: exactly this event, once, after any change.
         // The real states keep no record of the events they handled.
         if (c.to != "CEO_ShowAlert" && c.to != "CEO_ShowGenericGUI" && c.to != "CEOPrompter" &&
-            c.to != "CEO_TeamSleep" && c.to != "CEO_Idle" && c.to != "CEO_TeamTask") {
+            c.to != "CEO_TeamSleep" && c.to != "CEO_Idle" && c.to != "CEO_TeamTask" &&
+            c.to != "CEO_GameOver" && c.to != "CEO_PlayMatch" &&
+            c.to != "CEO_PlayMatchTournament") {
             auto* seen = dynamic_cast<CEOState_Base*>(now);
             ASSERT_NE(seen, nullptr);
             int handled = -1;
@@ -323,7 +325,12 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
                   story = GUIType::CEO_HISTORY, tasks = GUIType::CEO_3DTASKS;
     // The cases with a story manager come last: it is added once and stays.
     const std::vector<Case> cases = {
-        {"no HUD closes the inter-season HUD", "CEO_PlayMatch", false, false, {interSeason}, {}},
+        {"no HUD closes the inter-season HUD",
+         "CEO_PlayMatch",
+         false,
+         false,
+         {interSeason},
+         {GUIType::CEO_PREMATCH}},
         {"HUD in season without a story", "CEO_Idle", true, false, {}, {hud, tasks}},
         {"HUD already open opens nothing",
          "CEO_Idle",
@@ -332,7 +339,12 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
          {hud, story},
          {hud, story, tasks}},
         {"HUD in season opens the story panel", "CEO_Idle", true, true, {}, {hud, story, tasks}},
-        {"no HUD in season keeps the story panel", "CEO_GameOver", true, true, {hud}, {story}},
+        {"no HUD in season keeps the story panel",
+         "CEO_GameOver",
+         true,
+         true,
+         {hud},
+         {story, GUIType::CEO_GAMEOVER}},
         {"HUD off season closes the story panel",
          "CEO_IdleInterSeason",
          false,

@@ -6,12 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/events/screen_events.h"
+#include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/sponsor_state.h"
+#include "house/team_task_events.h"
+
+using club::CEOHistoryActionEvent;
+using club::CEOLeaveTournamentEvent;
+using club::CEOState_TeamTrain;
+using club::CEOTrainTacticSelectedEvent;
+using club::GameMode_CEOHistory;
 
 using club::CEOForceGameOverScreenEvent;
 using club::CEOQuestionGoToSponorEvent;
@@ -19,11 +28,11 @@ using club::CEOState_TeamEvent;
 using club::CEOState_TeamTask;
 using club::CEOState_TournamentIdle;
 using club::GameMode_CEO;
+using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::ScreenTeamTaskInfoEvent;
 using club::TeamTaskEvent;
-using club::installFlowPort;
 
 using namespace club;
 
@@ -237,6 +246,126 @@ TEST_F(TaskAndEventStatesTest, TournamentHubPlaysTheAfterMatchStepOnceThenShowsT
     screens->open.insert(GUIType::PAUSE);
     controller->stateMachine()->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(screens->open.count(GUIType::PAUSE), 0u);
+}
+
+TEST_F(TaskAndEventStatesTest, ATaskOrTrainingMustEndBeforeTheNextMatch) {
+    struct Case {
+        int matchHour, matchMinute;
+        bool fits;
+    };
+    for (const Case& c : std::vector<Case>{{11, 30, false}, {12, 30, true}}) {
+        SCOPED_TRACE(c.matchHour * 60 + c.matchMinute);
+        startIn("CEO_Idle");
+        at(10, 0);
+        float match = core::ScheduleManager::GetDateToTime(
+            core::GameDate(2018, 1, 10, c.matchHour, c.matchMinute));
+        load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}) +
+             tableSection("kyn_league_match_data",
+                          {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                          {{"1", "1", "5", "6", "0", std::to_string(match)}}));
+
+        controller->ManageEvent(std::make_shared<ScreenTeamTaskInfoEvent>(nullptr));
+        EXPECT_EQ(current(), c.fits ? "CEO_TeamTaskInfo" : "CEO_Idle");
+        startIn("CEO_Idle");
+        EXPECT_EQ(controller->ExecuteTeamTrain(std::make_shared<CEOTrainTacticSelectedEvent>()),
+                  c.fits);
+        EXPECT_EQ(current(), c.fits ? "CEO_TeamTrain" : "CEO_Idle");
+    }
+}
+
+TEST_F(TaskAndEventStatesTest, TrainingSendsEachMemberItsHeroThenShowsTheResultOnce) {
+    auto tactic = std::make_shared<DB::CCeo_Tactics_Qor>();
+    tactic->id = 3;
+    std::vector<DB::CCeo_List_HeroesPtr> heroes;
+    std::vector<RecordingMember*> members;
+    for (int i = 0; i < 3; ++i) {
+        heroes.push_back(std::make_shared<DB::CCeo_List_Heroes>());
+        heroes.back()->id = 10 + i;
+        members.push_back(engine::GameObject::create("Member")->addComponent<RecordingMember>());
+    }
+    // The third member has no hero picked and is left out.
+    heroes.pop_back();
+    controller->ManageEvent(std::make_shared<CEOTrainTacticSelectedEvent>(
+        tactic, heroes, std::vector<house::CEOTeamMember*>(members.begin(), members.end())));
+    ASSERT_EQ(current(), "CEO_TeamTrain");
+    EXPECT_TRUE(state<CEOState_TeamTrain>()->Locked());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(members[i]->events.size(), 1u) << i;
+        auto train = std::dynamic_pointer_cast<house::TMTrainTacticEvent>(members[i]->events[0]);
+        ASSERT_NE(train, nullptr);
+        EXPECT_EQ(train->tactic, tactic);
+        EXPECT_EQ(train->hero->id, 10 + i);
+    }
+    EXPECT_TRUE(members[2]->events.empty());
+    EXPECT_EQ(screens->open.count(GUIType::CEO_TIME_LAPSE), 1u);
+
+    frame(2.0f);
+    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAM_TRAINING_RESULT), 0);
+    frame(5.0f);
+    frame(5.0f);
+    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAM_TRAINING_RESULT), 1);
+    EXPECT_EQ(screens->open.count(GUIType::CEO_TIME_LAPSE), 0u);
+    controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+    EXPECT_EQ(current(), "CEO_Idle");
+    EXPECT_EQ(minutesNow(), 12 * 60);
+    EXPECT_EQ(screens->open.count(GUIType::CEO_TEAM_TRAINING_RESULT), 0u);
+}
+
+TEST_F(TaskAndEventStatesTest, LeavingTheVenueGoesHomeOnToTheNextStageOrNowhere) {
+    struct Case {
+        const char* name;
+        int nextLeague;  // 0: no next match
+        bool storyTrip;
+        core::SceneType scene;
+        int competition;  // -1: cleared
+        int storyActions;
+    };
+    const std::vector<Case> cases = {
+        {"knocked out on the story trip", 0, true, core::SceneType::HOUSE_CEO_1, -1, 1},
+        {"next match in another competition", 3, false, core::SceneType::HOUSE_CEO_1, -1, 0},
+        {"next stage of the same competition", 2, false, core::SceneType::CEO_TOURNAMENT, 2, 0},
+        {"still in the same stage", 1, false, core::SceneType::NONE, 1, 0},
+    };
+    auto* story = data->gameObject().addComponent<GameMode_CEOHistory>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DB::DAO::kyn_league_match_data->clear();
+        core::SceneLoader::resetForTesting();
+        story->activeMissions.clear();
+        if (c.storyTrip) {
+            auto definition = std::make_shared<DB::CCeo_List_Missions>();
+            definition->id = "GO_TO_TOURNAMENT";
+            auto progress = std::make_shared<DB::CCeo_Missions>();
+            progress->id_mission = "GO_TO_TOURNAMENT";
+            story->activeMissions.push_back(
+                std::make_shared<club::CEOCurrentMission>(definition, progress));
+        }
+        float now = clock->GetTime();
+        std::vector<std::vector<std::string>> matches = {
+            {"1", "1", "5", "6", "5", std::to_string(now - 0.2f)}};
+        if (c.nextLeague != 0)
+            matches.push_back(
+                {"2", std::to_string(c.nextLeague), "5", "7", "0", std::to_string(now + 1)});
+        load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}) +
+             tableSection(
+                 "kyn_league_data", {"id", "type"},
+                 {{"1", "OstrelQualifiers"}, {"2", "OstrelLeague"}, {"3", "HalvrenLeague"}}) +
+             tableSection("kyn_league_match_data",
+                          {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "date"},
+                          matches));
+        data->setCurrentCompetitionId(1);
+        startIn("CEO_TournamentIdle");
+        EventRecorder<CEOHistoryActionEvent> actions;
+
+        controller->stateMachine()->ManageEvent(std::make_shared<CEOLeaveTournamentEvent>());
+
+        EXPECT_EQ(core::SceneLoader::LoadingScene(), c.scene);
+        EXPECT_EQ(data->getCurrentCompetitionId(), c.competition);
+        ASSERT_EQ(static_cast<int>(actions.events.size()), c.storyActions);
+        if (c.storyActions > 0) {
+            EXPECT_EQ(actions.events[0].objective, CEOMissionObjective::EVENT_GO_TOURNAMENT);
+        }
+    }
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/heroes.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/weekly_summary.h"
+#include "ui/framework/game_mode_gui_manager.h"
 
 using club::CEONewDayEvent;
 using club::CEOState_TeamSleep;
@@ -86,6 +89,8 @@ class TeamSleepTest : public ClubStateTest {
         data->LoadDBReferences();
         data->setSeasonActive(true);
         object->addComponent<GameMode_CEOTeam>();
+        // Saving asks the game mode for its screen manager.
+        object->addComponent<GameMode_GUIManager>();
         auto* mode = object->addComponent<FlowMode>();
         mode->startRoutine(mode->Init(nullptr));
         controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
@@ -256,6 +261,46 @@ TEST_F(TeamSleepTest, LeavingInsideTheDispatchDropsTheListenersAndRestoresTheSpe
     EXPECT_EQ(clock->getTimeMultiplier(), 7.0f);
     EXPECT_EQ(night->speedRestores, restores);
     EXPECT_EQ(current(), "CEO_Idle");
+}
+
+TEST_F(TeamSleepTest, TheHeroReworkRunsOnTheFirstOfTheMonthOnly) {
+    for (int day : {1, 2, 8}) {
+        SCOPED_TRACE(day);
+        world({"SALARIES"});
+        // Three heroes: the rework always picks all of them.
+        load(tableSection("Ceo_List_Heroes", {"id", "loca_name"},
+                          {{"1", "a"}, {"2", "b"}, {"3", "c"}}) +
+             tableSection("Ceo_Gamer_Domain", {"id", "id_gamer", "id_domain", "domain_exp_points"},
+                          {{"1", "31", "1", "40"}, {"2", "31", "3", "15"}}));
+        sleepUntilMorning(day);
+        for (const auto& row : *DB::DAO::Ceo_Gamer_Domain->fill())
+            EXPECT_EQ(row->domain_exp_points == 0, day == 1) << "domain " << row->id_domain;
+    }
+}
+
+TEST_F(TeamSleepTest, TheAutoSaveIsWrittenOnItsFourDaysUnlessTheGameIsOver) {
+    struct Case {
+        int day;
+        bool salaries;
+        bool gameOver;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, false, true},
+                                           {8, false, false, true},
+                                           {15, true, false, true},
+                                           {22, true, true, false},
+                                           {29, true, false, false}}) {
+        SCOPED_TRACE("day " + std::to_string(c.day));
+        world(c.salaries ? std::vector<std::string>{"SALARIES"} : std::vector<std::string>{});
+        // Saving waits for the story's first match.
+        load(tableSection("Ceo_Missions", {"id", "id_mission", "completed"},
+                          {{"1", "MATCH_END", "True"}}));
+        GameMode_CEO::UnSet_GameOver();
+        if (c.gameOver) GameMode_CEO::MarkGameAsLost(GameMode_CEO::GameOverType::Money);
+        engine::LogCapture log;
+        sleepUntilMorning(c.day);
+        EXPECT_EQ(log.contains("TEST ---> AutoSave"), c.saved);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// A dressing spot of a scene: where a character stands while being dressed, the screen the spot
+// serves, and the camera anchor of each creator panel. Its values are set by the scene.
+
+#include "engine/core/object.h"
+#include "ui/framework/gui_type.h"
+
+class ChangeClothStartPoint : public engine::Component {
+  public:
+    GUIType customizeScreen = GUIType::CHARACTER_CREATION;
+    engine::Transform* StartAction = nullptr;
+
+    engine::Transform* CameraPositionBase = nullptr;
+    engine::Transform* CameraPositionHead = nullptr;
+    engine::Transform* CameraPositionBody = nullptr;
+    engine::Transform* CameraPositionHair = nullptr;
+    engine::Transform* CameraPositionFaceHair = nullptr;
+    engine::Transform* CameraPositionTorso = nullptr;
+    engine::Transform* CameraPositionLegs = nullptr;
+    engine::Transform* CameraPositionShoes = nullptr;
+    engine::Transform* CameraPositionHat = nullptr;
+    engine::Transform* CameraPositionPiercing = nullptr;
+    // No panel uses it.
+    engine::Transform* CameraPositionNeck = nullptr;
+    engine::Transform* CameraPositionGlasses = nullptr;
+    engine::Transform* CameraPositionTalents = nullptr;
+
+    bool lerpCameraAnchor = false;
+    engine::Transform* endingCameraAnchor = nullptr;
+    bool useEndingPlayerAnchor = false;
+    engine::Transform* endingPlayerAnchor = nullptr;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// The events between the character creator, the wardrobe screens, the world context menu and
+// the flow state that dresses a character.
+
+#include "characters/tables/character_types.h"
+#include "core/events/game_event.h"
+#include "core/state/base_event.h"
+#include "core/util/enum_util.h"
+#include "ui/framework/gui_type.h"
+
+// The sections of the character creator (the creator screen's panel key).
+VANTARO_ENUM(CharacterCreatorPanel, int, Main = 0, Head = 1, Body = 2, Hair = 3, FaceHair = 4,
+             Torso = 5, Legs = 6, Shoes = 7, Glasses = 8, Piercings = 9, Hat = 10, None = 11);
+
+// The creator has just changed a piece or look of that slot.
+class CustomizerChangeEvent : public core::GameEvent {
+  public:
+    explicit CustomizerChangeEvent(DB::ClothType clothStyle) : clothStyle(clothStyle) {}
+    DB::ClothType clothStyle;
+};
+
+// The creator or the wardrobe shows that panel.
+class ChangeCustomizeMenuEvent : public core::BaseEvent {
+  public:
+    explicit ChangeCustomizeMenuEvent(CharacterCreatorPanel paneltype) : paneltype(paneltype) {}
+    CharacterCreatorPanel paneltype;
+};
+
+// The creator's talents page follows the looks.
+class NextStepCustomizeMenuEvent : public core::BaseEvent {};
+
+// The context menu's wardrobe option was chosen: the screen to open.
+class ClickedChangeClothEvent : public core::BaseEvent {
+  public:
+    explicit ClickedChangeClothEvent(GUIType guiType) : guiType(guiType) {}
+    GUIType guiType;
+};

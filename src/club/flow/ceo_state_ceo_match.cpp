@@ -1,0 +1,24 @@
+#include "club/flow/ceo_state_ceo_match.h"
+
+#include "club/flow/flow_ports.h"
+#include "data/world/init_teams.h"
+#include "match/kyn_match_simulator.h"
+
+namespace club {
+
+void CEOState_CeoMatch::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    flowPort().showScreen(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    DB::CCeo_List_Init_Teams_DataDAO::generateInitGamers();
+    lockCamera();
+}
+
+void CEOState_CeoMatch::OnExit() {
+    Reset();
+    flowPort().closeScreen(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    setLocked(false);
+    KYNMatchSimulator::matchData = nullptr;
+}
+
+}  // namespace club

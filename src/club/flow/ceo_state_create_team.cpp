@@ -1,0 +1,108 @@
+#include "club/flow/ceo_state_create_team.h"
+
+#include <memory>
+#include <typeinfo>
+
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/create_team_extras.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/new_game_ports.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/scene/scene_loader.h"
+
+namespace club {
+namespace {
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+bool unlocked(CEOHistoryBlock block) {
+    return GameMode_CEOHistory::isHistoryBlockUnlocked(block);
+}
+
+}  // namespace
+
+void CEOState_CreateTeam::Init() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    isInTutorial = mode && mode->CEOHistory() && !unlocked(CEOHistoryBlock::TEAM_CREATION);
+}
+
+void CEOState_CreateTeam::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    if (CEOState_CreateTeam_Extras::specialReturnPointType == SpecialReturnPointType::NONE)
+        sendToController(std::make_shared<CEONewGame_NextStep>());
+    else
+        GoToStep(CreationStep::CreateTeamPlayers);
+    lockCamera();
+}
+
+void CEOState_CreateTeam::GoToStep(CreationStep step) {
+    currentStep = step;
+    FlowPort& screens = flowPort();
+    switch (step) {
+        case CreationStep::PawnCreation:
+            if (!unlocked(CEOHistoryBlock::LEAGUES)) {
+                CEOState_CreateTeam_Extras::SetExtras(1, SpecialReturnPointType::NONE);
+                core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
+            }
+            break;
+        case CreationStep::ShowNews:
+            if (unlocked(CEOHistoryBlock::LEAGUES))
+                GoToStep(CreationStep::CreateTeam);
+            else
+                screens.showScreen(GUIType::CEO_CEO_HIRED);
+            break;
+        case CreationStep::CreateTeam:
+            if (isInTutorial) {
+                screens.closeScreen(GUIType::CEO_CEO_HIRED);
+                screens.showScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+            } else {
+                screens.showScreen(GUIType::CEO_CREATE_TEAM);
+            }
+            newGamePort().initCreatorTeam(isInTutorial);
+            break;
+        case CreationStep::CreateTeamPlayers:
+            screens.closeScreen(GUIType::CEO_CREATE_TEAM);
+            screens.closeScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+            screens.showScreen(GUIType::CEO_CREATE_TEAM_PLAYERS);
+            break;
+        case CreationStep::ExitCreate:
+            CEOState_CreateTeam_Extras::specialReturnPointType = SpecialReturnPointType::NONE;
+            screens.closeScreen(GUIType::CEO_CREATE_TEAM);
+            if (isInTutorial) {
+                GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::TEAM_CREATION);
+                core::SceneLoader::LoadCEOHouse();
+            } else {
+                newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
+                core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
+            }
+            break;
+    }
+}
+
+void CEOState_CreateTeam::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<CEONewGame_NextStep>(e)) {
+        if (currentStep != CreationStep::ExitCreate)
+            GoToStep(static_cast<CreationStep>(static_cast<int>(currentStep) + 1));
+    } else if (is<CEONewGame_PreviousStep>(e)) {
+        if (currentStep != CreationStep::PawnCreation)
+            GoToStep(static_cast<CreationStep>(static_cast<int>(currentStep) - 1));
+    }
+}
+
+void CEOState_CreateTeam::OnExit() {
+    Reset();
+    FlowPort& screens = flowPort();
+    screens.closeScreen(GUIType::CEO_CEO_HIRED);
+    screens.closeScreen(GUIType::CEO_CREATE_TEAM);
+    screens.closeScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+    screens.closeScreen(GUIType::CEO_CREATE_TEAM_PLAYERS);
+    setLocked(false);
+}
+
+}  // namespace club

@@ -1,0 +1,238 @@
+#include "club/flow/ceo_state_customizer.h"
+
+#include <array>
+#include <cmath>
+#include <typeinfo>
+
+#include "assets/ts_input.h"
+#include "characters/change_cloth_start_point.h"
+#include "club/flow/create_team_extras.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/new_game_ports.h"
+#include "club/game_mode_ceo.h"
+#include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "input/input_event_manager.h"
+
+namespace club {
+namespace {
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+constexpr std::array<const char*, 4> kClothTriggers{"IDLE_TO_HAIR", "IDLE_TO_TORSO", "IDLE_TO_LEGS",
+                                                    "IDLE_TO_SHOES"};
+
+// The try-on animation of a piece of that slot; none for the slots without one.
+const char* clothTrigger(DB::ClothType style) {
+    switch (style) {
+        case DB::ClothType::Hair:
+        case DB::ClothType::Hat:
+        case DB::ClothType::FacialHair:
+            return kClothTriggers[0];
+        case DB::ClothType::Torso:
+            return kClothTriggers[1];
+        case DB::ClothType::Legs:
+            return kClothTriggers[2];
+        case DB::ClothType::Shoes:
+            return kClothTriggers[3];
+        default:
+            return nullptr;
+    }
+}
+
+// The first spot serving that screen, or the first spot when no screen is asked for.
+ChangeClothStartPoint* chooseSpot(GUIType guiToOpen) {
+    for (ChangeClothStartPoint* spot :
+         engine::Runtime::get().findObjectsOfType<ChangeClothStartPoint>())
+        if (guiToOpen == GUIType::NONE || spot->customizeScreen == guiToOpen) return spot;
+    return nullptr;
+}
+
+}  // namespace
+
+CEOState_Customizer::~CEOState_Customizer() {
+    listen(false);
+}
+
+void CEOState_Customizer::InjectValues(const core::BaseEventPtr& e) {
+    if (is<ClickedChangeClothEvent>(e))
+        guiToOpen = static_cast<ClickedChangeClothEvent&>(*e).guiType;
+    else
+        CEOState_Base::InjectValues(e);
+}
+
+void CEOState_Customizer::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    lockCamera();
+    spawnPawn();
+
+    ChangeClothStartPoint* spot = chooseSpot(guiToOpen);
+    startSpotAction = spot;
+    if (!spot) {
+        engine::Log::error("NO ChangeClothStartPoint spot was found. Not doing action");
+        return;
+    }
+    NewGamePort& port = newGamePort();
+    if (engine::GameObject* body = pawn.get()) {
+        port.disableNavMesh(body->transform());
+        port.warpTo(body->transform(), spot->StartAction);
+        port.stop(body->transform());
+        port.toIdle(body->transform());
+    }
+    listen(true);
+    port.moveCameraTo(spot->CameraPositionBase, false);
+    lockCamera();
+
+    FlowPort& screens = flowPort();
+    if (guiToOpen != GUIType::NONE)
+        screens.showScreen(GUIType::SHOP_MONEY);
+    else
+        guiToOpen = spot->customizeScreen;
+    screens.closeScreen(GUIType::HUD_EP1);
+    screens.showScreen(guiToOpen);
+    if (guiToOpen == GUIType::CHARACTER_CREATION_TEST) screens.showScreen(GUIType::NPC_DATA_EDITOR);
+
+    mirrors.clear();
+    for (engine::GameObject* mirror : port.findMirrors()) {
+        if (!mirror) continue;
+        mirrors.emplace_back(mirror);
+        port.prepareMirror(*mirror);
+    }
+}
+
+void CEOState_Customizer::spawnPawn() {
+    if (!spawnAnchor_) spawnAnchor_ = engine::GameObject::create("CustomizerSpawnAnchor");
+    engine::Transform* body = newGamePort().spawnGenericCustomizer(
+        CEOState_CreateTeam_Extras::editingGamerId, spawnAnchor_->transform());
+    pawn = body ? &body->gameObject() : nullptr;
+    if (!body) return;
+    if (GameMode_CEO* mode = core::GMCEO::Get())
+        mode->SetPlayerCustomizer(newGamePort().customizerOf(*body));
+}
+
+void CEOState_Customizer::OnUpdate(float) {
+    // Nothing to turn without a character; the camera is asked only then.
+    if (!pawn || !newGamePort().hasMainCamera()) return;
+    if (InputEventManager::IsGamePadControlled()) {
+        bool ps4 = InputEventManager::GetGamepadPlatformType() == GamepadPlatformType::PS4;
+        float axis =
+            ps4 ? assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation_PS4ForPC.Value()
+                : assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation.Value();
+        rotatePawn(kPadRotationSpeed * axis);
+        return;
+    }
+    if (!canRotatePlayer ||
+        std::fabs(assets::TSInput::Customizer_CharacterRotation.Value()) <= kRotationAxisThreshold)
+        return;
+    float mouse = assets::TSInput::Customize_Camera_Mouse_Horizontal_Rotation.Value();
+    if (mouse != 0.0f)
+        rotatePawn(kPointerRotationSpeed * mouse);
+    else
+        rotatePawn(kPointerRotationSpeed *
+                   assets::TSInput::Customize_Camera_Keyboard_Horizontal_Rotation.Value());
+}
+
+void CEOState_Customizer::rotatePawn(float degrees) {
+    if (engine::GameObject* body = pawn.get())
+        newGamePort().rotateDelta(body->transform(), degrees);
+}
+
+engine::Transform* CEOState_Customizer::anchorForPanel(const ChangeClothStartPoint& spot,
+                                                       CharacterCreatorPanel panel) {
+    switch (panel) {
+        case CharacterCreatorPanel::Main:
+            return spot.CameraPositionBase;
+        case CharacterCreatorPanel::Head:
+            return spot.CameraPositionHead;
+        case CharacterCreatorPanel::Body:
+            return spot.CameraPositionBody;
+        case CharacterCreatorPanel::Hair:
+            return spot.CameraPositionHair;
+        case CharacterCreatorPanel::FaceHair:
+            return spot.CameraPositionFaceHair;
+        case CharacterCreatorPanel::Torso:
+            return spot.CameraPositionTorso;
+        case CharacterCreatorPanel::Legs:
+            return spot.CameraPositionLegs;
+        case CharacterCreatorPanel::Shoes:
+            return spot.CameraPositionShoes;
+        case CharacterCreatorPanel::Glasses:
+            return spot.CameraPositionGlasses;
+        case CharacterCreatorPanel::Piercings:
+            return spot.CameraPositionPiercing;
+        case CharacterCreatorPanel::Hat:
+            return spot.CameraPositionHat;
+        case CharacterCreatorPanel::None:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void CEOState_Customizer::ManageEvent(const core::BaseEventPtr& e) {
+    ChangeClothStartPoint* spot = startSpotAction.get();
+    if (!spot) return;
+    if (is<NextStepCustomizeMenuEvent>(e)) {
+        newGamePort().moveCameraTo(spot->CameraPositionTalents, true);
+    } else if (is<ChangeCustomizeMenuEvent>(e)) {
+        auto panel = static_cast<ChangeCustomizeMenuEvent&>(*e).paneltype;
+        if (panel != CharacterCreatorPanel::None)
+            newGamePort().moveCameraTo(anchorForPanel(*spot, panel), true);
+    }
+}
+
+void CEOState_Customizer::OnCustomizerChange(CustomizerChangeEvent& e) {
+    auto now = static_cast<float>(engine::Time::timeSinceLevelLoad());
+    if (e.clothStyle == lastclothtype && now - lastClothAnimation < kSameClothAnimationSeconds)
+        return;
+    if (const char* fired = clothTrigger(e.clothStyle); fired && pawn) {
+        engine::Transform& body = pawn->transform();
+        for (const char* trigger : kClothTriggers) {
+            if (trigger == fired)
+                newGamePort().setTrigger(body, trigger);
+            else
+                newGamePort().resetTrigger(body, trigger);
+        }
+    }
+    lastClothAnimation = now;
+    lastclothtype = e.clothStyle;
+}
+
+void CEOState_Customizer::listen(bool on) {
+    if (on == listening_) return;
+    if (on)
+        core::GameMode_EventManager::AddListener<CustomizerChangeEvent>(
+            this, &CEOState_Customizer::OnCustomizerChange);
+    else
+        core::GameMode_EventManager::RemoveListener<CustomizerChangeEvent>(
+            this, &CEOState_Customizer::OnCustomizerChange);
+    listening_ = on;
+}
+
+void CEOState_Customizer::OnExit() {
+    Reset();
+    setLocked(false);
+    listen(false);
+    FlowPort& screens = flowPort();
+    if (guiToOpen != GUIType::NONE) screens.closeScreen(guiToOpen);
+    screens.closeScreen(GUIType::SHOP_MONEY);
+    screens.closeScreen(GUIType::NPC_DATA_EDITOR);
+    screens.showScreen(GUIType::HUD_EP1);
+    NewGamePort& port = newGamePort();
+    if (engine::GameObject* body = pawn.get()) {
+        port.warpTo(body->transform(), port.playerSpawnPoint());
+        port.enableNavMesh(body->transform());
+    }
+    unlockCamera();
+    port.cameraDefaultLocation(true);
+    for (const auto& mirror : mirrors)
+        if (engine::GameObject* object = mirror.get()) port.releaseMirror(*object);
+}
+
+}  // namespace club

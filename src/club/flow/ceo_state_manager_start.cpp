@@ -1,0 +1,84 @@
+#include "club/flow/ceo_state_manager_start.h"
+
+#include <typeinfo>
+
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/ceo_state_select_team.h"
+#include "club/flow/create_team_extras.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/new_game_ports.h"
+#include "core/ports/core_ports.h"
+#include "core/scene/scene_loader.h"
+
+namespace club {
+namespace {
+
+template <class Event>
+bool is(const core::BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
+
+}  // namespace
+
+void CEOState_ManagerStart::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    activateManagerMode();
+    GoToStep(currentStep);
+    lockCamera();
+}
+
+void CEOState_ManagerStart::GoToStep(CreationStep step) {
+    currentStep = step;
+    FlowPort& screens = flowPort();
+    switch (step) {
+        case CreationStep::PawnCreation:
+            CEOState_CreateTeam_Extras::SetExtras(1, SpecialReturnPointType::NONE);
+            core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
+            break;
+        case CreationStep::Objectives:
+            screens.showScreen(GUIType::CEO_SEASON_OBJECTIVES);
+            screens.closeScreen(GUIType::CEO_SPONSORS);
+            break;
+        case CreationStep::Sponsors:
+            screens.closeScreen(GUIType::CEO_SEASON_OBJECTIVES);
+            screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
+            screens.showScreen(GUIType::CEO_SPONSORS);
+            break;
+        case CreationStep::Competitons:
+            screens.closeScreen(GUIType::CEO_SPONSORS);
+            GoToStep(CreationStep::Cinematic);
+            break;
+        case CreationStep::Cinematic:
+            screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
+            core::corePorts().screens().LoadingShow();
+            newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
+            core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
+            break;
+    }
+}
+
+void CEOState_ManagerStart::ManageEvent(const core::BaseEventPtr& e) {
+    if (is<CEONewGame_NextStep>(e)) {
+        if (currentStep == CreationStep::Sponsors || currentStep == CreationStep::Competitons)
+            GoToStep(CreationStep::Cinematic);
+        else if (currentStep == CreationStep::Objectives)
+            GoToStep(CreationStep::Sponsors);
+    } else if (is<CEONewGame_PreviousStep>(e)) {
+        if (currentStep == CreationStep::Competitons)
+            GoToStep(CreationStep::Sponsors);
+        else if (currentStep == CreationStep::Objectives || currentStep == CreationStep::Sponsors)
+            GoToStep(CreationStep::PawnCreation);
+    }
+}
+
+void CEOState_ManagerStart::OnExit() {
+    Reset();
+    FlowPort& screens = flowPort();
+    screens.closeScreen(GUIType::CEO_SEASON_OBJECTIVES);
+    screens.closeScreen(GUIType::CEO_SPONSORS);
+    screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
+    setLocked(false);
+}
+
+}  // namespace club

@@ -1,0 +1,107 @@
+#include "club/flow/ceo_state_play_match_tournament.h"
+
+#include <cmath>
+#include <memory>
+#include <typeinfo>
+
+#include "club/flow/flow_ports.h"
+#include "club/flow/match_day_ports.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/time/schedule_manager.h"
+#include "data/league/competitions.h"
+#include "engine/core/log.h"
+#include "match/kyn_match_simulator.h"
+#include "match/kyn_next_match_info.h"
+#include "match/kyn_sponsor_challenges_manager.h"
+#include "match/match_events.h"
+
+namespace club {
+
+CEOState_PlayMatchTournament::~CEOState_PlayMatchTournament() {
+    listen(false);
+}
+
+void CEOState_PlayMatchTournament::listen(bool on) {
+    if (on == listening_) return;
+    using Events = core::GameMode_EventManager;
+    using State = CEOState_PlayMatchTournament;
+    if (on) {
+        Events::AddListener<CEOSponsorChallengeEnableUIEvent>(this, &State::OnChallengePanel);
+        Events::AddListener<CEOMatchFinished>(this, &State::OnMatchfinish);
+    } else {
+        Events::RemoveListener<CEOSponsorChallengeEnableUIEvent>(this, &State::OnChallengePanel);
+        Events::RemoveListener<CEOMatchFinished>(this, &State::OnMatchfinish);
+    }
+    listening_ = on;
+}
+
+void CEOState_PlayMatchTournament::InjectValues(const core::BaseEventPtr& e) {
+    if (!e || typeid(*e) != typeid(CEOPlayMatchEvent)) {
+        engine::Log::warning("The tournament match was entered without a match");
+        return;
+    }
+    auto& play = static_cast<CEOPlayMatchEvent&>(*e);
+    matchData = play.friendlyMatch ? std::make_shared<CEOMatchData>(play.friendlyMatch)
+                                   : std::make_shared<CEOMatchData>(play.match, play.matchType);
+    KYNMatchSimulator::matchData = matchData;
+}
+
+void CEOState_PlayMatchTournament::OnEnter() {
+    CEOState_Base::OnEnter();
+    setLocked(true);
+    uiChallenge = false;
+    lockCamera();
+    flowPort().closeScreen(GUIType::CEO_COMPETITION_HUD);
+    prepareChallenge();
+    KYNMatchSimulator::Instance()->ResetGameCommands();
+    flowPort().showScreen(GUIType::CEO_PREMATCH);
+}
+
+void CEOState_PlayMatchTournament::prepareChallenge() {
+    int myTeam = matchData && matchData->myTeam ? matchData->myTeam->id.get() : 0;
+    int rival = matchData && matchData->rivalTeam ? matchData->rivalTeam->id.get() : 0;
+    challenge = KYNSponsorChallengesManager::Instance()->generateChallenge(myTeam, rival);
+    listen(true);
+}
+
+void CEOState_PlayMatchTournament::OnChallengePanel(CEOSponsorChallengeEnableUIEvent& e) {
+    if (e.enable) {
+        flowPort().showScreen(GUIType::CEO_SPONSOR_CHALLENGE);
+        matchDayPort().initChallengePanel(challenge);
+        uiChallenge = true;
+    } else {
+        flowPort().closeScreen(GUIType::CEO_SPONSOR_CHALLENGE);
+        uiChallenge = false;
+    }
+}
+
+void CEOState_PlayMatchTournament::OnMatchfinish(CEOMatchFinished&) {
+    KYNSponsorChallengesManager* challenges = KYNSponsorChallengesManager::Instance();
+    if (challenges->CheckEndMatchResults() && uiChallenge)
+        matchDayPort().showChallengeCompleted(challenges->getCurrentAmount());
+}
+
+void CEOState_PlayMatchTournament::ManageEvent(const core::BaseEventPtr& e) {
+    if (e && typeid(*e) == typeid(core::ClickedCloseEvent)) stopTask();
+}
+
+void CEOState_PlayMatchTournament::OnExit() {
+    Reset();
+    flowPort().closeScreen(GUIType::CEO_MATCH_RESULT);
+    unlockCamera();
+    listen(false);
+    if (core::ScheduleManager::Instance)
+        if (auto last = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch()) {
+            core::ScheduleManager& clock = *core::ScheduleManager::Instance;
+            int minutes = static_cast<int>(std::ceil((last->date - clock.GetTime()) * 1440.0f));
+            // A match dated before now leaves the clock where it is.
+            if (minutes > 0) clock.AddMinutesHard(minutes, false);
+        }
+    if (DB::Ckyn_league_dataDAO::hasToGoHome())
+        engine::Log::error("Pendiente de implementar el salto de tiempo al volver a casa");
+    KYNMatchSimulator::matchData = nullptr;
+    KYNNextMatchInfo::Instance()->clearNextMatchInfo();
+}
+
+}  // namespace club

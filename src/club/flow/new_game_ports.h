@@ -1,0 +1,90 @@
+#pragma once
+
+// What the new-game states need of subsystems that are not built yet: the club creation screen,
+// the cinematic scene, the camera manager, the spawner, the customisable character (its looks
+// builder and locomotion) and the scene's mirrors. The NotBuilt implementation logs
+// "NOT BUILT: <operation>" and returns the neutral value.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/enum_util.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class Customizer;
+
+namespace club {
+
+// The presentation the cinematic scene plays.
+VANTARO_ENUM(CEOCinematicType, int, PresentacionCEO = 0, PresentacionFichaje = 1,
+             PresentacionEquipo = 2, PresentacionCEO_MANAGER_START = 3);
+
+class NewGamePort {
+  public:
+    virtual ~NewGamePort() = default;
+    // The club creation screen, once opened.
+    virtual void initCreatorTeam(bool isCreatingCeo) = 0;
+    // The presentation the next cinematic scene plays.
+    virtual void setCinematicType(CEOCinematicType type) = 0;
+
+    // Camera manager: the main camera with its camera component is there.
+    virtual bool hasMainCamera() = 0;
+    virtual void moveCameraTo(engine::Transform* anchor, bool lerp) = 0;
+    virtual void cameraDefaultLocation(bool isInstant) = 0;
+
+    // Spawner: a new customisable character for the biography at the anchor (its transform,
+    // none when it could not be made); a random player spawn point, none without one.
+    virtual engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) = 0;
+    virtual engine::Transform* playerSpawnPoint() = 0;
+
+    // The spawned character: its looks builder and its locomotion.
+    virtual std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) = 0;
+    virtual void disableNavMesh(engine::Transform& pawn) = 0;
+    virtual void enableNavMesh(engine::Transform& pawn) = 0;
+    virtual void warpTo(engine::Transform& pawn, engine::Transform* target) = 0;
+    virtual void stop(engine::Transform& pawn) = 0;
+    virtual void toIdle(engine::Transform& pawn) = 0;
+    virtual void rotateDelta(engine::Transform& pawn, float degrees) = 0;
+    virtual void setTrigger(engine::Transform& pawn, const std::string& trigger) = 0;
+    virtual void resetTrigger(engine::Transform& pawn, const std::string& trigger) = 0;
+
+    // The scene's mirrors (the objects carrying a mirror effect) and their reflection quality.
+    virtual std::vector<engine::GameObject*> findMirrors() = 0;
+    virtual void prepareMirror(engine::GameObject& mirror) = 0;
+    virtual void releaseMirror(engine::GameObject& mirror) = 0;
+};
+
+class NotBuiltNewGamePort : public NewGamePort {
+  public:
+    void initCreatorTeam(bool isCreatingCeo) override;
+    void setCinematicType(CEOCinematicType type) override;
+    bool hasMainCamera() override;
+    void moveCameraTo(engine::Transform* anchor, bool lerp) override;
+    void cameraDefaultLocation(bool isInstant) override;
+    engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) override;
+    engine::Transform* playerSpawnPoint() override;
+    std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) override;
+    void disableNavMesh(engine::Transform& pawn) override;
+    void enableNavMesh(engine::Transform& pawn) override;
+    void warpTo(engine::Transform& pawn, engine::Transform* target) override;
+    void stop(engine::Transform& pawn) override;
+    void toIdle(engine::Transform& pawn) override;
+    void rotateDelta(engine::Transform& pawn, float degrees) override;
+    void setTrigger(engine::Transform& pawn, const std::string& trigger) override;
+    void resetTrigger(engine::Transform& pawn, const std::string& trigger) override;
+    std::vector<engine::GameObject*> findMirrors() override;
+    void prepareMirror(engine::GameObject& mirror) override;
+    void releaseMirror(engine::GameObject& mirror) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+NewGamePort& newGamePort();
+// None puts the NotBuilt implementation back.
+void installNewGamePort(std::shared_ptr<NewGamePort> port);
+
+}  // namespace club

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "club/club_ledger_fixture.h"
+#include "club/flow/ceo_flow_states.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/match_day_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "core/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "data/club/finances.h"
+#include "data/store/dao.h"
+
+using club::CEOEcheleonsFinancesEvent;
+using club::CEOForceGameOverScreenEvent;
+using club::CEOPeopleWaitingOutsideEvent;
+using club::CEOSeasonEnd_ShowTeamOffersEvent;
+using club::CEOShowGenericGUIEvent;
+using club::CEOState_EchelonsFinances;
+using club::CEOState_GameOver;
+using club::CEOState_Idle;
+using club::GameMode_Finances;
+using club::installFlowPort;
+using club::installMatchDayPort;
+using club::LowMoneyAdvise;
+using club::NotBuiltFlowPort;
+using club::NotBuiltMatchDayPort;
+using club::PlayerControllerCEO;
+
+using namespace club;
+
+namespace {
+
+class Screens : public NotBuiltFlowPort {
+  public:
+    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    std::set<GUIType> open;
+};
+
+class AdviceScreen : public NotBuiltMatchDayPort {
+  public:
+    bool initLowMoneyAlert(float amount) override {
+        shownAmounts.push_back(amount);
+        return true;
+    }
+    void moveCameraTo(engine::GameObject& anchor) override { cameraTargets.push_back(&anchor); }
+    std::vector<float> shownAmounts;
+    std::vector<engine::GameObject*> cameraTargets;
+};
+
+int g_unlocks = 0;
+void onUnlock(core::UnlockCameraEvent&) {
+    ++g_unlocks;
+}
+
+class MoneyTroubleTest : public ClubLedgerTest {
+  protected:
+    void SetUp() override {
+        ClubLedgerTest::SetUp();
+        g_unlocks = 0;
+        core::GameMode_EventManager::AddListener<core::UnlockCameraEvent>(&onUnlock);
+        screens = std::make_shared<Screens>();
+        installFlowPort(screens);
+        advice = std::make_shared<AdviceScreen>();
+        installMatchDayPort(advice);
+        data->setSeasonActive(true);
+        controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
+        controller->InitPlayer(1);
+        controller->stateMachine()->ChangeState(CEOState_Idle::Name,
+                                                core::StateChangeReason::ACTION, true);
+    }
+    void TearDown() override {
+        core::GameMode_EventManager::RemoveListener<core::UnlockCameraEvent>(&onUnlock);
+        installFlowPort(nullptr);
+        installMatchDayPort(nullptr);
+    }
+
+    void pendingAdvice(LowMoneyAdvise type) {
+        sheet(GameMode_Finances::playerPendingAdviseType_sheetKey)->Value =
+            static_cast<float>(type);
+    }
+    static std::vector<DB::CCeo_FinancesPtr> initialRows() {
+        std::vector<DB::CCeo_FinancesPtr> rows;
+        for (const auto& row : *DB::DAO::Ceo_Finances->fill())
+            if (row->type.str() == "Initial") rows.push_back(row);
+        return rows;
+    }
+    std::string current() const { return controller->CurrentStateName(); }
+    void send(const core::BaseEventPtr& e) { controller->ManageEvent(e); }
+
+    std::shared_ptr<Screens> screens;
+    std::shared_ptr<AdviceScreen> advice;
+    PlayerControllerCEO* controller = nullptr;
+};
+
+TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
+    unlock("SALARIES");
+    load(
+        tableSection("kyn_team_member", {"id", "id_gamer", "id_team", "salary"},
+                     {{"1", "11", "1", "900"}, {"2", "12", "1", "600"}, {"3", "13", "2", "3000"}}) +
+        tableSection("Ceo_Staff_State", {"id", "id_staff", "id_team", "salary"},
+                     {{"1", "21", "1", "300"}, {"2", "22", "0", "1200"}}));
+    engine::GameObject::create("Bedroom")->setTag(CEOState_EchelonsFinances::kAnchorTag);
+
+    struct Visit {
+        const char* name;
+        float money;
+        LowMoneyAdvise type;
+        float shown;
+        float moneyAfter;
+        size_t initialRows;
+    };
+    const std::vector<Visit> visits = {
+        {"rescue with money left: a third of the wage bill", 2500, LowMoneyAdvise::GiveMoney, 600,
+         3100, 1},
+        {"advice shows the last amount and pays nothing", 100, LowMoneyAdvise::Advise, 600, 100, 1},
+        {"rescue in debt covers the debt too", -1000, LowMoneyAdvise::GiveMoney, 1600, 600, 2},
+    };
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.name);
+        setMoney(v.money);
+        pendingAdvice(v.type);
+        advice->shownAmounts.clear();
+        send(std::make_shared<CEOEcheleonsFinancesEvent>());
+        ASSERT_EQ(current(), CEOState_EchelonsFinances::Name);
+        EXPECT_TRUE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        ASSERT_EQ(advice->shownAmounts.size(), 1u);
+        EXPECT_FLOAT_EQ(advice->shownAmounts[0], v.shown);
+        EXPECT_FLOAT_EQ(data->GetMoney(), v.money) << "nothing is paid before the exit";
+
+        send(std::make_shared<core::ClickedCloseEvent>(false));
+        EXPECT_EQ(current(), CEOState_Idle::Name);
+        EXPECT_FALSE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        EXPECT_FLOAT_EQ(data->GetMoney(), v.moneyAfter);
+        EXPECT_EQ(initialRows().size(), v.initialRows);
+        EXPECT_EQ(finances->GetCurrentAdviseType(), LowMoneyAdvise::None);
+    }
+    EXPECT_EQ(advice->cameraTargets.size(), visits.size());
+    EXPECT_EQ(g_unlocks, static_cast<int>(visits.size()));
+}
+
+TEST_F(MoneyTroubleTest, WithoutTheBedroomAnchorTheCameraStays) {
+    pendingAdvice(LowMoneyAdvise::Advise);
+    send(std::make_shared<CEOEcheleonsFinancesEvent>());
+    EXPECT_EQ(current(), CEOState_EchelonsFinances::Name);
+    EXPECT_TRUE(advice->cameraTargets.empty());
+}
+
+TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
+    struct Case {
+        const char* state;
+        core::BaseEventPtr entry;
+    };
+    for (const Case& c :
+         {Case{"CEO_GameOver", std::make_shared<CEOForceGameOverScreenEvent>()},
+          Case{"CEO_EchelonsFinances", std::make_shared<CEOEcheleonsFinancesEvent>()}}) {
+        SCOPED_TRACE(c.state);
+        send(c.entry);
+        ASSERT_EQ(current(), c.state);
+        send(std::make_shared<CEOPeopleWaitingOutsideEvent>(
+            core::CEOPeopleWaitingType::NEGOTIATION));
+        send(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP));
+        EXPECT_EQ(current(), c.state);
+        send(std::make_shared<core::ClickedCloseEvent>(false));
+        EXPECT_EQ(current(), CEOState_Idle::Name);
+        EXPECT_FALSE(controller->stateMachine()->GetState(c.state)->Locked());
+    }
+}
+
+TEST_F(MoneyTroubleTest, GameOverLeadsToTheTeamOffers) {
+    send(std::make_shared<CEOForceGameOverScreenEvent>());
+    EXPECT_TRUE(screens->open.count(GUIType::CEO_GAMEOVER));
+    send(std::make_shared<CEOSeasonEnd_ShowTeamOffersEvent>());
+    EXPECT_FALSE(screens->open.count(GUIType::CEO_GAMEOVER));
+    EXPECT_TRUE(screens->open.count(GUIType::CEO_TEAM_OFFER));
+    EXPECT_EQ(current(), CEOState_GameOver::Name);
+}
+
+}  // namespace
