@@ -488,10 +488,7 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         } else {
             auto* door = static_cast<CEOState_PeopleWaitingOutside*>(
                 controller->stateMachine()->GetState(CEOState_PeopleWaitingOutside::Name));
-            auto waiting =
-                std::dynamic_pointer_cast<club::CEOPeopleWaitingOutsideEvent>(door->enteredWith);
-            ASSERT_NE(waiting, nullptr);
-            EXPECT_EQ(waiting->type, core::CEOPeopleWaitingType::NEGOTIATION);
+            EXPECT_EQ(door->type, core::CEOPeopleWaitingType::NEGOTIATION);
         }
     }
 }
