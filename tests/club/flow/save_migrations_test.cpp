@@ -8,6 +8,7 @@
 
 #include "characters/tables/character_aspect.h"
 #include "characters/tables/character_bio.h"
+#include "club/flow/save_migration_port.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
@@ -20,6 +21,7 @@
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
 #include "data/league/profiles.h"
+#include "data/league/team_customize.h"
 #include "data/league/teams.h"
 #include "data/shipped_content.h"
 #include "data/store/save_game.h"
@@ -142,6 +144,66 @@ TEST_F(ContractYearsMigrationTest, ContractsWithoutYearsGetNewOnesTheClubsOnlyIn
         EXPECT_EQ(years(3), c.free);
         EXPECT_EQ(years(4), c.twoYears);
     }
+}
+
+// --- Team looks without a shirt ---
+
+class RecordingPortraits : public club::NotBuiltSaveMigrationPort {
+  public:
+    void assurePortraitRig() override { calls.push_back("rig"); }
+    void deleteAndClearLogo(int teamId) override {
+        calls.push_back("logo " + std::to_string(teamId));
+    }
+    void deletePhotosForGamer(int gamerId, bool withShirt) override {
+        calls.push_back("photos " + std::to_string(gamerId) + (withShirt ? " shirt" : ""));
+    }
+    std::vector<std::string> calls;
+};
+
+class WhiteTeamLooksTest : public ClubStateTest {
+  protected:
+    void SetUp() override {
+        ClubStateTest::SetUp();
+        portraits = std::make_shared<RecordingPortraits>();
+        club::installSaveMigrationPort(portraits);
+    }
+    void TearDown() override { club::installSaveMigrationPort(nullptr); }
+
+    // Team 4 without a shirt and team 5 with one; initial designs as given.
+    static void load(const std::vector<std::vector<std::string>>& designs) {
+        ClubStateTest::load(
+            tableSection("kyn_team_customize_data", {"id", "tshirt_team", "logo_icon"},
+                         {{"4", "0", "1"}, {"5", "2", "1"}}) +
+            tableSection("Ceo_List_Init_Teams_Customize_Data",
+                         {"id", "tshirt_team", "logo_icon", "shirt_color_01"}, designs) +
+            tableSection("kyn_team_member", {"id", "id_gamer", "id_team"},
+                         {{"1", "41", "4"}, {"2", "51", "5"}}));
+    }
+    static DB::Ckyn_team_customize_dataPtr look(int team) {
+        return DAO::kyn_team_customize_data->getByid(team);
+    }
+    std::shared_ptr<RecordingPortraits> portraits;
+};
+
+TEST_F(WhiteTeamLooksTest, ALookWithoutAShirtTakesItsInitialDesignAndLosesItsRenderedImages) {
+    load({{"4", "3", "7", "#112233"}, {"5", "9", "9", "#000000"}});
+    SaveMigrations::solveWhiteTeamIcons();
+    EXPECT_EQ(look(4)->tshirt_team, 3);
+    EXPECT_EQ(look(4)->logo_icon, 7);
+    EXPECT_EQ(look(4)->shirt_color_01, "#112233");
+    EXPECT_EQ(look(5)->tshirt_team, 2);  // a shirted look is left alone
+    EXPECT_EQ(portraits->calls, (std::vector<std::string>{"rig", "logo 4", "photos 41 shirt"}));
+}
+
+TEST_F(WhiteTeamLooksTest, WithoutTheInitialDesignTheStepIsSkippedByName) {
+    load({{"5", "9", "9", "#000000"}});
+    engine::LogCapture log;
+    SaveMigrations::solveWhiteTeamIcons();
+    EXPECT_EQ(look(4)->tshirt_team, 0);
+    EXPECT_TRUE(portraits->calls.empty());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "Save migration solveWhiteTeamIcons skipped: no initial look row for "
+                             "team 4"));
 }
 
 // --- Roster repair ---

@@ -16,11 +16,13 @@
 #include "data/store/dao.h"
 #include "data/store/save_game.h"
 
+using club::CEOState_GameOver;
+
 using club::CEOPreseasonSkipDayEvent;
 using club::CEOShowStartPreseasonEvent;
 using club::CEOShowStartSeasonEvent;
-using club::CEOState_PreSeasonStart;
 using club::CEOState_PreseasonSkipDay;
+using club::CEOState_PreSeasonStart;
 using club::CEOState_SeasonStart;
 
 using club::CEOShowTimeLapseSeasonEvent;
