@@ -6,6 +6,8 @@
 #include "engine/core/backend.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/render_texture.h"
+#include "engine/world/light.h"
 
 namespace engine {
 namespace {
@@ -50,6 +52,8 @@ void Runtime::reset() {
     old.reset();
     AssetStore::reset();
     Input::reset();
+    RenderTexture::setActive(nullptr);
+    RenderSettings::reset();
 }
 
 Runtime::Runtime() {

@@ -14,12 +14,15 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_metrics.h"
+#include "engine/world/camera.h"
+#include "engine/world/world_gather.h"
 
 namespace engine {
 
 SdlBackendBase::SdlBackendBase() = default;
 
 SdlBackendBase::~SdlBackendBase() {
+    GpuService::uninstall(this);
     if (fonts_ && &render::textMetrics() == fonts_.get()) render::setTextMetrics(nullptr);
 }
 
@@ -53,16 +56,64 @@ void SdlBackendBase::startFonts() {
 
 bool SdlBackendBase::startRenderer() {
     renderer_ = render::Renderer::create(fonts_.get());
+    if (renderer_) GpuService::install(this);
     return renderer_ != nullptr;
 }
 
 void SdlBackendBase::stopRenderer() {
+    GpuService::uninstall(this);
     renderer_.reset();
+}
+
+void SdlBackendBase::drawCameras(int width, int height) {
+    if (!renderer_) return;
+    renderer_->beginFrame();
+    renderer_->dropReleasedTextures();
+    renderer_->drawWorld(width, height, clearColor_);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // Targets first, so what the window shows of them is this frame's.
+    for (bool toTargets : {true, false})
+        for (Camera* camera : cameras) {
+            if ((camera->targetTexture != nullptr) != toTargets) continue;
+            gatherWorld(*camera, worldFrame_);
+            if (!toTargets) {
+                worldFrame_.width = width;
+                worldFrame_.height = height;
+            }
+            renderer_->drawWorld(worldFrame_);
+            releaseWorldFrame();
+        }
+}
+
+void SdlBackendBase::releaseWorldFrame() {
+    // The frame's buffers are kept for the next camera; what it refers to is let go.
+    worldFrame_.target.reset();
+    worldFrame_.draws.clear();
+}
+
+bool SdlBackendBase::renderCamera(Camera& camera) {
+    if (!renderer_ || !makeContextCurrent()) return false;
+    renderer_->beginFrame();
+    renderer_->dropReleasedTextures();
+    gatherWorld(camera, worldFrame_);
+    if (!camera.targetTexture) {
+        worldFrame_.width = width_;
+        worldFrame_.height = height_;
+    }
+    renderer_->drawWorld(worldFrame_);
+    releaseWorldFrame();
+    return true;
+}
+
+bool SdlBackendBase::readTarget(const RenderTexture* target, Texture& out) {
+    if (!renderer_ || !makeContextCurrent()) return false;
+    renderer_->beginFrame();
+    return renderer_->readTarget(target, width_, height_, out);
 }
 
 void SdlBackendBase::drawFrame(int width, int height) {
     if (!renderer_) return;
-    renderer_->drawWorld(width, height, clearColor_);
+    drawCameras(width, height);
     frameList_.clear();
     collectCanvasPasses(frameList_, width, height);
     renderer_->drawCanvas(frameList_, width, height);
@@ -108,6 +159,10 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) 
 HeadlessBackend::~HeadlessBackend() {
     if (gl_ && gl_->makeCurrent()) stopRenderer();
     gl_.reset();
+}
+
+bool HeadlessBackend::makeContextCurrent() {
+    return gl_ && gl_->makeCurrent();
 }
 
 bool HeadlessBackend::renderFrame() {
@@ -215,6 +270,12 @@ void WindowBackend::drawableSize(int& width, int& height) const {
         width = width_;
         height = height_;
     }
+}
+
+bool WindowBackend::makeContextCurrent() {
+    if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void WindowBackend::present() {

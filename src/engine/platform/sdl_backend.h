@@ -10,7 +10,9 @@
 #include "engine/core/color.h"
 #include "engine/platform/display_settings.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gpu_service.h"
 #include "engine/render/texture.h"
+#include "engine/render/world_frame.h"
 
 struct SDL_Window;
 
@@ -29,7 +31,9 @@ using CanvasPass = std::function<void(render::DrawList& list, int width, int hei
 
 // Shared by the two back ends: the fonts, the renderer (none when no GL context could be made:
 // then nothing is drawn), the clear colour and the canvas passes called in order each frame.
-class SdlBackendBase : public Backend {
+// A frame draws the cameras with a target texture, then those of the window (each by depth),
+// then the canvases. While it draws, it is the world's GPU service.
+class SdlBackendBase : public Backend, public GpuService {
   public:
     SdlBackendBase();
     ~SdlBackendBase() override;
@@ -43,6 +47,12 @@ class SdlBackendBase : public Backend {
     bool drawing() const { return renderer_ != nullptr; }
     // The renderer, none without drawing.
     const render::Renderer* renderer() const { return renderer_.get(); }
+    render::Renderer* renderer() { return renderer_.get(); }
+
+    bool renderCamera(Camera& camera) override;
+    bool readTarget(const RenderTexture* target, Texture& out) override;
+    // The world pass alone: every enabled camera into its target or the window.
+    void drawCameras(int width, int height);
     int width() const override { return width_; }
     int height() const override { return height_; }
 
@@ -64,6 +74,8 @@ class SdlBackendBase : public Backend {
     void drawFrame(int width, int height);
     // Writes `frame` to `path` as PNG; false, with the reason logged, when it cannot.
     static bool writeScreenshot(const Texture& frame, const std::string& path);
+    // Makes the GL context current with the window's framebuffer bound; false without one.
+    virtual bool makeContextCurrent() { return false; }
 
     DisplaySettings settings_;
     int width_ = 0;
@@ -73,10 +85,12 @@ class SdlBackendBase : public Backend {
 
   private:
     void collectCanvasPasses(render::DrawList& list, int width, int height) const;
+    void releaseWorldFrame();
     std::vector<std::pair<int, CanvasPass>> passes_;
     int nextPass_ = 1;
     Color clearColor_{24 / 255.0f, 26 / 255.0f, 33 / 255.0f, 1};
     render::DrawList frameList_;
+    render::WorldFrame worldFrame_;
 };
 
 // Draws into a framebuffer object of an EGL context on Mesa's surfaceless platform; needs no
@@ -93,6 +107,9 @@ class HeadlessBackend : public SdlBackendBase {
     bool renderFrame();
     // Draws the frame as it stands and reads it back, top row first; false without drawing.
     bool capture(Texture& frame);
+
+  protected:
+    bool makeContextCurrent() override;
 
   private:
     std::unique_ptr<HeadlessGlContext> gl_;
@@ -111,6 +128,9 @@ class WindowBackend : public SdlBackendBase {
     void addEventListener(std::function<void(const void* sdlEvent)> listener);
     void applyDisplaySettings(const DisplaySettings& settings) override;
     std::optional<DisplaySize> displaySize() const override;
+
+  protected:
+    bool makeContextCurrent() override;
 
   private:
     void drawableSize(int& width, int& height) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine::render {
@@ -36,7 +37,8 @@ struct Clip {
 };
 
 // A tinted quad; with a texture, `uv` (0..1, top-left origin) selects the part drawn.
-// Without a texture it is a solid colour.
+// Without a texture it is a solid colour. A render texture, when set, is drawn instead of the
+// texture.
 struct Quad {
     Rect rect;
     Color color = Color::white();
@@ -44,6 +46,7 @@ struct Quad {
     Rect uv{0, 0, 1, 1};
     Fill fill;
     Clip clip;
+    std::shared_ptr<const RenderTexture> renderTexture;
 };
 
 // A nine-slice image: borders in texture pixels stay unscaled (times `borderScale`), the middle

@@ -132,12 +132,22 @@ bool Renderer::setUp() {
     attribute(2, 4, offsetof(CanvasVertex, r));
     attribute(3, 1, offsetof(CanvasVertex, textured));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() != GL_NO_ERROR) return false;
+    return setUpWorld();
 }
 
 Renderer::~Renderer() {
     for (auto& [key, resident] : textures_)
         glDeleteTextures(1, &resident.id);
+    for (auto& [key, entry] : targets_) {
+        glDeleteFramebuffers(1, &entry.framebuffer);
+        glDeleteTextures(1, &entry.colour);
+        if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+    }
+    if (worldIndices_) glDeleteBuffers(1, &worldIndices_);
+    if (worldVertices_) glDeleteBuffers(1, &worldVertices_);
+    if (worldArray_) glDeleteVertexArrays(1, &worldArray_);
+    if (worldProgram_) glDeleteProgram(worldProgram_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
@@ -180,6 +190,10 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
 
     for (const DrawCommand& command : list.commands) {
         if (const auto* quad = std::get_if<Quad>(&command)) {
+            if (quad->renderTexture) {
+                drawRenderTexture(*quad);
+                continue;
+            }
             int slot = use(bind(quad->texture), quad->clip);
             if (slot < 0) continue;
             std::size_t first = vertices_.size();
@@ -362,11 +376,45 @@ void Renderer::drawText(const TextRun& run) {
                    false);
 }
 
+void Renderer::drawRenderTexture(const Quad& quad) {
+    flush();
+    // Making a target on first use binds its framebuffer; the canvas goes on where it was.
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    unsigned id = targetColour(quad.renderTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(0, 0, targetWidth_, targetHeight_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glUseProgram(program_);
+    int slot = use(id, quad.clip);
+    if (slot < 0) return;
+    // The target's rows run bottom to top.
+    Quad flipped = quad;
+    flipped.uv = {quad.uv.x, 1 - quad.uv.y, quad.uv.width, -quad.uv.height};
+    std::size_t first = vertices_.size();
+    appendQuad(vertices_, flipped);
+    if (id)
+        for (std::size_t i = first; i < vertices_.size(); ++i)
+            vertices_[i].textured = 1;
+    assignSlot(first, slot);
+}
+
 void Renderer::dropReleasedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
             glDeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteFramebuffers(1, &it->second.framebuffer);
+            glDeleteTextures(1, &it->second.colour);
+            if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+            it = targets_.erase(it);
         } else {
             ++it;
         }

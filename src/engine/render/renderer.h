@@ -11,6 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
 #include "engine/render/texture.h"
+#include "engine/render/world_frame.h"
 
 namespace engine::render {
 
@@ -28,8 +29,15 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The world pass: for now the clear colour (the world's meshes will be drawn here).
+    // Remembers the framebuffer bound now as the window's; call before a frame's passes.
+    void beginFrame();
+    // Clears the window's framebuffer to `clear` (a frame that no camera draws to the window).
     void drawWorld(int width, int height, const Color& clear);
+    // One camera's view into its render texture, or else the window's framebuffer (left bound
+    // afterwards), with a depth buffer, in the frame's draw order.
+    void drawWorld(const WorldFrame& frame);
+    // Reads a render texture (none: the window's framebuffer of width x height) as it stands.
+    bool readTarget(const RenderTexture* target, int width, int height, Texture& out);
     // The canvas pass: every command of the list over what is drawn, back to front.
     void drawCanvas(const DrawList& list, int width, int height);
     // Reads the bound target into `out`, top row first, colours no longer premultiplied.
@@ -38,6 +46,10 @@ class Renderer {
     // How often texture pixels went to the GPU, and how many textures it holds now.
     std::uint64_t textureUploads() const { return uploads_; }
     std::size_t residentTextures() const { return textures_.size(); }
+    // Render textures that hold GPU memory now; they are freed after their last owner let go.
+    std::size_t residentTargets() const { return targets_.size(); }
+    // Frees the GPU memory of textures and render textures nobody holds any more.
+    void dropReleasedTextures();
 
   private:
     struct Resident {
@@ -64,7 +76,16 @@ class Renderer {
     void assignSlot(std::size_t first, int slot);
     void flush();
     void drawText(const TextRun& run);
-    void dropReleasedTextures();
+    void drawRenderTexture(const Quad& quad);
+    bool setUpWorld();
+    struct Target {
+        unsigned framebuffer = 0, colour = 0, depth = 0;
+        std::weak_ptr<const RenderTexture> owner;
+    };
+    // The framebuffer behind a render texture, made on first use; null when it cannot be made.
+    Target* target(const std::shared_ptr<const RenderTexture>& texture);
+    // The colour texture of a render texture someone drew into or will; 0 when none.
+    unsigned targetColour(const std::shared_ptr<const RenderTexture>& texture);
 
     FontLibrary* fonts_ = nullptr;
     unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0;
@@ -78,6 +99,12 @@ class Renderer {
     int slotCount_ = 0;
     Scissor batchScissor_;
     std::unordered_map<const Texture*, Resident> textures_;
+    std::unordered_map<const RenderTexture*, Target> targets_;
+    unsigned windowFramebuffer_ = 0;
+    unsigned worldProgram_ = 0, worldArray_ = 0, worldVertices_ = 0, worldIndices_ = 0;
+    int viewProjectionLocation_ = -1, materialColorLocation_ = -1, litLocation_ = -1;
+    int towardsLightLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
+    int texturedLocation_ = -1, flipLocation_ = -1;
     std::vector<std::uint8_t> scratch_;
     std::uint64_t uploads_ = 0;
     bool warnedTooLarge_ = false;

@@ -11,9 +11,21 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
+// The channels an image keeps; RGB images read back with alpha at 255.
+enum class TextureFormat { RGBA32, RGB24 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class WrapMode { Repeat, Clamp };
+
 // An image in memory: width x height pixels, RGBA with 8 bits each, rows top to bottom.
 class Texture {
   public:
+    // Sampling settings, kept as data.
+    TextureFormat format = TextureFormat::RGBA32;
+    FilterMode filterMode = FilterMode::Bilinear;
+    int anisoLevel = 1;
+    WrapMode wrapMode = WrapMode::Repeat;
+    bool mipmaps = false;
+
     Texture() = default;
     // A transparent black image; negative sizes count as 0.
     Texture(int width, int height);

@@ -48,6 +48,7 @@ void RawImage::populate(DrawContext& context) const {
     quad.rect = context.rect;
     quad.color = tinted(context.alpha);
     quad.texture = texture;
+    quad.renderTexture = renderTexture;
     quad.uv = uvRect;
     quad.clip = context.clip;
     context.list.commands.emplace_back(std::move(quad));

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/geometry.h"
 
@@ -69,10 +70,12 @@ class Image : public Graphic {
     float fillAmount_ = 1;
 };
 
-// A whole texture (a render target, a portrait) with a uv rectangle.
+// A whole texture (a portrait) or render texture (what a camera films) with a uv rectangle;
+// the render texture, when set, is shown instead of the texture.
 class RawImage : public Graphic {
   public:
     std::shared_ptr<const Texture> texture;
+    std::shared_ptr<RenderTexture> renderTexture;
     Rect uvRect{0, 0, 1, 1};
 
     void populate(DrawContext& context) const override;

@@ -1,6 +1,7 @@
 #include "engine/world/camera.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -8,18 +9,97 @@
 
 #include "engine/core/glm_convert.h"
 #include "engine/core/runtime.h"
+#include "engine/render/gpu_service.h"
 #include "engine/ui/canvas.h"
+#include "engine/world/transform_matrix.h"
 
 namespace engine {
 namespace {
 
+// Cameras in the order they were enabled; dead and disabled ones are skipped.
+std::vector<Ref<Camera>>& enabledCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
 }  // namespace
 
+void Camera::onEnable() {
+    auto& cameras = enabledCameras();
+    std::erase_if(cameras, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+    cameras.emplace_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase_if(enabledCameras(), [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& ref : enabledCameras())
+        if (Camera* camera = ref.get(); camera && camera->isActiveAndEnabled())
+            out.push_back(camera);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    // The camera's own scale does not stretch its view.
+    const Quat r = transform().rotation();
+    const Vec3 p = transform().position();
+    glm::mat4 world =
+        glm::translate(glm::mat4(1), toGlm(p)) * glm::mat4_cast(glm::quat(r.w, r.x, r.y, r.z));
+    return glm::inverse(world);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    const float aspect = static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    const float nearPlane = std::max(nearClipPlane, 1e-4f);
+    const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
+    if (orthographic) {
+        const float h = orthographicSize;
+        return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearPlane, farPlane);
+    }
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect,
+                                 nearPlane, farPlane);
+}
+
+bool Camera::sees(const Bounds& bounds, int layer) const {
+    if (!isActiveAndEnabled()) return false;
+    if (layer < 0 || layer > 31 || !((static_cast<unsigned>(cullingMask) >> layer) & 1u))
+        return false;
+    const glm::mat4 clip = projectionMatrix() * worldToCameraMatrix();
+    const Vec3 low = bounds.min(), high = bounds.max();
+    // Outside when every corner lies beyond the same side of the view.
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec4 p = clip * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                       corner & 4 ? high.z : low.z, 1);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    for (int side : outside)
+        if (side == 8) return false;
+    return true;
+}
+
+bool Camera::Render() {
+    GpuService* gpu = GpuService::current();
+    return gpu && gpu->renderCamera(*this);
+}
+
 int Camera::pixelWidth() const {
+    if (targetTexture) return targetTexture->width();
     return width_ > 0 ? width_ : std::max(1, ui::Screen::width());
 }
 
 int Camera::pixelHeight() const {
+    if (targetTexture) return targetTexture->height();
     return height_ > 0 ? height_ : std::max(1, ui::Screen::height());
 }
 

@@ -1,0 +1,313 @@
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+// The world pass of the renderer: cameras' views with a depth buffer, and render textures as
+// framebuffer objects.
+namespace engine::render {
+
+namespace {
+
+constexpr const char* kWorldVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 uv;
+uniform mat4 viewProjection;
+out vec3 fragmentNormal;
+out vec4 fragmentColour;
+out vec2 fragmentUv;
+void main() {
+    fragmentNormal = normal;
+    fragmentColour = colour;
+    fragmentUv = uv;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kWorldFragmentShader = R"(#version 330 core
+in vec3 fragmentNormal;
+in vec4 fragmentColour;
+in vec2 fragmentUv;
+uniform vec4 materialColor;
+uniform int lit;
+uniform vec3 towardsLight;
+uniform vec3 lightColor;
+uniform vec3 ambient;
+uniform int textured;
+uniform int flipV;
+uniform sampler2D mainTexture;
+out vec4 colour;
+void main() {
+    vec4 base = fragmentColour * materialColor;
+    if (textured != 0) {
+        vec2 at = flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv;
+        base *= texture(mainTexture, at);
+    }
+    vec3 shade = base.rgb;
+    if (lit != 0) {
+        float facing = max(dot(normalize(fragmentNormal), towardsLight), 0.0);
+        shade *= ambient + lightColor * facing;
+    }
+    colour = vec4(clamp(shade, 0.0, 1.0), 1.0);
+}
+)";
+
+GLuint compileStage(GLenum kind, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        error = log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLenum depthFormat(int bits) {
+    switch (bits) {
+        case 16:
+            return GL_DEPTH_COMPONENT16;
+        case 24:
+            return GL_DEPTH_COMPONENT24;
+        default:
+            return GL_DEPTH_COMPONENT32F;
+    }
+}
+
+GLint filterOf(FilterMode mode) {
+    return mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+}
+
+}  // namespace
+
+bool Renderer::setUpWorld() {
+    std::string error;
+    GLuint vertex = compileStage(GL_VERTEX_SHADER, kWorldVertexShader, error);
+    GLuint fragment = vertex ? compileStage(GL_FRAGMENT_SHADER, kWorldFragmentShader, error) : 0;
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        Log::warning("The world shaders do not compile: " + error);
+        return false;
+    }
+    worldProgram_ = glCreateProgram();
+    glAttachShader(worldProgram_, vertex);
+    glAttachShader(worldProgram_, fragment);
+    glLinkProgram(worldProgram_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(worldProgram_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        Log::warning("The world shaders do not link");
+        return false;
+    }
+    viewProjectionLocation_ = glGetUniformLocation(worldProgram_, "viewProjection");
+    materialColorLocation_ = glGetUniformLocation(worldProgram_, "materialColor");
+    litLocation_ = glGetUniformLocation(worldProgram_, "lit");
+    towardsLightLocation_ = glGetUniformLocation(worldProgram_, "towardsLight");
+    lightColorLocation_ = glGetUniformLocation(worldProgram_, "lightColor");
+    ambientLocation_ = glGetUniformLocation(worldProgram_, "ambient");
+    texturedLocation_ = glGetUniformLocation(worldProgram_, "textured");
+    flipLocation_ = glGetUniformLocation(worldProgram_, "flipV");
+    glUseProgram(worldProgram_);
+    glUniform1i(glGetUniformLocation(worldProgram_, "mainTexture"), 0);
+
+    glGenVertexArrays(1, &worldArray_);
+    glGenBuffers(1, &worldVertices_);
+    glGenBuffers(1, &worldIndices_);
+    glBindVertexArray(worldArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldIndices_);
+    constexpr GLsizei stride = sizeof(WorldVertex);
+    auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(WorldVertex, x));
+    attribute(1, 3, offsetof(WorldVertex, nx));
+    attribute(2, 4, offsetof(WorldVertex, r));
+    attribute(3, 2, offsetof(WorldVertex, u));
+    glBindVertexArray(0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Renderer::beginFrame() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    windowFramebuffer_ = static_cast<unsigned>(bound);
+}
+
+Renderer::Target* Renderer::target(const std::shared_ptr<const RenderTexture>& texture) {
+    if (!texture) return nullptr;
+    Target& entry = targets_[texture.get()];
+    // A texture freed and another made at the same address is a new texture.
+    if (entry.framebuffer && !entry.owner.expired()) return &entry;
+    if (entry.framebuffer) {
+        glDeleteFramebuffers(1, &entry.framebuffer);
+        glDeleteTextures(1, &entry.colour);
+        if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+        entry = {};
+    }
+    const int width = std::min(texture->width(), maxTextureSize_);
+    const int height = std::min(texture->height(), maxTextureSize_);
+    glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glGenTextures(1, &entry.colour);
+    glActiveTexture(GL_TEXTURE0 + kSlots);
+    glBindTexture(GL_TEXTURE_2D, entry.colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterOf(texture->filterMode));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filterOf(texture->filterMode));
+    const GLint wrap = texture->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.colour, 0);
+    if (texture->depthBits() > 0) {
+        glGenRenderbuffers(1, &entry.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat(texture->depthBits()), width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  entry.depth);
+    }
+    entry.owner = texture;
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // A new target starts transparent black.
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | (entry.depth ? GL_DEPTH_BUFFER_BIT : 0));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+    if (!complete) {
+        Log::warning("A render texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                     " cannot be made");
+        glDeleteFramebuffers(1, &entry.framebuffer);
+        glDeleteTextures(1, &entry.colour);
+        if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+        targets_.erase(texture.get());
+        return nullptr;
+    }
+    return &entry;
+}
+
+unsigned Renderer::targetColour(const std::shared_ptr<const RenderTexture>& texture) {
+    Target* entry = target(texture);
+    return entry ? entry->colour : 0;
+}
+
+void Renderer::drawWorld(const WorldFrame& frame) {
+    unsigned framebuffer = windowFramebuffer_;
+    int width = frame.width, height = frame.height;
+    if (frame.target) {
+        Target* entry = target(frame.target);
+        if (!entry) return;
+        framebuffer = entry->framebuffer;
+        width = std::min(frame.target->width(), maxTextureSize_);
+        height = std::min(frame.target->height(), maxTextureSize_);
+        frame.target->markDrawn();
+    }
+    if (width <= 0 || height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = 0;
+    if (frame.clearColor) {
+        Color c = premultiplied(frame.background);
+        glClearColor(c.r, c.g, c.b, c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (frame.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
+    if (clear) glClear(clear);
+
+    if (!frame.draws.empty() && !frame.vertices.empty()) {
+        glUseProgram(worldProgram_);
+        glBindVertexArray(worldArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(WorldVertex)),
+                     frame.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldIndices_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)),
+                     frame.indices.data(), GL_STREAM_DRAW);
+        glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
+        glm::vec3 towards =
+            frame.hasLight ? glm::normalize(frame.towardsLight) : glm::vec3(0, 1, 0);
+        glUniform3f(towardsLightLocation_, towards.x, towards.y, towards.z);
+        if (frame.hasLight)
+            glUniform3f(lightColorLocation_, frame.lightColor.r, frame.lightColor.g,
+                        frame.lightColor.b);
+        else
+            glUniform3f(lightColorLocation_, 0, 0, 0);
+        glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+        for (const WorldDraw& draw : frame.draws) {
+            unsigned texture = 0;
+            bool flip = true;
+            if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
+                texture = targetColour(draw.renderTexture);
+                // Making a new target binds and sizes its own framebuffer.
+                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                glViewport(0, 0, width, height);
+                flip = false;
+            } else if (draw.texture) {
+                texture = bind(draw.texture);
+            }
+            if (texture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            glUseProgram(worldProgram_);
+            glBindVertexArray(worldArray_);
+            glUniform1i(texturedLocation_, texture ? 1 : 0);
+            glUniform1i(flipLocation_, flip ? 1 : 0);
+            glUniform1i(litLocation_, draw.lit ? 1 : 0);
+            glUniform4f(materialColorLocation_, draw.color.r, draw.color.g, draw.color.b,
+                        draw.color.a);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(draw.firstIndex * sizeof(std::uint32_t)));
+        }
+        glBindVertexArray(0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+}
+
+bool Renderer::readTarget(const RenderTexture* texture, int width, int height, Texture& out) {
+    if (!texture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+        return readPixels(width, height, out);
+    }
+    auto it = targets_.find(texture);
+    if (it == targets_.end() || it->second.owner.expired()) {
+        out.reset(texture->width(), texture->height());
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, it->second.framebuffer);
+    bool read = readPixels(std::min(texture->width(), maxTextureSize_),
+                           std::min(texture->height(), maxTextureSize_), out);
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+    return read;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,85 @@
+#include "engine/world/world_gather.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "engine/world/camera.h"
+#include "engine/world/light.h"
+#include "engine/world/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vector<Vec3>& positions,
+                 std::vector<Vec3>& normals) {
+    auto mesh = renderer.drawnMesh();
+    if (!mesh || mesh->vertices.empty()) return;
+    renderer.bake(positions, normals);
+    if (positions.size() != mesh->vertices.size()) return;
+    const auto base = static_cast<std::uint32_t>(frame.vertices.size());
+    const std::size_t count = positions.size();
+    const bool hasNormals = normals.size() == count;
+    const bool hasColors = mesh->colors.size() == count;
+    const bool hasUv = mesh->uv.size() == count;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& p = positions[i];
+        const Vec3 n = hasNormals ? normals[i] : Vec3::up();
+        const Color c = hasColors ? mesh->colors[i] : Color::white();
+        const TexCoord t = hasUv ? mesh->uv[i] : TexCoord{};
+        frame.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v});
+    }
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+        const auto& indices = mesh->subMeshes[static_cast<std::size_t>(s)];
+        if (indices.empty()) continue;
+        render::WorldDraw draw;
+        draw.firstIndex = static_cast<std::uint32_t>(frame.indices.size());
+        for (std::uint32_t index : indices)
+            if (index < count) frame.indices.push_back(base + index);
+        draw.indexCount = static_cast<std::uint32_t>(frame.indices.size()) - draw.firstIndex;
+        draw.indexCount -= draw.indexCount % 3;
+        frame.indices.resize(draw.firstIndex + draw.indexCount);
+        if (!renderer.materials.empty()) {
+            std::size_t slot = std::min(static_cast<std::size_t>(s), renderer.materials.size() - 1);
+            if (const auto& material = renderer.materials[slot]) {
+                draw.color = material->color();
+                draw.lit = material->shading == ShadingModel::Lit;
+                draw.texture = material->mainTexture;
+                draw.renderTexture = material->mainRenderTexture;
+            }
+        }
+        if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
+    }
+}
+
+}  // namespace
+
+void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
+    frame.clearGeometry();
+    frame.target = camera.targetTexture;
+    frame.width = camera.pixelWidth();
+    frame.height = camera.pixelHeight();
+    frame.clearColor = camera.clearFlags == CameraClearFlags::SolidColor;
+    frame.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
+    frame.background = camera.backgroundColor;
+    frame.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    frame.ambient = RenderSettings::ambientLight;
+    frame.hasLight = false;
+
+    const Runtime& runtime = Runtime::get();
+    for (Light* light : runtime.findObjectsOfType<Light>()) {
+        if (light->type != LightType::Directional) continue;
+        const Vec3 towards = -light->transform().forward();
+        frame.hasLight = true;
+        frame.towardsLight = {towards.x, towards.y, towards.z};
+        frame.lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
+                            light->color.b * light->intensity, 1};
+        break;
+    }
+
+    std::vector<Vec3> positions, normals;
+    for (Renderer* renderer : runtime.findObjectsOfType<Renderer>())
+        if (camera.sees(renderer->worldBounds(), renderer->gameObject().layer))
+            addRenderer(*renderer, frame, positions, normals);
+}
+
+}  // namespace engine
