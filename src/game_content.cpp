@@ -32,6 +32,8 @@
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "house/character_parts_port.h"
+#include "house/house_view_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 
@@ -71,6 +73,7 @@
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/flow_screen_port.h"
+#include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/frontend/tutorial_screen_port.h"
@@ -155,10 +158,14 @@ void installPorts() {
     // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
     // team are not built yet.
     club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
-    // Not built yet: the house characters' locomotion, looks builder and spawner.
+    // Not built yet: the house characters' breaks, effects and body hooks, and
+    // the spawner's spawn points.
     house::installMemberLocomotionPort(nullptr);
-    house::installMemberLooksPort(nullptr);
     house::installMemberSpawnerPort(nullptr);
+    // The screen manager answers the house props' click questions; not built yet: the house
+    // camera, outlines and context menu, and the characters' looks builder and locomotion.
+    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    house::installCharacterPartsPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

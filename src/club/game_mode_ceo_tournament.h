@@ -11,12 +11,10 @@
 #include "club/game_mode_ceo.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/ui/animator.h"
 
 namespace engine {
 class Camera;
-namespace ui {
-class Animator;
-}  // namespace ui
 }  // namespace engine
 
 namespace club {

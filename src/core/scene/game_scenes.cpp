@@ -26,8 +26,11 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
+#include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/house_scenes.h"
+#include "house/member_animator_controllers.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -124,16 +127,27 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.
-    runtime.registerPrefab("NPC_CEO_TeamMember",
-                           [](engine::GameObject& o) { o.addComponent<house::CEOTeamMember>(); });
+    runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
+        o.addComponent<engine::Animator>();
+        o.addComponent<house::CEOTeamMember>();
+    });
     runtime.registerPrefab("NPC_CEO_StaffMember",
                            [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
+    house::registerStructureModels(runtime);
+    house::registerMemberAnimatorControllers();
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {
     using Env = SoundManager_Environment;
     auto house = [](const char* cosmetic) {
         return gameScene({kGameModeCEO, cosmetic, {"Scene_Base"}, Env::Garage});
+    };
+    // A house scene also holds the house's props, areas and anchors.
+    auto withContent = [](const char* name, engine::SceneBuilder builder) {
+        return [name, builder](engine::Scene& scene) {
+            builder(scene);
+            house::buildHouseContent(name);
+        };
     };
     const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{
         {"SplashScreen", splashScene},
@@ -144,15 +158,20 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"CEO_CreateTeam_Menu", gameScene({kGameModeCEO})},
         {"CEO_SelectTeam_Menu", gameScene({kGameModeCEO})},
         {"Ceo_CutScene_Present", gameScene({kGameModeCEO, "", {}, Env::PresentationCEO})},
-        {"House_Team_Garage", house("House_Team_Garage_cosmetic_mobile")},
+        {"House_Team_Garage",
+         withContent("House_Team_Garage", house("House_Team_Garage_cosmetic_mobile"))},
         {"House_Team_Garage_cosmetic_mobile", decorationScene},
-        {"House_Team_Novatos", house("House_Team_Novatos_Cosmetic_mobile")},
+        {"House_Team_Novatos",
+         withContent("House_Team_Novatos", house("House_Team_Novatos_Cosmetic_mobile"))},
         {"House_Team_Novatos_Cosmetic_mobile", decorationScene},
-        {"House_team_building", house("House_Team_building_cosmetic_mobile")},
+        {"House_team_building",
+         withContent("House_team_building", house("House_Team_building_cosmetic_mobile"))},
         {"House_Team_building_cosmetic_mobile", decorationScene},
-        {"House_Team_Mansion", house("House_Team_mansion_cosmetic_mobile")},
+        {"House_Team_Mansion",
+         withContent("House_Team_Mansion", house("House_Team_mansion_cosmetic_mobile"))},
         {"House_Team_mansion_cosmetic_mobile", decorationScene},
-        {"House_Team_Scifi", house("House_Team_Scifi_cosmetic_mobile")},
+        {"House_Team_Scifi",
+         withContent("House_Team_Scifi", house("House_Team_Scifi_cosmetic_mobile"))},
         {"House_Team_Scifi_cosmetic_mobile", decorationScene},
         {"Credits", gameScene({kGameModeCredits})},
         {"Scene_Base", decorationScene},

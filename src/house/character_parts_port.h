@@ -1,0 +1,54 @@
+#pragma once
+
+// What a house character needs of its looks builder and its locomotion, which are not built yet.
+// Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+
+#include <functional>
+#include <memory>
+
+#include "characters/tables/character_bio.h"
+#include "engine/core/math.h"
+
+namespace house {
+
+class NPCController;
+
+class CharacterPartsPort {
+  public:
+    virtual ~CharacterPartsPort() = default;
+
+    // --- looks builder ---
+    // The character has a looks builder on its object or below it.
+    virtual bool hasLooksBuilder(NPCController& npc) = 0;
+    // Customizer.Init: dresses and shapes the character; gives the builder's bio (none when it
+    // has none).
+    virtual DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id) = 0;
+    virtual void SetTeamTShirt(NPCController& npc, int teamId, int sex) = 0;
+
+    // --- locomotion ---
+    // Walks to the point, turning to `endRotation` at the end when given, then calls `arrived`.
+    virtual void moveTo(NPCController& npc, engine::Vec3 destination,
+                        const engine::Quat* endRotation, std::function<void()> arrived) = 0;
+    virtual void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done) = 0;
+    // Places the character at once.
+    virtual void warpTo(NPCController& npc, engine::Vec3 position,
+                        const engine::Quat* rotation) = 0;
+};
+
+class NotBuiltCharacterPartsPort : public CharacterPartsPort {
+  public:
+    bool hasLooksBuilder(NPCController& npc) override;
+    DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id) override;
+    void SetTeamTShirt(NPCController& npc, int teamId, int sex) override;
+    void moveTo(NPCController& npc, engine::Vec3 destination, const engine::Quat* endRotation,
+                std::function<void()> arrived) override;
+    void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done) override;
+    void warpTo(NPCController& npc, engine::Vec3 position, const engine::Quat* rotation) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+CharacterPartsPort& characterPartsPort();
+// None puts the NotBuilt implementation back.
+void installCharacterPartsPort(std::shared_ptr<CharacterPartsPort> port);
+
+}  // namespace house
