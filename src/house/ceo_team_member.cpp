@@ -15,6 +15,7 @@
 #include "house/animation_events.h"
 #include "house/character_parts_port.h"
 #include "house/house_types.h"
+#include "house/house_view_port.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_body_ports.h"
 #include "house/member_events.h"
@@ -212,6 +213,7 @@ void CEOTeamMember::Customize() {
             gameObject().setName(
                 trimmed("NPC_TeamMember_" + DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
     }
+    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
     if (engine::Animator* body = Animator())
         body->setController(engine::AnimatorController::load(
             npcBio && npcBio->sex == 2 ? kMemberControllerFemale : kMemberController));
