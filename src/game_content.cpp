@@ -184,17 +184,17 @@ void installPorts() {
     match_ports::installClub(std::make_shared<club::MatchClub>());
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
+    // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
+    // team are not built yet.
+    club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
+    // Not built yet: the house characters' breaks, effects and body hooks, and
+    // the spawner's spawn points.
+    house::installMemberLocomotionPort(nullptr);
+    house::installMemberSpawnerPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
-    // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
-    // team are not built yet.
-    club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
-    // Not built yet: the house characters' locomotion, looks builder and spawner.
-    house::installMemberLocomotionPort(nullptr);
-    house::installMemberLooksPort(nullptr);
-    house::installMemberSpawnerPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

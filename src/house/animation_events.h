@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/pawn_prop_anchor.h"
 #include "core/events/game_event.h"
 #include "core/state/base_event.h"
 #include "core/util/enum_util.h"
@@ -14,10 +15,7 @@
 
 namespace house {
 
-// The body hooks of a character where props are held.
-VANTARO_ENUM(PawnPropAnchor, int, None = 0, Hook_Hand_L = 1, Hook_Hand_R = 2, Hook_Extern_01 = 3,
-             Hook_Extern_02 = 4, Hook_Extern_03 = 5, Hook_Extern_04 = 6, Hook_Extern_05 = 7,
-             Headset = 8, SkillUp_Spawn = 9, BodyCollider = 10, Root = 11, FX = 12);
+using characters::PawnPropAnchor;
 
 // A prop an animation places at a body hook: the prefab to build there.
 struct SpawnPoint_Prop {

@@ -11,8 +11,12 @@
 #include "data/club/team_tasks.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "engine/world/animator.h"
 #include "house/animation_events.h"
+#include "house/character_parts_port.h"
 #include "house/house_types.h"
+#include "house/house_view_port.h"
+#include "house/member_animator_controllers.h"
 #include "house/member_body_ports.h"
 #include "house/member_events.h"
 #include "house/member_states.h"
@@ -27,8 +31,6 @@ namespace {
 constexpr const char* kIdle = "Idle";
 constexpr const char* kRelax = "Relax";
 constexpr const char* kStaffSpeech = "StaffSpeech";
-constexpr const char* kMaleController = "Gamers/AC_NPC_TeamMember";
-constexpr const char* kFemaleController = "Gamers/AC_NPC_TeamMember_f_Override";
 
 std::string trimmed(const std::string& text) {
     size_t first = text.find_first_not_of(" \t\r\n");
@@ -103,7 +105,8 @@ void CEOTeamMember::Init(int idGamer) {
     listening_ = true;
     m_stateMachine->SetInitialState(kIdle);
     RestoreSave();
-    memberLocomotion().SetAnimatorSpeed(*this, DB::DAO::Ceo_GameBalance->gb_avatar_speed.value());
+    if (engine::Animator* body = Animator())
+        body->speed = DB::DAO::Ceo_GameBalance->gb_avatar_speed.value();
     core::GameMode_EventManager::AddListener<core::SceneLoadedEvent>(
         this, &CEOTeamMember::OnSceneLoadedEvent);
 
@@ -166,10 +169,8 @@ void CEOTeamMember::RestoreSave() {
     }
 
     if (saved.empty()) {
-        if (engine::Transform* point = memberSpawner().GetFreeNPCSpawnPoint(*this, true)) {
-            transform().setPosition(point->position());
-            transform().setRotation(point->rotation());
-        }
+        if (engine::Transform* point = memberSpawner().GetFreeNPCSpawnPoint(*this, true))
+            WarpTo(point);
     } else if (auto position = transformSaveState->GetPosition()) {
         transform().setPosition(*position);
     }
@@ -205,11 +206,17 @@ void CEOTeamMember::OnSceneLoadedEvent(core::SceneLoadedEvent&) {
 }
 
 void CEOTeamMember::Customize() {
-    if (memberLooks().Customize(*this, GetId()) && GamerDataCEO)
-        gameObject().setName(
-            trimmed("NPC_TeamMember_" + DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
-    memberLocomotion().SetAnimatorController(
-        *this, npcBio && npcBio->sex == 2 ? kFemaleController : kMaleController);
+    CharacterPartsPort& parts = characterPartsPort();
+    if (parts.hasLooksBuilder(*this)) {
+        parts.dressCharacter(*this, GetId());
+        if (GamerDataCEO)
+            gameObject().setName(
+                trimmed("NPC_TeamMember_" + DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
+    }
+    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (engine::Animator* body = Animator())
+        body->setController(engine::AnimatorController::load(
+            npcBio && npcBio->sex == 2 ? kMemberControllerFemale : kMemberController));
 }
 
 // ---------------------------------------------------------------- identity

@@ -17,6 +17,7 @@
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
 #include "house/animation_props.h"
+#include "house/npc_controller.h"
 
 namespace core {
 class SceneLoadedEvent;
@@ -37,7 +38,7 @@ namespace house {
 class AnimatorEvent;
 class TMState_Base;
 
-class CEOTeamMember : public engine::Component, public DB::ClubMember {
+class CEOTeamMember : public NPCController, public DB::ClubMember {
   public:
     // The names of the 17 behaviour states, in the order the member adds them.
     static const std::vector<std::string>& StateNames();
@@ -48,6 +49,8 @@ class CEOTeamMember : public engine::Component, public DB::ClubMember {
 
     // --- Construction and persistence ---
 
+    // The prop initialisation does nothing for a member: Init(idGamer) sets it up.
+    void Init() override {}
     // Binds the member to the gamer's rows, builds the behaviour machine in Idle and puts back
     // the saved state and placement.
     void Init(int idGamer);
@@ -61,7 +64,7 @@ class CEOTeamMember : public engine::Component, public DB::ClubMember {
     // Runs the normal entry of a state that RestoreSave loaded directly, when it needs one.
     void CompleteEnterState();
     // Dresses the character and gives it the animator controller of its sex.
-    void Customize();
+    void Customize() override;
     TMState_Base* GetState(const std::string& name) const;
     // The current state's name; empty without one.
     std::string GetCurrentStateName() const;
@@ -189,8 +192,6 @@ class CEOTeamMember : public engine::Component, public DB::ClubMember {
 
     // --- Fields ---
 
-    int idNPC = 0;
-    std::shared_ptr<DB::CCharacter_Bio> npcBio;
     DB::Ckyn_team_memberPtr teamRel;
     DB::CCeo_My_TeamMember_TransformPtr transformSaveState;
     club::CEOTimerTask storedNextIndividualTask = club::CEOTimerTask::None;

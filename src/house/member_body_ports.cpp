@@ -22,17 +22,6 @@ void install(std::shared_ptr<Port> port) {
 
 }  // namespace
 
-void NotBuiltMemberLocomotionPort::SetAnimatorSpeed(engine::Component&, float) {
-    notBuilt("NPCLocomotionController.SetAnimatorSpeed");
-}
-void NotBuiltMemberLocomotionPort::SetAnimatorController(engine::Component&,
-                                                         const std::string& path) {
-    notBuilt("NPCLocomotionController.SetAnimatorController " + path);
-}
-void NotBuiltMemberLocomotionPort::MoveTo(engine::Component&, const engine::Vec3&,
-                                          const engine::Quat&) {
-    notBuilt("NPCLocomotionController.MoveTo");
-}
 void NotBuiltMemberLocomotionPort::DisableBreaks(engine::Component&) {
     notBuilt("NPCLocomotionController.DisableBreaks");
 }
@@ -45,11 +34,6 @@ engine::Transform* NotBuiltMemberLocomotionPort::GetPropAnchor(engine::Component
     return nullptr;
 }
 
-bool NotBuiltMemberLooksPort::Customize(engine::Component&, int characterId) {
-    notBuilt("Customizer.Init " + std::to_string(characterId));
-    return false;
-}
-
 engine::Transform* NotBuiltMemberSpawnerPort::GetFreeNPCSpawnPoint(engine::Component&, bool) {
     notBuilt("GameMode_SpawnerManager.GetFreeNPCSpawnPoint");
     return nullptr;
@@ -58,17 +42,11 @@ engine::Transform* NotBuiltMemberSpawnerPort::GetFreeNPCSpawnPoint(engine::Compo
 MemberLocomotionPort& memberLocomotion() {
     return *installed<MemberLocomotionPort, NotBuiltMemberLocomotionPort>();
 }
-MemberLooksPort& memberLooks() {
-    return *installed<MemberLooksPort, NotBuiltMemberLooksPort>();
-}
 MemberSpawnerPort& memberSpawner() {
     return *installed<MemberSpawnerPort, NotBuiltMemberSpawnerPort>();
 }
 void installMemberLocomotionPort(std::shared_ptr<MemberLocomotionPort> port) {
     install<MemberLocomotionPort, NotBuiltMemberLocomotionPort>(std::move(port));
-}
-void installMemberLooksPort(std::shared_ptr<MemberLooksPort> port) {
-    install<MemberLooksPort, NotBuiltMemberLooksPort>(std::move(port));
 }
 void installMemberSpawnerPort(std::shared_ptr<MemberSpawnerPort> port) {
     install<MemberSpawnerPort, NotBuiltMemberSpawnerPort>(std::move(port));

@@ -77,8 +77,7 @@ void TMState_Base::OnTimeTick(core::TimeTickEvent&) {
 }
 
 void TMState_Base::MoveTowards(const engine::Vec3& position, const engine::Quat& rotation) {
-    if (CEOTeamMember* member = teamMember())
-        memberLocomotion().MoveTo(*member, position, rotation);
+    if (CEOTeamMember* member = teamMember()) member->MoveTo(position, rotation);
 }
 
 void TMState_Base::GoToIdleArea() {

@@ -12,7 +12,9 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/flow_ports.h"
 #include "core/events/event_manager.h"
+#include "engine/world/animator.h"
 #include "house/ceo_team_member.h"
+#include "house/character_parts_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_states.h"
@@ -26,6 +28,16 @@ class StandInSpawner : public house::MemberSpawnerPort {
     }
     std::vector<bool> asked;
     engine::Transform* point = nullptr;
+};
+
+// Warps a character by placing it at once.
+class PlacingParts : public house::NotBuiltCharacterPartsPort {
+  public:
+    void warpTo(house::NPCController& npc, engine::Vec3 position,
+                const engine::Quat* rotation) override {
+        npc.transform().setPosition(position);
+        if (rotation) npc.transform().setRotation(*rotation);
+    }
 };
 
 class AlertLog : public club::NotBuiltFlowPort {
@@ -44,9 +56,11 @@ class MemberTest : public ClubTeamTest {
         club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
         spawner = std::make_shared<StandInSpawner>();
         house::installMemberSpawnerPort(spawner);
+        house::installCharacterPartsPort(std::make_shared<PlacingParts>());
         alerts = std::make_shared<AlertLog>();
         club::installFlowPort(alerts);
         engine::Runtime::get().registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
+            o.addComponent<engine::Animator>();
             o.addComponent<house::CEOTeamMember>();
         });
     }

@@ -104,3 +104,29 @@ TEST_F(MemberTest, TheMoodLimitFallsWithAmbitionWithinOneAndNinetyNine) {
         EXPECT_EQ(memberOf(kGamer)->CalculeAmountLimit(20), c.limit);
     }
 }
+
+// The Tired limit is 25 here (Ambition 0).
+TEST_F(MemberTest, TeamEnergyAtTheLimitTiresAndEnergyGainedAboveItRests) {
+    struct Case {
+        float teamEnergy;
+        float lastTaskEnergy;
+        const char* before;
+        MoodState after;
+    };
+    const Case cases[] = {
+        {25, -1, "Normal", MoodState::Tired}, {30, -1, "Normal", MoodState::Normal},
+        {30, 5, "Tired", MoodState::Normal},  {20, 5, "Tired", MoodState::Tired},
+        {10, -1, "Angry", MoodState::Angry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.teamEnergy));
+        freshCase();
+        loadClub({{kGamer, kClub, 1}}, memberContent({{kGamer, kClub, 1}}), c.teamEnergy);
+        startClub();
+        setMood(kGamer, c.before);
+
+        memberOf(kGamer)->checkEnergyStates(c.lastTaskEnergy);
+
+        EXPECT_EQ(memberOf(kGamer)->Mood_State(), c.after);
+    }
+}

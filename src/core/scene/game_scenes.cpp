@@ -27,9 +27,11 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
+#include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/house_scenes.h"
+#include "house/member_animator_controllers.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -128,11 +130,14 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.
-    runtime.registerPrefab("NPC_CEO_TeamMember",
-                           [](engine::GameObject& o) { o.addComponent<house::CEOTeamMember>(); });
+    runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
+        o.addComponent<engine::Animator>();
+        o.addComponent<house::CEOTeamMember>();
+    });
     runtime.registerPrefab("NPC_CEO_StaffMember",
                            [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
     house::registerStructureModels(runtime);
+    house::registerMemberAnimatorControllers();
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

@@ -1,0 +1,83 @@
+#include "house/member_animator_controllers.h"
+
+#include <memory>
+#include <string>
+
+#include "core/events/event_manager.h"
+#include "engine/world/animator.h"
+
+namespace house {
+
+void AnimationListener::onStateEnter(engine::Animator& animator,
+                                     const engine::AnimatorStateInfo& state, int layer) {
+    std::vector<SpawnPoint_Prop> props;
+    if (type_ == AnimationListenerType::AnimationListenerSpawner ||
+        type_ == AnimationListenerType::AnimationListenerDespawner)
+        props = props_;
+    AnimatorEvent e(AnimatorEvent::AnimatorEventType::ENTER, &animator, type_, std::move(props),
+                    state.name, layer);
+    core::GameMode_EventManager::TriggerEvent(e);
+}
+
+void AnimationListener::onStateExit(engine::Animator& animator,
+                                    const engine::AnimatorStateInfo& state, int layer) {
+    std::vector<SpawnPoint_Prop> props;
+    if (type_ == AnimationListenerType::AnimationListenerDespawner) props = props_;
+    AnimatorEvent e(AnimatorEvent::AnimatorEventType::EXIT, &animator, type_, std::move(props),
+                    state.name, layer);
+    core::GameMode_EventManager::TriggerEvent(e);
+}
+
+namespace {
+
+engine::StateBehaviourFactory listener(AnimationListenerType type) {
+    return [type] { return std::make_unique<AnimationListener>(type); };
+}
+
+engine::AnimatorParameter trigger(const std::string& name) {
+    engine::AnimatorParameter parameter;
+    parameter.name = name;
+    parameter.type = engine::AnimatorParameterType::Trigger;
+    return parameter;
+}
+
+// The member's base layer: standing idle (the default state, heard by the idle listener) and
+// walking; the triggers the locomotion and the states fire.
+engine::AnimatorController memberController(const std::string& name, float walkLength) {
+    engine::AnimatorController controller;
+    controller.name = name;
+    for (const char* t : {"ANY_TO_IDLE", "IDLE_TO_DIALOGUE", "StartWalk", "BREAK_TRIGGER"})
+        controller.parameters.push_back(trigger(t));
+    engine::AnimatorLayer base;
+    base.name = "Base Layer";
+    engine::AnimatorState idle;
+    idle.name = "idle";
+    idle.length = 2.0f;
+    idle.loop = true;
+    idle.behaviours.push_back(listener(AnimationListenerType::AnimationListenerIdle));
+    engine::AnimatorState walk;
+    walk.name = "loco_walk";
+    walk.length = walkLength;
+    walk.loop = true;
+    base.states = {idle, walk};
+    engine::AnimatorTransition toWalk;
+    toWalk.to = "loco_walk";
+    toWalk.trigger = "StartWalk";
+    engine::AnimatorTransition toIdle;
+    toIdle.to = "idle";
+    toIdle.trigger = "ANY_TO_IDLE";
+    base.transitions = {toWalk, toIdle};
+    controller.layers.push_back(std::move(base));
+    return controller;
+}
+
+}  // namespace
+
+void registerMemberAnimatorControllers() {
+    engine::AnimatorController::registerController(
+        kMemberController, [] { return memberController(kMemberController, 1.0f); });
+    engine::AnimatorController::registerController(
+        kMemberControllerFemale, [] { return memberController(kMemberControllerFemale, 0.9f); });
+}
+
+}  // namespace house

@@ -1,0 +1,27 @@
+#include <string>
+
+#include "engine/world/animator.h"
+#include "house/animation_events.h"
+#include "house/member_animator_controllers.h"
+#include "house/member_fixture.h"
+
+TEST_F(MemberTest, DressingGivesTheControllerOfTheSexWhoseIdleTellsTheHouse) {
+    startMembers({{11, kClub, 1}, {12, kClub, 2}});
+    DB::DAO::Character_Bio->getByid(12)->sex = 2;
+    house::registerMemberAnimatorControllers();
+    EventRecorder<house::AnimatorEvent> heard;
+
+    memberOf(11)->Customize();
+    memberOf(12)->Customize();
+    engine::Runtime::get().frame();
+
+    ASSERT_TRUE(memberOf(11)->Animator()->controller());
+    EXPECT_EQ(memberOf(11)->Animator()->controller()->name, "Gamers/AC_NPC_TeamMember");
+    EXPECT_EQ(memberOf(12)->Animator()->controller()->name, "Gamers/AC_NPC_TeamMember_f_Override");
+    int idleEntries = 0;
+    for (const auto& e : heard.events)
+        idleEntries += e.animatorEventType == house::AnimatorEvent::AnimatorEventType::ENTER &&
+                       e.listenerType == house::AnimationListenerType::AnimationListenerIdle &&
+                       e.animator == memberOf(11)->Animator();
+    EXPECT_EQ(idleEntries, 1);
+}
