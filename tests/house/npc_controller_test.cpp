@@ -48,7 +48,9 @@ class NPCControllerTest : public ClubStateTest {
         ClubStateTest::SetUp();
         parts = std::make_shared<StandInParts>();
         house::installCharacterPartsPort(parts);
-        load(tableSection("Character_Bio", {"id", "Name", "sex"}, {{"12", "Ana", "2"}}));
+        load(tableSection("Character_Bio", {"id", "Name", "sex"}, {{"12", "Ana", "2"}}) +
+             tableSection("kyn_team_data", {"id", "name"}, {{"7", "Club"}}) +
+             tableSection("kyn_team_member", {"id", "id_gamer", "id_team"}, {{"1", "12", "7"}}));
     }
     NPCController* character(int id, bool withMenu = false) {
         GameObject* object = GameObject::create("Npc");
@@ -116,4 +118,14 @@ TEST_F(NPCControllerTest, TheClickOpensTheMenuTitledWithTheBioNameAndThePulseLas
     EXPECT_EQ(view->menus, std::vector<std::string>{"Ana"});
     npc->HiglightPulse();
     EXPECT_FLOAT_EQ(view->pulsed, 3.f);
+}
+
+TEST_F(NPCControllerTest, AGamerWearsHisTeamsShirtOnlyWithALooksBuilder) {
+    character(12)->CustomizeGamerWithTShirt();
+    EXPECT_EQ(parts->shirts, (std::vector<std::pair<int, int>>{{7, 2}}));
+    parts->looksBuilder = false;
+    NPCController* undressed = character(12);
+    undressed->CustomizeGamerWithTShirt();
+    EXPECT_EQ(parts->shirts.size(), 1u);
+    EXPECT_EQ(undressed->gameObject().name(), "Npc (Ana)");
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "house/game_prop_area_base.h"
 #include "house/plain_props.h"
+#include "input/input_manager.h"
 #include "stand_in_house_view.h"
 
 using engine::GameObject;
@@ -183,4 +184,20 @@ TEST_F(WorldPropsTest, TheChairPutsItsPartsBackUnderTheirFirstParentsInPlace) {
     EXPECT_EQ(back->transform().parent(), &seat->transform());
     EXPECT_NEAR(back->transform().position().x, 1.f, 1e-4f);
     EXPECT_NEAR(back->transform().position().z, 3.f, 1e-4f);
+}
+
+TEST_F(WorldPropsTest, TheColliderHandsItsReleasesToThePropWhileItIsEnabled) {
+    CountingProp* prop = clickableProp();
+    engine::Collider* collider = prop->m_collider.get();
+    const auto* handler = InputManager::gameObjectClicksUp.find(collider);
+    ASSERT_NE(handler, nullptr);
+    (*handler)(collider, {1, 0, 0}, {2, 0, 0});
+    EXPECT_EQ(prop->clicks, 1);
+    prop->setEnabled(false);
+    EXPECT_EQ(InputManager::gameObjectClicksUp.find(collider), nullptr);
+
+    // A prop without a collider registers nothing.
+    size_t before = InputManager::gameObjectClicksUp.size();
+    GameObject::create("Bare")->addComponent<CountingProp>();
+    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), before);
 }
