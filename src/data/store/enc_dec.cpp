@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 
 #if !defined(VANTARO_SAVE_KEY_HEX) || !defined(VANTARO_SAVE_IV_HEX)
@@ -65,11 +67,6 @@ void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-void appendUnit(std::string& out, char32_t unit) {
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>((unit >> 8) & 0xFF);
 }
 
 constexpr int hexValue(char c) {
@@ -169,15 +166,238 @@ std::span<const std::uint8_t> asBytes(std::string_view s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
+// A buffer that is written before it is read: made at its final size, never zero-filled.
+using Scratch = std::unique_ptr<std::uint8_t[]>;
+Scratch makeScratch(std::size_t size) {
+    return std::make_unique_for_overwrite<std::uint8_t[]>(size);
+}
+
+// A buffer kept for the calling thread and reused by every save: it grows to the largest size
+// asked of it, so repeated saves of a world neither allocate nor fault in fresh pages.
+std::uint8_t* threadScratch(int slot, std::size_t size) {
+    struct Slot {
+        Scratch data;
+        std::size_t size = 0;
+    };
+    thread_local Slot slots[2];
+    Slot& kept = slots[slot];
+    if (kept.size < size) {
+        kept.data.reset();
+        kept.data = makeScratch(size);
+        kept.size = size;
+    }
+    return kept.data.get();
+}
+enum ScratchSlot { kClearSlot = 0, kTextSlot = 1 };
+
+// Length of the run of ASCII bytes at the start of [p, end), eight at a time.
+std::size_t asciiRun(const std::uint8_t* p, const std::uint8_t* end) {
+    const std::uint8_t* at = p;
+    while (end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        if (word & 0x8080808080808080ull) break;
+        at += 8;
+    }
+    while (at < end && *at < 0x80)
+        ++at;
+    return static_cast<std::size_t>(at - p);
+}
+
+// UTF-16LE bytes of `utf8` written to `out` (room for 2 bytes per input byte); returns the size.
+std::size_t writeUtf16LE(std::string_view utf8, std::uint8_t* out) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    std::uint8_t* p = out;
+    auto unitOut = [&p](char32_t unit) {
+        p[0] = static_cast<std::uint8_t>(unit & 0xFF);
+        p[1] = static_cast<std::uint8_t>((unit >> 8) & 0xFF);
+        p += 2;
+    };
+    char32_t cp;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t run = asciiRun(bytes + i, bytes + utf8.size());
+        for (std::size_t end = i + run; i < end; ++i, p += 2) {
+            p[0] = bytes[i];
+            p[1] = 0;
+        }
+        if (i == utf8.size()) break;
+        std::size_t n = decodeUtf8One(utf8, i, cp);
+        if (n == 0) {
+            cp = kReplacement;
+            n = 1;
+        }
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unitOut(0xD800 + (cp >> 10));
+            unitOut(0xDC00 + (cp & 0x3FF));
+        } else {
+            unitOut(cp);
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+// UTF-8 of `utf16le` written to `out` (room for 3 bytes per unit and 3 more); returns the size.
+std::size_t writeUtf8(std::string_view utf16le, std::uint8_t* out) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf16le.data());
+    const std::size_t units = utf16le.size() / 2;
+    std::uint8_t* p = out;
+    auto unit = [bytes](std::size_t k) -> char32_t {
+        return bytes[2 * k] | (static_cast<char32_t>(bytes[2 * k + 1]) << 8);
+    };
+    auto put = [&p](char32_t cp) {
+        if (cp < 0x80) {
+            *p++ = static_cast<std::uint8_t>(cp);
+        } else if (cp < 0x800) {
+            *p++ = static_cast<std::uint8_t>(0xC0 | (cp >> 6));
+            *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *p++ = static_cast<std::uint8_t>(0xE0 | (cp >> 12));
+            *p++ = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+        } else {
+            *p++ = static_cast<std::uint8_t>(0xF0 | (cp >> 18));
+            *p++ = static_cast<std::uint8_t>(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = static_cast<std::uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+        }
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        if (bytes[2 * k + 1] == 0 && bytes[2 * k] < 0x80) {
+            *p++ = bytes[2 * k];
+            continue;
+        }
+        char32_t u = unit(k);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (k + 1 < units) {
+                char32_t low = unit(k + 1);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                    ++k;
+                    continue;
+                }
+            }
+            put(kReplacement);
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            put(kReplacement);
+        } else {
+            put(u);
+        }
+    }
+    if (utf16le.size() % 2 != 0) put(kReplacement);
+    return static_cast<std::size_t>(p - out);
+}
+
+// Base64 of whole groups of three bytes; `out` has room for 4 letters per group.
+void encodeGroups(const std::uint8_t* in, std::size_t groups, char* out) {
+    for (std::size_t g = 0; g < groups; ++g, in += 3, out += 4) {
+        std::uint32_t v = (in[0] << 16) | (in[1] << 8) | in[2];
+        out[0] = kBase64Alphabet[(v >> 18) & 63];
+        out[1] = kBase64Alphabet[(v >> 12) & 63];
+        out[2] = kBase64Alphabet[(v >> 6) & 63];
+        out[3] = kBase64Alphabet[v & 63];
+    }
+}
+
+// The last one or two bytes as four letters with "=" padding.
+void encodeTail(const std::uint8_t* in, std::size_t rest, char* out) {
+    std::uint32_t v = (in[0] << 16) | (rest == 2 ? in[1] << 8 : 0);
+    out[0] = kBase64Alphabet[(v >> 18) & 63];
+    out[1] = kBase64Alphabet[(v >> 12) & 63];
+    out[2] = rest == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=';
+    out[3] = '=';
+}
+
+// Decodes whole groups of four letters (no padding) into three bytes each; false on any
+// character outside the alphabet.
+bool decodeGroups(const char* in, std::size_t groups, std::uint8_t* out) {
+    for (std::size_t g = 0; g < groups; ++g, in += 4, out += 3) {
+        std::int32_t a = kBase64Table[static_cast<std::uint8_t>(in[0])];
+        std::int32_t b = kBase64Table[static_cast<std::uint8_t>(in[1])];
+        std::int32_t c = kBase64Table[static_cast<std::uint8_t>(in[2])];
+        std::int32_t d = kBase64Table[static_cast<std::uint8_t>(in[3])];
+        if ((a | b | c | d) < 0) return false;
+        std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) |
+                          (static_cast<std::uint32_t>(b) << 12) |
+                          (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+    }
+    return true;
+}
+
+// A running AES-CBC cipher under a key of 16, 24 or 32 bytes and a 16-byte vector.
+class CipherStream {
+  public:
+    CipherStream(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv)
+        : ctx_(EVP_CIPHER_CTX_new()) {
+        const EVP_CIPHER* cipher = cipherForKey(key.size());
+        if (!ctx_) throw CipherError("The cipher could not be created.");
+        if (EVP_CipherInit_ex(ctx_.get(), cipher, nullptr, key.data(), iv.data(),
+                              encrypt ? 1 : 0) != 1)
+            throw CipherError("The cipher could not be initialised.");
+    }
+    // Writes at most size + 16 bytes to `out`; returns how many.
+    std::size_t update(const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
+        int written = 0;
+        if (EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(size)) != 1)
+            throw CipherError("The input data could not be processed.");
+        return static_cast<std::size_t>(written);
+    }
+    // Writes at most 16 bytes to `out`; returns how many.
+    std::size_t finish(std::uint8_t* out) {
+        int tail = 0;
+        if (EVP_CipherFinal_ex(ctx_.get(), out, &tail) != 1)
+            throw CipherError("Padding is invalid and cannot be removed.");
+        return static_cast<std::size_t>(tail);
+    }
+
+  private:
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx_;
+};
+
+// Bytes handed to the cipher at a time: a multiple of the AES block and of a Base64 group.
+constexpr std::size_t kCipherChunk = 48 * 1024;
+
+// Base64 letters of the cipher text of `clearSize` bytes (PKCS#7 adds 1 to 16 bytes).
+std::size_t cipherLetterCount(std::size_t clearSize) {
+    return ((clearSize / 16 + 1) * 16 + 2) / 3 * 4;
+}
+
+// Largest text taken a block at a time; its UTF-16 must stay within the cipher's int sizes.
+constexpr std::size_t kLargestBlockwiseText = (static_cast<std::size_t>(INT32_MAX) - 32) / 2;
+
+// Enciphers `clearSize` bytes of UTF-16 and writes the Base64 of the cipher text straight to
+// `letters` (cipherLetterCount(clearSize) of them), a block at a time.
+void encryptUtf16(const std::uint8_t* utf16, std::size_t clearSize, char* letters) {
+    CipherStream cipher(true, kKey, kIv);
+    std::uint8_t block[kCipherChunk + 32];
+    std::size_t at = 0;
+    for (; clearSize - at > kCipherChunk; at += kCipherChunk) {
+        std::size_t n = cipher.update(utf16 + at, kCipherChunk, block);
+        encodeGroups(block, n / 3, letters);
+        letters += n / 3 * 4;
+    }
+    std::size_t n = cipher.update(utf16 + at, clearSize - at, block);
+    n += cipher.finish(block + n);
+    encodeGroups(block, n / 3, letters);
+    if (n % 3) encodeTail(block + n / 3 * 3, n % 3, letters + n / 3 * 4);
+}
+
+// The whole-buffer forms, kept for input the block-wise forms below do not take.
+std::string encryptWhole(std::string_view text);
+std::string decryptWhole(std::string_view text);
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     char32_t cp;
     for (std::size_t i = 0; i < bytes.size();) {
-        if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+        i += asciiRun(data + i, data + bytes.size());
+        if (i == bytes.size()) break;
         std::size_t n = decodeUtf8One(bytes, i, cp);
         if (n == 0) return false;
         i += n;
@@ -204,96 +424,23 @@ std::string decodeUtf8(std::string_view bytes) {
 }
 
 std::string utf8ToUtf16LE(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size() * 2);
-    char32_t cp;
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t run = i;
-        while (run < utf8.size() && static_cast<std::uint8_t>(utf8[run]) < 0x80)
-            ++run;
-        if (run > i) {  // a run of ASCII
-            std::size_t at = out.size();
-            out.resize(at + 2 * (run - i));
-            char* p = out.data() + at;
-            for (; i < run; ++i, p += 2) {
-                p[0] = utf8[i];
-                p[1] = '\0';
-            }
-            continue;
-        }
-        std::size_t n = decodeUtf8One(utf8, i, cp);
-        if (n == 0) {
-            cp = kReplacement;
-            n = 1;
-        }
-        i += n;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            appendUnit(out, 0xD800 + (cp >> 10));
-            appendUnit(out, 0xDC00 + (cp & 0x3FF));
-        } else {
-            appendUnit(out, cp);
-        }
-    }
-    return out;
+    Scratch buffer = makeScratch(utf8.size() * 2);
+    std::size_t size = writeUtf16LE(utf8, buffer.get());
+    return std::string(reinterpret_cast<const char*>(buffer.get()), size);
 }
 
 std::string utf16LEToUtf8(std::string_view utf16le) {
-    std::string out;
-    out.reserve(utf16le.size() / 2 + 16);
-    std::size_t units = utf16le.size() / 2;
-    auto unit = [&](std::size_t k) -> char32_t {
-        return static_cast<std::uint8_t>(utf16le[2 * k]) |
-               (static_cast<char32_t>(static_cast<std::uint8_t>(utf16le[2 * k + 1])) << 8);
-    };
-    for (std::size_t k = 0; k < units; ++k) {
-        char32_t u = unit(k);
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u >= 0xD800 && u <= 0xDBFF) {
-            if (k + 1 < units) {
-                char32_t low = unit(k + 1);
-                if (low >= 0xDC00 && low <= 0xDFFF) {
-                    appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                    ++k;
-                    continue;
-                }
-            }
-            appendUtf8(out, kReplacement);
-        } else if (u >= 0xDC00 && u <= 0xDFFF) {
-            appendUtf8(out, kReplacement);
-        } else {
-            appendUtf8(out, u);
-        }
-    }
-    if (utf16le.size() % 2 != 0) appendUtf8(out, kReplacement);
-    return out;
+    Scratch buffer = makeScratch(utf16le.size() / 2 * 3 + 3);
+    std::size_t size = writeUtf8(utf16le, buffer.get());
+    return std::string(reinterpret_cast<const char*>(buffer.get()), size);
 }
 
 std::string base64Encode(std::span<const std::uint8_t> data) {
-    std::string out((data.size() / 3) * 4, '\0');
-    char* p = out.data();
-    std::size_t i = 0;
-    for (; i + 3 <= data.size(); i += 3, p += 4) {
-        std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        p[0] = kBase64Alphabet[(v >> 18) & 63];
-        p[1] = kBase64Alphabet[(v >> 12) & 63];
-        p[2] = kBase64Alphabet[(v >> 6) & 63];
-        p[3] = kBase64Alphabet[v & 63];
-    }
-    std::size_t rest = data.size() - i;
-    if (rest == 1) {
-        std::uint32_t v = data[i] << 16;
-        out += kBase64Alphabet[(v >> 18) & 63];
-        out += kBase64Alphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        std::uint32_t v = (data[i] << 16) | (data[i + 1] << 8);
-        out += kBase64Alphabet[(v >> 18) & 63];
-        out += kBase64Alphabet[(v >> 12) & 63];
-        out += kBase64Alphabet[(v >> 6) & 63];
-        out += '=';
-    }
+    std::size_t groups = data.size() / 3;
+    std::size_t rest = data.size() - groups * 3;
+    std::string out(groups * 4 + (rest ? 4 : 0), '\0');
+    encodeGroups(data.data(), groups, out.data());
+    if (rest) encodeTail(data.data() + groups * 3, rest, out.data() + groups * 4);
     return out;
 }
 
@@ -305,26 +452,28 @@ Bytes base64Decode(std::string_view text) {
         ++pad;
         if (text.size() > 1 && text[text.size() - 2] == '=') ++pad;
     }
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        std::uint32_t v = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            char c = text[i + j];
-            int d;
-            if (c == '=' && last && j >= 4 - pad) {
-                d = 0;
-            } else {
-                d = kBase64Table[static_cast<std::uint8_t>(c)];
-                if (d < 0) throw CipherError("The input is not a valid Base-64 string.");
-            }
-            v = (v << 6) | static_cast<std::uint32_t>(d);
+    if (text.empty()) return {};
+    // Every group but the last holds no padding; the last is read letter by letter.
+    std::size_t groups = text.size() / 4 - 1;
+    Bytes out(groups * 3 + 3 - pad);
+    if (!decodeGroups(text.data(), groups, out.data()))
+        throw CipherError("The input is not a valid Base-64 string.");
+    std::uint32_t v = 0;
+    for (std::size_t j = 0; j < 4; ++j) {
+        char c = text[groups * 4 + j];
+        int d;
+        if (c == '=' && j >= 4 - pad) {
+            d = 0;
+        } else {
+            d = kBase64Table[static_cast<std::uint8_t>(c)];
+            if (d < 0) throw CipherError("The input is not a valid Base-64 string.");
         }
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (!last || pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (!last || pad < 1) out.push_back(static_cast<std::uint8_t>(v));
+        v = (v << 6) | static_cast<std::uint32_t>(d);
     }
+    std::uint8_t* last = out.data() + groups * 3;
+    last[0] = static_cast<std::uint8_t>(v >> 16);
+    if (pad < 2) last[1] = static_cast<std::uint8_t>(v >> 8);
+    if (pad < 1) last[2] = static_cast<std::uint8_t>(v);
     return out;
 }
 
@@ -341,20 +490,69 @@ Bytes EncDec::Decrypt(std::span<const std::uint8_t> cipherData, std::span<const 
 }
 
 std::string EncDec::Encrypt(std::string_view text) {
-    std::string utf16 = utf8ToUtf16LE(text);
-    return base64Encode(Encrypt(asBytes(utf16), kKey, kIv));
+    if (text.size() > kLargestBlockwiseText) return encryptWhole(text);
+    std::uint8_t* utf16 = threadScratch(kClearSlot, text.size() * 2);
+    std::size_t clearSize = writeUtf16LE(text, utf16);
+    std::string out(cipherLetterCount(clearSize), '\0');
+    encryptUtf16(utf16, clearSize, out.data());
+    return out;
+}
+
+std::string_view EncDec::EncryptToScratch(std::string_view text) {
+    if (text.size() > kLargestBlockwiseText) {
+        std::string whole = encryptWhole(text);
+        char* kept = reinterpret_cast<char*>(threadScratch(kTextSlot, whole.size()));
+        std::memcpy(kept, whole.data(), whole.size());
+        return {kept, whole.size()};
+    }
+    std::uint8_t* utf16 = threadScratch(kClearSlot, text.size() * 2);
+    std::size_t clearSize = writeUtf16LE(text, utf16);
+    std::size_t size = cipherLetterCount(clearSize);
+    char* letters = reinterpret_cast<char*>(threadScratch(kTextSlot, size));
+    encryptUtf16(utf16, clearSize, letters);
+    return {letters, size};
 }
 
 std::string EncDec::Decrypt(std::string_view text) {
-    Bytes clear;
-    if (IsBase64String(text)) {
-        Bytes data = base64Decode(text);
-        clear = Decrypt(data, kKey, kIv);
-    } else {
-        clear = Decrypt(asBytes(text), kKey, kIv);
+    // The common case, a whole Base64 cipher text, is checked and deciphered in one pass a block
+    // at a time; anything else (bad letters, odd sizes, empty text) takes the whole-buffer path.
+    std::string_view letters = trimBlanks(text);
+    std::size_t pad = letters.ends_with("==") ? 2 : letters.ends_with('=') ? 1 : 0;
+    if (letters.empty() || letters.size() % 4 != 0 || letters.ends_with("===") ||
+        letters.size() / 4 * 3 > static_cast<std::size_t>(INT32_MAX) - 32)
+        return decryptWhole(text);
+    std::size_t cipherSize = letters.size() / 4 * 3 - pad;
+    if (cipherSize % 16 != 0) return decryptWhole(text);
+
+    CipherStream cipher(false, kKey, kIv);
+    std::uint8_t* clear = threadScratch(kClearSlot, cipherSize + 32);
+    std::uint8_t block[kCipherChunk + 32];
+    constexpr std::size_t kLettersPerChunk = kCipherChunk / 3 * 4;
+    std::size_t written = 0;
+    std::size_t at = 0;
+    // Whole groups up to the last one, which carries the padding.
+    const std::size_t plain = letters.size() - 4;
+    while (at < plain) {
+        std::size_t take = std::min(kLettersPerChunk, plain - at);
+        if (!decodeGroups(letters.data() + at, take / 4, block)) return decryptWhole(text);
+        written += cipher.update(block, take / 4 * 3, clear + written);
+        at += take;
     }
-    return utf16LEToUtf8(
-        std::string_view(reinterpret_cast<const char*>(clear.data()), clear.size()));
+    std::uint32_t v = 0;
+    for (std::size_t j = 0; j < 4; ++j) {
+        char c = letters[at + j];
+        int d = j >= 4 - pad ? 0 : kBase64Table[static_cast<std::uint8_t>(c)];
+        if (d < 0) return decryptWhole(text);
+        v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    std::uint8_t last[3] = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                            static_cast<std::uint8_t>(v)};
+    written += cipher.update(last, 3 - pad, clear + written);
+    written += cipher.finish(clear + written);
+    std::uint8_t* utf8 = threadScratch(kTextSlot, written / 2 * 3 + 3);
+    std::size_t size =
+        writeUtf8(std::string_view(reinterpret_cast<const char*>(clear), written), utf8);
+    return std::string(reinterpret_cast<const char*>(utf8), size);
 }
 
 bool EncDec::IsBase64String(std::string_view s) {
@@ -384,5 +582,26 @@ std::string EncDec::md5Hex(std::string_view bytes) {
     }
     return out;
 }
+
+namespace {
+
+std::string encryptWhole(std::string_view text) {
+    std::string utf16 = utf8ToUtf16LE(text);
+    return base64Encode(EncDec::Encrypt(asBytes(utf16), kKey, kIv));
+}
+
+std::string decryptWhole(std::string_view text) {
+    Bytes clear;
+    if (EncDec::IsBase64String(text)) {
+        Bytes data = base64Decode(text);
+        clear = EncDec::Decrypt(data, kKey, kIv);
+    } else {
+        clear = EncDec::Decrypt(asBytes(text), kKey, kIv);
+    }
+    return utf16LEToUtf8(
+        std::string_view(reinterpret_cast<const char*>(clear.data()), clear.size()));
+}
+
+}  // namespace
 
 }  // namespace DB

@@ -47,6 +47,9 @@ class EncDec {
 
     // UTF-16LE bytes of `text` enciphered under the fixed key, as Base64.
     static std::string Encrypt(std::string_view text);
+    // As Encrypt(text), written to a buffer kept for the calling thread: the view holds until
+    // the next call of the cipher on the same thread.
+    static std::string_view EncryptToScratch(std::string_view text);
     // Base64 text (or else the raw bytes of `text`) deciphered and read as UTF-16LE.
     // Throws CipherError when the text does not decipher.
     static std::string Decrypt(std::string_view text);

@@ -132,6 +132,45 @@ TEST(SaveCipher, TextRoundTripUnderTheBuildKey) {
     EXPECT_THROW(EncDec::Decrypt("not base64 at all"), CipherError);
 }
 
+// Table text of about `letters` characters whose accents, CJK and surrogate pairs fall on every
+// offset, so some straddle each block the cipher works in.
+std::string largeText(std::size_t letters) {
+    const std::string pieces[] = {"id\t", "Peñaflor ", "東京\t", "\xF0\x9F\x8E\xAE", "123\n", "x"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < letters; ++i)
+        text += pieces[i % 6] + pieces[(i * 7) % 6];
+    text.resize(letters);
+    return decodeUtf8(text);  // a cut sequence at the end becomes U+FFFD
+}
+
+TEST(SaveCipher, LargeTextsRoundTripAcrossBlockEdges) {
+    for (std::size_t letters :
+         {std::size_t{0}, std::size_t{1}, std::size_t{16383}, std::size_t{24576},
+          std::size_t{24577}, std::size_t{49159}, std::size_t{300001}}) {
+        const std::string text = largeText(letters);
+        const std::string cipher = EncDec::Encrypt(text);
+        EXPECT_EQ(EncDec::EncryptToScratch(text), cipher) << letters;
+        Bytes data = base64Decode(cipher);
+        EXPECT_EQ(data.size(), (utf8ToUtf16LE(text).size() / 16 + 1) * 16) << letters;
+        EXPECT_EQ(base64Encode(data), cipher) << letters;
+        EXPECT_EQ(EncDec::Decrypt(cipher), text) << letters;
+        EXPECT_EQ(EncDec::Decrypt(" " + cipher + "\r\n"), text) << letters;
+    }
+}
+
+TEST(SaveCipher, DamagedLetterFarIntoALargeCipherTextFailsCleanly) {
+    const std::string text = largeText(200000);
+    const std::string cipher = EncDec::Encrypt(text);
+    for (char bad : {'!', '=', ' '}) {
+        std::string damaged = cipher;
+        damaged[150000] = bad;
+        EXPECT_THROW(EncDec::Decrypt(damaged), CipherError) << bad;
+        engine::LogCapture cap;
+        EXPECT_EQ(SaveFileFormat::decode(SaveFileFormat::lzfCompress(damaged)), damaged) << bad;
+        EXPECT_FALSE(cap.lines().empty()) << bad;
+    }
+}
+
 TEST(SaveCipher, Md5Hex) {
     EXPECT_EQ(EncDec::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(EncDec::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
@@ -217,6 +256,21 @@ TEST(SaveFormat, FileIsOneRawLzfStreamOfBase64Cipher) {
     ASSERT_TRUE(lzf.ok);
     EXPECT_EQ(lzf.data, EncDec::Encrypt(kGameText));
     EXPECT_EQ(lzf.data.find_first_of("\r\n"), std::string::npos);
+}
+
+TEST(SaveFormat, SavesAndLoadsInTurnKeepEachTextApart) {
+    // The buffers reused between saves must never leak one world's bytes into another's.
+    const std::string small = "###Calendar\n" + largeText(70000);
+    const std::string big = "###Calendar\n" + largeText(260000);
+    const std::string smallFile = SaveFileFormat::encode(small);
+    const std::string bigFile = SaveFileFormat::encode(big);
+    EXPECT_EQ(SaveFileFormat::encode(small), smallFile);
+    EXPECT_EQ(SaveFileFormat::decode(bigFile), big);
+    EXPECT_EQ(SaveFileFormat::decode(smallFile), small);
+    EXPECT_EQ(SaveFileFormat::decode(bigFile), big);
+    auto lzf = SaveFileFormat::lzfDecompress(smallFile);
+    ASSERT_TRUE(lzf.ok);
+    EXPECT_EQ(lzf.data, EncDec::Encrypt(small));
 }
 
 TEST(SaveFormat, DamagedBytesNeverThrow) {
