@@ -35,12 +35,16 @@
 #include "club/story_ports.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/analytics/my_analytics.h"
+#include "core/camera/camera_rig_port.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
 #include "core/options/game_options.h"
+#include "core/photo/game_photo_manager.h"
+#include "core/player/player_controller_base.h"
+#include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
 #include "house/character_parts_port.h"
@@ -269,6 +273,12 @@ void registerResets() {
     Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
     Resets::add("club creation extras", [] { club::CEOState_CreateTeam_Extras::resetStatics(); });
     Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
+    Resets::add("photo cache", [] { core::GamePhotoManager::reset(); });
+    Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
+    Resets::add("walk and camera rigs", [] {
+        core::setWalkPort(nullptr);
+        core::setCameraRigPort(nullptr);
+    });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 
 namespace club {
@@ -21,15 +23,36 @@ std::shared_ptr<CeoServicesPort>& installed() {
 void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
     notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
 }
+namespace {
+
+core::GameMode_CameraManager* cameraManager() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->CameraManager() : nullptr;
+}
+
+void switchCamera(core::CameraHolder* holder, bool enabled) {
+    if (!holder) return;
+    if (enabled)
+        holder->EnableCamera();
+    else
+        holder->DisableCamera();
+}
+
+}  // namespace
+
 std::pair<engine::Vec3, engine::Quat> NotBuiltCeoServicesPort::mainCameraPose() {
-    notBuilt("GameMode_CameraManager.MainCamera");
-    return {};
+    core::GameMode_CameraManager* cameras = cameraManager();
+    core::CameraHolder* man = cameras ? cameras->MainCamera() : nullptr;
+    if (!man) return {};
+    return {man->transform().position(), man->transform().rotation()};
 }
-void NotBuiltCeoServicesPort::setMainCameraEnabled(bool) {
-    notBuilt("GameMode_CameraManager.MainCamera");
+void NotBuiltCeoServicesPort::setMainCameraEnabled(bool enabled) {
+    core::GameMode_CameraManager* cameras = cameraManager();
+    switchCamera(cameras ? cameras->MainCamera() : nullptr, enabled);
 }
-void NotBuiltCeoServicesPort::setScreenCameraEnabled(bool) {
-    notBuilt("GameMode_CameraManager.GUICamera");
+void NotBuiltCeoServicesPort::setScreenCameraEnabled(bool enabled) {
+    core::GameMode_CameraManager* cameras = cameraManager();
+    switchCamera(cameras ? cameras->GUICamera() : nullptr, enabled);
 }
 void NotBuiltCeoServicesPort::showPhotocallLoading() {
     notBuilt("LoadingPhotocall.Show");

@@ -25,7 +25,8 @@ int levelOf(float points) {
 }
 
 void playPopupSound() {
-    core::SoundManager::Instance()->PlaySound2D("marvek_audio_fx_popup_mail", "GuiFx", false);
+    core::SoundManager::Instance()->PlaySound2D("GUI/marvek_audio_fx_popup_mail",
+                                                core::SoundManager_SoundLayer::GuiFx, false);
 }
 
 void raiseChanged(CoreValues value) {

@@ -238,9 +238,9 @@ void InputManager::PlaySoundOnClick(engine::ui::Vec2 clickPos) {
         auto* control = object->getComponent<engine::ui::Selectable>();
         if (!control) continue;
         if (auto* modifier = object->getComponent<SoundManager_UIClickModifier>())
-            SoundManager::Instance()->PlaySound2D(modifier->specialClip, "GuiFx");
+            SoundManager::Instance()->PlayGuiButton(engine::AudioClip::load(modifier->specialClip));
         else if (control->interactable())
-            SoundManager::Instance()->PlaySound2D(kGuiClickSound, "GuiFx");
+            SoundManager::Instance()->PlayGuiButton(engine::AudioClip::load(kGuiClickSound));
         return;
     }
 }

@@ -1,6 +1,9 @@
 #include "input/input_ports.h"
 
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
+#include "engine/world/camera.h"
 
 namespace input {
 namespace {
@@ -21,14 +24,25 @@ std::shared_ptr<InputScreenPort>& screenPort() {
 
 }  // namespace
 
+namespace {
+
+core::GameMode_CameraManager* cameraManager() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->CameraManager() : nullptr;
+}
+
+}  // namespace
+
 engine::Camera* NotBuiltInputWorldPort::ActiveCamera() {
-    notBuilt("GameMode_CameraManager.ActiveCamera");
-    return nullptr;
+    core::GameMode_CameraManager* cameras = cameraManager();
+    core::CameraHolder* active = cameras ? cameras->ActiveCamera() : nullptr;
+    return active ? active->myCamera.get() : nullptr;
 }
 
 bool NotBuiltInputWorldPort::GUICameraActive() {
-    notBuilt("GameMode_CameraManager.GUICamera");
-    return false;
+    core::GameMode_CameraManager* cameras = cameraManager();
+    core::CameraHolder* gui = cameras ? cameras->GUICamera() : nullptr;
+    return gui && gui->gameObject().activeInHierarchy();
 }
 
 bool NotBuiltInputWorldPort::CameraLocked(engine::GameObject&) {

@@ -19,7 +19,7 @@ using club::GameMode_CEOTeam;
 
 namespace {
 
-constexpr const char* kPopupSound = "Sound 2D marvek_audio_fx_popup_mail on GuiFx";
+constexpr const char* kPopupSound = "Sound 2D GUI/marvek_audio_fx_popup_mail on GuiFx";
 
 int countLines(const engine::LogCapture& log, const std::string& text) {
     int n = 0;

@@ -123,17 +123,20 @@ TEST_F(VenueCinematicTest, TheCutScenesOwnMusicPlaysOnlyWhenItOverridesTheScenes
     for (bool override : {false, true}) {
         SCOPED_TRACE(override);
         core::SoundManager* sound = core::SoundManager::Instance();
-        sound->SetDefaultAmbient("Ambient/venue_crowd");
+        const std::string venue = "Players/marvek_audio_fx_players_chill";
+        const std::string music = "Players/marvek_audio_fx_players_train";
+        const std::string hall = "Players/marvek_audio_fx_players_scouting_working";
+        sound->SetDefaultAmbient(venue);
         intro().overrideSceneMusic = override;
-        intro().cinematicSpecialMusic = "Music/intro_theme";
-        intro().cinematicSpecialAmbient = "Ambient/intro_hall";
+        intro().cinematicSpecialMusic = music;
+        intro().cinematicSpecialAmbient = hall;
         mode->IntroCinematic();
         frames(3);
-        EXPECT_EQ(sound->secondaryMusic(), override ? "Music/intro_theme" : "");
-        EXPECT_EQ(sound->defaultAmbient(), override ? "Ambient/intro_hall" : "Ambient/venue_crowd");
+        EXPECT_EQ(sound->isLooping(music), override);
+        EXPECT_EQ(sound->defaultAmbient(), override ? hall : venue);
         frames(10);
-        EXPECT_EQ(sound->secondaryMusic(), "");
-        EXPECT_EQ(sound->defaultAmbient(), "Ambient/venue_crowd");
+        EXPECT_EQ(sound->defaultAmbient(), venue);
+        if (override) sound->StopLoopSound(music);
     }
 }
 

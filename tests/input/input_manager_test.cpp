@@ -181,15 +181,17 @@ TEST_F(WorldClickTest, APressOnAControlPlaysItsClickSoundOnlyWhenItCanBePressedO
     auto* plain = control(0)->addComponent<engine::ui::Button>();
     auto* special = control(100);
     special->addComponent<engine::ui::Button>()->setInteractable(false);
-    special->addComponent<SoundManager_UIClickModifier>()->specialClip = "GUI/special";
+    special->addComponent<SoundManager_UIClickModifier>()->specialClip =
+        "GUI/marvek_audio_fx_notification";
     auto soundAt = [](float x) {
-        SoundManager::Instance()->PlaySound2D("", "GuiFx");
+        SoundManager::Instance()->PlaySound2D("", core::SoundManager_SoundLayer::GuiFx);
         engine::inject::tap({x, 25});
         engine::Runtime::get().frame();
         return SoundManager::Instance()->lastSound2D();
     };
     EXPECT_EQ(soundAt(25), InputManager::kGuiClickSound);
-    EXPECT_EQ(soundAt(125), "GUI/special") << "its own sound, even when not interactable";
+    EXPECT_EQ(soundAt(125), "GUI/marvek_audio_fx_notification")
+        << "its own sound, even when not interactable";
     plain->setInteractable(false);
     EXPECT_EQ(soundAt(25), "") << "not interactable, no modifier: silence";
     EXPECT_EQ(soundAt(175), "") << "no control under the pointer";

@@ -16,6 +16,7 @@
 #include "club/flow/ceo_people_waiting_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/game_event.h"
+#include "core/events/screen_events.h"
 #include "core/state/base_event.h"
 #include "core/util/enum_util.h"
 #include "data/catalogs/negotiation_types.h"
@@ -248,7 +249,7 @@ class SalaryNegotiationFinishedEvent : public core::BaseEvent {
 // Talk to a character.
 class ClickedNPCTalkEvent : public core::BaseEvent {};
 
-// The house cameras hold still.
-class LockCameraEvent : public core::GameEvent {};
+// The house cameras hold still (the camera manager below the club listens to it).
+using LockCameraEvent = core::LockCameraEvent;
 
 }  // namespace club

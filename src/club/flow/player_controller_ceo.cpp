@@ -68,16 +68,8 @@ PlayerControllerCEO::~PlayerControllerCEO() {
     if (s_current == this) s_current = nullptr;
 }
 
-void PlayerControllerCEO::start() {
-    auto sheet = DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("character_bio_id");
-    InitPlayer(sheet ? static_cast<int>(sheet->Value) : 0);
-}
-
-void PlayerControllerCEO::update() {
-    if (m_stateMachine) m_stateMachine->OnUpdate(engine::Runtime::get().deltaTime());
-}
-
 void PlayerControllerCEO::onDestroy() {
+    core::PlayerControllerBase::onDestroy();
     if (listening_) {
         core::GameMode_EventManager::RemoveListener<core::TimeTickEvent>(
             this, &PlayerControllerCEO::OnTimetick);

@@ -36,13 +36,11 @@ class PlayerControllerCEO : public core::PlayerControllerBase {
 
     ~PlayerControllerCEO() override;
 
-    void start() override;
-    void update() override;
     void onDestroy() override;
 
     // Creates the machine when absent, the alert queue, registers the flow states and listens to
     // the clock's ticks. Sets no state.
-    void InitPlayer(int playerID);
+    void InitPlayer(int playerID) override;
     void ManageEvent(const core::BaseEventPtr& e) override;
 
     core::HStateMachine* stateMachine() const { return m_stateMachine.get(); }
@@ -64,15 +62,15 @@ class PlayerControllerCEO : public core::PlayerControllerBase {
     bool canSaveGameInIdle() const { return canSave; }
     void setGameSaveable(bool saveable) { canSave = saveable; }
 
-    void SetInteractingProp(house::GamePropBase* prop) { interactingGP = prop; }
+    void SetInteractingProp(house::GamePropBase* prop) override { interactingGP = prop; }
     house::GamePropBase* interactingProp() const { return interactingGP; }
 
     // Acts on the manager's body, the club's CEO staff member; nothing without one.
-    void WarpTo(engine::Transform* target);
-    void SetTalkStyle(int style);
-    void SetTrigger(const std::string& trigger);
-    void LookAtMe(engine::Transform* target);
-    engine::Transform* GetTransform();
+    void WarpTo(engine::Transform* target) override;
+    void SetTalkStyle(int style) override;
+    void SetTrigger(const std::string& trigger) override;
+    void LookAtMe(engine::Transform* target) override;
+    engine::Transform* GetTransform() override;
 
     static void resetStatics();
 
@@ -81,7 +79,6 @@ class PlayerControllerCEO : public core::PlayerControllerBase {
     bool routeFirstStage(const core::BaseEventPtr& e);
     void routeSecondStage(const core::BaseEventPtr& e);
 
-    std::unique_ptr<core::HStateMachine> m_stateMachine;
     house::GamePropBase* interactingGP = nullptr;
     std::unique_ptr<std::deque<CEOShowAlertEventPtr>> _pendingAlertText;
     bool canSave = true;

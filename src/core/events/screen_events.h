@@ -24,6 +24,9 @@ class DisableScreenEvent : public GameEvent {
 // The dialogue screen was shown.
 class TalkGUISpawnedEvent : public GameEvent {};
 
+// The house cameras hold still.
+class LockCameraEvent : public GameEvent {};
+
 // The house cameras stop being locked.
 class UnlockCameraEvent : public GameEvent {};
 

@@ -4,6 +4,7 @@
 
 #include "club/ceo_events.h"
 #include "core/achievements/game_mode_challenges.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/routine_wait.h"
@@ -41,9 +42,9 @@ engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
 void GameMode_Base::findManagers() {
     engine::GameObject& object = gameObject();
     m_dataManager = object.getComponent<GameMode_DataManager>();
-    // Camera manager and spawner: none in this build yet. The screen manager is a screen-layer
-    // component, found through the screen port.
-    m_cameraManager = nullptr;
+    // Spawner: none in this build yet. The screen manager is a screen-layer component, found
+    // through the screen port.
+    m_cameraManager = object.getComponent<GameMode_CameraManager>();
     m_spawnerManager = nullptr;
     m_GUIManager = corePorts().screens().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
@@ -86,7 +87,7 @@ engine::Routine GameMode_Base::InitializeAll() {
         ScheduleManager::Instance->SubscribeEvents();
     }
 
-    // No camera manager in this build; the screen manager starts where it would follow it.
+    if (m_cameraManager) co_await m_cameraManager->Init();
     if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
 

@@ -1,5 +1,7 @@
 #include "core/scene/game_scenes.h"
 
+#include "core/sound/sound_manager_asset.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "core/scene/ts_scenes.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
+#include "core/sound/sound_manager_asset.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
 #include "data/store/dao.h"
@@ -127,6 +130,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);
     runtime.registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
+    runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.

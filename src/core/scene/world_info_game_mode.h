@@ -59,6 +59,8 @@ class World_Info_GameMode : public engine::Component {
     std::string sceneBaseMusic;
     std::string sceneBaseAmbient;
     bool createLisiner = true;
+    // The scene's audio listener; the player's pawn carries it when there is one.
+    engine::Ref<engine::AudioListener> audioListener;
 
     GameMode_Base* GameModeBase() const { return m_gameModeBase.get(); }
     // The application's version string.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +44,12 @@ class GameOptionsTest : public LocaleTest {
     }
 
     static SoundManager& mixer() { return *SoundManager::Instance(); }
+    // A level parameter of the manager's mixer, in decibels; NaN when never set.
+    static float level(const char* parameter) {
+        float value = std::nanf("");
+        mixer().audioMixerGroups.front().audioMixer->audioMixer->GetFloat(parameter, value);
+        return value;
+    }
 };
 
 }  // namespace
@@ -90,8 +98,9 @@ TEST_F(GameOptionsTest, UnreadableTextGivesDefaultsWithAWarning) {
         LogCapture cap;
         GameOptions::SetInitialValues();
         EXPECT_EQ(cap.count(LogLevel::Warning), 1u) << text;
-        EXPECT_EQ(mixer().musicLevel(), 1.0f);
-        EXPECT_EQ(mixer().soundFXLevel(), 1.0f);
+        EXPECT_FLOAT_EQ(level("MusicVolume"), -3.0f);
+        EXPECT_FLOAT_EQ(level("GUIVolume"), -3.0f);
+        EXPECT_FLOAT_EQ(level("WorldVolume"), -3.0f);
         // The stored text stays until something saves.
         EXPECT_EQ(engine::PlayerPrefs::GetString(GameOptions::kPreferenceKey), text);
     }
@@ -103,8 +112,9 @@ TEST_F(GameOptionsTest, SoundLevelsAreMultipliedByTheGeneralLevel) {
     sound.Music = 0.8f;
     sound.FX = 1.0f;
     GameOptions::UpdateSoundValues();
-    EXPECT_FLOAT_EQ(mixer().musicLevel(), 0.4f);
-    EXPECT_FLOAT_EQ(mixer().soundFXLevel(), 0.5f);
+    EXPECT_FLOAT_EQ(level("MusicVolume"), SoundManager::PercentToVolume(0.4f));
+    EXPECT_FLOAT_EQ(level("GUIVolume"), -31.5f);
+    EXPECT_FLOAT_EQ(level("WorldVolume"), -31.5f);
 }
 
 TEST_F(GameOptionsTest, FavouriteTeamIsStoredAtOnce) {

@@ -48,6 +48,9 @@ class QuietMode : public Base {
 // Keeps the actor events handed to the player.
 class RecordingPlayer : public core::PlayerControllerBase {
   public:
+    // An inert recorder: no machine, no calendar listener.
+    void start() override {}
+    void InitPlayer(int) override {}
     void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
     std::vector<core::BaseEventPtr> events;
 };

@@ -1,0 +1,76 @@
+#include "core/camera/camera_rig_port.h"
+
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/world/camera.h"
+
+namespace core {
+
+namespace {
+
+void notBuilt(const char* operation) {
+    engine::Log::info(std::string("NOT BUILT: ") + operation);
+}
+
+NotBuiltCameraRigPort& fallback() {
+    static NotBuiltCameraRigPort port;
+    return port;
+}
+
+CameraRigPort*& installed() {
+    static CameraRigPort* port = &fallback();
+    return port;
+}
+
+}  // namespace
+
+CameraMoveCommon* NotBuiltCameraRigPort::moverOf(engine::GameObject&) {
+    return nullptr;
+}
+engine::Transform* NotBuiltCameraRigPort::moverTransform(CameraMoveCommon&) {
+    notBuilt("CameraMoveCommon.transform");
+    return nullptr;
+}
+void NotBuiltCameraRigPort::TransformCameraTo(CameraMoveCommon&, const CameraSetupPtr&, bool) {
+    notBuilt("CameraMoveCommon.TransformCameraTo");
+}
+void NotBuiltCameraRigPort::TransformCameraToFloorPoint(CameraMoveCommon&, engine::Transform*,
+                                                        bool) {
+    notBuilt("CameraMoveCommon.TransformCameraToFloorPoint");
+}
+bool NotBuiltCameraRigPort::IsCameraOnFloorPoint(CameraMoveCommon&, engine::Transform*) {
+    notBuilt("CameraMoveCommon.IsCameraOnFloorPoint");
+    return false;
+}
+void NotBuiltCameraRigPort::DefaultLocation(CameraMoveCommon&, bool) {
+    notBuilt("CameraMoveCommon.DefaultLocation");
+}
+void NotBuiltCameraRigPort::DefaultLocation3rdPerson(CameraMoveCommon&, bool) {
+    notBuilt("CameraMoveCommon.DefaultLocation3rdPerson");
+}
+void NotBuiltCameraRigPort::DefaultLocationManager(CameraMoveCommon&, bool) {
+    notBuilt("CameraMoveCommon.DefaultLocationManager");
+}
+void NotBuiltCameraRigPort::StartCameraFadeOutIn(CameraMoveCommon&, float) {
+    notBuilt("CameraMoveCommon.StartCameraFadeOutIn");
+}
+CameraIntroHouseController* NotBuiltCameraRigPort::introOf(engine::GameObject&) {
+    return nullptr;
+}
+void NotBuiltCameraRigPort::DisableCamera(CameraIntroHouseController&) {
+    notBuilt("CameraIntroHouseController.DisableCamera");
+}
+std::shared_ptr<engine::Texture> NotBuiltCameraRigPort::capture(engine::Camera& camera) {
+    notBuilt("Camera.Render");
+    return std::make_shared<engine::Texture>(camera.pixelWidth(), camera.pixelHeight());
+}
+
+CameraRigPort& cameraRigPort() {
+    return *installed();
+}
+
+void setCameraRigPort(CameraRigPort* port) {
+    installed() = port ? port : &fallback();
+}
+
+}  // namespace core
