@@ -9,6 +9,7 @@
 
 #include "characters/pawn_prop_anchor.h"
 #include "core/events/game_event.h"
+#include "core/player/walking_event.h"
 #include "core/state/base_event.h"
 #include "core/util/enum_util.h"
 #include "engine/core/object.h"
@@ -55,6 +56,6 @@ class AnimatorEvent : public core::GameEvent {
 };
 
 // The character's walk reached its target.
-class ReachedDestinationEvent : public core::BaseEvent {};
+using core::ReachedDestinationEvent;
 
 }  // namespace house

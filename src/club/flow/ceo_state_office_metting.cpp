@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/member_events.h"
 #include "house/staff_events.h"
 
 namespace club {
@@ -29,7 +30,7 @@ bool is(const core::BaseEventPtr& e) {
 // Called in: the member stops his team task and goes to the office.
 void callIn(house::CEOTeamMember& member, CEOMeetingType type) {
     member.ManageEvent(std::make_shared<house::TMStopTeamTaskEvent>());
-    visitorsPort().sendMeetingOfficeEvent(member, false, type);
+    member.ManageEvent(std::make_shared<house::TMMettingOfficeEvent>(false, type));
 }
 
 // Sent back: the office flag and, after a discussion, the conflict cleared; the task restored.

@@ -71,9 +71,6 @@ bool NotBuiltVisitorsPort::spawnAtManagerDesk(int, float) {
 void NotBuiltVisitorsPort::removeNPC(int) {
     notBuilt("GameMode_SpawnerManager.RemoveNPC");
 }
-void NotBuiltVisitorsPort::sendMeetingOfficeEvent(house::CEOTeamMember&, bool, CEOMeetingType) {
-    notBuilt("CEOTeamMember.TMMettingOfficeEvent");
-}
 void NotBuiltVisitorsPort::initPeopleWaiting(core::CEOPeopleWaitingType) {
     notBuilt("UICEOHUD_PeopleWaiting.Init");
 }

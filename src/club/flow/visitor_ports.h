@@ -92,10 +92,6 @@ class VisitorsPort {
     virtual bool spawnAtManagerDesk(int gamerId, float animatorSpeed) = 0;
     virtual void removeNPC(int gamerId) = 0;
 
-    // Members called to the office.
-    virtual void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
-                                        CEOMeetingType type) = 0;
-
     // Screen set-up.
     virtual void initPeopleWaiting(core::CEOPeopleWaitingType type) = 0;
     virtual void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) = 0;
@@ -125,8 +121,6 @@ class NotBuiltVisitorsPort : public VisitorsPort {
     void moveCameraToDaysleepAnchor() override;
     bool spawnAtManagerDesk(int gamerId, float animatorSpeed) override;
     void removeNPC(int gamerId) override;
-    void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
-                                CEOMeetingType type) override;
     void initPeopleWaiting(core::CEOPeopleWaitingType type) override;
     void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override;
     void initStoryMeeting(const StoryMeeting& meeting,

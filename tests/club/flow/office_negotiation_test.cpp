@@ -15,6 +15,7 @@
 #include "data/club/member_state.h"
 #include "data/store/challenges.h"
 #include "engine/core/random.h"
+#include "house/member_events.h"
 #include "house/staff_events.h"
 
 using namespace club;
@@ -204,13 +205,14 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
             std::make_shared<CEOStartMettingEvent>(first, c.twoMembers ? second : nullptr, c.type));
         ASSERT_EQ(current(), CEOState_OfficeMetting::Name);
         EXPECT_TRUE(screens->open.count(GUIType::CEO_OFFICE_MEETING));
-        ASSERT_EQ(visitors->calledIn.size(), c.twoMembers ? 2u : 1u);
-        EXPECT_EQ(visitors->calledIn[0].member, first);
-        EXPECT_FALSE(visitors->calledIn[0].isCeo);
-        EXPECT_EQ(visitors->calledIn[0].type, c.type);
+        EXPECT_EQ(second->count<house::TMMettingOfficeEvent>(), c.twoMembers ? 1 : 0);
         // The team task is stopped before the member is called in.
-        ASSERT_EQ(first->events.size(), 1u);
-        EXPECT_EQ(first->count<house::TMStopTeamTaskEvent>(), 1);
+        ASSERT_EQ(first->events.size(), 2u);
+        EXPECT_NE(dynamic_cast<house::TMStopTeamTaskEvent*>(first->events[0].get()), nullptr);
+        auto* calledIn = dynamic_cast<house::TMMettingOfficeEvent*>(first->events[1].get());
+        ASSERT_NE(calledIn, nullptr);
+        EXPECT_FALSE(calledIn->isCeo);
+        EXPECT_EQ(calledIn->meetingType, c.type);
         EXPECT_EQ(visitors->meetingGift ? visitors->meetingGift->id : 0,
                   c.type == CEOMeetingType::WAITING_GIFT ? 2 : 0);
 

@@ -82,10 +82,6 @@ class HouseVisitors : public club::NotBuiltVisitorsPort {
         return true;
     }
     void removeNPC(int gamerId) override { atDesk.erase(gamerId); }
-    void sendMeetingOfficeEvent(house::CEOTeamMember& member, bool isCeo,
-                                club::CEOMeetingType type) override {
-        calledIn.push_back({&member, isCeo, type});
-    }
     void initPeopleWaiting(core::CEOPeopleWaitingType) override {}
     void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override {
         negotiationScreen = {gamer ? gamer->id.get() : 0, isRenewing};
@@ -106,12 +102,6 @@ class HouseVisitors : public club::NotBuiltVisitorsPort {
         return reinterpret_cast<club::SocialNPCController*>(&visitorToken);
     }
 
-    struct CalledIn {
-        house::CEOTeamMember* member;
-        bool isCeo;
-        club::CEOMeetingType type;
-    };
-
     int nextSeat = 0;
     std::set<int> unspawnable;
     std::vector<std::pair<int, int>> seated;
@@ -121,7 +111,6 @@ class HouseVisitors : public club::NotBuiltVisitorsPort {
     std::vector<club::VisitorPlace> visitorPlaces;
     club::VisitorInfo visitor;
     std::set<int> atDesk;
-    std::vector<CalledIn> calledIn;
     std::pair<int, bool> negotiationScreen{0, false};
     club::StoryMeeting storyMeeting;
     std::function<void(int)> answerStory;
