@@ -17,6 +17,7 @@
 #include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"
+#include "generated_world.h"
 
 namespace {
 
@@ -130,35 +131,6 @@ void BM_LoadWholeFile(benchmark::State& state) {
 
 // ---- A whole generated world through the save-data manager ----
 
-constexpr int kWorldRowsPerTable = 1000;
-
-// Every saved table of the store with generated rows, as the store itself writes them.
-const std::string& worldText() {
-    static const std::string text = [] {
-        engine::Log::setConsoleEnabled(false);
-        std::string generated;
-        for (const DAO::TableInfo& table : DAO::tables()) {
-            if (table.readOnly) continue;
-            DAODataPtr row = DAO::CDAOList::getObjectTable(table.name);
-            if (!row) continue;
-            std::string header = row->getColumnNames();
-            std::size_t columns = std::count(header.begin(), header.end(), '\t');
-            generated += std::string("###") + table.name + "\n" + header + "\n";
-            for (int r = 1; r <= kWorldRowsPerTable; ++r) {
-                generated += std::to_string(r) + "\t";
-                for (std::size_t c = 1; c < columns; ++c)
-                    generated += c % 3 ? std::to_string(r * 31 % 977) + "\t" : "Peñaflor 東京\t";
-                generated += "\n";
-            }
-            generated += "\n";
-        }
-        DAO::createEmpty();
-        DAO::loadDinData(generated);
-        return DAO::getSaveGameData();
-    }();
-    return text;
-}
-
 std::string worldFile() {
     return (std::filesystem::temp_directory_path() /
             ("vantaro-bench-world-" + std::to_string(::getpid()) + ".ksv"))
@@ -166,7 +138,7 @@ std::string worldFile() {
 }
 
 void BM_SaveGeneratedWorld(benchmark::State& state) {
-    const std::size_t bytes = worldText().size();
+    const std::size_t bytes = generatedWorldText().size();
     const std::string path = worldFile();
     SaveDataManagerStandalone manager;
     for (auto _ : state)
@@ -177,7 +149,7 @@ void BM_SaveGeneratedWorld(benchmark::State& state) {
 }
 
 void BM_LoadGeneratedWorld(benchmark::State& state) {
-    const std::size_t bytes = worldText().size();
+    const std::size_t bytes = generatedWorldText().size();
     const std::string path = worldFile();
     SaveDataManagerStandalone manager;
     manager.SaveGame(path);

@@ -17,38 +17,12 @@
 #include "data/store/row.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"
+#include "generated_world.h"
 
 namespace {
 
 using namespace DB;
 using Clock = std::chrono::steady_clock;
-
-// Every saved table of the store with generated rows, as the store itself writes them.
-const std::string& savedWorldText() {
-    static const std::string text = [] {
-        engine::Log::setConsoleEnabled(false);
-        std::string generated;
-        for (const DAO::TableInfo& table : DAO::tables()) {
-            if (table.readOnly) continue;
-            DAODataPtr row = DAO::CDAOList::getObjectTable(table.name);
-            if (!row) continue;
-            std::string header = row->getColumnNames();
-            std::size_t columns = std::count(header.begin(), header.end(), '\t');
-            generated += std::string("###") + table.name + "\n" + header + "\n";
-            for (int r = 1; r <= 1000; ++r) {
-                generated += std::to_string(r) + "\t";
-                for (std::size_t c = 1; c < columns; ++c)
-                    generated += c % 3 ? std::to_string(r * 31 % 977) + "\t" : "Peñaflor 東京\t";
-                generated += "\n";
-            }
-            generated += "\n";
-        }
-        DAO::createEmpty();
-        DAO::loadDinData(generated);
-        return DAO::getSaveGameData();
-    }();
-    return text;
-}
 
 // The build's cipher setting, as the game uses it.
 std::vector<unsigned char> hexBytes(const char* hex) {
@@ -152,7 +126,7 @@ void compare(benchmark::State& state, std::size_t bytes, Game game, Stages stage
 }
 
 void BM_SaveAgainstLibraryStages(benchmark::State& state) {
-    const std::string& text = savedWorldText();
+    const std::string& text = generatedWorldText();
     StageBuffers buf(text.size());
     if (stagesWrite(text, buf) != SaveFileFormat::encode(text)) {
         state.SkipWithError("the library stages do not make the game's file");
@@ -164,7 +138,7 @@ void BM_SaveAgainstLibraryStages(benchmark::State& state) {
 }
 
 void BM_LoadAgainstLibraryStages(benchmark::State& state) {
-    const std::string& text = savedWorldText();
+    const std::string& text = generatedWorldText();
     const std::string file = SaveFileFormat::encode(text);
     StageBuffers buf(text.size());
     if (stagesRead(file, buf) != text || SaveFileFormat::decode(file) != text) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/shader_program.h"
 #include "engine/render/utf8.h"
 
 namespace engine::render {
@@ -57,22 +58,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(FontLibrary* fonts) {
@@ -88,28 +73,8 @@ bool Renderer::setUp() {
                      "): nothing is drawn");
         return false;
     }
-    std::string error;
-    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
-    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        Log::warning("The canvas shaders do not compile: " + error);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        Log::warning(std::string("The canvas shaders do not link: ") + log);
-        return false;
-    }
+    program_ = buildShaderProgram(kVertexShader, kFragmentShader, "canvas");
+    if (!program_) return false;
     targetSizeLocation_ = glGetUniformLocation(program_, "targetSize");
     glUseProgram(program_);
     GLint units[kSlots];

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_program.h"
 
 // The world pass of the renderer: cameras' views with a depth buffer, and render textures as
 // framebuffer objects.
@@ -60,22 +61,6 @@ void main() {
 }
 )";
 
-GLuint compileStage(GLenum kind, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 GLenum depthFormat(int bits) {
     switch (bits) {
         case 16:
@@ -94,26 +79,8 @@ GLint filterOf(FilterMode mode) {
 }  // namespace
 
 bool Renderer::setUpWorld() {
-    std::string error;
-    GLuint vertex = compileStage(GL_VERTEX_SHADER, kWorldVertexShader, error);
-    GLuint fragment = vertex ? compileStage(GL_FRAGMENT_SHADER, kWorldFragmentShader, error) : 0;
-    if (!vertex || !fragment) {
-        if (vertex) glDeleteShader(vertex);
-        Log::warning("The world shaders do not compile: " + error);
-        return false;
-    }
-    worldProgram_ = glCreateProgram();
-    glAttachShader(worldProgram_, vertex);
-    glAttachShader(worldProgram_, fragment);
-    glLinkProgram(worldProgram_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(worldProgram_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::warning("The world shaders do not link");
-        return false;
-    }
+    worldProgram_ = buildShaderProgram(kWorldVertexShader, kWorldFragmentShader, "world");
+    if (!worldProgram_) return false;
     viewProjectionLocation_ = glGetUniformLocation(worldProgram_, "viewProjection");
     materialColorLocation_ = glGetUniformLocation(worldProgram_, "materialColor");
     litLocation_ = glGetUniformLocation(worldProgram_, "lit");
