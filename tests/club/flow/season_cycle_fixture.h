@@ -54,7 +54,7 @@ class SeasonCycleFixture : public Base {
         club::installFlowPort(screens);
         seasonPort = std::make_shared<RecordingSeasonPort>();
         club::installSeasonFlowPort(seasonPort);
-        // The club as the league organisation asks for it (its adapter is not built yet).
+        // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
         DB::league_ports::installClub(leagueClub);
