@@ -47,6 +47,7 @@
 #include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/house_view_port.h"
 #include "house/member_body_ports.h"
@@ -158,7 +159,8 @@ void installPorts() {
     // The manager's flow: the screen manager; the screens' set-up, the house view and the club
     // mode hooks are not built yet.
     club::installFlowPort(std::make_shared<FlowScreens>());
-    // Not built yet: the HUD, week summary, web screen, members and weekly deck of the night.
+    // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
+    // deck answers for itself.
     club::installNightPort(nullptr);
     // Not built yet: the house camera, the weekly member happenings and the season HUD.
     club::installIdleHubPort(nullptr);
@@ -195,6 +197,8 @@ void installPorts() {
     // the spawner's spawn points.
     house::installMemberLocomotionPort(nullptr);
     house::installMemberSpawnerPort(nullptr);
+    // Not built yet: the structure-break alert.
+    house::installStructureBreakScreenPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());

@@ -1,4 +1,5 @@
 #include "club/game_mode_ceo.h"
+
 #include "club/flow/player_controller_ceo.h"
 
 #include <string>
@@ -34,6 +35,7 @@
 #include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "house/ceo_house_structures_manager.h"
 
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;
@@ -214,6 +216,8 @@ engine::Routine GameMode_CEO::InitializeAll() {
     progress(41, "_ui_loading_text_base_4");
     progress(42, "_ui_loading_text_base_5");
     DB::CCeo_StructuresDAO::checkInitUpgrades();
+    // The house structures manager hears the planned breaks from the start.
+    house::CEOHouseStructuresManager::Instance();
     co_await InitializeSceneObjects();
 
     finishStartUp();

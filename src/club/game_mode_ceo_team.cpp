@@ -21,6 +21,7 @@
 #include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "house/ceo_weekly_events_manager.h"
 #include "view/outline_object.h"
 
 using house::CEOTeamMember;
@@ -146,7 +147,7 @@ void GameMode_CEOTeam::OnCalendarEvent(core::CalendarEvent& e) {
     if (has(core::CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL))
         DB::CCeo_My_TeamMembers_StateDAO::checkTeamRecovery();
     if (has(core::CalendarDateType::CEO_WEEKLY_GAMER_EVENT) && DB::SaveGame::CanSaveGame(true))
-        engine::Log::error("NOT BUILT: CEOWeeklyEventsManager.hasToShowTeamMemberEventPopup");
+        house::CEOWeeklyEventsManager::Instance()->hasToShowTeamMemberEventPopup();
 }
 
 engine::GameObject* GameMode_CEOTeam::GetNPCInstance(const std::string& npcResource, int idGamer) {

@@ -3,7 +3,10 @@
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/events/event_manager.h"
+#include "data/club/team_tasks.h"
+#include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "house/ceo_house_structures_manager.h"
 
 namespace club {
 namespace {
@@ -25,8 +28,13 @@ std::shared_ptr<TutorialScreenPort>& installedScreens() {
 
 }  // namespace
 
-void NotBuiltStoryClubPort::breakStructure(const std::string&) {
-    notBuilt("CEOHouseStructuresManager.breakStructure");
+void NotBuiltStoryClubPort::breakStructure(const std::string& teamTask) {
+    auto task = DB::DAO::Ceo_List_Team_Tasks->getByid(teamTask);
+    if (!task) {
+        engine::Log::warning("No team task " + teamTask + " for a structure break");
+        return;
+    }
+    house::CEOHouseStructuresManager::Instance()->breakStructure(task);
 }
 void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
     notBuilt("CEOShowGenericGUIEvent");

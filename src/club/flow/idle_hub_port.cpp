@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "house/ceo_weekly_events_manager.h"
 
 namespace club {
 namespace {
@@ -29,7 +30,8 @@ void NotBuiltIdleHubPort::destroyIntroHouseCamera() {
     notBuilt("CameraManager.DestroyIntroHouseCamera");
 }
 void NotBuiltIdleHubPort::processDueWeeklyEvent() {
-    notBuilt("CEOWeeklyEventsManager.ProcessWeeklyEvent");
+    house::CEOWeeklyEventsManager* events = house::CEOWeeklyEventsManager::Instance();
+    if (events->isMemberWeeklyEventTime()) events->hasToShowTeamMemberEventPopup();
 }
 void NotBuiltIdleHubPort::showSponsorEventStart() {
     notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");

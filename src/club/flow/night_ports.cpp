@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "house/ceo_weekly_events_manager.h"
 
 namespace club {
 namespace {
@@ -31,7 +32,7 @@ void NotBuiltNightPort::setMemberAnimationSpeed(house::CEOTeamMember&, float) {
     notBuilt("CEOTeamMember.SetAnimationSpeed");
 }
 void NotBuiltNightPort::checkWeeklyEvents() {
-    notBuilt("CEOWeeklyEventsManager.CheckWeeklyEvents");
+    house::CEOWeeklyEventsManager::Instance()->CheckWeeklyEvents();
 }
 
 NightPort& nightPort() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the club's night needs of the HUD, the week summary, the web screen, the members' bodies
-// and the weekly deck, none of which is built yet. The NotBuilt implementation logs
-// "NOT BUILT: <operation>" and does nothing.
+// and the weekly deck. The NotBuilt implementation logs "NOT BUILT: <operation>" and does
+// nothing, but for the weekly draw, which it hands to the weekly events manager.
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,60 @@
+#pragma once
+
+// Breaks the house structures: a planned break waits in the calendar; when it falls due one
+// structure that is not broken (never the latest repaired) breaks, announced on the bus, by the
+// HUD's notification and by the structure-break alert.
+
+#include <memory>
+
+#include "data/club/structures.h"
+#include "data/club/team_tasks.h"
+#include "engine/core/object.h"
+
+namespace core {
+class CalendarEvent;
+}  // namespace core
+
+namespace house {
+
+class CEOHouseStructuresManager : public engine::Component {
+  public:
+    // The scene's manager, made on first use.
+    static CEOHouseStructuresManager* Instance();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Plans a break at a free hour of the coming days; none when that moment is past.
+    void prepareFutureBreak();
+    // One break however many break entries fall due together.
+    void onCalendarEvent(core::CalendarEvent& e);
+    // The task's structure (again, even when broken), or a random candidate with no task.
+    void breakStructure(const DB::CCeo_List_Team_TasksPtr& forcedTask);
+    // An unbroken structure other than the latest repaired; none with fewer than two.
+    static DB::CCeo_StructuresPtr getBrokenCandidate();
+
+  private:
+    void listen(bool on);
+    bool listening_ = false;
+};
+
+// The structure-break alert's screen, not built yet: its NotBuilt form logs
+// "NOT BUILT: <operation>".
+class StructureBreakScreenPort {
+  public:
+    virtual ~StructureBreakScreenPort() = default;
+    // Fills the alert with the structure's name, icon and penalty.
+    virtual void initStructureBreak(const DB::CCeo_List_StructuresPtr& structure) = 0;
+};
+
+class NotBuiltStructureBreakScreenPort : public StructureBreakScreenPort {
+  public:
+    void initStructureBreak(const DB::CCeo_List_StructuresPtr& structure) override;
+};
+
+StructureBreakScreenPort& structureBreakScreenPort();
+// None puts the NotBuilt implementation back.
+void installStructureBreakScreenPort(std::shared_ptr<StructureBreakScreenPort> port);
+
+}  // namespace house
