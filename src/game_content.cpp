@@ -52,6 +52,7 @@
 #include "house/house_view_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
+#include "house/member_task_ports.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -199,6 +200,9 @@ void installPorts() {
     house::installMemberSpawnerPort(nullptr);
     // Not built yet: the structure-break alert.
     house::installStructureBreakScreenPort(nullptr);
+    // Not built yet: the task states' animator hooks and the floating task panel.
+    house::installMemberTaskBodyPort(nullptr);
+    house::installMemberTaskPanelPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());

@@ -19,7 +19,7 @@
 #include "house/member_animator_controllers.h"
 #include "house/member_body_ports.h"
 #include "house/member_events.h"
-#include "house/member_states.h"
+#include "house/member_state_factory.h"
 #include "match/ceo_game_info.h"
 
 namespace house {
@@ -123,7 +123,7 @@ void CEOTeamMember::Init(int idGamer) {
 
 void CEOTeamMember::InitStates() {
     for (const std::string& name : StateNames()) {
-        auto state = std::make_unique<TMState_Named>(name);
+        auto state = makeMemberState(name);
         state->Init(this);
         m_stateMachine->AddState(std::move(state));
     }

@@ -86,7 +86,9 @@ class MemberTest : public ClubTeamTest {
                tableSection("Ceo_GameBalance", {"id", "value"},
                             {{"gb_avatar_speed", "1"},
                              {"gb_limit_energy_tired", "25"},
-                             {"gb_Init_team_relation", "50"}}) +
+                             {"gb_Init_team_relation", "50"},
+                             {"gb_structure_break_penalty", "25"},
+                             {"gb_Gamer_Task_Sleep_Time", "480"}}) +
                tableSection("Character_Bio", {"id", "Name", "sex"}, bios);
     }
 

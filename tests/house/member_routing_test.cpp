@@ -5,6 +5,7 @@
 #include "core/state/state_events.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
+#include "house/tm_state_team_task.h"
 
 using house::TMBaseEvent;
 
@@ -42,7 +43,7 @@ TEST_F(MemberTest, RoutesEachOrderByItsClassAndTheMembersSituation) {
          [] { return task("team_eat"); }, "TeamTask", true, nullptr},
         {"a stop changes no state", "TeamTask", Situation::Calm,
          [] { return std::make_shared<house::TMStopTeamTaskEvent>(); }, "TeamTask", false, nullptr},
-        {"an idle order leaves an open sleep", "Sleep", Situation::Calm,
+        {"an idle order ends a walk", "GoTo", Situation::Calm,
          [] { return std::make_shared<house::TMIdleEvent>(); }, "Idle", false, nullptr},
         {"the match is entered without its order", "Idle", Situation::Calm,
          [] { return std::make_shared<house::TMPlayMatchEvent>(); }, "TeamPlayMatch", false,
@@ -76,7 +77,12 @@ TEST_F(MemberTest, RoutesEachOrderByItsClassAndTheMembersSituation) {
         EXPECT_EQ(stateOf(kGamer), c.expected);
         EXPECT_EQ(memberOf(kGamer)->transformSaveState->StateMachine.str(), c.expected);
         if (c.injected) {
-            EXPECT_EQ(named(kGamer, c.expected)->injectedEvent, order);
+            if (auto* teamTask =
+                    dynamic_cast<house::TMState_TeamTask*>(memberOf(kGamer)->GetState(c.expected)))
+                EXPECT_EQ(teamTask->teamTaskDB,
+                          std::static_pointer_cast<house::TMTeamTaskEvent>(order)->teamTask);
+            else
+                EXPECT_EQ(named(kGamer, c.expected)->injectedEvent, order);
         }
         if (c.logLine) {
             EXPECT_TRUE(log.contains(c.logLine));

@@ -1,0 +1,21 @@
+#include "house/member_state_factory.h"
+
+#include "house/member_states.h"
+#include "house/tm_state_idle.h"
+#include "house/tm_state_movement.h"
+#include "house/tm_state_team_task.h"
+
+namespace house {
+
+std::unique_ptr<TMState_Base> makeMemberState(const std::string& name) {
+    // The team task, idle and movement states.
+    if (name == TMState_TeamTask::Name) return std::make_unique<TMState_TeamTask>();
+    if (name == TMState_Idle::Name) return std::make_unique<TMState_Idle>();
+    if (name == TMState_GoTo::Name) return std::make_unique<TMState_GoTo>();
+    if (name == TMState_Sleep::Name) return std::make_unique<TMState_Sleep>();
+    if (name == TMState_Sofa::Name) return std::make_unique<TMState_Sofa>();
+    if (name == TMState_GetOut::Name) return std::make_unique<TMState_GetOut>();
+    return std::make_unique<TMState_Named>(name);
+}
+
+}  // namespace house

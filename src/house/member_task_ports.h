@@ -1,0 +1,85 @@
+#pragma once
+
+// What the team task, idle and movement states need of a member's locomotion and of the HUD's
+// floating task panel, which are not built yet. The NotBuilt implementations log
+// "NOT BUILT: <operation>" and do nothing.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "house/animation_events.h"
+
+namespace house {
+
+class MemberTaskBodyPort {
+  public:
+    virtual ~MemberTaskBodyPort() = default;
+    // The animator's return to its idle; clears the idle trigger; clears every trigger.
+    virtual void ToIdle(engine::Component& character) = 0;
+    virtual void ResetIdleTrigger(engine::Component& character) = 0;
+    virtual void ResetAllTriggers(engine::Component& character) = 0;
+    // Fires the "IDLE_TO_DRINK" trigger.
+    virtual void Drink(engine::Component& character) = 0;
+    // Fires a task or sofa animation ("TMTask_Marketing", "TMTask_SofaIdle", ...) with the
+    // anchor's variant.
+    virtual void PlayTaskAnimation(engine::Component& character, const std::string& animation,
+                                   int variant) = 0;
+    // Idle breaks every `seconds` give or take `variation`.
+    virtual void SetCEOBreaks(engine::Component& character, float seconds, float variation) = 0;
+    virtual void EnableBreaks(engine::Component& character, const std::string& breakName,
+                              int variants) = 0;
+    // Creates the task's hand prop at the body hook; destroys it.
+    virtual void Execute_InstanciateObject(engine::Component& character, PawnPropAnchor anchor,
+                                           const std::string& prefab) = 0;
+    virtual void Execute_DeleteInstanciatedObject(engine::Component& character) = 0;
+    virtual void AttachInstanciatedRelaxObject(engine::Component& character,
+                                               engine::GameObject* object) = 0;
+    virtual void DetachInstanciatedRelaxObject(engine::Component& character) = 0;
+};
+
+class MemberTaskPanelPort {
+  public:
+    virtual ~MemberTaskPanelPort() = default;
+    // The floating panel over the member, counting from `startTime` to `endTime` (game days).
+    virtual void ShowWorldTaskInfo(engine::Component& character, float startTime,
+                                   float endTime) = 0;
+    virtual void HideWorldTaskInfo(engine::Component& character) = 0;
+    // The ban and injury bubbles follow the member's records again.
+    virtual void refreshTeamMemberBanInjuryState(engine::Component& character) = 0;
+};
+
+class NotBuiltMemberTaskBodyPort : public MemberTaskBodyPort {
+  public:
+    void ToIdle(engine::Component& character) override;
+    void ResetIdleTrigger(engine::Component& character) override;
+    void ResetAllTriggers(engine::Component& character) override;
+    void Drink(engine::Component& character) override;
+    void PlayTaskAnimation(engine::Component& character, const std::string& animation,
+                           int variant) override;
+    void SetCEOBreaks(engine::Component& character, float seconds, float variation) override;
+    void EnableBreaks(engine::Component& character, const std::string& breakName,
+                      int variants) override;
+    void Execute_InstanciateObject(engine::Component& character, PawnPropAnchor anchor,
+                                   const std::string& prefab) override;
+    void Execute_DeleteInstanciatedObject(engine::Component& character) override;
+    void AttachInstanciatedRelaxObject(engine::Component& character,
+                                       engine::GameObject* object) override;
+    void DetachInstanciatedRelaxObject(engine::Component& character) override;
+};
+
+class NotBuiltMemberTaskPanelPort : public MemberTaskPanelPort {
+  public:
+    void ShowWorldTaskInfo(engine::Component& character, float startTime, float endTime) override;
+    void HideWorldTaskInfo(engine::Component& character) override;
+    void refreshTeamMemberBanInjuryState(engine::Component& character) override;
+};
+
+// The installed ports, or the NotBuilt ones; never none.
+MemberTaskBodyPort& memberTaskBody();
+MemberTaskPanelPort& memberTaskPanel();
+// None puts the NotBuilt implementation back.
+void installMemberTaskBodyPort(std::shared_ptr<MemberTaskBodyPort> port);
+void installMemberTaskPanelPort(std::shared_ptr<MemberTaskPanelPort> port);
+
+}  // namespace house
