@@ -11,6 +11,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/recording_screens.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -44,21 +45,7 @@ using namespace club;
 
 namespace {
 
-// Screens as a set of open screen types; alerts keep their answers.
-class HubScreens : public NotBuiltFlowPort {
-  public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void showCEOAlert(const std::string& title, const std::string& desc, bool,
-                      std::function<void(bool)> answer) override {
-        alerts.push_back(title + "|" + desc);
-        answers.push_back(std::move(answer));
-    }
-    std::set<GUIType> open;
-    std::vector<std::string> alerts;
-    std::vector<std::function<void(bool)>> answers;
-};
+using HubScreens = RecordingScreens;
 
 class HubMode : public GameMode_CEO {
   public:

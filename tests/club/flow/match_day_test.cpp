@@ -11,6 +11,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/recording_screens.h"
 #include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "data/club/member_state.h"
@@ -35,20 +36,9 @@ using namespace club;
 
 namespace {
 
-class MatchScreens : public NotBuiltFlowPort {
+class MatchScreens : public RecordingScreens {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void showCEOAlert(const std::string& title, const std::string& desc, bool,
-                      std::function<void(bool)> answer) override {
-        alerts.push_back(title + "|" + desc);
-        answers.push_back(std::move(answer));
-    }
     bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
-    std::set<GUIType> open;
-    std::vector<std::string> alerts;
-    std::vector<std::function<void(bool)>> answers;
 };
 
 class MatchDayScreens : public NotBuiltMatchDayPort {

@@ -14,25 +14,13 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/recording_screens.h"
 #include "club/flow/season_flow_port.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/league_fixture.h"
 #include "data/league/league_ports.h"
 
-class SeasonScreens : public club::NotBuiltFlowPort {
-  public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void showCEOAlert(const std::string& title, const std::string& desc, bool,
-                      std::function<void(bool)> answer) override {
-        alerts.push_back(title + "|" + desc);
-        answers.push_back(std::move(answer));
-    }
-    std::set<GUIType> open;
-    std::vector<std::string> alerts;
-    std::vector<std::function<void(bool)>> answers;
-};
+using SeasonScreens = RecordingScreens;
 
 class RecordingSeasonPort : public club::NotBuiltSeasonFlowPort {
   public:

@@ -18,6 +18,7 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/recording_screens.h"
 #include "club/flow/visitor_ports.h"
 #include "club/market_world_port.h"
 #include "core/data_manager/data_events.h"
@@ -25,20 +26,9 @@
 #include "data/league/contracts.h"
 
 // Screens as a set of open screen types; alerts as "title|text" with their answers.
-class VisitScreens : public club::NotBuiltFlowPort {
+class VisitScreens : public RecordingScreens {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void showCEOAlert(const std::string& title, const std::string& desc, bool,
-                      std::function<void(bool)> answer) override {
-        alerts.push_back(title + "|" + desc);
-        answers.push_back(std::move(answer));
-    }
     void defaultLocation() override {}
-    std::set<GUIType> open;
-    std::vector<std::string> alerts;
-    std::vector<std::function<void(bool)>> answers;
 };
 
 // The house side of the door and the office.
