@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/looks_content.h"
 #include "club/flow/create_team_extras.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -142,6 +143,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
     house::registerStructureModels(runtime);
     house::registerMemberAnimatorControllers();
+    characters::registerLooksContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {
