@@ -6,6 +6,8 @@
 #include "app/input_screen_port.h"
 #include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
+#include "characters/customizer.h"
+#include "characters/customizer_random_definition.h"
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
@@ -205,12 +207,14 @@ void installPorts() {
     house::installMemberTaskBodyPort(nullptr);
     house::installMemberTaskPanelPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
-    // camera, outlines and context menu, and the characters' looks builder and locomotion.
+    // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
     // Not built yet: the staff's locomotion and exit point, tooltip, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
+    // Not built yet: the spawn points, puppets and props the looks builder reads.
+    characters::installLooksSpawnPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
@@ -230,6 +234,10 @@ void registerResets() {
     // Tables: the hub (its caches go with it).
     Resets::add("table hub", [] { DB::DAO::reset(); });
     Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
+    Resets::add("random looks", [] {
+        CustomizerRandomDefinition::resetForTesting();
+        Customizer::ResetRandomGenerator();
+    });
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });

@@ -17,17 +17,6 @@ std::shared_ptr<CharacterPartsPort>& installed() {
 
 }  // namespace
 
-bool NotBuiltCharacterPartsPort::hasLooksBuilder(NPCController&) {
-    notBuilt("Customizer.Find");
-    return false;
-}
-DB::CCharacter_BioPtr NotBuiltCharacterPartsPort::dressCharacter(NPCController&, int) {
-    notBuilt("Customizer.Init");
-    return nullptr;
-}
-void NotBuiltCharacterPartsPort::SetTeamTShirt(NPCController&, int, int) {
-    notBuilt("Customizer.SetTeamTShirt");
-}
 void NotBuiltCharacterPartsPort::moveTo(NPCController&, engine::Vec3, const engine::Quat*,
                                         std::function<void()>) {
     notBuilt("NPCLocomotionController.MoveTo");

@@ -1,7 +1,8 @@
 #pragma once
 
-// What a house character needs of its looks builder and its locomotion, which are not built yet.
-// Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// What a house character needs of its looks builder and its locomotion. The locomotion is not
+// built yet: each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral
+// value.
 
 #include <functional>
 #include <memory>
@@ -17,13 +18,13 @@ class CharacterPartsPort {
   public:
     virtual ~CharacterPartsPort() = default;
 
-    // --- looks builder ---
+    // --- looks builder (built: src/characters/customizer_house_parts.cpp) ---
     // The character has a looks builder on its object or below it.
-    virtual bool hasLooksBuilder(NPCController& npc) = 0;
+    virtual bool hasLooksBuilder(NPCController& npc);
     // Customizer.Init: dresses and shapes the character; gives the builder's bio (none when it
     // has none).
-    virtual DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id) = 0;
-    virtual void SetTeamTShirt(NPCController& npc, int teamId, int sex) = 0;
+    virtual DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id);
+    virtual void SetTeamTShirt(NPCController& npc, int teamId, int sex);
 
     // --- locomotion ---
     // Walks to the point, turning to `endRotation` at the end when given, then calls `arrived`.
@@ -37,9 +38,6 @@ class CharacterPartsPort {
 
 class NotBuiltCharacterPartsPort : public CharacterPartsPort {
   public:
-    bool hasLooksBuilder(NPCController& npc) override;
-    DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id) override;
-    void SetTeamTShirt(NPCController& npc, int teamId, int sex) override;
     void moveTo(NPCController& npc, engine::Vec3 destination, const engine::Quat* endRotation,
                 std::function<void()> arrived) override;
     void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done) override;

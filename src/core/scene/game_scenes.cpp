@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/looks_content.h"
 #include "club/flow/create_team_extras.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -146,6 +147,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     house::registerStructureModels(runtime);
     house::registerMemberAnimatorControllers();
     house::registerStaffAnimatorStates();
+    characters::registerLooksContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

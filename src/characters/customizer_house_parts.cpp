@@ -1,0 +1,35 @@
+// The house characters' side of the looks builder: finding it under a character, dressing the
+// character from its id (and its spawn point, when it has one) and its team shirt.
+
+#include "characters/customizer.h"
+#include "house/character_parts_port.h"
+#include "house/npc_controller.h"
+
+namespace house {
+namespace {
+
+Customizer* looksBuilderOf(NPCController& npc) {
+    return npc.gameObject().getComponentInChildren<Customizer>(true);
+}
+
+}  // namespace
+
+bool CharacterPartsPort::hasLooksBuilder(NPCController& npc) {
+    return looksBuilderOf(npc) != nullptr;
+}
+
+DB::CCharacter_BioPtr CharacterPartsPort::dressCharacter(NPCController& npc, int id) {
+    Customizer* customizer = looksBuilderOf(npc);
+    if (!customizer) return nullptr;
+    std::unique_ptr<LooksSpawnPoint> spawnPoint;
+    if (NPCSpawnPoint* point = npc.spawnPoint.get())
+        spawnPoint = characters::looksSpawnPort().read(*point);
+    customizer->Init(id, npc.Animator(), spawnPoint.get(), &npc);
+    return customizer->BioData();
+}
+
+void CharacterPartsPort::SetTeamTShirt(NPCController& npc, int teamId, int sex) {
+    if (Customizer* customizer = looksBuilderOf(npc)) customizer->SetTeamTShirt(teamId, sex);
+}
+
+}  // namespace house

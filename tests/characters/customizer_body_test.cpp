@@ -1,0 +1,187 @@
+// Skin, tone, sex, colours, morphs, animator controllers and team shirts of a dressed character.
+
+#include "looks_fixture.h"
+
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/util/extensions.h"
+#include "data/league/league_ports.h"
+#include "data/store/player_history_sheet.h"
+
+namespace {
+
+using DB::ClothType;
+
+class CustomizerBodyTest : public LooksTest {};
+
+std::shared_ptr<engine::Material> headSkin(const Customizer& customizer) {
+    PlayerCloth* head = customizer.FindPiece(ClothType::Head);
+    return head && head->mesh() ? head->mesh()->materials.at(0) : nullptr;
+}
+
+TEST_F(CustomizerBodyTest, SkinToneBlendsFromToneMinToToneMax) {
+    struct Case {
+        float t;
+        const char* colour;
+    };
+    for (const Case& c : {Case{0.0f, "8A5E42"}, Case{1.0f, "3E271A"}}) {
+        SCOPED_TRACE(c.t);
+        saveRows(1, {});
+        DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_m_Black");
+        Customizer* customizer = dress();
+        customizer->ChangeSkinTone(c.t);
+        EXPECT_EQ(core::Extensions::ColorToString(customizer->SkinTone()), c.colour);
+        ASSERT_TRUE(customizer->SkinMaterial());
+        EXPECT_EQ(core::Extensions::ColorToString(customizer->SkinMaterial()->color()), c.colour);
+        ASSERT_TRUE(headSkin(*customizer));
+        EXPECT_EQ(core::Extensions::ColorToString(headSkin(*customizer)->color()), c.colour);
+        EXPECT_FLOAT_EQ(customizer->AspectData()->skin_tone, c.t);
+    }
+}
+
+TEST_F(CustomizerBodyTest, AnUnknownSkinFallsBackToTheFirstBasicSkinOfTheSex) {
+    saveRows(2, {});
+    DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_nowhere");
+    Customizer* customizer = dress();
+    ASSERT_TRUE(customizer->SkinDB());
+    EXPECT_EQ(customizer->SkinDB()->id.str(), "skin_f_White");
+    EXPECT_EQ(customizer->AspectData()->skin.str(), "skin_f_White");
+}
+
+TEST_F(CustomizerBodyTest, ChangingSexTakesTheSameSkinOfTheOtherSexAndRedresses) {
+    saveRows(1, {{"Legs", "legs_m_jeans_blue"}});
+    DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_m_Black");
+    Customizer* customizer = dress();
+    customizer->ChangeSex(DB::SexType::Female);
+    EXPECT_EQ(customizer->AspectData()->skin.str(), "skin_f_Black");
+    EXPECT_EQ(customizer->BioData()->sex, 2);
+    EXPECT_EQ(customizer->SkinDB()->id.str(), "skin_f_Black");
+    EXPECT_EQ(worn(*customizer, ClothType::Legs), "legs_f_jeans_denim");
+    EXPECT_EQ(worn(*customizer, ClothType::Head), "head_f_naked");
+}
+
+TEST_F(CustomizerBodyTest, HairColoursPaintTheirPiecesAndAnEmptyOneIsYellow) {
+    saveRows(1, {{"FacialHair", "beard_m_basic"}});
+    Customizer* customizer = dress();
+    auto hairMaterial = [customizer] {
+        return customizer->FindPiece(ClothType::Hair)->mesh()->materials.at(0)->color();
+    };
+    const std::string yellow = core::Extensions::ColorToString(characters::kYellow);
+    EXPECT_EQ(core::Extensions::ColorToString(hairMaterial()), yellow);
+    EXPECT_EQ(customizer->AspectData()->hair_color.str(), yellow);
+
+    customizer->ChangeHairColor(std::string("8E2F1C"));
+    EXPECT_EQ(core::Extensions::ColorToString(hairMaterial()), "8E2F1C");
+    // Beard and eyebrows follow the hair while they have no colour of their own.
+    EXPECT_EQ(core::Extensions::ColorToString(
+                  customizer->FindPiece(ClothType::FacialHair)->mesh()->materials.at(0)->color()),
+              "8E2F1C");
+    EXPECT_EQ(core::Extensions::ColorToString(headSkin(*customizer)->getColor("_Color2")),
+              "8E2F1C");
+
+    customizer->ChangeCejasColor(std::string("#111111"));
+    customizer->ChangeHairColor(std::string("C9A55C"));
+    EXPECT_EQ(core::Extensions::ColorToString(headSkin(*customizer)->getColor("_Color2")),
+              "111111");
+    EXPECT_EQ(core::Extensions::ColorToString(customizer->GetCejasColor()), "111111");
+    EXPECT_EQ(core::Extensions::ColorToString(customizer->GetBarbaColor()), "C9A55C");
+}
+
+TEST_F(CustomizerBodyTest, MorphsReachEveryPieceThatHasTheShapeAndTheRow) {
+    saveRows(1, {});
+    Customizer* customizer = dress();
+    customizer->UpdateMorphValue("nariz_pequeña", 0.37f);
+    PlayerCloth* head = customizer->FindPiece(ClothType::Head);
+    const int shape = head->mesh()->sharedMesh()->getBlendShapeIndex("nariz_pequeña");
+    ASSERT_GE(shape, 0);
+    EXPECT_FLOAT_EQ(head->mesh()->getBlendShapeWeight(shape), 37.0f);
+    EXPECT_FLOAT_EQ(customizer->AspectMorph()->nariz_pequena, 0.37f);
+    EXPECT_EQ(customizer->AspectMorph().get(), DB::DAO::Character_Aspect_Morph->getByid(kId).get());
+    // Shoes have no face: nothing is set on them, and an unknown name stores nothing.
+    EXPECT_LT(customizer->FindPiece(ClothType::Shoes)
+                  ->mesh()
+                  ->sharedMesh()
+                  ->getBlendShapeIndex("nariz_pequeña"),
+              0);
+    customizer->UpdateMorphValue("no_such_morph", 1.0f);
+    EXPECT_EQ(characters::morphColumn(*customizer->AspectMorph(), "no_such_morph"), nullptr);
+}
+
+TEST_F(CustomizerBodyTest, ThePlayerAndEveryoneElseGetTheirAnimatorControllers) {
+    struct Case {
+        int sex;
+        bool player;
+        const char* controller;
+    };
+    for (const Case& c : {Case{1, true, "Character/AC_Character_player"},
+                          Case{2, true, "Character/AC_Character_player_f_Override"},
+                          Case{1, false, "NPCs/AC_NPC_Social_Crow"},
+                          Case{2, false, "NPCs/AC_NPC_Social_Crow_f_Override"}}) {
+        SCOPED_TRACE(c.controller);
+        DB::DAO::createEmpty();
+        load(catalogue());
+        core::GameMode_DataManager::GetPlayerHistorySheet(DB::SheetKey::character_bio_id)->Value =
+            c.player ? kId : kId + 1;
+        saveRows(c.sex, {});
+        dress();
+        ASSERT_TRUE(animator->controller());
+        EXPECT_EQ(animator->controller()->name, c.controller);
+    }
+}
+
+// Delivers a shirt material at once when `material` is set, like a licensed team's.
+class ShirtLook : public DB::LeagueLookPort {
+  public:
+    bool material = false;
+    DB::LeagueSpritePtr loadSprite(const std::string&) override { return nullptr; }
+    DB::LeagueMaterialPtr loadMaterial(const std::string& path) override {
+        if (!material) return nullptr;
+        auto loaded = std::make_shared<DB::LeagueMaterial>();
+        loaded->path = path;
+        return loaded;
+    }
+    DB::LeagueSpritePtr catalogSprite(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+    std::vector<std::string> proTeamLogos3D() override { return {}; }
+    engine::GameObject* load3DLogo(const std::string&) override { return nullptr; }
+    void getLogo(int, DB::SpriteCallback) override {}
+    void getTShirt(int, DB::TextureCallback) override {}
+};
+
+class Waiter : public engine::Component {};
+
+TEST_F(CustomizerBodyTest, TeamShirtWaitsAtMostTenFramesForItsMaterial) {
+    load(section("kyn_team_data", {"id", "name", "torso_material"}, {{"3", "Foxes", "generic"}}));
+    auto look = std::make_shared<ShirtLook>();
+    DB::league_ports::installLook(look);
+    for (bool material : {false, true}) {
+        SCOPED_TRACE(material);
+        look->material = material;
+        saveRows(1, {{"Torso", "torso_m_tshirt_punk"}, {"stored_torso", "torso_m_tshirt_punk"}});
+        Customizer* customizer = dress();
+        bool ended = false;
+        auto* waiter = engine::GameObject::create("Waiter")->addComponent<Waiter>();
+        waiter->startRoutine([](Customizer* c, bool* done) -> engine::Routine {
+            co_await c->cSetTeamTShirt(3, 1);
+            *done = true;
+        }(customizer, &ended));
+        EXPECT_EQ(worn(*customizer, ClothType::Torso), "torso_m_tshirt_team");
+        EXPECT_EQ(customizer->AspectData()->stored_torso.str(), "torso_m_tshirt_punk");
+        if (material) {
+            EXPECT_TRUE(ended);
+            EXPECT_EQ(customizer->FindPiece(ClothType::Torso)->mesh()->materials.at(0)->name,
+                      "torso_m_team (Instance)");
+            continue;
+        }
+        for (int frame = 0; frame < 9; ++frame)
+            engine::Runtime::get().frame();
+        EXPECT_FALSE(ended);
+        engine::Runtime::get().frame();
+        EXPECT_TRUE(ended);
+        // The shirt keeps its catalogue material.
+        EXPECT_EQ(customizer->FindPiece(ClothType::Torso)->mesh()->materials.at(0)->name,
+                  "torso_m_tshirt_team (Instance)");
+    }
+}
+
+}  // namespace
