@@ -53,6 +53,10 @@ void walkFrames(benchmark::State& state, const std::vector<engine::NavMeshAgent*
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(agents.size()));
+    int moving = 0;
+    for (auto* agent : agents)
+        moving += agent->velocity().magnitude() > 0.1f ? 1 : 0;
+    state.counters["walking at the end"] = moving;
 }
 
 void BM_AgentsWalkingOnAnOpenFloor(benchmark::State& state) {
