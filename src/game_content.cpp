@@ -73,6 +73,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/sorting_layers.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
 #include "input/input_configuration.h"
@@ -231,6 +232,7 @@ void registerResets() {
     Resets::add("random", [] { engine::Random::seed(12345); });
     Resets::add("log sinks", [] { engine::Log::removeAllSinks(); });
     Resets::add("preferences", [] { engine::PlayerPrefs::reload(); });
+    Resets::add("navigation surfaces", [] { engine::NavMesh::reset(); });
     // Tables: the hub (its caches go with it).
     Resets::add("table hub", [] { DB::DAO::reset(); });
     Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
+#include "house/house_nav_mesh.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
@@ -301,10 +302,12 @@ void buildHouseContent(const std::string& sceneName) {
     if (found == names.end()) return;
     int number = static_cast<int>(found - names.begin()) + 1;
     GameObject* house = GameObject::create("House_" + std::to_string(number));
-    place(house, "Floor")->addComponent<engine::BoxCollider>()->size = {60, 0.1f, 60};
+    // The floor reaches under every room, the furniture and the way out.
+    place(house, "Floor", {10, 0, 10})->addComponent<engine::BoxCollider>()->size = {70, 0.1f, 70};
     buildTaskAreas(house);
     buildServiceAreas(house);
     buildFurniture(house);
+    buildHouseNavMesh(*house);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {

@@ -1,0 +1,311 @@
+#include "engine/navigation/nav_mesh_crowd.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace engine {
+
+namespace {
+
+// Longer frames are split so that fast agents do not cut corners or tunnel through each other.
+constexpr float kLongestStep = 1.0f / 20.0f;
+constexpr int kMostSteps = 8;
+// An agent told to stop on its path's end is set on it from this close.
+constexpr float kArrival = 0.1f;
+// A transform moved by more than this was moved by its owner, not by the crowd.
+constexpr float kMovedByHand = 1e-3f;
+// Less than this is no move: an agent standing still leaves its transform alone.
+constexpr float kMovedByCrowd = 1e-5f;
+
+float sane(float value, float lowest, float fallback) {
+    return std::isfinite(value) && value >= lowest ? value : fallback;
+}
+
+bool searching(const dtCrowdAgent& state) {
+    return state.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+// Along the corners to the path's end; infinite while the end is beyond the corners in sight.
+float distanceToEnd(const dtCrowdAgent& state) {
+    if (state.ncorners == 0) return dtVdist(state.npos, state.corridor.getTarget());
+    if (!(state.cornerFlags[state.ncorners - 1] & DT_STRAIGHTPATH_END))
+        return std::numeric_limits<float>::infinity();
+    float total = 0;
+    const float* from = state.npos;
+    for (int i = 0; i < state.ncorners; ++i) {
+        total += dtVdist(from, &state.cornerVerts[i * 3]);
+        from = &state.cornerVerts[i * 3];
+    }
+    return total;
+}
+
+}  // namespace
+
+NavMeshCrowd::NavMeshCrowd(std::shared_ptr<const NavMeshData> data, int maxAgents)
+    : data_(std::move(data)) {
+    maxAgents = std::clamp(maxAgents, 1, 4096);
+    crowd_ = dtAllocCrowd();
+    float widest = std::max(1.0f, data_->settings().agentRadius * 2);
+    if (!crowd_ || !crowd_->init(maxAgents, widest, data_->mesh())) {
+        dtFreeCrowd(crowd_);
+        crowd_ = nullptr;
+        return;
+    }
+    agents_.resize(static_cast<size_t>(maxAgents));
+    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    filterMasks_[0] = NavMesh::AllAreas;
+    crowd_->getEditableFilter(0)->setIncludeFlags(areaFlags(NavMesh::AllAreas));
+    filterCount_ = 1;
+}
+
+NavMeshCrowd::~NavMeshCrowd() {
+    for (auto& ref : agents_)
+        if (ref) ref->slot_ = -1;
+    dtFreeCrowd(crowd_);
+}
+
+int NavMeshCrowd::filterSlot(int areaMask) {
+    for (int i = 0; i < filterCount_; ++i)
+        if (filterMasks_[static_cast<size_t>(i)] == areaMask) return i;
+    if (filterCount_ == DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+        Log::warning("NavMesh: too many different area masks; an agent walks every area");
+        return 0;
+    }
+    int slot = filterCount_++;
+    filterMasks_[static_cast<size_t>(slot)] = areaMask;
+    crowd_->getEditableFilter(slot)->setIncludeFlags(areaFlags(areaMask));
+    return slot;
+}
+
+dtCrowdAgentParams NavMeshCrowd::paramsOf(const NavMeshAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.radius = sane(agent.radius, 0.01f, 0.5f);
+    params.height = sane(agent.height, 0.01f, 2.0f);
+    params.maxAcceleration = sane(agent.acceleration, 0, 8.0f);
+    params.maxSpeed = sane(agent.speed, 0, 3.5f);
+    params.collisionQueryRange = std::max(1.0f, params.radius * 12);
+    params.pathOptimizationRange = std::max(5.0f, params.radius * 30);
+    // No separation: it pushes a walker off its goal when someone stands near it.
+    params.separationWeight = 0;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = static_cast<unsigned char>(filterSlot(agent.areaMask));
+    return params;
+}
+
+dtQueryFilter NavMeshCrowd::filterOf(const NavMeshAgent& agent) const {
+    return NavMeshData::filter(agent.areaMask);
+}
+
+bool NavMeshCrowd::add(NavMeshAgent& agent, const Vec3& position) {
+    if (!crowd_) return false;
+    dtPolyRef polygon = 0;
+    Vec3 onMesh;
+    if (!data_->nearest(position, data_->reach(), filterOf(agent), polygon, onMesh)) return false;
+    dtCrowdAgentParams params = paramsOf(agent);
+    DetourPoint point = toDetour(onMesh);
+    int slot = crowd_->addAgent(point.data(), &params);
+    if (slot < 0) {
+        Log::warning("NavMesh: the crowd is full; an agent stays off the mesh");
+        return false;
+    }
+    agents_[static_cast<size_t>(slot)] = Ref<NavMeshAgent>(&agent);
+    agent.slot_ = slot;
+    return true;
+}
+
+void NavMeshCrowd::remove(NavMeshAgent& agent) {
+    int slot = agent.slot_;
+    agent.slot_ = -1;
+    if (!crowd_ || slot < 0 || slot >= static_cast<int>(agents_.size())) return;
+    crowd_->removeAgent(slot);
+    agents_[static_cast<size_t>(slot)].reset();
+}
+
+std::vector<Ref<NavMeshAgent>> NavMeshCrowd::members() const {
+    std::vector<Ref<NavMeshAgent>> out;
+    for (const auto& ref : agents_)
+        if (ref) out.push_back(ref);
+    return out;
+}
+
+const dtCrowdAgent* NavMeshCrowd::agentState(const NavMeshAgent& agent) const {
+    if (!crowd_ || agent.slot_ < 0) return nullptr;
+    const dtCrowdAgent* state = crowd_->getAgent(agent.slot_);
+    return state && state->active ? state : nullptr;
+}
+
+bool NavMeshCrowd::requestTarget(NavMeshAgent& agent, const Vec3& target) {
+    if (!crowd_ || agent.slot_ < 0) return false;
+    dtPolyRef polygon = 0;
+    Vec3 onMesh;
+    bool partial = false;
+    if (!data_->nearest(target, data_->reach(), filterOf(agent), polygon, onMesh)) {
+        // The target lies on an area the agent may not enter: it walks as near as it can get.
+        Vec3 outside;
+        if (!data_->nearest(target, data_->reach(), NavMeshData::filter(NavMesh::AllAreas), polygon,
+                            outside))
+            return false;
+        NavMeshPath path = data_->path(agent.nextPosition(), outside, agent.areaMask);
+        if (path.corners.empty()) return false;
+        DetourPoint tight{0.05f, 0.5f, 0.05f};
+        if (!data_->nearest(path.corners.back(), tight, filterOf(agent), polygon, onMesh))
+            return false;
+        partial = true;
+    }
+    DetourPoint point = toDetour(onMesh);
+    if (!crowd_->requestMoveTarget(agent.slot_, polygon, point.data())) return false;
+    agent.destination_ = onMesh;
+    agent.hasDestination_ = true;
+    agent.arrived_ = false;
+    agent.partial_ = partial;
+    return true;
+}
+
+void NavMeshCrowd::resetTarget(NavMeshAgent& agent) {
+    if (!crowd_ || agent.slot_ < 0) return;
+    crowd_->resetMoveTarget(agent.slot_);
+    halt(agent.slot_);
+}
+
+void NavMeshCrowd::halt(int slot) {
+    if (dtCrowdAgent* state = crowd_->getEditableAgent(slot)) {
+        dtVset(state->vel, 0, 0, 0);
+        dtVset(state->dvel, 0, 0, 0);
+        dtVset(state->nvel, 0, 0, 0);
+    }
+}
+
+void NavMeshCrowd::syncParams(NavMeshAgent& agent) {
+    const dtCrowdAgent* state = agentState(agent);
+    if (!state) return;
+    dtCrowdAgentParams wanted = paramsOf(agent);
+    const dtCrowdAgentParams& now = state->params;
+    bool filterChanged = wanted.queryFilterType != now.queryFilterType;
+    wanted.updateFlags = now.updateFlags;  // the avoidance switch is steerAvoidance's
+    if (wanted.radius != now.radius || wanted.height != now.height ||
+        wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||
+        filterChanged)
+        crowd_->updateAgentParameters(agent.slot_, &wanted);
+    // A path found for the old mask may cross areas the new one shuts out.
+    if (filterChanged && agent.hasDestination_ && !agent.arrived_)
+        requestTarget(agent, agent.destination_);
+}
+
+void NavMeshCrowd::followTransform(NavMeshAgent& agent) {
+    Vec3 position = agent.transform().position();
+    if (Vec3::distance(position, agent.writtenPosition_) <= kMovedByHand) return;
+    bool walking = agent.hasDestination_ && !agent.arrived_;
+    Vec3 target = agent.destination_;
+    remove(agent);
+    if (!add(agent, position)) return;  // moved off the mesh: the agent stays off it
+    // The owner's placement stands until the crowd moves the agent.
+    agent.crowdPosition_ = fromDetour(agentState(agent)->npos);
+    agent.writtenPosition_ = position;
+    if (walking) requestTarget(agent, target);
+}
+
+void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent) {
+    const dtCrowdAgent* state = agentState(agent);
+    if (!state) return;
+    // Avoidance steers round walls as well as walkers: with nobody near, or on the last steps to
+    // a goal by a wall, it would only slow the walker down.
+    bool wanted = state->nneis > 0 && distanceToEnd(*state) > state->params.radius * 2;
+    bool now = state->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (wanted == now) return;
+    dtCrowdAgentParams params = state->params;
+    params.updateFlags =
+        static_cast<unsigned char>(params.updateFlags ^ DT_CROWD_OBSTACLE_AVOIDANCE);
+    crowd_->updateAgentParameters(agent.slot_, &params);
+}
+
+void NavMeshCrowd::checkArrival(NavMeshAgent& agent) {
+    if (!agent.hasDestination_ || agent.arrived_) return;
+    const dtCrowdAgent* state = agentState(agent);
+    if (!state || !(state->targetState == DT_CROWDAGENT_TARGET_VALID ||
+                    (searching(*state) && state->targetReplan)))
+        return;
+    float remaining = distanceToEnd(*state);
+    float stopping = sane(agent.stoppingDistance, 0, 0);
+    if (remaining > std::max(stopping, kArrival)) return;
+
+    agent.arrived_ = true;
+    agent.partial_ = agent.partial_ || state->partial;
+    agent.pathEnd_ = fromDetour(state->corridor.getTarget());
+    dtCrowdAgent* editable = crowd_->getEditableAgent(agent.slot_);
+    if (stopping <= 0) {
+        dtVcopy(editable->npos, state->corridor.getTarget());
+        editable->corridor.reset(state->corridor.getLastPoly(), editable->npos);
+    }
+    crowd_->resetMoveTarget(agent.slot_);
+    halt(agent.slot_);
+}
+
+float NavMeshCrowd::remainingDistance(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* state = agentState(agent);
+    if (!state || !agent.hasDestination_) return 0;
+    if (agent.arrived_) return Vec3::distance(fromDetour(state->npos), agent.pathEnd_);
+    if (state->targetState == DT_CROWDAGENT_TARGET_FAILED ||
+        (searching(*state) && !state->targetReplan))
+        return std::numeric_limits<float>::infinity();
+    const dtPathCorridor& corridor = state->corridor;
+    std::vector<Vec3> corners =
+        data_->corners(fromDetour(corridor.getPos()), fromDetour(corridor.getTarget()),
+                       corridor.getPath(), corridor.getPathCount());
+    float total = 0;
+    Vec3 from = fromDetour(state->npos);
+    for (const Vec3& corner : corners) {
+        total += Vec3::distance(from, corner);
+        from = corner;
+    }
+    return total;
+}
+
+void NavMeshCrowd::step(float seconds) {
+    if (!crowd_ || !std::isfinite(seconds) || seconds <= 0) return;
+    for (size_t slot = 0; slot < agents_.size(); ++slot) {
+        const dtCrowdAgent* state = crowd_->getAgent(static_cast<int>(slot));
+        if (!agents_[slot] && state && state->active) crowd_->removeAgent(static_cast<int>(slot));
+    }
+    for (const auto& ref : members()) {
+        if (!ref) continue;
+        syncParams(*ref);
+        followTransform(*ref);
+    }
+    int steps = std::clamp(static_cast<int>(std::ceil(seconds / kLongestStep)), 1, kMostSteps);
+    float each = seconds / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        crowd_->update(each, nullptr);
+        for (const auto& ref : agents_) {
+            if (!ref) continue;
+            checkArrival(*ref);
+            steerAvoidance(*ref);
+        }
+    }
+    for (const auto& ref : agents_) {
+        NavMeshAgent* agent = ref.get();
+        const dtCrowdAgent* state = agent ? agentState(*agent) : nullptr;
+        if (!state) continue;
+        Vec3 now = fromDetour(state->npos);
+        if (Vec3::distance(now, agent->crowdPosition_) <= kMovedByCrowd) continue;
+        agent->crowdPosition_ = now;
+        agent->transform().setPosition(now);
+        agent->writtenPosition_ = agent->transform().position();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+// The Detour crowd of one surface (only the navigation sources include this header).
+
+#include <DetourCrowd.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/navigation/nav_mesh_data.h"
+
+namespace engine {
+
+class NavMeshAgent;
+
+class NavMeshCrowd {
+  public:
+    NavMeshCrowd(std::shared_ptr<const NavMeshData> data, int maxAgents);
+    ~NavMeshCrowd();
+    NavMeshCrowd(const NavMeshCrowd&) = delete;
+    NavMeshCrowd& operator=(const NavMeshCrowd&) = delete;
+
+    bool valid() const { return crowd_ != nullptr; }
+    const NavMeshData& data() const { return *data_; }
+
+    // Adds the agent at the mesh point nearest `position`; false when there is none in reach.
+    bool add(NavMeshAgent& agent, const Vec3& position);
+    void remove(NavMeshAgent& agent);
+    // Every agent in the crowd, alive or not.
+    std::vector<Ref<NavMeshAgent>> members() const;
+    bool requestTarget(NavMeshAgent& agent, const Vec3& target);
+    void resetTarget(NavMeshAgent& agent);
+    void step(float seconds);
+
+    const dtCrowdAgent* agentState(const NavMeshAgent& agent) const;
+    dtQueryFilter filterOf(const NavMeshAgent& agent) const;
+    float remainingDistance(const NavMeshAgent& agent) const;
+
+  private:
+    int filterSlot(int areaMask);
+    dtCrowdAgentParams paramsOf(const NavMeshAgent& agent);
+    void syncParams(NavMeshAgent& agent);
+    void followTransform(NavMeshAgent& agent);
+    void checkArrival(NavMeshAgent& agent);
+    void steerAvoidance(NavMeshAgent& agent);
+    void halt(int slot);
+
+    std::shared_ptr<const NavMeshData> data_;
+    dtCrowd* crowd_ = nullptr;
+    std::vector<Ref<NavMeshAgent>> agents_;
+    std::array<int, DT_CROWD_MAX_QUERY_FILTER_TYPE> filterMasks_{};
+    int filterCount_ = 0;
+};
+
+}  // namespace engine
