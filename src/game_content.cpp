@@ -53,6 +53,7 @@
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_task_ports.h"
+#include "house/social_npc_ports.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -207,6 +208,12 @@ void installPorts() {
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
+    // Not built yet: the visitors' locomotion, the navigation mesh, the spawner's visitors, and
+    // the looks builder and portraits of the visitors.
+    house::installSocialNPCBodyPort(nullptr);
+    house::installNavigationSamplePort(nullptr);
+    house::installSocialNPCSpawnerPort(nullptr);
+    house::installSocialNPCLooksPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
+#include "house/house_visitor_places.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
@@ -296,6 +297,7 @@ void buildHouseContent(const std::string& sceneName) {
     buildTaskAreas(house);
     buildServiceAreas(house);
     buildFurniture(house);
+    buildVisitorPlaces(house, number);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {
