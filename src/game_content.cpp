@@ -56,6 +56,7 @@
 #include "house/member_club_house_port.h"
 #include "house/member_task_ports.h"
 #include "house/staff_ports.h"
+#include "house/social_npc_ports.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -216,6 +217,12 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
+    // Not built yet: the visitors' locomotion, the navigation mesh, the spawner's visitors, and
+    // the looks builder and portraits of the visitors.
+    house::installSocialNPCBodyPort(nullptr);
+    house::installNavigationSamplePort(nullptr);
+    house::installSocialNPCSpawnerPort(nullptr);
+    house::installSocialNPCLooksPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
 #include "house/house_nav_mesh.h"
+#include "house/house_visitor_places.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
@@ -308,6 +309,7 @@ void buildHouseContent(const std::string& sceneName) {
     buildServiceAreas(house);
     buildFurniture(house);
     buildHouseNavMesh(*house);
+    buildVisitorPlaces(house, number);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {

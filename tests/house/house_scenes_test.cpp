@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "house/house_areas.h"
 #include "house/house_scenes.h"
+#include "house/npc_spawn_point.h"
 #include "support/stand_in_house.h"
 
 namespace {
@@ -110,5 +111,29 @@ TEST(HouseScenesTest, EveryHouseLoadsWithEveryAreaAndEachStructureAreaWithItsMod
         EXPECT_EQ(mode->GetTrainingArea()->structureInstances.size(), 5u);
         EXPECT_NE(mode->GetEatArea()->GetStartPosition(7), nullptr);
         EXPECT_NE(engine::GameObject::find("Scene_Exit_Pos"), nullptr);
+    }
+}
+
+// Visitors' places: two must-fill points in every house, more stranger points in bigger houses.
+TEST(HouseScenesTest, EveryHouseHasMustFillVisitorPointsAndMoreStrangerPointsAsItGrows) {
+    int houseId = 0;
+    size_t previousStrangers = 0;
+    for (const std::string& scene : house::houseSceneNames()) {
+        SCOPED_TRACE(scene);
+        ++houseId;
+        engine::resetAll();
+        engine::Log::setConsoleEnabled(false);
+        engine::Runtime::get().setFixedDelta(1.0f / 30.0f);
+        ASSERT_NE(loadHouse(scene, houseId), nullptr);
+        engine::GameObject* root = engine::GameObject::find("NPC_SpawnPoints");
+        ASSERT_NE(root, nullptr);
+        size_t mustFill = 0, strangers = 0;
+        for (auto* point : root->getComponentsInChildren<house::NPCSpawnPoint>(true)) {
+            mustFill += point->AllwaysSetNPC;
+            strangers += point->CanBeStrangerAndFreek && !point->AllwaysSetNPC;
+        }
+        EXPECT_EQ(mustFill, 2u);
+        EXPECT_GT(strangers, previousStrangers);
+        previousStrangers = strangers;
     }
 }

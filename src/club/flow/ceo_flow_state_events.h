@@ -30,7 +30,8 @@
 
 namespace house {
 class CEOTeamMember;
-}
+class SocialNPCController;
+}  // namespace house
 
 namespace DB {
 class CCeo_Sponsor_State;
@@ -38,7 +39,8 @@ class CCeo_Sponsor_State;
 
 namespace club {
 
-class SocialNPCController;
+// The visiting character of the house.
+using house::SocialNPCController;
 
 VANTARO_ENUM(CEOMeetingType, int, WAITING_GIFT = 0, SPECIAL_MOOD = 1, DISCUSSION = 2,
              SPECIAL_CHARACTER = 3);

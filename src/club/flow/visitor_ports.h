@@ -20,11 +20,13 @@
 
 namespace house {
 class CEOTeamMember;
-}
+class SocialNPCController;
+}  // namespace house
 
 namespace club {
 
-class SocialNPCController;
+// The visiting character of the house.
+using house::SocialNPCController;
 
 // The context options a visitor offers the player.
 VANTARO_ENUM(VisitorOption, int, CEO_NEGOTIATE = 0, CEO_RENEW_GAMER = 1, CEO_NEGOTIATE_KICK = 2,

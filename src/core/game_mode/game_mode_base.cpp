@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
+#include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
@@ -182,7 +183,7 @@ void GameMode_Base::PauseGamePlayButton() {
 }
 
 bool GameMode_Base::AreNPCBlocked() const {
-    return m_player == nullptr;
+    return m_player == nullptr || m_player->IsInState("TalkNPC");
 }
 
 void GameMode_Base::RestoreGameOver() {

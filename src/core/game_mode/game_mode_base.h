@@ -83,7 +83,7 @@ class GameMode_Base : public engine::Component {
     void UnPauseGame();
     // The play/pause control of the club HUD.
     void PauseGamePlayButton();
-    // True without a player.
+    // True without a player, or while the player talks to a character ("TalkNPC").
     bool AreNPCBlocked() const;
     void RestoreGameOver();
 
