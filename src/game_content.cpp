@@ -50,6 +50,7 @@
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/house_view_port.h"
+#include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_task_ports.h"
@@ -207,6 +208,8 @@ void installPorts() {
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
+    // The pawn's walks and the clicked props' approach points come from the house.
+    core::setWalkPort(&house::HouseWalkPort::instance());
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
