@@ -52,6 +52,7 @@
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/house_view_port.h"
+#include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_task_ports.h"
@@ -223,6 +224,8 @@ void installPorts() {
     house::installNavigationSamplePort(nullptr);
     house::installSocialNPCSpawnerPort(nullptr);
     house::installSocialNPCLooksPort(nullptr);
+    // The pawn's walks and the clicked props' approach points come from the house.
+    core::setWalkPort(&house::HouseWalkPort::instance());
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

@@ -6,6 +6,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_type.h"
@@ -54,11 +55,12 @@ engine::Routine startClubClock() {
             DB::DAO::Ceo_GameBalance->gb_time_step.value());
 }
 
-engine::Routine startClubManagers(GameMode_GUIManager* screens,
+engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
+                                  GameMode_GUIManager* screens,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers) {
-    // Camera manager, spawner, cheats and match cheats are not in this build; the base finds
-    // none of them, so only the screen manager and challenges run before the club managers.
+    // Spawner, cheats and match cheats are not in this build; the base finds none of them.
+    if (cameras) co_await cameras->Init();
     if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
     if (challenges) co_await challenges->Init();
     if (managers.team) co_await managers.team->Init();

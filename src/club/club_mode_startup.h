@@ -8,6 +8,7 @@
 class GameMode_GUIManager;
 
 namespace core {
+class GameMode_CameraManager;
 class GameMode_Challenges;
 }  // namespace core
 
@@ -37,9 +38,10 @@ void correctClubGameType();
 // tick to the balance's time step.
 engine::Routine startClubClock();
 
-// The screen manager and the challenges, then the club managers present, in the club order:
-// team, story, finances, market, day timer.
-engine::Routine startClubManagers(GameMode_GUIManager* screens,
+// The cameras, the screen manager and the challenges, then the club managers present, in the
+// club order: team, story, finances, market, day timer.
+engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
+                                  GameMode_GUIManager* screens,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers);
 

@@ -25,7 +25,7 @@ engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
 
-    co_await startClubManagers(m_GUIManager, m_challenges, m_managers);
+    co_await startClubManagers(m_cameraManager, m_GUIManager, m_challenges, m_managers);
 
     progress(41, "_ui_loading_text_base_4");
     progress(42, "_ui_loading_text_base_5");

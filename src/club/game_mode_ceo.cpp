@@ -210,7 +210,7 @@ engine::Routine GameMode_CEO::InitializeAll() {
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
 
-    co_await startClubManagers(m_GUIManager, m_challenges,
+    co_await startClubManagers(m_cameraManager, m_GUIManager, m_challenges,
                                {m_ceoTeam, m_ceoHistory, m_ceoFinances, m_ceoMarket, m_ceoTimer});
 
     progress(41, "_ui_loading_text_base_4");

@@ -10,6 +10,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
@@ -67,7 +68,8 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 }
 
 engine::Routine GameMode_CEOTournament::startVenueManagers() {
-    // No camera manager, spawner or cheats in this build.
+    // No spawner or cheats in this build.
+    if (m_cameraManager) co_await m_cameraManager->Init();
     if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/state/state_events.h"
 #include "house/action_anchors.h"
@@ -166,4 +167,109 @@ TEST_F(TeamTaskTest, ARestoredTaskKeepsTheNeutralMultipliers) {
     // Without its task row the tick changes nothing.
     tick();
     EXPECT_FLOAT_EQ(team->TeamEnergy(), 50);
+}
+
+// The club's staff bonuses and the captain's talent scale one tick of the task; a staff member
+// of another club, a talent of another kind and a talent still in its cooldown do not.
+TEST_F(TeamTaskTest, StaffBonusesAndTheCaptainsTalentScaleTheTick) {
+    struct Staff {
+        int team;
+        const char* type;
+        int bonus;  // the bonus number within the kind: C2 is 2, S4 is 4, M1 is 1
+        int percent;
+    };
+    struct Case {
+        const char* name;
+        const char* task;
+        std::vector<Staff> staff;
+        int captainTalent;
+        float talentFrom;  // the game day from which the captain's talent works
+        float energy;
+        float points;
+    };
+    const float perTick = 1.f / 60;
+    const Case cases[] = {
+        {"coach and shrink chemistry",
+         "team_analisys",
+         {{kClub, "Coach", 2, 20}, {kClub, "Shrink", 3, 10}},
+         0,
+         0,
+         -4 * perTick,
+         10 * perTick * 1.2f * 1.1f},
+        {"a coach of another club",
+         "team_analisys",
+         {{8, "Coach", 2, 20}},
+         0,
+         0,
+         -4 * perTick,
+         10 * perTick},
+        {"initiative talent", "team_analisys", {}, 4, 0, -4 * perTick, 10 * perTick * 1.5f},
+        {"energy reduction talent", "team_analisys", {}, 7, 0, -4 * perTick * 0.5f, 10 * perTick},
+        {"communication: training talent and coach",
+         "team_communication",
+         {{kClub, "Coach", 4, 50}},
+         3,
+         0,
+         -4 * perTick,
+         10 * perTick * 1.5f * 1.5f},
+        {"communication: talent in its cooldown",
+         "team_communication",
+         {},
+         3,
+         10,
+         -4 * perTick,
+         10 * perTick},
+        {"communication: a talent of another kind",
+         "team_communication",
+         {},
+         6,
+         0,
+         -4 * perTick,
+         10 * perTick},
+        {"marketing staff",
+         "team_marketing",
+         {{kClub, "Marketing", 1, 40}},
+         0,
+         0,
+         -3 * perTick,
+         10 * perTick * 1.4f},
+        {"rest: shrink relax",
+         "team_rest",
+         {{kClub, "Shrink", 4, 50}},
+         0,
+         0,
+         6 * perTick * 1.5f,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        std::vector<std::vector<std::string>> staffRows;
+        for (const Staff& s : c.staff)
+            staffRows.push_back({std::to_string(staffRows.size() + 1), std::to_string(s.team),
+                                 s.type, std::to_string(s.bonus), std::to_string(s.percent)});
+        startTeam(1, 50,
+                  tableSection("Ceo_Staff_State",
+                               {"id", "id_team", "type", "staff_skill_1", "staff_skill_value_1"},
+                               staffRows) +
+                      tableSection("Ceo_List_Captain_Talents", {"id", "effect_multiplier"},
+                                   {{"3", "1.5"}, {"4", "1.5"}, {"6", "2"}, {"7", "0.5"}}));
+        setTask("team_communication", 10, -4);
+        gamer(11)->captain_talent_id = c.captainTalent;
+        sheet("ceo_captain_change_date")->Value = c.talentFrom;
+        orderAll(c.task, 1);
+        auto points = [&] {
+            const std::string id = c.task;
+            if (id == "team_analisys") return team->Iniciative();
+            if (id == "team_communication") return team->TrainingPoints();
+            if (id == "team_marketing") return team->CEOTeamData()->followers_hype;
+            return 0.0f;
+        };
+        const float pointsBefore = points();
+
+        tick();
+
+        EXPECT_NEAR(team->TeamEnergy() - 50, c.energy, 1e-5f);
+        EXPECT_NEAR(points() - pointsBefore, c.points, 1e-5f);
+    }
 }

@@ -1,6 +1,8 @@
 #include "core/camera/camera_holder.h"
 
+#include "club/ceo_events.h"
 #include "core/camera/camera_rig_port.h"
+#include "core/events/event_manager.h"
 #include "engine/world/camera.h"
 
 namespace core {
@@ -9,16 +11,50 @@ void CameraHolder::awake() {
     cameraMoveCommon = cameraRigPort().moverOf(gameObject());
     myCamera =
         engine::Ref<engine::Camera>(gameObject().getComponentInChildren<engine::Camera>(true));
+    freeCamera = engine::Ref<engine::Component>(cameraRigPort().freeCameraOf(gameObject()));
+    if (engine::Component* free = freeCamera.get()) free->setEnabled(false);
+}
+
+void CameraHolder::onDisable() {
+    stopListening();
+}
+
+void CameraHolder::onDestroy() {
+    stopListening();
+}
+
+void CameraHolder::stopListening() {
+    GameMode_EventManager::RemoveListener<club::CEOToggleFreeCamEvent>(
+        this, &CameraHolder::ToggleFreeCam);
 }
 
 void CameraHolder::EnableCamera() {
     gameObject().setActive(true);
     if (engine::Camera* camera = myCamera.get()) camera->setEnabled(true);
+    // Registered exactly once, however often the camera is enabled.
+    stopListening();
+    GameMode_EventManager::AddListener<club::CEOToggleFreeCamEvent>(this,
+                                                                    &CameraHolder::ToggleFreeCam);
 }
 
 void CameraHolder::DisableCamera() {
     gameObject().setActive(false);
     if (engine::Camera* camera = myCamera.get()) camera->setEnabled(false);
+    stopListening();
+}
+
+void CameraHolder::ToggleFreeCam(club::CEOToggleFreeCamEvent& e) {
+    if (cameraMoveCommon) cameraRigPort().setMoverEnabled(*cameraMoveCommon, !e.active);
+    engine::Component* free = freeCamera.get();
+    if (!free) return;
+    free->setEnabled(e.active);
+    if (e.active) {
+        oldPosition = transform().position();
+        oldRotation = transform().rotation();
+    } else {
+        transform().setPosition(oldPosition);
+        transform().setRotation(oldRotation);
+    }
 }
 
 }  // namespace core

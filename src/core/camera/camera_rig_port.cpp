@@ -1,8 +1,6 @@
 #include "core/camera/camera_rig_port.h"
 
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
-#include "engine/world/camera.h"
 
 namespace core {
 
@@ -60,9 +58,11 @@ CameraIntroHouseController* NotBuiltCameraRigPort::introOf(engine::GameObject&) 
 void NotBuiltCameraRigPort::DisableCamera(CameraIntroHouseController&) {
     notBuilt("CameraIntroHouseController.DisableCamera");
 }
-std::shared_ptr<engine::Texture> NotBuiltCameraRigPort::capture(engine::Camera& camera) {
-    notBuilt("Camera.Render");
-    return std::make_shared<engine::Texture>(camera.pixelWidth(), camera.pixelHeight());
+void NotBuiltCameraRigPort::setMoverEnabled(CameraMoveCommon&, bool) {
+    notBuilt("CameraMoveCommon.enabled");
+}
+engine::Component* NotBuiltCameraRigPort::freeCameraOf(engine::GameObject&) {
+    return nullptr;
 }
 
 CameraRigPort& cameraRigPort() {

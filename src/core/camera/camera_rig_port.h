@@ -6,18 +6,13 @@
 #include "core/camera/camera_setup.h"
 #include "engine/core/object.h"
 
-namespace engine {
-class Camera;
-class Texture;
-}  // namespace engine
-
 namespace core {
 
 class CameraMoveCommon;
 class CameraIntroHouseController;
 
-// The camera man's mover, the house intro rig and the read-back of a camera's picture, which
-// the house view and the renderer provide.
+// The camera man's mover, the free camera and the house intro rig, which the house view
+// provides.
 class CameraRigPort {
   public:
     virtual ~CameraRigPort() = default;
@@ -34,8 +29,10 @@ class CameraRigPort {
     virtual void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) = 0;
     virtual CameraIntroHouseController* introOf(engine::GameObject& object) = 0;
     virtual void DisableCamera(CameraIntroHouseController& intro) = 0;
-    // The camera's picture at its pixel size, rendered once.
-    virtual std::shared_ptr<engine::Texture> capture(engine::Camera& camera) = 0;
+    // Switches the mover on or off.
+    virtual void setMoverEnabled(CameraMoveCommon& mover, bool enabled) = 0;
+    // The free camera among the rig's children, or none.
+    virtual engine::Component* freeCameraOf(engine::GameObject& holder) = 0;
 };
 
 class NotBuiltCameraRigPort : public CameraRigPort {
@@ -53,8 +50,8 @@ class NotBuiltCameraRigPort : public CameraRigPort {
     void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) override;
     CameraIntroHouseController* introOf(engine::GameObject& object) override;
     void DisableCamera(CameraIntroHouseController& intro) override;
-    // A blank picture of the camera's pixel size until the renderer reads it back.
-    std::shared_ptr<engine::Texture> capture(engine::Camera& camera) override;
+    void setMoverEnabled(CameraMoveCommon& mover, bool enabled) override;
+    engine::Component* freeCameraOf(engine::GameObject& holder) override;
 };
 
 CameraRigPort& cameraRigPort();

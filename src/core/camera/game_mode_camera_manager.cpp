@@ -6,6 +6,7 @@
 #include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
 
@@ -159,13 +160,29 @@ void GameMode_CameraManager::GetCameraCaption(OnGetCaptionCompleted callback) {
 
 engine::Routine GameMode_CameraManager::caption(OnGetCaptionCompleted callback) {
     CameraHolder* active = m_activeCamera.get();
-    engine::Camera* camera = active ? active->myCamera.get() : nullptr;
+    engine::Ref<engine::Camera> camera(active ? active->myCamera.get() : nullptr);
     if (!camera) {
         engine::Log::warning("GetCameraCaption: no active camera to capture");
         if (callback) callback(nullptr);
         co_return;
     }
-    std::shared_ptr<engine::Texture> picture = cameraRigPort().capture(*camera);
+    // The camera draws once into a target of its own pixel size, which is read back whole.
+    auto target = engine::RenderTexture::create(camera->pixelWidth(), camera->pixelHeight(), 16);
+    std::shared_ptr<engine::RenderTexture> cameraTarget = camera->targetTexture;
+    std::shared_ptr<engine::RenderTexture> activeTarget = engine::RenderTexture::active();
+    camera->targetTexture = target;
+    engine::RenderTexture::setActive(target);
+    camera->Render();
+    auto picture = std::make_shared<engine::Texture>();
+    if (!engine::readActiveTarget(*picture, engine::TextureFormat::RGB24))
+        engine::Log::warning("GetCameraCaption: nothing could be drawn; the picture is blank");
+    picture->mipmaps = false;
+    picture->filterMode = engine::FilterMode::Trilinear;
+    picture->anisoLevel = 10;
+    picture->wrapMode = engine::WrapMode::Clamp;
+    // What was the target before the capture is again; the capture's own target goes with it.
+    camera->targetTexture = cameraTarget;
+    engine::RenderTexture::setActive(activeTarget);
     co_await engine::nextFrame();
     if (callback) callback(picture);
 }

@@ -16,6 +16,8 @@
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/analytics/my_analytics.h"
+#include "core/camera/camera_assets.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
@@ -97,6 +99,7 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     module->cancelButton = "Gui_Back";
     object.addComponent<InputManager>();
     if (challenges) object.addComponent<GameMode_Challenges>();
+    CameraAssets::assign(*object.addComponent<GameMode_CameraManager>(), false);
 }
 
 }  // namespace
@@ -114,6 +117,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
     runtime.registerPrefab(kGameModeCEO, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEO>(o, true);
+        CameraAssets::assign(*o.getComponent<GameMode_CameraManager>(), true);
         o.addComponent<club::GameMode_CEOTeam>();
         o.addComponent<club::GameMode_CEOHistory>();
         o.addComponent<club::GameMode_Finances>();
@@ -133,6 +137,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            ScheduleManager::buildPersistentObject);
     runtime.registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
     runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
+    CameraAssets::registerAll(runtime);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.

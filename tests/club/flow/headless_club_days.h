@@ -144,6 +144,7 @@ class ClubDays {
         for (int frame = 0; frame < maxFrames && mornings < target; ++frame) {
             engine::Runtime::get().frame();
             ++frames;
+            if (afterFrame) afterFrame();
             answerWhatHoldsTheFlow();
         }
         return mornings >= target;
@@ -159,6 +160,8 @@ class ClubDays {
     int mornings = 0;
     int weekSummaries = 0;
     int frames = 0;
+    // Runs after every frame of runDays.
+    std::function<void()> afterFrame;
     // The day of the month of each morning.
     std::vector<int> morningDays;
 

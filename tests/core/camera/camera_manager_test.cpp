@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/camera/camera_assets.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
 
@@ -177,6 +180,72 @@ TEST_F(CameraManagerTest, ACaptionIsTheActiveCamerasPictureAFrameLater) {
     EXPECT_TRUE(called);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Warning, "GetCameraCaption: no active camera to capture"));
+}
+
+// Drawn by Mesa's software renderer in a headless back end of its own.
+class CameraCaptionTest : public CameraManagerTest {
+  protected:
+    void SetUp() override {
+        CameraManagerTest::SetUp();
+        backend = engine::HeadlessBackend::create(160, 90);
+        ASSERT_TRUE(backend);
+        ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
+        rt().setBackend(backend.get());
+    }
+    void TearDown() override {
+        rt().setBackend(nullptr);
+        backend.reset();
+        CameraManagerTest::TearDown();
+    }
+    std::unique_ptr<engine::HeadlessBackend> backend;
+};
+
+TEST_F(CameraCaptionTest, ACaptionIsTheRenderedPictureInRgbAtTheCamerasPixelSize) {
+    GameMode_CameraManager* manager = start(true);
+    engine::Camera* camera = manager->MainCamera()->myCamera.get();
+    camera->backgroundColor = engine::Color(1, 0, 0, 1);
+    std::shared_ptr<engine::Texture> picture;
+    manager->GetCameraCaption([&](std::shared_ptr<engine::Texture> t) { picture = std::move(t); });
+    rt().frame();
+    rt().frame();
+
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 64);
+    EXPECT_EQ(picture->height(), 32);
+    EXPECT_EQ(picture->format, engine::TextureFormat::RGB24);
+    EXPECT_FALSE(picture->mipmaps);
+    EXPECT_EQ(picture->filterMode, engine::FilterMode::Trilinear);
+    EXPECT_EQ(picture->anisoLevel, 10);
+    EXPECT_EQ(picture->wrapMode, engine::WrapMode::Clamp);
+    // The camera's clear colour, opaque, over the whole picture: drawn, not a blank image.
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{63, 31}, std::pair{32, 16}})
+        EXPECT_EQ(picture->pixel(x, y), (engine::Rgba8{255, 0, 0, 255})) << x << "," << y;
+    // The camera draws to the window again.
+    EXPECT_EQ(camera->targetTexture, nullptr);
+    EXPECT_EQ(engine::RenderTexture::active(), nullptr);
+}
+
+// The game modes' rigs: the interface camera, enabled above the camera man, draws nothing over
+// his picture, and the intro's camera stays off.
+TEST_F(CameraCaptionTest, TheGameModeRigsLeaveTheWindowToTheCameraMan) {
+    core::CameraAssets::registerAll(rt());
+    auto* object = engine::GameObject::create("Mode");
+    object->addComponent<core::GameMode_EventManager>();
+    auto* manager = object->addComponent<GameMode_CameraManager>();
+    core::CameraAssets::assign(*manager, true);
+    manager->startRoutine(manager->Init());
+    ASSERT_TRUE(manager->MainCamera());
+    ASSERT_TRUE(manager->GUICamera());
+    EXPECT_EQ(manager->ActiveCamera(), manager->MainCamera());
+    EXPECT_TRUE(manager->GUICamera()->myCamera->enabled());
+    EXPECT_EQ(engine::Camera::main(), manager->MainCamera()->myCamera.get());
+    manager->MainCamera()->myCamera->backgroundColor = engine::Color(0, 1, 0, 1);
+
+    engine::Texture window;
+    ASSERT_TRUE(backend->capture(window));
+    EXPECT_EQ(window.pixel(80, 45), (engine::Rgba8{0, 255, 0, 255}));
+    std::vector<engine::Camera*> drawing = engine::Camera::allCameras();
+    EXPECT_EQ(drawing.size(), 2u) << "the camera man and the interface camera, not the intro";
 }
 
 }  // namespace

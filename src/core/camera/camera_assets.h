@@ -1,0 +1,24 @@
+#pragma once
+
+// The camera rigs the game modes create, built in code: the camera man that looks at the house,
+// the interface camera that the canvases take, and the house intro's fly-through camera.
+
+namespace engine {
+class Runtime;
+}
+
+namespace core {
+
+class GameMode_CameraManager;
+
+struct CameraAssets {
+    static constexpr const char* kCameraMan = "Cameras/Code_CameraMan";
+    static constexpr const char* kCameraGUI = "Cameras/Code_CameraGUI";
+    static constexpr const char* kCameraIntroHouse = "Cameras/Code_CameraIntroHouse";
+
+    static void registerAll(engine::Runtime& runtime);
+    // A game mode's camera manager with its rigs; the intro only where the house is shown.
+    static void assign(GameMode_CameraManager& manager, bool houseIntro);
+};
+
+}  // namespace core

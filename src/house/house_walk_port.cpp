@@ -1,0 +1,47 @@
+#include "house/house_walk_port.h"
+
+#include <memory>
+
+#include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
+#include "core/player/walking_event.h"
+#include "engine/core/log.h"
+#include "house/character_parts_port.h"
+#include "house/game_prop_base.h"
+#include "house/npc_controller.h"
+
+namespace house {
+
+core::WalkPort::PropTarget HouseWalkPort::propOf(engine::GameObject& object) {
+    PropTarget target;
+    auto* prop = object.getComponent<GamePropBase>();
+    if (!prop) return target;
+    target.hasProp = true;
+    target.isCharacter = dynamic_cast<NPCController*>(prop) != nullptr;
+    if (engine::GameObject* start = prop->StartAction.get())
+        target.startAction = &start->transform();
+    return target;
+}
+
+void HouseWalkPort::MoveTo(core::PawnLocomotionController*, engine::Vec3 destination,
+                           const engine::Quat* facing) {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    NPCController* pawn =
+        player ? player->gameObject().getComponentInChildren<NPCController>() : nullptr;
+    if (!pawn) {
+        engine::Log::info("NOT BUILT: PawnLocomotionController.MoveTo");
+        return;
+    }
+    engine::Ref<core::PlayerControllerBase> walker(player);
+    characterPartsPort().moveTo(*pawn, destination, facing, [walker] {
+        if (walker) walker->ManageEvent(std::make_shared<core::ReachedDestinationEvent>());
+    });
+}
+
+HouseWalkPort& HouseWalkPort::instance() {
+    static HouseWalkPort port;
+    return port;
+}
+
+}  // namespace house

@@ -1,0 +1,21 @@
+#pragma once
+
+// The walk port on the house's side: the approach point of a clicked world prop, and the pawn's
+// walk through the house characters' locomotion until the pawn has a locomotion of its own.
+
+#include "core/player/walk_ports.h"
+
+namespace house {
+
+class HouseWalkPort : public core::WalkPort {
+  public:
+    PropTarget propOf(engine::GameObject& object) override;
+    // The pawn is the scene player's character; on arrival the player is handed a
+    // ReachedDestinationEvent. Without a character on the player nothing walks.
+    void MoveTo(core::PawnLocomotionController* locomotion, engine::Vec3 destination,
+                const engine::Quat* facing) override;
+
+    static HouseWalkPort& instance();
+};
+
+}  // namespace house
