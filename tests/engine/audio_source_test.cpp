@@ -131,6 +131,10 @@ TEST_F(AudioSourceTest, LoopsGoRoundUntilStoppedAndPitchSpeedsThemUp) {
     EXPECT_TRUE(s->isPlaying());
     s->gameObject().setActive(false);
     EXPECT_FALSE(s->isPlaying());
+    engine::LogCapture log;
+    s->Play();
+    EXPECT_FALSE(s->isPlaying()) << "an inactive source would never stop";
+    EXPECT_EQ(AudioOutput::get().channelsInUse(), 0);
 }
 
 TEST_F(AudioSourceTest, ASnapshotTransitionReachesItsLevelsAfterItsSeconds) {

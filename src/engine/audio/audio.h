@@ -164,7 +164,8 @@ class AudioSource : public Component {
     float maxDistance = 500;
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
 
-    // Starts the clip after that many samples (at 48 kHz), from the start.
+    // Starts the clip after that many samples (at 48 kHz), from the start; an inactive source
+    // does not play (with a warning).
     void Play(uint64_t delaySamples = 0);
     void Stop();
     // True from `Play` (its delay included) until it stops or its clip has played out.

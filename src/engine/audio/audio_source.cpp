@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -49,6 +50,12 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Play(uint64_t delaySamples) {
     releaseOutput();
+    // An inactive source never advances: its sound would never be stopped.
+    if (!isActiveAndEnabled()) {
+        Log::warning("Audio source " + gameObject().name() + " is not active and cannot play");
+        playing_ = false;
+        return;
+    }
     Runtime& runtime = Runtime::get();
     delay_ = delaySamples;
     delayLeft_ = static_cast<double>(delaySamples) / static_cast<double>(kSampleRate);
