@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/game_mode/game_mode_base.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
@@ -66,6 +67,7 @@ int runGame(const LaunchOptions& options) {
     Runtime& runtime = Runtime::get();
     runtime.setBackend(backend.get());
     if (headless) runtime.setFixedDelta(kHeadlessDelta);
+    AudioOutput::get().setHeadless(headless);
 
     registerGameContent(runtime, *backend);
     int status = 0;
@@ -89,6 +91,7 @@ int runGame(const LaunchOptions& options) {
     disconnectDisplayOptions();
     Runtime::reset();
     backend.reset();
+    AudioOutput::get().close();
     SDL_Quit();
     return status;
 }

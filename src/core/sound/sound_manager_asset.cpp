@@ -25,11 +25,44 @@ engine::AudioSource* sceneSource(engine::GameObject& parent, const std::string& 
     return source;
 }
 
+// The game's mixer: a group per sound layer under the three volume groups the options set,
+// and a snapshot per environment.
+constexpr const char* kMixer = R"({
+  "groups": [
+    {"name": "Master"},
+    {"name": "MusicGroup", "parent": "Master"},
+    {"name": "Music", "parent": "MusicGroup"},
+    {"name": "MusicSecondary", "parent": "MusicGroup"},
+    {"name": "MusicMatch", "parent": "MusicGroup"},
+    {"name": "GuiGroup", "parent": "Master"},
+    {"name": "GUI", "parent": "GuiGroup"},
+    {"name": "GuiFx", "parent": "GuiGroup"},
+    {"name": "GUIMatch", "parent": "GuiGroup"},
+    {"name": "WorldGroup", "parent": "Master"},
+    {"name": "WorldBase", "parent": "WorldGroup"},
+    {"name": "WorldFx", "parent": "WorldBase"},
+    {"name": "WorldPlayer", "parent": "WorldBase"},
+    {"name": "WorldMatch", "parent": "WorldGroup"}
+  ],
+  "exposed": {"MusicVolume": "MusicGroup", "GUIVolume": "GuiGroup", "WorldVolume": "WorldGroup"},
+  "snapshots": [
+    {"name": "Default", "levels": {}},
+    {"name": "None", "levels": {}},
+    {"name": "Silence", "levels": {"Master": -80}},
+    {"name": "PresentationCEO", "levels": {"WorldBase": -12}},
+    {"name": "PresentationHouse", "levels": {"Music": -4}},
+    {"name": "Garage", "levels": {"Music": -8}},
+    {"name": "Match", "levels": {"WorldBase": -80, "Music": -10}},
+    {"name": "MusicSecondary", "levels": {"Music": -80}}
+  ]
+})";
+
 }  // namespace
 
 void buildSoundManagerAsset(engine::GameObject& object) {
     auto* manager = object.addComponent<SoundManager>();
-    auto mixer = std::make_shared<engine::AudioMixer>("Code_Mixer");
+    std::shared_ptr<engine::AudioMixer> mixer = engine::AudioMixer::fromJson(kMixer, "Code_Mixer");
+    if (!mixer) mixer = std::make_shared<engine::AudioMixer>("Code_Mixer");
 
     // Each layer that is played through has a group of its own.
     for (Layer layer :
@@ -67,15 +100,16 @@ void buildSoundManagerAsset(engine::GameObject& object) {
     manager->poolParent = engine::Ref<engine::GameObject>(childOf(object, "Pool3D"));
     manager->currentParent = engine::Ref<engine::GameObject>(childOf(object, "Playing"));
 
-    std::shared_ptr<engine::AudioMixerGroup> music, world;
+    std::shared_ptr<engine::AudioMixerGroup> music, secondary, world;
     for (const AudioMixerGroupPair& pair : manager->audioMixerGroups) {
         if (pair.soundtype == Layer::Music) music = pair.audioMixer;
+        if (pair.soundtype == Layer::MusicSecondary) secondary = pair.audioMixer;
         if (pair.soundtype == Layer::WorldBase) world = pair.audioMixer;
     }
     manager->sceneBaseMusic =
         engine::Ref<engine::AudioSource>(sceneSource(object, "SceneMusic", music));
     manager->sceneSecondaryMusic =
-        engine::Ref<engine::AudioSource>(sceneSource(object, "SceneSecondaryMusic", music));
+        engine::Ref<engine::AudioSource>(sceneSource(object, "SceneSecondaryMusic", secondary));
     manager->sceneBaseAmbient =
         engine::Ref<engine::AudioSource>(sceneSource(object, "SceneAmbient", world));
 }

@@ -1,6 +1,11 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_output.h"
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -20,11 +25,34 @@ AudioClip::AudioClip(std::string path, float length) : path_(std::move(path)), l
     name_ = slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
+AudioClip::AudioClip(std::string path, std::shared_ptr<const FileAsset> file)
+    : AudioClip(std::move(path), file ? waveLength(file->bytes()) : 0.f) {
+    file_ = std::move(file);
+}
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
     if (path.empty()) return nullptr;
     auto asset = std::dynamic_pointer_cast<FileAsset>(AssetStore::load(AssetKind::AudioClip, path));
     if (!asset) return nullptr;
-    return std::make_shared<AudioClip>(path, waveLength(asset->bytes()));
+    return std::make_shared<AudioClip>(path, std::shared_ptr<const FileAsset>(asset));
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+    if (chunk_ || decodeFailed_ || !file_) return chunk_;
+    AudioOutput& output = AudioOutput::get();
+    if (!output.isOpen()) return nullptr;
+    const std::string& bytes = file_->bytes();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    chunk_ = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (!chunk_) {
+        decodeFailed_ = true;
+        Log::warning("Sound " + path_ + " cannot be decoded: " + Mix_GetError());
+    }
+    return chunk_;
 }
 
 float AudioClip::waveLength(const std::string& bytes) {
@@ -47,39 +75,6 @@ float AudioClip::waveLength(const std::string& bytes) {
         at = body + size + (size & 1u);
     }
     return 0;
-}
-
-bool AudioMixer::GetFloat(const std::string& parameter, float& value) const {
-    auto it = parameters_.find(parameter);
-    if (it == parameters_.end()) return false;
-    value = it->second;
-    return true;
-}
-
-void AudioMixer::transitionTo(const std::string& snapshot, float seconds) {
-    snapshot_ = snapshot;
-    transitionTime_ = seconds;
-}
-
-void AudioMixerSnapshot::TransitionTo(float seconds) const {
-    if (audioMixer) audioMixer->transitionTo(name, seconds);
-}
-
-void AudioSource::Play(uint64_t delaySamples) {
-    delay_ = delaySamples;
-    playing_ = true;
-}
-
-void AudioSource::Stop() {
-    playing_ = false;
-}
-
-void AudioSource::onEnable() {
-    if (playOnAwake && clip) Play(0);
-}
-
-void AudioSource::onDisable() {
-    playing_ = false;
 }
 
 }  // namespace engine

@@ -29,7 +29,18 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     own_ = nullptr;
     stopped_ = false;
+    bindings_.clear();
+    clipBones_.clear();
     syncLayers();
+}
+
+void Animator::setController(const AnimatorOverrideController& override) {
+    setController(override.resolve());
+}
+
+const std::vector<AnimatorParameter>& Animator::parameters() const {
+    static const std::vector<AnimatorParameter> none;
+    return controller_ ? controller_->parameters : none;
 }
 
 AnimatorController& Animator::editable() {
@@ -43,12 +54,19 @@ AnimatorController& Animator::editable() {
 }
 
 void Animator::syncLayers() {
+    hasClips_ = false;
     if (!controller_) return;
     const auto& layers = controller_->layers;
-    if (layers_.size() < layers.size()) layers_.resize(layers.size());
+    while (layers_.size() < layers.size()) {
+        layers_.emplace_back();
+        layers_.back().weight =
+            std::clamp(finiteOrZero(layers[layers_.size() - 1].defaultWeight), 0.f, 1.f);
+    }
     for (size_t i = 0; i < layers.size(); ++i) {
         LayerRun& run = layers_[i];
         const auto& states = layers[i].states;
+        for (const AnimatorState& state : states)
+            if (!state.clips.empty()) hasClips_ = true;
         if (run.state < 0 && !states.empty()) run.state = 0;
         while (run.behaviours.size() < states.size()) {
             std::vector<std::unique_ptr<StateMachineBehaviour>> made;
@@ -107,6 +125,16 @@ int Animator::layerIndex(const std::string& name) const {
     for (int i = 0; i < layerCount(); ++i)
         if (controller_->layers[static_cast<size_t>(i)].name == name) return i;
     return -1;
+}
+
+void Animator::setLayerWeight(int layer, float weight) {
+    if (!layerData(layer) || layer >= static_cast<int>(layers_.size())) return;
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(finiteOrZero(weight), 0.f, 1.f);
+}
+
+float Animator::layerWeight(int layer) const {
+    if (!layerData(layer) || layer >= static_cast<int>(layers_.size())) return 0.f;
+    return layers_[static_cast<size_t>(layer)].weight;
 }
 
 const AnimatorLayer* Animator::layerData(int layer) const {
@@ -185,11 +213,97 @@ bool Animator::play(const std::string& name, int layer, float normalizedTime) {
     int index = data ? data->stateIndex(name) : -1;
     if (index < 0) return false;
     stopped_ = false;
-    float length = data->states[static_cast<size_t>(index)].length;
+    float length = lengthOf(data->states[static_cast<size_t>(index)]);
     float fraction = std::clamp(finiteOrZero(normalizedTime), 0.f, 1.f);
     leave(layer);
     enter(layer, index, fraction * length);
     return true;
+}
+
+bool Animator::crossFade(const std::string& name, float seconds, int layer) {
+    if (layer < 0) {
+        for (int i = 0; i < layerCount(); ++i)
+            if (layerData(i)->state(name)) {
+                layer = i;
+                break;
+            }
+    }
+    const AnimatorLayer* data = layerData(layer);
+    int index = data ? data->stateIndex(name) : -1;
+    if (index < 0) return false;
+    stopped_ = false;
+    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    int from = run.entered ? run.state : -1;
+    float fromTime = run.time;
+    leave(layer);
+    enter(layer, index, 0);
+    if (layers_.size() > static_cast<size_t>(layer) &&
+        layers_[static_cast<size_t>(layer)].state == index)
+        startTransition(layer, from, fromTime, seconds);
+    return true;
+}
+
+void Animator::startTransition(int layer, int from, float fromTime, float seconds) {
+    LayerRun& run = layers_[static_cast<size_t>(layer)];
+    seconds = finiteOrZero(seconds);
+    if (from < 0 || seconds <= 0) return;
+    run.from = from;
+    run.fromTime = fromTime;
+    run.blendTime = 0;
+    run.blendLength = seconds;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    if (!currentData(layer)) return false;
+    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    return run.from >= 0 && run.blendTime < run.blendLength;
+}
+
+float Animator::lengthOf(const AnimatorState& state) const {
+    if (state.clips.empty()) return state.length;
+    BlendPoint blend = blendPoint(state);
+    float length = 0;
+    for (size_t i = 0; i < state.clips.size(); ++i)
+        if (state.clips[i]) length += blend.weight(i) * state.clips[i]->length;
+    return length;
+}
+
+bool Animator::loops(const AnimatorState& state) const {
+    return state.loop || (!state.clips.empty() && state.clips[0] && state.clips[0]->loop);
+}
+
+Animator::BlendPoint Animator::blendPoint(const AnimatorState& state) const {
+    const size_t count = state.clips.size();
+    if (count <= 1 || state.blendParameter.empty()) return {};
+    auto threshold = [&](size_t i) {
+        if (state.thresholds.size() == count) return state.thresholds[i];
+        return static_cast<float>(i) / static_cast<float>(count - 1);
+    };
+    float value = getFloat(state.blendParameter);
+    if (value <= threshold(0)) return {};
+    for (size_t i = 1; i < count; ++i) {
+        float low = threshold(i - 1), high = threshold(i);
+        if (value > high) continue;
+        float span = high - low;
+        return {i - 1, span > 0 ? std::clamp((value - low) / span, 0.f, 1.f) : 1.f};
+    }
+    return {count - 1, 0.f};
+}
+
+float Animator::BlendPoint::weight(size_t clip) const {
+    if (clip == first) return 1 - share;
+    if (clip == first + 1) return share;
+    return 0;
+}
+
+std::vector<AnimatorClipInfo> Animator::currentClips(int layer) const {
+    std::vector<AnimatorClipInfo> out;
+    const AnimatorState* s = currentData(layer);
+    if (!s) return out;
+    BlendPoint blend = blendPoint(*s);
+    for (size_t i = 0; i < s->clips.size(); ++i)
+        if (s->clips[i] && blend.weight(i) > 0) out.push_back({s->clips[i], blend.weight(i)});
+    return out;
 }
 
 const std::string& Animator::currentState(int layer) const {
@@ -204,20 +318,21 @@ float Animator::stateTime(int layer) const {
 float Animator::normalizedTime(int layer) const {
     const AnimatorState* s = currentData(layer);
     if (!s) return 0.f;
-    return s->length > 0 ? layers_[static_cast<size_t>(layer)].time / s->length : 1.f;
+    float length = lengthOf(*s);
+    return length > 0 ? layers_[static_cast<size_t>(layer)].time / length : 1.f;
 }
 
 float Animator::currentStateLength(int layer) const {
     const AnimatorState* s = currentData(layer);
-    return s ? s->length : 0.f;
+    return s ? lengthOf(*s) : 0.f;
 }
 
 AnimatorStateInfo Animator::currentStateInfo(int layer) const {
     AnimatorStateInfo info;
     if (const AnimatorState* s = currentData(layer)) {
         info.name = s->name;
-        info.length = s->length;
-        info.loop = s->loop;
+        info.length = lengthOf(*s);
+        info.loop = loops(*s);
         info.normalizedTime = normalizedTime(layer);
     }
     return info;
@@ -259,6 +374,7 @@ void Animator::enter(int layer, int state, float time) {
     run.state = state;
     run.time = time;
     run.entered = true;
+    run.from = -1;
     notify(layer, true);
     if (layers_[static_cast<size_t>(layer)].state != state) return;  // a behaviour moved on
     if (time <= 0) fireEvents(layer, -1, 0);
@@ -282,11 +398,18 @@ bool Animator::takeTransition(int layer) {
         else if (!t.boolParameter.empty())
             fires = getBool(t.boolParameter) == t.boolValue && t.to != current;
         else if (t.atEnd)
-            fires = now && !now->loop && time >= now->length;
+            fires = now && !loops(*now) && time >= lengthOf(*now);
         if (!fires) continue;
         if (!t.trigger.empty()) triggers_[t.trigger] = false;
+        const LayerRun& run = layers_[static_cast<size_t>(layer)];
+        int from = run.entered ? run.state : -1;
+        float fromTime = run.time;
+        float duration = t.duration;
         leave(layer);
         enter(layer, target, 0);
+        if (layers_.size() > static_cast<size_t>(layer) &&
+            layers_[static_cast<size_t>(layer)].state == target)
+            startTransition(layer, from, fromTime, duration);
         return true;
     }
     return false;
@@ -295,20 +418,51 @@ bool Animator::takeTransition(int layer) {
 void Animator::fireEvents(int layer, float from, float to) {
     const AnimatorState* s = currentData(layer);
     if (!s) return;
-    int state = layers_[static_cast<size_t>(layer)].state;
-    std::vector<Event> events = s->events;
-    for (const Event& e : events) {
-        if (!(e.time > from && e.time <= to)) continue;
-        bool heard = false;
-        for (const auto& c : gameObject().components())
-            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c.get());
-                receiver && !componentDestroyed(c.get()))
-                heard = receiver->receiveAnimationEvent(e.operation) || heard;
-        if (!heard)
-            Log::warning("Animation event " + e.operation + " of " + gameObject().name() +
-                         " has no receiver");
-        if (layers_[static_cast<size_t>(layer)].state != state) return;  // the event moved on
+    // Gathered first: a receiver may change the state (and the controller) under us.
+    std::vector<AnimationEvent> due;
+    for (const AnimationEvent& e : s->events)
+        if (e.time > from && e.time <= to) due.push_back(e);
+    if (!s->clips.empty()) {
+        float length = lengthOf(*s);
+        BlendPoint blend = blendPoint(*s);
+        for (size_t i = 0; i < s->clips.size(); ++i) {
+            const AnimationClip* clip = s->clips[i].get();
+            if (!clip || blend.weight(i) <= 0 || clip->events.empty()) continue;
+            // Clip times scale to the state's time when a blend stretches the clip.
+            float scale = clip->length > 0 ? length / clip->length : 1.f;
+            for (const AnimationEvent& e : clip->events) {
+                float at = e.time * scale;
+                if (at > from && at <= to) {
+                    due.push_back(e);
+                    due.back().time = at;
+                }
+            }
+        }
+        std::stable_sort(
+            due.begin(), due.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    int state = layers_[static_cast<size_t>(layer)].state;
+    for (const AnimationEvent& e : due) {
+        fireEvent(e);
+        if (layers_.size() <= static_cast<size_t>(layer) ||
+            layers_[static_cast<size_t>(layer)].state != state)
+            return;  // the event moved on
+    }
+}
+
+void Animator::fireEvent(const AnimationEvent& e) {
+    bool heard = false;
+    std::vector<AnimationEventReceiver*> receivers;
+    for (const auto& c : gameObject().components())
+        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c.get());
+            receiver && !componentDestroyed(c.get()))
+            receivers.push_back(receiver);
+    for (AnimationEventReceiver* receiver : receivers)
+        heard = receiver->receiveAnimationEvent(e.operation, e.text) || heard;
+    if (!heard)
+        Log::warning("Animation event " + e.operation + " of " + gameObject().name() +
+                     " has no receiver");
 }
 
 void Animator::update() {
@@ -318,6 +472,7 @@ void Animator::update() {
 
 void Animator::advance(float seconds) {
     if (stopped_) return;
+    const float step = std::max(0.f, finiteOrZero(seconds * speed));
     for (int layer = 0; layer < static_cast<int>(layers_.size()) && layer < layerCount(); ++layer) {
         LayerRun& run = layers_[static_cast<size_t>(layer)];
         if (run.state < 0) continue;
@@ -326,28 +481,55 @@ void Animator::advance(float seconds) {
             enter(layer, run.state, 0);
             if (layer >= static_cast<int>(layers_.size())) return;
         }
-        const AnimatorState* s = currentData(layer);
-        if (s) {
-            float step = std::max(0.f, finiteOrZero(seconds * speed));
-            LayerRun& now = layers_[static_cast<size_t>(layer)];
-            float before = now.time;
-            now.time += step;
-            if (s->loop && s->length > 0 && now.time >= s->length) {
-                float length = s->length;
-                int state = now.state;
-                fireEvents(layer, before, length);
-                LayerRun& again = layers_[static_cast<size_t>(layer)];
-                if (again.state == state) {
-                    again.time = std::fmod(again.time, length);
-                    fireEvents(layer, -1, again.time);
-                }
-            } else {
-                fireEvents(layer, before, now.time);
-            }
-        }
+        advanceBlend(layer, step);
+        if (const AnimatorState* s = currentData(layer)) advanceState(layer, *s, step);
+        if (layer >= static_cast<int>(layers_.size())) return;
         // One transition per update keeps a chain of end transitions from running away.
         takeTransition(layer);
     }
+    if (hasClips_) evaluate();
+}
+
+void Animator::advanceBlend(int layer, float step) {
+    LayerRun& run = layers_[static_cast<size_t>(layer)];
+    if (run.from < 0) return;
+    run.blendTime += step;
+    const AnimatorLayer* data = layerData(layer);
+    if (run.blendTime >= run.blendLength || !data ||
+        run.from >= static_cast<int>(data->states.size())) {
+        run.from = -1;
+        return;
+    }
+    const AnimatorState& from = data->states[static_cast<size_t>(run.from)];
+    float length = lengthOf(from);
+    run.fromTime += step;
+    if (loops(from) && length > 0) run.fromTime = std::fmod(run.fromTime, length);
+}
+
+void Animator::advanceState(int layer, const AnimatorState& state, float step) {
+    // A looping state fires its events once on every pass it makes.
+    constexpr int kMostPasses = 64;
+    const float length = lengthOf(state);
+    const bool looping = loops(state) && length > 0;
+    const int index = layers_[static_cast<size_t>(layer)].state;
+    float from = layers_[static_cast<size_t>(layer)].time;
+    float remaining = step;
+    int passes = 0;
+    while (looping && std::max(from, 0.f) + remaining >= length && passes < kMostPasses) {
+        remaining -= length - std::max(from, 0.f);
+        layers_[static_cast<size_t>(layer)].time = length;
+        fireEvents(layer, from, length);
+        if (layers_.size() <= static_cast<size_t>(layer) ||
+            layers_[static_cast<size_t>(layer)].state != index)
+            return;
+        layers_[static_cast<size_t>(layer)].time = 0;
+        from = -1;  // the next pass starts with the events at 0
+        ++passes;
+    }
+    if (looping && passes == kMostPasses) remaining = std::fmod(remaining, length);
+    LayerRun& run = layers_[static_cast<size_t>(layer)];
+    run.time = std::max(from, 0.f) + remaining;
+    fireEvents(layer, from, run.time);
 }
 
 }  // namespace engine

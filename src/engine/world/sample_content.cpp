@@ -1,7 +1,10 @@
 #include "engine/world/sample_content.h"
 
+#include <cmath>
+
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
@@ -115,6 +118,53 @@ void poseFigure(GameObject& figure) {
         if (name == "LeftLeg") bone->localRotation = Quat::euler(-35, 0, 0);
         if (name == "Head") bone->localRotation = Quat::euler(0, 30, 0);
     }
+}
+
+namespace {
+
+// A swing of `amplitude` degrees each way over one loop of `seconds`, starting at `phase` (0..1).
+BoneCurve swing(const std::string& bone, BoneChannel channel, float amplitude, float seconds,
+                float phase = 0) {
+    constexpr float kTau = 6.2831853f;
+    AnimationCurve curve;
+    constexpr int kKeys = 8;
+    for (int i = 0; i <= kKeys; ++i) {
+        float at = static_cast<float>(i) / kKeys;
+        float angle = kTau * (at + phase);
+        float slope = amplitude * kTau / seconds * std::cos(angle);
+        curve.addKey({at * seconds, amplitude * std::sin(angle), slope, slope});
+    }
+    return {bone, channel, curve};
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> figureController() {
+    auto idle = std::make_shared<AnimationClip>();
+    idle->name = "Figure_Idle";
+    idle->length = 2;
+    idle->loop = true;
+    idle->curves = {swing("Spine", BoneChannel::RotationX, 2, 2),
+                    swing("Head", BoneChannel::RotationY, 4, 2, 0.25f)};
+    auto walk = std::make_shared<AnimationClip>();
+    walk->name = "Figure_Walk";
+    walk->length = 1;
+    walk->loop = true;
+    walk->curves = {swing("LeftLeg", BoneChannel::RotationX, 30, 1),
+                    swing("RightLeg", BoneChannel::RotationX, 30, 1, 0.5f),
+                    swing("LeftArm", BoneChannel::RotationX, 20, 1, 0.5f),
+                    swing("RightArm", BoneChannel::RotationX, 20, 1),
+                    swing("Spine", BoneChannel::RotationY, 5, 1)};
+    walk->events = {{0.25f, "Footstep"}, {0.75f, "Footstep"}};
+    AnimatorState move;
+    move.name = "Move";
+    move.clips = {idle, walk};
+    move.blendParameter = "velocity";
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "Figure";
+    controller->parameters = {{"velocity", AnimatorParameterType::Float}};
+    controller->layers.push_back({"Base", {move}});
+    return controller;
 }
 
 SampleRoom buildSampleRoom() {

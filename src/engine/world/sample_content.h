@@ -6,6 +6,7 @@
 
 namespace engine {
 
+struct AnimatorController;
 class Camera;
 class Light;
 class SkinnedMeshRenderer;
@@ -22,6 +23,10 @@ GameObject* buildTable(Transform* parent = nullptr);
 GameObject* buildFigure(Transform* parent = nullptr);
 // Raises the right arm, bends the left leg and turns the head.
 void poseFigure(GameObject& figure);
+// An animator controller for the figure: one state, "Move", that blends a breathing idle and a
+// walk (legs and arms swinging, the event "Footstep" at each step) by the float "velocity"
+// (0 stands, 1 walks).
+std::shared_ptr<const AnimatorController> figureController();
 
 // The room with the table, a directional light and a camera tagged "MainCamera" looking in.
 struct SampleRoom {

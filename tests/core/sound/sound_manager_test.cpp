@@ -73,6 +73,31 @@ TEST_F(SoundManagerTest, VolumesGoToTheMixerOfTheirLayersGroup) {
     EXPECT_FLOAT_EQ(music, -3);
 }
 
+TEST_F(SoundManagerTest, TheMixerSilencesQuitsAndScalesTheLayersByTheOptions) {
+    AudioSource* click = playOnce(clip("click", 5));
+    AudioSource* music =
+        sound->PlaySound2D(clip("song", 5), SoundManager_SoundLayer::Music, true, 0, true, true);
+    ASSERT_TRUE(click && music);
+    EXPECT_FLOAT_EQ(click->audibleVolume(), 1.f);
+    sound->SetSoundFXVolume(0.01f);
+    EXPECT_FLOAT_EQ(click->audibleVolume(), 0.f) << "the effects level at its bottom is silent";
+    EXPECT_FLOAT_EQ(music->audibleVolume(), 1.f) << "and leaves the music alone";
+    sound->SetSoundFXVolume(1);
+    EXPECT_NEAR(click->audibleVolume(), 0.708f, 1e-3f) << "-3 dB";
+
+    sound->TransitionToEnvironment(SoundManager_Environment::MusicSecondary, 0);
+    EXPECT_FLOAT_EQ(music->audibleVolume(), 0.f);
+    EXPECT_GT(click->audibleVolume(), 0.f);
+    rt().applicationQuit();
+    EXPECT_FLOAT_EQ(click->audibleVolume(), 0.f);
+    sound->TransitionToEnvironment(SoundManager_Environment::Default, 1);
+    frames(30);
+    auto mixer = sound->audioMixerGroups.front().audioMixer->audioMixer;
+    EXPECT_NEAR(mixer->levelOf("Master"), -40, 0.5f) << "half way back from silence";
+    frames(30);
+    EXPECT_FLOAT_EQ(music->audibleVolume(), 1.f);
+}
+
 TEST_F(SoundManagerTest, EnvironmentsSwitchOnlyToAKnownSnapshot) {
     EXPECT_EQ(sound->Getactualenvironment(), SoundManager_Environment::None);
     sound->TransitionToEnvironment(SoundManager_Environment::Match, 0.5f);
