@@ -33,9 +33,13 @@ class CCeo_List_Gamer_State_History;
 class CCharacter_Bio;
 }  // namespace DB
 
+namespace characters {
+class AnimatorEvent;
+}
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class TMState_Base;
 
 class CEOTeamMember : public NPCController, public DB::ClubMember {
