@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "league/careers/ceo_gamer_progression.h"
 
+using DB::DAO;
+
 Character::Character(int bioId) {
     _characterBio = DAO::Character_Bio->getByid(bioId);
     if (_characterBio) return;

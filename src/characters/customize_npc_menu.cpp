@@ -8,6 +8,8 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 
+using DB::DAO;
+
 engine::Routine CustomizeNPCMenu::Init() {
     setUp();
     co_return;

@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "looks_fixture.h"
 
+using DB::DAO;
+
 namespace {
 
 class CharacterTest : public LooksTest {
