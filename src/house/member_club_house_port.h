@@ -22,6 +22,10 @@ class MemberClubHousePort : public club::NotBuiltClubHousePort {
     void SetDepressed(DB::ClubMember& member) override;
     void clearDiscussion(DB::ClubMember& member) override;
     void GoToIdleArea(DB::ClubMember& member) override;
+
+    // --- The hand props of the member's presence ---
+    void DetachPCParts(DB::ClubMember& member) override;
+    void DetachMobile(DB::ClubMember& member) override;
 };
 
 }  // namespace house

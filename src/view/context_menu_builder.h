@@ -1,8 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "view/context_option_type.h"
+
+namespace engine::ui {
+struct Sprite;
+}  // namespace engine::ui
 
 // The list of context options of a world prop. The house view fills and shows it; the props
 // prepare it and give it its title.
@@ -18,4 +25,28 @@ class ContextMenuBuilder : public engine::Component {
   private:
     std::string title_;
     int prepared_ = 0;
+
+  public:
+    // --- The options a character's click handler fills ---
+
+    // The options in display order, with a disabled flag each.
+    std::vector<ContextOptionType> optionTypeList;
+    std::vector<bool> optionTypeListDisabled;
+    // The club member whose menu this is: his line-up position; 0 for anything else.
+    int TeamMemberIndex = 0;
+    // The portrait beside the title; none hides it.
+    std::shared_ptr<const engine::ui::Sprite> menuSprite;
+
+    void RemoveAllOptions() {
+        optionTypeList.clear();
+        optionTypeListDisabled.clear();
+    }
+    // A listed option stays as it is.
+    void AddOption(ContextOptionType option, bool disabled) {
+        for (ContextOptionType listed : optionTypeList)
+            if (listed == option) return;
+        optionTypeList.push_back(option);
+        optionTypeListDisabled.push_back(disabled);
+    }
+    int OptionCount() const { return static_cast<int>(optionTypeList.size()); }
 };

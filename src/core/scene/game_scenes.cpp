@@ -35,6 +35,7 @@
 #include "house/ceo_team_member.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
+#include "house/member_presence_ports.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -141,6 +142,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab("NPC_CEO_StaffMember",
                            [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
     house::registerStructureModels(runtime);
+    house::registerMemberWidgetTemplates(runtime);
     house::registerMemberAnimatorControllers();
 }
 
