@@ -55,6 +55,8 @@
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
+#include "house/member_presence_panel.h"
+#include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/staff_ports.h"
 #include "house/social_npc_ports.h"
@@ -206,9 +208,14 @@ void installPorts() {
     house::installMemberSpawnerPort(nullptr);
     // Not built yet: the structure-break alert.
     house::installStructureBreakScreenPort(nullptr);
-    // Not built yet: the task states' animator hooks and the floating task panel.
+    // Not built yet: the task states' animator hooks.
     house::installMemberTaskBodyPort(nullptr);
-    house::installMemberTaskPanelPort(nullptr);
+    // The members answer for their task panels; not built yet: the HUD's floating widgets and
+    // hover panel, the locomotion's hand props and portraits, and the spawner's exit point.
+    house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
+    house::installMemberWidgetsPort(nullptr);
+    house::installMemberHandsPort(nullptr);
+    house::installSceneExitPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());

@@ -34,4 +34,8 @@ inline constexpr const char* kMemberControllerFemale = "Gamers/AC_NPC_TeamMember
 // Registers both member controllers by their resource paths.
 void registerMemberAnimatorControllers();
 
+// --- The team activities: the five training seats' triggers and states, and the computer's
+// "PC_Idle" ---
+void addTeamActivityAnimations(engine::AnimatorController& controller);
+
 }  // namespace house

@@ -3,7 +3,11 @@
 #include "house/member_states.h"
 #include "house/tm_state_idle.h"
 #include "house/tm_state_movement.h"
+#include "house/tm_state_play_match.h"
+#include "house/tm_state_team_event.h"
+#include "house/tm_state_team_sleep.h"
 #include "house/tm_state_team_task.h"
+#include "house/tm_state_team_train.h"
 
 namespace house {
 
@@ -15,6 +19,11 @@ std::unique_ptr<TMState_Base> makeMemberState(const std::string& name) {
     if (name == TMState_Sleep::Name) return std::make_unique<TMState_Sleep>();
     if (name == TMState_Sofa::Name) return std::make_unique<TMState_Sofa>();
     if (name == TMState_GetOut::Name) return std::make_unique<TMState_GetOut>();
+    // The team activity states.
+    if (name == TMState_PlayMatch::Name) return std::make_unique<TMState_PlayMatch>();
+    if (name == TMState_TeamTrain::Name) return std::make_unique<TMState_TeamTrain>();
+    if (name == TMState_TeamEvent::Name) return std::make_unique<TMState_TeamEvent>();
+    if (name == TMState_TeamSleep::Name) return std::make_unique<TMState_TeamSleep>();
     return std::make_unique<TMState_Named>(name);
 }
 

@@ -39,6 +39,7 @@
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
 #include "house/staff_animator_controllers.h"
+#include "house/member_presence_ports.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -150,6 +151,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
+    house::registerMemberWidgetTemplates(runtime);
     house::registerMemberAnimatorControllers();
     house::registerStaffAnimatorStates();
     characters::registerLooksContent(runtime);

@@ -1,0 +1,22 @@
+#include "house/member_presence_panel.h"
+
+#include "house/ceo_team_member.h"
+
+namespace house {
+
+void MemberPresencePanel::ShowWorldTaskInfo(engine::Component& character, float startTime,
+                                            float endTime) {
+    if (auto* member = dynamic_cast<CEOTeamMember*>(&character))
+        member->ShowWorldTaskInfo(startTime, endTime);
+}
+
+void MemberPresencePanel::HideWorldTaskInfo(engine::Component& character) {
+    if (auto* member = dynamic_cast<CEOTeamMember*>(&character)) member->HideWorldTaskInfo();
+}
+
+void MemberPresencePanel::refreshTeamMemberBanInjuryState(engine::Component& character) {
+    if (auto* member = dynamic_cast<CEOTeamMember*>(&character))
+        member->refreshTeamMemberBanInjuryState();
+}
+
+}  // namespace house
