@@ -52,6 +52,7 @@
 #include "house/house_view_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
+#include "house/member_individual_ports.h"
 #include "house/member_task_ports.h"
 
 #include "core/scene/game_scenes.h"
@@ -213,6 +214,9 @@ void installPorts() {
     input::ports::installWorld(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    // Not built yet: the members' status bubbles and punch bag, the phone and looks' object, and
+    // the staff side of a talk.
+    house::installMemberIndividualTaskPort(nullptr);
 }
 
 void registerResets() {
