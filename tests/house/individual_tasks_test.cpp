@@ -328,3 +328,22 @@ TEST_F(IndividualTaskTest, ATalkWithoutItsStaffMemberOrPlaceSaysSoAndStillEnds) 
     EXPECT_EQ(tasks->calls, std::vector<std::string>{"staff starts"});
     EXPECT_TRUE(body->animations.empty());
 }
+
+// A game saved while the member was away puts him back at the exit point, and his walks out
+// (the first when his animator starts) keep the return time he was saved with.
+TEST_F(IndividualTaskTest, ARestoredTimeAwayKeepsItsReturnTime) {
+    startHouse(1, tableSection("Ceo_My_TeamMember_Transform", {"id", "StateMachine", "ReturnTime"},
+                               {{"11", "OutFromHome", "0.25"}}));
+    ASSERT_EQ(stateOf(11), "OutFromHome");
+    EXPECT_TRUE(stateAs<house::TMState_OutFromHome>(11, "OutFromHome")->HasToHide);
+    EXPECT_FLOAT_EQ(memberOf(11)->ReturnTime(), 0.25f);
+
+    clock->setCurrentDate(clock->CurrentDate().addMinutes(60));
+    idleStarts(11);
+    EXPECT_FLOAT_EQ(memberOf(11)->ReturnTime(), 0.25f);
+    tick();
+    EXPECT_EQ(stateOf(11), "OutFromHome");
+    clock->setCurrentDate(clock->CurrentDate().addMinutes(300));
+    tick();
+    EXPECT_NE(stateOf(11), "OutFromHome");
+}
