@@ -54,6 +54,7 @@
 #include "house/member_club_house_port.h"
 #include "house/member_individual_ports.h"
 #include "house/member_task_ports.h"
+#include "house/staff_ports.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -208,6 +209,9 @@ void installPorts() {
     // camera, outlines and context menu, and the characters' looks builder and locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
+    // Not built yet: the staff's locomotion and exit point, tooltip, menu picture and portrait.
+    house::installStaffBodyPort(nullptr);
+    house::installStaffScreenPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

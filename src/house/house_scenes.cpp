@@ -146,6 +146,11 @@ void buildTaskAreas(GameObject* house) {
         dinner->startPositions[i]->actionTrigger = static_cast<ActionTriggerDinner>(i);
 }
 
+// A staff member who was never saved starts in front of its work table.
+void withStartAction(GamePropBase* table) {
+    table->StartAction = place(&table->gameObject(), "StartAction", {0, 0, 1});
+}
+
 void buildServiceAreas(GameObject* house) {
     GameObject* room = place(house, "Room_Living", {10, 0, 20});
     fiveSeats<SofaActionsAnchor>(prop<GamePropIdleArea_CEO>(room, "Area_Sofa", {}), "Sofa_");
@@ -167,7 +172,8 @@ void buildServiceAreas(GameObject* house) {
     office->anchorSit = anchor<MettingOfficeActionAnchor>(officeObject, "Office_Sit", {0, 0, 1});
     office->anchorCEO = anchor<MettingOfficeActionAnchor>(officeObject, "Office_CEO", {0, 0, -1});
     office->anchorCamera = place(officeObject, "Office_Camera", {0, 3, 4});
-    prop<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2});
+    office->anchorCEO->actionTrigger = ActionTriggerStaff::CEOSTAFF_TABLE_IDLE;
+    withStartAction(prop<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2}));
 
     using club::CEOStaffType;
     const std::pair<club::CEOStaffType, const char*> talks[] = {
@@ -185,9 +191,9 @@ void buildServiceAreas(GameObject* house) {
         talk->staffAnchor = place(&talk->gameObject(), "Talk_Staff", {0, 0, -1});
         x += 3;
     }
-    prop<GamePropCoachTable_CEO>(room, "Table_Coach", {0, 0, 6});
-    prop<GamePropMarquetingTable_CEO>(room, "Table_Marketing", {3, 0, 6});
-    prop<GamePropPsicologistTable_CEO>(room, "Table_Psychologist", {6, 0, 6});
+    withStartAction(prop<GamePropCoachTable_CEO>(room, "Table_Coach", {0, 0, 6}));
+    withStartAction(prop<GamePropMarquetingTable_CEO>(room, "Table_Marketing", {3, 0, 6}));
+    withStartAction(prop<GamePropPsicologistTable_CEO>(room, "Table_Psychologist", {6, 0, 6}));
 
     room = place(house, "Room_Hall", {0, 0, 30});
     auto* quarrel = prop<GamePropDiscussionArea_CEO>(room, "Area_Quarrel", {});
@@ -205,6 +211,9 @@ void buildServiceAreas(GameObject* house) {
         anchor<MettingOfficeActionAnchor>(&staff->gameObject(), "Staff_Psycho", {0, 0, 0});
     staff->anchorMarketing =
         anchor<MettingOfficeActionAnchor>(&staff->gameObject(), "Staff_Marketing", {1, 0, 0});
+    staff->anchorCoach->actionTrigger = ActionTriggerStaff::COACHSTAFF_CHAT_IDLE;
+    staff->anchorPsycho->actionTrigger = ActionTriggerStaff::PSYCHOSTAFF_CHAT_IDLE;
+    staff->anchorMarketing->actionTrigger = ActionTriggerStaff::MARKETSTAFF_CHAT_IDLE;
 
     auto* building = prop<GamePropTeamBuildingArea_CEO>(room, "Area_Team_Building", {12, 0, 0});
     building->ConsoleParent = place(&building->gameObject(), "Console", {-2, 0, 0});

@@ -22,6 +22,9 @@ class MemberClubHousePort : public club::NotBuiltClubHousePort {
     void SetDepressed(DB::ClubMember& member) override;
     void clearDiscussion(DB::ClubMember& member) override;
     void GoToIdleArea(DB::ClubMember& member) override;
+
+    // --- The staff members ---
+    bool isStaffBusy(DB::ClubStaff& staff) override;
 };
 
 }  // namespace house

@@ -6,6 +6,7 @@
 #include "characters/tables/character_bio.h"
 #include "club/ceo_team_events.h"
 #include "club/team_state_fixture.h"
+#include "house/team_task_events.h"
 
 using club::CEOStaffHiredFiredEvent;
 using club::CEOStaffType;
@@ -110,21 +111,19 @@ TEST_F(ClubStaffTest, TemporaryStaffComesFromTheLargestHouse) {
 
 TEST_F(ClubStaffTest, HiredStaffStartWorkingAndHearTheRelay) {
     engine::LogCapture log;
-    team->HireStaff(addStaff(40, "Coach"), true);
-    team->HireStaff(addStaff(41, "Marketing"), true);
-    team->HireStaff(addStaff(42, "Shrink"), false);
+    auto* coach = team->HireStaff(addStaff(40, "Coach"), true);
+    auto* marketing = team->HireStaff(addStaff(41, "Marketing"), true);
+    auto* shrink = team->HireStaff(addStaff(42, "Shrink"), false);
     // Each new character is sent to work.
-    auto handed = [&] {
-        int n = 0;
-        for (const auto& line : log.lines())
-            n += line.text == "NOT BUILT: CEOStaffMember.ManageEvent";
-        return n;
-    };
-    EXPECT_EQ(handed(), 3);
-    team->SendEventToAllStaffMembers(std::make_shared<house::TMIdleEvent>());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "SendEventToAllStaffMembers -> TMIdleEvent"));
+    for (auto* staff : {coach, marketing, shrink})
+        EXPECT_EQ(staff->GetCurrentStateName(), "WorkingIdle");
+    team->SendEventToAllStaffMembers(std::make_shared<house::TMForceStopeEvent>());
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Info, "SendEventToAllStaffMembers -> TMForceStopeEvent"));
     // Only the two hired ones hear it.
-    EXPECT_EQ(handed(), 5);
+    EXPECT_EQ(coach->GetCurrentStateName(), "Idle");
+    EXPECT_EQ(marketing->GetCurrentStateName(), "Idle");
+    EXPECT_EQ(shrink->GetCurrentStateName(), "WorkingIdle");
 }
 
 TEST_F(ClubStaffTest, BonusSpritePath) {

@@ -35,6 +35,7 @@
 #include "house/ceo_team_member.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
+#include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -138,10 +139,13 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<engine::Animator>();
         o.addComponent<house::CEOTeamMember>();
     });
-    runtime.registerPrefab("NPC_CEO_StaffMember",
-                           [](engine::GameObject& o) { o.addComponent<house::CEOStaffMember>(); });
+    runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
+        o.addComponent<engine::Animator>();
+        o.addComponent<house::CEOStaffMember>();
+    });
     house::registerStructureModels(runtime);
     house::registerMemberAnimatorControllers();
+    house::registerStaffAnimatorStates();
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

@@ -1,0 +1,11 @@
+#include "house/ceo_staff_member.h"
+#include "house/member_club_house_port.h"
+
+namespace house {
+
+bool MemberClubHousePort::isStaffBusy(DB::ClubStaff& staff) {
+    if (auto* own = dynamic_cast<CEOStaffMember*>(&staff)) return own->IsBusy();
+    return club::NotBuiltClubHousePort::isStaffBusy(staff);
+}
+
+}  // namespace house

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "house/ceo_team_member.h"
+#include "house/staff_events.h"
+
+namespace house {
+
+// Talk with that member at the individual-talk place.
+class SMSpeechEvent : public TMBaseEvent {
+  public:
+    explicit SMSpeechEvent(CEOTeamMember* teamMember) : teamMember(teamMember) {}
+    engine::Ref<CEOTeamMember> teamMember;
+};
+
+}  // namespace house
