@@ -218,8 +218,7 @@ void installPorts() {
     input::ports::installWorld(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
-    // Not built yet: the members' status bubbles and punch bag, the phone and looks' object, and
-    // the staff side of a talk.
+    // Not built yet: the members' status bubbles and punch bag, and the phone in the hand.
     house::installMemberIndividualTaskPort(nullptr);
 }
 

@@ -35,8 +35,8 @@ inline constexpr const char* kMemberControllerFemale = "Gamers/AC_NPC_TeamMember
 void registerMemberAnimatorControllers();
 
 // --- Individual tasks, moods and meetings ---
-// The relax activities, the walks out of and into the house, the staff talks, the mood sit-outs
-// with their breaks, the quarrel and the office meetings, with their parameters and triggers.
+// The relax activities, the staff talks, the mood sit-outs with their breaks, the quarrel and the
+// office meetings, with their parameters and triggers.
 void addIndividualAndMoodAnimations(engine::AnimatorController& controller);
 
 }  // namespace house

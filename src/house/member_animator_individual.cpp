@@ -90,21 +90,6 @@ void relaxActivities(engine::AnimatorLayer& layer) {
     layer.transitions.push_back(atEnd("mobile_take_out", "idle"));
 }
 
-// Leaving and entering the house: "Entry" picks the walk; out of the house the member waits.
-void houseEntryExit(engine::AnimatorLayer& layer) {
-    const std::string choose = "house_entry_exit";
-    layer.states.push_back(state(choose, 0, false));
-    layer.states.push_back(
-        state("House_Exit", 2, false, {AnimationListenerType::AnimationListenerFinishExit}));
-    layer.states.push_back(state("House_Away", 1, true));
-    layer.states.push_back(state("House_Entry", 2, false));
-    layer.transitions.push_back(onTrigger("", choose, "HOUSE_ENTRY_EXIT"));
-    layer.transitions.push_back(onBool(choose, "House_Exit", "Entry", false));
-    layer.transitions.push_back(onBool(choose, "House_Entry", "Entry", true));
-    layer.transitions.push_back(atEnd("House_Exit", "House_Away"));
-    layer.transitions.push_back(atEnd("House_Entry", "idle"));
-}
-
 // The talks with the staff: the seat's idle, then the talk itself once both sides are there.
 void staffTalks(engine::AnimatorLayer& layer) {
     for (int variant = 0; variant <= 2; ++variant) {
@@ -155,15 +140,15 @@ void moodsAndMeetings(engine::AnimatorLayer& layer) {
 
 }  // namespace
 
+// The walks out of and into the house ("HOUSE_ENTRY_EXIT", "Entry", "House_Entry") are the ones
+// the staff's states add to the same controllers.
 void addIndividualAndMoodAnimations(engine::AnimatorController& controller) {
-    for (const char* name :
-         {"INDIVIDUAL_TASK", "TAKE_OUT_MOBILE", "HOUSE_ENTRY_EXIT", "INDIVIDUAL_COACH_IDLE_1",
-          "INDIVIDUAL_COACH_IDLE_2", "INDIVIDUAL_COACH_IDLE_3", "MOOD_ANGRY", "MOOD_STRESSED",
-          "MOOD_DEPRESSED", "MOOD_NERVOUS", "MOOD_FIGHT", "MEET_CONFLICTS", "MEET_MOOD",
-          "MEET_GIF"})
+    for (const char* name : {"INDIVIDUAL_TASK", "TAKE_OUT_MOBILE", "INDIVIDUAL_COACH_IDLE_1",
+                             "INDIVIDUAL_COACH_IDLE_2", "INDIVIDUAL_COACH_IDLE_3", "MOOD_ANGRY",
+                             "MOOD_STRESSED", "MOOD_DEPRESSED", "MOOD_NERVOUS", "MOOD_FIGHT",
+                             "MEET_CONFLICTS", "MEET_MOOD", "MEET_GIF"})
         addParameter(controller, name, AnimatorParameterType::Trigger);
     addParameter(controller, "individual_task_state_is", AnimatorParameterType::Int);
-    addParameter(controller, "Entry", AnimatorParameterType::Bool);
     addParameter(controller, DiscussionActionAnchor::DISCUSSION_ANIMATOR_VARIABLE,
                  AnimatorParameterType::Bool);
     for (const char* name : {MettingOfficeActionAnchor::MEETING_CONFLICT_AVATAR,
@@ -174,7 +159,6 @@ void addIndividualAndMoodAnimations(engine::AnimatorController& controller) {
     if (controller.layers.empty()) return;
     engine::AnimatorLayer& base = controller.layers.front();
     relaxActivities(base);
-    houseEntryExit(base);
     staffTalks(base);
     moodsAndMeetings(base);
 }

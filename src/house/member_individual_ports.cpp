@@ -29,15 +29,6 @@ void NotBuiltMemberIndividualTaskPort::StopPuchSack(CEOTeamMember&) {
 void NotBuiltMemberIndividualTaskPort::AttachMobile(CEOTeamMember&) {
     notBuilt("NPCLocomotionController.AttachMobile");
 }
-void NotBuiltMemberIndividualTaskPort::setBusy(CEOStaffMember&) {
-    notBuilt("CEOStaffMember.setBusy");
-}
-void NotBuiltMemberIndividualTaskPort::StartStaffSpeech(CEOStaffMember&, CEOTeamMember&) {
-    notBuilt("CEOStaffMember.StartStaffSpeech");
-}
-void NotBuiltMemberIndividualTaskPort::EndStaffSpeech(CEOStaffMember&) {
-    notBuilt("CEOStaffMember.EndStaffSpeech");
-}
 
 MemberIndividualTaskPort& memberIndividualTasks() {
     return *installed();

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a member's individual task, mood and office states need of neighbours that are not built
-// yet: the member's floating status and punch bag, the phone in his hand and the staff member he
-// talks with. The NotBuilt implementations log "NOT BUILT: <Class.Operation>" and do nothing.
+// yet: the member's floating status and punch bag, and the phone in his hand. The NotBuilt
+// implementations log "NOT BUILT: <Class.Operation>" and do nothing.
 
 #include <memory>
 #include <string>
@@ -11,7 +11,6 @@
 
 namespace house {
 
-class CEOStaffMember;
 class CEOTeamMember;
 
 class MemberIndividualTaskPort {
@@ -28,12 +27,6 @@ class MemberIndividualTaskPort {
     // --- the member's locomotion ---
     // The phone in the member's hand.
     virtual void AttachMobile(CEOTeamMember& member) = 0;
-
-    // --- the staff member of a talk ---
-    virtual void setBusy(CEOStaffMember& staff) = 0;
-    // The staff member walks to its place of the talk and tells the member when it is there.
-    virtual void StartStaffSpeech(CEOStaffMember& staff, CEOTeamMember& member) = 0;
-    virtual void EndStaffSpeech(CEOStaffMember& staff) = 0;
 };
 
 class NotBuiltMemberIndividualTaskPort : public MemberIndividualTaskPort {
@@ -42,9 +35,6 @@ class NotBuiltMemberIndividualTaskPort : public MemberIndividualTaskPort {
     void PlayPuchSack(CEOTeamMember& member, const std::string& clip) override;
     void StopPuchSack(CEOTeamMember& member) override;
     void AttachMobile(CEOTeamMember& member) override;
-    void setBusy(CEOStaffMember& staff) override;
-    void StartStaffSpeech(CEOStaffMember& staff, CEOTeamMember& member) override;
-    void EndStaffSpeech(CEOStaffMember& staff) override;
 };
 
 // The installed port, or the NotBuilt one; never none.

@@ -10,7 +10,6 @@
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"
-#include "house/member_individual_ports.h"
 #include "house/member_state_helpers.h"
 #include "house/member_task_ports.h"
 #include "house/service_areas.h"
@@ -64,11 +63,10 @@ void TMState_StaffSpeech::OnEnter() {
     ActionsAnchorIndividualSpeech* seat = place ? place->GetPlayerSeat() : nullptr;
     if (seat) {
         glideCameraToAnchorOf(&seat->transform());
-        if (CEOStaffMember* talker = staff()) memberIndividualTasks().setBusy(*talker);
+        if (CEOStaffMember* talker = staff()) talker->setBusy();
         member->WarpTo(&seat->transform());
     }
-    if (CEOStaffMember* talker = staff())
-        memberIndividualTasks().StartStaffSpeech(*talker, *member);
+    if (CEOStaffMember* talker = staff()) talker->StartStaffSpeech(member);
     OnArrive();
     if (seat)
         memberTaskBody().PlayTaskAnimation(*member, "TMTask_IndividualSpeech",
@@ -123,7 +121,7 @@ void TMState_StaffSpeech::OnAnimatorEvent(AnimatorEvent& e) {
 
 void TMState_StaffSpeech::OnExit() {
     TMState_Base::OnExit();
-    if (CEOStaffMember* talker = staff()) memberIndividualTasks().EndStaffSpeech(*talker);
+    if (CEOStaffMember* talker = staff()) talker->EndStaffSpeech();
     if (CEOTeamMember* member = teamMember()) {
         memberTaskPanel().refreshTeamMemberBanInjuryState(*member);
         memberTaskPanel().HideWorldTaskInfo(*member);

@@ -5,6 +5,7 @@
 #include "house/animation_events.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_fixture.h"
+#include "house/staff_animator_controllers.h"
 
 namespace {
 
@@ -47,14 +48,9 @@ TEST_F(MemberTest, TheMemberControllerPlaysTheIndividualAndMoodAnimations) {
         {"the walk out ends away from the house",
          {{nullptr, 0, "Entry", false, "HOUSE_ENTRY_EXIT", 0.1f},
           {nullptr, 0, nullptr, false, nullptr, 2.1f}},
-         "House_Away",
+         "House_Outside",
          {{Moment::ENTER, AnimationListenerType::AnimationListenerFinishExit},
           {Moment::EXIT, AnimationListenerType::AnimationListenerFinishExit}}},
-        {"the walk in ends at idle",
-         {{nullptr, 0, "Entry", true, "HOUSE_ENTRY_EXIT", 0.1f},
-          {nullptr, 0, nullptr, false, nullptr, 2.1f}},
-         "idle",
-         {{Moment::ENTER, AnimationListenerType::AnimationListenerIdle}}},
         {"a mood break goes back to the mood",
          {{nullptr, 0, nullptr, false, "MOOD_DEPRESSED", 0.1f},
           {nullptr, 0, nullptr, false, "BREAK_TRIGGER", 2.1f}},
@@ -75,6 +71,7 @@ TEST_F(MemberTest, TheMemberControllerPlaysTheIndividualAndMoodAnimations) {
         freshCase();
         startMembers({{11, kClub, 1}});
         house::registerMemberAnimatorControllers();
+        house::registerStaffAnimatorStates();
         memberOf(11)->Customize();
         engine::Animator* animator = memberOf(11)->Animator();
         animator->advance(0.1f);

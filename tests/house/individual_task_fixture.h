@@ -18,10 +18,11 @@
 #include "house/member_events.h"
 #include "house/member_individual_ports.h"
 #include "house/service_areas.h"
+#include "house/staff_animator_controllers.h"
+#include "house/staff_speech_event.h"
 #include "house/team_task_state_fixture.h"
 
-// Records what the states ask of the member's presence and of the staff member; a staff
-// member told to start a talk arrives at once when `staffArrivesAtOnce` is set.
+// Records what the states ask of the member's presence and phone.
 class RecordingIndividualTasks : public house::MemberIndividualTaskPort {
   public:
     void setParentStatusInfoVisibility(house::CEOTeamMember&, bool visible) override {
@@ -32,16 +33,8 @@ class RecordingIndividualTasks : public house::MemberIndividualTaskPort {
     }
     void StopPuchSack(house::CEOTeamMember&) override { calls.push_back("punch bag stops"); }
     void AttachMobile(house::CEOTeamMember&) override { calls.push_back("mobile"); }
-    void setBusy(house::CEOStaffMember&) override { calls.push_back("staff busy"); }
-    void StartStaffSpeech(house::CEOStaffMember&, house::CEOTeamMember& member) override {
-        calls.push_back("staff starts");
-        if (staffArrivesAtOnce)
-            member.ManageEvent(std::make_shared<house::TMStaffSpeech_StaffArrivedEvent>());
-    }
-    void EndStaffSpeech(house::CEOStaffMember&) override { calls.push_back("staff ends"); }
 
     std::vector<std::string> calls;
-    bool staffArrivesAtOnce = false;
 };
 
 class RecordingTaskPanel : public house::NotBuiltMemberTaskPanelPort {
@@ -54,10 +47,17 @@ class RecordingTaskPanel : public house::NotBuiltMemberTaskPanelPort {
     int hidden = 0;
 };
 
-// A hired staff member that keeps the events it is given.
+// A hired staff member that keeps the events it is given; told to talk with a member, it is at
+// its place at once when `arrivesAtOnce` is set.
 class ListeningStaff : public house::CEOStaffMember {
   public:
-    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    void ManageEvent(const core::BaseEventPtr& e) override {
+        events.push_back(e);
+        auto* talk = dynamic_cast<const house::SMSpeechEvent*>(e.get());
+        if (talk && arrivesAtOnce && talk->teamMember)
+            talk->teamMember->ManageEvent(
+                std::make_shared<house::TMStaffSpeech_StaffArrivedEvent>());
+    }
     template <class E>
     int count() const {
         int n = 0;
@@ -66,6 +66,7 @@ class ListeningStaff : public house::CEOStaffMember {
         return n;
     }
     std::vector<core::BaseEventPtr> events;
+    bool arrivesAtOnce = false;
 };
 
 class IndividualTaskTest : public TeamTaskTest {
@@ -101,6 +102,7 @@ class IndividualTaskTest : public TeamTaskTest {
         loadClub(gamers, content + extra);
         startClub();
         house::registerMemberAnimatorControllers();
+        house::registerStaffAnimatorStates();
         for (int i = 0; i < members; ++i)
             memberOf(11 + i)->Customize();
         house::buildHouseContent("House_Team_Garage");
@@ -111,13 +113,23 @@ class IndividualTaskTest : public TeamTaskTest {
         mode->GetMettingOfficeArea()->Init();
     }
 
-    // A hired staff member of that type.
-    ListeningStaff* hire(const char* type, int idStaff = 90) {
+    // A hired staff member of that type: a listening one, or the real one once
+    // `useRealStaff` has been called.
+    house::CEOStaffMember* hireStaff(const char* type, int idStaff = 90) {
         auto row = std::make_shared<DB::CCeo_Staff_State>();
         row->id_staff = idStaff;
         row->type = type;
         DB::DAO::Ceo_Staff_State->save(row, true);
-        return dynamic_cast<ListeningStaff*>(team->HireStaff(row, true));
+        return team->HireStaff(row, true);
+    }
+    ListeningStaff* hire(const char* type, int idStaff = 90) {
+        return dynamic_cast<ListeningStaff*>(hireStaff(type, idStaff));
+    }
+    static void useRealStaff() {
+        engine::Runtime::get().registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
+            o.addComponent<engine::Animator>();
+            o.addComponent<house::CEOStaffMember>();
+        });
     }
 
     // The member's own animator tells of a state entered or left.

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
 #include "house/individual_task_fixture.h"
+#include "house/staff_speech_event.h"
 #include "house/tm_state_free_day.h"
 #include "house/tm_state_out_from_home.h"
 #include "house/tm_state_relax.h"
@@ -268,8 +269,8 @@ TEST_F(IndividualTaskTest, AStaffTalkStartsWhenTheSecondSideArrives) {
         SCOPED_TRACE(c.name);
         freshCase();
         startHouse(1);
-        hire(c.staffType);
-        tasks->staffArrivesAtOnce = c.staffFirst;
+        ListeningStaff* staff = hire(c.staffType);
+        staff->arrivesAtOnce = c.staffFirst;
         engine::LogCapture log;
         engine::Runtime::get().setFixedDelta(0.05f);
         auto type = *parseEnum<club::CEOStaffType>(c.staffType);
@@ -278,7 +279,8 @@ TEST_F(IndividualTaskTest, AStaffTalkStartsWhenTheSecondSideArrives) {
         ASSERT_EQ(stateOf(11), "StaffSpeech");
         auto* state = stateAs<house::TMState_StaffSpeech>(11, "StaffSpeech");
         EXPECT_FALSE(state->Locked());
-        EXPECT_EQ(tasks->calls, (std::vector<std::string>{"staff busy", "staff starts"}));
+        EXPECT_TRUE(staff->IsBusy());
+        EXPECT_EQ(staff->count<house::SMSpeechEvent>(), 1);
         EXPECT_EQ(body->animations, std::vector<std::string>{"TMTask_IndividualSpeech 0"});
         if (!c.staffFirst) {
             for (int i = 0; i < 30; ++i)
@@ -294,10 +296,12 @@ TEST_F(IndividualTaskTest, AStaffTalkStartsWhenTheSecondSideArrives) {
         EXPECT_EQ(log.contains(engine::LogLevel::Error, "Speech with staffType unknown --> Coach"),
                   type == club::CEOStaffType::Coach);
 
+        const int backToWork = staff->count<house::TMStaffWorkingIdleEvent>();
         for (int i = 0; i < 6; ++i)
             tick();
         EXPECT_NE(stateOf(11), "StaffSpeech");
-        EXPECT_EQ(tasks->calls.back(), "staff ends");
+        EXPECT_FALSE(staff->IsBusy());
+        EXPECT_EQ(staff->count<house::TMStaffWorkingIdleEvent>(), backToWork + 1);
     }
 }
 
@@ -309,7 +313,6 @@ TEST_F(IndividualTaskTest, ATalkWithoutItsStaffMemberOrPlaceSaysSoAndStillEnds) 
     ASSERT_EQ(stateOf(11), "StaffSpeech");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "staffMember on InjectValues TMState_StaffSpeech -> StopTaskEvent"));
-    EXPECT_TRUE(tasks->calls.empty());
     order(11, std::make_shared<house::TMStaffSpeech_StaffArrivedEvent>());
     for (int i = 0; i < 30; ++i)
         engine::Runtime::get().frame();
@@ -317,15 +320,15 @@ TEST_F(IndividualTaskTest, ATalkWithoutItsStaffMemberOrPlaceSaysSoAndStillEnds) 
     tick();
     tick();
     EXPECT_NE(stateOf(11), "StaffSpeech");
-    EXPECT_TRUE(tasks->calls.empty());
 
-    // The house has no talk place of the manager.
-    hire("CEO");
+    // The house has no talk place of the manager: not marked busy, and the talk still starts.
+    ListeningStaff* ceo = hire("CEO");
     body->animations.clear();
     order(11, std::make_shared<house::TMStaffSpeechEvent>(club::CEOStaffType::CEO));
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Error, "propIndividualSpeech NULL. Unknown StaffType CEO"));
-    EXPECT_EQ(tasks->calls, std::vector<std::string>{"staff starts"});
+    EXPECT_FALSE(ceo->IsBusy());
+    EXPECT_EQ(ceo->count<house::SMSpeechEvent>(), 1);
     EXPECT_TRUE(body->animations.empty());
 }
 
