@@ -55,11 +55,12 @@
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
+#include "house/member_individual_ports.h"
 #include "house/member_presence_panel.h"
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
-#include "house/staff_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/staff_ports.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -239,6 +240,9 @@ void installPorts() {
     input::ports::installWorld(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    // The members answer their individual tasks' bubbles, punch bag and phone themselves.
+    house::installMemberIndividualTaskPort(
+        std::make_shared<house::MemberPresenceIndividualTasks>());
 }
 
 void registerResets() {

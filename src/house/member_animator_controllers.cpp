@@ -69,6 +69,7 @@ engine::AnimatorController memberController(const std::string& name, float walkL
     base.transitions = {toWalk, toIdle};
     controller.layers.push_back(std::move(base));
     addTeamActivityAnimations(controller);
+    addIndividualAndMoodAnimations(controller);
     return controller;
 }
 

@@ -37,5 +37,9 @@ void registerMemberAnimatorControllers();
 // --- The team activities: the five training seats' triggers and states, and the computer's
 // "PC_Idle" ---
 void addTeamActivityAnimations(engine::AnimatorController& controller);
+// --- Individual tasks, moods and meetings ---
+// The relax activities, the staff talks, the mood sit-outs with their breaks, the quarrel and the
+// office meetings, with their parameters and triggers.
+void addIndividualAndMoodAnimations(engine::AnimatorController& controller);
 
 }  // namespace house

@@ -32,8 +32,8 @@ using Icons = assets::TSResources::Gamer_Individual_Tasks;
 // Once, on the world effects layer, with the clip's duration limits and a pooled source.
 engine::Routine punchBagLoop(std::shared_ptr<engine::AudioClip> clip) {
     while (true) {
-        core::SoundManager::Instance()->PlaySound2D(clip, core::SoundManager_SoundLayer::WorldFx,
-                                                    false, 0, true, true);
+        if (core::SoundManager* sounds = core::SoundManager::Instance())
+            sounds->PlaySound2D(clip, core::SoundManager_SoundLayer::WorldFx, false, 0, true, true);
         co_await engine::realSeconds(kPunchBagSeconds);
     }
 }

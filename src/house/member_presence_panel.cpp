@@ -1,5 +1,6 @@
 #include "house/member_presence_panel.h"
 
+#include "engine/audio/audio.h"
 #include "house/ceo_team_member.h"
 
 namespace house {
@@ -17,6 +18,27 @@ void MemberPresencePanel::HideWorldTaskInfo(engine::Component& character) {
 void MemberPresencePanel::refreshTeamMemberBanInjuryState(engine::Component& character) {
     if (auto* member = dynamic_cast<CEOTeamMember*>(&character))
         member->refreshTeamMemberBanInjuryState();
+}
+
+}  // namespace house
+
+namespace house {
+
+void MemberPresenceIndividualTasks::setParentStatusInfoVisibility(CEOTeamMember& member,
+                                                                  bool visible) {
+    member.setParentStatusInfoVisibility(visible);
+}
+
+void MemberPresenceIndividualTasks::PlayPuchSack(CEOTeamMember& member, const std::string& clip) {
+    member.PlayPuchSack(engine::AudioClip::load(clip));
+}
+
+void MemberPresenceIndividualTasks::StopPuchSack(CEOTeamMember& member) {
+    member.StopPuchSack();
+}
+
+void MemberPresenceIndividualTasks::AttachMobile(CEOTeamMember& member) {
+    member.AttachMobile();
 }
 
 }  // namespace house

@@ -14,3 +14,19 @@ class MemberPresencePanel : public MemberTaskPanelPort {
 };
 
 }  // namespace house
+
+// --- The individual tasks' bubbles, punch bag and phone, answered by the member himself ---
+
+#include "house/member_individual_ports.h"
+
+namespace house {
+
+class MemberPresenceIndividualTasks : public MemberIndividualTaskPort {
+  public:
+    void setParentStatusInfoVisibility(CEOTeamMember& member, bool visible) override;
+    void PlayPuchSack(CEOTeamMember& member, const std::string& clip) override;
+    void StopPuchSack(CEOTeamMember& member) override;
+    void AttachMobile(CEOTeamMember& member) override;
+};
+
+}  // namespace house

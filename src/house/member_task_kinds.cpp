@@ -5,6 +5,7 @@
 #include "house/member_events.h"
 #include "house/member_states.h"
 #include "house/tm_state_base.h"
+#include "house/tm_state_free_day.h"
 
 namespace house {
 
@@ -12,6 +13,8 @@ namespace {
 
 // The outing a free day was ordered with, for a state that keeps its order.
 std::optional<std::string> orderedOuting(const core::BaseState& state) {
+    if (auto* freeDay = dynamic_cast<const TMState_FreeDay*>(&state))
+        return enumName(freeDay->Substate);
     auto* shell = dynamic_cast<const TMState_Named*>(&state);
     if (!shell) return std::nullopt;
     if (auto* outing = dynamic_cast<const TMFreeDayEvent*>(shell->injectedEvent.get()))
