@@ -8,6 +8,8 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "characters/photocall_animated.h"
+#include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
@@ -235,6 +237,10 @@ void installPorts() {
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
+    // The team emblems and shirts come from the team photo rig.
+    characters::installTeamLookPort();
+    // Not built yet: the spawner's bodies for the animated poses.
+    characters::installAnimatedPoseBodies(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
@@ -322,6 +328,7 @@ void registerResets() {
         core::setWalkPort(nullptr);
         core::setCameraRigPort(nullptr);
     });
+    Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

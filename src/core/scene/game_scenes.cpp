@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "characters/looks_content.h"
+#include "characters/photocall_animated.h"
+#include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -155,6 +157,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     house::registerMemberAnimatorControllers();
     house::registerStaffAnimatorStates();
     characters::registerLooksContent(runtime);
+    characters::PhotocallTeam::registerAsset(runtime);
+    characters::Photocall_Animated::registerContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {
