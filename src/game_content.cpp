@@ -53,6 +53,7 @@
 #include "core/ports/table_services.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
+#include "house/game_mode_spawner_manager.h"
 #include "house/house_view_port.h"
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
@@ -62,6 +63,8 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/spawner_ports.h"
+#include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
 
 #include "core/scene/game_scenes.h"
@@ -205,10 +208,8 @@ void installPorts() {
     // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
     // team are not built yet.
     club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
-    // Not built yet: the house characters' breaks, effects and body hooks, and
-    // the spawner's spawn points.
+    // Not built yet: the house characters' breaks, effects and body hooks.
     house::installMemberLocomotionPort(nullptr);
-    house::installMemberSpawnerPort(nullptr);
     // Not built yet: the structure-break alert.
     house::installStructureBreakScreenPort(nullptr);
     // Not built yet: the task states' animator hooks.
@@ -228,14 +229,17 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, the navigation mesh, the spawner's visitors, and
+    // Not built yet: the visitors' locomotion, the navigation mesh, and
     // the looks builder and portraits of the visitors.
     house::installSocialNPCBodyPort(nullptr);
     house::installNavigationSamplePort(nullptr);
-    house::installSocialNPCSpawnerPort(nullptr);
     house::installSocialNPCLooksPort(nullptr);
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
+    // The spawner answers the visitors' and members' spawn questions; not built yet: the
+    // characters' bodies and the player's lovers it asks about.
+    house::installSpawnerManagerPorts();
+    house::installSpawnerCharactersPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
@@ -270,6 +274,10 @@ void registerResets() {
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("spawner followers and areas", [] {
+        house::GameMode_SpawnerManager::Reset();
+        house::GameMode_SpawnerManager::ClearAllForbidenAreas();
+    });
     Resets::add("event bus", [] { GameMode_EventManager::resetQuittingMark(); });
     Resets::add("clock", [] {
         ScheduleManager::TimeToTickInSeconds = 0.5f;
@@ -352,6 +360,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
         list.commands.emplace_back(band);
     });
     backend.addCanvasPass(drawScreens);
+    // The visitors' template character.
+    house::registerSpawnerPrefabs(runtime);
 }
 
 void drawScreens(engine::render::DrawList& list, int width, int height) {
