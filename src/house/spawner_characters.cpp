@@ -27,8 +27,7 @@ std::vector<ContextOptionType> crowdMenuOptions() {
     if (!mode || !mode->worldInfoParent) return options;
     auto* crowd = mode->worldInfoParent->getComponent<core::World_Info_CrowdSpawner>();
     if (!crowd) return options;
-    for (core::ContextOptionType option : crowd->NPCContextMenuOptions)
-        options.push_back(static_cast<ContextOptionType>(static_cast<int>(option)));
+    for (ContextOptionType option : crowd->NPCContextMenuOptions) options.push_back(option);
     return options;
 }
 
