@@ -40,6 +40,7 @@
 #include "core/camera/camera_rig_port.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/title_scene_port.h"
 #include "core/game_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -51,6 +52,8 @@
 #include "core/ports/table_services.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
+#include "house/gamer_npc_ports.h"
+#include "house/house_navigation_sample.h"
 #include "house/house_view_port.h"
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
@@ -58,6 +61,7 @@
 #include "house/member_task_ports.h"
 #include "house/staff_ports.h"
 #include "house/social_npc_ports.h"
+#include "ui/frontend/title_scene_screens.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -218,10 +222,15 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, the navigation mesh, the spawner's visitors, and
-    // the looks builder and portraits of the visitors.
+    // Not built yet: the visitors' locomotion, the spawner's visitors, and the looks builder and
+    // portraits of the visitors.
     house::installSocialNPCBodyPort(nullptr);
-    house::installNavigationSamplePort(nullptr);
+    // The title and credits scenes' screens.
+    core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    // Not built yet: the spawner's gamers and their play breaks.
+    house::installGamerNPCPort(nullptr);
+    // The visitors sample the house's navigation mesh.
+    house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
     house::installSocialNPCSpawnerPort(nullptr);
     house::installSocialNPCLooksPort(nullptr);
     // The pawn's walks and the clicked props' approach points come from the house.
