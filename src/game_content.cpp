@@ -42,6 +42,7 @@
 #include "core/camera/camera_rig_port.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/title_scene_port.h"
 #include "core/game_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -54,6 +55,8 @@
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/game_mode_spawner_manager.h"
+#include "house/gamer_npc_ports.h"
+#include "house/house_navigation_sample.h"
 #include "house/house_view_port.h"
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
@@ -66,6 +69,7 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
+#include "ui/frontend/title_scene_screens.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -229,10 +233,15 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, the navigation mesh, and
-    // the looks builder and portraits of the visitors.
+    // Not built yet: the visitors' locomotion, and the looks builder and portraits of the
+    // visitors.
     house::installSocialNPCBodyPort(nullptr);
-    house::installNavigationSamplePort(nullptr);
+    // The title and credits scenes' screens.
+    core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    // Not built yet: the spawner's gamers and their play breaks.
+    house::installGamerNPCPort(nullptr);
+    // The visitors sample the house's navigation mesh.
+    house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
     house::installSocialNPCLooksPort(nullptr);
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
