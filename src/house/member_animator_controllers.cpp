@@ -48,6 +48,8 @@ engine::AnimatorController memberController(const std::string& name, float walkL
     toIdle.trigger = "ANY_TO_IDLE";
     base.transitions = {toWalk, toIdle};
     controller.layers.push_back(std::move(base));
+    addTeamActivityAnimations(controller);
+    addIndividualAndMoodAnimations(controller);
     return controller;
 }
 

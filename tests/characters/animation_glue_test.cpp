@@ -6,12 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "characters/animation/animation_event_listener.h"
 #include "characters/animation/animation_listener.h"
 #include "characters/animation/audio_cue.h"
 #include "characters/animation/biped_bones.h"
 #include "characters/animation/mirror_effect.h"
 #include "characters/animation/parameter_dispatcher.h"
 #include "core/events/event_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
 
@@ -74,6 +77,8 @@ engine::Animator* animatorWith(AnimationListenerType kind, std::vector<SpawnPoin
 }
 
 TEST(AnimationListenerTest, EnterAndExitPostOnceEachWithTheKindsProps) {
+    // Without a bus the journal would hear nothing and the listeners would post into the void.
+    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
     using Kind = AnimatorEvent::AnimatorEventType;
     struct Case {
         AnimationListenerType kind;
@@ -105,6 +110,46 @@ TEST(AnimationListenerTest, EnterAndExitPostOnceEachWithTheKindsProps) {
         EXPECT_EQ(journal.heard[0].props, c.enterProps);
         EXPECT_EQ(journal.heard[1].props, c.exitProps);
     }
+}
+
+class QuietMode : public core::GameMode_Base {
+  public:
+    engine::Routine InitializeAll() override { co_return; }
+    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
+};
+
+class KeepingPlayer : public core::PlayerControllerBase {
+  public:
+    void InitPlayer(int) override {}
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
+};
+
+TEST(AnimationEventListenerTest, TrashThrowEventsReachThePlayerControllerInOrder) {
+    auto* mode = engine::GameObject::create("GameMode")->addComponent<QuietMode>();
+    mode->startRoutine(mode->Init(nullptr));
+    auto* player = engine::GameObject::create("Player")->addComponent<KeepingPlayer>();
+    mode->setPlayer(player);
+    ASSERT_EQ(core::GameMode_Base::Get(), mode);
+
+    auto* body = engine::GameObject::create("Manager");
+    body->addComponent<characters::AnimationEventListener>();
+    auto* animator = body->addComponent<engine::Animator>();
+    engine::AnimatorState toss{"Toss", 1, false, {}, {}};
+    toss.events = {{0.3f, "TrashThrowInAnimationEvent", ""},
+                   {0.6f, "TrashThrowOutAnimationEvent", ""}};
+    animator->addState(toss);
+    engine::LogCapture log;
+    animator->advance(1.0f);
+
+    ASSERT_EQ(player->events.size(), 2u);
+    EXPECT_TRUE(
+        dynamic_cast<characters::TrashOutMinigameTrashThrownInEvent*>(player->events[0].get()));
+    EXPECT_TRUE(
+        dynamic_cast<characters::TrashOutMinigameTrashThrownOutEvent*>(player->events[1].get()));
+    EXPECT_TRUE(log.contains("TrashThrowInAnimationEvent event received"));
+    EXPECT_TRUE(log.contains("TrashThrowOutAnimationEvent event received"));
+    EXPECT_FALSE(log.containsPart("has no receiver"));
 }
 
 class DispatcherTest : public ::testing::Test {
@@ -179,9 +224,15 @@ TEST_F(DispatcherTest, ValuesAreTrimmedAndLowercasedAndWhatDoesNotParseIsNeutral
         child->setInteger("seat", -9);
         child->setFloat("speed", -9);
         Dispatcher::apply(c.entry, *child);
-        if (c.entry.ParameterType == T::Bool) EXPECT_EQ(child->getBool("flag"), c.flag);
-        if (c.entry.ParameterType == T::Int) EXPECT_EQ(child->getInteger("seat"), c.seat);
-        if (c.entry.ParameterType == T::Float) EXPECT_FLOAT_EQ(child->getFloat("speed"), c.speed);
+        if (c.entry.ParameterType == T::Bool) {
+            EXPECT_EQ(child->getBool("flag"), c.flag);
+        }
+        if (c.entry.ParameterType == T::Int) {
+            EXPECT_EQ(child->getInteger("seat"), c.seat);
+        }
+        if (c.entry.ParameterType == T::Float) {
+            EXPECT_FLOAT_EQ(child->getFloat("speed"), c.speed);
+        }
     }
 }
 
