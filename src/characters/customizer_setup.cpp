@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/animation/biped_bones.h"
 #include "characters/customizer.h"
 #include "core/player/player_controller_base.h"
 #include "data/store/dao.h"
@@ -17,12 +18,6 @@ constexpr const char* kPlayerController = "Character/AC_Character_player";
 constexpr const char* kPlayerControllerFemale = "Character/AC_Character_player_f_Override";
 constexpr const char* kSocialController = "NPCs/AC_NPC_Social_Crow";
 constexpr const char* kSocialControllerFemale = "NPCs/AC_NPC_Social_Crow_f_Override";
-
-void collectBones(engine::Transform& bone, std::map<std::string, engine::Transform*>& out) {
-    out.emplace(bone.gameObject().name(), &bone);
-    for (engine::Transform* child : bone.children())
-        collectBones(*child, out);
-}
 
 // The torso the rebuild wears: a team shirt is never rebuilt from the row.
 std::string rebuiltTorso(const DB::CCharacter_Aspect& looks, bool prefabNPC) {
@@ -42,7 +37,11 @@ std::map<DB::ClothType, std::vector<std::string>>& Customizer::randomCustomizerU
 
 void Customizer::readBones() {
     originalBones.clear();
-    if (engine::GameObject* root = bipRoot.get()) collectBones(root->transform(), originalBones);
+    engine::GameObject* root = bipRoot.get();
+    if (!root) return;
+    auto* bones = root->getComponent<BipedBones>();
+    if (!bones) bones = root->addComponent<BipedBones>();
+    originalBones = bones->GetBones();
 }
 
 void Customizer::Init(int _idPlayer, engine::Animator* newAnimator,

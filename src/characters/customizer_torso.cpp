@@ -7,6 +7,8 @@
 #include "data/world/init_teams.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "house/npc_controller.h"
 
 using namespace characters;
@@ -14,11 +16,16 @@ using namespace characters;
 namespace {
 
 // The league's shirt material as a material of our own: a copy of the material asset at its path
-// (a plain material of that name when there is none).
+// (a plain material of that name when there is none), wearing the team's shirt image when the
+// league made one.
 std::shared_ptr<engine::Material> shirtMaterial(const DB::LeagueMaterial& league) {
+    std::shared_ptr<engine::Material> material;
     if (engine::AssetStore::exists(engine::AssetKind::Material, league.path))
-        if (auto loaded = engine::Material::load(league.path)) return loaded->copy();
-    return std::make_shared<engine::Material>(league.path);
+        if (auto loaded = engine::Material::load(league.path)) material = loaded->copy();
+    if (!material) material = std::make_shared<engine::Material>(league.path);
+    if (league.mainTexture && league.mainTexture->image)
+        material->mainTexture = league.mainTexture->image;
+    return material;
 }
 
 class NotBuiltLooksSpawnPort : public LooksSpawnPort {

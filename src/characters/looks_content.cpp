@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "characters/animation/biped_bones.h"
 #include "characters/customizer.h"
 #include "core/util/enum_util.h"
 #include "engine/core/runtime.h"
@@ -174,7 +175,10 @@ Customizer* buildCharacterRig(engine::GameObject& character) {
     engine::GameObject* holder = engine::GameObject::create("Customizer", character.scene());
     holder->transform().setParent(&character.transform(), false);
     auto* customizer = holder->addComponent<Customizer>();
-    if (engine::Transform* root = skeleton.root()) customizer->bipRoot = &root->gameObject();
+    if (engine::Transform* root = skeleton.root()) {
+        root->gameObject().addComponent<BipedBones>();
+        customizer->bipRoot = &root->gameObject();
+    }
     customizer->clothContainer = &holder->transform();
     return customizer;
 }

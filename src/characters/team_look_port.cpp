@@ -1,6 +1,8 @@
 // The league's look port: resources by path, and the team emblems and shirts the photo rig
 // renders, handed over as the paths of their stored images.
 
+#include <utility>
+
 #include "characters/photocall_team.h"
 #include "data/league/league_ports.h"
 #include "engine/core/assets.h"
@@ -43,10 +45,10 @@ class TeamLookPort : public DB::LeagueLookPort {
         });
     }
     void getTShirt(int teamId, DB::TextureCallback callback) override {
-        PhotocallTeam::GetTShirt(teamId, [callback](int team, TeamTexture) {
+        PhotocallTeam::GetTShirt(teamId, [callback](int team, TeamTexture texture) {
             if (callback)
-                callback(team, std::make_shared<DB::LeagueTexture>(
-                                   DB::LeagueTexture{PhotocallTeam::shirtFile(team).string()}));
+                callback(team, std::make_shared<DB::LeagueTexture>(DB::LeagueTexture{
+                                   PhotocallTeam::shirtFile(team).string(), std::move(texture)}));
         });
     }
 };

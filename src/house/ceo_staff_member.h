@@ -20,9 +20,13 @@ namespace core {
 class SceneLoadedEvent;
 }  // namespace core
 
+namespace characters {
+class AnimatorEvent;
+}
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class CEOTeamMember;
 class GamePropComputer_Base;
 class GamePropTable_Base;

@@ -39,9 +39,13 @@ class CCeo_List_Gamer_State_History;
 class CCharacter_Bio;
 }  // namespace DB
 
+namespace characters {
+class AnimatorEvent;
+}
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class GamePropComputer_Base;
 class TMState_Base;
 

@@ -8,26 +8,6 @@
 
 namespace house {
 
-void AnimationListener::onStateEnter(engine::Animator& animator,
-                                     const engine::AnimatorStateInfo& state, int layer) {
-    std::vector<SpawnPoint_Prop> props;
-    if (type_ == AnimationListenerType::AnimationListenerSpawner ||
-        type_ == AnimationListenerType::AnimationListenerDespawner)
-        props = props_;
-    AnimatorEvent e(AnimatorEvent::AnimatorEventType::ENTER, &animator, type_, std::move(props),
-                    state.name, layer);
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
-void AnimationListener::onStateExit(engine::Animator& animator,
-                                    const engine::AnimatorStateInfo& state, int layer) {
-    std::vector<SpawnPoint_Prop> props;
-    if (type_ == AnimationListenerType::AnimationListenerDespawner) props = props_;
-    AnimatorEvent e(AnimatorEvent::AnimatorEventType::EXIT, &animator, type_, std::move(props),
-                    state.name, layer);
-    core::GameMode_EventManager::TriggerEvent(e);
-}
-
 namespace {
 
 engine::StateBehaviourFactory listener(AnimationListenerType type) {

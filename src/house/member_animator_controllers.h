@@ -6,27 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "characters/animation/animation_listener.h"
 #include "engine/world/animator_controller.h"
 #include "house/animation_events.h"
 
 namespace house {
 
-// Posts AnimatorEvent on the bus when its state is entered and left; a spawner posts its props
-// on entering only, a despawner on leaving.
-class AnimationListener : public engine::StateMachineBehaviour {
-  public:
-    explicit AnimationListener(AnimationListenerType type,
-                               std::vector<SpawnPoint_Prop> spawnPointProps = {})
-        : type_(type), props_(std::move(spawnPointProps)) {}
-    void onStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                      int layer) override;
-    void onStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state,
-                     int layer) override;
-
-  private:
-    AnimationListenerType type_;
-    std::vector<SpawnPoint_Prop> props_;
-};
+using AnimationListener = characters::AnimationListenerBase;
 
 inline constexpr const char* kMemberController = "Gamers/AC_NPC_TeamMember";
 inline constexpr const char* kMemberControllerFemale = "Gamers/AC_NPC_TeamMember_f_Override";

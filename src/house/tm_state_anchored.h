@@ -8,10 +8,14 @@
 #include "house/member_state_helpers.h"
 #include "house/tm_state_base.h"
 
+namespace characters {
+class AnimatorEvent;
+}  // namespace characters
+
 namespace house {
 
 class ActionAnchorBase;
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class GamePropAreaBase_CEO;
 
 class TMState_Anchored : public TMState_Base {

@@ -16,9 +16,13 @@ namespace core {
 class TimeTickEvent;
 }  // namespace core
 
+namespace characters {
+class AnimatorEvent;
+}
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class CEOTeamMember;
 
 class TMState_Base : public core::BaseState {

@@ -12,9 +12,13 @@ namespace core {
 class SceneLoadedEvent;
 }  // namespace core
 
+namespace characters {
+class AnimatorEvent;
+}  // namespace characters
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 
 class TMState_FreeDay : public TMState_Base {
   public:

@@ -10,9 +10,13 @@
 #include "house/house_types.h"
 #include "house/tm_state_base.h"
 
+namespace characters {
+class AnimatorEvent;
+}  // namespace characters
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 
 class TMState_Relax : public TMState_Base {
   public:

@@ -11,9 +11,13 @@
 #include "engine/core/object.h"
 #include "house/tm_state_base.h"
 
+namespace characters {
+class AnimatorEvent;
+}  // namespace characters
+
 namespace house {
 
-class AnimatorEvent;
+using characters::AnimatorEvent;
 class CEOStaffMember;
 
 class TMState_StaffSpeech : public TMState_Base {

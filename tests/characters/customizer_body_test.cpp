@@ -6,6 +6,8 @@
 #include "core/util/extensions.h"
 #include "data/league/league_ports.h"
 #include "data/store/player_history_sheet.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -145,7 +147,11 @@ class ShirtLook : public DB::LeagueLookPort {
     std::vector<std::string> proTeamLogos3D() override { return {}; }
     engine::GameObject* load3DLogo(const std::string&) override { return nullptr; }
     void getLogo(int, DB::SpriteCallback) override {}
-    void getTShirt(int, DB::TextureCallback) override {}
+    // Hands out `shirt` at once, like a shirt already rendered for an invented team.
+    DB::LeagueTexturePtr shirt;
+    void getTShirt(int teamId, DB::TextureCallback callback) override {
+        if (shirt && callback) callback(teamId, shirt);
+    }
 };
 
 class Waiter : public engine::Component {};
@@ -181,6 +187,33 @@ TEST_F(CustomizerBodyTest, TeamShirtWaitsAtMostTenFramesForItsMaterial) {
         // The shirt keeps its catalogue material.
         EXPECT_EQ(customizer->FindPiece(ClothType::Torso)->mesh()->materials.at(0)->name,
                   "torso_m_tshirt_team (Instance)");
+    }
+}
+
+TEST_F(CustomizerBodyTest, AnInventedTeamsShirtImageIsTheTorsoMaterialsMainTexture) {
+    // Team 3 is licensed (its shirt asset as it stands), team 4 invented (its rendered image).
+    load(section("kyn_team_data", {"id", "name", "torso_material", "real_licence"},
+                 {{"3", "Foxes", "generic", "True"}, {"4", "Owls", "generic", "False"}}) +
+         section("kyn_team_customize_data", {"id", "tshirt_team"}, {{"3", "7"}, {"4", "7"}}));
+    auto image = std::make_shared<engine::Texture>(4, 4);
+    auto look = std::make_shared<ShirtLook>();
+    look->material = true;
+    look->shirt = std::make_shared<DB::LeagueTexture>(DB::LeagueTexture{"shirt/4.png", image});
+    DB::league_ports::installLook(look);
+    struct Case {
+        int team;
+        bool wearsImage;
+    };
+    for (const Case c : {Case{3, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.team);
+        saveRows(1, {{"Torso", "torso_m_tshirt_punk"}});
+        Customizer* customizer = dress();
+        customizer->SetTeamTShirt(c.team, 1);
+        ASSERT_TRUE(customizer->TeamShirtMaterialApplied());
+        PlayerCloth* torso = customizer->FindPiece(ClothType::Torso);
+        ASSERT_TRUE(torso && torso->mesh());
+        const auto& material = torso->mesh()->materials.at(0);
+        EXPECT_EQ(material->mainTexture == image, c.wearsImage);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "looks_fixture.h"
 
+#include <algorithm>
+
 #include "engine/world/skeleton.h"
 
 namespace {
@@ -151,6 +153,27 @@ TEST_F(CustomizerSlotsTest, PiecesFollowTheCharactersBonesByName) {
     // The piece's own skeleton copy goes at the end of the frame.
     engine::Runtime::get().frame();
     EXPECT_EQ(customizer->FindPiece(ClothType::Legs)->piece->transform().find("Bip001"), nullptr);
+}
+
+TEST_F(CustomizerSlotsTest, AHiddenStandInNamedLikeABoneDoesNotTakeItsPlace) {
+    saveRows(1, {});
+    engine::GameObject* character = engine::GameObject::create("Character");
+    animator = character->addComponent<engine::Animator>();
+    Customizer* customizer = characters::buildCharacterRig(*character);
+    // Met first, depth first: a switched-off copy of the thigh at the top of the skeleton.
+    engine::GameObject* standIn = engine::GameObject::create("Bip001 L Thigh");
+    standIn->transform().setParent(&customizer->bipRoot->transform(), false);
+    standIn->transform().setAsFirstSibling();
+    standIn->setActive(false);
+    customizer->Init(kId, animator, nullptr, nullptr);
+    engine::Transform* thigh = customizer->originalBones.at("Bip001 L Thigh");
+    EXPECT_NE(thigh, &standIn->transform());
+    EXPECT_EQ(thigh->parent(), &customizer->bipRoot->transform());
+    engine::SkinnedMeshRenderer* legs = customizer->FindPiece(ClothType::Legs)->mesh();
+    ASSERT_NE(legs, nullptr);
+    const std::vector<engine::Transform*> bound = legs->bones();
+    EXPECT_NE(std::find(bound.begin(), bound.end(), thigh), bound.end());
+    EXPECT_EQ(std::find(bound.begin(), bound.end(), &standIn->transform()), bound.end());
 }
 
 TEST_F(CustomizerSlotsTest, ShippedPiecesHaveMeshesAndMaterials) {

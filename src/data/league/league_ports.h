@@ -15,7 +15,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Texture;
+}  // namespace engine
 
 namespace DB {
 
@@ -25,9 +26,11 @@ struct LeagueSprite {
 };
 using LeagueSpritePtr = std::shared_ptr<const LeagueSprite>;
 
-// A texture resource, by its path.
+// A texture resource, by its path, with its image when one was made for it (a rendered team
+// shirt); none for a resource to be loaded by path.
 struct LeagueTexture {
     std::string path;
+    std::shared_ptr<const engine::Texture> image;
 };
 using LeagueTexturePtr = std::shared_ptr<const LeagueTexture>;
 

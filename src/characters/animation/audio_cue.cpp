@@ -1,0 +1,19 @@
+#include "characters/animation/audio_cue.h"
+
+namespace characters {
+
+std::string AudioCueScriptable::pick(const std::string& voiceType, std::mt19937& random) const {
+    std::vector<const std::string*> candidates;
+    if (audioVariations.empty()) {
+        for (const std::string& name : randomAudios)
+            candidates.push_back(&name);
+    } else {
+        for (const AudioVariation& v : audioVariations)
+            if (v.voiceType == voiceType) candidates.push_back(&v.audioName);
+    }
+    if (candidates.empty()) return {};
+    std::uniform_int_distribution<size_t> draw(0, candidates.size() - 1);
+    return *candidates[draw(random)];
+}
+
+}  // namespace characters
