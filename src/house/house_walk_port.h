@@ -10,8 +10,9 @@ namespace house {
 class HouseWalkPort : public core::WalkPort {
   public:
     PropTarget propOf(engine::GameObject& object) override;
-    // The pawn is the scene player's character; on arrival the player is handed a
-    // ReachedDestinationEvent. Without a character on the player nothing walks.
+    // A given pawn walks on its own locomotion. Without one the pawn is the scene player's
+    // character; on arrival the player is handed a ReachedDestinationEvent. Without a
+    // character on the player nothing walks.
     void MoveTo(core::PawnLocomotionController* locomotion, engine::Vec3 destination,
                 const engine::Quat* facing) override;
 
