@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/pawn/pawn_locomotion_controller.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/player/walking_event.h"
@@ -23,14 +24,23 @@ core::WalkPort::PropTarget HouseWalkPort::propOf(engine::GameObject& object) {
     return target;
 }
 
-void HouseWalkPort::MoveTo(core::PawnLocomotionController*, engine::Vec3 destination,
+void HouseWalkPort::MoveTo(core::PawnLocomotionController* locomotion, engine::Vec3 destination,
                            const engine::Quat* facing) {
+    // The pawn reports its arrival to the player controller itself.
+    if (locomotion) {
+        if (facing)
+            locomotion->MoveTo(destination, *facing, nullptr, nullptr);
+        else
+            locomotion->MoveTo(destination,
+                               core::PawnLocomotionController::MoveToFinishedCallback{}, nullptr);
+        return;
+    }
     core::GameMode_Base* mode = core::GameMode_Base::Get();
     core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
     NPCController* pawn =
         player ? player->gameObject().getComponentInChildren<NPCController>() : nullptr;
     if (!pawn) {
-        engine::Log::info("NOT BUILT: PawnLocomotionController.MoveTo");
+        engine::Log::warning(kNoWalkerWarning);
         return;
     }
     engine::Ref<core::PlayerControllerBase> walker(player);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/pawn/pawn_animator_parameters.h"
 #include "core/events/event_manager.h"
 #include "engine/world/animator.h"
 
@@ -50,6 +51,8 @@ engine::AnimatorController memberController(const std::string& name, float walkL
     controller.layers.push_back(std::move(base));
     addTeamActivityAnimations(controller);
     addIndividualAndMoodAnimations(controller);
+    // The pawn's walk parameters, its "Stand_idle" and its action triggers.
+    core::addPawnAnimatorParameters(controller);
     return controller;
 }
 

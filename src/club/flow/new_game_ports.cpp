@@ -1,5 +1,6 @@
 #include "club/flow/new_game_ports.h"
 
+#include "characters/pawn/pawn_locomotion_controller.h"
 #include "engine/core/log.h"
 
 namespace club {
@@ -7,6 +8,13 @@ namespace {
 
 void notBuilt(const std::string& operation) {
     engine::Log::error("NOT BUILT: " + operation);
+}
+
+core::PawnLocomotionController* pawnAt(engine::Transform& pawn) {
+    auto* locomotion =
+        pawn.gameObject().getComponentInChildren<core::PawnLocomotionController>(true);
+    if (!locomotion) engine::Log::warning("No pawn locomotion on " + pawn.gameObject().name());
+    return locomotion;
 }
 
 std::shared_ptr<NewGamePort>& installed() {
@@ -44,29 +52,30 @@ std::shared_ptr<Customizer> NotBuiltNewGamePort::customizerOf(engine::Transform&
     notBuilt("Customizer");
     return nullptr;
 }
-void NotBuiltNewGamePort::disableNavMesh(engine::Transform&) {
-    notBuilt("PawnLocomotionController.DisableNavMesh");
+// The pawn's own operations, on the locomotion of the character at that transform.
+void NotBuiltNewGamePort::disableNavMesh(engine::Transform& pawn) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->DisableNavMesh();
 }
-void NotBuiltNewGamePort::enableNavMesh(engine::Transform&) {
-    notBuilt("PawnLocomotionController.EnableNavMesh");
+void NotBuiltNewGamePort::enableNavMesh(engine::Transform& pawn) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->EnableNavMesh();
 }
-void NotBuiltNewGamePort::warpTo(engine::Transform&, engine::Transform*) {
-    notBuilt("PawnLocomotionController.WarpTo");
+void NotBuiltNewGamePort::warpTo(engine::Transform& pawn, engine::Transform* target) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->WarpTo(target);
 }
-void NotBuiltNewGamePort::stop(engine::Transform&) {
-    notBuilt("PawnLocomotionController.Stop");
+void NotBuiltNewGamePort::stop(engine::Transform& pawn) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->Stop(true);
 }
-void NotBuiltNewGamePort::toIdle(engine::Transform&) {
-    notBuilt("PawnLocomotionController.ToIdle");
+void NotBuiltNewGamePort::toIdle(engine::Transform& pawn) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->ToIdle();
 }
-void NotBuiltNewGamePort::rotateDelta(engine::Transform&, float) {
-    notBuilt("PawnLocomotionController.RotateDelta");
+void NotBuiltNewGamePort::rotateDelta(engine::Transform& pawn, float degrees) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->RotateDelta(degrees);
 }
-void NotBuiltNewGamePort::setTrigger(engine::Transform&, const std::string&) {
-    notBuilt("PawnLocomotionController.SetTrigger");
+void NotBuiltNewGamePort::setTrigger(engine::Transform& pawn, const std::string& name) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->SetTrigger(name);
 }
-void NotBuiltNewGamePort::resetTrigger(engine::Transform&, const std::string&) {
-    notBuilt("PawnLocomotionController.ResetTrigger");
+void NotBuiltNewGamePort::resetTrigger(engine::Transform& pawn, const std::string& name) {
+    if (auto* locomotion = pawnAt(pawn)) locomotion->ResetTrigger(name);
 }
 std::vector<engine::GameObject*> NotBuiltNewGamePort::findMirrors() {
     notBuilt("MirrorEffect");
