@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "characters/customizer_visitor_looks.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
@@ -66,6 +67,9 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/spawner_click_port.h"
+#include "house/spawner_content.h"
+#include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
@@ -233,8 +237,7 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, and the looks builder and portraits of the
-    // visitors.
+    // Not built yet: the visitors' locomotion.
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
@@ -242,13 +245,17 @@ void installPorts() {
     house::installGamerNPCPort(nullptr);
     // The visitors sample the house's navigation mesh.
     house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
-    house::installSocialNPCLooksPort(nullptr);
+    // The visitors' looks come from their looks builder; not built yet: their portraits.
+    house::installSocialNPCLooksPort(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
     // The spawner answers the visitors' and members' spawn questions; not built yet: the
     // characters' bodies and the player's lovers it asks about.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
+    // The crowd stands on the spawner's points; not built yet: clicks on special visitors.
+    core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
+    house::installSpawnerClickPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
@@ -371,6 +378,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     backend.addCanvasPass(drawScreens);
     // The visitors' template character.
     house::registerSpawnerPrefabs(runtime);
+    // The standard body, the special visitors' effects and poses.
+    house::registerSpawnerContent(runtime);
 }
 
 void drawScreens(engine::render::DrawList& list, int width, int height) {
