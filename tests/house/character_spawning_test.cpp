@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
 #include "house/game_mode_spawner_manager.h"
+#include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/npc_spawn_point.h"
+#include "house/spawn_definitions.h"
 #include "house/spawner_click_port.h"
 #include "house/spawner_content.h"
 #include "house/spawner_ports.h"
@@ -273,6 +276,137 @@ TEST_F(CharacterSpawningTest, TheCrowdSkipsASpawnWithoutAFreePoint) {
     EXPECT_EQ(manager->spawnedNPCs[1]->idNPC, 0);
     EXPECT_EQ(points[1]->AlwaysSetNPCID, 0);
     EXPECT_TRUE(log.containsPart("No free spawn point for crowd character 3 of 3"));
+}
+
+TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheStandardOne) {
+    engine::Runtime& runtime = engine::Runtime::get();
+    runtime.registerPrefab("Body_Hero", [](engine::GameObject&) {});
+    runtime.registerPrefab("Body_Mum", [](engine::GameObject&) {});
+    DB::DAO::Load(DB::DAO::getDAOFromData(
+        tableSection("Ceo_List_Init_Character_Bio", {"id", "Special_prefab"},
+                     {{"21", "Body_Hero"}, {"22", "Body_Mum"}, {"24", "Body_Nowhere"}})));
+    load(tableSection("Character_Bio", {"id", "Name", "sex", "Special_prefab"},
+                      {{"21", "A", "1", "Body_Mum"},
+                       {"22", "B", "2", ""},
+                       {"23", "C", "1", "Body_Nowhere"},
+                       {"24", "D", "1", ""}}));
+    struct Case {
+        const char* name;
+        int id;
+        const char* body;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the bio's body first", 21, "Body_Mum(Clone)", false},
+        {"the initial-world row's when the bio names none", 22, "Body_Mum(Clone)", false},
+        {"a body that cannot be made", 23, "NPC_Social_mainchar(Clone)", true},
+        {"the initial-world row's body that cannot be made", 24, "NPC_Social_mainchar(Clone)",
+         true},
+        {"no rows", 40, "NPC_Social_mainchar(Clone)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        SocialNPCController* npc =
+            GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(c.id, nullptr));
+        ASSERT_NE(npc, nullptr);
+        std::vector<std::string> children;
+        for (engine::Transform* child : npc->transform().children())
+            children.push_back(child->gameObject().name());
+        EXPECT_NE(std::find(children.begin(), children.end(), c.body), children.end());
+        EXPECT_EQ(log.containsPart("Missing special body"), c.warned);
+    }
+}
+
+// The character's right hand, found by name.
+class HandHooks : public house::NotBuiltMemberLocomotionPort {
+  public:
+    engine::Transform* GetPropAnchor(engine::Component& character,
+                                     house::PawnPropAnchor anchor) override {
+        if (anchor != house::PawnPropAnchor::Hook_Hand_R) return nullptr;
+        for (engine::Transform* child : character.transform().children())
+            if (child->gameObject().name() == "Hand_R") return child;
+        return nullptr;
+    }
+};
+
+TEST_F(CharacterSpawningTest, PropsGoToTheHookOfARegisteredCharacter) {
+    house::installMemberLocomotionPort(std::make_shared<HandHooks>());
+    engine::Runtime::get().registerPrefab("Prop_Cup", [](engine::GameObject&) {});
+    SocialNPCController* holder =
+        GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(12, place("Seat", {4, 0, 0})));
+    ASSERT_NE(holder, nullptr);
+    engine::Transform* hand = place("Hand_R", {4, 1, 0});
+    hand->setParent(&holder->transform(), true);
+    using Anchor = characters::PawnPropAnchor;
+    struct Case {
+        const char* name;
+        int character;
+        Anchor anchor;
+        const char* prefab;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"held in the hand", 12, Anchor::Hook_Hand_R, "Prop_Cup", true},
+        {"no anchor", 12, Anchor::None, "Prop_Cup", false},
+        {"a hook the body lacks", 12, Anchor::Hook_Hand_L, "Prop_Cup", false},
+        {"the player", 1, Anchor::Hook_Hand_R, "Prop_Cup", false},
+        {"a character not in the scene", 13, Anchor::Hook_Hand_R, "Prop_Cup", false},
+        {"a prop that cannot be made", 12, Anchor::Hook_Hand_R, "Prop_Nowhere", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        house::SpawnPropDefinition definition{c.character, c.anchor, c.prefab};
+        engine::Transform* prop = manager->SpawnPawnProp(&definition);
+        EXPECT_EQ(prop != nullptr, c.placed);
+        if (!prop) continue;
+        EXPECT_EQ(prop->parent(), hand);
+        expectNearPosition(prop->position(), {4, 1, 0});
+        GameMode_SpawnerManager::ReleasePawnProp(prop);
+        engine::Runtime::get().frame();
+        EXPECT_TRUE(hand->children().empty());
+    }
+    EXPECT_EQ(manager->SpawnPawnProp(nullptr), nullptr);
+}
+
+TEST_F(CharacterSpawningTest, SceneDefinitionsPlaceACharacterOrAnObjectWithItsAnimator) {
+    engine::Runtime::get().registerPrefab(
+        "Prop_Statue", [](engine::GameObject& o) { o.addComponent<engine::Animator>(); });
+    engine::Transform* anchor = place("Stage", {1, 0, 5});
+    anchor->setRotation(engine::Quat::euler(0, 90, 0));
+    const std::string pose = "SpecialCharacters/hero_pose";
+    struct Case {
+        const char* name;
+        int id;
+        bool withAnchor;
+        std::string controller;
+        bool placed;
+        bool character;
+    };
+    const Case cases[] = {
+        {"an object for a negative id", -1, true, pose, true, false},
+        {"a character", 14, true, pose, true, true},
+        {"no anchor", 14, false, pose, false, false},
+        {"no animator", 14, true, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        house::SpawnNPCDefinition definition;
+        definition.idNPC = c.id;
+        definition.spawnObject = "Prop_Statue";
+        if (c.withAnchor) definition.anchor = &anchor->gameObject();
+        definition.animationController = c.controller;
+        engine::Transform* node = manager->SpawnNPCProp(&definition);
+        EXPECT_EQ(node != nullptr, c.placed);
+        if (!node) continue;
+        expectNearPosition(node->position(), {1, 0, 5});
+        expectNearPosition(node->forward(), anchor->forward());
+        EXPECT_EQ(GameMode_SpawnerManager::SocialNPCOn(node) != nullptr, c.character);
+        auto* animator = node->gameObject().getComponentInChildren<engine::Animator>(true);
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(animator->controller(), nullptr);
+        EXPECT_EQ(animator->controller()->name, pose);
+    }
 }
 
 }  // namespace
