@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/tables/character_types.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/scene/scene_type.h"
 #include "engine/core/math.h"
@@ -22,11 +23,14 @@ class PlayerChangeStateEvent;
 }  // namespace core
 
 namespace DB {
+class CCeo_List_Special_Characters;
 class CCharacter_Bio;
 }  // namespace DB
 
 namespace house {
 
+struct SpawnNPCDefinition;
+struct SpawnPropDefinition;
 class GamerNPCController;
 class NPCController;
 class NPCSpawnPoint;
@@ -139,6 +143,44 @@ class GameMode_SpawnerManager : public core::SpawnerManagerBase {
     engine::Ref<core::PlayerControllerBase> m_pawn;
     bool listening_ = false;
 
+    // --- Character spawning: looks from templates, special visitors, advisers, props ---
+  public:
+    static constexpr const char* kSpecialAnimatorFolder = "SpecialCharacters/";
+    static constexpr const char* kSpecialEffectFolder = "Special_Characters/";
+    static constexpr const char* kAdviserKeyPrefix = "ceo_echeleor_bio_id_";
+
+    // Always a new registered character, dressed from its tables (or in its team's shirt).
+    engine::Transform* SpawnGenericCustomizer(int id, engine::Transform* anchor);
+    engine::Transform* SpawnGamerWithTShirt(int id, engine::Transform* anchor);
+    // An anonymous character in the outfit of the type; none when no character was built.
+    engine::Transform* SpawnNPCFromTemplate(DB::ClothTemplateType type, engine::Transform* anchor);
+    // An anonymous character from outfit, body and face templates with an animator below
+    // "SpecialCharacters/"; the sex is decided by the templates. None when none was built.
+    engine::Transform* SpawnNPCFromTemplate(DB::SexType sex, const std::string& outfitId,
+                                            const std::string& bodyId,
+                                            const std::string& animatorPath,
+                                            engine::Transform* anchor);
+    // A special visitor with its effect and sound below "Special_Characters/", clickable.
+    engine::Transform* SpawnSpecialCharacter(const DB::CCeo_List_Special_Characters& row,
+                                             engine::Transform* anchor, int storyId);
+    // A character or object from a scene definition; none without its anchor or animator.
+    engine::Transform* SpawnNPCProp(const SpawnNPCDefinition* definition);
+    // A prop held at a character's body hook; none without the character or the hook.
+    engine::Transform* SpawnPawnProp(const SpawnPropDefinition* definition);
+    static void ReleasePawnProp(engine::Transform* prop);
+    // Financial adviser 1 or 2: generated and stored on its first appearance, then kept by id.
+    engine::Transform* SpawnEcheleon(int number, engine::Transform* anchor, bool forceMove = false);
+    void prepareEchelonsCustomize();
+    static void CleanCurrentEcheleons();
+    void RemoveEcheleonNPCs();
+    // The character comes in through the exit and walks up to 1 unit before the player.
+    void SpawnNPCAndGoToPlayer(int id);
+    void SpawnDialogue(engine::Transform*, const std::string&) {}
+    // A new copy of the body of bio id `id`: the special body its bio (else its initial-world
+    // row) names, else the standard body; none when neither can be made.
+    engine::GameObject* SpawnBodyCopy(int id);
+    // The visitor on a spawned node or below it, inactive ones included; none.
+    static SocialNPCController* SocialNPCOn(engine::Transform* node);
     // Gamers, the registry by bio row, and the characters' clicks.
   public:
     // The first registered character whose bio is that same row; none otherwise.

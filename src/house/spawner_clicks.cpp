@@ -1,8 +1,8 @@
 #include "core/util/utils.h"
 #include "engine/physics/collider.h"
+#include "house/clickable_npc_port.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
-#include "house/spawner_click_ports.h"
 #include "input/input_event_manager.h"
 #include "input/input_manager.h"
 

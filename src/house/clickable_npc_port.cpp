@@ -1,4 +1,4 @@
-#include "house/spawner_click_ports.h"
+#include "house/clickable_npc_port.h"
 
 #include <utility>
 
