@@ -6,6 +6,7 @@
 
 #include "core/scene/scene_loader.h"
 #include "engine/core/log.h"
+#include "house/house_scenes.h"
 #include "house/member_presence_ports.h"
 #include "house/social_npc_ports.h"
 #include "house/staff_ports.h"
@@ -152,4 +153,18 @@ TEST_F(SpawnerTest, EveryCharacterLeavesThroughTheSpawnersExitPoint) {
     spawner->InitSpawnPoints();
     EXPECT_EQ(exits(), std::vector<engine::Transform*>(3, exit));
     EXPECT_FALSE(log.contains("NOT BUILT: GameMode_SpawnerManager.GetExitAnchor"));
+}
+
+// A house gives the spawner the manager's point with two follower points beside it, the exit
+// and the visitors' points, the must-fill ones first.
+TEST_F(SpawnerTest, AHouseHasThePlayerFollowerExitAndVisitorPoints) {
+    house::buildHouseContent(house::houseSceneNames().front());
+    spawner->InitSpawnPoints();
+    engine::Transform* player = spawner->CalculatePlayerSpawnPoint();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(GameMode_SpawnerManager::GetFollowingSpawnPoints(player).size(), 2u);
+    EXPECT_NE(spawner->GetExitAnchor(), nullptr);
+    ASSERT_GT(spawner->GetTotalSpawnPointNumber(), spawner->GetMustFillSpawnPointNumber());
+    EXPECT_GT(spawner->GetMustFillSpawnPointNumber(), 0);
+    EXPECT_TRUE(spawner->m_npcSpawnPoints.front()->AllwaysSetNPC);
 }
