@@ -23,14 +23,9 @@ namespace {
 
 using Events = core::GameMode_EventManager;
 
-// The character on the node or below it, inactive ones included; a controller on its way out
-// (a visitor just turned into a gamer) is passed over.
+// The character on the node or below it, inactive ones included.
 SocialNPCController* socialOn(engine::Transform* node) {
-    if (!node) return nullptr;
-    for (SocialNPCController* npc :
-         node->gameObject().getComponentsInChildren<SocialNPCController>(true))
-        if (!npc->destroyRequested()) return npc;
-    return nullptr;
+    return GameMode_SpawnerManager::SocialNPCOn(node);
 }
 
 // Turns the character's node to look at the target along the floor.

@@ -179,7 +179,8 @@ class GameMode_SpawnerManager : public core::SpawnerManagerBase {
     // A new copy of the body of bio id `id`: the special body its bio (else its initial-world
     // row) names, else the standard body; none when neither can be made.
     engine::GameObject* SpawnBodyCopy(int id);
-    // The visitor on a spawned node or below it, inactive ones included; none.
+    // The visitor on a spawned node or below it, inactive ones included, passing over a
+    // controller on its way out; none.
     static SocialNPCController* SocialNPCOn(engine::Transform* node);
     // Gamers, the registry by bio row, and the characters' clicks.
   public:

@@ -29,7 +29,12 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 SocialNPCController* GameMode_SpawnerManager::SocialNPCOn(engine::Transform* node) {
-    return node ? node->gameObject().getComponentInChildren<SocialNPCController>(true) : nullptr;
+    if (!node) return nullptr;
+    // A controller on its way out (a visitor just turned into a gamer) is passed over.
+    for (SocialNPCController* npc :
+         node->gameObject().getComponentsInChildren<SocialNPCController>(true))
+        if (!npc->destroyRequested()) return npc;
+    return nullptr;
 }
 
 engine::Transform* GameMode_SpawnerManager::SpawnGenericCustomizer(int id,
