@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "characters/customizer_visitor_looks.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
@@ -54,6 +55,7 @@
 #include "core/ports/table_services.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
+#include "house/clickable_npc_port.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_ports.h"
 #include "house/house_navigation_sample.h"
@@ -66,6 +68,9 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/spawner_click_port.h"
+#include "house/spawner_content.h"
+#include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
@@ -218,8 +223,8 @@ void installPorts() {
     house::installStructureBreakScreenPort(nullptr);
     // Not built yet: the task states' animator hooks.
     house::installMemberTaskBodyPort(nullptr);
-    // The members answer for their task panels; not built yet: the HUD's floating widgets and
-    // hover panel, the locomotion's hand props and portraits, and the spawner's exit point.
+    // The members answer for their task panels and the spawner for its exit point; not built
+    // yet: the HUD's floating widgets and hover panel, the locomotion's hand props and portraits.
     house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
     house::installMemberWidgetsPort(nullptr);
     house::installMemberHandsPort(nullptr);
@@ -228,27 +233,34 @@ void installPorts() {
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
-    // Not built yet: the staff's locomotion and exit point, tooltip, menu picture and portrait.
+    // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
+    // tooltip, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, and the looks builder and portraits of the
-    // visitors.
+    // Not built yet: the visitors' locomotion.
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
-    // Not built yet: the spawner's gamers and their play breaks.
+    // The spawner answers for its gamers; not built yet: their play breaks.
     house::installGamerNPCPort(nullptr);
     // The visitors sample the house's navigation mesh.
     house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
-    house::installSocialNPCLooksPort(nullptr);
+    // The visitors' looks come from their looks builder; not built yet: their portraits.
+    house::installSocialNPCLooksPort(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
     // The spawner answers the visitors' and members' spawn questions; not built yet: the
     // characters' bodies and the player's lovers it asks about.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
+    // The crowd stands on the spawner's points, and the spawner makes its special visitors and
+    // gamers clickable; not built yet: the clickable manager that reloads the clickable
+    // character.
+    core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
+    house::installSpawnerClickPort(nullptr);
+    house::installClickableNPCPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
@@ -371,6 +383,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     backend.addCanvasPass(drawScreens);
     // The visitors' template character.
     house::registerSpawnerPrefabs(runtime);
+    // The standard body, the special visitors' effects and poses.
+    house::registerSpawnerContent(runtime);
 }
 
 void drawScreens(engine::render::DrawList& list, int width, int height) {

@@ -22,16 +22,9 @@ class BoardMembersPort {
     virtual void RemoveEcheleonNPCs() = 0;
 };
 
-class NotBuiltBoardMembersPort : public BoardMembersPort {
-  public:
-    void ShowEchelon(int number, engine::Transform* destination, bool showBubble,
-                     float walkSpeed) override;
-    void RemoveEcheleonNPCs() override;
-};
-
-// The installed port, or the NotBuilt one; never none.
+// The installed port, or the current scene's advisers; never none.
 BoardMembersPort& boardMembersPort();
-// None puts the NotBuilt implementation back.
+// None puts the scene's advisers back.
 void installBoardMembersPort(std::shared_ptr<BoardMembersPort> port);
 
 }  // namespace club

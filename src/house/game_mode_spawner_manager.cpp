@@ -25,8 +25,7 @@ using Events = core::GameMode_EventManager;
 
 // The character on the node or below it, inactive ones included.
 SocialNPCController* socialOn(engine::Transform* node) {
-    if (!node) return nullptr;
-    return node->gameObject().getComponentInChildren<SocialNPCController>(true);
+    return GameMode_SpawnerManager::SocialNPCOn(node);
 }
 
 // Turns the character's node to look at the target along the floor.
@@ -254,7 +253,9 @@ void GameMode_SpawnerManager::CleanNPCFromScene(int id) {
     SocialNPCController* npc = socialOn(GetNPCByID(id));
     if (!npc) return;
     if (npc->specialCharacterFX) engine::destroy(npc->specialCharacterFX.get());
+    withdrawClick(*npc);
     RemoveNPC(npc);
+    reloadClickableNPC();
 }
 
 // --- following and meetings ---

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/tables/character_types.h"
+#include "core/game_mode/spawner_manager_base.h"
 #include "core/scene/scene_type.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -20,8 +22,16 @@ class PlayerControllerBase;
 class PlayerChangeStateEvent;
 }  // namespace core
 
+namespace DB {
+class CCeo_List_Special_Characters;
+class CCharacter_Bio;
+}  // namespace DB
+
 namespace house {
 
+struct SpawnNPCDefinition;
+struct SpawnPropDefinition;
+class GamerNPCController;
 class NPCController;
 class NPCSpawnPoint;
 class SocialNPCController;
@@ -38,7 +48,7 @@ struct ForbidenWalkArea {
     }
 };
 
-class GameMode_SpawnerManager : public engine::Component {
+class GameMode_SpawnerManager : public core::SpawnerManagerBase {
   public:
     static constexpr const char* kPlayerSpawnTag = "SpawnPoint_Player";
     static constexpr const char* kFollowerSpawnTag = "SpawnPoint_PlayerFollowers";
@@ -67,8 +77,8 @@ class GameMode_SpawnerManager : public engine::Component {
 
     // Start-up: areas emptied, points found, pawn placed, scene visitors registered, followers
     // and meetings placed, listeners registered.
-    engine::Routine Init();
-    core::PlayerControllerBase* Pawn() const { return m_pawn.get(); }
+    engine::Routine Init() override;
+    core::PlayerControllerBase* Pawn() const override { return m_pawn.get(); }
     // Empties the followers and the meetings.
     static void Reset();
 
@@ -132,6 +142,65 @@ class GameMode_SpawnerManager : public engine::Component {
 
     engine::Ref<core::PlayerControllerBase> m_pawn;
     bool listening_ = false;
+
+    // --- Character spawning: looks from templates, special visitors, advisers, props ---
+  public:
+    static constexpr const char* kSpecialAnimatorFolder = "SpecialCharacters/";
+    static constexpr const char* kSpecialEffectFolder = "Special_Characters/";
+    static constexpr const char* kAdviserKeyPrefix = "ceo_echeleor_bio_id_";
+
+    // Always a new registered character, dressed from its tables (or in its team's shirt).
+    engine::Transform* SpawnGenericCustomizer(int id, engine::Transform* anchor);
+    engine::Transform* SpawnGamerWithTShirt(int id, engine::Transform* anchor);
+    // An anonymous character in the outfit of the type; none when no character was built.
+    engine::Transform* SpawnNPCFromTemplate(DB::ClothTemplateType type, engine::Transform* anchor);
+    // An anonymous character from outfit, body and face templates with an animator below
+    // "SpecialCharacters/"; the sex is decided by the templates. None when none was built.
+    engine::Transform* SpawnNPCFromTemplate(DB::SexType sex, const std::string& outfitId,
+                                            const std::string& bodyId,
+                                            const std::string& animatorPath,
+                                            engine::Transform* anchor);
+    // A special visitor with its effect and sound below "Special_Characters/", clickable.
+    engine::Transform* SpawnSpecialCharacter(const DB::CCeo_List_Special_Characters& row,
+                                             engine::Transform* anchor, int storyId);
+    // A character or object from a scene definition; none without its anchor or animator.
+    engine::Transform* SpawnNPCProp(const SpawnNPCDefinition* definition);
+    // A prop held at a character's body hook; none without the character or the hook.
+    engine::Transform* SpawnPawnProp(const SpawnPropDefinition* definition);
+    static void ReleasePawnProp(engine::Transform* prop);
+    // Financial adviser 1 or 2: generated and stored on its first appearance, then kept by id.
+    engine::Transform* SpawnEcheleon(int number, engine::Transform* anchor, bool forceMove = false);
+    void prepareEchelonsCustomize();
+    static void CleanCurrentEcheleons();
+    void RemoveEcheleonNPCs();
+    // The character comes in through the exit and walks up to 1 unit before the player.
+    void SpawnNPCAndGoToPlayer(int id);
+    void SpawnDialogue(engine::Transform*, const std::string&) {}
+    // A new copy of the body of bio id `id`: the special body its bio (else its initial-world
+    // row) names, else the standard body; none when neither can be made.
+    engine::GameObject* SpawnBodyCopy(int id);
+    // The visitor on a spawned node or below it, inactive ones included, passing over a
+    // controller on its way out; none.
+    static SocialNPCController* SocialNPCOn(engine::Transform* node);
+    // Gamers, the registry by bio row, and the characters' clicks.
+  public:
+    // The first registered character whose bio is that same row; none otherwise.
+    engine::Transform* GetNPCByBio(const std::shared_ptr<DB::CCharacter_Bio>& bio) const;
+    // A random idle gamer whose id is not `exclude` (0 included); none when there is none.
+    GamerNPCController* GetRandomGamerNPC(int exclude) const;
+    // The character of this id (the registered one, else a new one) as a gamer that can play at
+    // a computer, converted in place once and made clickable; none for the player's own bio id.
+    GamerNPCController* SpawnNPCGamer(int id, engine::Transform* anchor);
+    // Registers the character's click collider with the world clicks.
+    void MakeClickable(SocialNPCController& npc);
+
+  private:
+    GamerNPCController* convertToGamer(SocialNPCController& npc);
+    // Withdraws the character's click collider from the world clicks.
+    static void withdrawClick(SocialNPCController& npc);
+    // The clickable manager reloads the clickable character: at the end of the frame while the
+    // spawner's object is active, at once otherwise.
+    void reloadClickableNPC();
 };
 
 }  // namespace house

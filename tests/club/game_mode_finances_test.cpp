@@ -263,7 +263,8 @@ TEST_F(LedgerTest, EndingTheBoardVisitClearsTheAdviseAndRestartingClearsEveryMar
     engine::LogCapture log;
     finances->EndShowEchelons();
     EXPECT_EQ(finances->GetCurrentAdviseType(), LowMoneyAdvise::None);
-    EXPECT_TRUE(log.contains("NOT BUILT: GameMode_SpawnerManager.RemoveEcheleonNPCs"));
+    // Without a spawner in the scene there are no board members to remove.
+    EXPECT_FALSE(log.contains("NOT BUILT"));
     EXPECT_FLOAT_EQ(sheet("ceo_out_of_money_last_time")->Value, 9);
     finances->RestartEchelonsRegistry();
     EXPECT_FLOAT_EQ(sheet("ceo_out_of_money_last_time")->Value, 0);

@@ -159,6 +159,13 @@ TEST_F(GamerNPCTest, APlayingGamerMakesNoDecisionAndOffersNoMenu) {
     npc->ChangeNPCState(NPCState::Type::Idle);
     npc->ShowContextual();
     EXPECT_EQ(view->menus.size(), 1u);
+
+    // Walking, it offers none either.
+    walks->instant = false;
+    npc->StateGoTo({4, 0, 4}, engine::Quat::identity());
+    ASSERT_EQ(npc->CurrentState()->id, NPCState::Type::GoTo);
+    npc->ShowContextual();
+    EXPECT_EQ(view->menus.size(), 1u);
 }
 
 TEST_F(GamerNPCTest, InitSetsTheGamerControllerBySexAndSkipsIdZero) {

@@ -9,6 +9,7 @@
 #include "core/game_mode/routine_wait.h"
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
+#include "core/scene/crowd_spawn_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "core/util/extensions.h"
@@ -43,8 +44,24 @@ World_Info_CrowdSpawner::CrowdPlan World_Info_CrowdSpawner::Plan(
 
 void World_Info_CrowdSpawner::SearchAndSpawn() {
     maxInstances = ScaleToQuality(maxInstances, GameOptions::GetGraphicsOptions().Quality);
-    // The crowd stands on the spawner's points; a scene without a spawner has none, so there
-    // is no one to place.
+    // The crowd stands on the spawner's points; a scene without a spawner has none.
+    CrowdSpawnPort& spawner = crowdSpawnPort();
+    if (!spawner.HasSpawner()) return;
+    std::vector<int> relations;
+    CrowdPlan plan = Plan(spawner.GetTotalSpawnPointNumber(), spawner.GetMustFillSpawnPointNumber(),
+                          maxInstances, [&](int asked) {
+                              relations = spawner.GetRandomRelations(asked);
+                              return static_cast<int>(relations.size());
+                          });
+    for (size_t i = 0; i < plan.spawns.size(); ++i) {
+        SpawnKind kind = plan.spawns[i];
+        int relationId = kind == SpawnKind::Related ? relations[i] : 0;
+        // The plan counts on a free point for each spawn; a full scene skips the rest.
+        if (!spawner.SpawnAtFreePoint(kind, kind != SpawnKind::Fixed, relationId))
+            engine::Log::warning("No free spawn point for crowd character " +
+                                 std::to_string(i + 1) + " of " +
+                                 std::to_string(plan.spawns.size()) + "; it is not spawned");
+    }
 }
 
 // --- Scene start-up ---

@@ -1,0 +1,17 @@
+#pragma once
+
+// A visitor's looks as its looks builder holds them; the portraits are not built yet.
+
+#include "house/social_npc_ports.h"
+
+namespace characters {
+
+class CustomizerVisitorLooks : public house::NotBuiltSocialNPCLooksPort {
+  public:
+    bool hasCustomizer(house::NPCController& npc) override;
+    DB::CCharacter_BioPtr BioData(house::NPCController& npc) override;
+    DB::CCharacter_AspectPtr AspectData(house::NPCController& npc) override;
+    DB::CCharacter_Aspect_MorphPtr AspectMorph(house::NPCController& npc) override;
+};
+
+}  // namespace characters

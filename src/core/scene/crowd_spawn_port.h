@@ -1,0 +1,45 @@
+#pragma once
+
+// The scene's spawner as the crowd sees it: its spawn points, the player's relations, and one
+// crowd character placed at a free point. The NotBuilt implementation logs
+// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+
+#include <memory>
+#include <vector>
+
+#include "core/scene/world_info_game_mode.h"
+
+namespace core {
+
+class CrowdSpawnPort {
+  public:
+    virtual ~CrowdSpawnPort() = default;
+    // The scene has a spawner to place the crowd.
+    virtual bool HasSpawner() = 0;
+    virtual int GetTotalSpawnPointNumber() = 0;
+    virtual int GetMustFillSpawnPointNumber() = 0;
+    // The ids of up to `count` random characters the player has a relation with.
+    virtual std::vector<int> GetRandomRelations(int count) = 0;
+    // Takes a free spawn point (the first, or a random one), spawns the character of the kind
+    // there (fixed and extras: the point's own character; related: `relationId`) and holds the
+    // point for it. False when no point was free.
+    virtual bool SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind kind, bool random,
+                                  int relationId) = 0;
+};
+
+class NotBuiltCrowdSpawnPort : public CrowdSpawnPort {
+  public:
+    bool HasSpawner() override;
+    int GetTotalSpawnPointNumber() override;
+    int GetMustFillSpawnPointNumber() override;
+    std::vector<int> GetRandomRelations(int count) override;
+    bool SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind kind, bool random,
+                          int relationId) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+CrowdSpawnPort& crowdSpawnPort();
+// None puts the NotBuilt implementation back.
+void installCrowdSpawnPort(std::shared_ptr<CrowdSpawnPort> port);
+
+}  // namespace core
