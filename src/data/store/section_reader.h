@@ -41,9 +41,17 @@ class TextLines {
     // How many lines there are at most before the next section line.
     size_t linesBeforeNextSection() const {
         if (position_ >= text_.size()) return 0;
-        std::string_view rest = text_.substr(position_);
-        rest = rest.substr(0, rest.find("\n###"));
-        return static_cast<size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+        const char* at = text_.data() + position_;
+        const char* end = text_.data() + text_.size();
+        size_t lines = 0;
+        while (at < end) {
+            if (end - at >= 3 && at[0] == '#' && at[1] == '#' && at[2] == '#') break;
+            ++lines;
+            const void* newline = std::memchr(at, '\n', static_cast<size_t>(end - at));
+            if (!newline) break;
+            at = static_cast<const char*>(newline) + 1;
+        }
+        return lines;
     }
 
   private:
