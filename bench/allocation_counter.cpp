@@ -13,9 +13,7 @@ std::atomic<bool> counting{false};
 std::atomic<long long> held{0};
 std::atomic<long long> highest{0};
 
-void* allocate(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
+void count(void* p) {
     if (counting.load(std::memory_order_relaxed)) {
         long long now = held.fetch_add(static_cast<long long>(malloc_usable_size(p)),
                                        std::memory_order_relaxed) +
@@ -24,6 +22,21 @@ void* allocate(std::size_t size) {
         while (now > top && !highest.compare_exchange_weak(top, now, std::memory_order_relaxed)) {
         }
     }
+}
+
+void* allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    count(p);
+    return p;
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+    auto align = static_cast<std::size_t>(alignment);
+    std::size_t rounded = (size + align - 1) / align * align;
+    void* p = std::aligned_alloc(align, rounded ? rounded : align);
+    if (!p) throw std::bad_alloc();
+    count(p);
     return p;
 }
 
@@ -72,5 +85,23 @@ void operator delete(void* p, std::size_t) noexcept {
     bench_support::release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    bench_support::release(p);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return bench_support::allocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return bench_support::allocateAligned(size, alignment);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    bench_support::release(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    bench_support::release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    bench_support::release(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     bench_support::release(p);
 }

@@ -1,6 +1,8 @@
 #include "data/store/dao.h"
 
 #include "data/store/dao_ops.h"
+#include "data/store/row_arena.h"
+#include "data/store/section_reader.h"
 
 #include <array>
 #include <optional>
@@ -50,10 +52,10 @@ constexpr std::array<bool, dao_detail::kTableCount> kReadOnly{
 };
 constexpr int kListed = 0
 #define VANTARO_TABLE(name, group) +1
-#include "data/store/table_list.inc"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/member_state.h"
+#include "data/store/table_list.inc"
 #undef VANTARO_TABLE
     ;
 static_assert(kListed == dao_detail::kTableCount, "the game database has 134 tables");
@@ -77,15 +79,6 @@ const TableOps* findTable(std::string_view name) {
     return it == byName.end() ? nullptr : it->second;
 }
 
-std::string_view trimLineEnds(std::string_view line) {
-    size_t b = 0, e = line.size();
-    while (b < e && (line[b] == '\r' || line[b] == '\n'))
-        ++b;
-    while (e > b && (line[e - 1] == '\r' || line[e - 1] == '\n'))
-        --e;
-    return line.substr(b, e - b);
-}
-
 // What the rules cache from the tables is read again from the next tables: a new or emptied hub
 // drops the caches (a load into the hub keeps them).
 void dropCaches() {
@@ -106,41 +99,18 @@ void CDAOList::parse(std::string_view data) {
     // A byte order mark before the first section line would hide that section.
     if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
 
-    const TableOps* table = nullptr;
-    std::string_view tableName;
-    bool open = false;
-    bool headerExpected = false;
-    int numberOfFields = 0;
-    Traductor traductor;
-    traductor.fill(-1);
-    std::vector<DAODataPtr> rows;
+    // The rows of one text share the arena's chunks; the last chunk closes with the text.
+    struct CloseChunk {
+        ~CloseChunk() { RowArena::closeChunk(); }
+    } closeAtEnd;
 
-    size_t start = 0;
-    while (start <= data.size()) {
-        size_t end = data.find('\n', start);
-        if (end == std::string_view::npos) end = data.size();
-        std::string_view line = trimLineEnds(data.substr(start, end - start));
-        start = end + 1;
-
-        if (line.starts_with("###")) {
-            if (open) convertTable(rows, tableName);
-            rows.clear();
-            open = true;
-            tableName = line.substr(3);
-            table = findTable(tableName);
-            headerExpected = true;
-        } else if (open && !line.empty()) {
-            if (table) {
-                DAODataPtr row = table->makeRow();
-                if (headerExpected)
-                    numberOfFields = row->fillTraductor(line, traductor);
-                else if (row->parseData(line, traductor, numberOfFields))
-                    rows.push_back(std::move(row));
-            }
-            headerExpected = false;
-        }
-    }
-    if (open) convertTable(rows, tableName);
+    // Lines before the first section and in sections of no table are skipped; a table's reader
+    // stops at the next section line.
+    TextLines lines(data);
+    std::string_view line;
+    while (lines.next(line))
+        if (line.starts_with("###"))
+            if (const TableOps* table = findTable(line.substr(3))) table->read(*this, lines);
 }
 
 std::string CDAOList::formatData() const {

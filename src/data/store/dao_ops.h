@@ -12,6 +12,10 @@
 #include "data/store/dao.h"
 #include "data/store/row.h"
 
+namespace DB {
+class TextLines;
+}
+
 namespace DB::dao_detail {
 
 struct TableOps {
@@ -19,6 +23,8 @@ struct TableOps {
     bool readOnly = false;
     DAODataPtr (*makeRow)() = nullptr;
     void (*convert)(DAO::CDAOList&, std::vector<DAODataPtr>&) = nullptr;
+    // Reads the section whose section line was just read into the table's list.
+    void (*read)(DAO::CDAOList&, TextLines&) = nullptr;
     void (*format)(const DAO::CDAOList&, std::string&) = nullptr;
     void (*load)(const DAO::CDAOList&) = nullptr;
     void (*createEmpty)() = nullptr;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,45 +13,87 @@ namespace DB {
 
 // A string cell: absent (never set) is distinct from empty. TAB and CR would split a cell of
 // the table text, so they are replaced by a blank wherever a string enters a row.
+//
+// Sixteen bytes: up to 15 characters in place, a longer text in one exact-size block. The
+// std::string that str(), c_str() and the conversion hand out is made on first use and kept
+// from then on, so references to it stay valid through later assignments, as with a string.
 class DbString {
   public:
-    DbString() = default;
-    DbString(std::string value) : value_(sanitize(std::move(value))), present_(true) {}
-    DbString(std::string_view value) : DbString(std::string(value)) {}
-    DbString(const char* value) : DbString(value ? std::string(value) : std::string()) {
-        present_ = value != nullptr;
+    DbString() noexcept { setTag(kAbsent); }
+    DbString(std::string value) : DbString(std::string_view(value)) {}
+    DbString(std::string_view value) { initSanitized(value); }
+    DbString(const char* value) {
+        if (value)
+            initSanitized(value);
+        else
+            setTag(kAbsent);
     }
+    DbString(const DbString& other) { init(other.view(), other.present()); }
+    DbString(DbString&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.setTag(other.present() ? 0 : kAbsent);
+    }
+    DbString& operator=(const DbString& other) {
+        if (this != &other) assign(other.view(), other.present());
+        return *this;
+    }
+    DbString& operator=(DbString&& other) {
+        if (this == &other) return *this;
+        unsigned char mine = tag();
+        if (mine == kString || mine == kStringAbsent) {
+            assign(other.view(), other.present());
+            return *this;
+        }
+        release();
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.setTag(other.present() ? 0 : kAbsent);
+        return *this;
+    }
+    ~DbString() { release(); }
 
     static DbString absent() { return DbString(); }
     // A present string the caller has already checked to hold no TAB and no CR.
-    static DbString checked(std::string value) {
+    static DbString checked(std::string_view value) {
         DbString s;
-        s.value_ = std::move(value);
-        s.present_ = true;
+        s.init(value, true);
         return s;
     }
-
-    bool isAbsent() const { return !present_; }
-    bool isNullOrEmpty() const { return !present_ || value_.empty(); }
+    bool isAbsent() const { return !present(); }
+    bool isNullOrEmpty() const { return !present() || size() == 0; }
     // The text; an absent string reads as empty.
-    const std::string& str() const { return value_; }
-    operator const std::string&() const { return value_; }
-    const char* c_str() const { return value_.c_str(); }
-    bool empty() const { return value_.empty(); }
-    size_t size() const { return value_.size(); }
+    const std::string& str() const {
+        unsigned char t = tag();
+        if (t == kString || t == kStringAbsent) return *stringPointer();
+        if (t == kAbsent) return emptyString();
+        return materialize();
+    }
+    operator const std::string&() const { return str(); }
+    const char* c_str() const { return str().c_str(); }
+    // The text without making a std::string; valid until this string changes.
+    std::string_view view() const noexcept {
+        unsigned char t = tag();
+        if (t <= kInlineCapacity) return {bytes_, t};
+        if (t == kOwned) return {blockPointer(), blockSize()};
+        if (t == kString) return *stringPointer();
+        return {};
+    }
+    bool empty() const { return size() == 0; }
+    size_t size() const { return view().size(); }
 
     // Absent equals only absent; present strings compare by text.
     bool operator==(const DbString& other) const {
-        return present_ == other.present_ && value_ == other.value_;
+        return present() == other.present() && view() == other.view();
     }
-    bool operator==(std::string_view other) const { return present_ && value_ == other; }
-    bool operator==(const std::string& other) const { return present_ && value_ == other; }
+    bool operator==(std::string_view other) const { return present() && view() == other; }
+    bool operator==(const std::string& other) const {
+        return present() && view() == std::string_view(other);
+    }
     bool operator==(const char* other) const {
-        return other ? (present_ && value_ == other) : !present_;
+        return other ? (present() && view() == std::string_view(other)) : !present();
     }
     bool operator<(const DbString& other) const {
-        if (present_ != other.present_) return !present_;
-        return value_ < other.value_;
+        if (present() != other.present()) return !present();
+        return view() < other.view();
     }
 
     static std::string sanitize(std::string value) {
@@ -57,29 +103,138 @@ class DbString {
     }
 
   private:
-    std::string value_;
-    bool present_ = false;
+    // The last byte tells the form: 0 to 15 the length of a text in place, or one of these.
+    static constexpr unsigned char kInlineCapacity = 15;
+    static constexpr unsigned char kOwned = 16;         // own block: pointer, 32-bit size
+    static constexpr unsigned char kString = 17;        // own std::string, present
+    static constexpr unsigned char kStringAbsent = 18;  // own std::string kept, absent
+    static constexpr unsigned char kAbsent = 19;
+    static constexpr size_t kMaxBlockSize = std::numeric_limits<std::uint32_t>::max();
+
+    static bool needsSanitizing(std::string_view value) {
+        for (char c : value)
+            if (c == '\t' || c == '\r') return true;
+        return false;
+    }
+    static const std::string& emptyString() {
+        static const std::string empty;
+        return empty;
+    }
+
+    unsigned char tag() const { return static_cast<unsigned char>(bytes_[15]); }
+    void setTag(unsigned char t) const { bytes_[15] = static_cast<char>(t); }
+    bool present() const {
+        unsigned char t = tag();
+        return t != kAbsent && t != kStringAbsent;
+    }
+    const char* blockPointer() const {
+        const char* p;
+        std::memcpy(&p, bytes_, sizeof p);
+        return p;
+    }
+    std::uint32_t blockSize() const {
+        std::uint32_t n;
+        std::memcpy(&n, bytes_ + sizeof(const char*), sizeof n);
+        return n;
+    }
+    std::string* stringPointer() const {
+        std::string* s;
+        std::memcpy(&s, bytes_, sizeof s);
+        return s;
+    }
+    void setStringPointer(std::string* s) const { std::memcpy(bytes_, &s, sizeof s); }
+
+    void initSanitized(std::string_view value) {
+        if (needsSanitizing(value))
+            init(sanitize(std::string(value)), true);
+        else
+            init(value, true);
+    }
+    // Fills an empty (released or new) string.
+    void init(std::string_view value, bool isPresent) {
+        if (!isPresent) {
+            setTag(kAbsent);
+        } else if (value.size() <= kInlineCapacity) {
+            std::memcpy(bytes_, value.data(), value.size());
+            setTag(static_cast<unsigned char>(value.size()));
+        } else if (value.size() <= kMaxBlockSize) {
+            char* block = new char[value.size()];
+            std::memcpy(block, value.data(), value.size());
+            auto size = static_cast<std::uint32_t>(value.size());
+            std::memcpy(bytes_, &block, sizeof block);
+            std::memcpy(bytes_ + sizeof block, &size, sizeof size);
+            setTag(kOwned);
+        } else {
+            setStringPointer(new std::string(value));
+            setTag(kString);
+        }
+    }
+    void assign(std::string_view value, bool isPresent) {
+        unsigned char t = tag();
+        if (t == kString || t == kStringAbsent) {
+            // The handed-out std::string stays the one that holds the text.
+            if (isPresent)
+                stringPointer()->assign(value.data(), value.size());
+            else
+                stringPointer()->clear();
+            setTag(isPresent ? kString : kStringAbsent);
+            return;
+        }
+        DbString fresh;
+        fresh.init(value, isPresent);
+        release();
+        std::memcpy(bytes_, fresh.bytes_, sizeof bytes_);
+        fresh.setTag(kAbsent);
+    }
+    void release() noexcept {
+        unsigned char t = tag();
+        if (t == kOwned)
+            delete[] blockPointer();
+        else if (t == kString || t == kStringAbsent)
+            delete stringPointer();
+    }
+    const std::string& materialize() const {
+        auto* s = new std::string(view());
+        if (tag() == kOwned) delete[] blockPointer();
+        setStringPointer(s);
+        setTag(kString);
+        return *s;
+    }
+
+    alignas(8) mutable char bytes_[16]{};
 };
 
+static_assert(sizeof(DbString) == 16, "a string cell is sixteen bytes");
+
 inline std::string operator+(const std::string& a, const DbString& b) {
-    return a + b.str();
+    std::string out;
+    out.reserve(a.size() + b.size());
+    out.append(a).append(b.view());
+    return out;
 }
 inline std::string operator+(const DbString& a, const std::string& b) {
-    return a.str() + b;
+    std::string out;
+    out.reserve(a.size() + b.size());
+    out.append(a.view()).append(b);
+    return out;
 }
 inline std::string operator+(const char* a, const DbString& b) {
-    return a + b.str();
+    std::string out(a);
+    out.append(b.view());
+    return out;
 }
 inline std::string operator+(const DbString& a, const char* b) {
-    return a.str() + b;
+    std::string out(a.view());
+    out.append(b);
+    return out;
 }
 inline std::ostream& operator<<(std::ostream& os, const DbString& s) {
-    return os << s.str();
+    return os << s.view();
 }
 
 struct DbStringHash {
     size_t operator()(const DbString& s) const {
-        return std::hash<std::string>{}(s.str()) ^ (s.isAbsent() ? 0x9e3779b9u : 0u);
+        return std::hash<std::string_view>{}(s.view()) ^ (s.isAbsent() ? 0x9e3779b9u : 0u);
     }
 };
 

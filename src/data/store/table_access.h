@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +35,8 @@ struct KeyHash<DbString> : DbStringHash {};
 // A hash map that enumerates its entries in the order their keys were first stored. Storing
 // under a present key keeps its place; a removed entry frees its place, and the next new key
 // takes the most recently freed place instead of going to the end. Values are pointers; a
-// null value marks a free place.
+// null value marks a free place. The index is one open-addressed array of places (linear
+// probing, no node per entry).
 template <class Key, class Value>
 class OrderedIdMap {
   public:
@@ -77,57 +80,131 @@ class OrderedIdMap {
         return const_iterator(values_.data() + values_.size(), values_.data() + values_.size());
     }
 
-    size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
-    bool contains(const Key& key) const { return index_.count(key) != 0; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    bool contains(const Key& key) const { return find(key) != nullptr; }
 
     const Value* find(const Key& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &values_[it->second];
+        if (slots_.empty()) return nullptr;
+        for (size_t at = bucketOf(key);; at = (at + 1) & mask()) {
+            std::uint32_t slot = slots_[at];
+            if (slot == kEmpty) return nullptr;
+            if (keys_[slot - 1] == key) return &values_[slot - 1];
+        }
     }
 
     // Stores a non-null value under `key`.
     void put(const Key& key, Value value) {
-        auto [it, inserted] = index_.try_emplace(key, 0);
-        if (!inserted) {
-            values_[it->second] = std::move(value);
-            return;
+        if ((count_ + 1) * 4 > slots_.size() * 3) grow(count_ + 1);
+        size_t at = bucketOf(key);
+        for (;; at = (at + 1) & mask()) {
+            std::uint32_t slot = slots_[at];
+            if (slot == kEmpty) break;
+            if (keys_[slot - 1] == key) {
+                values_[slot - 1] = std::move(value);
+                return;
+            }
         }
+        size_t place;
         if (!free_.empty()) {
-            it->second = free_.back();
+            place = free_.back();
             free_.pop_back();
-            values_[it->second] = std::move(value);
+            values_[place] = std::move(value);
+            keys_[place] = key;
         } else {
-            it->second = values_.size();
+            place = values_.size();
             values_.push_back(std::move(value));
+            keys_.push_back(key);
         }
+        slots_[at] = static_cast<std::uint32_t>(place + 1);
+        ++count_;
     }
 
     bool erase(const Key& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        size_t at = it->second;
-        index_.erase(it);
-        values_[at] = nullptr;
-        free_.push_back(at);
+        if (slots_.empty()) return false;
+        size_t at = bucketOf(key);
+        for (;; at = (at + 1) & mask()) {
+            std::uint32_t slot = slots_[at];
+            if (slot == kEmpty) return false;
+            if (keys_[slot - 1] == key) break;
+        }
+        size_t place = slots_[at] - 1;
+        removeSlot(at);
+        values_[place] = nullptr;
+        keys_[place] = Key{};
+        free_.push_back(place);
+        --count_;
         return true;
     }
 
     void clear() {
         values_.clear();
+        keys_.clear();
         free_.clear();
-        index_.clear();
+        std::fill(slots_.begin(), slots_.end(), kEmpty);
+        count_ = 0;
     }
 
     void reserve(size_t n) {
         values_.reserve(n);
-        index_.reserve(n);
+        keys_.reserve(n);
+        if (n * 4 > slots_.size() * 3) grow(n);
     }
 
   private:
+    static constexpr std::uint32_t kEmpty = 0;  // else a place + 1
+
+    size_t mask() const { return slots_.size() - 1; }
+    size_t bucketOf(const Key& key) const {
+        // Fibonacci hashing spreads consecutive and patterned ids over the top bits.
+        auto h = static_cast<std::uint64_t>(KeyHash<Key>{}(key));
+        return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+
+    // Makes room for `n` entries at most three quarters full.
+    void grow(size_t n) {
+        size_t capacity = 8;
+        int bits = 3;
+        while (n * 4 > capacity * 3) {
+            capacity *= 2;
+            ++bits;
+        }
+        if (capacity <= slots_.size()) return;
+        std::vector<std::uint32_t> old(capacity, kEmpty);
+        old.swap(slots_);
+        shift_ = 64 - bits;
+        for (std::uint32_t slot : old) {
+            if (slot == kEmpty) continue;
+            size_t at = bucketOf(keys_[slot - 1]);
+            while (slots_[at] != kEmpty)
+                at = (at + 1) & mask();
+            slots_[at] = slot;
+        }
+    }
+
+    // Empties slot `at`, moving later entries of its probe run back so none is cut off.
+    void removeSlot(size_t at) {
+        size_t hole = at;
+        for (size_t next = (hole + 1) & mask(); slots_[next] != kEmpty;
+             next = (next + 1) & mask()) {
+            size_t home = bucketOf(keys_[slots_[next] - 1]);
+            // The entry at `next` may fill the hole when its home is not in (hole, next].
+            bool homeBetween =
+                hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+            if (!homeBetween) {
+                slots_[hole] = slots_[next];
+                hole = next;
+            }
+        }
+        slots_[hole] = kEmpty;
+    }
+
     std::vector<Value> values_;
+    std::vector<Key> keys_;     // the key of each place; a free place holds a default key
     std::vector<size_t> free_;  // freed places, the most recent last
-    std::unordered_map<Key, size_t, KeyHash<Key>> index_;
+    std::vector<std::uint32_t> slots_;
+    size_t count_ = 0;
+    int shift_ = 64;
 };
 
 // The access pattern every table shares: rows by id in first-stored order, a cached shared list

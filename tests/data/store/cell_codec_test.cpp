@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "data/store/cell_codec.h"
@@ -86,6 +90,29 @@ TEST(StoreCellCodec, ParsesFloats) {
     for (const auto& c : cases)
         EXPECT_EQ(parsefloat(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::isnan(parsefloat("NaN")));
+}
+
+// Plain decimals of every length around the exact-float limits read to the same bits as a full
+// decimal reader gives.
+TEST(StoreCellCodec, PlainDecimalsReadAsAFullReaderDoes) {
+    std::mt19937 random(5);
+    for (int n = 0; n < 20000; ++n) {
+        std::uint32_t digits = random() % (n % 2 ? 17000000u : 100000u);
+        std::string text = std::to_string(digits);
+        size_t decimals = random() % 13;
+        if (decimals > 0) {
+            if (text.size() <= decimals) text.insert(0, decimals - text.size() + 1, '0');
+            text.insert(text.size() - decimals, ".");
+        }
+        bool negative = random() % 2;
+        if (negative) text.insert(0, "-");
+        float expected = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        float value = parsefloat(text);
+        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+    }
+    EXPECT_TRUE(std::signbit(parsefloat("-0")));
+    EXPECT_TRUE(std::signbit(parsefloat("-0.000")));
 }
 
 TEST(StoreCellCodec, FormatsFloatsWithSevenSignificantDigits) {

@@ -148,5 +148,46 @@ TEST(StoreText, RowFactoryByName) {
     EXPECT_EQ(list.Calendar->size(), 1u);
 }
 
+// A section's rows come out as the single-row reader makes them from the same header and line.
+TEST(StoreText, SectionRowsMatchTheRowReader) {
+    struct Case {
+        const char* header;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"id\ttype\ttime\tduration\textraId", "1\t2\t3.5\t4\tx"},
+        {"extraId\tduration\ttime\ttype\tid\t", "a text longer than fifteen\t4\t-2\t3\t9\t"},
+        {"id\tid\ttype", "5\t6\t7"},
+        {"type", "9"},
+        {"a\tid\tb\textraId\tc", "1\t2\t3\tvalue\t5"},
+        {"id\ttype\ttime", "1\t2"},
+        {"id\ttype\ttime", ""},
+        {"id", "1\t2\t3"},
+        {"extraId\tid", "a\rb\\nc and more text\t3"},
+        {"id\ttype\textraId", "\t\t"},
+        {" id\ttype \t", "4\t5\t"},
+        {"time\tnone\tid", "1,000.5\t\t+8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + " / " + c.line);
+        CCalendar single;
+        Traductor traductor;
+        int fields = single.fillTraductor(c.header, traductor);
+        bool read = single.parseData(c.line, traductor, fields);
+
+        CDAOList list;
+        list.parse(std::string("###Calendar\n") + c.header + "\n" + c.line + "\nx\n");
+        ASSERT_TRUE(list.Calendar);
+        // The closing "x" line is one cell: a row only when the header has one column.
+        size_t rows = list.Calendar->size() - (fields == 1 ? 1 : 0);
+        if (!read || std::string_view(c.line).empty()) {
+            EXPECT_EQ(rows, 0u);
+            continue;
+        }
+        ASSERT_EQ(rows, 1u);
+        EXPECT_EQ((*list.Calendar)[0]->formatData(), single.formatData());
+    }
+}
+
 }  // namespace
 }  // namespace DB
