@@ -7,46 +7,11 @@
 #include "data/store/dao.h"
 #include "data/store/row.h"
 #include "engine/core/log.h"
+#include "synthetic_tables.h"
 
 namespace {
 
 using namespace DB;
-
-// A synthetic game-database text: `rows` rows for each of the 134 tables, every column set.
-template <class Row>
-void appendSection(std::string& text, int rows) {
-    const auto& cols = Row::columns();
-    text += std::string("###") + Row::kTableName + "\n";
-    for (const auto& c : cols)
-        text += std::string(c.name) + "\t";
-    text += "\n";
-    for (int r = 1; r <= rows; ++r) {
-        for (size_t i = 0; i < cols.size(); ++i) {
-            cols[i].visit([&](auto member) {
-                using T = std::remove_reference_t<decltype(std::declval<Row&>().*member)>;
-                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, SetOnceId<int>>)
-                    text += std::to_string(i == 0 ? r : r * 7 + static_cast<int>(i));
-                else if constexpr (std::is_same_v<T, float>)
-                    text += std::to_string(r) + ".3125";
-                else if constexpr (std::is_same_v<T, bool>)
-                    text += r % 2 ? "True" : "False";
-                else
-                    text += "value_" + std::to_string(r) + "_" + std::to_string(i);
-            });
-            text += '\t';
-        }
-        text += '\n';
-    }
-    text += '\n';
-}
-
-std::string syntheticText(int rows) {
-    std::string text;
-#define VANTARO_TABLE(name, group) appendSection<C##name>(text, rows);
-#include "data/store/table_list.inc"
-#undef VANTARO_TABLE
-    return text;
-}
 
 // Rows of a written text: every line except the section line, the header and the closing
 // empty line of each section.

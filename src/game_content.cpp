@@ -8,6 +8,8 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "characters/photocall_animated.h"
+#include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
@@ -40,6 +42,7 @@
 #include "core/camera/camera_rig_port.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/title_scene_port.h"
 #include "core/game_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -51,13 +54,22 @@
 #include "core/ports/table_services.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
+#include "house/game_mode_spawner_manager.h"
+#include "house/gamer_npc_ports.h"
+#include "house/house_navigation_sample.h"
 #include "house/house_view_port.h"
 #include "house/house_walk_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
+#include "house/member_individual_ports.h"
+#include "house/member_presence_panel.h"
+#include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
-#include "house/staff_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/spawner_ports.h"
+#include "house/spawner_prefabs.h"
+#include "house/staff_ports.h"
+#include "ui/frontend/title_scene_screens.h"
 
 #include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
@@ -200,15 +212,18 @@ void installPorts() {
     // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
     // team are not built yet.
     club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
-    // Not built yet: the house characters' breaks, effects and body hooks, and
-    // the spawner's spawn points.
+    // Not built yet: the house characters' breaks, effects and body hooks.
     house::installMemberLocomotionPort(nullptr);
-    house::installMemberSpawnerPort(nullptr);
     // Not built yet: the structure-break alert.
     house::installStructureBreakScreenPort(nullptr);
-    // Not built yet: the task states' animator hooks and the floating task panel.
+    // Not built yet: the task states' animator hooks.
     house::installMemberTaskBodyPort(nullptr);
-    house::installMemberTaskPanelPort(nullptr);
+    // The members answer for their task panels; not built yet: the HUD's floating widgets and
+    // hover panel, the locomotion's hand props and portraits, and the spawner's exit point.
+    house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
+    house::installMemberWidgetsPort(nullptr);
+    house::installMemberHandsPort(nullptr);
+    house::installSceneExitPort(nullptr);
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
@@ -218,20 +233,35 @@ void installPorts() {
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion, the navigation mesh, the spawner's visitors, and
-    // the looks builder and portraits of the visitors.
+    // Not built yet: the visitors' locomotion, and the looks builder and portraits of the
+    // visitors.
     house::installSocialNPCBodyPort(nullptr);
-    house::installNavigationSamplePort(nullptr);
-    house::installSocialNPCSpawnerPort(nullptr);
+    // The title and credits scenes' screens.
+    core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    // Not built yet: the spawner's gamers and their play breaks.
+    house::installGamerNPCPort(nullptr);
+    // The visitors sample the house's navigation mesh.
+    house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
     house::installSocialNPCLooksPort(nullptr);
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
+    // The spawner answers the visitors' and members' spawn questions; not built yet: the
+    // characters' bodies and the player's lovers it asks about.
+    house::installSpawnerManagerPorts();
+    house::installSpawnerCharactersPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
+    // The team emblems and shirts come from the team photo rig.
+    characters::installTeamLookPort();
+    // Not built yet: the spawner's bodies for the animated poses.
+    characters::installAnimatedPoseBodies(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.
     input::ports::installWorld(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    // The members answer their individual tasks' bubbles, punch bag and phone themselves.
+    house::installMemberIndividualTaskPort(
+        std::make_shared<house::MemberPresenceIndividualTasks>());
 }
 
 void registerResets() {
@@ -253,6 +283,10 @@ void registerResets() {
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("spawner followers and areas", [] {
+        house::GameMode_SpawnerManager::Reset();
+        house::GameMode_SpawnerManager::ClearAllForbidenAreas();
+    });
     Resets::add("event bus", [] { GameMode_EventManager::resetQuittingMark(); });
     Resets::add("clock", [] {
         ScheduleManager::TimeToTickInSeconds = 0.5f;
@@ -311,6 +345,7 @@ void registerResets() {
         core::setWalkPort(nullptr);
         core::setCameraRigPort(nullptr);
     });
+    Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }
@@ -334,6 +369,8 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
         list.commands.emplace_back(band);
     });
     backend.addCanvasPass(drawScreens);
+    // The visitors' template character.
+    house::registerSpawnerPrefabs(runtime);
 }
 
 void drawScreens(engine::render::DrawList& list, int width, int height) {

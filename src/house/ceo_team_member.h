@@ -18,14 +18,20 @@
 #include "engine/core/object.h"
 #include "house/animation_props.h"
 #include "house/npc_controller.h"
+#include "view/context_option_type.h"
 
 namespace core {
 class SceneLoadedEvent;
+class BaseState;
 }  // namespace core
 
 namespace assets {
 class ResourceHandle;
 }  // namespace assets
+
+namespace engine {
+class AudioClip;
+}  // namespace engine
 
 namespace DB {
 class CCeo_List_Gamer_States;
@@ -36,6 +42,7 @@ class CCharacter_Bio;
 namespace house {
 
 class AnimatorEvent;
+class GamePropComputer_Base;
 class TMState_Base;
 
 class CEOTeamMember : public NPCController, public DB::ClubMember {
@@ -224,6 +231,46 @@ class CEOTeamMember : public NPCController, public DB::ClubMember {
     float _lastDeltaMood_Historial = 0;
     float _lastDeltaStress = 0;
     float _lastDeltaCeoRelation = 0;
+
+  public:
+    // --- World presence: status widget, task panel, click menu, hover panel, hand props ---
+
+    // Shows or hides the bubbles; nothing before the status widget exists.
+    void setParentStatusInfoVisibility(bool active);
+    // The task panel with the current state's icon, counting between the game times (days).
+    void ShowWorldTaskInfo(float startTime, float endTime);
+    // Clears the panel, gives it back to the pool and forgets it.
+    void HideWorldTaskInfo();
+    // The icon of a relax, an outing or a staff talk by its kind; the crying icon for any other
+    // state, and with a warning for a kind without an icon.
+    static assets::ResourceHandle& getIndividualTaskIcon(const core::BaseState* baseState);
+    // The icons of the individual tasks by the kind's name, built on first read.
+    static const std::map<std::string, assets::ResourceHandle*>& IndividualTaskIcons();
+    // The click menu: the member's options in the house, his name, line-up index and portrait.
+    void ShowContextual() override;
+    std::vector<ContextOptionType> getContextualOptions();
+    // The hover information at the pointer, unless the outline is forced; closing it.
+    void OnSetOutline() override;
+    void OnDisableOutline() override;
+    void AttachPCParts(GamePropComputer_Base& computer);
+    void DetachPCParts();
+    void AttachMobile();
+    void DetachMobile();
+    // Plays the clip every 2.46 s of real time until StopPuchSack.
+    void PlayPuchSack(std::shared_ptr<engine::AudioClip> clip);
+    // Stops every routine running on the member.
+    void StopPuchSack();
+    // The states call it when they leave; the bubbles follow the records on their own.
+    void refreshTeamMemberBanInjuryState() {}
+    // Where the floating widgets hang: the child "AnchorNPCInfo", made over the head when the
+    // body has none.
+    engine::Transform* AnchorNPCInfo();
+
+    engine::Ref<engine::GameObject> worldGamerStatus;
+    engine::Ref<engine::GameObject> worldTaskInfo;
+
+  private:
+    engine::GameObject* widgetFromPool(const std::string& assetPath);
 };
 
 }  // namespace house

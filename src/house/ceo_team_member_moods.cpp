@@ -337,12 +337,4 @@ void CEOTeamMember::InitStatusInfos() {
     if (IsWaitingForGift()) ShowWorldStatusInfo(GamerStatusInfo::Waiting_ceo_talk);
 }
 
-void CEOTeamMember::ShowWorldStatusInfo(GamerStatusInfo info) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.ShowWorldStatusInfo " + enumName(info));
-}
-
-void CEOTeamMember::RemoveStatusInfo(GamerStatusInfo info) {
-    engine::Log::error("NOT BUILT: CEOTeamMember.RemoveStatusInfo " + enumName(info));
-}
-
 }  // namespace house

@@ -255,7 +255,7 @@ void buildFurniture(GameObject* house) {
         pc->TeamMemberID = i;
         pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, 1});
     }
-    place(house, "Scene_Exit_Pos", {0, 0, -15});
+    place(house, "Scene_Exit_Pos", {0, 0, -15})->setTag("Scene_Exit_Pos");
 
     auto* visitors =
         place(house, "Visitor_Anchors", {0, 0, -12})->addComponent<AnchorsSpecialCharacters>();

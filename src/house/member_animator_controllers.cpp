@@ -69,6 +69,8 @@ engine::AnimatorController memberController(const std::string& name, float walkL
     toIdle.trigger = "ANY_TO_IDLE";
     base.transitions = {toWalk, toIdle};
     controller.layers.push_back(std::move(base));
+    addTeamActivityAnimations(controller);
+    addIndividualAndMoodAnimations(controller);
     // The pawn's walk parameters, its "Stand_idle" and its action triggers.
     core::addPawnAnimatorParameters(controller);
     return controller;

@@ -34,4 +34,12 @@ inline constexpr const char* kMemberControllerFemale = "Gamers/AC_NPC_TeamMember
 // Registers both member controllers by their resource paths.
 void registerMemberAnimatorControllers();
 
+// --- The team activities: the five training seats' triggers and states, and the computer's
+// "PC_Idle" ---
+void addTeamActivityAnimations(engine::AnimatorController& controller);
+// --- Individual tasks, moods and meetings ---
+// The relax activities, the staff talks, the mood sit-outs with their breaks, the quarrel and the
+// office meetings, with their parameters and triggers.
+void addIndividualAndMoodAnimations(engine::AnimatorController& controller);
+
 }  // namespace house

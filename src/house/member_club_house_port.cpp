@@ -67,4 +67,16 @@ void MemberClubHousePort::GoToIdleArea(DB::ClubMember& member) {
     club::NotBuiltClubHousePort::GoToIdleArea(member);
 }
 
+// ---------------------------------------------------------------- hand props
+
+void MemberClubHousePort::DetachPCParts(DB::ClubMember& member) {
+    if (auto* m = asMember(member)) return m->DetachPCParts();
+    club::NotBuiltClubHousePort::DetachPCParts(member);
+}
+
+void MemberClubHousePort::DetachMobile(DB::ClubMember& member) {
+    if (auto* m = asMember(member)) return m->DetachMobile();
+    club::NotBuiltClubHousePort::DetachMobile(member);
+}
+
 }  // namespace house

@@ -25,6 +25,9 @@ class MemberClubHousePort : public club::NotBuiltClubHousePort {
 
     // --- The staff members ---
     bool isStaffBusy(DB::ClubStaff& staff) override;
+    // --- The hand props of the member's presence ---
+    void DetachPCParts(DB::ClubMember& member) override;
+    void DetachMobile(DB::ClubMember& member) override;
 };
 
 }  // namespace house

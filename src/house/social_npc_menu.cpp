@@ -56,10 +56,10 @@ void SocialNPCController::ShowContextual() {
 
     engine::Ref<SocialNPCController> self(this);
     if (idNPC != 0) {
-        socialNPCLooks().GetPhoto(idNPC, [self](const std::string& picture) {
+        socialNPCLooks().GetPhoto(idNPC, [self](std::shared_ptr<const engine::ui::Sprite> picture) {
             SocialNPCController* npc = self.get();
             if (!npc || !npc->contextMenuBuilder || !npc->npcBio) return;
-            npc->contextMenuBuilder->menuSprite = picture;
+            npc->contextMenuBuilder->menuSprite = std::move(picture);
         });
         if (!builder || !npcBio) return;
         builder->setTitle(npcBio->Name.str());
@@ -67,14 +67,15 @@ void SocialNPCController::ShowContextual() {
         houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, idNPC);
         return;
     }
-    socialNPCLooks().GetMainCharacterPhoto(*this, [self](const std::string& picture) {
-        SocialNPCController* npc = self.get();
-        ContextMenuBuilder* menu = npc ? npc->contextMenuBuilder.get() : nullptr;
-        if (!menu) return;
-        if (npc->npcBio) menu->setTitle(npc->npcBio->Name.str());
-        menu->npcRelation = npc->Relation();
-        menu->menuSprite = picture;
-    });
+    socialNPCLooks().GetMainCharacterPhoto(
+        *this, [self](std::shared_ptr<const engine::ui::Sprite> picture) {
+            SocialNPCController* npc = self.get();
+            ContextMenuBuilder* menu = npc ? npc->contextMenuBuilder.get() : nullptr;
+            if (!menu) return;
+            if (npc->npcBio) menu->setTitle(npc->npcBio->Name.str());
+            menu->npcRelation = npc->Relation();
+            menu->menuSprite = std::move(picture);
+        });
     if (builder) houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
 }
 

@@ -1,27 +1,8 @@
 #include "house/social_npc_ports.h"
 
-#include "engine/core/log.h"
+#include "house/port_slot.h"
 
 namespace house {
-namespace {
-
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
-template <class Port, class NotBuilt>
-std::shared_ptr<Port>& installed() {
-    static std::shared_ptr<Port> port = std::make_shared<NotBuilt>();
-    return port;
-}
-
-template <class Port, class NotBuilt>
-void install(std::shared_ptr<Port> port) {
-    installed<Port, NotBuilt>() = port ? std::move(port) : std::make_shared<NotBuilt>();
-}
-
-}  // namespace
-
 void NotBuiltSocialNPCBodyPort::SetTrigger(NPCController&, const std::string&) {
     notBuilt("NPCLocomotionController.SetTrigger");
 }

@@ -14,6 +14,10 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
+namespace engine::ui {
+struct Sprite;
+}  // namespace engine::ui
+
 namespace house {
 
 class NPCController;
@@ -94,7 +98,7 @@ class SocialNPCLooksPort {
     virtual DB::CCharacter_AspectPtr AspectData(NPCController& npc) = 0;
     virtual DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) = 0;
     // The portrait of a character id in the idle pose; of the builder's main character.
-    using PhotoCallback = std::function<void(const std::string& picture)>;
+    using PhotoCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite> picture)>;
     virtual void GetPhoto(int idNPC, PhotoCallback callback) = 0;
     virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) = 0;
 };

@@ -3,28 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "house/port_slot.h"
 
 namespace house {
-
-namespace {
-
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
-}
-
-template <class Port, class NotBuilt>
-std::shared_ptr<Port>& installed() {
-    static std::shared_ptr<Port> port = std::make_shared<NotBuilt>();
-    return port;
-}
-
-template <class Port, class NotBuilt>
-void install(std::shared_ptr<Port> port) {
-    installed<Port, NotBuilt>() = port ? std::move(port) : std::make_shared<NotBuilt>();
-}
-
-}  // namespace
 
 void NotBuiltStaffBodyPort::ForceIdle(CEOStaffMember&) {
     notBuilt("NPCLocomotionController.ForceIdle");

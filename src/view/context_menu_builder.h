@@ -10,6 +10,9 @@
 namespace DB {
 class CNPC_Relation;
 }
+namespace engine::ui {
+struct Sprite;
+}  // namespace engine::ui
 
 // The list of context options of a world prop. The house view fills and shows it; the props
 // prepare it and give it its title.
@@ -25,19 +28,28 @@ class ContextMenuBuilder : public engine::Component {
     const std::string& title() const { return title_; }
     int timesPrepared() const { return prepared_; }
 
-    // --- options, picture and relation of a character's menu
+  private:
+    std::string title_;
+    int prepared_ = 0;
+
+  public:
+    // --- The options a character's click handler fills ---
+
+    // The options in display order, with a disabled flag each.
     std::vector<ContextOptionType> optionTypeList;
     std::vector<bool> optionTypeListDisabled;
-    // The portrait beside the title; empty for none.
-    std::string menuSprite;
+    // The club member whose menu this is: his line-up position; 0 for anything else.
+    int TeamMemberIndex = 0;
+    // The portrait beside the title; none hides it.
+    std::shared_ptr<const engine::ui::Sprite> menuSprite;
+    // The relation row shown in a visitor's menu.
     std::shared_ptr<DB::CNPC_Relation> npcRelation;
 
-    int OptionCount() const { return static_cast<int>(optionTypeList.size()); }
     void RemoveAllOptions() {
         optionTypeList.clear();
         optionTypeListDisabled.clear();
     }
-    // Appends an option not yet listed; a listed one keeps its flag.
+    // A listed option stays as it is.
     void AddOption(ContextOptionType option, bool disabled = false) {
         for (ContextOptionType listed : optionTypeList)
             if (listed == option) return;
@@ -48,8 +60,5 @@ class ContextMenuBuilder : public engine::Component {
         optionTypeList = std::move(options);
         Prepare();
     }
-
-  private:
-    std::string title_;
-    int prepared_ = 0;
+    int OptionCount() const { return static_cast<int>(optionTypeList.size()); }
 };

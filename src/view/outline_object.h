@@ -7,4 +7,9 @@
 class OutlineObject : public engine::Component {
   public:
     virtual void Init() {}
+
+    // --- Forced outlines ---
+    // Kept on by code (a highlight), not by the pointer.
+    bool outlineForced = false;
+    bool IsOutlineForced() const { return outlineForced; }
 };

@@ -74,6 +74,7 @@ class HouseClubMode : public club::GameMode_CEO {
         findManagers();
         co_return;
     }
+    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
 };
 
 class ClubTeamTest : public ClubStateTest {

@@ -10,6 +10,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "house/house_nav_mesh.h"
 #include "house/house_scenes.h"
+#include "house/social_npc_controller.h"
 
 namespace {
 
@@ -107,4 +108,17 @@ TEST(HouseNavMeshBuildTest, AHouseWithoutAFloorGetsNoMesh) {
     engine::GameObject* bare = engine::GameObject::create("House_Bare");
     EXPECT_EQ(house::buildHouseNavMesh(*bare), nullptr);
     EXPECT_EQ(NavMesh::active(), nullptr);
+}
+
+// A visitor's sample goes through the installed port onto the house's social floor.
+TEST_F(HouseNavMeshTest, AVisitorsSampleLandsOnTheHouseFloor) {
+    auto* object = engine::GameObject::create("Visitor");
+    auto* visitor = object->addComponent<house::SocialNPCController>();
+    Vec3 kitchen = positionOf("Room_Kitchen");
+    Vec3 sample = visitor->GetSamplePoint(kitchen + Vec3{0, 3, 0});
+    EXPECT_NEAR(sample.y, 0.05f, 0.15f);
+    EXPECT_NEAR(sample.x, kitchen.x, 0.5f);
+    EXPECT_NEAR(sample.z, kitchen.z, 0.5f);
+    // Far above the floor there is nothing.
+    EXPECT_TRUE(std::isinf(visitor->GetSamplePoint(kitchen + Vec3{0, 8, 0}).x));
 }

@@ -4,6 +4,7 @@
 #include "core/util/extensions.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
+#include "house/tm_state_relax.h"
 
 namespace {
 
@@ -48,10 +49,9 @@ TEST_F(MemberRestoreTest, ASavedRelaxComesBackWithItsActivityAndEntersAtTheEndOf
     house::CEOTeamMember* member = memberOf(kGamer);
     EXPECT_EQ(stateOf(kGamer), "Relax");
     EXPECT_TRUE(log.contains("Empezando por aqui Yoga"));
-    auto* relax = named(kGamer, "Relax");
-    auto injected = std::dynamic_pointer_cast<house::TMRelaxEvent>(relax->injectedEvent);
-    ASSERT_TRUE(injected);
-    EXPECT_EQ(injected->substate, "Yoga");
+    auto* relax = dynamic_cast<house::TMState_Relax*>(member->GetState("Relax"));
+    ASSERT_TRUE(relax);
+    EXPECT_EQ(relax->Substate, house::CEOMemberRelaxType::Yoga);
     EXPECT_TRUE(relax->started);
     EXPECT_TRUE(member->needsToCompleteEnterState);
     EXPECT_TRUE(spawner->asked.empty());

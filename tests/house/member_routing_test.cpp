@@ -5,6 +5,8 @@
 #include "core/state/state_events.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
+#include "house/tm_state_office_meeting.h"
+#include "house/tm_state_out_from_home.h"
 #include "house/tm_state_team_task.h"
 
 using house::TMBaseEvent;
@@ -77,12 +79,18 @@ TEST_F(MemberTest, RoutesEachOrderByItsClassAndTheMembersSituation) {
         EXPECT_EQ(stateOf(kGamer), c.expected);
         EXPECT_EQ(memberOf(kGamer)->transformSaveState->StateMachine.str(), c.expected);
         if (c.injected) {
-            if (auto* teamTask =
-                    dynamic_cast<house::TMState_TeamTask*>(memberOf(kGamer)->GetState(c.expected)))
+            house::TMState_Base* state = memberOf(kGamer)->GetState(c.expected);
+            if (auto* teamTask = dynamic_cast<house::TMState_TeamTask*>(state)) {
                 EXPECT_EQ(teamTask->teamTaskDB,
                           std::static_pointer_cast<house::TMTeamTaskEvent>(order)->teamTask);
-            else
-                EXPECT_EQ(named(kGamer, c.expected)->injectedEvent, order);
+            } else if (auto* meeting = dynamic_cast<house::TMState_OfficeMeeting*>(state)) {
+                EXPECT_TRUE(meeting->isCeo);
+                EXPECT_EQ(meeting->meetingType, house::CEOMeetingType::DISCUSSION);
+            } else if (auto* away = dynamic_cast<house::TMState_OutFromHome*>(state)) {
+                EXPECT_FLOAT_EQ(away->duration, 0.5f);
+            } else if (auto* shell = named(kGamer, c.expected)) {
+                EXPECT_EQ(shell->injectedEvent, order);
+            }
         }
         if (c.logLine) {
             EXPECT_TRUE(log.contains(c.logLine));

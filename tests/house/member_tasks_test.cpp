@@ -9,6 +9,7 @@
 #include "data/store/player_history_sheet.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
+#include "house/tm_state_relax.h"
 
 using MoodState = DB::ClubMember::MoodState;
 using club::CEOTimerTask;
@@ -134,10 +135,9 @@ TEST_F(MemberTest, AnIndividualTaskStartsOnlyFromTheDisobeyingOrOfficeStates) {
         EXPECT_EQ(state->individual_remaining_time, 120);
         EXPECT_EQ(state->individual_task_heal_value, 30);
     }
-    auto relax =
-        std::dynamic_pointer_cast<house::TMRelaxEvent>(named(kGamer, "Relax")->injectedEvent);
+    auto* relax = dynamic_cast<house::TMState_Relax*>(memberOf(kGamer)->GetState("Relax"));
     ASSERT_TRUE(relax);
-    EXPECT_EQ(relax->substate, "Music");
+    EXPECT_EQ(relax->Substate, house::CEOMemberRelaxType::Music);
     EXPECT_EQ(memberOf(kGamer)->transformSaveState->StaffSpeechType, 3);
 }
 
@@ -157,6 +157,8 @@ TEST_F(MemberTest, ThePhysiotherapyTaskOpensItsScreenAndOnlyStopsTheMember) {
     EXPECT_EQ(screen->gamerId, kGamer);
     EXPECT_EQ(screen->returnGuiType, GUIType::NONE);
     EXPECT_TRUE(screen->hasHud);
-    EXPECT_EQ(stateOf(kGamer), "OfficeMeeting");
-    EXPECT_TRUE(changes.events.empty());
+    // The stop ends the meeting: no order of its own, the member goes back to the idle area.
+    EXPECT_EQ(stateOf(kGamer), "Idle");
+    ASSERT_EQ(changes.events.size(), 1u);
+    EXPECT_EQ(changes.events[0].oldState, "OfficeMeeting");
 }

@@ -24,6 +24,7 @@
 #include "data/league/mails.h"
 #include "data/store/dao.h"
 #include "engine/core/log.h"
+#include "house/member_events.h"
 
 namespace club {
 namespace {
@@ -109,7 +110,9 @@ void CEOState_TeamEvent::StartTimeLapse() {
         core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
     int duration = eventDefinition ? eventDefinition->duration : 0;
     minutesToAdd = MinutesToAdd(startTime, duration);
-    engine::Log::warning("NOT BUILT: CEOTeamMember.TMTeamSponsorEventEvent");
+    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
+        team->SendEventToAllTeamMembers(
+            std::make_shared<house::TMTeamSponsorEventEvent>(eventState));
     realTimeCount = kRealSeconds;
     timeCounting = true;
     flowPort().showScreen(GUIType::CEO_TIME_LAPSE);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "characters/looks_content.h"
+#include "characters/photocall_animated.h"
+#include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -21,6 +23,8 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/game_mode_credits.h"
+#include "core/game_mode/game_mode_main_menu.h"
 #include "core/platform/platform_inicialization.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/ts_scenes.h"
@@ -36,9 +40,11 @@
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/gamer_animator_controllers.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
 #include "house/staff_animator_controllers.h"
+#include "house/member_presence_ports.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -110,11 +116,13 @@ void GameScenes::registerAll(engine::Runtime& runtime) {
 }
 
 void GameScenes::registerPrefabs(engine::Runtime& runtime) {
-    // The menus stand on the base game mode until their own modes exist.
-    runtime.registerPrefab(kGameModeMainMenu,
-                           [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
-    runtime.registerPrefab(kGameModeCredits,
-                           [](engine::GameObject& o) { gameModeObject<GameMode_Base>(o, false); });
+    // The title and the credits run their own short start-ups.
+    runtime.registerPrefab(kGameModeMainMenu, [](engine::GameObject& o) {
+        gameModeObject<GameMode_MainMenu>(o, false);
+    });
+    runtime.registerPrefab(kGameModeCredits, [](engine::GameObject& o) {
+        gameModeObject<GameMode_Credits>(o, false);
+    });
     runtime.registerPrefab(kGameModeCEO, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEO>(o, true);
         CameraAssets::assign(*o.getComponent<GameMode_CameraManager>(), true);
@@ -150,9 +158,13 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
+    house::registerMemberWidgetTemplates(runtime);
     house::registerMemberAnimatorControllers();
+    house::registerGamerAnimatorControllers();
     house::registerStaffAnimatorStates();
     characters::registerLooksContent(runtime);
+    characters::PhotocallTeam::registerAsset(runtime);
+    characters::Photocall_Animated::registerContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

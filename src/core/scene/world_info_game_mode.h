@@ -9,10 +9,11 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+enum class ContextOptionType : int;
+
 namespace core {
 
 class GameMode_Base;
-enum class ContextOptionType : int;
 
 // The scene's crowd of non-player characters.
 class World_Info_CrowdSpawner : public engine::Component {

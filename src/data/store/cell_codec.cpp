@@ -104,6 +104,18 @@ float parsefloat(std::string_view data) {
     if (s == "Infinity") return HUGE_VALF;
     if (s == "-Infinity") return -HUGE_VALF;
 
+    // Without group separators the cell is read in place; from_chars takes no leading "+".
+    if (s.find(',') == std::string_view::npos) {
+        size_t first = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+        if (first < s.size() && (isDigit(s[first]) || s[first] == '.')) {
+            std::string_view number = s[0] == '+' ? s.substr(1) : s;
+            float value = 0.0f;
+            auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return 0.0f;
+            return value;
+        }
+    }
+
     // Copy the number without its group separators into the form std::from_chars reads.
     char small[64];
     std::string large;
@@ -165,6 +177,14 @@ bool parsebool(std::string_view data) {
 }
 
 DbString parsestring(std::string_view data) {
+    // Most cells hold no escape and nothing the TAB/CR guard would touch: one scan, one copy.
+    bool plain = true;
+    for (char c : data)
+        if (c == '\\' || c == '\r' || c == '\t') {
+            plain = false;
+            break;
+        }
+    if (plain) return DbString::checked(std::string(data));
     if (data.find("\\n") == std::string_view::npos) return DbString(data);
     std::string out;
     out.reserve(data.size());

@@ -19,6 +19,13 @@ class DbString {
     }
 
     static DbString absent() { return DbString(); }
+    // A present string the caller has already checked to hold no TAB and no CR.
+    static DbString checked(std::string value) {
+        DbString s;
+        s.value_ = std::move(value);
+        s.present_ = true;
+        return s;
+    }
 
     bool isAbsent() const { return !present_; }
     bool isNullOrEmpty() const { return !present_ || value_.empty(); }

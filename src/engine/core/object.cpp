@@ -138,10 +138,15 @@ std::vector<GameObject*> GameObject::findGameObjectsWithTag(const std::string& t
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o;
-         o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeCacheVersion_ != hierarchyVersion_) {
+        bool active = true;
+        for (const GameObject* o = this; o && active;
+             o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+            active = o->activeSelf_;
+        activeCache_ = active;
+        activeCacheVersion_ = hierarchyVersion_;
+    }
+    return activeCache_;
 }
 
 void GameObject::setActive(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -198,9 +199,15 @@ class GameObject : public Object {
             child->gameObject().collectInChildren(out, includeInactive);
     }
 
+    // Bumped whenever an object's active flag or parent changes: every cached answer of
+    // activeInHierarchy() goes stale at once.
+    static inline std::uint64_t hierarchyVersion_ = 1;
+
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    mutable bool activeCache_ = false;
+    mutable std::uint64_t activeCacheVersion_ = 0;
     Scene* scene_ = nullptr;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

@@ -101,35 +101,57 @@ void Runtime::advanceTime() {
 }
 
 void Runtime::frame() {
+    // A frame run from inside a frame walks a list of its own.
+    const bool nested = inFrame_;
     inFrame_ = true;
     advanceTime();
     if (backend_) backend_->pollEvents();
     Input::beginFrame();
     stepPendingLoads();
 
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(objects_.size());
-    for (auto& o : objects_)
-        if (o->alive() && o->activeInHierarchy())
-            for (auto& c : o->components_)
-                if (!c->destroyed_) snapshot.emplace_back(c.get());
-
-    for (auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
+    // Changes made during this frame rebuild the list for the next one; this frame keeps the
+    // list it started with (its handles read as none once their component is destroyed).
+    FrameComponents snapshot;
+    if (nested) {
+        collectFrameComponents(snapshot);
+    } else {
+        if (frameComponentsDirty_) {
+            collectFrameComponents(frameComponents_);
+            frameComponentsDirty_ = false;
+            startPending_ = true;
         }
+        snapshot = std::move(frameComponents_);
+        frameComponents_ = {};
     }
-    for (auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+
+    if (startPending_ || nested) {
+        bool unstarted = false;
+        for (auto& entry : snapshot.entries) {
+            Component* c = entry.ref.get();
+            if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+                c->started_ = true;
+                c->start();
+            }
+            if (c && !c->started_) unstarted = true;
+        }
+        if (!nested) startPending_ = unstarted;
     }
+    // Every listed component was alive on an active object when the list was made: while
+    // nothing has been destroyed, activated or moved since, only its own flags need a look.
+    auto runnable = [&](const FrameEntry& entry) -> Component* {
+        if (destroyCount_ == snapshot.destroyCount &&
+            GameObject::hierarchyVersion_ == snapshot.hierarchyVersion) {
+            Component* c = entry.component;
+            return c->started_ && c->enabled_ ? c : nullptr;
+        }
+        Component* c = entry.ref.get();
+        return c && c->started_ && c->isActiveAndEnabled() ? c : nullptr;
+    };
+    for (auto& entry : snapshot.entries)
+        if (Component* c = runnable(entry)) c->update();
     resumeRoutines(false);
-    for (auto& ref : snapshot) {
-        Component* c = ref.get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
-    }
+    for (auto& entry : snapshot.entries)
+        if (Component* c = runnable(entry)) c->lateUpdate();
 
     endOfFramePhase_ = true;
     resumeRoutines(true);
@@ -146,8 +168,20 @@ void Runtime::frame() {
 
     flushDestroyed();
     sweepRoutines();
+    if (!nested && !frameComponentsDirty_) frameComponents_ = std::move(snapshot);
     inFrame_ = false;
     if (backend_) backend_->present();
+}
+
+void Runtime::collectFrameComponents(FrameComponents& out) const {
+    out.entries.clear();
+    out.entries.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (o->alive() && o->activeInHierarchy())
+            for (auto& c : o->components_)
+                if (!c->destroyed_) out.entries.push_back({c.get(), Ref<Component>(c.get())});
+    out.destroyCount = destroyCount_;
+    out.hierarchyVersion = GameObject::hierarchyVersion_;
 }
 
 void Runtime::runFrames(int count) {
@@ -177,6 +211,7 @@ std::vector<GameObject*> Runtime::objectsInOrder() const {
 
 GameObject* Runtime::createObject(const std::string& name, Scene* scene) {
     if (!scene) scene = activeScene_ ? activeScene_ : persistent_.get();
+    frameComponentsChanged();
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name, scene)));
     return objects_.back().get();
 }
@@ -196,6 +231,7 @@ void Runtime::endConstruction() {
 void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = &object;
+    frameComponentsChanged();
     object.components_.push_back(std::move(component));
     if (constructionDepth_ > 0)
         pendingAwake_.emplace_back(c);
@@ -205,6 +241,7 @@ void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> com
 
 void Runtime::awakeAndEnable(Component& c) {
     if (c.destroyed_) return;
+    frameComponentsChanged();
     Ref<Component> guard(&c);
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -257,6 +294,8 @@ void Runtime::setObjectActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     bool was = object.activeInHierarchy();
     object.activeSelf_ = active;
+    ++GameObject::hierarchyVersion_;
+    frameComponentsChanged();
     bool now = object.activeInHierarchy();
     if (!was && now)
         activateTree(object);
@@ -269,6 +308,7 @@ void Runtime::setObjectActive(GameObject& object, bool active) {
 void Runtime::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    frameComponentsChanged();
     if (!c.gameObject().activeInHierarchy() || c.destroyed_) return;
     if (enabled) {
         if (c.awoken_) awakeAndEnable(c);
@@ -283,6 +323,8 @@ void Runtime::reparent(Transform& child, Transform* parent) {
         s.erase(std::remove(s.begin(), s.end(), &child), s.end());
     }
     child.parent_ = parent;
+    ++GameObject::hierarchyVersion_;
+    frameComponentsChanged();
     if (parent) {
         parent->children_.push_back(&child);
         Scene* scene = parent->gameObject().scene_;
@@ -331,6 +373,8 @@ void Runtime::destroyComponentNow(Component& c) {
     stopAllRoutines(&c);
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
+    ++destroyCount_;
+    frameComponentsChanged();
     c.life_->alive = false;
 }
 
@@ -352,6 +396,8 @@ void Runtime::destroyObjectNow(GameObject& object) {
     for (auto& ref : comps)
         if (Component* c = ref.get()) destroyComponentNow(*c);
     object.life_->alive = false;
+    ++destroyCount_;
+    frameComponentsChanged();
     reparent(object.transform_, nullptr);
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == &object) {

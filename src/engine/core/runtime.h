@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -168,6 +169,26 @@ class Runtime {
     void sweepRoutines();
     void flushDestroyed();
     void advanceTime();
+
+    // The components a frame walks, kept between frames and rebuilt at the start of the first
+    // frame after an object or component is added, removed, enabled, disabled or moved.
+    struct FrameEntry {
+        Component* component;
+        Ref<Component> ref;
+    };
+    struct FrameComponents {
+        std::vector<FrameEntry> entries;
+        std::uint64_t destroyCount = 0;
+        std::uint64_t hierarchyVersion = 0;
+    };
+    void collectFrameComponents(FrameComponents& out) const;
+    void frameComponentsChanged() { frameComponentsDirty_ = true; }
+    FrameComponents frameComponents_;
+    // Components and objects destroyed so far.
+    std::uint64_t destroyCount_ = 0;
+    bool frameComponentsDirty_ = true;
+    // Some listed component may still need its start call.
+    bool startPending_ = true;
 
     std::list<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -60,19 +60,21 @@ TEST_F(SceneLoaderTest, TheEngineListsTheScenesInBuildOrder) {
 }
 
 TEST_F(SceneLoaderTest, AHouseLoadPassesThroughLoadingAndKeepsTheClock) {
+    // The title starts no clock; the first house does.
     travel(SceneType::MAIN, "Main");
+    travel(SceneType::HOUSE_CEO_1, "House_Team_Garage");
     engine::Ref<ScheduleManager> clock = ScheduleManager::Instance;
     ASSERT_TRUE(clock);
 
     SceneLoader::LoadScene(SceneType::HOUSE_CEO_2);
     EXPECT_EQ(SoundManager::Instance()->Getactualenvironment(), SoundManager_Environment::Silence);
-    EXPECT_EQ(SceneLoader::ActualScene(), SceneType::MAIN);
+    EXPECT_EQ(SceneLoader::ActualScene(), SceneType::HOUSE_CEO_1);
     ASSERT_TRUE(runUntil([&] { return activeScene() == "Loading"; }));
     // The loading scene starts the target's load in its first frame: from then on the target
     // counts as the current scene, while the loading scene is still all there is.
     EXPECT_EQ(SceneLoader::ActualScene(), SceneType::HOUSE_CEO_2);
     EXPECT_EQ(rt().sceneByName("House_Team_Novatos"), nullptr);
-    EXPECT_EQ(rt().sceneByName("Main"), nullptr);
+    EXPECT_EQ(rt().sceneByName("House_Team_Garage"), nullptr);
 
     ASSERT_TRUE(runUntil([&] { return activeScene() == "House_Team_Novatos" && gameLoaded(); }));
     EXPECT_NE(GMCEO::Get(), nullptr);

@@ -50,6 +50,13 @@ TEST(StoreCellCodec, ParsesFloats) {
         {"0.5", 0.5f},
         {"-3.25", -3.25f},
         {"+2", 2.0f},
+        {"+.5", 0.5f},
+        {"-.5", -0.5f},
+        {"+-5", 0.0f},
+        {"-+5", 0.0f},
+        {"-", 0.0f},
+        {"inf", 0.0f},
+        {"nan", 0.0f},
         {" 2.5\t", 2.5f},
         {"12,5", 125.0f},
         {"1,234.5", 1234.5f},
@@ -138,6 +145,9 @@ TEST(StoreCellCodec, StringsEscapeOnlyTheLineFeed) {
     EXPECT_EQ(parsestring("a\\nb"), DbString("a\nb"));
     EXPECT_EQ(parsestring("\\\\n"), DbString("\\\n"));
     EXPECT_EQ(parsestring("  a\\tb\\ "), DbString("  a\\tb\\ "));
+    // A TAB or CR inside a cell would split the written text: it still becomes a blank.
+    EXPECT_EQ(parsestring("a\rb\tc").str(), "a b c");
+    EXPECT_EQ(parsestring("a\r\\nb").str(), "a \nb");
     EXPECT_FALSE(parsestring("").isAbsent());
     EXPECT_EQ(parsestring("").str(), "");
 

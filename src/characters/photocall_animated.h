@@ -1,0 +1,70 @@
+#pragma once
+
+// A small rig that poses one gamer in one of five animated poses and films it live into a render
+// texture for the gamer cards.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace characters {
+
+// The portrait rig's poses.
+enum class PhotocallPoseTypes {
+    IDLE = 0,
+    POSE = 1,
+    ANIMATED_POSE_1 = 2,
+    ANIMATED_POSE_2 = 3,
+    ANIMATED_POSE_3 = 4,
+    ANIMATED_POSE_4 = 5,
+    ANIMATED_POSE_5 = 6
+};
+
+// How a portrait is asked for.
+struct PhotocallParameters {
+    std::vector<std::function<void(int idNPC, std::shared_ptr<engine::Texture>)>> callbackList;
+    bool forceRetakePhoto = false;
+    bool useTeamTShirt = false;
+    PhotocallPoseTypes poseType = PhotocallPoseTypes::IDLE;
+};
+
+// Where the posed bodies come from: the spawner's character bodies.
+class AnimatedPoseBodies {
+  public:
+    virtual ~AnimatedPoseBodies() = default;
+    // The character's body, or none.
+    virtual engine::GameObject* GetNPCInstance(int idNPC) = 0;
+};
+AnimatedPoseBodies& animatedPoseBodies();
+void installAnimatedPoseBodies(std::shared_ptr<AnimatedPoseBodies> bodies);
+
+class Photocall_Animated : public engine::Component {
+  public:
+    static constexpr const char* kAssetName = "Code_Photocall_Animated";
+    static constexpr const char* kPoseController = "Character/AC_Gamer_Animated_Pose";
+    static constexpr const char* kPoseControllerFemale = "Character/AC_Gamer_Animated_Pose_f";
+
+    engine::Ref<engine::GameObject> avatarParent;
+    engine::Ref<engine::Camera> photoCamera;
+
+    void start() override;
+    // A texture showing the character live in the pose; none when no game mode is running.
+    std::shared_ptr<engine::RenderTexture> GetAnimatedPhoto(int idNPC,
+                                                            const PhotocallParameters& parameters,
+                                                            bool generate_new);
+    // The pose controller's state for a pose.
+    static const char* poseState(PhotocallPoseTypes pose);
+
+    static void buildAsset(engine::GameObject& object);
+    // The rig and the two pose controllers.
+    static void registerContent(engine::Runtime& runtime);
+};
+
+}  // namespace characters

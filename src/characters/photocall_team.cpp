@@ -1,0 +1,518 @@
+// The team photo rig: the stage, the request queue and its step-wise render routine.
+
+#include "characters/photocall_team.h"
+
+#include <system_error>
+
+#include "data/league/team_customize.h"
+#include "data/store/dao.h"
+#include "data/store/save_data_manager.h"
+#include "data/store/save_game.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/runtime.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+
+namespace characters {
+
+int PhotocallTeam::baseImageMesureX = 512;
+int PhotocallTeam::baseImageMesureY = 512;
+
+namespace {
+
+PhotocallTeam*& instanceSlot() {
+    static PhotocallTeam* instance = nullptr;
+    return instance;
+}
+
+std::string twoDigits(int number) {
+    return number >= 0 && number < 10 ? "0" + std::to_string(number) : std::to_string(number);
+}
+
+engine::Color htmlColor(const DB::DbString& text) {
+    std::string html = text.str();
+    if (html.empty() || html.front() != '#') html = "#" + html;
+    engine::Color color = engine::Color::white();
+    engine::tryParseHtmlColor(html, color);
+    return color;
+}
+
+const char* partFolder(LogoPart part) {
+    switch (part) {
+        case LogoPart::Backgrounds:
+            return "Shields/Backgrounds/sprite_shield_back_";
+        case LogoPart::Screens:
+            return "Shields/Screens/sprite_shield_screen_";
+        case LogoPart::Icons:
+            return "Shields/Icons/sprite_shield_icon_";
+        case LogoPart::Frames:
+            return "Shields/Frames/sprite_shield_frame_";
+    }
+    return "";
+}
+
+// The image at a resource path, or none.
+TeamTexture loadImage(const std::string& path) {
+    auto asset = std::dynamic_pointer_cast<engine::FileAsset>(
+        engine::AssetStore::load(engine::AssetKind::Sprite, path));
+    if (!asset) return nullptr;
+    auto texture = std::make_shared<engine::Texture>();
+    if (!engine::decodeImage(asset->bytes(), *texture).ok) return nullptr;
+    return texture;
+}
+
+std::filesystem::path imageFile(const char* kind, int idTeam) {
+    const std::filesystem::path root = engine::Paths::persistentData() / kind;
+    const std::filesystem::path folder = root / DB::SaveGame::GameID();
+    engine::Paths::ensureDirectory(root);
+    engine::Paths::ensureDirectory(folder);
+    return folder / (std::to_string(idTeam) + ".png");
+}
+
+void removeFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+}  // namespace
+
+TeamSprite wholeSprite(const TeamTexture& texture, const std::string& name) {
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->name = name;
+    sprite->texture = texture;
+    sprite->uv = {0, 0, 1, 1};
+    return sprite;
+}
+
+// ---- Class-wide ----
+
+PhotocallTeam* PhotocallTeam::Instance() {
+    if (!instanceSlot()) {
+        engine::GameObject* object = engine::Runtime::get().instantiate(kAssetName);
+        if (!object) {
+            object = engine::GameObject::create(kAssetName);
+            buildAsset(*object);
+        }
+        if (!instanceSlot()) object->getComponent<PhotocallTeam>()->awake();
+    }
+    return instanceSlot();
+}
+
+void PhotocallTeam::Assure() {
+    Instance();
+}
+
+void PhotocallTeam::resetStatics() {
+    instanceSlot() = nullptr;
+    baseImageMesureX = 512;
+    baseImageMesureY = 512;
+}
+
+std::filesystem::path PhotocallTeam::shirtFile(int idTeam) {
+    return imageFile("shirt", idTeam);
+}
+
+std::filesystem::path PhotocallTeam::logoFile(int idTeam) {
+    return imageFile("logo", idTeam);
+}
+
+LogoComposition PhotocallTeam::logoComposition(int idTeam) {
+    LogoComposition logo;
+    auto look = DB::DAO::kyn_team_customize_data->getByid(idTeam);
+    if (!look) return logo;
+    logo.background = look->logo_background;
+    logo.screen = look->logo_screen;
+    logo.icon = look->logo_icon;
+    logo.c1 = htmlColor(look->logo_color_01);
+    logo.c2 = htmlColor(look->logo_color_02);
+    logo.c3 = htmlColor(look->logo_color_03);
+    return logo;
+}
+
+TeamTexture PhotocallTeam::find(const std::filesystem::path& file) {
+    PhotocallTeam* rig = Instance();
+    if (TeamTexture cached = rig->remembered(file.string())) return cached;
+    auto* store = DB::SaveDataManager::Instance();
+    if (!store) return nullptr;
+    return store->LoadPhoto(file.string(), baseImageMesureX, baseImageMesureY);
+}
+
+void PhotocallTeam::GetTShirt(int idTeam, OnPhotoCallbackTexture callback) {
+    Assure();
+    if (TeamTexture found = find(shirtFile(idTeam))) {
+        if (callback) callback(idTeam, found);
+        return;
+    }
+    PhotoQuery query;
+    query.kind = PhotoQuery::Kind::TShirt;
+    query.idTeam = idTeam;
+    query.textureCallback = [callback](int team, TeamTexture texture) {
+        if (PhotocallTeam* rig = instanceSlot(); rig && texture)
+            rig->OnTShirtGenerated(team, *texture);
+        if (callback) callback(team, texture);
+    };
+    if (auto look = DB::DAO::kyn_team_customize_data->getByid(idTeam)) {
+        query.tshirt = look->tshirt_team;
+        query.c1 = htmlColor(look->shirt_color_01);
+        query.c2 = htmlColor(look->shirt_color_02);
+        query.c3 = htmlColor(look->shirt_color_03);
+    }
+    // The emblem comes first: rendered before the shirt that carries it when it must be.
+    GetLogo(idTeam, [query](int, TeamSprite sprite) mutable {
+        query.logo = sprite ? sprite->texture : nullptr;
+        if (PhotocallTeam* rig = instanceSlot()) rig->AddToGenerationQueue(std::move(query));
+    });
+}
+
+void PhotocallTeam::GetLogo(int idTeam, OnPhotoCallbackSprite callback) {
+    PhotocallTeam* rig = Instance();
+    const std::filesystem::path file = logoFile(idTeam);
+    if (TeamTexture found = find(file)) {
+        if (callback) callback(idTeam, wholeSprite(found, file.string()));
+        return;
+    }
+    rig->ToggleLogoRoom(true);
+    const LogoComposition logo = logoComposition(idTeam);
+    PhotoQuery query;
+    query.kind = PhotoQuery::Kind::Logo;
+    query.idTeam = idTeam;
+    query.background = logo.background;
+    query.screen = logo.screen;
+    query.icon = logo.icon;
+    query.c1 = logo.c1;
+    query.c2 = logo.c2;
+    query.c3 = logo.c3;
+    query.textureCallback = [](int team, TeamTexture texture) {
+        if (PhotocallTeam* self = instanceSlot(); self && texture)
+            self->OnLogoGenerated(team, *texture);
+    };
+    query.spriteCallback = std::move(callback);
+    rig->AddToGenerationQueue(std::move(query));
+    rig->ToggleLogoRoom(false);
+}
+
+void PhotocallTeam::DeleteAndClearTShirt(int idteam) {
+    const std::filesystem::path file = shirtFile(idteam);
+    Instance()->forget(file.string());
+    removeFile(file);
+}
+
+void PhotocallTeam::DeleteAndClearLogo(int idteam) {
+    const std::filesystem::path file = logoFile(idteam);
+    Instance()->forget(file.string());
+    removeFile(file);
+}
+
+void PhotocallTeam::ClearSavegameDirectory(long idSavegame) {
+    std::error_code ignored;
+    const std::string id = std::to_string(idSavegame);
+    std::filesystem::remove_all(engine::Paths::persistentData() / "shirt" / id, ignored);
+    std::filesystem::remove_all(engine::Paths::persistentData() / "logo" / id, ignored);
+}
+
+void PhotocallTeam::Reset() {
+    PhotocallTeam* rig = instanceSlot();
+    if (!rig) return;
+    if (rig->routine_) rig->stopRoutine(rig->routine_);
+    rig->routine_ = 0;
+    rig->_generationQueue.clear();
+    rig->_isWorking = false;
+}
+
+// ---- Life ----
+
+void PhotocallTeam::awake() {
+    if (instanceSlot() == this) return;
+    if (instanceSlot()) {
+        engine::destroy(&gameObject());
+        return;
+    }
+    instanceSlot() = this;
+    engine::dontDestroyOnLoad(&gameObject());
+    baseImageMesureX = 256;
+    baseImageMesureY = 256;
+    _generationQueue.clear();
+    photoCache.clear();
+    cacheQueue.clear();
+    setCamera(photoCameraTShirt.get(), false);
+    setCamera(photoCameraLogo.get(), false);
+    ToggleShowRoom(false);
+    ToggleLogoRoom(false);
+}
+
+void PhotocallTeam::onDestroy() {
+    if (instanceSlot() == this) instanceSlot() = nullptr;
+}
+
+// ---- The memory layer ----
+
+TeamTexture PhotocallTeam::remembered(const std::string& path) {
+    auto it = photoCache.find(path);
+    if (it == photoCache.end()) return nullptr;
+    cacheQueue.remove(path);
+    cacheQueue.push_back(path);
+    return it->second;
+}
+
+void PhotocallTeam::forget(const std::string& path) {
+    photoCache.erase(path);
+    cacheQueue.remove(path);
+}
+
+// ---- The stage ----
+
+void PhotocallTeam::setCamera(engine::Camera* camera, bool on) {
+    if (camera) camera->setEnabled(on);
+}
+
+engine::MeshRenderer* PhotocallTeam::layer(int index) const {
+    switch (index) {
+        case 0:
+            return TShirtRenderer1.get();
+        case 1:
+            return TShirtRenderer2.get();
+        case 2:
+            return TShirtRenderer3.get();
+        default:
+            return nullptr;
+    }
+}
+
+engine::MeshRenderer* PhotocallTeam::partImage(LogoPart part) const {
+    switch (part) {
+        case LogoPart::Backgrounds:
+            return logoImage1.get();
+        case LogoPart::Screens:
+            return logoImage2.get();
+        case LogoPart::Icons:
+            return logoImage3.get();
+        case LogoPart::Frames:
+            return logoImage4.get();
+    }
+    return nullptr;
+}
+
+void PhotocallTeam::ToggleShowRoom(bool on) {
+    setCamera(photoCameraTShirt.get(), on);
+    if (engine::GameObject* showroom = objectshowroom.get()) showroom->setActive(on);
+    if (!on) return;
+    if (engine::MeshRenderer* logo = TShirtLogo.get())
+        if (auto material = logo->material()) material->mainRenderTexture = TLogoRender;
+}
+
+void PhotocallTeam::ToggleLogoRoom(bool on) {
+    setCamera(photoCameraLogo.get(), on);
+}
+
+void PhotocallTeam::SetTShirtType(int shirtType) {
+    if (engine::MeshRenderer* logo = TShirtLogo.get())
+        if (auto material = logo->material()) material->mainRenderTexture = TLogoRender;
+    engine::Color remembered = engine::Color::white();
+    for (int index = 0; index < 3; ++index) {
+        engine::MeshRenderer* renderer = layer(index);
+        if (!renderer) continue;
+        if (auto current = renderer->material()) remembered = current->color();
+        const std::string path = "Torso/tshirt_team/torso_b_tshirt_team_" + twoDigits(shirtType) +
+                                 "_layer_" + std::to_string(index);
+        auto loaded = engine::Material::load(path);
+        // A model without this layer keeps what the stage shows.
+        if (!loaded) continue;
+        auto own = loaded->copy();
+        own->setColor(remembered);
+        renderer->setMaterial(own);
+    }
+}
+
+void PhotocallTeam::SetTShirtColor(int colorIndex, const engine::Color& color) {
+    if (engine::MeshRenderer* renderer = layer(colorIndex))
+        if (auto material = renderer->material()) material->setColor(color);
+}
+
+void PhotocallTeam::SetTshirtLogo(TeamTexture texture) {
+    engine::MeshRenderer* logo = TShirtLogo.get();
+    if (!logo) return;
+    auto material = logo->material();
+    if (!material) return;
+    material->mainRenderTexture = nullptr;
+    material->mainTexture = std::move(texture);
+}
+
+void PhotocallTeam::SetLogoType(LogoPart part, int partIndex) {
+    engine::MeshRenderer* image = partImage(part);
+    if (!image) return;
+    auto material = image->material();
+    if (!material) return;
+    // A part number without an image shows the part empty.
+    material->mainTexture = loadImage(partFolder(part) + twoDigits(partIndex));
+    image->setEnabled(material->mainTexture != nullptr);
+}
+
+void PhotocallTeam::SetLogoPartColor(LogoPart part, const engine::Color& color) {
+    if (engine::MeshRenderer* image = partImage(part))
+        if (auto material = image->material()) material->setColor(color);
+}
+
+void PhotocallTeam::OnTShirtGenerated(int idTeam, const engine::Texture& texture) {
+    if (auto* store = DB::SaveDataManager::Instance())
+        store->SavePhoto(shirtFile(idTeam).string(), texture, nullptr);
+}
+
+void PhotocallTeam::OnLogoGenerated(int idTeam, const engine::Texture& texture) {
+    if (auto* store = DB::SaveDataManager::Instance())
+        store->SavePhoto(logoFile(idTeam).string(), texture, nullptr);
+}
+
+// ---- The queue ----
+
+void PhotocallTeam::AddToGenerationQueue(PhotoQuery query) {
+    _generationQueue.push_back(std::move(query));
+    if (_generationQueue.size() == 1 && !_isWorking) startNext();
+}
+
+void PhotocallTeam::startNext() {
+    if (_generationQueue.empty()) return;
+    routine_ = startRoutine(render(_generationQueue.front()));
+}
+
+engine::Routine PhotocallTeam::render(PhotoQuery query) {
+    _isWorking = true;
+    co_await engine::nextFrame();
+
+    const bool shirt = query.kind == PhotoQuery::Kind::TShirt;
+    engine::Ref<engine::Camera> camera = shirt ? photoCameraTShirt : photoCameraLogo;
+    setCamera(camera.get(), true);
+    co_await engine::nextFrame();
+
+    if (query.kind == PhotoQuery::Kind::Logo && query.idTeam > 0) {
+        SetLogoType(LogoPart::Backgrounds, query.background);
+        SetLogoType(LogoPart::Frames, query.background);
+        SetLogoType(LogoPart::Screens, query.screen);
+        SetLogoType(LogoPart::Icons, query.icon);
+        SetLogoPartColor(LogoPart::Backgrounds, query.c1);
+        SetLogoPartColor(LogoPart::Frames, query.c1);
+        SetLogoPartColor(LogoPart::Screens, query.c2);
+        SetLogoPartColor(LogoPart::Icons, query.c3);
+        co_await engine::nextFrame();
+    } else if (shirt && query.idTeam > 0) {
+        const LogoComposition logo = logoComposition(query.idTeam);
+        SetLogoType(LogoPart::Backgrounds, logo.background);
+        SetLogoType(LogoPart::Frames, logo.background);
+        SetLogoType(LogoPart::Screens, logo.screen);
+        SetLogoType(LogoPart::Icons, logo.icon);
+        SetLogoPartColor(LogoPart::Backgrounds, logo.c1);
+        SetLogoPartColor(LogoPart::Frames, logo.c1);
+        SetLogoPartColor(LogoPart::Screens, logo.c2);
+        SetLogoPartColor(LogoPart::Icons, logo.c3);
+        ToggleLogoRoom(true);
+        co_await engine::nextFrame();
+        SetTShirtType(query.tshirt);
+        SetTShirtColor(0, query.c1);
+        SetTShirtColor(1, query.c2);
+        SetTShirtColor(2, query.c3);
+        SetTshirtLogo(query.logo);
+        co_await engine::nextFrame();
+    } else {
+        co_await engine::nextFrame();
+    }
+
+    // The camera draws into its target once, and the target is read back whole.
+    auto picture = std::make_shared<engine::Texture>();
+    if (engine::Camera* filming = camera.get(); filming && filming->targetTexture) {
+        std::shared_ptr<engine::RenderTexture> before = engine::RenderTexture::active();
+        engine::RenderTexture::setActive(filming->targetTexture);
+        filming->Render();
+        engine::readActiveTarget(*picture);
+        engine::RenderTexture::setActive(before);
+    } else {
+        picture->reset(baseImageMesureX, baseImageMesureY);
+    }
+    picture->markChanged();
+    TeamSprite sprite = wholeSprite(picture, "team_" + std::to_string(query.idTeam));
+    if (query.textureCallback) query.textureCallback(query.idTeam, picture);
+    if (query.spriteCallback) query.spriteCallback(query.idTeam, sprite);
+    co_await engine::nextFrame();
+
+    setCamera(camera.get(), false);
+    _isWorking = false;
+    routine_ = 0;
+    if (!_generationQueue.empty()) _generationQueue.pop_front();
+    startNext();
+}
+
+// ---- The rig's asset ----
+
+namespace {
+
+engine::MeshRenderer* quad(engine::GameObject& parent, const std::string& name, float z,
+                           float size) {
+    engine::GameObject* object = engine::GameObject::create(name);
+    object->transform().setParent(&parent.transform(), false);
+    object->transform().localPosition = engine::Vec3{0, 0, z};
+    auto* filter = object->addComponent<engine::MeshFilter>();
+    filter->mesh =
+        engine::createPrimitiveMesh({engine::PrimitiveShape::Quad, {size, size, 1}}, name);
+    auto* renderer = object->addComponent<engine::MeshRenderer>();
+    renderer->setMaterial(std::make_shared<engine::Material>(name, engine::ShadingModel::Unlit));
+    return renderer;
+}
+
+engine::Camera* stageCamera(engine::GameObject& parent, const std::string& name,
+                            std::shared_ptr<engine::RenderTexture> target) {
+    engine::GameObject* object = engine::GameObject::create(name);
+    object->transform().setParent(&parent.transform(), false);
+    object->transform().localPosition = engine::Vec3{0, 0, -5};
+    auto* camera = object->addComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color::clear();
+    camera->targetTexture = std::move(target);
+    camera->setEnabled(false);
+    return camera;
+}
+
+}  // namespace
+
+void PhotocallTeam::buildAsset(engine::GameObject& object) {
+    // The emblem stage far from the shirt stage, each filmed by its own camera.
+    engine::GameObject* logoRoot = engine::GameObject::create("GlobalParentLogo");
+    logoRoot->transform().setParent(&object.transform(), false);
+    logoRoot->transform().localPosition = engine::Vec3{0, -100, 0};
+    engine::GameObject* shirtRoot = engine::GameObject::create("GlobalParentTshirt");
+    shirtRoot->transform().setParent(&object.transform(), false);
+    shirtRoot->transform().localPosition = engine::Vec3{0, -200, 0};
+    engine::GameObject* showroom = engine::GameObject::create("objectshowroom");
+    showroom->transform().setParent(&shirtRoot->transform(), false);
+
+    auto* rig = object.addComponent<PhotocallTeam>();
+    rig->GlobalParentLogo = logoRoot;
+    rig->GlobalParentTshirt = shirtRoot;
+    rig->objectshowroom = showroom;
+    rig->TLogoRender =
+        engine::RenderTexture::create(256, 256, 24, engine::RenderTextureFormat::ARGB32);
+    rig->TShirtRender =
+        engine::RenderTexture::create(512, 512, 24, engine::RenderTextureFormat::ARGB32);
+    rig->TShirtRenderShowroom = rig->TShirtRender;
+    rig->logoImage1 = quad(*logoRoot, "logo_background", 0.3f, 2);
+    rig->logoImage2 = quad(*logoRoot, "logo_screen", 0.2f, 2);
+    rig->logoImage3 = quad(*logoRoot, "logo_icon", 0.1f, 2);
+    rig->logoImage4 = quad(*logoRoot, "logo_frame", 0.0f, 2);
+    rig->photoCameraLogo = stageCamera(*logoRoot, "photoCameraLogo", rig->TLogoRender);
+    rig->TShirtRenderer1 = quad(*shirtRoot, "tshirt_layer_0", 0.3f, 2);
+    rig->TShirtRenderer2 = quad(*shirtRoot, "tshirt_layer_1", 0.2f, 2);
+    rig->TShirtRenderer3 = quad(*shirtRoot, "tshirt_layer_2", 0.1f, 2);
+    rig->TShirtLogo = quad(*shirtRoot, "tshirt_logo", 0.0f, 0.6f);
+    rig->photoCameraTShirt = stageCamera(*shirtRoot, "photoCameraTShirt", rig->TShirtRender);
+}
+
+void PhotocallTeam::registerAsset(engine::Runtime& runtime) {
+    runtime.registerPrefab(kAssetName, buildAsset);
+}
+
+}  // namespace characters

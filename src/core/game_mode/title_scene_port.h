@@ -1,0 +1,58 @@
+#pragma once
+
+// What the title and credits modes need of their scenes' screens, of the portrait rig and of the
+// club story. The NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral
+// value.
+
+#include <memory>
+#include <vector>
+
+#include "data/store/save_game_slot_data.h"
+#include "ui/framework/gui_type.h"
+
+namespace core {
+
+class TitleScenePort {
+  public:
+    virtual ~TitleScenePort() = default;
+    // Finds the main canvas loader in the loaded scenes and runs its Init; true when the main
+    // menu root (found under it, inactive children included) is there.
+    virtual bool FindMainMenu() = 0;
+    // The favourite-team selection is in the loaded scenes.
+    virtual bool HasTeamSelection() = 0;
+    virtual void SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) = 0;
+    // Switches the main menu root's object and its camera.
+    virtual void SetMainMenuActive(bool active) = 0;
+    // Switches the team selection's object and its camera.
+    virtual void SetTeamSelectionActive(bool active) = 0;
+    virtual void InitTeamSelection() = 0;
+    virtual void OpenScreen(GUIType screen) = 0;
+    virtual void CloseScreen(GUIType screen) = 0;
+    // The club story is entered from the title scene.
+    virtual void MarkComesFromMainScene() = 0;
+    virtual void ResetPhotocall() = 0;
+    // Finds the credits component in the loaded scenes and runs its Init; false without one.
+    virtual bool InitCredits() = 0;
+};
+
+class NotBuiltTitleScenePort : public TitleScenePort {
+  public:
+    bool FindMainMenu() override;
+    bool HasTeamSelection() override;
+    void SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) override;
+    void SetMainMenuActive(bool active) override;
+    void SetTeamSelectionActive(bool active) override;
+    void InitTeamSelection() override;
+    void OpenScreen(GUIType screen) override;
+    void CloseScreen(GUIType screen) override;
+    void MarkComesFromMainScene() override;
+    void ResetPhotocall() override;
+    bool InitCredits() override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+TitleScenePort& titleScene();
+// None puts the NotBuilt implementation back.
+void installTitleScenePort(std::shared_ptr<TitleScenePort> port);
+
+}  // namespace core

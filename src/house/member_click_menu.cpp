@@ -1,0 +1,92 @@
+// A member's click menu with his options, name, line-up index and portrait, and his hover
+// information.
+
+#include <memory>
+#include <vector>
+
+#include "characters/tables/character_bio.h"
+#include "club/club_house_port.h"
+#include "club/flow/ceo_state_people_waiting_outside.h"
+#include "club/flow/flow_ports.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
+#include "core/scene/scene_loader.h"
+#include "data/catalogs/mission_types.h"
+#include "data/store/dao.h"
+#include "house/ceo_staff_member.h"
+#include "house/ceo_team_member.h"
+#include "house/house_view_port.h"
+#include "house/member_presence_ports.h"
+#include "input/input_manager.h"
+#include "ui/framework/gui_type.h"
+#include "view/context_menu_builder.h"
+#include "view/outline_object.h"
+
+namespace house {
+
+namespace {
+
+bool peopleWaitingOutside() {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    return player && player->GetCurrentStateName() == club::CEOState_PeopleWaitingOutside::Name;
+}
+
+// The manager's own body: the club's permanent staff member of type CEO.
+CEOStaffMember* managerCharacter() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    return team ? team->GetStaffByType(club::CEOStaffType::CEO, false) : nullptr;
+}
+
+}  // namespace
+
+std::vector<ContextOptionType> CEOTeamMember::getContextualOptions() {
+    std::vector<ContextOptionType> options;
+    if (club::GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::PLAYER_INFO))
+        options.push_back(ContextOptionType::CEO_PLAYER_INFO);
+    auto state = MyState();
+    const bool pendingOffice = state && state->pending_office;
+    CEOStaffMember* manager = managerCharacter();
+    if (manager && !club::clubHousePort().isStaffBusy(*manager) && pendingOffice)
+        options.push_back(ContextOptionType::CEO_SEND_TO_OFFICE);
+    else if (isInSpecialMoodState() && !pendingOffice)
+        options.push_back(ContextOptionType::CEO_PLAYER_RESOLVE_CONFLICTS);
+    if (teamRel && teamRel->years == 1) options.push_back(ContextOptionType::CEO_RENEW_GAMER);
+    return options;
+}
+
+void CEOTeamMember::ShowContextual() {
+    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    if (!builder) return;
+    builder->Prepare();
+    if (core::SceneLoader::IsHome()) {
+        builder->RemoveAllOptions();
+        for (ContextOptionType option : getContextualOptions())
+            builder->AddOption(option, false);
+    } else if (core::SceneLoader::ActualScene() == core::SceneType::CEO_TOURNAMENT) {
+        return;
+    }
+    if (peopleWaitingOutside() || builder->OptionCount() == 0) return;
+    DB::CCharacter_BioPtr bio = npcBio ? npcBio : DB::DAO::Character_Bio->getByid(GetId());
+    builder->setTitle(bio ? bio->Name.str() : std::string());
+    builder->TeamMemberIndex = TeamMemberIndex();
+    houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
+    engine::Ref<ContextMenuBuilder> menu(builder);
+    memberHands().GetPhoto(*this, [menu](std::shared_ptr<const engine::ui::Sprite> portrait) {
+        if (ContextMenuBuilder* shown = menu.get()) shown->menuSprite = std::move(portrait);
+    });
+}
+
+void CEOTeamMember::OnSetOutline() {
+    OutlineObject* own = outline.get();
+    if (own && own->IsOutlineForced()) return;
+    memberWidgets().ShowCEOContextualInfo(*this, InputManager::pointerPosition());
+}
+
+void CEOTeamMember::OnDisableOutline() {
+    club::flowPort().closeScreen(GUIType::CEO_CONTEXTUAL_INFO);
+}
+
+}  // namespace house

@@ -1,0 +1,105 @@
+#include "house/member_presence_ports.h"
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace house {
+namespace {
+
+void notBuilt(const std::string& operation) {
+    engine::Log::error("NOT BUILT: " + operation);
+}
+
+std::shared_ptr<MemberWidgetsPort>& installedWidgets() {
+    static std::shared_ptr<MemberWidgetsPort> port = std::make_shared<NotBuiltMemberWidgetsPort>();
+    return port;
+}
+
+std::shared_ptr<MemberHandsPort>& installedHands() {
+    static std::shared_ptr<MemberHandsPort> port = std::make_shared<NotBuiltMemberHandsPort>();
+    return port;
+}
+
+std::shared_ptr<SceneExitPort>& installedExit() {
+    static std::shared_ptr<SceneExitPort> port = std::make_shared<NotBuiltSceneExitPort>();
+    return port;
+}
+
+}  // namespace
+
+void NotBuiltMemberWidgetsPort::AddStatusInfo(engine::GameObject&, GamerStatusInfo info) {
+    notBuilt("UICEOWorld_GamerStatus.AddStatusInfo " + enumName(info));
+}
+void NotBuiltMemberWidgetsPort::RemoveStatusInfo(engine::GameObject&, GamerStatusInfo info) {
+    notBuilt("UICEOWorld_GamerStatus.RemoveStatusInfo " + enumName(info));
+}
+void NotBuiltMemberWidgetsPort::setParentStatusInfoVisibility(engine::GameObject&, bool) {
+    notBuilt("UICEOWorld_GamerStatus.setParentStatusInfoVisibility");
+}
+void NotBuiltMemberWidgetsPort::SetData(engine::GameObject&, assets::ResourceHandle&, float,
+                                        float) {
+    notBuilt("UICEOWorld_TaskInfo.SetData");
+}
+void NotBuiltMemberWidgetsPort::ClearInside(engine::GameObject&) {
+    notBuilt("UICEOWorld_TaskInfo.ClearInside");
+}
+void NotBuiltMemberWidgetsPort::ShowCEOContextualInfo(CEOTeamMember&, engine::Vec3) {
+    notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
+}
+
+void NotBuiltMemberHandsPort::AttachPCPartsPre(engine::Component&, GamePropComputer_Base&) {
+    notBuilt("NPCLocomotionController.AttachPCPartsPre");
+}
+void NotBuiltMemberHandsPort::AttachPCPartsPost(engine::Component&) {
+    notBuilt("NPCLocomotionController.AttachPCPartsPost");
+}
+void NotBuiltMemberHandsPort::DetachPCPartsPre(engine::Component&) {
+    notBuilt("NPCLocomotionController.DetachPCPartsPre");
+}
+void NotBuiltMemberHandsPort::DetachPCPartsPost(engine::Component&) {
+    notBuilt("NPCLocomotionController.DetachPCPartsPost");
+}
+void NotBuiltMemberHandsPort::AttachMobile(engine::Component&) {
+    notBuilt("NPCLocomotionController.AttachMobile");
+}
+void NotBuiltMemberHandsPort::DetachMobile(engine::Component&) {
+    notBuilt("NPCLocomotionController.DetachMobile");
+}
+void NotBuiltMemberHandsPort::ForcePlayState(engine::Component&, const std::string& state) {
+    notBuilt("NPCLocomotionController.ForcePlayState " + state);
+}
+void NotBuiltMemberHandsPort::GetPhoto(engine::Component&, PortraitCallback) {
+    notBuilt("Photocall.GetPhoto");
+}
+
+engine::Transform* NotBuiltSceneExitPort::GetExitAnchor() {
+    notBuilt("GameMode_SpawnerManager.GetExitAnchor");
+    return nullptr;
+}
+
+MemberWidgetsPort& memberWidgets() {
+    return *installedWidgets();
+}
+MemberHandsPort& memberHands() {
+    return *installedHands();
+}
+SceneExitPort& sceneExit() {
+    return *installedExit();
+}
+void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port) {
+    installedWidgets() = port ? std::move(port) : std::make_shared<NotBuiltMemberWidgetsPort>();
+}
+void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port) {
+    installedHands() = port ? std::move(port) : std::make_shared<NotBuiltMemberHandsPort>();
+}
+void installSceneExitPort(std::shared_ptr<SceneExitPort> port) {
+    installedExit() = port ? std::move(port) : std::make_shared<NotBuiltSceneExitPort>();
+}
+
+void registerMemberWidgetTemplates(engine::Runtime& runtime) {
+    for (const char* widget :
+         {"GUI_CEO_Common_World_GamerStatus", "GUI_CEO_Common_World_Task_Info"})
+        if (!runtime.hasPrefab(widget)) runtime.registerPrefab(widget, [](engine::GameObject&) {});
+}
+
+}  // namespace house

@@ -1,0 +1,118 @@
+#pragma once
+
+// What a member's presence in the house needs of neighbours that are not built yet: the club
+// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations with
+// the portrait rig, and the spawner's exit point. Each NotBuilt operation logs
+// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "house/house_types.h"
+
+namespace assets {
+class ResourceHandle;
+}  // namespace assets
+
+namespace engine {
+class Runtime;
+}  // namespace engine
+
+namespace engine::ui {
+struct Sprite;
+}  // namespace engine::ui
+
+namespace house {
+
+class CEOTeamMember;
+class GamePropComputer_Base;
+
+using PortraitCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite>)>;
+
+class MemberWidgetsPort {
+  public:
+    virtual ~MemberWidgetsPort() = default;
+    // The status widget on the object (or below it): queues a bubble (no duplicates), removes
+    // one, shows or hides them all.
+    virtual void AddStatusInfo(engine::GameObject& widget, GamerStatusInfo info) = 0;
+    virtual void RemoveStatusInfo(engine::GameObject& widget, GamerStatusInfo info) = 0;
+    virtual void setParentStatusInfoVisibility(engine::GameObject& widget, bool active) = 0;
+    // The task panel on the object (or below it): its icon and game times; giving back its inner
+    // icon.
+    virtual void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
+                         float endTime) = 0;
+    virtual void ClearInside(engine::GameObject& panel) = 0;
+    // Opens the member's hover information at the pointer.
+    virtual void ShowCEOContextualInfo(CEOTeamMember& member, engine::Vec3 pointerPosition) = 0;
+};
+
+class MemberHandsPort {
+  public:
+    virtual ~MemberHandsPort() = default;
+    // The computer's parts onto the character and back, each in two steps.
+    virtual void AttachPCPartsPre(engine::Component& character,
+                                  GamePropComputer_Base& computer) = 0;
+    virtual void AttachPCPartsPost(engine::Component& character) = 0;
+    virtual void DetachPCPartsPre(engine::Component& character) = 0;
+    virtual void DetachPCPartsPost(engine::Component& character) = 0;
+    // The phone shown in, or taken from, the hand.
+    virtual void AttachMobile(engine::Component& character) = 0;
+    virtual void DetachMobile(engine::Component& character) = 0;
+    // Puts the animator into the named state.
+    virtual void ForcePlayState(engine::Component& character, const std::string& state) = 0;
+    // A portrait of the character's body, delivered to the callback (perhaps later).
+    virtual void GetPhoto(engine::Component& character, PortraitCallback callback) = 0;
+};
+
+class SceneExitPort {
+  public:
+    virtual ~SceneExitPort() = default;
+    // The scene's exit point, or none.
+    virtual engine::Transform* GetExitAnchor() = 0;
+};
+
+class NotBuiltMemberWidgetsPort : public MemberWidgetsPort {
+  public:
+    void AddStatusInfo(engine::GameObject& widget, GamerStatusInfo info) override;
+    void RemoveStatusInfo(engine::GameObject& widget, GamerStatusInfo info) override;
+    void setParentStatusInfoVisibility(engine::GameObject& widget, bool active) override;
+    void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
+                 float endTime) override;
+    void ClearInside(engine::GameObject& panel) override;
+    void ShowCEOContextualInfo(CEOTeamMember& member, engine::Vec3 pointerPosition) override;
+};
+
+class NotBuiltMemberHandsPort : public MemberHandsPort {
+  public:
+    void AttachPCPartsPre(engine::Component& character, GamePropComputer_Base& computer) override;
+    void AttachPCPartsPost(engine::Component& character) override;
+    void DetachPCPartsPre(engine::Component& character) override;
+    void DetachPCPartsPost(engine::Component& character) override;
+    void AttachMobile(engine::Component& character) override;
+    void DetachMobile(engine::Component& character) override;
+    void ForcePlayState(engine::Component& character, const std::string& state) override;
+    void GetPhoto(engine::Component& character, PortraitCallback callback) override;
+};
+
+class NotBuiltSceneExitPort : public SceneExitPort {
+  public:
+    engine::Transform* GetExitAnchor() override;
+};
+
+// The installed ports, or the NotBuilt ones; never none.
+MemberWidgetsPort& memberWidgets();
+MemberHandsPort& memberHands();
+SceneExitPort& sceneExit();
+// None puts the NotBuilt implementation back.
+void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port);
+void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port);
+void installSceneExitPort(std::shared_ptr<SceneExitPort> port);
+
+// The members' two floating widget assets as bare objects, unless something registered them;
+// the widgets' port fills them.
+void registerMemberWidgetTemplates(engine::Runtime& runtime);
+
+}  // namespace house

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the spawner needs of the characters' bodies and of the player's relations, which are not
+// built yet. The NotBuilt implementation logs "NOT BUILT: <Class.Operation>" and gives the
+// neutral value.
+
+#include <memory>
+
+namespace house {
+
+class SocialNPCController;
+
+class SpawnerCharactersPort {
+  public:
+    virtual ~SpawnerCharactersPort() = default;
+    // Mounts the body of bio id `id` (its special body, else the standard one) on the character
+    // before its creation code runs.
+    virtual void MountBody(SocialNPCController& npc, int id) = 0;
+    // The character is one of the player's lovers.
+    virtual bool IsLover(int id) = 0;
+};
+
+class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {
+  public:
+    void MountBody(SocialNPCController& npc, int id) override;
+    bool IsLover(int id) override;
+};
+
+// The installed port, or the NotBuilt one; never none.
+SpawnerCharactersPort& spawnerCharacters();
+// None puts the NotBuilt implementation back.
+void installSpawnerCharactersPort(std::shared_ptr<SpawnerCharactersPort> port);
+
+// Points the visitors', members' and staff's spawner ports at the current scene's spawner.
+void installSpawnerManagerPorts();
+
+}  // namespace house

@@ -1,0 +1,19 @@
+#include "house/spawner_prefabs.h"
+
+#include "engine/core/runtime.h"
+#include "house/game_mode_spawner_manager.h"
+#include "house/npc_bubble_holder.h"
+#include "house/social_npc_controller.h"
+
+namespace house {
+
+void registerSpawnerPrefabs(engine::Runtime& runtime) {
+    runtime.registerPrefab(GameMode_SpawnerManager::kTemplatePrefab, [](engine::GameObject& o) {
+        engine::GameObject* bubble = engine::GameObject::create("Bubble", o.scene());
+        bubble->transform().setParent(&o.transform(), false);
+        bubble->addComponent<NPCBubbleHolder>();
+        o.addComponent<SocialNPCController>();
+    });
+}
+
+}  // namespace house

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/game_mode/title_scene_port.h"
+
+// The title and credits scenes' side in the screen layer: the main canvas, the credits, the
+// screen manager's screens and the club story's entry mark. The main menu root, the team
+// selection and the portrait rig are not built yet.
+class TitleSceneScreens : public core::NotBuiltTitleScenePort {
+  public:
+    // The main menu root and the team selection are not in this build's title scene.
+    bool FindMainMenu() override;
+    bool HasTeamSelection() override { return false; }
+    void ResetPhotocall() override;
+    void OpenScreen(GUIType screen) override;
+    void CloseScreen(GUIType screen) override;
+    void MarkComesFromMainScene() override;
+    bool InitCredits() override;
+};

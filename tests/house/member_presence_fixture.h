@@ -1,0 +1,97 @@
+#pragma once
+
+// Club members with a presence in the house: the HUD's widgets, the locomotion's hands and the
+// scene exit stand in and record what they are asked; each member carries a menu builder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/resource_handle.h"
+#include "house/member_presence_ports.h"
+#include "house/team_task_state_fixture.h"
+#include "view/context_menu_builder.h"
+
+class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
+  public:
+    void AddStatusInfo(engine::GameObject& widget, house::GamerStatusInfo info) override {
+        statusWidgets.push_back(&widget);
+        calls.push_back("+" + enumName(info));
+    }
+    void RemoveStatusInfo(engine::GameObject&, house::GamerStatusInfo info) override {
+        calls.push_back("-" + enumName(info));
+    }
+    void setParentStatusInfoVisibility(engine::GameObject&, bool active) override {
+        calls.push_back(active ? "shown" : "hidden");
+    }
+    void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
+                 float endTime) override {
+        panels.push_back(&panel);
+        calls.push_back("panel " + icon.Name() + " " + std::to_string(startTime) + " " +
+                        std::to_string(endTime));
+    }
+    void ClearInside(engine::GameObject&) override { calls.push_back("cleared"); }
+    void ShowCEOContextualInfo(house::CEOTeamMember& member, engine::Vec3) override {
+        calls.push_back("hover " + std::to_string(member.GetId()));
+    }
+    std::vector<std::string> calls;
+    std::vector<engine::GameObject*> statusWidgets;
+    std::vector<engine::GameObject*> panels;
+};
+
+class RecordingHands : public house::NotBuiltMemberHandsPort {
+  public:
+    void AttachPCPartsPre(engine::Component&, house::GamePropComputer_Base&) override {
+        calls.push_back("attach pc pre");
+    }
+    void AttachPCPartsPost(engine::Component&) override { calls.push_back("attach pc post"); }
+    void DetachPCPartsPre(engine::Component&) override { calls.push_back("detach pc pre"); }
+    void DetachPCPartsPost(engine::Component&) override { calls.push_back("detach pc post"); }
+    void AttachMobile(engine::Component&) override { calls.push_back("attach mobile"); }
+    void DetachMobile(engine::Component&) override { calls.push_back("detach mobile"); }
+    void ForcePlayState(engine::Component&, const std::string& state) override {
+        calls.push_back("play " + state);
+    }
+    void GetPhoto(engine::Component&, house::PortraitCallback callback) override {
+        portraitRequests.push_back(std::move(callback));
+    }
+    std::vector<std::string> calls;
+    std::vector<house::PortraitCallback> portraitRequests;
+};
+
+class StandInExit : public house::SceneExitPort {
+  public:
+    engine::Transform* GetExitAnchor() override { return exit; }
+    engine::Transform* exit = nullptr;
+};
+
+class MemberPresenceTest : public TeamTaskTest {
+  protected:
+    void SetUp() override {
+        TeamTaskTest::SetUp();
+        widgets = std::make_shared<RecordingWidgets>();
+        house::installMemberWidgetsPort(widgets);
+        hands = std::make_shared<RecordingHands>();
+        house::installMemberHandsPort(hands);
+        exit = std::make_shared<StandInExit>();
+        house::installSceneExitPort(exit);
+        engine::Runtime& runtime = engine::Runtime::get();
+        runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
+            o.addComponent<ContextMenuBuilder>();
+            o.addComponent<engine::Animator>();
+            o.addComponent<house::CEOTeamMember>();
+        });
+        house::registerMemberWidgetTemplates(runtime);
+    }
+
+    // The idle animation of that member's animator starts.
+    static void idleStarts(engine::Component& animator) {
+        house::AnimatorEvent e(house::AnimatorEvent::AnimatorEventType::ENTER, &animator,
+                               house::AnimationListenerType::AnimationListenerIdle);
+        core::GameMode_EventManager::TriggerEvent(e);
+    }
+
+    std::shared_ptr<RecordingWidgets> widgets;
+    std::shared_ptr<RecordingHands> hands;
+    std::shared_ptr<StandInExit> exit;
+};
