@@ -17,10 +17,6 @@ SocialNPCController* NotBuiltGamerNPCPort::GetRandomGamerNPC(int) {
     return nullptr;
 }
 
-void NotBuiltGamerNPCPort::SetPlayPCBreak(NPCController&, int) {
-    engine::Log::error("NOT BUILT: NPCLocomotionController.SetPlayPCBreak");
-}
-
 GamerNPCPort& gamerNPCPort() {
     return *installed();
 }

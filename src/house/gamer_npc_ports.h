@@ -16,13 +16,12 @@ class GamerNPCPort {
     // A random spawned gamer character whose id differs from `exclude`; none when there is none.
     virtual SocialNPCController* GetRandomGamerNPC(int exclude) = 0;
     // The play-break parameter of the character's animator.
-    virtual void SetPlayPCBreak(NPCController& npc, int playBreak) = 0;
+    virtual void SetPlayPCBreak(NPCController& npc, int playBreak);
 };
 
 class NotBuiltGamerNPCPort : public GamerNPCPort {
   public:
     SocialNPCController* GetRandomGamerNPC(int exclude) override;
-    void SetPlayPCBreak(NPCController& npc, int playBreak) override;
 };
 
 // The installed port, or the NotBuilt one; never none.

@@ -27,7 +27,8 @@ std::vector<ContextOptionType> crowdMenuOptions() {
     if (!mode || !mode->worldInfoParent) return options;
     auto* crowd = mode->worldInfoParent->getComponent<core::World_Info_CrowdSpawner>();
     if (!crowd) return options;
-    for (ContextOptionType option : crowd->NPCContextMenuOptions) options.push_back(option);
+    for (ContextOptionType option : crowd->NPCContextMenuOptions)
+        options.push_back(option);
     return options;
 }
 
@@ -55,7 +56,9 @@ SocialNPCController* GameMode_SpawnerManager::GetNPCInstance(int id) {
         engine::destroy(clone);
         return nullptr;
     }
-    spawnerCharacters().MountBody(*npc, id);
+    if (runtime.hasPrefab(kBodyPrefab))
+        if (engine::GameObject* body = runtime.instantiate(kBodyPrefab))
+            spawnerCharacters().MountBody(*npc, *body);
     clone->setActive(false);
     clone->transform().setParent(nullptr, true);
     npc->idNPC = id;

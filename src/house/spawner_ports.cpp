@@ -52,9 +52,6 @@ class CurrentSpawnerPorts : public SocialNPCSpawnerPort, public MemberSpawnerPor
 
 }  // namespace
 
-void NotBuiltSpawnerCharactersPort::MountBody(SocialNPCController&, int) {
-    engine::Log::error("NOT BUILT: NPCLocomotionController.ApplyNPCDefinition");
-}
 bool NotBuiltSpawnerCharactersPort::IsLover(int) {
     engine::Log::error("NOT BUILT: CNPC_RelationDAO.IsLover");
     return false;

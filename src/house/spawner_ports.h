@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace engine {
+class GameObject;
+}
+
 namespace house {
 
 class SocialNPCController;
@@ -13,16 +17,15 @@ class SocialNPCController;
 class SpawnerCharactersPort {
   public:
     virtual ~SpawnerCharactersPort() = default;
-    // Mounts the body of bio id `id` (its special body, else the standard one) on the character
-    // before its creation code runs.
-    virtual void MountBody(SocialNPCController& npc, int id) = 0;
+    // Mounts a body copy (the character's special body, else the standard one) on the
+    // character before its creation code runs; the copy is the port's to keep or destroy.
+    virtual void MountBody(SocialNPCController& npc, engine::GameObject& body);
     // The character is one of the player's lovers.
     virtual bool IsLover(int id) = 0;
 };
 
 class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {
   public:
-    void MountBody(SocialNPCController& npc, int id) override;
     bool IsLover(int id) override;
 };
 

@@ -7,21 +7,6 @@
 
 namespace house {
 
-void NotBuiltStaffBodyPort::ForceIdle(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.ForceIdle");
-}
-void NotBuiltStaffBodyPort::AttachPCParts(CEOStaffMember&, GamePropComputer_Base&) {
-    notBuilt("NPCLocomotionController.AttachPCParts");
-}
-void NotBuiltStaffBodyPort::DetachPCParts(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.DetachPCParts");
-}
-void NotBuiltStaffBodyPort::AttachMobile(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.AttachMobile");
-}
-void NotBuiltStaffBodyPort::DetachMobile(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.DetachMobile");
-}
 engine::Transform* NotBuiltStaffBodyPort::GetExitAnchor() {
     notBuilt("GameMode_SpawnerManager.GetExitAnchor");
     return nullptr;

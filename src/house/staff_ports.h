@@ -26,13 +26,13 @@ class StaffBodyPort {
   public:
     virtual ~StaffBodyPort() = default;
     // The locomotion drops whatever it plays and stands idle at once.
-    virtual void ForceIdle(CEOStaffMember& staff) = 0;
+    virtual void ForceIdle(CEOStaffMember& staff);
     // The computer's parts onto the character (in its two steps) and back.
-    virtual void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer) = 0;
-    virtual void DetachPCParts(CEOStaffMember& staff) = 0;
+    virtual void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer);
+    virtual void DetachPCParts(CEOStaffMember& staff);
     // The phone in the hand, and away.
-    virtual void AttachMobile(CEOStaffMember& staff) = 0;
-    virtual void DetachMobile(CEOStaffMember& staff) = 0;
+    virtual void AttachMobile(CEOStaffMember& staff);
+    virtual void DetachMobile(CEOStaffMember& staff);
     // The spawner's scene exit point, or none.
     virtual engine::Transform* GetExitAnchor() = 0;
 };
@@ -56,11 +56,6 @@ class StaffScreenPort {
 
 class NotBuiltStaffBodyPort : public StaffBodyPort {
   public:
-    void ForceIdle(CEOStaffMember& staff) override;
-    void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer) override;
-    void DetachPCParts(CEOStaffMember& staff) override;
-    void AttachMobile(CEOStaffMember& staff) override;
-    void DetachMobile(CEOStaffMember& staff) override;
     engine::Transform* GetExitAnchor() override;
 };
 

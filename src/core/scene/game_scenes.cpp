@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/looks_content.h"
+#include "characters/npc/npc_locomotion_controller.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
@@ -43,8 +44,8 @@
 #include "house/gamer_animator_controllers.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
-#include "house/staff_animator_controllers.h"
 #include "house/member_presence_ports.h"
+#include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -151,10 +152,12 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     // The house characters of the club team, until the house view gives them bodies.
     runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
+        characters::addNPCLocomotion(o);
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
+        characters::addNPCLocomotion(o);
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
