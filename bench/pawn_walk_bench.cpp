@@ -1,69 +1,88 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <memory>
 
-#include "characters/pawn/pawn_locomotion_controller.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/nav_mesh_agent.h"
-#include "engine/world/animator.h"
-#include "house/house_scenes.h"
-#include "house/member_animator_controllers.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
+#include "engine/world/camera.h"
+#include "engine/world/light.h"
+#include "engine/world/mesh_renderer.h"
+#include "walking_pawns.h"
 
 namespace {
 
-using engine::Vec3;
+constexpr int kPawns = 30;
 
-Vec3 randomPoint(Vec3 center, float half) {
-    for (;;) {
-        Vec3 guess{center.x + engine::Random::Range(-half, half), 0,
-                   center.z + engine::Random::Range(-half, half)};
-        engine::NavMeshHit hit;
-        if (engine::NavMesh::SamplePosition(guess, hit, 1, engine::NavMesh::AllAreas))
-            return hit.position;
-    }
+void reportCrowd(benchmark::State& state, const WalkingPawns& crowd) {
+    state.counters["walking at the end"] = walkingCount(crowd);
+    state.counters["arrivals"] = crowd.arrivals;
 }
 
-// Pawns with the member animator walking the house; each arrival sends the pawn on.
-void BM_PawnsWalkingInTheHouse(benchmark::State& state) {
+// The headless frame of thirty pawns walking the house: arrival tests, steering, the crowd's
+// avoidance, walk parameters and the skinned bodies' animation, without drawing.
+// Goal: under 1 ms a frame.
+void BM_ThirtyPawnsWalkingTheHouse(benchmark::State& state) {
+    WalkingPawns crowd;
+    startWalkingPawns(crowd, kPawns);
+    engine::Runtime& runtime = engine::Runtime::get();
+    for (auto _ : state)
+        runtime.frame();
+    reportCrowd(state, crowd);
+    state.counters["goal ms a frame"] = 1;
+    state.SetLabel("goal: under 1 ms a frame");
     engine::Runtime::reset();
-    engine::Random::seed(7);
-    auto& rt = engine::Runtime::get();
-    rt.setFixedDelta(1.0f / 60.0f);
-    house::registerMemberAnimatorControllers();
-    house::buildHouseContent(house::houseSceneNames().front());
-    rt.frame();
-    Vec3 middle{10, 0, 10};
-    std::vector<core::PawnLocomotionController*> pawns;
-    for (int i = 0; i < state.range(0); ++i) {
-        auto* object = engine::GameObject::create("Pawn");
-        object->setActive(false);
-        object->transform().localPosition = randomPoint(middle, 30);
-        object->addComponent<engine::NavMeshAgent>();
-        object->addComponent<engine::Animator>()->setController(
-            engine::AnimatorController::load(house::kMemberController));
-        pawns.push_back(object->addComponent<core::PawnLocomotionController>());
-        object->setActive(true);
+}
+
+// The house floor as a visible plane, a sun and a camera looking down on the square the pawns
+// walk in.
+void stageFor(const WalkingPawns& crowd) {
+    engine::GameObject* floor = engine::GameObject::create("Floor_Visible");
+    floor->transform().localPosition = {crowd.middle.x, 0, crowd.middle.z};
+    floor->addComponent<engine::MeshFilter>()->mesh = engine::createPrimitiveMesh(
+        {engine::PrimitiveShape::Box, {2 * crowd.half + 4, 0.02f, 2 * crowd.half + 4}}, "floor");
+    auto tiles = std::make_shared<engine::Material>("floor");
+    tiles->setColor({0.55f, 0.5f, 0.45f, 1});
+    floor->addComponent<engine::MeshRenderer>()->materials = {tiles};
+    engine::GameObject* sun = engine::GameObject::create("Light");
+    sun->transform().localRotation = engine::Quat::euler(50, -30, 0);
+    sun->addComponent<engine::Light>();
+    engine::GameObject* eye = engine::GameObject::create("Camera");
+    eye->setTag("MainCamera");
+    eye->transform().localPosition = {crowd.middle.x, 22, crowd.middle.z - 24};
+    eye->transform().localRotation = engine::Quat::euler(42, 0, 0);
+    eye->addComponent<engine::Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f, 1};
+}
+
+// The same thirty pawns drawn at 1280x720 by the software rasteriser each frame: the whole
+// frame, update and drawing. Goal: 60 frames a second.
+void BM_ThirtyPawnsWalkingTheHouseDrawn(benchmark::State& state) {
+    auto backend = engine::HeadlessBackend::create(1280, 720);
+    if (!backend || !backend->drawing()) {
+        state.SkipWithError("no OpenGL context on the surfaceless platform");
+        return;
     }
-    auto retarget = [&] {
-        for (auto* pawn : pawns)
-            if (pawn->hasNotifiedReached) pawn->MoveTo(randomPoint(middle, 30), 0.0f);
-    };
-    retarget();
-    rt.runFrames(60);
+    WalkingPawns crowd;
+    startWalkingPawns(crowd, kPawns);
+    stageFor(crowd);
+    engine::Runtime& runtime = engine::Runtime::get();
+    runtime.setBackend(backend.get());
     for (auto _ : state) {
-        rt.frame();
-        state.PauseTiming();
-        retarget();
-        state.ResumeTiming();
+        runtime.frame();
+        backend->renderFrame();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pawns.size()));
+    reportCrowd(state, crowd);
+    state.counters["frames per second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["goal frames per second"] = 60;
+    state.SetLabel("goal: 60 frames a second at 1280x720");
     engine::Runtime::reset();
+    engine::Runtime::get().setBackend(nullptr);
 }
 
 }  // namespace
 
-// Goal: well under a 60th of a second a frame for 30 pawns.
-BENCHMARK(BM_PawnsWalkingInTheHouse)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThirtyPawnsWalkingTheHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThirtyPawnsWalkingTheHouseDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();

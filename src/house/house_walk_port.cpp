@@ -40,7 +40,7 @@ void HouseWalkPort::MoveTo(core::PawnLocomotionController* locomotion, engine::V
     NPCController* pawn =
         player ? player->gameObject().getComponentInChildren<NPCController>() : nullptr;
     if (!pawn) {
-        engine::Log::info("NOT BUILT: PawnLocomotionController.MoveTo");
+        engine::Log::warning(kNoWalkerWarning);
         return;
     }
     engine::Ref<core::PlayerControllerBase> walker(player);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The walk port on the house's side: the approach point of a clicked world prop, and the pawn's
-// walk through the house characters' locomotion until the pawn has a locomotion of its own.
+// walk on the given pawn, else on the player's house character.
 
 #include "core/player/walk_ports.h"
 
@@ -9,6 +9,8 @@ namespace house {
 
 class HouseWalkPort : public core::WalkPort {
   public:
+    static constexpr const char* kNoWalkerWarning = "No pawn and no player's character to walk";
+
     PropTarget propOf(engine::GameObject& object) override;
     // A given pawn walks on its own locomotion. Without one the pawn is the scene player's
     // character; on arrival the player is handed a ReachedDestinationEvent. Without a

@@ -13,6 +13,7 @@
 #include "engine/world/animator.h"
 #include "house/character_parts_port.h"
 #include "house/game_prop_base.h"
+#include "house/house_walk_port.h"
 #include "house/npc_controller.h"
 
 using engine::GameObject;
@@ -95,7 +96,7 @@ TEST_F(HouseWalkPortTest, ThePlayersCharacterWalksAndThePlayerHearsTheArrival) {
     auto* mode = makeMode<core::GameMode_Base>();
     engine::LogCapture log;
     core::walkPort().MoveTo(nullptr, {1, 0, 1}, nullptr);
-    EXPECT_TRUE(log.contains("NOT BUILT: PawnLocomotionController.MoveTo")) << "no player";
+    EXPECT_TRUE(log.contains(house::HouseWalkPort::kNoWalkerWarning)) << "no player";
 
     auto* player = GameObject::create("Player")->addComponent<RecordingPlayer>();
     mode->setPlayer(player);

@@ -1,4 +1,5 @@
 #include "characters/pawn/pawn_locomotion_controller.h"
+#include "characters/pawn/pawn_props.h"
 #include "core/events/event_manager.h"
 #include "core/pool/game_object_pool.h"
 #include "engine/core/random.h"
@@ -8,8 +9,6 @@
 namespace core {
 
 namespace {
-
-constexpr const char* kPhoneTemplate = "GP_Mobile";
 
 // Moves the object under the parent, at its origin.
 void seat(engine::GameObject* object, engine::Transform& parent) {

@@ -73,9 +73,12 @@ void addPawnAnimatorParameters(engine::AnimatorController& controller) {
     if (controller.layers.empty()) controller.layers.emplace_back().name = "Base Layer";
     engine::AnimatorLayer& base = controller.layers.front();
     if (!base.state("Stand_idle")) {
+        // A forced idle is the controller's own idle under the pawn's name, with the same
+        // listeners, so whoever waits for the idle to begin hears it either way.
         engine::AnimatorState standIdle;
+        if (const engine::AnimatorState* idle = base.state("idle")) standIdle = *idle;
         standIdle.name = "Stand_idle";
-        standIdle.length = 2.0f;
+        if (standIdle.length <= 0) standIdle.length = 2.0f;
         standIdle.loop = true;
         base.states.push_back(standIdle);
     }

@@ -23,7 +23,9 @@ std::string animationPath(const std::string& name) {
 }  // namespace
 
 void PawnLocomotionController::SetTrigger(const std::string& name) {
-    if (engine::Animator* animator = m_animator.get()) animator->setTrigger(name);
+    // Taken on the animator's next step, so a state can fire a trigger and then listen for the
+    // state it leads to.
+    if (engine::Animator* animator = m_animator.get()) animator->setTriggerForNextStep(name);
 }
 
 void PawnLocomotionController::ResetTrigger(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/world/animator.h"
+#include "engine/world/mesh_renderer.h"
 #include "house/npc_controller.h"
 
 class Customizer;
@@ -25,9 +26,6 @@ class GamePropComputer_Base;
 
 namespace core {
 
-// The character creator's talents screen showed its data.
-class NextStepCustomizeMenuEvent : public BaseEvent {};
-
 // The current animation reached the frame at which the character grabs a prop.
 class PlayerGrabPropAnimationEvent : public GameEvent {};
 // The current animation reached the frame at which the character lets it go.
@@ -35,7 +33,9 @@ class PlayerReleasePropAnimationEvent : public GameEvent {};
 
 // Walks one character on its navigation agent and keeps its animator in step: moves with an
 // arrival callback, turns, warps, named animator actions, idle breaks and held props.
-class PawnLocomotionController : public engine::Component, public engine::AnimationEventReceiver {
+class PawnLocomotionController : public engine::Component,
+                                 public engine::AnimationEventReceiver,
+                                 public engine::VisibilityListener {
   public:
     using MoveToFinishedCallback = house::NPCController::MoveToFinishedCallback;
     using MoveToFinishedCallbackNonParam = house::NPCController::MoveToFinishedCallbackNonParam;
@@ -128,9 +128,11 @@ class PawnLocomotionController : public engine::Component, public engine::Animat
     void PlayAnimationSound(const std::string& clipName);
     void PlayFootstepSound();
     void PlayAnimationExtraSound(const std::string& audioName);
-    // Clip changes are watched only while a camera sees the pawn.
+    // Clip changes are watched only while a camera sees the pawn (a renderer on its object).
     void OnBecameVisible();
     void OnBecameInvisible();
+    void onBecameVisible() override { OnBecameVisible(); }
+    void onBecameInvisible() override { OnBecameInvisible(); }
 
     // Named actions.
     void SitDown();

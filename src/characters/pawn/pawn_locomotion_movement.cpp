@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kSampleRadius = 5;
 constexpr float kTurnSeconds = 1;
+// Frame times summed in floats drift by a few millionths of a second.
+constexpr float kTimeTolerance = 1e-5f;
 // The arrival test needs some room: at 0 only an exact hit would count.
 constexpr float kDefaultStoppingDistance = 0.1f;
 
@@ -97,13 +99,13 @@ void PawnLocomotionController::MoveTo() {
     animator->resetTrigger("IDLE_TO_DIALOGUE");
     animator->resetTrigger("ANY_TO_IDLE");
     if (IsVeryCloseToPosition(destinationPosition)) {
-        animator->setTrigger("ANY_TO_IDLE");
+        animator->setTriggerForNextStep("ANY_TO_IDLE");
         CleanRotation();
         hasNotifiedReached = true;
         startRoutine(notifyNextFrame());
         return;
     }
-    if (animator->currentState(0) != "loco_walk") animator->setTrigger("StartWalk");
+    if (animator->currentState(0) != "loco_walk") animator->setTriggerForNextStep("StartWalk");
     PerformRealMove();
 }
 
@@ -257,11 +259,14 @@ void PawnLocomotionController::LookAtDirection(engine::Quat rotation,
 
 engine::Routine PawnLocomotionController::cLookAtDirection(engine::Quat rotation,
                                                            FinishedRotatingCallback callback) {
-    float elapsed = 0;
-    while (elapsed < kTurnSeconds) {
+    // Game time since the start, not a sum of frame times: sixty frames of a sixtieth of a
+    // second add up to a little less than one second in floats, and the turn ran a frame long.
+    const double start = engine::Time::time();
+    for (;;) {
+        auto elapsed = static_cast<float>(engine::Time::time() - start);
+        if (elapsed >= kTurnSeconds - kTimeTolerance) break;
         transform().setRotation(
             lerpRotation(transform().rotation(), rotation, elapsed / kTurnSeconds));
-        elapsed += engine::Time::deltaTime();
         co_await engine::nextFrame();
     }
     if (callback) callback();

@@ -6,25 +6,25 @@ namespace core {
 
 namespace {
 
-NotBuiltWalkPort& notBuilt() {
-    static NotBuiltWalkPort port;
+UninstalledWalkPort& uninstalled() {
+    static UninstalledWalkPort port;
     return port;
 }
 
 WalkPort*& current() {
-    static WalkPort* port = &notBuilt();
+    static WalkPort* port = &uninstalled();
     return port;
 }
 
 }  // namespace
 
-WalkPort::PropTarget NotBuiltWalkPort::propOf(engine::GameObject&) {
-    engine::Log::info("NOT BUILT: GamePropBase.StartAction");
+WalkPort::PropTarget UninstalledWalkPort::propOf(engine::GameObject&) {
+    engine::Log::warning("No walk port installed: GamePropBase.StartAction");
     return {};
 }
 
-void NotBuiltWalkPort::MoveTo(PawnLocomotionController*, engine::Vec3, const engine::Quat*) {
-    engine::Log::info("NOT BUILT: PawnLocomotionController.MoveTo");
+void UninstalledWalkPort::MoveTo(PawnLocomotionController*, engine::Vec3, const engine::Quat*) {
+    engine::Log::warning("No walk port installed: PawnLocomotionController.MoveTo");
 }
 
 WalkPort& walkPort() {
@@ -32,7 +32,7 @@ WalkPort& walkPort() {
 }
 
 void setWalkPort(WalkPort* port) {
-    current() = port ? port : &notBuilt();
+    current() = port ? port : &uninstalled();
 }
 
 }  // namespace core

@@ -30,7 +30,8 @@ class WalkPort {
                         const engine::Quat* facing) = 0;
 };
 
-class NotBuiltWalkPort : public WalkPort {
+// Until the house installs its port: no prop is found and nothing walks, with a warning.
+class UninstalledWalkPort : public WalkPort {
   public:
     PropTarget propOf(engine::GameObject& object) override;
     void MoveTo(PawnLocomotionController* locomotion, engine::Vec3 destination,
@@ -38,7 +39,7 @@ class NotBuiltWalkPort : public WalkPort {
 };
 
 WalkPort& walkPort();
-// None puts the NotBuilt one back.
+// None puts the uninstalled one back.
 void setWalkPort(WalkPort* port);
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include "characters/looks_content.h"
 #include "characters/npc/npc_locomotion_controller.h"
+#include "characters/pawn/pawn_props.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
@@ -168,6 +169,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::registerLooksContent(runtime);
     characters::PhotocallTeam::registerAsset(runtime);
     characters::Photocall_Animated::registerContent(runtime);
+    // The props the pawns hold themselves.
+    core::registerPawnProps(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

@@ -157,6 +157,10 @@ void Animator::setTrigger(const std::string& name) {
         takeTransition(layer);
 }
 
+void Animator::setTriggerForNextStep(const std::string& name) {
+    triggers_[name] = true;
+}
+
 void Animator::resetTrigger(const std::string& name) {
     triggers_[name] = false;
 }

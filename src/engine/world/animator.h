@@ -81,6 +81,9 @@ class Animator : public Component {
     float layerWeight(int layer) const;
 
     void setTrigger(const std::string& name);
+    // Sets the trigger for the next update to take, as a character's animator does: whoever
+    // fires it can start listening for the state it leads to before that state is entered.
+    void setTriggerForNextStep(const std::string& name);
     void resetTrigger(const std::string& name);
     bool isTriggerSet(const std::string& name) const;
     // Clears every trigger, declared or set.

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "characters/pawn/pawn_fixture.h"
+#include "characters/pawn/pawn_props.h"
 #include "engine/core/random.h"
+#include "engine/world/mesh_renderer.h"
 
 namespace {
 
@@ -136,4 +138,29 @@ TEST_F(PawnTest, PropAnchorsAndEffects) {
     frames(1);
     ASSERT_TRUE(pawn->Anchor_FX);
     EXPECT_EQ(fx->transform().childCount(), 0u);
+}
+
+TEST_F(PawnTest, ThePhoneComesFromThePoolIntoTheHandOnceAndGoesBack) {
+    core::registerPawnProps(engine::Runtime::get());
+    CountingPawn* pawn = spawnPawn();
+    auto* hand = engine::GameObject::create("Hand");
+    hand->transform().setParent(&pawn->transform(), false);
+    hand->transform().localPosition = {0.3f, 1, 0};
+    pawn->Anchor_Hook_Extern_01 = hand;
+
+    pawn->AttachMobile();
+    engine::GameObject* phone = pawn->mobileObject.get();
+    ASSERT_NE(phone, nullptr);
+    EXPECT_NE(phone->getComponent<engine::MeshRenderer>(), nullptr) << "the phone is drawn";
+    pawn->AttachMobile();
+    EXPECT_EQ(pawn->mobileObject.get(), phone);
+    EXPECT_EQ(hand->transform().childCount(), 1u);
+    EXPECT_EQ(phone->transform().parent(), &hand->transform());
+    EXPECT_EQ(phone->transform().localPosition, Vec3::zero());
+
+    pawn->DetachMobile();
+    EXPECT_FALSE(pawn->mobileObject);
+    EXPECT_FALSE(phone->activeSelf());
+    pawn->AttachMobile();
+    EXPECT_EQ(pawn->mobileObject.get(), phone) << "the pooled phone is taken again";
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "characters/pawn/pawn_fixture.h"
+#include "core/events/event_manager.h"
+#include "house/animation_events.h"
 
 namespace {
 
@@ -134,4 +136,47 @@ TEST_F(PawnTest, WalkParametersFollowTheAgent) {
     EXPECT_TRUE(animatorOf(*pawn).getBool("Walk"));
     EXPECT_GT(animatorOf(*pawn).getFloat("velocity"), 0.1f);
     EXPECT_LE(animatorOf(*pawn).getFloat("velocity"), 1.01f);
+}
+
+namespace {
+
+// Fires the idle trigger when the walk ends and only then listens for the idle state, as the
+// house's idle states of members and staff do.
+struct IdleWaiter {
+    engine::Component* animator = nullptr;
+    int heard = 0;
+    void onAnimator(house::AnimatorEvent& e) {
+        if (e.animator == animator &&
+            e.animatorEventType == house::AnimatorEvent::AnimatorEventType::ENTER &&
+            e.listenerType == house::AnimationListenerType::AnimationListenerIdle)
+            ++heard;
+    }
+};
+
+}  // namespace
+
+TEST_F(PawnTest, ReturningToIdleAfterAWalkIsHeardByAListenerStartedAfterIt) {
+    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
+    CountingPawn* pawn = spawnPawn();
+    IdleWaiter waiter;
+    waiter.animator = pawn->m_animator.get();
+    bool arrived = false;
+    pawn->MoveTo(Vec3{3, 0, 1}, [&] {
+        arrived = true;
+        pawn->ToIdle();
+        core::GameMode_EventManager::AddListener<house::AnimatorEvent>(&waiter,
+                                                                       &IdleWaiter::onAnimator);
+    });
+    for (int frame = 0; frame < kTenSeconds && !arrived; ++frame)
+        frames(1);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(animatorOf(*pawn).currentState(), "loco_walk");
+    frames(1);
+    EXPECT_EQ(waiter.heard, 1);
+    EXPECT_EQ(animatorOf(*pawn).currentState(), "idle");
+    pawn->ForceIdle();
+    EXPECT_EQ(waiter.heard, 2) << "the forced idle is heard as an idle too";
+    EXPECT_EQ(animatorOf(*pawn).currentState(), "Stand_idle");
+    core::GameMode_EventManager::RemoveListener<house::AnimatorEvent>(&waiter,
+                                                                      &IdleWaiter::onAnimator);
 }

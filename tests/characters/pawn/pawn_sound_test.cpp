@@ -9,6 +9,9 @@
 #include "characters/pawn/pawn_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
+#include "engine/render/primitives.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 
 namespace {
 
@@ -100,4 +103,26 @@ TEST_F(PawnSoundTest, AMissingSoundIsSilent) {
     EXPECT_EQ(source_->clip, nullptr);
     frames(14);
     EXPECT_EQ(playingClip(), "");
+}
+
+TEST_F(PawnSoundTest, ClipChangesAreWatchedOnlyWhileACameraSeesThePawn) {
+    pawn_->gameObject().addComponent<engine::MeshFilter>()->mesh =
+        engine::createPrimitiveMesh({engine::PrimitiveShape::Box, {0.5f, 1.8f, 0.5f}}, "body");
+    pawn_->gameObject().addComponent<engine::MeshRenderer>();
+    auto* eye = engine::GameObject::create("Camera");
+    eye->transform().localPosition = {0, 1, -5};
+    auto* camera = eye->addComponent<engine::Camera>();
+    frames(1);
+    ASSERT_TRUE(pawn_->IsCheckingAnimationState);
+
+    camera->setEnabled(false);
+    frames(1);
+    EXPECT_FALSE(pawn_->IsCheckingAnimationState);
+
+    pawn_->lastAnimationclipName = "before";
+    camera->setEnabled(true);
+    frames(1);
+    EXPECT_TRUE(pawn_->IsCheckingAnimationState);
+    EXPECT_EQ(pawn_->lastAnimationclipName, pawn_->GetCurrentAnimatorClipName())
+        << "the clip playing when it comes into view makes no sound";
 }

@@ -167,3 +167,17 @@ TEST_F(AnimatorTest, EditingASharedControllerLeavesTheOtherAnimatorsAlone) {
     EXPECT_FALSE(b->hasState("Dance"));
     EXPECT_EQ(shared->layers[0].states.size(), 3u);
 }
+
+TEST_F(AnimatorTest, ATriggerForTheNextStepWaitsForTheUpdateToBeTaken) {
+    Animator* a = makeAnimator();
+    a->advance(0.1f);
+    journal.clear();
+    a->setTriggerForNextStep("TO_WAVE");
+    EXPECT_EQ(a->currentState(), "Idle");
+    EXPECT_TRUE(a->isTriggerSet("TO_WAVE"));
+    EXPECT_TRUE(journal.empty());
+    a->advance(0.1f);
+    EXPECT_EQ(a->currentState(), "Wave");
+    EXPECT_FALSE(a->isTriggerSet("TO_WAVE"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"exit idle Idle 0", "enter wave Wave 0"}));
+}
