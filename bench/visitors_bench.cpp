@@ -46,7 +46,7 @@ class WalkingPlayer : public core::PlayerControllerBase {
 };
 
 // Walks at a steady speed straight to the target, a frame at a time.
-class StraightWalks : public house::NotBuiltCharacterPartsPort {
+class StraightWalks : public house::CharacterPartsPort {
   public:
     struct Walk {
         engine::Ref<house::NPCController> npc;
@@ -87,7 +87,7 @@ class StraightWalks : public house::NotBuiltCharacterPartsPort {
     }
 };
 
-class QuietBody : public house::NotBuiltSocialNPCBodyPort {
+class QuietBody : public house::SocialNPCBodyPort {
   public:
     explicit QuietBody(StraightWalks& walks) : walks_(walks) {}
     void SetTrigger(house::NPCController&, const std::string&) override {}

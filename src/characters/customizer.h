@@ -196,7 +196,7 @@ class LooksSpawnPort {
     virtual ~LooksSpawnPort() = default;
     virtual std::unique_ptr<LooksSpawnPoint> read(house::NPCSpawnPoint& spawnPoint) = 0;
     virtual void makePuppet(house::NPCController& owner) = 0;
-    virtual void placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop) = 0;
+    virtual void placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop);
 };
 namespace characters {
 

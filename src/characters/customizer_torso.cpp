@@ -37,9 +37,6 @@ class NotBuiltLooksSpawnPort : public LooksSpawnPort {
     void makePuppet(house::NPCController&) override {
         engine::Log::error("NOT BUILT: SocialNPCController.SetAsPuppet");
     }
-    void placeProp(house::NPCController&, const house::SpawnPoint_Prop&) override {
-        engine::Log::error("NOT BUILT: NPCLocomotionController.Execute_InstanciateObject");
-    }
 };
 
 std::shared_ptr<LooksSpawnPort>& installedSpawnPort() {

@@ -1,14 +1,8 @@
 #include "house/character_parts_port.h"
 
-#include "engine/core/log.h"
-
 namespace house {
 
 namespace {
-
-void notBuilt(const char* operation) {
-    engine::Log::warning(std::string("NOT BUILT: ") + operation);
-}
 
 std::shared_ptr<CharacterPartsPort>& installed() {
     static std::shared_ptr<CharacterPartsPort> port;
@@ -17,19 +11,8 @@ std::shared_ptr<CharacterPartsPort>& installed() {
 
 }  // namespace
 
-void NotBuiltCharacterPartsPort::moveTo(NPCController&, engine::Vec3, const engine::Quat*,
-                                        std::function<void()>) {
-    notBuilt("NPCLocomotionController.MoveTo");
-}
-void NotBuiltCharacterPartsPort::lookAt(NPCController&, engine::Vec3, std::function<void()>) {
-    notBuilt("NPCLocomotionController.LookAt");
-}
-void NotBuiltCharacterPartsPort::warpTo(NPCController&, engine::Vec3, const engine::Quat*) {
-    notBuilt("NPCLocomotionController.Warp");
-}
-
 CharacterPartsPort& characterPartsPort() {
-    static NotBuiltCharacterPartsPort fallback;
+    static CharacterPartsPort fallback;
     return installed() ? *installed() : fallback;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-// What a house character needs of its looks builder and its locomotion. The locomotion is not
-// built yet: each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral
-// value.
+// What a house character needs of its looks builder and its locomotion.
 
 #include <functional>
 #include <memory>
@@ -26,27 +24,18 @@ class CharacterPartsPort {
     virtual DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id);
     virtual void SetTeamTShirt(NPCController& npc, int teamId, int sex);
 
-    // --- locomotion ---
+    // --- locomotion (built: src/house/npc_locomotion_ports.cpp) ---
     // Walks to the point, turning to `endRotation` at the end when given, then calls `arrived`.
     virtual void moveTo(NPCController& npc, engine::Vec3 destination,
-                        const engine::Quat* endRotation, std::function<void()> arrived) = 0;
-    virtual void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done) = 0;
+                        const engine::Quat* endRotation, std::function<void()> arrived);
+    virtual void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done);
     // Places the character at once.
-    virtual void warpTo(NPCController& npc, engine::Vec3 position,
-                        const engine::Quat* rotation) = 0;
+    virtual void warpTo(NPCController& npc, engine::Vec3 position, const engine::Quat* rotation);
 };
 
-class NotBuiltCharacterPartsPort : public CharacterPartsPort {
-  public:
-    void moveTo(NPCController& npc, engine::Vec3 destination, const engine::Quat* endRotation,
-                std::function<void()> arrived) override;
-    void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done) override;
-    void warpTo(NPCController& npc, engine::Vec3 position, const engine::Quat* rotation) override;
-};
-
-// The installed port, or the NotBuilt one; never none.
+// The installed port, or the built one; never none.
 CharacterPartsPort& characterPartsPort();
-// None puts the NotBuilt implementation back.
+// None puts the built one back.
 void installCharacterPartsPort(std::shared_ptr<CharacterPartsPort> port);
 
 }  // namespace house

@@ -334,10 +334,8 @@ void GameMode_SpawnerManager::RemoveForbidenArea(const ForbidenWalkArea& area) {
 }
 
 bool GameMode_SpawnerManager::IsInForbidenArea(engine::Vec3 point) {
-    for (const ForbidenWalkArea& area : _listforbidenWalkAreas) {
-        engine::Vec3 d = point - area.center;
-        if (engine::Vec3::dot(d, d) <= area.radius * area.radius) return true;
-    }
+    for (const ForbidenWalkArea& area : _listforbidenWalkAreas)
+        if (area.PointIsIn(point)) return true;
     return false;
 }
 

@@ -43,6 +43,8 @@ struct ForbidenWalkArea {
     std::string id;
     engine::Vec3 center;
     float radius = 0;
+    // Within the radius of the centre, counting all three axes.
+    bool PointIsIn(engine::Vec3 point) const;
     bool operator==(const ForbidenWalkArea& other) const {
         return id == other.id && center == other.center && radius == other.radius;
     }

@@ -8,7 +8,7 @@ namespace house {
 namespace {
 
 std::shared_ptr<GamerNPCPort>& installed() {
-    static std::shared_ptr<GamerNPCPort> port = std::make_shared<NotBuiltGamerNPCPort>();
+    static std::shared_ptr<GamerNPCPort> port = std::make_shared<GamerNPCPort>();
     return port;
 }
 
@@ -19,16 +19,12 @@ SocialNPCController* GamerNPCPort::GetRandomGamerNPC(int exclude) {
     return spawner ? spawner->GetRandomGamerNPC(exclude) : nullptr;
 }
 
-void NotBuiltGamerNPCPort::SetPlayPCBreak(NPCController&, int) {
-    engine::Log::error("NOT BUILT: NPCLocomotionController.SetPlayPCBreak");
-}
-
 GamerNPCPort& gamerNPCPort() {
     return *installed();
 }
 
 void installGamerNPCPort(std::shared_ptr<GamerNPCPort> port) {
-    installed() = port ? std::move(port) : std::make_shared<NotBuiltGamerNPCPort>();
+    installed() = port ? std::move(port) : std::make_shared<GamerNPCPort>();
 }
 
 }  // namespace house

@@ -1,8 +1,7 @@
 #pragma once
 
-// What a gamer character needs of the spawner and of its locomotion. The spawner answers for
-// itself; the NotBuilt implementation of the locomotion logs "NOT BUILT: <operation>" and
-// returns the neutral value.
+// What a gamer character needs of the spawner and of its locomotion; the port itself answers
+// from the scene's spawner and the character's locomotion.
 
 #include <memory>
 
@@ -18,17 +17,12 @@ class GamerNPCPort {
     // there is none (or no spawner).
     virtual SocialNPCController* GetRandomGamerNPC(int exclude);
     // The play-break parameter of the character's animator.
-    virtual void SetPlayPCBreak(NPCController& npc, int playBreak) = 0;
+    virtual void SetPlayPCBreak(NPCController& npc, int playBreak);
 };
 
-class NotBuiltGamerNPCPort : public GamerNPCPort {
-  public:
-    void SetPlayPCBreak(NPCController& npc, int playBreak) override;
-};
-
-// The installed port, or the NotBuilt one; never none.
+// The installed port, or the built-in one; never none.
 GamerNPCPort& gamerNPCPort();
-// None puts the NotBuilt implementation back.
+// None puts the built-in one back.
 void installGamerNPCPort(std::shared_ptr<GamerNPCPort> port);
 
 }  // namespace house

@@ -2,8 +2,9 @@
 
 // What a house character needs of its body before the characters are built, beside the looks
 // and the walks of character_parts_port.h: the locomotion's breaks, effects and body hooks, and
-// the spawner's spawn points. The NotBuilt implementations log "NOT BUILT: <operation>" and
-// return the neutral value.
+// the spawner's spawn points. The locomotion's operations are built in
+// src/house/npc_locomotion_ports.cpp; the spawner's NotBuilt implementation logs
+// "NOT BUILT: <operation>" and returns the neutral value.
 
 #include <memory>
 #include <string>
@@ -17,12 +18,11 @@ namespace house {
 class MemberLocomotionPort {
   public:
     virtual ~MemberLocomotionPort() = default;
-    virtual void DisableBreaks(engine::Component& character) = 0;
+    virtual void DisableBreaks(engine::Component& character);
     // Destroys every effect object under the character's effects anchor.
-    virtual void DestroyFX(engine::Component& character) = 0;
+    virtual void DestroyFX(engine::Component& character);
     // The body hook's transform, or none.
-    virtual engine::Transform* GetPropAnchor(engine::Component& character,
-                                             PawnPropAnchor anchor) = 0;
+    virtual engine::Transform* GetPropAnchor(engine::Component& character, PawnPropAnchor anchor);
 };
 
 class MemberSpawnerPort {
@@ -32,13 +32,6 @@ class MemberSpawnerPort {
     // it; none when every point is held.
     virtual engine::Transform* GetFreeNPCSpawnPoint(engine::Component& character,
                                                     bool getRandomElement) = 0;
-};
-
-class NotBuiltMemberLocomotionPort : public MemberLocomotionPort {
-  public:
-    void DisableBreaks(engine::Component& character) override;
-    void DestroyFX(engine::Component& character) override;
-    engine::Transform* GetPropAnchor(engine::Component& character, PawnPropAnchor anchor) override;
 };
 
 class NotBuiltMemberSpawnerPort : public MemberSpawnerPort {

@@ -26,9 +26,6 @@ void NotBuiltMemberIndividualTaskPort::PlayPuchSack(CEOTeamMember&, const std::s
 void NotBuiltMemberIndividualTaskPort::StopPuchSack(CEOTeamMember&) {
     notBuilt("CEOTeamMember.StopPuchSack");
 }
-void NotBuiltMemberIndividualTaskPort::AttachMobile(CEOTeamMember&) {
-    notBuilt("NPCLocomotionController.AttachMobile");
-}
 
 MemberIndividualTaskPort& memberIndividualTasks() {
     return *installed();

@@ -26,7 +26,7 @@ class MemberIndividualTaskPort {
 
     // --- the member's locomotion ---
     // The phone in the member's hand.
-    virtual void AttachMobile(CEOTeamMember& member) = 0;
+    virtual void AttachMobile(CEOTeamMember& member);
 };
 
 class NotBuiltMemberIndividualTaskPort : public MemberIndividualTaskPort {
@@ -34,7 +34,6 @@ class NotBuiltMemberIndividualTaskPort : public MemberIndividualTaskPort {
     void setParentStatusInfoVisibility(CEOTeamMember& member, bool visible) override;
     void PlayPuchSack(CEOTeamMember& member, const std::string& clip) override;
     void StopPuchSack(CEOTeamMember& member) override;
-    void AttachMobile(CEOTeamMember& member) override;
 };
 
 // The installed port, or the NotBuilt one; never none.

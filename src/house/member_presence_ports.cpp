@@ -48,27 +48,6 @@ void NotBuiltMemberWidgetsPort::ShowCEOContextualInfo(CEOTeamMember&, engine::Ve
     notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
 }
 
-void NotBuiltMemberHandsPort::AttachPCPartsPre(engine::Component&, GamePropComputer_Base&) {
-    notBuilt("NPCLocomotionController.AttachPCPartsPre");
-}
-void NotBuiltMemberHandsPort::AttachPCPartsPost(engine::Component&) {
-    notBuilt("NPCLocomotionController.AttachPCPartsPost");
-}
-void NotBuiltMemberHandsPort::DetachPCPartsPre(engine::Component&) {
-    notBuilt("NPCLocomotionController.DetachPCPartsPre");
-}
-void NotBuiltMemberHandsPort::DetachPCPartsPost(engine::Component&) {
-    notBuilt("NPCLocomotionController.DetachPCPartsPost");
-}
-void NotBuiltMemberHandsPort::AttachMobile(engine::Component&) {
-    notBuilt("NPCLocomotionController.AttachMobile");
-}
-void NotBuiltMemberHandsPort::DetachMobile(engine::Component&) {
-    notBuilt("NPCLocomotionController.DetachMobile");
-}
-void NotBuiltMemberHandsPort::ForcePlayState(engine::Component&, const std::string& state) {
-    notBuilt("NPCLocomotionController.ForcePlayState " + state);
-}
 void NotBuiltMemberHandsPort::GetPhoto(engine::Component&, PortraitCallback) {
     notBuilt("Photocall.GetPhoto");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What a member's presence in the house needs of neighbours that are not built yet: the club
-// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations with
-// the portrait rig, and the spawner's exit point. Each NotBuilt operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations
+// (built in src/house/npc_locomotion_ports.cpp) with the portrait rig, and the spawner's exit
+// point. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <functional>
 #include <memory>
@@ -53,16 +53,15 @@ class MemberHandsPort {
   public:
     virtual ~MemberHandsPort() = default;
     // The computer's parts onto the character and back, each in two steps.
-    virtual void AttachPCPartsPre(engine::Component& character,
-                                  GamePropComputer_Base& computer) = 0;
-    virtual void AttachPCPartsPost(engine::Component& character) = 0;
-    virtual void DetachPCPartsPre(engine::Component& character) = 0;
-    virtual void DetachPCPartsPost(engine::Component& character) = 0;
+    virtual void AttachPCPartsPre(engine::Component& character, GamePropComputer_Base& computer);
+    virtual void AttachPCPartsPost(engine::Component& character);
+    virtual void DetachPCPartsPre(engine::Component& character);
+    virtual void DetachPCPartsPost(engine::Component& character);
     // The phone shown in, or taken from, the hand.
-    virtual void AttachMobile(engine::Component& character) = 0;
-    virtual void DetachMobile(engine::Component& character) = 0;
+    virtual void AttachMobile(engine::Component& character);
+    virtual void DetachMobile(engine::Component& character);
     // Puts the animator into the named state.
-    virtual void ForcePlayState(engine::Component& character, const std::string& state) = 0;
+    virtual void ForcePlayState(engine::Component& character, const std::string& state);
     // A portrait of the character's body, delivered to the callback (perhaps later).
     virtual void GetPhoto(engine::Component& character, PortraitCallback callback) = 0;
 };
@@ -87,13 +86,6 @@ class NotBuiltMemberWidgetsPort : public MemberWidgetsPort {
 
 class NotBuiltMemberHandsPort : public MemberHandsPort {
   public:
-    void AttachPCPartsPre(engine::Component& character, GamePropComputer_Base& computer) override;
-    void AttachPCPartsPost(engine::Component& character) override;
-    void DetachPCPartsPre(engine::Component& character) override;
-    void DetachPCPartsPost(engine::Component& character) override;
-    void AttachMobile(engine::Component& character) override;
-    void DetachMobile(engine::Component& character) override;
-    void ForcePlayState(engine::Component& character, const std::string& state) override;
     void GetPhoto(engine::Component& character, PortraitCallback callback) override;
 };
 

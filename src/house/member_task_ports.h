@@ -1,8 +1,8 @@
 #pragma once
 
-// What the team task, idle and movement states need of a member's locomotion and of the HUD's
-// floating task panel, which are not built yet. The NotBuilt implementations log
-// "NOT BUILT: <operation>" and do nothing.
+// What the team task, idle and movement states need of a member's locomotion (built in
+// src/house/npc_locomotion_ports.cpp) and of the HUD's floating task panel, which is not built
+// yet: its NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing.
 
 #include <memory>
 #include <string>
@@ -16,26 +16,26 @@ class MemberTaskBodyPort {
   public:
     virtual ~MemberTaskBodyPort() = default;
     // The animator's return to its idle; clears the idle trigger; clears every trigger.
-    virtual void ToIdle(engine::Component& character) = 0;
-    virtual void ResetIdleTrigger(engine::Component& character) = 0;
-    virtual void ResetAllTriggers(engine::Component& character) = 0;
+    virtual void ToIdle(engine::Component& character);
+    virtual void ResetIdleTrigger(engine::Component& character);
+    virtual void ResetAllTriggers(engine::Component& character);
     // Fires the "IDLE_TO_DRINK" trigger.
-    virtual void Drink(engine::Component& character) = 0;
+    virtual void Drink(engine::Component& character);
     // Fires a task or sofa animation ("TMTask_Marketing", "TMTask_SofaIdle", ...) with the
     // anchor's variant.
     virtual void PlayTaskAnimation(engine::Component& character, const std::string& animation,
-                                   int variant) = 0;
+                                   int variant);
     // Idle breaks every `seconds` give or take `variation`.
-    virtual void SetCEOBreaks(engine::Component& character, float seconds, float variation) = 0;
+    virtual void SetCEOBreaks(engine::Component& character, float seconds, float variation);
     virtual void EnableBreaks(engine::Component& character, const std::string& breakName,
-                              int variants) = 0;
+                              int variants);
     // Creates the task's hand prop at the body hook; destroys it.
     virtual void Execute_InstanciateObject(engine::Component& character, PawnPropAnchor anchor,
-                                           const std::string& prefab) = 0;
-    virtual void Execute_DeleteInstanciatedObject(engine::Component& character) = 0;
+                                           const std::string& prefab);
+    virtual void Execute_DeleteInstanciatedObject(engine::Component& character);
     virtual void AttachInstanciatedRelaxObject(engine::Component& character,
-                                               engine::GameObject* object) = 0;
-    virtual void DetachInstanciatedRelaxObject(engine::Component& character) = 0;
+                                               engine::GameObject* object);
+    virtual void DetachInstanciatedRelaxObject(engine::Component& character);
 };
 
 class MemberTaskPanelPort {
@@ -47,25 +47,6 @@ class MemberTaskPanelPort {
     virtual void HideWorldTaskInfo(engine::Component& character) = 0;
     // The ban and injury bubbles follow the member's records again.
     virtual void refreshTeamMemberBanInjuryState(engine::Component& character) = 0;
-};
-
-class NotBuiltMemberTaskBodyPort : public MemberTaskBodyPort {
-  public:
-    void ToIdle(engine::Component& character) override;
-    void ResetIdleTrigger(engine::Component& character) override;
-    void ResetAllTriggers(engine::Component& character) override;
-    void Drink(engine::Component& character) override;
-    void PlayTaskAnimation(engine::Component& character, const std::string& animation,
-                           int variant) override;
-    void SetCEOBreaks(engine::Component& character, float seconds, float variation) override;
-    void EnableBreaks(engine::Component& character, const std::string& breakName,
-                      int variants) override;
-    void Execute_InstanciateObject(engine::Component& character, PawnPropAnchor anchor,
-                                   const std::string& prefab) override;
-    void Execute_DeleteInstanciatedObject(engine::Component& character) override;
-    void AttachInstanciatedRelaxObject(engine::Component& character,
-                                       engine::GameObject* object) override;
-    void DetachInstanciatedRelaxObject(engine::Component& character) override;
 };
 
 class NotBuiltMemberTaskPanelPort : public MemberTaskPanelPort {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a visiting character needs of its body, of the navigation mesh, of the spawner, of its
-// looks builder and of the portrait rig, which are not built yet. The NotBuilt implementations
-// log "NOT BUILT: <operation>" and return the neutral value.
+// What a visiting character needs of its body (built in src/house/social_npc_locomotion.cpp), of
+// the navigation mesh, of the spawner, of its looks builder and of the portrait rig. The NotBuilt
+// implementations log "NOT BUILT: <operation>" and return the neutral value.
 
 #include <functional>
 #include <memory>
@@ -24,44 +24,45 @@ class NPCController;
 class SocialNPCController;
 class GamePropComputer_Base;
 
-// The visitor's locomotion: its animator and its navigation agent.
+// The visitor's locomotion: its animator and its navigation agent, through the
+// NPCLocomotionController on its object.
 class SocialNPCBodyPort {
   public:
     virtual ~SocialNPCBodyPort() = default;
-    virtual void SetTrigger(NPCController& npc, const std::string& trigger) = 0;
+    virtual void SetTrigger(NPCController& npc, const std::string& trigger);
     // The idle pose.
-    virtual void ToIdle(NPCController& npc) = 0;
-    virtual void ResetIdleTrigger(NPCController& npc) = 0;
-    virtual void ResetSitDown(NPCController& npc) = 0;
-    virtual void ResetGab(NPCController& npc) = 0;
-    virtual void ToCinema(NPCController& npc) = 0;
-    virtual void Gab(NPCController& npc) = 0;
-    virtual void GabStyle(NPCController& npc, int style) = 0;
-    virtual void Dance(NPCController& npc) = 0;
-    virtual void Flirt(NPCController& npc) = 0;
-    virtual void Drink(NPCController& npc) = 0;
-    virtual void SitDown(NPCController& npc) = 0;
-    virtual void SleepTogether(NPCController& npc, bool together) = 0;
-    virtual void Talk(NPCController& npc) = 0;
-    virtual void SetTalkStyle(NPCController& npc, int style) = 0;
-    virtual void ToLoverKiss(NPCController& npc) = 0;
-    virtual void SetAnimatorController(NPCController& npc, const std::string& controller) = 0;
-    virtual std::string GetAnimatorController(NPCController& npc) = 0;
+    virtual void ToIdle(NPCController& npc);
+    virtual void ResetIdleTrigger(NPCController& npc);
+    virtual void ResetSitDown(NPCController& npc);
+    virtual void ResetGab(NPCController& npc);
+    virtual void ToCinema(NPCController& npc);
+    virtual void Gab(NPCController& npc);
+    virtual void GabStyle(NPCController& npc, int style);
+    virtual void Dance(NPCController& npc);
+    virtual void Flirt(NPCController& npc);
+    virtual void Drink(NPCController& npc);
+    virtual void SitDown(NPCController& npc);
+    virtual void SleepTogether(NPCController& npc, bool together);
+    virtual void Talk(NPCController& npc);
+    virtual void SetTalkStyle(NPCController& npc, int style);
+    virtual void ToLoverKiss(NPCController& npc);
+    virtual void SetAnimatorController(NPCController& npc, const std::string& controller);
+    virtual std::string GetAnimatorController(NPCController& npc);
     // The walk has ended (or none was started).
-    virtual bool IsStopped(NPCController& npc) = 0;
-    virtual void Stop(NPCController& npc, bool resetPath) = 0;
-    virtual void AttachPCParts(NPCController& npc, GamePropComputer_Base* computer) = 0;
-    virtual void DetachPCParts(NPCController& npc) = 0;
-    virtual void AttachMobile(NPCController& npc) = 0;
-    virtual void DetachMobile(NPCController& npc) = 0;
-    virtual void FlirtGood(NPCController& npc) = 0;
-    virtual void FlirtBad(NPCController& npc) = 0;
-    virtual void FlirtKissGood(NPCController& npc) = 0;
-    virtual void FlirtKissBad(NPCController& npc) = 0;
-    virtual void SetSocialWalkableAreaMask(NPCController& npc) = 0;
-    virtual void SetGamerWalkableAreaMask(NPCController& npc) = 0;
+    virtual bool IsStopped(NPCController& npc);
+    virtual void Stop(NPCController& npc, bool resetPath);
+    virtual void AttachPCParts(NPCController& npc, GamePropComputer_Base* computer);
+    virtual void DetachPCParts(NPCController& npc);
+    virtual void AttachMobile(NPCController& npc);
+    virtual void DetachMobile(NPCController& npc);
+    virtual void FlirtGood(NPCController& npc);
+    virtual void FlirtBad(NPCController& npc);
+    virtual void FlirtKissGood(NPCController& npc);
+    virtual void FlirtKissBad(NPCController& npc);
+    virtual void SetSocialWalkableAreaMask(NPCController& npc);
+    virtual void SetGamerWalkableAreaMask(NPCController& npc);
     // Turns the character smoothly to the rotation.
-    virtual void LookAtDirection(NPCController& npc, engine::Quat rotation) = 0;
+    virtual void LookAtDirection(NPCController& npc, engine::Quat rotation);
 };
 
 // The navigation mesh: the point on it nearest to `center` within `maxDistance` on the areas
@@ -101,41 +102,6 @@ class SocialNPCLooksPort {
     using PhotoCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite> picture)>;
     virtual void GetPhoto(int idNPC, PhotoCallback callback) = 0;
     virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) = 0;
-};
-
-class NotBuiltSocialNPCBodyPort : public SocialNPCBodyPort {
-  public:
-    void SetTrigger(NPCController& npc, const std::string& trigger) override;
-    void ToIdle(NPCController& npc) override;
-    void ResetIdleTrigger(NPCController& npc) override;
-    void ResetSitDown(NPCController& npc) override;
-    void ResetGab(NPCController& npc) override;
-    void ToCinema(NPCController& npc) override;
-    void Gab(NPCController& npc) override;
-    void GabStyle(NPCController& npc, int style) override;
-    void Dance(NPCController& npc) override;
-    void Flirt(NPCController& npc) override;
-    void Drink(NPCController& npc) override;
-    void SitDown(NPCController& npc) override;
-    void SleepTogether(NPCController& npc, bool together) override;
-    void Talk(NPCController& npc) override;
-    void SetTalkStyle(NPCController& npc, int style) override;
-    void ToLoverKiss(NPCController& npc) override;
-    void SetAnimatorController(NPCController& npc, const std::string& controller) override;
-    std::string GetAnimatorController(NPCController& npc) override;
-    bool IsStopped(NPCController& npc) override;
-    void Stop(NPCController& npc, bool resetPath) override;
-    void AttachPCParts(NPCController& npc, GamePropComputer_Base* computer) override;
-    void DetachPCParts(NPCController& npc) override;
-    void AttachMobile(NPCController& npc) override;
-    void DetachMobile(NPCController& npc) override;
-    void FlirtGood(NPCController& npc) override;
-    void FlirtBad(NPCController& npc) override;
-    void FlirtKissGood(NPCController& npc) override;
-    void FlirtKissBad(NPCController& npc) override;
-    void SetSocialWalkableAreaMask(NPCController& npc) override;
-    void SetGamerWalkableAreaMask(NPCController& npc) override;
-    void LookAtDirection(NPCController& npc, engine::Quat rotation) override;
 };
 
 class NotBuiltNavigationSamplePort : public NavigationSamplePort {

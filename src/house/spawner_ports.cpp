@@ -52,10 +52,6 @@ class CurrentSpawnerPorts : public SocialNPCSpawnerPort, public MemberSpawnerPor
 
 }  // namespace
 
-void NotBuiltSpawnerCharactersPort::MountBody(SocialNPCController&, engine::GameObject& body) {
-    engine::Log::error("NOT BUILT: NPCLocomotionController.ApplyNPCDefinition");
-    engine::destroy(&body);
-}
 bool NotBuiltSpawnerCharactersPort::IsLover(int) {
     engine::Log::error("NOT BUILT: CNPC_RelationDAO.IsLover");
     return false;

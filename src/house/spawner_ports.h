@@ -19,14 +19,13 @@ class SpawnerCharactersPort {
     virtual ~SpawnerCharactersPort() = default;
     // Mounts a body copy (the character's special body, else the standard one) on the
     // character before its creation code runs; the copy is the port's to keep or destroy.
-    virtual void MountBody(SocialNPCController& npc, engine::GameObject& body) = 0;
+    virtual void MountBody(SocialNPCController& npc, engine::GameObject& body);
     // The character is one of the player's lovers.
     virtual bool IsLover(int id) = 0;
 };
 
 class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {
   public:
-    void MountBody(SocialNPCController& npc, engine::GameObject& body) override;
     bool IsLover(int id) override;
 };
 

@@ -1,5 +1,6 @@
 #include "house/spawner_prefabs.h"
 
+#include "characters/npc/npc_locomotion_controller.h"
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/npc_bubble_holder.h"
@@ -12,6 +13,7 @@ void registerSpawnerPrefabs(engine::Runtime& runtime) {
         engine::GameObject* bubble = engine::GameObject::create("Bubble", o.scene());
         bubble->transform().setParent(&o.transform(), false);
         bubble->addComponent<NPCBubbleHolder>();
+        characters::addNPCLocomotion(o);
         o.addComponent<SocialNPCController>();
     });
 }

@@ -8,21 +8,6 @@
 
 namespace house {
 
-void NotBuiltStaffBodyPort::ForceIdle(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.ForceIdle");
-}
-void NotBuiltStaffBodyPort::AttachPCParts(CEOStaffMember&, GamePropComputer_Base&) {
-    notBuilt("NPCLocomotionController.AttachPCParts");
-}
-void NotBuiltStaffBodyPort::DetachPCParts(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.DetachPCParts");
-}
-void NotBuiltStaffBodyPort::AttachMobile(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.AttachMobile");
-}
-void NotBuiltStaffBodyPort::DetachMobile(CEOStaffMember&) {
-    notBuilt("NPCLocomotionController.DetachMobile");
-}
 engine::Transform* StaffBodyPort::GetExitAnchor() {
     GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
     return spawner ? spawner->GetExitAnchor() : nullptr;
@@ -51,13 +36,13 @@ void NotBuiltStaffScreenPort::GetPhoto(CEOStaffMember&, PortraitReady) {
 }
 
 StaffBodyPort& staffBody() {
-    return *installed<StaffBodyPort, NotBuiltStaffBodyPort>();
+    return *installed<StaffBodyPort, StaffBodyPort>();
 }
 StaffScreenPort& staffScreens() {
     return *installed<StaffScreenPort, NotBuiltStaffScreenPort>();
 }
 void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port) {
-    install<StaffBodyPort, NotBuiltStaffBodyPort>(std::move(port));
+    install<StaffBodyPort, StaffBodyPort>(std::move(port));
 }
 void installStaffScreenPort(std::shared_ptr<StaffScreenPort> port) {
     install<StaffScreenPort, NotBuiltStaffScreenPort>(std::move(port));

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a staff member needs of its locomotion, of the spawner and of the screens. The spawner
-// answers for itself; each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the
-// neutral value.
+// What a staff member needs of its locomotion, of the spawner and of the screens. The body port
+// answers from the locomotion and the spawner itself; each NotBuilt screen operation logs
+// "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <functional>
 #include <memory>
@@ -26,13 +26,13 @@ class StaffBodyPort {
   public:
     virtual ~StaffBodyPort() = default;
     // The locomotion drops whatever it plays and stands idle at once.
-    virtual void ForceIdle(CEOStaffMember& staff) = 0;
+    virtual void ForceIdle(CEOStaffMember& staff);
     // The computer's parts onto the character (in its two steps) and back.
-    virtual void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer) = 0;
-    virtual void DetachPCParts(CEOStaffMember& staff) = 0;
+    virtual void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer);
+    virtual void DetachPCParts(CEOStaffMember& staff);
     // The phone in the hand, and away.
-    virtual void AttachMobile(CEOStaffMember& staff) = 0;
-    virtual void DetachMobile(CEOStaffMember& staff) = 0;
+    virtual void AttachMobile(CEOStaffMember& staff);
+    virtual void DetachMobile(CEOStaffMember& staff);
     // The scene exit point of the scene's spawner, or none.
     virtual engine::Transform* GetExitAnchor();
 };
@@ -54,15 +54,6 @@ class StaffScreenPort {
     virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready) = 0;
 };
 
-class NotBuiltStaffBodyPort : public StaffBodyPort {
-  public:
-    void ForceIdle(CEOStaffMember& staff) override;
-    void AttachPCParts(CEOStaffMember& staff, GamePropComputer_Base& computer) override;
-    void DetachPCParts(CEOStaffMember& staff) override;
-    void AttachMobile(CEOStaffMember& staff) override;
-    void DetachMobile(CEOStaffMember& staff) override;
-};
-
 class NotBuiltStaffScreenPort : public StaffScreenPort {
   public:
     bool IsOutlineForced(OutlineObject& outline) override;
@@ -74,10 +65,10 @@ class NotBuiltStaffScreenPort : public StaffScreenPort {
     void GetPhoto(CEOStaffMember& staff, PortraitReady ready) override;
 };
 
-// The installed ports, or the NotBuilt ones; never none.
+// The installed ports, or the built-in ones; never none.
 StaffBodyPort& staffBody();
 StaffScreenPort& staffScreens();
-// None puts the NotBuilt implementation back.
+// None puts the built-in one back.
 void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port);
 void installStaffScreenPort(std::shared_ptr<StaffScreenPort> port);
 

@@ -20,7 +20,7 @@ using house::NPCState;
 namespace {
 
 // The spawner's gamers: a chosen partner, and every exclusion asked for.
-class StandInGamers : public house::NotBuiltGamerNPCPort {
+class StandInGamers : public house::GamerNPCPort {
   public:
     house::SocialNPCController* partner = nullptr;
     std::vector<int> asks;

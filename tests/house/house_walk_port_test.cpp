@@ -21,7 +21,7 @@ using engine::GameObject;
 namespace {
 
 // A locomotion that keeps the walks it is asked for.
-class RecordingWalks : public house::NotBuiltCharacterPartsPort {
+class RecordingWalks : public house::CharacterPartsPort {
   public:
     struct Walk {
         house::NPCController* npc;

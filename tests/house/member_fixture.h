@@ -31,7 +31,7 @@ class StandInSpawner : public house::MemberSpawnerPort {
 };
 
 // Warps a character by placing it at once.
-class PlacingParts : public house::NotBuiltCharacterPartsPort {
+class PlacingParts : public house::CharacterPartsPort {
   public:
     void warpTo(house::NPCController& npc, engine::Vec3 position,
                 const engine::Quat* rotation) override {

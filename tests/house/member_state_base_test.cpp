@@ -14,7 +14,7 @@ using house::PawnPropAnchor;
 namespace {
 
 // A body whose right hand is a child object of the member.
-class HandLocomotion : public house::NotBuiltMemberLocomotionPort {
+class HandLocomotion : public house::MemberLocomotionPort {
   public:
     engine::Transform* GetPropAnchor(engine::Component& character, PawnPropAnchor anchor) override {
         if (anchor != PawnPropAnchor::Hook_Hand_R) return nullptr;

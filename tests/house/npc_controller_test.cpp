@@ -15,7 +15,7 @@ namespace {
 
 // A looks builder that gives every character the bio of its id, and a locomotion that keeps
 // the arrival callbacks it is handed.
-class StandInParts : public house::NotBuiltCharacterPartsPort {
+class StandInParts : public house::CharacterPartsPort {
   public:
     bool looksBuilder = true;
     std::vector<std::function<void()>> arrivals;

@@ -62,7 +62,7 @@ class VisitorPlayer : public core::PlayerControllerBase {
 };
 
 // Every body call as "<object> <operation>".
-class RecordingVisitorBody : public house::NotBuiltSocialNPCBodyPort {
+class RecordingVisitorBody : public house::SocialNPCBodyPort {
   public:
     std::vector<std::string> calls;
     bool stopped = false;
@@ -137,7 +137,7 @@ class StandInVisitorSpawner : public house::SocialNPCSpawnerPort, public house::
 };
 
 // Walks that arrive when told, or at once.
-class StandInWalks : public house::NotBuiltCharacterPartsPort {
+class StandInWalks : public house::CharacterPartsPort {
   public:
     struct Walk {
         engine::Ref<house::NPCController> npc;

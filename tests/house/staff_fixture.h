@@ -27,7 +27,7 @@
 
 // The return to idle fires the idle trigger at the next animation step, as a locomotion does;
 // the break timings are kept.
-class IdleTriggerBody : public house::NotBuiltMemberTaskBodyPort {
+class IdleTriggerBody : public house::MemberTaskBodyPort {
   public:
     void ToIdle(engine::Component& character) override {
         if (auto* animator = character.gameObject().getComponent<engine::Animator>())
@@ -46,12 +46,12 @@ class IdleTriggerBody : public house::NotBuiltMemberTaskBodyPort {
     std::vector<std::pair<float, float>> breaks;
 };
 
-class QuietLocomotion : public house::NotBuiltMemberLocomotionPort {
+class QuietLocomotion : public house::MemberLocomotionPort {
   public:
     void DisableBreaks(engine::Component&) override {}
 };
 
-class StandInStaffBody : public house::NotBuiltStaffBodyPort {
+class StandInStaffBody : public house::StaffBodyPort {
   public:
     void ForceIdle(house::CEOStaffMember&) override {}
     engine::Transform* GetExitAnchor() override { return exit; }

@@ -13,7 +13,7 @@
 #include "house/member_task_ports.h"
 #include "house/tm_state_team_task.h"
 
-class RecordingTaskBody : public house::NotBuiltMemberTaskBodyPort {
+class RecordingTaskBody : public house::MemberTaskBodyPort {
   public:
     void PlayTaskAnimation(engine::Component&, const std::string& animation, int variant) override {
         animations.push_back(animation + " " + std::to_string(variant));

@@ -62,15 +62,6 @@ void NotBuiltFlowPort::defaultLocation() {
 void NotBuiltFlowPort::warpTo(house::CEOStaffMember&, engine::Transform*) {
     notBuilt("CEOStaffMember.WarpTo");
 }
-void NotBuiltFlowPort::setTalkStyle(house::CEOStaffMember&, int) {
-    notBuilt("LocomotionController.SetTalkStyle");
-}
-void NotBuiltFlowPort::setTrigger(house::CEOStaffMember&, const std::string&) {
-    notBuilt("LocomotionController.SetTrigger");
-}
-void NotBuiltFlowPort::lookAtMe(house::CEOStaffMember&, engine::Transform*) {
-    notBuilt("LocomotionController.LookAtMe");
-}
 
 FlowPort& flowPort() {
     return *installed();

@@ -46,11 +46,12 @@ class FlowPort {
     virtual void onDayFinished() = 0;
     // The manager camera back to its default place.
     virtual void defaultLocation() = 0;
-    // The manager's body (the club's CEO staff member).
+    // The manager's body (the club's CEO staff member); its talk, triggers and turns go to its
+    // locomotion (src/club/flow/manager_body_locomotion.cpp).
     virtual void warpTo(house::CEOStaffMember& body, engine::Transform* target) = 0;
-    virtual void setTalkStyle(house::CEOStaffMember& body, int style) = 0;
-    virtual void setTrigger(house::CEOStaffMember& body, const std::string& trigger) = 0;
-    virtual void lookAtMe(house::CEOStaffMember& body, engine::Transform* target) = 0;
+    virtual void setTalkStyle(house::CEOStaffMember& body, int style);
+    virtual void setTrigger(house::CEOStaffMember& body, const std::string& trigger);
+    virtual void lookAtMe(house::CEOStaffMember& body, engine::Transform* target);
 };
 
 class NotBuiltFlowPort : public FlowPort {
@@ -70,9 +71,6 @@ class NotBuiltFlowPort : public FlowPort {
     void onDayFinished() override;
     void defaultLocation() override;
     void warpTo(house::CEOStaffMember& body, engine::Transform* target) override;
-    void setTalkStyle(house::CEOStaffMember& body, int style) override;
-    void setTrigger(house::CEOStaffMember& body, const std::string& trigger) override;
-    void lookAtMe(house::CEOStaffMember& body, engine::Transform* target) override;
 };
 
 // The installed port, or the NotBuilt one; never none.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/looks_content.h"
+#include "characters/npc/npc_locomotion_controller.h"
 #include "characters/pawn/pawn_props.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
@@ -156,10 +157,12 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     // The house characters of the club team, until the house view gives them bodies.
     runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
+        characters::addNPCLocomotion(o);
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
+        characters::addNPCLocomotion(o);
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
