@@ -205,6 +205,38 @@ TEST_F(CharacterSpawningTest, ASpecialVisitorBringsItsEffectAndSound) {
     }
 }
 
+TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRows) {
+    load(tableSection("List_Cloth_Templates", {"id", "face_template", "torso", "sex"},
+                      {{"outfit_f_ninja", "", "torso_f_ninja", "2"},
+                       {"outfit_hero", " face_round ", "torso_m_hero", "1"}}));
+    load(tableSection("List_Morph_Bodies_Templates", {"id", "barriga"}, {{"body_hero", "40"}}));
+    load(
+        tableSection("List_Morph_Faces_Templates", {"id", "cejas_anchas"}, {{"face_round", "70"}}));
+    mode->setGameLoaded(true);
+    auto customizerOf = [](engine::Transform* node) {
+        return node ? node->gameObject().getComponentInChildren<Customizer>(true) : nullptr;
+    };
+
+    engine::Transform* ninja =
+        manager->SpawnNPCFromTemplate(DB::ClothTemplateType::NINJA_F, place("A", {}));
+    ASSERT_NE(customizerOf(ninja), nullptr);
+    EXPECT_EQ(customizerOf(ninja)->AspectData()->torso.str(), "torso_f_ninja");
+    EXPECT_EQ(customizerOf(ninja)->GetSex(), 2);
+
+    engine::Transform* hero = manager->SpawnNPCFromTemplate(DB::SexType::Female, "outfit_hero",
+                                                            "body_hero", "hero_pose", nullptr);
+    Customizer* looks = customizerOf(hero);
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(GameMode_SpawnerManager::SocialNPCOn(hero)->idNPC, 0);
+    EXPECT_EQ(looks->AspectData()->torso.str(), "torso_m_hero");
+    // The outfit decides the sex, not the argument.
+    EXPECT_EQ(looks->GetSex(), 1);
+    EXPECT_FLOAT_EQ(looks->AspectMorph()->barriga, 0.4f);
+    EXPECT_FLOAT_EQ(looks->AspectMorph()->cejas_anchas, 0.7f);
+    EXPECT_FALSE(GameMode_SpawnerManager::SocialNPCOn(hero)->bubbleRelation->IsShown());
+    EXPECT_EQ(manager->spawnedNPCs.size(), 2u);
+}
+
 TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
     DB::CCeo_List_Special_Characters row;
     row.fx_prefab_path = DB::DbString("fx_portal");
