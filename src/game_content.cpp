@@ -67,7 +67,7 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
-#include "house/spawner_click_port.h"
+#include "house/spawner_click_ports.h"
 #include "house/spawner_content.h"
 #include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"
@@ -222,8 +222,8 @@ void installPorts() {
     house::installStructureBreakScreenPort(nullptr);
     // Not built yet: the task states' animator hooks.
     house::installMemberTaskBodyPort(nullptr);
-    // The members answer for their task panels; not built yet: the HUD's floating widgets and
-    // hover panel, the locomotion's hand props and portraits, and the spawner's exit point.
+    // The members answer for their task panels and the spawner for its exit point; not built
+    // yet: the HUD's floating widgets and hover panel, the locomotion's hand props and portraits.
     house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
     house::installMemberWidgetsPort(nullptr);
     house::installMemberHandsPort(nullptr);
@@ -232,7 +232,8 @@ void installPorts() {
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
     house::installCharacterPartsPort(nullptr);
-    // Not built yet: the staff's locomotion and exit point, tooltip, menu picture and portrait.
+    // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
+    // tooltip, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
     // Not built yet: the spawn points, puppets and props the looks builder reads.
@@ -241,7 +242,7 @@ void installPorts() {
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
-    // Not built yet: the spawner's gamers and their play breaks.
+    // The spawner answers for its gamers; not built yet: their play breaks.
     house::installGamerNPCPort(nullptr);
     // The visitors sample the house's navigation mesh.
     house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
@@ -253,9 +254,10 @@ void installPorts() {
     // characters' bodies and the player's lovers it asks about.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
-    // The crowd stands on the spawner's points; not built yet: clicks on special visitors.
+    // The crowd stands on the spawner's points.
     core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
-    house::installSpawnerClickPort(nullptr);
+    // Not built yet: the clickable manager that reloads the clickable character.
+    house::installClickableNPCPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();

@@ -9,6 +9,7 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/routine_wait.h"
+#include "core/game_mode/spawner_manager_base.h"
 #include "core/game_type.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
@@ -56,12 +57,13 @@ engine::Routine startClubClock() {
 }
 
 engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
-                                  GameMode_GUIManager* screens,
+                                  GameMode_GUIManager* screens, core::SpawnerManagerBase* spawner,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers) {
-    // Spawner, cheats and match cheats are not in this build; the base finds none of them.
+    // Cheats and match cheats are not in this build; the base finds none of them.
     if (cameras) co_await cameras->Init();
     if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
+    if (spawner) co_await core::RunAndWait(spawner, spawner->Init());
     if (challenges) co_await challenges->Init();
     if (managers.team) co_await managers.team->Init();
     if (managers.history) co_await managers.history->Init();

@@ -10,6 +10,7 @@ class GameMode_GUIManager;
 namespace core {
 class GameMode_CameraManager;
 class GameMode_Challenges;
+class SpawnerManagerBase;
 }  // namespace core
 
 namespace club {
@@ -38,10 +39,10 @@ void correctClubGameType();
 // tick to the balance's time step.
 engine::Routine startClubClock();
 
-// The cameras, the screen manager and the challenges, then the club managers present, in the
-// club order: team, story, finances, market, day timer.
+// The cameras, the screen manager, the spawner and the challenges, then the club managers
+// present, in the club order: team, story, finances, market, day timer.
 engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
-                                  GameMode_GUIManager* screens,
+                                  GameMode_GUIManager* screens, core::SpawnerManagerBase* spawner,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers);
 

@@ -25,9 +25,11 @@ engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
 
-    co_await startClubManagers(m_cameraManager, m_GUIManager, m_challenges, m_managers);
+    co_await startClubManagers(m_cameraManager, m_GUIManager, m_spawnerManager, m_challenges,
+                               m_managers);
 
     progress(41, "_ui_loading_text_base_4");
+    takePlayerFromSpawner();
     progress(42, "_ui_loading_text_base_5");
     progress(46, "_ui_loading_text_base_9");
     progress(48, "_ui_loading_text_base_11");

@@ -210,10 +210,11 @@ engine::Routine GameMode_CEO::InitializeAll() {
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");
 
-    co_await startClubManagers(m_cameraManager, m_GUIManager, m_challenges,
+    co_await startClubManagers(m_cameraManager, m_GUIManager, m_spawnerManager, m_challenges,
                                {m_ceoTeam, m_ceoHistory, m_ceoFinances, m_ceoMarket, m_ceoTimer});
 
     progress(41, "_ui_loading_text_base_4");
+    takePlayerFromSpawner();
     progress(42, "_ui_loading_text_base_5");
     DB::CCeo_StructuresDAO::checkInitUpgrades();
     // The house structures manager hears the planned breaks from the start.

@@ -61,6 +61,7 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
     co_await startVenueManagers();
 
     progress(41, "_ui_loading_text_base_4");
+    takePlayerFromSpawner();
     progress(42, "_ui_loading_text_base_5");
     co_await InitializeSceneObjects();
 
@@ -68,9 +69,10 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 }
 
 engine::Routine GameMode_CEOTournament::startVenueManagers() {
-    // No spawner or cheats in this build.
+    // No cheats in this build.
     if (m_cameraManager) co_await m_cameraManager->Init();
     if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
+    co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();
     if (m_ceoFinances) co_await m_ceoFinances->Init();

@@ -23,10 +23,14 @@ namespace {
 
 using Events = core::GameMode_EventManager;
 
-// The character on the node or below it, inactive ones included.
+// The character on the node or below it, inactive ones included; a controller on its way out
+// (a visitor just turned into a gamer) is passed over.
 SocialNPCController* socialOn(engine::Transform* node) {
     if (!node) return nullptr;
-    return node->gameObject().getComponentInChildren<SocialNPCController>(true);
+    for (SocialNPCController* npc :
+         node->gameObject().getComponentsInChildren<SocialNPCController>(true))
+        if (!npc->destroyRequested()) return npc;
+    return nullptr;
 }
 
 // Turns the character's node to look at the target along the floor.
@@ -254,7 +258,9 @@ void GameMode_SpawnerManager::CleanNPCFromScene(int id) {
     SocialNPCController* npc = socialOn(GetNPCByID(id));
     if (!npc) return;
     if (npc->specialCharacterFX) engine::destroy(npc->specialCharacterFX.get());
+    withdrawClick(*npc);
     RemoveNPC(npc);
+    reloadClickableNPC();
 }
 
 // --- following and meetings ---

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/tables/character_types.h"
+#include "core/game_mode/spawner_manager_base.h"
 #include "core/scene/scene_type.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -23,12 +24,14 @@ class PlayerChangeStateEvent;
 
 namespace DB {
 class CCeo_List_Special_Characters;
+class CCharacter_Bio;
 }  // namespace DB
 
 namespace house {
 
 struct SpawnNPCDefinition;
 struct SpawnPropDefinition;
+class GamerNPCController;
 class NPCController;
 class NPCSpawnPoint;
 class SocialNPCController;
@@ -45,7 +48,7 @@ struct ForbidenWalkArea {
     }
 };
 
-class GameMode_SpawnerManager : public engine::Component {
+class GameMode_SpawnerManager : public core::SpawnerManagerBase {
   public:
     static constexpr const char* kPlayerSpawnTag = "SpawnPoint_Player";
     static constexpr const char* kFollowerSpawnTag = "SpawnPoint_PlayerFollowers";
@@ -74,8 +77,8 @@ class GameMode_SpawnerManager : public engine::Component {
 
     // Start-up: areas emptied, points found, pawn placed, scene visitors registered, followers
     // and meetings placed, listeners registered.
-    engine::Routine Init();
-    core::PlayerControllerBase* Pawn() const { return m_pawn.get(); }
+    engine::Routine Init() override;
+    core::PlayerControllerBase* Pawn() const override { return m_pawn.get(); }
     // Empties the followers and the meetings.
     static void Reset();
 
@@ -139,6 +142,26 @@ class GameMode_SpawnerManager : public engine::Component {
 
     engine::Ref<core::PlayerControllerBase> m_pawn;
     bool listening_ = false;
+
+    // Gamers, the registry by bio row, and the characters' clicks.
+  public:
+    // The first registered character whose bio is that same row; none otherwise.
+    engine::Transform* GetNPCByBio(const std::shared_ptr<DB::CCharacter_Bio>& bio) const;
+    // A random idle gamer whose id is not `exclude` (0 included); none when there is none.
+    GamerNPCController* GetRandomGamerNPC(int exclude) const;
+    // The character of this id (the registered one, else a new one) as a gamer that can play at
+    // a computer, converted in place once and made clickable; none for the player's own bio id.
+    GamerNPCController* SpawnNPCGamer(int id, engine::Transform* anchor);
+    // Registers the character's click collider with the world clicks.
+    void MakeClickable(SocialNPCController& npc);
+
+  private:
+    GamerNPCController* convertToGamer(SocialNPCController& npc);
+    // Withdraws the character's click collider from the world clicks.
+    static void withdrawClick(SocialNPCController& npc);
+    // The clickable manager reloads the clickable character: at the end of the frame while the
+    // spawner's object is active, at once otherwise.
+    void reloadClickableNPC();
 
     // --- Character spawning: looks from templates, special visitors, advisers, props ---
   public:

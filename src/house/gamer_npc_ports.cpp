@@ -1,6 +1,8 @@
 #include "house/gamer_npc_ports.h"
 
 #include "engine/core/log.h"
+#include "house/game_mode_spawner_manager.h"
+#include "house/gamer_npc_controller.h"
 
 namespace house {
 namespace {
@@ -12,9 +14,9 @@ std::shared_ptr<GamerNPCPort>& installed() {
 
 }  // namespace
 
-SocialNPCController* NotBuiltGamerNPCPort::GetRandomGamerNPC(int) {
-    engine::Log::error("NOT BUILT: GameMode_SpawnerManager.GetRandomGamerNPC");
-    return nullptr;
+SocialNPCController* GamerNPCPort::GetRandomGamerNPC(int exclude) {
+    GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
+    return spawner ? spawner->GetRandomGamerNPC(exclude) : nullptr;
 }
 
 void NotBuiltGamerNPCPort::SetPlayPCBreak(NPCController&, int) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// What a gamer character needs of the spawner and of its locomotion that is not built yet. The
-// NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral value.
+// What a gamer character needs of the spawner and of its locomotion. The spawner answers for
+// itself; the NotBuilt implementation of the locomotion logs "NOT BUILT: <operation>" and
+// returns the neutral value.
 
 #include <memory>
 
@@ -13,15 +14,15 @@ class SocialNPCController;
 class GamerNPCPort {
   public:
     virtual ~GamerNPCPort() = default;
-    // A random spawned gamer character whose id differs from `exclude`; none when there is none.
-    virtual SocialNPCController* GetRandomGamerNPC(int exclude) = 0;
+    // A random idle gamer of the scene's spawner whose id differs from `exclude`; none when
+    // there is none (or no spawner).
+    virtual SocialNPCController* GetRandomGamerNPC(int exclude);
     // The play-break parameter of the character's animator.
     virtual void SetPlayPCBreak(NPCController& npc, int playBreak) = 0;
 };
 
 class NotBuiltGamerNPCPort : public GamerNPCPort {
   public:
-    SocialNPCController* GetRandomGamerNPC(int exclude) override;
     void SetPlayPCBreak(NPCController& npc, int playBreak) override;
 };
 

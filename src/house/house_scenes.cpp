@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
 #include "house/house_nav_mesh.h"
+#include "house/house_player_points.h"
 #include "house/house_visitor_places.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
@@ -310,6 +311,7 @@ void buildHouseContent(const std::string& sceneName) {
     buildFurniture(house);
     buildHouseNavMesh(*house);
     buildVisitorPlaces(house, number);
+    buildPlayerPoints(house);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {

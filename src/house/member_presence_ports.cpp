@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "house/game_mode_spawner_manager.h"
 
 namespace house {
 namespace {
@@ -21,7 +22,7 @@ std::shared_ptr<MemberHandsPort>& installedHands() {
 }
 
 std::shared_ptr<SceneExitPort>& installedExit() {
-    static std::shared_ptr<SceneExitPort> port = std::make_shared<NotBuiltSceneExitPort>();
+    static std::shared_ptr<SceneExitPort> port = std::make_shared<SpawnerSceneExitPort>();
     return port;
 }
 
@@ -72,9 +73,9 @@ void NotBuiltMemberHandsPort::GetPhoto(engine::Component&, PortraitCallback) {
     notBuilt("Photocall.GetPhoto");
 }
 
-engine::Transform* NotBuiltSceneExitPort::GetExitAnchor() {
-    notBuilt("GameMode_SpawnerManager.GetExitAnchor");
-    return nullptr;
+engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {
+    GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
+    return spawner ? spawner->GetExitAnchor() : nullptr;
 }
 
 MemberWidgetsPort& memberWidgets() {
@@ -93,7 +94,7 @@ void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port) {
     installedHands() = port ? std::move(port) : std::make_shared<NotBuiltMemberHandsPort>();
 }
 void installSceneExitPort(std::shared_ptr<SceneExitPort> port) {
-    installedExit() = port ? std::move(port) : std::make_shared<NotBuiltSceneExitPort>();
+    installedExit() = port ? std::move(port) : std::make_shared<SpawnerSceneExitPort>();
 }
 
 void registerMemberWidgetTemplates(engine::Runtime& runtime) {

@@ -97,16 +97,17 @@ class NotBuiltMemberHandsPort : public MemberHandsPort {
     void GetPhoto(engine::Component& character, PortraitCallback callback) override;
 };
 
-class NotBuiltSceneExitPort : public SceneExitPort {
+// The exit point of the scene's spawner.
+class SpawnerSceneExitPort : public SceneExitPort {
   public:
     engine::Transform* GetExitAnchor() override;
 };
 
-// The installed ports, or the NotBuilt ones; never none.
+// The installed ports, or the NotBuilt ones (for the exit, the spawner's); never none.
 MemberWidgetsPort& memberWidgets();
 MemberHandsPort& memberHands();
 SceneExitPort& sceneExit();
-// None puts the NotBuilt implementation back.
+// None puts the NotBuilt implementation (for the exit, the spawner's) back.
 void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port);
 void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port);
 void installSceneExitPort(std::shared_ptr<SceneExitPort> port);

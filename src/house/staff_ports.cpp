@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "house/game_mode_spawner_manager.h"
 #include "house/port_slot.h"
 
 namespace house {
@@ -22,9 +23,9 @@ void NotBuiltStaffBodyPort::AttachMobile(CEOStaffMember&) {
 void NotBuiltStaffBodyPort::DetachMobile(CEOStaffMember&) {
     notBuilt("NPCLocomotionController.DetachMobile");
 }
-engine::Transform* NotBuiltStaffBodyPort::GetExitAnchor() {
-    notBuilt("GameMode_SpawnerManager.GetExitAnchor");
-    return nullptr;
+engine::Transform* StaffBodyPort::GetExitAnchor() {
+    GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
+    return spawner ? spawner->GetExitAnchor() : nullptr;
 }
 
 bool NotBuiltStaffScreenPort::IsOutlineForced(OutlineObject&) {

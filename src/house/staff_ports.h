@@ -1,7 +1,7 @@
 #pragma once
 
-// What a staff member needs of its locomotion, of the spawner and of the screens, none of which
-// is built yet. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the
+// What a staff member needs of its locomotion, of the spawner and of the screens. The spawner
+// answers for itself; each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the
 // neutral value.
 
 #include <functional>
@@ -33,8 +33,8 @@ class StaffBodyPort {
     // The phone in the hand, and away.
     virtual void AttachMobile(CEOStaffMember& staff) = 0;
     virtual void DetachMobile(CEOStaffMember& staff) = 0;
-    // The spawner's scene exit point, or none.
-    virtual engine::Transform* GetExitAnchor() = 0;
+    // The scene exit point of the scene's spawner, or none.
+    virtual engine::Transform* GetExitAnchor();
 };
 
 class StaffScreenPort {
@@ -61,7 +61,6 @@ class NotBuiltStaffBodyPort : public StaffBodyPort {
     void DetachPCParts(CEOStaffMember& staff) override;
     void AttachMobile(CEOStaffMember& staff) override;
     void DetachMobile(CEOStaffMember& staff) override;
-    engine::Transform* GetExitAnchor() override;
 };
 
 class NotBuiltStaffScreenPort : public StaffScreenPort {

@@ -21,10 +21,10 @@
 #include "house/npc_bubble_holder.h"
 #include "house/npc_spawn_point.h"
 #include "house/spawn_definitions.h"
-#include "house/spawner_click_port.h"
 #include "house/spawner_content.h"
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
+#include "input/input_manager.h"
 #include "social_npc_fixture.h"
 #include "view/context_option_type.h"
 
@@ -57,14 +57,6 @@ class PlacingWalks : public StandInWalks {
     }
 };
 
-class RecordingClicks : public house::SpawnerClickPort {
-  public:
-    std::vector<engine::Ref<SocialNPCController>> clickable;
-    void MakeClickable(GameMode_SpawnerManager&, SocialNPCController& npc) override {
-        clickable.emplace_back(&npc);
-    }
-};
-
 // A house scene with a real spawner; visitors get the standard body with its looks builder.
 class CharacterSpawningTest : public SocialNPCTest {
   protected:
@@ -77,8 +69,6 @@ class CharacterSpawningTest : public SocialNPCTest {
         house::installSpawnerCharactersPort(std::make_shared<MountingBodies>());
         walks = std::make_shared<PlacingWalks>();
         house::installCharacterPartsPort(walks);
-        clicks = std::make_shared<RecordingClicks>();
-        house::installSpawnerClickPort(clicks);
         manager = engine::GameObject::create("Spawner")->addComponent<GameMode_SpawnerManager>();
     }
 
@@ -95,7 +85,6 @@ class CharacterSpawningTest : public SocialNPCTest {
     }
 
     GameMode_SpawnerManager* manager = nullptr;
-    std::shared_ptr<RecordingClicks> clicks;
 };
 
 TEST_F(CharacterSpawningTest, AnAdviserIsStoredOnItsFirstVisitAndComesBackByItsId) {
@@ -200,8 +189,8 @@ TEST_F(CharacterSpawningTest, ASpecialVisitorBringsItsEffectAndSound) {
         }
         EXPECT_EQ(core::SoundManager::Instance()->lastSound2D(), c.played);
         EXPECT_EQ(log.contains("fxAudio SpecialCharacter NOT FOUND!"), c.soundMissing);
-        ASSERT_EQ(clicks->clickable.size(), 1u);
-        EXPECT_EQ(clicks->clickable[0].get(), visitor);
+        ASSERT_NE(visitor->GetClickCollider(), nullptr);
+        EXPECT_NE(InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()), nullptr);
     }
 }
 
@@ -251,7 +240,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
         nullptr);
     EXPECT_EQ(manager->SpawnSpecialCharacter(row, anchor, 3), nullptr);
     EXPECT_TRUE(anchor->children().empty());
-    EXPECT_TRUE(clicks->clickable.empty());
+    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), 0u);
     EXPECT_TRUE(manager->spawnedNPCs.empty());
 }
 
@@ -342,10 +331,11 @@ TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheSta
         SocialNPCController* npc =
             GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(c.id, nullptr));
         ASSERT_NE(npc, nullptr);
-        std::vector<std::string> children;
+        // A body with the click collider takes its character's name after its own.
+        bool worn = false;
         for (engine::Transform* child : npc->transform().children())
-            children.push_back(child->gameObject().name());
-        EXPECT_NE(std::find(children.begin(), children.end(), c.body), children.end());
+            worn = worn || child->gameObject().name().rfind(c.body, 0) == 0;
+        EXPECT_TRUE(worn);
         EXPECT_EQ(log.containsPart("Missing special body"), c.warned);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_mode/routine_wait.h"
+#include "core/game_mode/spawner_manager_base.h"
 #include "core/platform/module_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
@@ -43,10 +44,9 @@ engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
 void GameMode_Base::findManagers() {
     engine::GameObject& object = gameObject();
     m_dataManager = object.getComponent<GameMode_DataManager>();
-    // Spawner: none in this build yet. The screen manager is a screen-layer component, found
-    // through the screen port.
+    // The screen manager is a screen-layer component, found through the screen port.
     m_cameraManager = object.getComponent<GameMode_CameraManager>();
-    m_spawnerManager = nullptr;
+    m_spawnerManager = object.getComponent<SpawnerManagerBase>();
     m_GUIManager = corePorts().screens().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
     m_challenges = object.getComponent<GameMode_Challenges>();
@@ -90,13 +90,16 @@ engine::Routine GameMode_Base::InitializeAll() {
 
     if (m_cameraManager) co_await m_cameraManager->Init();
     if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
+    co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
 
     progress(41, "_ui_loading_text_base_4");
+    takePlayerFromSpawner();
     progress(42, "_ui_loading_text_base_5");
     co_await InitializeSceneObjects();
 
     progress(46, "_ui_loading_text_base_9");
+    startPlayer();
     progress(47, "_ui_loading_text_base_10");
     progress(48, "_ui_loading_text_base_11");
 

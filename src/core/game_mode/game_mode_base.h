@@ -12,7 +12,7 @@ class GameMode_DataManager;
 class GameMode_EventManager;
 class GameMode_Challenges;
 class GameMode_CameraManager;
-class GameMode_SpawnerManager;
+class SpawnerManagerBase;
 
 }  // namespace core
 class GameMode_GUIManager;
@@ -53,7 +53,7 @@ class GameMode_Base : public engine::Component {
 
     GameMode_DataManager* DataManager() const { return m_dataManager; }
     GameMode_CameraManager* CameraManager() const { return m_cameraManager; }
-    GameMode_SpawnerManager* SpawnerManager() const { return m_spawnerManager; }
+    SpawnerManagerBase* SpawnerManager() const { return m_spawnerManager; }
     GameMode_GUIManager* GUIManager() const { return m_GUIManager; }
     GameMode_EventManager* EventManager() const { return m_eventManager; }
     GameMode_Challenges* Challenges() const { return m_challenges; }
@@ -99,7 +99,7 @@ class GameMode_Base : public engine::Component {
 
     GameMode_DataManager* m_dataManager = nullptr;
     GameMode_CameraManager* m_cameraManager = nullptr;
-    GameMode_SpawnerManager* m_spawnerManager = nullptr;
+    SpawnerManagerBase* m_spawnerManager = nullptr;
     GameMode_GUIManager* m_GUIManager = nullptr;
     GameMode_EventManager* m_eventManager = nullptr;
     GameMode_Challenges* m_challenges = nullptr;
@@ -115,6 +115,16 @@ class GameMode_Base : public engine::Component {
 
   private:
     static inline engine::Ref<GameMode_Base> m_instance;
+
+    // Spawner start-up and the player it placed.
+  protected:
+    // Waits for the spawner's start-up when the mode has a spawner.
+    engine::Routine startSpawner();
+    // With a spawner, the player is the pawn it placed (none when it placed none).
+    void takePlayerFromSpawner();
+    // The player's first state for the scene ("Customize" in the customising menu, else
+    // "Idle"), then its pending event; nothing without a player.
+    void startPlayer();
 };
 
 // The current game mode.

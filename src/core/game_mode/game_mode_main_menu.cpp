@@ -29,6 +29,7 @@ engine::Routine GameMode_MainMenu::InitializeAll() {
 
     progress(30, "_ui_loading_text_main_3");
     if (m_cameraManager) co_await m_cameraManager->Init();
+    co_await startSpawner();
     if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
     co_await engine::nextFrame();
 

@@ -40,6 +40,7 @@
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/game_mode_spawner_manager.h"
 #include "house/gamer_animator_controllers.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
@@ -119,6 +120,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     // The title and the credits run their own short start-ups.
     runtime.registerPrefab(kGameModeMainMenu, [](engine::GameObject& o) {
         gameModeObject<GameMode_MainMenu>(o, false);
+        o.addComponent<house::GameMode_SpawnerManager>();
     });
     runtime.registerPrefab(kGameModeCredits, [](engine::GameObject& o) {
         gameModeObject<GameMode_Credits>(o, false);
@@ -131,10 +133,12 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<club::GameMode_Finances>();
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
+        o.addComponent<house::GameMode_SpawnerManager>();
     });
     // The portrait scene carries the house's managers under a mode of its own.
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEOPhotocallGamerGeneration>(o, true);
+        o.addComponent<house::GameMode_SpawnerManager>();
         o.addComponent<club::GameMode_CEOTeam>();
         o.addComponent<club::GameMode_CEOHistory>();
         o.addComponent<club::GameMode_Finances>();
