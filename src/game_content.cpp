@@ -68,7 +68,7 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
-#include "house/spawner_click_port.h"
+#include "house/spawner_click_ports.h"
 #include "house/spawner_content.h"
 #include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"
@@ -255,11 +255,9 @@ void installPorts() {
     // characters' bodies and the player's lovers it asks about.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
-    // The crowd stands on the spawner's points, and the spawner makes its special visitors and
-    // gamers clickable; not built yet: the clickable manager that reloads the clickable
-    // character.
+    // The crowd stands on the spawner's points.
     core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
-    house::installSpawnerClickPort(nullptr);
+    // Not built yet: the clickable manager that reloads the clickable character.
     house::installClickableNPCPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.

@@ -4,6 +4,7 @@
 
 #include "characters/looks_content.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
 #include "engine/world/animator.h"
 #include "engine/world/animator_controller.h"
 #include "house/game_mode_spawner_manager.h"
@@ -42,6 +43,10 @@ void registerSpawnerContent(engine::Runtime& runtime) {
     runtime.registerPrefab(GameMode_SpawnerManager::kBodyPrefab, [](engine::GameObject& body) {
         body.addComponent<engine::Animator>();
         characters::buildCharacterRig(body);
+        // The character is clicked on its body.
+        auto* collider = body.addComponent<engine::BoxCollider>();
+        collider->center = {0, 0.9f, 0};
+        collider->size = {0.6f, 1.8f, 0.6f};
     });
     // Each effect is a bare object the visitor's anchor holds while it stays.
     for (const char* effect : kVisitorEffects)

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
-#include "house/spawner_click_port.h"
 
 namespace house {
 namespace {
@@ -48,7 +47,7 @@ engine::Transform* GameMode_SpawnerManager::SpawnSpecialCharacter(
     npc->specialCharacterStoryId = storyId;
     npc->specialCharacterFX = spawnEffect(row.fx_prefab_path.str(), anchor);
     if (npc->specialCharacterFX) playEffectSound(row.audio_fx.str());
-    spawnerClicks().MakeClickable(*this, *npc);
+    MakeClickable(*npc);
     return node;
 }
 

@@ -21,10 +21,10 @@
 #include "house/npc_bubble_holder.h"
 #include "house/npc_spawn_point.h"
 #include "house/spawn_definitions.h"
-#include "house/spawner_click_port.h"
 #include "house/spawner_content.h"
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
+#include "input/input_manager.h"
 #include "social_npc_fixture.h"
 #include "view/context_option_type.h"
 
@@ -57,14 +57,6 @@ class PlacingWalks : public StandInWalks {
     }
 };
 
-class RecordingClicks : public house::SpawnerClickPort {
-  public:
-    std::vector<engine::Ref<SocialNPCController>> clickable;
-    void MakeClickable(GameMode_SpawnerManager&, SocialNPCController& npc) override {
-        clickable.emplace_back(&npc);
-    }
-};
-
 // A house scene with a real spawner; visitors get the standard body with its looks builder.
 class CharacterSpawningTest : public SocialNPCTest {
   protected:
@@ -77,8 +69,6 @@ class CharacterSpawningTest : public SocialNPCTest {
         house::installSpawnerCharactersPort(std::make_shared<MountingBodies>());
         walks = std::make_shared<PlacingWalks>();
         house::installCharacterPartsPort(walks);
-        clicks = std::make_shared<RecordingClicks>();
-        house::installSpawnerClickPort(clicks);
         manager = engine::GameObject::create("Spawner")->addComponent<GameMode_SpawnerManager>();
     }
 
@@ -95,7 +85,6 @@ class CharacterSpawningTest : public SocialNPCTest {
     }
 
     GameMode_SpawnerManager* manager = nullptr;
-    std::shared_ptr<RecordingClicks> clicks;
 };
 
 TEST_F(CharacterSpawningTest, AnAdviserIsStoredOnItsFirstVisitAndComesBackByItsId) {
@@ -200,9 +189,41 @@ TEST_F(CharacterSpawningTest, ASpecialVisitorBringsItsEffectAndSound) {
         }
         EXPECT_EQ(core::SoundManager::Instance()->lastSound2D(), c.played);
         EXPECT_EQ(log.contains("fxAudio SpecialCharacter NOT FOUND!"), c.soundMissing);
-        ASSERT_EQ(clicks->clickable.size(), 1u);
-        EXPECT_EQ(clicks->clickable[0].get(), visitor);
+        ASSERT_NE(visitor->GetClickCollider(), nullptr);
+        EXPECT_NE(InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()), nullptr);
     }
+}
+
+TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRows) {
+    load(tableSection("List_Cloth_Templates", {"id", "face_template", "torso", "sex"},
+                      {{"outfit_f_ninja", "", "torso_f_ninja", "2"},
+                       {"outfit_hero", " face_round ", "torso_m_hero", "1"}}));
+    load(tableSection("List_Morph_Bodies_Templates", {"id", "barriga"}, {{"body_hero", "40"}}));
+    load(
+        tableSection("List_Morph_Faces_Templates", {"id", "cejas_anchas"}, {{"face_round", "70"}}));
+    mode->setGameLoaded(true);
+    auto customizerOf = [](engine::Transform* node) {
+        return node ? node->gameObject().getComponentInChildren<Customizer>(true) : nullptr;
+    };
+
+    engine::Transform* ninja =
+        manager->SpawnNPCFromTemplate(DB::ClothTemplateType::NINJA_F, place("A", {}));
+    ASSERT_NE(customizerOf(ninja), nullptr);
+    EXPECT_EQ(customizerOf(ninja)->AspectData()->torso.str(), "torso_f_ninja");
+    EXPECT_EQ(customizerOf(ninja)->GetSex(), 2);
+
+    engine::Transform* hero = manager->SpawnNPCFromTemplate(DB::SexType::Female, "outfit_hero",
+                                                            "body_hero", "hero_pose", nullptr);
+    Customizer* looks = customizerOf(hero);
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(GameMode_SpawnerManager::SocialNPCOn(hero)->idNPC, 0);
+    EXPECT_EQ(looks->AspectData()->torso.str(), "torso_m_hero");
+    // The outfit decides the sex, not the argument.
+    EXPECT_EQ(looks->GetSex(), 1);
+    EXPECT_FLOAT_EQ(looks->AspectMorph()->barriga, 0.4f);
+    EXPECT_FLOAT_EQ(looks->AspectMorph()->cejas_anchas, 0.7f);
+    EXPECT_FALSE(GameMode_SpawnerManager::SocialNPCOn(hero)->bubbleRelation->IsShown());
+    EXPECT_EQ(manager->spawnedNPCs.size(), 2u);
 }
 
 TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
@@ -219,7 +240,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
         nullptr);
     EXPECT_EQ(manager->SpawnSpecialCharacter(row, anchor, 3), nullptr);
     EXPECT_TRUE(anchor->children().empty());
-    EXPECT_TRUE(clicks->clickable.empty());
+    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), 0u);
     EXPECT_TRUE(manager->spawnedNPCs.empty());
 }
 
@@ -310,10 +331,11 @@ TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheSta
         SocialNPCController* npc =
             GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(c.id, nullptr));
         ASSERT_NE(npc, nullptr);
-        std::vector<std::string> children;
+        // A body with the click collider takes its character's name after its own.
+        bool worn = false;
         for (engine::Transform* child : npc->transform().children())
-            children.push_back(child->gameObject().name());
-        EXPECT_NE(std::find(children.begin(), children.end(), c.body), children.end());
+            worn = worn || child->gameObject().name().rfind(c.body, 0) == 0;
+        EXPECT_TRUE(worn);
         EXPECT_EQ(log.containsPart("Missing special body"), c.warned);
     }
 }
