@@ -8,6 +8,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "characters/photocall.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
@@ -183,8 +184,8 @@ void installPorts() {
     club::installNightPort(nullptr);
     // Not built yet: the house camera, the weekly member happenings and the season HUD.
     club::installIdleHubPort(nullptr);
-    // Not built yet: the portrait rig of the save migrations; the time-lapse screens, cameras
-    // and cinematics of the season cycle.
+    // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
+    // cameras and cinematics of the season cycle.
     club::installSaveMigrationPort(nullptr);
     club::installSeasonFlowPort(nullptr);
     // Not built yet: the door's seats and visitors, the office anchors and their screens.
@@ -238,6 +239,8 @@ void installPorts() {
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    // A change of scene stops the portrait rig's work.
+    core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
     // Not built yet: the spawner's gamers and their play breaks.
     house::installGamerNPCPort(nullptr);
     // The visitors sample the house's navigation mesh.
@@ -346,6 +349,7 @@ void registerResets() {
         core::setCameraRigPort(nullptr);
     });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
+    Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

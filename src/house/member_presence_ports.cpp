@@ -68,9 +68,6 @@ void NotBuiltMemberHandsPort::DetachMobile(engine::Component&) {
 void NotBuiltMemberHandsPort::ForcePlayState(engine::Component&, const std::string& state) {
     notBuilt("NPCLocomotionController.ForcePlayState " + state);
 }
-void NotBuiltMemberHandsPort::GetPhoto(engine::Component&, PortraitCallback) {
-    notBuilt("Photocall.GetPhoto");
-}
 
 engine::Transform* NotBuiltSceneExitPort::GetExitAnchor() {
     notBuilt("GameMode_SpawnerManager.GetExitAnchor");

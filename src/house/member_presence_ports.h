@@ -1,9 +1,9 @@
 #pragma once
 
 // What a member's presence in the house needs of neighbours that are not built yet: the club
-// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations with
-// the portrait rig, and the spawner's exit point. Each NotBuilt operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations,
+// and the spawner's exit point. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and
+// gives the neutral value; the portraits come from the portrait rig.
 
 #include <functional>
 #include <memory>
@@ -64,7 +64,7 @@ class MemberHandsPort {
     // Puts the animator into the named state.
     virtual void ForcePlayState(engine::Component& character, const std::string& state) = 0;
     // A portrait of the character's body, delivered to the callback (perhaps later).
-    virtual void GetPhoto(engine::Component& character, PortraitCallback callback) = 0;
+    virtual void GetPhoto(engine::Component& character, PortraitCallback callback);
 };
 
 class SceneExitPort {
@@ -94,7 +94,6 @@ class NotBuiltMemberHandsPort : public MemberHandsPort {
     void AttachMobile(engine::Component& character) override;
     void DetachMobile(engine::Component& character) override;
     void ForcePlayState(engine::Component& character, const std::string& state) override;
-    void GetPhoto(engine::Component& character, PortraitCallback callback) override;
 };
 
 class NotBuiltSceneExitPort : public SceneExitPort {

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a visiting character needs of its body, of the navigation mesh, of the spawner, of its
-// looks builder and of the portrait rig, which are not built yet. The NotBuilt implementations
-// log "NOT BUILT: <operation>" and return the neutral value.
+// looks builder and of the portrait rig. The NotBuilt implementations log
+// "NOT BUILT: <operation>" and return the neutral value; the portraits come from the rig.
 
 #include <functional>
 #include <memory>
@@ -99,8 +99,8 @@ class SocialNPCLooksPort {
     virtual DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) = 0;
     // The portrait of a character id in the idle pose; of the builder's main character.
     using PhotoCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite> picture)>;
-    virtual void GetPhoto(int idNPC, PhotoCallback callback) = 0;
-    virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) = 0;
+    virtual void GetPhoto(int idNPC, PhotoCallback callback);
+    virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback);
 };
 
 class NotBuiltSocialNPCBodyPort : public SocialNPCBodyPort {
@@ -159,8 +159,6 @@ class NotBuiltSocialNPCLooksPort : public SocialNPCLooksPort {
     DB::CCharacter_BioPtr BioData(NPCController& npc) override;
     DB::CCharacter_AspectPtr AspectData(NPCController& npc) override;
     DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) override;
-    void GetPhoto(int idNPC, PhotoCallback callback) override;
-    void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) override;
 };
 
 // The installed ports, or the NotBuilt ones; never none.

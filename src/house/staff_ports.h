@@ -1,8 +1,8 @@
 #pragma once
 
-// What a staff member needs of its locomotion, of the spawner and of the screens, none of which
-// is built yet. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the
-// neutral value.
+// What a staff member needs of its locomotion, of the spawner and of the screens. Each NotBuilt
+// operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value; the portraits come
+// from the portrait rig.
 
 #include <functional>
 #include <memory>
@@ -51,7 +51,7 @@ class StaffScreenPort {
     virtual void SetMenuPicture(ContextMenuBuilder& builder,
                                 std::shared_ptr<engine::Texture> picture) = 0;
     // The portrait of the character; `ready` may run later, or never.
-    virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready) = 0;
+    virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready);
 };
 
 class NotBuiltStaffBodyPort : public StaffBodyPort {
@@ -72,7 +72,6 @@ class NotBuiltStaffScreenPort : public StaffScreenPort {
     int OptionCount(ContextMenuBuilder& builder) override;
     void SetMenuPicture(ContextMenuBuilder& builder,
                         std::shared_ptr<engine::Texture> picture) override;
-    void GetPhoto(CEOStaffMember& staff, PortraitReady ready) override;
 };
 
 // The installed ports, or the NotBuilt ones; never none.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/looks_content.h"
+#include "characters/photocall.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
@@ -43,8 +44,8 @@
 #include "house/gamer_animator_controllers.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
-#include "house/staff_animator_controllers.h"
 #include "house/member_presence_ports.h"
+#include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -165,6 +166,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::registerLooksContent(runtime);
     characters::PhotocallTeam::registerAsset(runtime);
     characters::Photocall_Animated::registerContent(runtime);
+    characters::Photocall::registerContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {
