@@ -14,6 +14,7 @@
 #include "data/store/save_game.h"
 #include "engine/core/paths.h"
 #include "engine/world/animator.h"
+#include "engine/world/camera.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/member_presence_ports.h"
 #include "house/social_npc_controller.h"
@@ -218,6 +219,21 @@ TEST_F(PhotocallTest, PosesPlayTheirControllerAndState) {
         EXPECT_EQ(animator->currentState(0), c.state);
         ASSERT_TRUE(drain());
         EXPECT_EQ(got.size(), 1u);
+    }
+}
+
+TEST_F(PhotocallTest, ThePlayersClubIsFilmedIntoItsOwnTarget) {
+    startGame();
+    const std::pair<int, bool> cases[] = {{21, true}, {11, false}};
+    for (const auto& [id, myTeam] : cases) {
+        SCOPED_TRACE(id);
+        engine::LogCapture log;
+        Photocall::GetPhoto(id, nullptr);
+        engine::Runtime::get().frame();
+        EXPECT_EQ(rig().photoCamera->targetTexture,
+                  myTeam ? rig().myteamRenderTexture : rig().baseRenderTexture);
+        EXPECT_EQ(log.contains("MYTEAM-----" + std::to_string(id)), myTeam);
+        ASSERT_TRUE(drain());
     }
 }
 
