@@ -9,6 +9,7 @@
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
 #include "characters/customizer_visitor_looks.h"
+#include "characters/photocall.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "characters/tables/character_bio.h"
@@ -188,8 +189,8 @@ void installPorts() {
     club::installNightPort(nullptr);
     // Not built yet: the house camera, the weekly member happenings and the season HUD.
     club::installIdleHubPort(nullptr);
-    // Not built yet: the portrait rig of the save migrations; the time-lapse screens, cameras
-    // and cinematics of the season cycle.
+    // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
+    // cameras and cinematics of the season cycle.
     club::installSaveMigrationPort(nullptr);
     club::installSeasonFlowPort(nullptr);
     // Not built yet: the door's seats and visitors, the office anchors and their screens.
@@ -243,7 +244,9 @@ void installPorts() {
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
-    // The spawner answers for its gamers; not built yet: their play breaks.
+    // A change of scene stops the portrait rig's work.
+    core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
+    // The spawner answers for its gamers, their locomotion for their play breaks.
     house::installGamerNPCPort(nullptr);
     // The visitors sample the house's navigation mesh.
     house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
@@ -356,6 +359,7 @@ void registerResets() {
         core::setCameraRigPort(nullptr);
     });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
+    Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

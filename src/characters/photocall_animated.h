@@ -12,7 +12,10 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+struct Sprite;
 }
+}  // namespace engine
 
 namespace characters {
 
@@ -27,12 +30,18 @@ enum class PhotocallPoseTypes {
     ANIMATED_POSE_5 = 6
 };
 
+// Receives a finished portrait.
+using OnPhotoCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite> sprite)>;
+
 // How a portrait is asked for.
 struct PhotocallParameters {
-    std::vector<std::function<void(int idNPC, std::shared_ptr<engine::Texture>)>> callbackList;
+    std::vector<OnPhotoCallback> callbackList;
     bool forceRetakePhoto = false;
     bool useTeamTShirt = false;
     PhotocallPoseTypes poseType = PhotocallPoseTypes::IDLE;
+
+    // Takes the other's callbacks after these, and its pose and flags.
+    void Merge(const PhotocallParameters& other);
 };
 
 // Where the posed bodies come from: the spawner's character bodies.

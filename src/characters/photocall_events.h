@@ -6,3 +6,11 @@
 
 // Every portrait that had to be rendered is done.
 class PhotocallFinishedEvent : public core::GameEvent {};
+
+// One more portrait of the running bulk stage is done: `counter` of `max`, from 1.
+class PhotocallGamerFinishedEvent : public core::GameEvent {
+  public:
+    PhotocallGamerFinishedEvent(int counter, int max) : counter(counter), max(max) {}
+    int counter;
+    int max;
+};

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "characters/photo_studio.h"
 #include "data/league/team_customize.h"
 #include "data/store/dao.h"
 #include "data/store/save_data_manager.h"
@@ -67,11 +68,7 @@ TeamTexture loadImage(const std::string& path) {
 }
 
 std::filesystem::path imageFile(const char* kind, int idTeam) {
-    const std::filesystem::path root = engine::Paths::persistentData() / kind;
-    const std::filesystem::path folder = root / DB::SaveGame::GameID();
-    engine::Paths::ensureDirectory(root);
-    engine::Paths::ensureDirectory(folder);
-    return folder / (std::to_string(idTeam) + ".png");
+    return savePhotoFile(kind, idTeam);
 }
 
 void removeFile(const std::filesystem::path& file) {
@@ -422,17 +419,7 @@ engine::Routine PhotocallTeam::render(PhotoQuery query) {
     }
 
     // The camera draws into its target once, and the target is read back whole.
-    auto picture = std::make_shared<engine::Texture>();
-    if (engine::Camera* filming = camera.get(); filming && filming->targetTexture) {
-        std::shared_ptr<engine::RenderTexture> before = engine::RenderTexture::active();
-        engine::RenderTexture::setActive(filming->targetTexture);
-        filming->Render();
-        engine::readActiveTarget(*picture);
-        engine::RenderTexture::setActive(before);
-    } else {
-        picture->reset(baseImageMesureX, baseImageMesureY);
-    }
-    picture->markChanged();
+    auto picture = captureCamera(camera.get(), baseImageMesureX, baseImageMesureY);
     TeamSprite sprite = wholeSprite(picture, "team_" + std::to_string(query.idTeam));
     if (query.textureCallback) query.textureCallback(query.idTeam, picture);
     if (query.spriteCallback) query.spriteCallback(query.idTeam, sprite);

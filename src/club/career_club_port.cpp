@@ -1,5 +1,6 @@
 #include "club/career_club_port.h"
 
+#include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/store/dao.h"
@@ -20,8 +21,8 @@ void CareerClub::joinClub(const DB::CGamer_Data_Ceo&) {
         "NOT BUILT: GameMode_CEOMarket.PlayerEndNegotiation_Success (house, mails, news)");
 }
 
-void CareerClub::deletePhotosForGamer(int, bool) {
-    engine::Log::error("NOT BUILT: Photocall.DeletePhotosForGamer");
+void CareerClub::deletePhotosForGamer(int gamerId, bool withShirt) {
+    characters::Photocall::DeletePhotosForGamer(gamerId, withShirt);
 }
 
 void CareerClub::onChallengeEvent(DB::SponsorChallengeType type) {

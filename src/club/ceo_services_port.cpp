@@ -60,9 +60,6 @@ void NotBuiltCeoServicesPort::showPhotocallLoading() {
 void NotBuiltCeoServicesPort::hidePhotocallLoading() {
     notBuilt("LoadingPhotocall.Hide");
 }
-void NotBuiltCeoServicesPort::generateAllTeamsPhotos() {
-    notBuilt("Photocall.generateAllTeamsPhotos");
-}
 void NotBuiltCeoServicesPort::fillWardrobeLoader() {
     notBuilt("UICharacterCreator_NPCDataLoader.FillData");
 }

@@ -2,7 +2,8 @@
 
 // What the club mode's services, the venue's cut-scene and the portrait and wardrobe modes need
 // of neighbours that are not built yet: the manager's controller, the HUD, the market's free
-// agents, the cameras, the portrait service and the wardrobe's look-loading screen.
+// agents, the cameras, the portraits' loading screen and the wardrobe's look-loading screen. The
+// bulk portraits are the portrait rig's own.
 
 #include <memory>
 #include <utility>
@@ -25,7 +26,7 @@ class CeoServicesPort {
     // with PhotocallFinishedEvent on the bus.
     virtual void showPhotocallLoading() = 0;
     virtual void hidePhotocallLoading() = 0;
-    virtual void generateAllTeamsPhotos() = 0;
+    virtual void generateAllTeamsPhotos();
     // The character generator's look-loading screen fills its data.
     virtual void fillWardrobeLoader() = 0;
 };
@@ -38,7 +39,6 @@ class NotBuiltCeoServicesPort : public CeoServicesPort {
     void setScreenCameraEnabled(bool enabled) override;
     void showPhotocallLoading() override;
     void hidePhotocallLoading() override;
-    void generateAllTeamsPhotos() override;
     void fillWardrobeLoader() override;
 };
 

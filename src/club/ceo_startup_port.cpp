@@ -16,10 +16,6 @@ std::shared_ptr<CeoStartupPort>& installed() {
 
 }  // namespace
 
-bool NotBuiltCeoStartupPort::hasToGenerateAllPhotos() {
-    notBuilt("Photocall.hasToGenerateAllPhotos");
-    return false;
-}
 void NotBuiltCeoStartupPort::resetNpcRelations() {
     notBuilt("CNPC_RelationDAO.Reset");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the club mode's start-up needs of subsystems that are not built yet: portraits,
-// character builder, manager start-ups, the manager's controller and the play-pause input
-// binding.
+// What the club mode's start-up needs of subsystems that are not built yet: character builder,
+// manager start-ups, the manager's controller and the play-pause input binding. The portrait
+// stage check is the portrait rig's own.
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,8 @@ namespace club {
 class CeoStartupPort {
   public:
     virtual ~CeoStartupPort() = default;
-    virtual bool hasToGenerateAllPhotos() = 0;
+    // A bulk stage of portraits is due in the current house.
+    virtual bool hasToGenerateAllPhotos();
     virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
     // The manager's controller starts in the flow state of that name.
@@ -28,7 +29,6 @@ class CeoStartupPort {
 
 class NotBuiltCeoStartupPort : public CeoStartupPort {
   public:
-    bool hasToGenerateAllPhotos() override;
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
     void SetInitialState(const std::string& state) override;

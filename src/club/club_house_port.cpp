@@ -65,9 +65,6 @@ bool NotBuiltClubHousePort::isStaffBusy(DB::ClubStaff&) {
 void NotBuiltClubHousePort::ReleaseNPCSpawnPoint(DB::ClubMember&) {
     notBuilt("GameMode_SpawnerManager.ReleaseNPCSpawnPoint");
 }
-void NotBuiltClubHousePort::DeletePhotosForGamer(int gamerId) {
-    notBuilt("Photocall.DeletePhotosForGamer " + std::to_string(gamerId));
-}
 void NotBuiltClubHousePort::refreshHudTeam() {
     notBuilt("UICEOHUD.InitTeam");
 }

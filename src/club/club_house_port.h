@@ -1,8 +1,8 @@
 #pragma once
 
 // What the day timer, the team routines and the departures need of the house characters, the
-// task areas, the spawner, the portraits, the HUD and the manager's flow, none of which is built
-// yet. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// task areas, the spawner, the portraits, the HUD and the manager's flow. Each NotBuilt operation
+// logs "NOT BUILT: <Class.Operation>" and gives the neutral value; the portraits are the rig's.
 
 #include <memory>
 #include <string>
@@ -39,7 +39,8 @@ class ClubHousePort {
     virtual bool isStaffBusy(DB::ClubStaff& staff) = 0;
     // Frees every character spawn point that holds the member.
     virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
-    virtual void DeletePhotosForGamer(int gamerId) = 0;
+    // The gamer's portraits in team shirt (files and memory) are gone.
+    virtual void DeletePhotosForGamer(int gamerId);
     // When the club HUD is open: rebuilds its team display and refreshes its skill-point,
     // injury and ban notifications.
     virtual void refreshHudTeam() = 0;
@@ -64,7 +65,6 @@ class NotBuiltClubHousePort : public ClubHousePort {
     void DetachMobile(DB::ClubMember& member) override;
     bool isStaffBusy(DB::ClubStaff& staff) override;
     void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
-    void DeletePhotosForGamer(int gamerId) override;
     void refreshHudTeam() override;
     void startRenewalNegotiation(int gamerId) override;
 };

@@ -204,24 +204,6 @@ class GameMode_SpawnerManager : public core::SpawnerManagerBase {
     // The visitor on a spawned node or below it, inactive ones included, passing over a
     // controller on its way out; none.
     static SocialNPCController* SocialNPCOn(engine::Transform* node);
-    // Gamers, the registry by bio row, and the characters' clicks.
-  public:
-    // The first registered character whose bio is that same row; none otherwise.
-    engine::Transform* GetNPCByBio(const std::shared_ptr<DB::CCharacter_Bio>& bio) const;
-    // A random idle gamer whose id is not `exclude` (0 included); none when there is none.
-    GamerNPCController* GetRandomGamerNPC(int exclude) const;
-    // The character of this id (the registered one, else a new one) as a gamer that can play at
-    // a computer, converted in place once and made clickable; none for the player's own bio id.
-    GamerNPCController* SpawnNPCGamer(int id, engine::Transform* anchor);
-    // Registers the character's click collider with the world clicks.
-    void MakeClickable(SocialNPCController& npc);
-
-  private:
-    GamerNPCController* convertToGamer(SocialNPCController& npc);
-    // Withdraws the character's click collider from the world clicks.
-    static void withdrawClick(SocialNPCController& npc);
-    // The clickable manager reloads the clickable character: at the end of the frame while the
-    // spawner's object is active, at once otherwise.
     void reloadClickableNPC();
 };
 

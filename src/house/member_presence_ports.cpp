@@ -17,7 +17,7 @@ std::shared_ptr<MemberWidgetsPort>& installedWidgets() {
 }
 
 std::shared_ptr<MemberHandsPort>& installedHands() {
-    static std::shared_ptr<MemberHandsPort> port = std::make_shared<NotBuiltMemberHandsPort>();
+    static std::shared_ptr<MemberHandsPort> port = std::make_shared<MemberHandsPort>();
     return port;
 }
 
@@ -48,8 +48,6 @@ void NotBuiltMemberWidgetsPort::ShowCEOContextualInfo(CEOTeamMember&, engine::Ve
     notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
 }
 
-void NotBuiltMemberHandsPort::GetPhoto(engine::Component&, PortraitCallback) {
-    notBuilt("Photocall.GetPhoto");
 }
 
 engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {
@@ -70,7 +68,7 @@ void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port) {
     installedWidgets() = port ? std::move(port) : std::make_shared<NotBuiltMemberWidgetsPort>();
 }
 void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port) {
-    installedHands() = port ? std::move(port) : std::make_shared<NotBuiltMemberHandsPort>();
+    installedHands() = port ? std::move(port) : std::make_shared<MemberHandsPort>();
 }
 void installSceneExitPort(std::shared_ptr<SceneExitPort> port) {
     installedExit() = port ? std::move(port) : std::make_shared<SpawnerSceneExitPort>();

@@ -2,8 +2,9 @@
 
 // What a member's presence in the house needs of neighbours that are not built yet: the club
 // HUD's floating widgets and hover panel, the locomotion's hand props and forced animations
-// (built in src/house/npc_locomotion_ports.cpp) with the portrait rig, and the spawner's exit
-// point. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// (built in src/house/npc_locomotion_ports.cpp) with the portraits (from the portrait rig), and
+// the spawner's exit point. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives
+// the neutral value.
 
 #include <functional>
 #include <memory>
@@ -63,7 +64,7 @@ class MemberHandsPort {
     // Puts the animator into the named state.
     virtual void ForcePlayState(engine::Component& character, const std::string& state);
     // A portrait of the character's body, delivered to the callback (perhaps later).
-    virtual void GetPhoto(engine::Component& character, PortraitCallback callback) = 0;
+    virtual void GetPhoto(engine::Component& character, PortraitCallback callback);
 };
 
 class SceneExitPort {
@@ -82,11 +83,6 @@ class NotBuiltMemberWidgetsPort : public MemberWidgetsPort {
                  float endTime) override;
     void ClearInside(engine::GameObject& panel) override;
     void ShowCEOContextualInfo(CEOTeamMember& member, engine::Vec3 pointerPosition) override;
-};
-
-class NotBuiltMemberHandsPort : public MemberHandsPort {
-  public:
-    void GetPhoto(engine::Component& character, PortraitCallback callback) override;
 };
 
 // The exit point of the scene's spawner.

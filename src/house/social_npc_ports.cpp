@@ -44,12 +44,6 @@ DB::CCharacter_Aspect_MorphPtr NotBuiltSocialNPCLooksPort::AspectMorph(NPCContro
     notBuilt("Customizer.AspectMorph");
     return nullptr;
 }
-void NotBuiltSocialNPCLooksPort::GetPhoto(int, PhotoCallback) {
-    notBuilt("Photocall.GetPhoto");
-}
-void NotBuiltSocialNPCLooksPort::GetMainCharacterPhoto(NPCController&, PhotoCallback) {
-    notBuilt("Photocall.GetPhoto");
-}
 
 SocialNPCBodyPort& socialNPCBody() {
     return *installed<SocialNPCBodyPort, SocialNPCBodyPort>();

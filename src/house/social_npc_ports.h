@@ -1,8 +1,9 @@
 #pragma once
 
 // What a visiting character needs of its body (built in src/house/social_npc_locomotion.cpp), of
-// the navigation mesh, of the spawner, of its looks builder and of the portrait rig. The NotBuilt
-// implementations log "NOT BUILT: <operation>" and return the neutral value.
+// the navigation mesh, of the spawner, of its looks builder and of the portrait rig (portraits
+// answered by the rig). The NotBuilt implementations log "NOT BUILT: <operation>" and return the
+// neutral value.
 
 #include <functional>
 #include <memory>
@@ -100,8 +101,8 @@ class SocialNPCLooksPort {
     virtual DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) = 0;
     // The portrait of a character id in the idle pose; of the builder's main character.
     using PhotoCallback = std::function<void(std::shared_ptr<const engine::ui::Sprite> picture)>;
-    virtual void GetPhoto(int idNPC, PhotoCallback callback) = 0;
-    virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) = 0;
+    virtual void GetPhoto(int idNPC, PhotoCallback callback);
+    virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback);
 };
 
 class NotBuiltNavigationSamplePort : public NavigationSamplePort {
@@ -125,8 +126,6 @@ class NotBuiltSocialNPCLooksPort : public SocialNPCLooksPort {
     DB::CCharacter_BioPtr BioData(NPCController& npc) override;
     DB::CCharacter_AspectPtr AspectData(NPCController& npc) override;
     DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) override;
-    void GetPhoto(int idNPC, PhotoCallback callback) override;
-    void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback) override;
 };
 
 // The installed ports, or the NotBuilt ones; never none.

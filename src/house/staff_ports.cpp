@@ -31,9 +31,6 @@ void NotBuiltStaffScreenPort::SetMenuPicture(ContextMenuBuilder&,
                                              std::shared_ptr<engine::Texture>) {
     notBuilt("ContextMenuBuilder.menuSprite");
 }
-void NotBuiltStaffScreenPort::GetPhoto(CEOStaffMember&, PortraitReady) {
-    notBuilt("Photocall.GetPhoto");
-}
 
 StaffBodyPort& staffBody() {
     return *installed<StaffBodyPort, StaffBodyPort>();

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a staff member needs of its locomotion, of the spawner and of the screens. The body port
-// answers from the locomotion and the spawner itself; each NotBuilt screen operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// answers from the locomotion and the spawner itself, portraits come from the portrait rig; each
+// NotBuilt screen operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <functional>
 #include <memory>
@@ -51,7 +51,7 @@ class StaffScreenPort {
     virtual void SetMenuPicture(ContextMenuBuilder& builder,
                                 std::shared_ptr<engine::Texture> picture) = 0;
     // The portrait of the character; `ready` may run later, or never.
-    virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready) = 0;
+    virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready);
 };
 
 class NotBuiltStaffScreenPort : public StaffScreenPort {
@@ -62,7 +62,6 @@ class NotBuiltStaffScreenPort : public StaffScreenPort {
     int OptionCount(ContextMenuBuilder& builder) override;
     void SetMenuPicture(ContextMenuBuilder& builder,
                         std::shared_ptr<engine::Texture> picture) override;
-    void GetPhoto(CEOStaffMember& staff, PortraitReady ready) override;
 };
 
 // The installed ports, or the built-in ones; never none.

@@ -39,7 +39,7 @@ class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
     std::vector<engine::GameObject*> panels;
 };
 
-class RecordingHands : public house::NotBuiltMemberHandsPort {
+class RecordingHands : public house::MemberHandsPort {
   public:
     void AttachPCPartsPre(engine::Component&, house::GamePropComputer_Base&) override {
         calls.push_back("attach pc pre");

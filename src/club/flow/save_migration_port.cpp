@@ -1,31 +1,26 @@
 #include "club/flow/save_migration_port.h"
 
-#include <string>
-
-#include "engine/core/log.h"
+#include "characters/photocall.h"
+#include "characters/photocall_team.h"
 
 namespace club {
 namespace {
 
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
 std::shared_ptr<SaveMigrationPort>& installed() {
-    static std::shared_ptr<SaveMigrationPort> port = std::make_shared<NotBuiltSaveMigrationPort>();
+    static std::shared_ptr<SaveMigrationPort> port = std::make_shared<PortraitRigMigrationPort>();
     return port;
 }
 
 }  // namespace
 
-void NotBuiltSaveMigrationPort::assurePortraitRig() {
-    notBuilt("Photocall.Assure");
+void PortraitRigMigrationPort::assurePortraitRig() {
+    characters::Photocall::Assure();
 }
-void NotBuiltSaveMigrationPort::deleteAndClearLogo(int teamId) {
-    notBuilt("PhotocallTeam.DeleteAndClearLogo " + std::to_string(teamId));
+void PortraitRigMigrationPort::deleteAndClearLogo(int teamId) {
+    characters::PhotocallTeam::DeleteAndClearLogo(teamId);
 }
-void NotBuiltSaveMigrationPort::deletePhotosForGamer(int gamerId, bool) {
-    notBuilt("Photocall.DeletePhotosForGamer " + std::to_string(gamerId));
+void PortraitRigMigrationPort::deletePhotosForGamer(int gamerId, bool withShirt) {
+    characters::Photocall::DeletePhotosForGamer(gamerId, withShirt);
 }
 
 SaveMigrationPort& saveMigrationPort() {
@@ -33,7 +28,7 @@ SaveMigrationPort& saveMigrationPort() {
 }
 
 void installSaveMigrationPort(std::shared_ptr<SaveMigrationPort> port) {
-    installed() = port ? std::move(port) : std::make_shared<NotBuiltSaveMigrationPort>();
+    installed() = port ? std::move(port) : std::make_shared<PortraitRigMigrationPort>();
 }
 
 }  // namespace club

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the save migrations need of the portrait rig, which is not built yet. The NotBuilt
-// implementation logs "NOT BUILT: <operation>" and does nothing.
+// What the save migrations need of the portrait rigs: the installed implementation is the rigs'
+// own.
 
 #include <memory>
 
@@ -18,16 +18,16 @@ class SaveMigrationPort {
     virtual void deletePhotosForGamer(int gamerId, bool withShirt) = 0;
 };
 
-class NotBuiltSaveMigrationPort : public SaveMigrationPort {
+class PortraitRigMigrationPort : public SaveMigrationPort {
   public:
     void assurePortraitRig() override;
     void deleteAndClearLogo(int teamId) override;
     void deletePhotosForGamer(int gamerId, bool withShirt) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
+// The installed port, or the rigs' one; never none.
 SaveMigrationPort& saveMigrationPort();
-// None puts the NotBuilt implementation back.
+// None puts the rigs' implementation back.
 void installSaveMigrationPort(std::shared_ptr<SaveMigrationPort> port);
 
 }  // namespace club

@@ -8,6 +8,7 @@
 #include "characters/looks_content.h"
 #include "characters/npc/npc_locomotion_controller.h"
 #include "characters/pawn/pawn_props.h"
+#include "characters/photocall.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
@@ -175,6 +176,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    characters::Photocall::registerContent(runtime);
 }
 
 void GameScenes::registerScenes(engine::Runtime& runtime) {

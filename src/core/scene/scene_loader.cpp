@@ -95,6 +95,7 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
         return;
     }
     DB::SaveGame::ResetSceneLoad();
+    if (eventLeavingScene) eventLeavingScene();
     // Travel check of the story mode: the flag is used up on every trip. Without a game-over
     // watcher in the game mode there is nothing that could end the game here.
     if (GameMode_DataManager* dm = DM::Get(); dm && dm->IsCheckRelationshipGameOverOnTravelFlag())

@@ -21,6 +21,8 @@ class SceneLoader {
     static SceneType LoadingScene() { return s_LoadingScene; }
     // Run each time the loading scene has started the load of its target.
     static inline std::function<void()> eventLoadScene;
+    // Run when a change to a scene other than the main menu begins: the portrait rig stops.
+    static inline std::function<void()> eventLeavingScene;
 
     // The scene of a type in this build; none for a type this build lacks.
     static const SceneHandle* GetScene(SceneType type);

@@ -1,5 +1,6 @@
 #include "ui/frontend/title_scene_screens.h"
 
+#include "characters/photocall.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
@@ -25,8 +26,7 @@ bool TitleSceneScreens::FindMainMenu() {
 }
 
 void TitleSceneScreens::ResetPhotocall() {
-    // Every title load passes here: noted, not reported as an error.
-    engine::Log::info("NOT BUILT: Photocall.Reset");
+    characters::Photocall::Reset();
 }
 
 void TitleSceneScreens::OpenScreen(GUIType screen) {

@@ -3,8 +3,8 @@
 #include "core/game_mode/title_scene_port.h"
 
 // The title and credits scenes' side in the screen layer: the main canvas, the credits, the
-// screen manager's screens and the club story's entry mark. The main menu root, the team
-// selection and the portrait rig are not built yet.
+// screen manager's screens, the club story's entry mark and the portrait rig's reset. The main
+// menu root and the team selection are not built yet.
 class TitleSceneScreens : public core::NotBuiltTitleScenePort {
   public:
     // The main menu root and the team selection are not in this build's title scene.

@@ -148,7 +148,7 @@ TEST_F(ContractYearsMigrationTest, ContractsWithoutYearsGetNewOnesTheClubsOnlyIn
 
 // --- Team looks without a shirt ---
 
-class RecordingPortraits : public club::NotBuiltSaveMigrationPort {
+class RecordingPortraits : public club::SaveMigrationPort {
   public:
     void assurePortraitRig() override { calls.push_back("rig"); }
     void deleteAndClearLogo(int teamId) override {

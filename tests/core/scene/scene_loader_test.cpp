@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "club/ceo_startup_port.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/scene/ts_scenes.h"
@@ -24,12 +26,20 @@ using core::TSScenes;
 
 namespace {
 
+// Portraits of the new game are taken as done: the house opens without the portrait scene first.
+class NoPortraitStages : public club::NotBuiltCeoStartupPort {
+  public:
+    bool hasToGenerateAllPhotos() override { return false; }
+};
+
 class SceneLoaderTest : public GameCoreTest {
   protected:
     void SetUp() override {
         GameCoreTest::SetUp();
         GameScenes::registerAll(rt());
+        club::installCeoStartupPort(std::make_shared<NoPortraitStages>());
     }
+    void TearDown() override { club::installCeoStartupPort(nullptr); }
 
     std::string activeScene() {
         engine::Scene* s = rt().activeScene();

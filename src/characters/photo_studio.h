@@ -1,0 +1,26 @@
+#pragma once
+
+// What the photo rigs share: the image files of the current save game and the read-back of a
+// camera's off-screen picture.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace characters {
+
+// "<persistent data>/<folder>/<game id>/<id>.png"; the folder and its game-id subfolder are made
+// when missing (a folder that cannot be made is a warning, and the path is still given).
+std::string savePhotoFile(const std::string& folder, int id);
+
+// Draws the camera once into its target texture and reads the whole target back. Without a
+// camera or target the picture is a blank one of the fallback size.
+std::shared_ptr<engine::Texture> captureCamera(engine::Camera* camera, int fallbackWidth,
+                                               int fallbackHeight);
+
+}  // namespace characters

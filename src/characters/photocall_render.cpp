@@ -1,0 +1,180 @@
+// The portrait rig's render routine: one request over several frames, from the character's
+// placing and posing to the capture, the file, the memory cache and the callbacks.
+
+#include <utility>
+
+#include "characters/customizer.h"
+#include "characters/photo_studio.h"
+#include "characters/photocall.h"
+#include "characters/photocall_team.h"
+#include "core/game_mode/game_mode_base.h"
+#include "data/club/team_data.h"
+#include "data/league/teams.h"
+#include "data/store/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/world/animator.h"
+#include "engine/world/animator_controller.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+#include "house/game_mode_spawner_manager.h"
+#include "house/social_npc_controller.h"
+#include "view/outline_object.h"
+
+namespace characters {
+namespace {
+
+// A new visitor-type body for the id from the spawner, standing still; none without a spawner.
+engine::GameObject* newBody(int idNPC) {
+    house::GameMode_SpawnerManager* spawner = house::GameMode_SpawnerManager::Current();
+    house::SocialNPCController* npc = spawner ? spawner->GetNPCInstance(idNPC) : nullptr;
+    if (!npc) return nullptr;
+    // The body only stands for the picture: it makes no decisions of its own.
+    npc->setEnabled(false);
+    engine::Transform* root = &npc->transform();
+    while (root->parent())
+        root = root->parent();
+    return &root->gameObject();
+}
+
+void switchNavigationOff(engine::GameObject& character) {
+    for (auto* agent : character.getComponentsInChildren<engine::NavMeshAgent>(true))
+        agent->setEnabled(false);
+}
+
+void setProbes(engine::GameObject& character, bool blend) {
+    for (auto* renderer : character.getComponentsInChildren<engine::Renderer>(true)) {
+        renderer->lightProbeUsage =
+            blend ? engine::LightProbeUsage::BlendProbes : engine::LightProbeUsage::Off;
+        renderer->reflectionProbeUsage =
+            blend ? engine::ReflectionProbeUsage::BlendProbes : engine::ReflectionProbeUsage::Off;
+    }
+}
+
+// The league team of the player's club: the first row of the club table, 0 without one.
+int playerClubId() {
+    const auto club = DB::DAO::Ceo_Team_Data->fill();
+    return club && !club->empty() ? club->front()->id.get() : 0;
+}
+
+}  // namespace
+
+engine::Routine Photocall::serve(PhotoGenerationQueue request) {
+    for (;;) {
+        co_await render(std::move(request));
+        _isWorking = false;
+        if (generationQueue.empty()) break;
+        request = std::move(generationQueue.front());
+        generationQueue.pop_front();
+    }
+    routine_ = 0;
+}
+
+engine::Routine Photocall::render(PhotoGenerationQueue request) {
+    _isWorking = true;
+    const int id = request.idNPC;
+    const PhotocallParameters& parameters = request.parameters;
+    PhotoCache& cache = GetPhotoDictionary(parameters);
+    PortraitSprite sprite;
+    engine::Ref<engine::GameObject> character;
+
+    auto cached = cache.find(id);
+    if (!parameters.forceRetakePhoto && cached != cache.end()) {
+        sprite = cached->second;
+    } else {
+        engine::GameObject* holder = avatarParent.get();
+        if (holder && holder->transform().childCount() > 0)
+            engine::destroy(&holder->transform().child(0)->gameObject());
+        DB::CCharacter_BioPtr bio = DB::DAO::Character_Bio->getByid(id);
+        // Without a game mode nothing can be photographed: the request ends uncalled.
+        if (!core::GM::Get()) co_return;
+
+        engine::Ref<Customizer> looks;
+        if (engine::GameObject* live = request.mainChar.get()) {
+            Customizer* liveLooks = live->getComponentInChildren<Customizer>(true);
+            character = newBody(liveLooks ? liveLooks->idPlayer : 0);
+            if (engine::GameObject* copy = character.get()) {
+                if (holder) {
+                    copy->transform().setPosition(holder->transform().position());
+                    copy->transform().setRotation(holder->transform().rotation());
+                    copy->transform().setParent(&holder->transform(), true);
+                }
+                copy->setName(live->name());
+                looks = copy->getComponentInChildren<Customizer>(true);
+                if (Customizer* own = looks.get(); own && liveLooks) {
+                    own->Init(liveLooks->idPlayer,
+                              copy->getComponentInChildren<engine::Animator>(true), nullptr,
+                              nullptr);
+                    own->SetBioData(liveLooks->BioData());
+                    own->RestoreAspectData(*liveLooks->GetAspectDataCopy());
+                }
+            }
+        } else {
+            character = newBody(id);
+            if (engine::GameObject* body = character.get()) {
+                switchNavigationOff(*body);
+                if (holder) body->transform().setParent(&holder->transform(), false);
+                looks = body->getComponentInChildren<Customizer>(true);
+                if (Customizer* own = looks.get())
+                    own->Init(id, body->getComponentInChildren<engine::Animator>(true), nullptr,
+                              nullptr);
+            }
+        }
+        DB::Ckyn_team_dataPtr team = DB::Ckyn_team_dataDAO::getTeamForGamer(id);
+        if (team && parameters.useTeamTShirt && looks)
+            co_await looks->cSetTeamTShirt(team->id.get(), bio ? bio->sex : 1);
+
+        // The pose.
+        if (engine::GameObject* posed = character.get()) {
+            switchNavigationOff(*posed);
+            if (posed->getComponent<OutlineObject>()) posed->setActive(false);
+            setProbes(*posed, false);
+            const bool female = (looks && looks->GetSex() == 2) || (bio && bio->sex == 2);
+            if (auto* animator = posed->getComponentInChildren<engine::Animator>(true)) {
+                animator->setController(
+                    engine::AnimatorController::load(female ? kControllerFemale : kController));
+                animator->setLayerWeight(1, 0);
+                if (parameters.poseType == PhotocallPoseTypes::POSE) {
+                    animator->setTrigger("PHOTOCALL");
+                    const int total = animator->getInteger("PHOTOCALL_POSE_TOTAL");
+                    animator->setInteger("PHOTOCALL_POSE_INDEX",
+                                         total > 0 ? engine::Random::Range(0, total) : 0);
+                } else {
+                    animator->setTrigger("PHOTOIDLE");
+                }
+            }
+            posed->transform().localPosition = engine::Vec3{};
+            posed->transform().localRotation = engine::Quat::identity();
+            posed->setActive(true);
+        }
+        if (engine::Camera* camera = photoCamera.get()) camera->setEnabled(true);
+        co_await engine::nextFrame();
+
+        // The target: the player's club has its own.
+        const bool myTeam = team && team->id.get() == playerClubId();
+        if (myTeam) engine::Log::info("MYTEAM-----" + std::to_string(id));
+        if (engine::Camera* camera = photoCamera.get())
+            camera->targetTexture = myTeam ? myteamRenderTexture : baseRenderTexture;
+        co_await engine::nextFrame();
+
+        // The capture: every render is stored, the live characters' too; only ids cache.
+        auto picture = captureCamera(photoCamera.get(), baseImageMesureX, baseImageMesureY);
+        const std::string file =
+            getPhotoFilename(id, parameters.poseType, parameters.useTeamTShirt);
+        StorePhotoInDisk(file, *picture);
+        sprite = wholeSprite(picture, file);
+        if (id > 0) cache[id] = sprite;
+        if (engine::GameObject* posed = character.get()) setProbes(*posed, true);
+        if (Customizer* own = looks.get()) own->RestoreDefaultTorso();
+    }
+
+    for (const OnPhotoCallback& callback : parameters.callbackList)
+        if (callback) callback(sprite);
+    co_await engine::nextFrame();
+
+    if (engine::Camera* camera = photoCamera.get()) camera->setEnabled(false);
+    if (engine::GameObject* posed = character.get()) posed->setActive(false);
+}
+
+}  // namespace characters
