@@ -69,7 +69,6 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
-#include "house/spawner_click_ports.h"
 #include "house/spawner_content.h"
 #include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"

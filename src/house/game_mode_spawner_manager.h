@@ -204,7 +204,6 @@ class GameMode_SpawnerManager : public core::SpawnerManagerBase {
     // The visitor on a spawned node or below it, inactive ones included, passing over a
     // controller on its way out; none.
     static SocialNPCController* SocialNPCOn(engine::Transform* node);
-    void reloadClickableNPC();
 };
 
 }  // namespace house

@@ -48,8 +48,6 @@ void NotBuiltMemberWidgetsPort::ShowCEOContextualInfo(CEOTeamMember&, engine::Ve
     notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
 }
 
-}
-
 engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {
     GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
     return spawner ? spawner->GetExitAnchor() : nullptr;

@@ -341,7 +341,7 @@ TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheSta
 }
 
 // The character's right hand, found by name.
-class HandHooks : public house::NotBuiltMemberLocomotionPort {
+class HandHooks : public house::MemberLocomotionPort {
   public:
     engine::Transform* GetPropAnchor(engine::Component& character,
                                      house::PawnPropAnchor anchor) override {

@@ -17,7 +17,7 @@
 #include "house/spawner_prefabs.h"
 
 // Warps place the character at once; walks stay where they are.
-class PlacingParts : public house::NotBuiltCharacterPartsPort {
+class PlacingParts : public house::CharacterPartsPort {
   public:
     void warpTo(house::NPCController& npc, engine::Vec3 position,
                 const engine::Quat* rotation) override {
