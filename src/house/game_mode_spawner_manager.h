@@ -204,6 +204,11 @@ class GameMode_SpawnerManager : public core::SpawnerManagerBase {
     // The visitor on a spawned node or below it, inactive ones included, passing over a
     // controller on its way out; none.
     static SocialNPCController* SocialNPCOn(engine::Transform* node);
+
+  private:
+    // A new registered character dressed by `dress`, warped to the anchor.
+    engine::Transform* spawnAlwaysNew(int id, engine::Transform* anchor,
+                                      void (SocialNPCController::*dress)());
 };
 
 }  // namespace house

@@ -37,8 +37,8 @@ SocialNPCController* GameMode_SpawnerManager::SocialNPCOn(engine::Transform* nod
     return nullptr;
 }
 
-engine::Transform* GameMode_SpawnerManager::SpawnGenericCustomizer(int id,
-                                                                   engine::Transform* anchor) {
+engine::Transform* GameMode_SpawnerManager::spawnAlwaysNew(int id, engine::Transform* anchor,
+                                                           void (SocialNPCController::*dress)()) {
     dropDestroyed();
     SocialNPCController* npc = GetNPCInstance(id);
     if (!npc) return nullptr;
@@ -46,23 +46,19 @@ engine::Transform* GameMode_SpawnerManager::SpawnGenericCustomizer(int id,
     npc->transform().setParent(nullptr, true);
     npc->idNPC = id;
     spawnedNPCs.emplace_back(npc);
-    npc->Customize();
+    (npc->*dress)();
     if (anchor) npc->WarpTo(anchor);
     return &npc->transform();
 }
 
+engine::Transform* GameMode_SpawnerManager::SpawnGenericCustomizer(int id,
+                                                                   engine::Transform* anchor) {
+    return spawnAlwaysNew(id, anchor, &SocialNPCController::Customize);
+}
+
 engine::Transform* GameMode_SpawnerManager::SpawnGamerWithTShirt(int id,
                                                                  engine::Transform* anchor) {
-    dropDestroyed();
-    SocialNPCController* npc = GetNPCInstance(id);
-    if (!npc) return nullptr;
-    if (!NPCSCanInteract) npc->canInteract = false;
-    npc->transform().setParent(nullptr, true);
-    npc->idNPC = id;
-    spawnedNPCs.emplace_back(npc);
-    npc->CustomizeGamerWithTShirt();
-    if (anchor) npc->WarpTo(anchor);
-    return &npc->transform();
+    return spawnAlwaysNew(id, anchor, &SocialNPCController::CustomizeGamerWithTShirt);
 }
 
 engine::Transform* GameMode_SpawnerManager::SpawnNPCFromTemplate(DB::ClothTemplateType type,

@@ -20,6 +20,12 @@ struct AudioCueScriptable {
     // A random entry of randomAudios without variations, else a random variation of that voice;
     // empty when there is none to pick.
     std::string pick(const std::string& voiceType, std::mt19937& random) const;
+
+    // The cue at that resource path; none when there is no such cue.
+    static const AudioCueScriptable* find(const std::string& path);
+    static void add(const std::string& path, AudioCueScriptable cue);
+    // Forgets every cue.
+    static void clear();
 };
 
 }  // namespace characters

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/audio_cue.h"
 #include "characters/customizer.h"
-#include "characters/pawn/audio_cue.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -94,18 +94,19 @@ std::shared_ptr<const engine::AnimatorController> PawnLocomotionController::GetA
 void PawnLocomotionController::PlayAnimationSound(const std::string& clipName) {
     if (clipName.empty()) return;
     std::string cueName = "sa_" + clipName;
-    const AudioCueScriptable* cue = AudioCueScriptable::find(animationPath(cueName));
+    const characters::AudioCueScriptable* cue =
+        characters::AudioCueScriptable::find(animationPath(cueName));
     const DB::CCharacter_Bio* bio = nullptr;
     if (Customizer* customizer = m_customizer.get()) bio = customizer->BioData().get();
 
     std::string soundName = cueName;
-    if (cue && cue->variations.empty()) {
+    if (cue && cue->audioVariations.empty()) {
         soundName = cue->randomAudios.empty() ? std::string()
                                               : cue->randomAudios[engine::Random::Range(
                                                     0, static_cast<int>(cue->randomAudios.size()))];
     } else if (cue && bio) {
-        std::vector<const AudioCueVariation*> voiced;
-        for (const AudioCueVariation& variation : cue->variations)
+        std::vector<const characters::AudioCueScriptable::AudioVariation*> voiced;
+        for (const auto& variation : cue->audioVariations)
             if (variation.voiceType == bio->voiceType.str()) voiced.push_back(&variation);
         // No variation for this voice: the pawn stays silent.
         soundName =

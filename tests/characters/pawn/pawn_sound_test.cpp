@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "characters/pawn/audio_cue.h"
+#include "characters/animation/audio_cue.h"
 #include "characters/pawn/pawn_fixture.h"
 #include "engine/audio/audio.h"
 #include "engine/core/resources.h"
@@ -51,7 +51,7 @@ class PawnSoundTest : public PawnTest {
         pawn_->animatorAudioSource = source_;
     }
     void TearDown() override {
-        core::AudioCueScriptable::clear();
+        characters::AudioCueScriptable::clear();
         engine::Runtime::reset();
         engine::Resources::setRoot({});
         std::error_code ec;
@@ -77,9 +77,9 @@ TEST_F(PawnSoundTest, AClipWithoutACuePlaysTheSoundOfItsNameAFifthOfASecondLater
 }
 
 TEST_F(PawnSoundTest, ACueWithoutVariationsPicksOneOfItsSounds) {
-    core::AudioCueScriptable cue;
+    characters::AudioCueScriptable cue;
     cue.randomAudios = {"wave_alt"};
-    core::AudioCueScriptable::add("Audio/CharacterAnimation/sa_Wave", cue);
+    characters::AudioCueScriptable::add("Audio/CharacterAnimation/sa_Wave", cue);
     pawn_->PlayAnimationSound("Wave");
     frames(14);
     EXPECT_EQ(playingClip(), "wave_alt");
