@@ -237,7 +237,7 @@ void installPorts() {
     // tooltip, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
-    // Not built yet: the spawn points, puppets and props the looks builder reads.
+    // The looks builder reads the house's spawn points, puppets and props.
     characters::installLooksSpawnPort(nullptr);
     // Not built yet: the visitors' locomotion.
     house::installSocialNPCBodyPort(nullptr);
@@ -264,7 +264,7 @@ void installPorts() {
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
-    // Not built yet: the spawner's bodies for the animated poses.
+    // The animated poses take their bodies from the scene's spawner.
     characters::installAnimatedPoseBodies(nullptr);
     input::ports::installScreens(std::make_shared<InputScreensPort>());
     // Not built yet: the camera manager and the club flow's door state.

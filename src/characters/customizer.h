@@ -188,20 +188,19 @@ std::vector<std::pair<std::string, float>> faceWeightsOf(const DB::CList_Morph_T
 
 }  // namespace characters
 
-// Reads spawn points for the looks builder, makes puppets and places spawn-point props until the
-// spawn points, visitors and locomotion are built. The NotBuilt form logs
-// "NOT BUILT: <Class.Operation>" and gives none.
+// Reads spawn points for the looks builder, makes puppets and places spawn-point props (the house
+// answers: src/house/npc_spawn_point_looks.cpp, npc_locomotion_ports.cpp).
 class LooksSpawnPort {
   public:
     virtual ~LooksSpawnPort() = default;
-    virtual std::unique_ptr<LooksSpawnPoint> read(house::NPCSpawnPoint& spawnPoint) = 0;
-    virtual void makePuppet(house::NPCController& owner) = 0;
+    virtual std::unique_ptr<LooksSpawnPoint> read(house::NPCSpawnPoint& spawnPoint);
+    virtual void makePuppet(house::NPCController& owner);
     virtual void placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop);
 };
 namespace characters {
 
 LooksSpawnPort& looksSpawnPort();
-// None puts the NotBuilt form back.
+// None puts the built-in one back.
 void installLooksSpawnPort(std::shared_ptr<LooksSpawnPort> port);
 
 }  // namespace characters

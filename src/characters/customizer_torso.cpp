@@ -28,19 +28,8 @@ std::shared_ptr<engine::Material> shirtMaterial(const DB::LeagueMaterial& league
     return material;
 }
 
-class NotBuiltLooksSpawnPort : public LooksSpawnPort {
-  public:
-    std::unique_ptr<LooksSpawnPoint> read(house::NPCSpawnPoint&) override {
-        engine::Log::error("NOT BUILT: NPCSpawnPoint.Read");
-        return nullptr;
-    }
-    void makePuppet(house::NPCController&) override {
-        engine::Log::error("NOT BUILT: SocialNPCController.SetAsPuppet");
-    }
-};
-
 std::shared_ptr<LooksSpawnPort>& installedSpawnPort() {
-    static std::shared_ptr<LooksSpawnPort> port = std::make_shared<NotBuiltLooksSpawnPort>();
+    static std::shared_ptr<LooksSpawnPort> port = std::make_shared<LooksSpawnPort>();
     return port;
 }
 
@@ -51,7 +40,7 @@ LooksSpawnPort& characters::looksSpawnPort() {
 }
 
 void characters::installLooksSpawnPort(std::shared_ptr<LooksSpawnPort> port) {
-    installedSpawnPort() = port ? std::move(port) : std::make_shared<NotBuiltLooksSpawnPort>();
+    installedSpawnPort() = port ? std::move(port) : std::make_shared<LooksSpawnPort>();
 }
 
 void Customizer::SetTeamTShirt(int teamId, int sex) {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+}  // namespace engine
 
 namespace characters {
 
@@ -22,5 +23,9 @@ std::string savePhotoFile(const std::string& folder, int id);
 // camera or target the picture is a blank one of the fallback size.
 std::shared_ptr<engine::Texture> captureCamera(engine::Camera* camera, int fallbackWidth,
                                                int fallbackHeight);
+
+// A new visitor-type body for the id from the scene's spawner, its visitor controller switched
+// off so it only stands for the picture; none without a spawner.
+engine::GameObject* newPhotoBody(int idNPC);
 
 }  // namespace characters

@@ -3,6 +3,7 @@
 #include "characters/photocall_animated.h"
 
 #include "characters/customizer.h"
+#include "characters/photo_studio.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
@@ -19,16 +20,14 @@
 namespace characters {
 namespace {
 
-class NotBuiltBodies : public AnimatedPoseBodies {
+// The bodies come from the scene's spawner.
+class SpawnerBodies : public AnimatedPoseBodies {
   public:
-    engine::GameObject* GetNPCInstance(int) override {
-        engine::Log::error("NOT BUILT: NPCSpawner.GetNPCInstance");
-        return nullptr;
-    }
+    engine::GameObject* GetNPCInstance(int idNPC) override { return newPhotoBody(idNPC); }
 };
 
 std::shared_ptr<AnimatedPoseBodies>& bodiesSlot() {
-    static std::shared_ptr<AnimatedPoseBodies> bodies = std::make_shared<NotBuiltBodies>();
+    static std::shared_ptr<AnimatedPoseBodies> bodies = std::make_shared<SpawnerBodies>();
     return bodies;
 }
 
@@ -58,7 +57,7 @@ AnimatedPoseBodies& animatedPoseBodies() {
 }
 
 void installAnimatedPoseBodies(std::shared_ptr<AnimatedPoseBodies> bodies) {
-    bodiesSlot() = bodies ? std::move(bodies) : std::make_shared<NotBuiltBodies>();
+    bodiesSlot() = bodies ? std::move(bodies) : std::make_shared<SpawnerBodies>();
 }
 
 const char* Photocall_Animated::poseState(PhotocallPoseTypes pose) {

@@ -25,19 +25,6 @@
 namespace characters {
 namespace {
 
-// A new visitor-type body for the id from the spawner, standing still; none without a spawner.
-engine::GameObject* newBody(int idNPC) {
-    house::GameMode_SpawnerManager* spawner = house::GameMode_SpawnerManager::Current();
-    house::SocialNPCController* npc = spawner ? spawner->GetNPCInstance(idNPC) : nullptr;
-    if (!npc) return nullptr;
-    // The body only stands for the picture: it makes no decisions of its own.
-    npc->setEnabled(false);
-    engine::Transform* root = &npc->transform();
-    while (root->parent())
-        root = root->parent();
-    return &root->gameObject();
-}
-
 void switchNavigationOff(engine::GameObject& character) {
     for (auto* agent : character.getComponentsInChildren<engine::NavMeshAgent>(true))
         agent->setEnabled(false);
@@ -59,6 +46,18 @@ int playerClubId() {
 }
 
 }  // namespace
+
+engine::GameObject* newPhotoBody(int idNPC) {
+    house::GameMode_SpawnerManager* spawner = house::GameMode_SpawnerManager::Current();
+    house::SocialNPCController* npc = spawner ? spawner->GetNPCInstance(idNPC) : nullptr;
+    if (!npc) return nullptr;
+    // The body only stands for the picture: it makes no decisions of its own.
+    npc->setEnabled(false);
+    engine::Transform* root = &npc->transform();
+    while (root->parent())
+        root = root->parent();
+    return &root->gameObject();
+}
 
 engine::Routine Photocall::serve(PhotoGenerationQueue request) {
     for (;;) {
@@ -93,7 +92,7 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
         engine::Ref<Customizer> looks;
         if (engine::GameObject* live = request.mainChar.get()) {
             Customizer* liveLooks = live->getComponentInChildren<Customizer>(true);
-            character = newBody(liveLooks ? liveLooks->idPlayer : 0);
+            character = newPhotoBody(liveLooks ? liveLooks->idPlayer : 0);
             if (engine::GameObject* copy = character.get()) {
                 if (holder) {
                     copy->transform().setPosition(holder->transform().position());
@@ -111,7 +110,7 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
                 }
             }
         } else {
-            character = newBody(id);
+            character = newPhotoBody(id);
             if (engine::GameObject* body = character.get()) {
                 switchNavigationOff(*body);
                 if (holder) body->transform().setParent(&holder->transform(), false);

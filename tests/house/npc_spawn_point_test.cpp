@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/customizer.h"
 #include "core/camera/camera_holder.h"
 #include "engine/core/log.h"
 #include "house/npc_spawn_point.h"
@@ -109,4 +110,29 @@ TEST_F(SocialNPCTest, AShownBubbleFacesTheCameraFromTheFirstFrameOneExists) {
     EXPECT_NEAR(facing.x, -1, 1e-4f);
     EXPECT_NEAR(facing.y, 0, 1e-4f);
     EXPECT_NEAR(facing.z, 0, 1e-4f);
+}
+
+TEST_F(SocialNPCTest, TheLooksBuilderReadsThePointAndAPuppetPointMakesAPuppet) {
+    NPCSpawnPoint* plain = pointWith(true, true, false);
+    plain->sexType = DB::SexType::Female;
+    std::unique_ptr<LooksSpawnPoint> looks = characters::looksSpawnPort().read(*plain);
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks->npcPreset, "waiter");
+    EXPECT_EQ(looks->clothTemplate, "suit");
+    EXPECT_EQ(looks->faceTemplate, "face_3");
+    EXPECT_EQ(looks->sexType, DB::SexType::Female);
+    EXPECT_FALSE(looks->puppet);
+
+    engine::GameObject* object = engine::GameObject::create("PuppetPoint");
+    auto* puppetPoint = object->addComponent<house::NPCSpawnPointPuppet>();
+    EXPECT_TRUE(characters::looksSpawnPort().read(*puppetPoint)->puppet);
+
+    house::SocialNPCController* npc = visitor("Puppet");
+    engine::LogCapture log;
+    characters::looksSpawnPort().makePuppet(*npc);
+    EXPECT_FALSE(npc->IsInteractable());
+    EXPECT_TRUE(npc->isPuppet);
+    ASSERT_NE(npc->CurrentState(), nullptr);
+    EXPECT_EQ(npc->CurrentState()->id, house::NPCState::Type::Slave);
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }
