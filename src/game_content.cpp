@@ -24,6 +24,7 @@
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/house_visitors_port.h"
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_ports.h"
@@ -192,8 +193,8 @@ void installPorts() {
     // cameras and cinematics of the season cycle.
     club::installSaveMigrationPort(nullptr);
     club::installSeasonFlowPort(nullptr);
-    // Not built yet: the door's seats and visitors, the office anchors and their screens.
-    club::installVisitorsPort(nullptr);
+    // The house seats, spawns and places the visitors; not built yet: their screens.
+    club::installVisitorsPort(std::make_shared<club::HouseVisitorsPort>());
     // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
     // new-game scenes.
     club::installNewGamePort(nullptr);

@@ -8,6 +8,7 @@
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
 #include "club/board_members_port.h"
+#include "club/flow/house_visitors_port.h"
 #include "core/options/game_options.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
+#include "house/action_anchors.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
@@ -429,6 +431,52 @@ TEST_F(CharacterSpawningTest, SceneDefinitionsPlaceACharacterOrAnObjectWithItsAn
         ASSERT_NE(animator->controller(), nullptr);
         EXPECT_EQ(animator->controller()->name, pose);
     }
+}
+
+// The door's special visitor through the club's visitors port: placed at the drawn anchor, given
+// its only option, described and removed again.
+TEST_F(CharacterSpawningTest, TheVisitorsPortPlacesASpecialVisitorAtItsAnchorAndRemovesIt) {
+    auto anchorPair = [](const std::string& name, Vec3 at) {
+        auto* pair =
+            engine::GameObject::create(name)->addComponent<house::AnchorsSpecialCharacter>();
+        pair->characterAnchor = &place(name + "_Character", at)->gameObject();
+        pair->cameraAnchor = &place(name + "_Camera", at + Vec3{0, 2, -3})->gameObject();
+        return pair;
+    };
+    auto* anchors = engine::GameObject::create("SpecialAnchors")
+                        ->addComponent<house::AnchorsSpecialCharacters>();
+    anchors->doorCameraAnchor = anchorPair("Door", {0, 0, 0});
+    anchors->randomAnchorList = {anchorPair("Random0", {4, 0, 0}),
+                                 anchorPair("Random1", {8, 0, 2})};
+    club::HouseVisitorsPort port;
+    EXPECT_TRUE(port.hasSpecialCharacterAnchors());
+    EXPECT_EQ(port.randomAnchorCount(), 2);
+
+    DB::CCeo_List_Special_Characters row;
+    row.animator = DB::DbString("hero_pose");
+    club::VisitorPlace place;
+    place.atDoor = false;
+    place.randomIndex = 1;
+    const int id = port.spawnSpecialCharacter(row, place, 5);
+    ASSERT_NE(id, 0);
+    auto visitors = engine::Runtime::get().findObjectsOfType<SocialNPCController>();
+    ASSERT_EQ(visitors.size(), 1u);
+    SocialNPCController* visitor = visitors.front();
+    expectNearPosition(visitor->transform().position(), {8, 0, 2});
+
+    port.setUpVisitor(id, {club::VisitorOption::CEO_SPECIAL_CHARACTER_TALK}, 1.0f, "");
+    EXPECT_EQ(visitor->_UniqueContextualOptions,
+              std::vector<ContextOptionType>{ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
+    const club::VisitorInfo info = port.describe(visitor);
+    EXPECT_EQ(info.characterId, visitor->idNPC);
+    EXPECT_TRUE(info.isSpecialCharacter);
+    EXPECT_EQ(info.specialCharacterStoryId, 5);
+
+    place.randomIndex = 2;
+    EXPECT_FALSE(port.moveCameraToPlace(place));
+    port.removeNPC(id);
+    engine::Runtime::get().frame();
+    EXPECT_TRUE(engine::Runtime::get().findObjectsOfType<SocialNPCController>().empty());
 }
 
 }  // namespace
