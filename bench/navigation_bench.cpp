@@ -9,27 +9,17 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "house/house_scenes.h"
+#include "nav_mesh_points.h"
 
 namespace {
 
 using engine::Vec3;
 
-// A point on the mesh somewhere within the square of `half` about `center`.
-Vec3 randomPoint(Vec3 center, float half) {
-    for (;;) {
-        Vec3 guess{center.x + engine::Random::Range(-half, half), 0,
-                   center.z + engine::Random::Range(-half, half)};
-        engine::NavMeshHit hit;
-        if (engine::NavMesh::SamplePosition(guess, hit, 1, engine::NavMesh::AllAreas))
-            return hit.position;
-    }
-}
-
 std::vector<engine::NavMeshAgent*> spawnAgents(int count, Vec3 center, float half) {
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < count; ++i) {
         auto* object = engine::GameObject::create("Walker");
-        object->transform().localPosition = randomPoint(center, half);
+        object->transform().localPosition = bench::randomMeshPoint(center, half);
         agents.push_back(object->addComponent<engine::NavMeshAgent>());
     }
     return agents;
@@ -42,7 +32,7 @@ void walkFrames(benchmark::State& state, const std::vector<engine::NavMeshAgent*
     auto retarget = [&] {
         for (auto* agent : agents)
             if (!agent->hasPath() || agent->remainingDistance() < 0.2f)
-                agent->SetDestination(randomPoint(center, half));
+                agent->SetDestination(bench::randomMeshPoint(center, half));
     };
     retarget();
     rt.runFrames(60);  // paths found, everyone under way

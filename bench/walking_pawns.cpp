@@ -12,20 +12,11 @@
 #include "engine/world/sample_content.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
+#include "nav_mesh_points.h"
 
 namespace {
 
 using engine::Vec3;
-
-Vec3 randomPoint(Vec3 center, float half) {
-    for (;;) {
-        Vec3 guess{center.x + engine::Random::Range(-half, half), 0,
-                   center.z + engine::Random::Range(-half, half)};
-        engine::NavMeshHit hit;
-        if (engine::NavMesh::SamplePosition(guess, hit, 1, engine::NavMesh::AllAreas))
-            return hit.position;
-    }
-}
 
 // The member's controller with the figure's clips: a breathing idle, and the walk blended from
 // it by "velocity", stepping with the pawn's footstep operation.
@@ -51,7 +42,7 @@ std::shared_ptr<const engine::AnimatorController> bodyController() {
 
 // Off to a random point; the arrival sends the pawn on again.
 void sendOn(WalkingPawns& crowd, core::PawnLocomotionController& pawn) {
-    pawn.MoveTo(randomPoint(crowd.middle, crowd.half), [&crowd, &pawn] {
+    pawn.MoveTo(bench::randomMeshPoint(crowd.middle, crowd.half), [&crowd, &pawn] {
         ++crowd.arrivals;
         sendOn(crowd, pawn);
     });
@@ -72,7 +63,7 @@ void startWalkingPawns(WalkingPawns& crowd, int count) {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* body = engine::buildFigure();
         body->setActive(false);
-        body->transform().localPosition = randomPoint(crowd.middle, crowd.half);
+        body->transform().localPosition = bench::randomMeshPoint(crowd.middle, crowd.half);
         body->addComponent<engine::NavMeshAgent>();
         body->addComponent<engine::Animator>()->setController(controller);
         crowd.pawns.push_back(body->addComponent<core::PawnLocomotionController>());
