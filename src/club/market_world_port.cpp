@@ -23,14 +23,6 @@ void NotBuiltMarketWorldPort::ShowCEOAlert(const std::string& titleKey,
     notBuilt("GameMode_GUIManager.ShowCEOAlert " + titleKey + " " + messageKey);
 }
 
-void NotBuiltMarketWorldPort::ShowNegotiationGamer(int gamerId) {
-    notBuilt("GameMode_SpawnerManager.SpawnNPC " + std::to_string(gamerId));
-}
-
-void NotBuiltMarketWorldPort::CleanNPCFromScene(int gamerId) {
-    notBuilt("GameMode_SpawnerManager.CleanNPCFromScene " + std::to_string(gamerId));
-}
-
 MarketWorldPort& marketWorldPort() {
     return *installedPort();
 }

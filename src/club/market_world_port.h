@@ -1,8 +1,9 @@
 #pragma once
 
 // What the transfer market needs of the screens and the house: club alerts, the visitor who
-// walks from the door to the CEO's table, and taking a visitor out of the scene. Each NotBuilt
-// operation logs "NOT BUILT: <Class.Operation>" and does nothing.
+// walks from the door to the CEO's table, and taking a visitor out of the scene. The house
+// answers for its visitors (src/club/market_world_spawns.cpp); the NotBuilt alert logs
+// "NOT BUILT: <Class.Operation>" and does nothing.
 
 #include <memory>
 #include <string>
@@ -21,16 +22,14 @@ class MarketWorldPort {
     // Spawns the gamer at the exit anchor as a visitor who walks to the CEO's table (its
     // negotiation anchor, else its start-action anchor) with the single option CEO_NEGOTIATE,
     // his bubble shown and his walk at the avatar speed.
-    virtual void ShowNegotiationGamer(int gamerId) = 0;
-    virtual void CleanNPCFromScene(int gamerId) = 0;
+    virtual void ShowNegotiationGamer(int gamerId);
+    virtual void CleanNPCFromScene(int gamerId);
 };
 
 class NotBuiltMarketWorldPort : public MarketWorldPort {
   public:
     void ShowCEOAlert(const std::string& titleKey, const std::string& messageKey,
                       const core::LocaleLabels& labels) override;
-    void ShowNegotiationGamer(int gamerId) override;
-    void CleanNPCFromScene(int gamerId) override;
 };
 
 // The installed port, or the NotBuilt one; never none.

@@ -9,6 +9,7 @@
 #include "characters/looks_content.h"
 #include "club/board_members_port.h"
 #include "club/flow/house_visitors_port.h"
+#include "club/market_world_port.h"
 #include "core/options/game_options.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
@@ -477,6 +478,28 @@ TEST_F(CharacterSpawningTest, TheVisitorsPortPlacesASpecialVisitorAtItsAnchorAnd
     port.removeNPC(id);
     engine::Runtime::get().frame();
     EXPECT_TRUE(engine::Runtime::get().findObjectsOfType<SocialNPCController>().empty());
+}
+
+// A negotiating gamer comes in at the exit with the one option to negotiate; without the
+// manager's desk it says so and stands where it came in.
+TEST_F(CharacterSpawningTest, ANegotiatingGamerComesInAtTheExitToNegotiate) {
+    place("Exit", {1, 0, 7}, GameMode_SpawnerManager::kSceneExitTag);
+    manager->InitSpawnPoints();
+    club::NotBuiltMarketWorldPort world;
+    engine::LogCapture log;
+
+    world.ShowNegotiationGamer(4);
+
+    ASSERT_EQ(manager->spawnedNPCs.size(), 1u);
+    SocialNPCController* gamer = manager->spawnedNPCs[0].get();
+    expectNearPosition(gamer->transform().position(), {1, 0, 7});
+    EXPECT_EQ(gamer->_UniqueContextualOptions,
+              std::vector<ContextOptionType>{ContextOptionType::CEO_NEGOTIATE});
+    EXPECT_TRUE(log.containsPart("No manager's desk for negotiating gamer 4"));
+
+    world.CleanNPCFromScene(4);
+    engine::Runtime::get().frame();
+    EXPECT_EQ(manager->GetNPCByID(4), nullptr);
 }
 
 }  // namespace

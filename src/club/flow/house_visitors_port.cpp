@@ -195,16 +195,21 @@ void HouseVisitorsPort::moveCameraToDaysleepAnchor() {
     moveCamera(target);
 }
 
-bool HouseVisitorsPort::spawnAtManagerDesk(int gamerId, float animatorSpeed) {
+engine::Transform* managerDeskAnchor() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
     house::CEOStaffMember* manager =
         team ? team->GetStaffByType(CEOStaffType::CEO, false) : nullptr;
     auto* desk =
         manager ? dynamic_cast<house::GamePropDirectorTable_CEO*>(manager->GetMyTable()) : nullptr;
-    house::GameMode_SpawnerManager* characters = spawner();
-    if (!desk || !characters) return false;
+    if (!desk) return nullptr;
     engine::Transform* anchor = transformOf(desk->negotiationWaitAnchor);
-    if (!anchor) anchor = transformOf(desk->StartAction);
+    return anchor ? anchor : transformOf(desk->StartAction);
+}
+
+bool HouseVisitorsPort::spawnAtManagerDesk(int gamerId, float animatorSpeed) {
+    engine::Transform* anchor = managerDeskAnchor();
+    house::GameMode_SpawnerManager* characters = spawner();
+    if (!anchor || !characters) return false;
     house::SocialNPCController* npc = visitorOn(characters->SpawnNPC(gamerId, anchor, true));
     if (!npc) return false;
     npc->SetSlave(true, anchor);

@@ -9,6 +9,10 @@
 
 namespace club {
 
+// The place at the manager's desk (the CEO staff member's director table) where a visiting gamer
+// stands: its negotiation anchor, else its start-action anchor; none without the table.
+engine::Transform* managerDeskAnchor();
+
 class HouseVisitorsPort : public NotBuiltVisitorsPort {
   public:
     void moveCameraToWaitingArea() override;
