@@ -350,6 +350,17 @@ void PhotocallTeam::SetLogoType(LogoPart part, int partIndex) {
     image->setEnabled(material->mainTexture != nullptr);
 }
 
+void PhotocallTeam::ShowLogo(const LogoComposition& logo) {
+    SetLogoType(LogoPart::Backgrounds, logo.background);
+    SetLogoType(LogoPart::Frames, logo.background);
+    SetLogoType(LogoPart::Screens, logo.screen);
+    SetLogoType(LogoPart::Icons, logo.icon);
+    SetLogoPartColor(LogoPart::Backgrounds, logo.c1);
+    SetLogoPartColor(LogoPart::Frames, logo.c1);
+    SetLogoPartColor(LogoPart::Screens, logo.c2);
+    SetLogoPartColor(LogoPart::Icons, logo.c3);
+}
+
 void PhotocallTeam::SetLogoPartColor(LogoPart part, const engine::Color& color) {
     if (engine::MeshRenderer* image = partImage(part))
         if (auto material = image->material()) material->setColor(color);
@@ -387,25 +398,10 @@ engine::Routine PhotocallTeam::render(PhotoQuery query) {
     co_await engine::nextFrame();
 
     if (query.kind == PhotoQuery::Kind::Logo && query.idTeam > 0) {
-        SetLogoType(LogoPart::Backgrounds, query.background);
-        SetLogoType(LogoPart::Frames, query.background);
-        SetLogoType(LogoPart::Screens, query.screen);
-        SetLogoType(LogoPart::Icons, query.icon);
-        SetLogoPartColor(LogoPart::Backgrounds, query.c1);
-        SetLogoPartColor(LogoPart::Frames, query.c1);
-        SetLogoPartColor(LogoPart::Screens, query.c2);
-        SetLogoPartColor(LogoPart::Icons, query.c3);
+        ShowLogo({query.background, query.screen, query.icon, query.c1, query.c2, query.c3});
         co_await engine::nextFrame();
     } else if (shirt && query.idTeam > 0) {
-        const LogoComposition logo = logoComposition(query.idTeam);
-        SetLogoType(LogoPart::Backgrounds, logo.background);
-        SetLogoType(LogoPart::Frames, logo.background);
-        SetLogoType(LogoPart::Screens, logo.screen);
-        SetLogoType(LogoPart::Icons, logo.icon);
-        SetLogoPartColor(LogoPart::Backgrounds, logo.c1);
-        SetLogoPartColor(LogoPart::Frames, logo.c1);
-        SetLogoPartColor(LogoPart::Screens, logo.c2);
-        SetLogoPartColor(LogoPart::Icons, logo.c3);
+        ShowLogo(logoComposition(query.idTeam));
         ToggleLogoRoom(true);
         co_await engine::nextFrame();
         SetTShirtType(query.tshirt);

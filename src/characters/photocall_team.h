@@ -108,6 +108,8 @@ class PhotocallTeam : public engine::Component {
     void SetTshirtLogo(TeamTexture texture);
     void SetLogoType(LogoPart part, int partIndex);
     void SetLogoPartColor(LogoPart part, const engine::Color& color);
+    // Every emblem part's image and colour (the frame follows the background).
+    void ShowLogo(const LogoComposition& logo);
     void AddToGenerationQueue(PhotoQuery query);
     void OnTShirtGenerated(int idTeam, const engine::Texture& texture);
     void OnLogoGenerated(int idTeam, const engine::Texture& texture);

@@ -205,14 +205,15 @@ float Animator::getFloat(const std::string& name) const {
     return p ? p->defaultFloat : 0.f;
 }
 
+int Animator::layerWithState(const std::string& name, int layer) const {
+    if (layer >= 0) return layer;
+    for (int i = 0; i < layerCount(); ++i)
+        if (layerData(i)->state(name)) return i;
+    return layer;
+}
+
 bool Animator::play(const std::string& name, int layer, float normalizedTime) {
-    if (layer < 0) {
-        for (int i = 0; i < layerCount(); ++i)
-            if (layerData(i)->state(name)) {
-                layer = i;
-                break;
-            }
-    }
+    layer = layerWithState(name, layer);
     const AnimatorLayer* data = layerData(layer);
     int index = data ? data->stateIndex(name) : -1;
     if (index < 0) return false;
@@ -225,13 +226,7 @@ bool Animator::play(const std::string& name, int layer, float normalizedTime) {
 }
 
 bool Animator::crossFade(const std::string& name, float seconds, int layer) {
-    if (layer < 0) {
-        for (int i = 0; i < layerCount(); ++i)
-            if (layerData(i)->state(name)) {
-                layer = i;
-                break;
-            }
-    }
+    layer = layerWithState(name, layer);
     const AnimatorLayer* data = layerData(layer);
     int index = data ? data->stateIndex(name) : -1;
     if (index < 0) return false;

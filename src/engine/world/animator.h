@@ -176,6 +176,8 @@ class Animator : public Component {
     AnimatorController& editable();
     void syncLayers();
     const AnimatorLayer* layerData(int layer) const;
+    // `layer` when given (0 or more), else the first layer holding the state (`layer` when none).
+    int layerWithState(const std::string& name, int layer) const;
     const AnimatorState* currentData(int layer) const;
     bool takeTransition(int layer);
     void enter(int layer, int state, float time);
