@@ -24,6 +24,7 @@
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
 #include "house/social_npc_ports.h"
+#include "support/named_state.h"
 
 // A game mode that finds its managers; the test sets its player.
 class VisitorMode : public core::GameMode_Base {
@@ -33,19 +34,6 @@ class VisitorMode : public core::GameMode_Base {
         co_return;
     }
     void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
-
-class NamedPlayerState : public core::BaseState {
-  public:
-    explicit NamedPlayerState(std::string name) : name_(std::move(name)) {}
-    void OnEnter() override {}
-    void OnUpdate(float) override {}
-    void OnExit() override {}
-    void ManageEvent(const core::BaseEventPtr&) override {}
-    std::string GetName() const override { return name_; }
-
-  private:
-    std::string name_;
 };
 
 // A player that walks about or talks to a character, and keeps the events handed to it.

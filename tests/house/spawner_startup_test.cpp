@@ -20,30 +20,18 @@
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_events.h"
+#include "support/named_state.h"
 
 using house::GameMode_SpawnerManager;
 
 namespace {
 
-class PlainState : public core::BaseState {
-  public:
-    explicit PlainState(std::string name) : name_(std::move(name)) {}
-    void OnEnter() override {}
-    void OnUpdate(float) override {}
-    void OnExit() override {}
-    void ManageEvent(const core::BaseEventPtr&) override {}
-    std::string GetName() const override { return name_; }
-
-  private:
-    std::string name_;
-};
-
 // The story player's two first states.
 class TestPawn : public core::PlayerControllerBase {
   public:
     void InitPlayer(int) override {
-        m_stateMachine->AddState(std::make_unique<PlainState>("Idle"));
-        m_stateMachine->AddState(std::make_unique<PlainState>("Customize"));
+        m_stateMachine->AddState(std::make_unique<NamedPlayerState>("Idle"));
+        m_stateMachine->AddState(std::make_unique<NamedPlayerState>("Customize"));
     }
     void ManageEvent(const core::BaseEventPtr&) override {}
 };
