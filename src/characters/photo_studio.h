@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,6 +15,20 @@ class GameObject;
 }  // namespace engine
 
 namespace characters {
+
+// A rig's single persistent instance: true when `self` has just become it and must set up; a
+// second rig destroys itself, and the instance itself has nothing more to do.
+template <class Rig>
+bool claimRigInstance(Rig*& slot, Rig& self) {
+    if (slot == &self) return false;
+    if (slot) {
+        engine::destroy(&self.gameObject());
+        return false;
+    }
+    slot = &self;
+    engine::dontDestroyOnLoad(&self.gameObject());
+    return true;
+}
 
 // "<persistent data>/<folder>/<game id>/<id>.png"; the folder and its game-id subfolder are made
 // when missing (a folder that cannot be made is a warning, and the path is still given).

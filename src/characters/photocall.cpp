@@ -266,13 +266,7 @@ void Photocall::afterSpawnGenerate(engine::GameObject& mainchar, OnPhotoCallback
 // ---- Life ----
 
 void Photocall::awake() {
-    if (instanceSlot() == this) return;
-    if (instanceSlot()) {
-        engine::destroy(&gameObject());
-        return;
-    }
-    instanceSlot() = this;
-    engine::dontDestroyOnLoad(&gameObject());
+    if (!claimRigInstance(instanceSlot(), *this)) return;
     baseImageMesureX = 256;
     baseImageMesureY = 256;
     photoIdleCache.clear();

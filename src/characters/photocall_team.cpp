@@ -225,13 +225,7 @@ void PhotocallTeam::Reset() {
 // ---- Life ----
 
 void PhotocallTeam::awake() {
-    if (instanceSlot() == this) return;
-    if (instanceSlot()) {
-        engine::destroy(&gameObject());
-        return;
-    }
-    instanceSlot() = this;
-    engine::dontDestroyOnLoad(&gameObject());
+    if (!claimRigInstance(instanceSlot(), *this)) return;
     baseImageMesureX = 256;
     baseImageMesureY = 256;
     _generationQueue.clear();
