@@ -51,6 +51,14 @@ house::CEOStaffMember* managerBody() {
 
 }  // namespace
 
+}  // namespace club
+
+club::PlayerControllerCEO* core::GameMode_Base::PlayerCEO() const {
+    return dynamic_cast<club::PlayerControllerCEO*>(m_player);
+}
+
+namespace club {
+
 PlayerControllerCEO* PlayerControllerCEO::Current() {
     return s_current;
 }
