@@ -51,14 +51,6 @@ house::CEOStaffMember* managerBody() {
 
 }  // namespace
 
-}  // namespace club
-
-club::PlayerControllerCEO* core::GameMode_Base::PlayerCEO() const {
-    return dynamic_cast<club::PlayerControllerCEO*>(m_player);
-}
-
-namespace club {
-
 PlayerControllerCEO* PlayerControllerCEO::Current() {
     return s_current;
 }
@@ -301,3 +293,8 @@ engine::Transform* PlayerControllerCEO::GetTransform() {
 }
 
 }  // namespace club
+
+// The game mode's player as the manager's controller.
+club::PlayerControllerCEO* core::GameMode_Base::PlayerCEO() const {
+    return dynamic_cast<club::PlayerControllerCEO*>(m_player);
+}

@@ -80,7 +80,7 @@ TEST_F(ManagerPawnTest, TheTitleHasNoPlayerAndANewClubGameStartsTheWizardWithThe
     EXPECT_EQ(managerState(), "CEO_Customizer");
 }
 
-TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsIntoTheNight) {
+TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsThroughTheNight) {
     travel(SceneType::MAIN, "Main");
     DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
     arriveIn("CEO_Customize_Menu");
@@ -120,6 +120,11 @@ TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsI
     EXPECT_TRUE(runUntil([&] { return managerState() == club::CEOState_TeamSleep::Name; }, 3000))
         << managerState() << " at hour " << clock->CurrentDate().hour();
     EXPECT_EQ(club.managerStateName(), club::CEOState_TeamSleep::Name);
+
+    // The night runs on to the next morning, and the manager is back in the day hub.
+    EXPECT_TRUE(runUntil([&] { return managerState() == club::CEOState_Idle::Name; }, 3000))
+        << managerState();
+    EXPECT_EQ(clock->CurrentDate().date(), now.date().addDays(1));
 }
 
 TEST_F(ManagerPawnTest, TheVenueModePlacesTheManagerInTheVenuesIdleState) {
