@@ -22,12 +22,6 @@ void NotBuiltCeoStartupPort::resetNpcRelations() {
 void NotBuiltCeoStartupPort::resetCustomizerRandom() {
     notBuilt("Customizer.ResetRandomGenerator");
 }
-void NotBuiltCeoStartupPort::SetInitialState(const std::string& state) {
-    notBuilt("PlayerControllerBase.SetInitialState " + state);
-}
-void NotBuiltCeoStartupPort::resolveKeptEvent() {
-    notBuilt("PlayerControllerBase.ResolveKeptEvent");
-}
 void NotBuiltCeoStartupPort::registerPlayPause(const void*, std::function<void()>) {
     notBuilt("InputManager.RegisterInputDown PauseGamePlayButton");
 }

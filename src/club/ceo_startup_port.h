@@ -1,8 +1,8 @@
 #pragma once
 
 // What the club mode's start-up needs of subsystems that are not built yet: character builder,
-// manager start-ups, the manager's controller and the play-pause input binding. The portrait
-// stage check is the portrait rig's own.
+// manager start-ups and the play-pause input binding. The portrait stage check is the portrait
+// rig's own.
 
 #include <functional>
 #include <memory>
@@ -19,10 +19,6 @@ class CeoStartupPort {
     virtual bool hasToGenerateAllPhotos();
     virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
-    // The manager's controller starts in the flow state of that name.
-    virtual void SetInitialState(const std::string& state) = 0;
-    // The controller resolves the event it kept across the scene load.
-    virtual void resolveKeptEvent() = 0;
     virtual void registerPlayPause(const void* owner, std::function<void()> handler) = 0;
     virtual void removePlayPause(const void* owner) = 0;
 };
@@ -31,8 +27,6 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
   public:
     void resetNpcRelations() override;
     void resetCustomizerRandom() override;
-    void SetInitialState(const std::string& state) override;
-    void resolveKeptEvent() override;
     void registerPlayPause(const void* owner, std::function<void()> handler) override;
     void removePlayPause(const void* owner) override;
 };

@@ -239,12 +239,13 @@ void GameMode_CEO::finishStartUp() {
     progress(46, "_ui_loading_text_base_9");
     // No camera manager in this build, so no default location to move to.
 
-    if (auto state = InitialStateForScene(scene)) {
-        port.SetInitialState(*state);
-    } else if (m_player) {
-        m_player->ManageEvent(HouseEntryEvent());
+    if (m_player) {
+        if (auto state = InitialStateForScene(scene))
+            m_player->SetInitialState(*state);
+        else
+            m_player->ManageEvent(HouseEntryEvent());
+        m_player->ResolvePendingEvent();
     }
-    if (m_player) port.resolveKeptEvent();
 
     progress(48, "_ui_loading_text_base_11");
 

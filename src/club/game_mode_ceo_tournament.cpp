@@ -6,6 +6,7 @@
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_flow_events.h"
+#include "club/flow/ceo_state_tournament_idle.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -80,7 +81,6 @@ engine::Routine GameMode_CEOTournament::startVenueManagers() {
 }
 
 void GameMode_CEOTournament::finishVenueStartUp() {
-    auto& port = ceoStartupPort();
     core::SceneType scene = core::SceneLoader::ActualScene();
     if (scene != core::SceneType::CEO_CUSTOMIZE_MENU && scene != core::SceneType::CEO_CINEMATICS &&
         scene != core::SceneType::CEO_MATCH) {
@@ -88,8 +88,10 @@ void GameMode_CEOTournament::finishVenueStartUp() {
         PrepareGameAfterCreation();
     }
     progress(46, "_ui_loading_text_base_9");
-    port.SetInitialState("CEO_TournamentIdle");
-    if (m_player) port.resolveKeptEvent();
+    if (m_player) {
+        m_player->SetInitialState(CEOState_TournamentIdle::Name);
+        m_player->ResolvePendingEvent();
+    }
     progress(48, "_ui_loading_text_base_11");
     registerPauseHandlers();
     IntroCinematic();

@@ -76,10 +76,12 @@ void CEOState_Idle::OnEnter() {
     if (PlayerControllerCEO::m_showIntroHouse) {
         GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
         if (story && story->mostrarIntroHouse) {
-            idleHubPort().startIntroHouseCamera();
+            bool introPlays = idleHubPort().startIntroHouseCamera();
             PlayerControllerCEO::m_showIntroHouse = false;
             story->mostrarIntroHouse = false;
-            return;
+            // The intro's end brings the manager back here; without an intro it is over now.
+            if (introPlays) return;
+            PlayerControllerCEO::m_IntroHouseEnd = true;
         }
     }
     if (PlayerControllerCEO::m_IntroHouseEnd) {

@@ -19,8 +19,9 @@ std::shared_ptr<IdleHubPort>& installed() {
 
 }  // namespace
 
-void NotBuiltIdleHubPort::startIntroHouseCamera() {
+bool NotBuiltIdleHubPort::startIntroHouseCamera() {
     notBuilt("CameraManager.EnableIntroHouseCamera");
+    return false;
 }
 bool NotBuiltIdleHubPort::hasIntroHouseCamera() {
     notBuilt("CameraManager.HasIntroHouseCamera");

@@ -11,8 +11,9 @@ namespace club {
 class IdleHubPort {
   public:
     virtual ~IdleHubPort() = default;
-    // Camera manager: the active camera off and the house intro camera on.
-    virtual void startIntroHouseCamera() = 0;
+    // Camera manager: the active camera off and the house intro camera on; false when there is
+    // no intro rig to play.
+    virtual bool startIntroHouseCamera() = 0;
     virtual bool hasIntroHouseCamera() = 0;
     virtual void destroyIntroHouseCamera() = 0;
     // Weekly events service: the first member whose weekly event is due, if any.
@@ -23,7 +24,7 @@ class IdleHubPort {
 
 class NotBuiltIdleHubPort : public IdleHubPort {
   public:
-    void startIntroHouseCamera() override;
+    bool startIntroHouseCamera() override;
     bool hasIntroHouseCamera() override;
     void destroyIntroHouseCamera() override;
     void processDueWeeklyEvent() override;

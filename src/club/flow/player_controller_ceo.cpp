@@ -293,3 +293,8 @@ engine::Transform* PlayerControllerCEO::GetTransform() {
 }
 
 }  // namespace club
+
+// The game mode's player as the manager's controller.
+club::PlayerControllerCEO* core::GameMode_Base::PlayerCEO() const {
+    return dynamic_cast<club::PlayerControllerCEO*>(m_player);
+}

@@ -27,6 +27,9 @@ class PlayerControllerBase;
 namespace house {
 class GamePropBase;
 }  // namespace house
+namespace club {
+class PlayerControllerCEO;
+}  // namespace club
 class OutlineObject;
 namespace core {
 
@@ -67,6 +70,8 @@ class GameMode_Base : public engine::Component {
     bool GameLoaded() const { return m_gameLoaded; }
     void setGameLoaded(bool loaded) { m_gameLoaded = loaded; }
     PlayerControllerBase* Player() const { return m_player; }
+    // The player as the club manager's controller; none without a player or for another kind.
+    club::PlayerControllerCEO* PlayerCEO() const;
 
     // The scene's world information that started this mode.
     World_Info_GameMode* worldInfoParent = nullptr;

@@ -61,14 +61,6 @@ bool NotBuiltClubStatePort::clubModeActive() {
     notBuilt("NOT BUILT: GameMode_CEO.Get");
     return false;
 }
-std::string NotBuiltClubStatePort::managerStateName() {
-    notBuilt("NOT BUILT: PlayerControllerCEO.CurrentStateName");
-    return {};
-}
-bool NotBuiltClubStatePort::managerCanSave() {
-    notBuilt("NOT BUILT: PlayerControllerCEO.canSave");
-    return false;
-}
 bool NotBuiltClubStatePort::missionBlocksTime() {
     notBuilt("NOT BUILT: GameMode_CEO.missionBlocksTime");
     return false;

@@ -79,10 +79,11 @@ class ClubStatePort {
     virtual ~ClubStatePort() = default;
     // The club game mode is the current mode.
     virtual bool clubModeActive() = 0;
-    // The name of the club manager's current flow state; empty without one.
-    virtual std::string managerStateName() = 0;
-    // The manager character allows saving.
-    virtual bool managerCanSave() = 0;
+    // The name of the club manager's current flow state; empty without one (and without a
+    // club mode).
+    virtual std::string managerStateName() { return {}; }
+    // The manager character allows saving; not without a manager.
+    virtual bool managerCanSave() { return false; }
     // An active club mission blocks time.
     virtual bool missionBlocksTime() = 0;
     virtual bool isMissionCompleted(const std::string& mission) = 0;
@@ -98,8 +99,6 @@ class ClubStatePort {
 class NotBuiltClubStatePort : public ClubStatePort {
   public:
     bool clubModeActive() override;
-    std::string managerStateName() override;
-    bool managerCanSave() override;
     bool missionBlocksTime() override;
     bool isMissionCompleted(const std::string& mission) override;
     bool teamSleepingOrEating() override;

@@ -12,12 +12,14 @@
 #include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "club/flow/create_team_extras.h"
+#include "club/flow/manager_pawn.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_photocall.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/game_mode_ceo_tournament.h"
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/analytics/my_analytics.h"
@@ -136,12 +138,25 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<club::GameMode_Finances>();
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
-        o.addComponent<house::GameMode_SpawnerManager>();
+        // The manager plays every club scene: the houses and the new-game wizard's scenes.
+        o.addComponent<house::GameMode_SpawnerManager>()->m_pawnPrefab = club::ManagerPawn::kPrefab;
     });
-    // The portrait scene carries the house's managers under a mode of its own.
+    // The venue: the club mode without market and day timer; the manager plays there too.
+    runtime.registerPrefab(kGameModeCEOTournament, [](engine::GameObject& o) {
+        gameModeObject<club::GameMode_CEOTournament>(o, true);
+        CameraAssets::assign(*o.getComponent<GameMode_CameraManager>(), true);
+        o.addComponent<club::GameMode_CEOTeam>();
+        o.addComponent<club::GameMode_CEOHistory>();
+        o.addComponent<club::GameMode_Finances>();
+        o.addComponent<house::GameMode_SpawnerManager>()->m_pawnPrefab = club::ManagerPawn::kPrefab;
+    });
+    // The portrait scene carries the house's managers under a mode of its own; it only renders
+    // the portraits and sets no flow state, so the manager is not placed there.
     runtime.registerPrefab(kGameModePhotocall, [](engine::GameObject& o) {
         gameModeObject<club::GameMode_CEOPhotocallGamerGeneration>(o, true);
-        o.addComponent<house::GameMode_SpawnerManager>();
+        auto* spawner = o.addComponent<house::GameMode_SpawnerManager>();
+        spawner->m_pawnPrefab = club::ManagerPawn::kPrefab;
+        spawner->autoSpawnPlayer = false;
         o.addComponent<club::GameMode_CEOTeam>();
         o.addComponent<club::GameMode_CEOHistory>();
         o.addComponent<club::GameMode_Finances>();
@@ -176,6 +191,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    club::ManagerPawn::registerAsset(runtime);
     characters::Photocall::registerContent(runtime);
 }
 

@@ -12,6 +12,8 @@ class GameScenes {
     static constexpr const char* kGameModeMainMenu = "Code_GameMode_MainMenu";
     static constexpr const char* kGameModeCredits = "Code_GameMode_Credits";
     static constexpr const char* kGameModeCEO = "Code_GameMode_CEO";
+    // The tournament venue's mode; the build has no venue scene yet.
+    static constexpr const char* kGameModeCEOTournament = "Code_GameMode_CEOTournament";
     static constexpr const char* kGameModePhotocall = "Code_GameMode_CEOPhotocallGamerGeneration";
     static constexpr const char* kMobileInicialization = "Code_MobileInicialization";
 
