@@ -17,7 +17,6 @@ class CeoStartupPort {
     virtual ~CeoStartupPort() = default;
     // A bulk stage of portraits is due in the current house.
     virtual bool hasToGenerateAllPhotos();
-    virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
     // The manager's controller starts in the flow state of that name.
     virtual void SetInitialState(const std::string& state) = 0;
@@ -29,7 +28,6 @@ class CeoStartupPort {
 
 class NotBuiltCeoStartupPort : public CeoStartupPort {
   public:
-    void resetNpcRelations() override;
     void resetCustomizerRandom() override;
     void SetInitialState(const std::string& state) override;
     void resolveKeptEvent() override;
