@@ -75,6 +75,7 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
+#include "story/tables/npc_relation.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "core/scene/game_scenes.h"
@@ -255,7 +256,7 @@ void installPorts() {
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
     // The spawner answers the visitors' and members' spawn questions; not built yet: the
-    // characters' bodies and the player's lovers it asks about.
+    // characters' bodies.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
     // The crowd stands on the spawner's points.
@@ -289,6 +290,7 @@ void registerResets() {
     // Tables: the hub (its caches go with it).
     Resets::add("table hub", [] { DB::DAO::reset(); });
     Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
+    Resets::add("relation tuning", [] { DB::CNPC_RelationDAO::clearForTesting(); });
     Resets::add("random looks", [] {
         CustomizerRandomDefinition::resetForTesting();
         Customizer::ResetRandomGenerator();

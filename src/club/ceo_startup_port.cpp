@@ -16,9 +16,6 @@ std::shared_ptr<CeoStartupPort>& installed() {
 
 }  // namespace
 
-void NotBuiltCeoStartupPort::resetNpcRelations() {
-    notBuilt("CNPC_RelationDAO.Reset");
-}
 void NotBuiltCeoStartupPort::resetCustomizerRandom() {
     notBuilt("Customizer.ResetRandomGenerator");
 }

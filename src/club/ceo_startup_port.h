@@ -17,7 +17,6 @@ class CeoStartupPort {
     virtual ~CeoStartupPort() = default;
     // A bulk stage of portraits is due in the current house.
     virtual bool hasToGenerateAllPhotos();
-    virtual void resetNpcRelations() = 0;
     virtual void resetCustomizerRandom() = 0;
     virtual void registerPlayPause(const void* owner, std::function<void()> handler) = 0;
     virtual void removePlayPause(const void* owner) = 0;
@@ -25,7 +24,6 @@ class CeoStartupPort {
 
 class NotBuiltCeoStartupPort : public CeoStartupPort {
   public:
-    void resetNpcRelations() override;
     void resetCustomizerRandom() override;
     void registerPlayPause(const void* owner, std::function<void()> handler) override;
     void removePlayPause(const void* owner) override;

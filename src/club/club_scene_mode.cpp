@@ -6,6 +6,7 @@
 #include "core/events/screen_events.h"
 #include "core/ports/core_ports.h"
 #include "engine/core/log.h"
+#include "story/tables/npc_relation.h"
 
 namespace club {
 
@@ -20,7 +21,7 @@ engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
     if (correctGameType) correctClubGameType();
 
     progress(40, "_ui_loading_text_base_3");
-    port.resetNpcRelations();
+    DB::CNPC_RelationDAO::Reset();
     port.resetCustomizerRandom();
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed GameModeCEO</color>");

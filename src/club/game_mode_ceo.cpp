@@ -36,6 +36,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/ceo_house_structures_manager.h"
+#include "story/tables/npc_relation.h"
 
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;
@@ -204,7 +205,7 @@ engine::Routine GameMode_CEO::InitializeAll() {
     correctClubGameType();
 
     progress(40, "_ui_loading_text_base_3");
-    port.resetNpcRelations();
+    DB::CNPC_RelationDAO::Reset();
     port.resetCustomizerRandom();
 
     co_await startClubClock();

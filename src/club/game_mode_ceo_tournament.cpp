@@ -21,6 +21,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/animator.h"
 #include "engine/world/camera.h"
+#include "story/tables/npc_relation.h"
 
 using core::SceneLoader;
 using core::SceneType;
@@ -53,7 +54,7 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 
     correctClubGameType();
     progress(40, "_ui_loading_text_base_3");
-    port.resetNpcRelations();
+    DB::CNPC_RelationDAO::Reset();
     port.resetCustomizerRandom();
     co_await startClubClock();
     engine::Log::info("<color=green> Normal Speed CEOTournaments</color>");

@@ -16,7 +16,7 @@
 #include "house/npc_spawn_point.h"
 #include "house/social_npc_controller.h"
 #include "house/social_npc_events.h"
-#include "house/spawner_ports.h"
+#include "story/tables/npc_relation.h"
 
 namespace house {
 namespace {
@@ -305,7 +305,7 @@ void GameMode_SpawnerManager::SendNPCsOutOftheScene() {
     int keptLover = 0;
     const std::vector<int> brought = NPCSpawnedByMe;
     for (int id : brought) {
-        if (spawnerCharacters().IsLover(id)) {
+        if (DB::CNPC_RelationDAO::IsLover(id)) {
             if (NPCOnScreen(id)) keptLover = id;
             continue;
         }

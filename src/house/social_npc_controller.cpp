@@ -155,14 +155,7 @@ void SocialNPCController::ChangeNPCState(NPCState::Type newState, NPCState::Data
 }
 
 const DB::CNPC_RelationPtr& SocialNPCController::Relation() {
-    if (!_relation) {
-        _relation = DB::DAO::NPC_Relation->getByid(idNPC);
-        if (!_relation) {
-            _relation = std::make_shared<DB::CNPC_Relation>();
-            if (idNPC != 0) _relation->id = idNPC;
-            _relation->Auto_Spawn = 1;
-        }
-    }
+    if (!_relation) _relation = DB::CNPC_RelationDAO::GetRelation(idNPC);
     return _relation;
 }
 

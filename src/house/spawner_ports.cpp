@@ -1,6 +1,5 @@
 #include "house/spawner_ports.h"
 
-#include "engine/core/log.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/member_body_ports.h"
 #include "house/npc_spawn_point.h"
@@ -51,11 +50,6 @@ class CurrentSpawnerPorts : public SocialNPCSpawnerPort, public MemberSpawnerPor
 };
 
 }  // namespace
-
-bool NotBuiltSpawnerCharactersPort::IsLover(int) {
-    engine::Log::error("NOT BUILT: CNPC_RelationDAO.IsLover");
-    return false;
-}
 
 SpawnerCharactersPort& spawnerCharacters() {
     return *installedCharacters();

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the spawner needs of the characters' bodies and of the player's relations, which are not
-// built yet. The NotBuilt implementation logs "NOT BUILT: <Class.Operation>" and gives the
-// neutral value.
+// What the spawner needs of the characters' bodies, which are not built yet. The NotBuilt
+// implementation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <memory>
 
@@ -20,14 +19,9 @@ class SpawnerCharactersPort {
     // Mounts a body copy (the character's special body, else the standard one) on the
     // character before its creation code runs; the copy is the port's to keep or destroy.
     virtual void MountBody(SocialNPCController& npc, engine::GameObject& body);
-    // The character is one of the player's lovers.
-    virtual bool IsLover(int id) = 0;
 };
 
-class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {
-  public:
-    bool IsLover(int id) override;
-};
+class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {};
 
 // The installed port, or the NotBuilt one; never none.
 SpawnerCharactersPort& spawnerCharacters();

@@ -302,6 +302,61 @@ TEST_F(CharacterSpawningTest, TheCrowdSkipsASpawnWithoutAFreePoint) {
     EXPECT_TRUE(log.containsPart("No free spawn point for crowd character 3 of 3"));
 }
 
+// The crowd draws its related characters from the relation rows marked for it: one character
+// per row, by its id, while the crowd's size allows.
+TEST_F(CharacterSpawningTest, TheCrowdSpawnsOneRelatedCharacterPerDrawnRow) {
+    core::GameOptions::GetGraphicsOptions().Quality = 5;
+    load(tableSection("Character_Bio", {"id", "Name", "sex"},
+                      {{"11", "Kai", "1"}, {"12", "Lia", "2"}, {"13", "Max", "1"}}) +
+         tableSection("NPC_Relation", {"id", "Relation", "Romance", "Auto_Spawn"},
+                      {{"11", "Amigo", "Nada", "1"},
+                       {"12", "Conocido", "Nada", "1"},
+                       {"13", "Amigo", "Nada", "0"}}));
+    struct Case {
+        int mustFill;
+        int maxInstances;
+        std::vector<int> ids;  // of the spawned characters, in spawn order
+    };
+    for (const Case& c :
+         std::vector<Case>{// Ten places ask for two relations: both come, then six extras.
+                           {0, 10, {11, 12, 0, 0, 0, 0, 0, 0}},
+                           // A crowd of one is the must-fill point's character alone.
+                           {10, 1, {-1}}}) {
+        SCOPED_TRACE(c.maxInstances);
+        std::vector<engine::GameObject*> points;
+        for (int i = 0; i < 10; ++i) {
+            auto* point = place("Point" + std::to_string(i), {static_cast<float>(i), 0, 0})
+                              ->gameObject()
+                              .addComponent<house::NPCSpawnPoint>();
+            point->AllwaysSetNPC = i < c.mustFill;
+            point->AlwaysSetNPCID = -1;
+            points.push_back(&point->gameObject());
+        }
+        manager->InitSpawnPoints();
+        auto* crowd =
+            place("WorldInfo", {})->gameObject().addComponent<core::World_Info_CrowdSpawner>();
+        crowd->maxInstances = c.maxInstances;
+
+        crowd->SearchAndSpawn();
+
+        std::vector<int> ids;
+        for (const auto& npc : manager->spawnedNPCs) {
+            ASSERT_TRUE(npc);
+            ids.push_back(npc->idNPC);
+            EXPECT_EQ(npc->spawnPoint->currentNPC.get(), npc.get());
+        }
+        EXPECT_EQ(ids, c.ids);
+
+        for (const auto& npc : manager->spawnedNPCs)
+            engine::destroy(&npc->gameObject());
+        manager->spawnedNPCs.clear();
+        for (engine::GameObject* point : points)
+            engine::destroy(point);
+        engine::destroy(&crowd->gameObject());
+        engine::Runtime::get().frame();
+    }
+}
+
 TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheStandardOne) {
     engine::Runtime& runtime = engine::Runtime::get();
     runtime.registerPrefab("Body_Hero", [](engine::GameObject&) {});

@@ -168,3 +168,32 @@ TEST_F(SpawnerTest, AHouseHasThePlayerFollowerExitAndVisitorPoints) {
     EXPECT_GT(spawner->GetMustFillSpawnPointNumber(), 0);
     EXPECT_TRUE(spawner->m_npcSpawnPoints.front()->AllwaysSetNPC);
 }
+
+// Sending the brought characters away keeps the player's lover who is on screen; a lover gone
+// from the scene, or a romance spelled otherwise, keeps no one.
+TEST_F(SpawnerTest, SendingTheBroughtCharactersAwayKeepsTheLoverOnScreen) {
+    load(tableSection("NPC_Relation", {"id", "Relation", "Romance"},
+                      {{"1", "Amigo", "novios"},
+                       {"3", "Amigo", "Novios"},
+                       {"4", "Amigo", "Novios"},
+                       {"5", "Conocido", "Nada"}}));
+    // Characters act only while the game has a player.
+    mode->setPlayer(engine::GameObject::create("Player")->addComponent<RecordingPlayer>());
+    playerPoint();
+    GameMode_SpawnerManager::NPCsFollowingPlayer = {1, 2, 3, 4, 5};
+    startSpawner();
+    // The second lover and one stranger have already left the scene.
+    for (int gone : {4, 5})
+        spawner->RemoveNPC(social(spawner->GetNPCByID(gone)));
+    engine::Runtime::get().frame();
+
+    spawner->SendNPCsOutOftheScene();
+    engine::Runtime::get().frame();
+
+    EXPECT_EQ(spawner->GetallNPCSpawnedByMe(), std::vector<int>{3});
+    EXPECT_TRUE(spawner->NPCOnScreen(3));
+    EXPECT_FALSE(spawner->NPCOnScreen(1));
+    EXPECT_FALSE(spawner->NPCOnScreen(2));
+    // Those sent away stop following; the lovers and the absent stranger are left as they were.
+    EXPECT_EQ(GameMode_SpawnerManager::NPCsFollowingPlayer, (std::vector<int>{3, 4, 5}));
+}

@@ -15,6 +15,7 @@
 #include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/game_mode_spawner_manager.h"
+#include "house/gamer_npc_controller.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/social_npc_controller.h"
@@ -94,8 +95,23 @@ void HouseVisitorsPort::moveCameraToWaitingArea() {
 
 int HouseVisitorsPort::takeFreeSeat() {
     house::GamePropWaitingOutsideArea_CEO* area = benches();
-    house::WaitingOutsideActionAnchor* seat = area ? area->GetFreeSeat() : nullptr;
+    if (!area) return -1;
+    // The benches are set up once per scene, and a day's visit ends with its seats still taken.
+    releaseLeftSeats(*area);
+    house::WaitingOutsideActionAnchor* seat = area->GetFreeSeat();
     return seat ? seat->index : -1;
+}
+
+void HouseVisitorsPort::releaseLeftSeats(house::GamePropWaitingOutsideArea_CEO& area) {
+    house::GameMode_SpawnerManager* manager = spawner();
+    for (auto it = seatedGamers_.begin(); it != seatedGamers_.end();) {
+        if (manager && manager->NPCOnScreen(it->second)) {
+            ++it;
+            continue;
+        }
+        area.SetSeatAvailable(it->first);
+        it = seatedGamers_.erase(it);
+    }
 }
 
 bool HouseVisitorsPort::spawnGamerOnSeat(int gamerId, int seat) {
@@ -110,7 +126,12 @@ bool HouseVisitorsPort::spawnGamerOnSeat(int gamerId, int seat) {
                              std::to_string(gamerId));
         return false;
     }
-    return manager->SpawnNPCGamer(gamerId, anchor) != nullptr;
+    house::GamerNPCController* gamer = manager->SpawnNPCGamer(gamerId, anchor);
+    if (!gamer) return false;
+    // Held on the seat for the player: an idle gamer would wander off and refuse its menu.
+    gamer->SetSlave(true, nullptr);
+    seatedGamers_[seat] = gamerId;
+    return true;
 }
 
 void HouseVisitorsPort::setUpVisitor(int characterId, const std::vector<VisitorOption>& options,

@@ -4,8 +4,14 @@
 // waiting benches, special-visitor anchors, office and desk, the scene's spawner and the manager
 // camera. The screens' set-up stays with the NotBuilt base until the screens exist.
 
+#include <map>
+
 #include "club/flow/visitor_ports.h"
 #include "engine/core/object.h"
+
+namespace house {
+class GamePropWaitingOutsideArea_CEO;
+}
 
 namespace club {
 
@@ -36,6 +42,11 @@ class HouseVisitorsPort : public NotBuiltVisitorsPort {
   private:
     // A registered visitor of that id, or the special visitor spawned last under its handle.
     SocialNPCController* visitorById(int characterId) const;
+    // Frees the bench seats whose gamer has left the scene.
+    void releaseLeftSeats(house::GamePropWaitingOutsideArea_CEO& area);
+
+    // The gamer this port seated on each bench seat, by seat index.
+    std::map<int, int> seatedGamers_;
 
     // Special visitors are anonymous (no positive id): the port answers for the last one under
     // the handle it gave.

@@ -28,10 +28,6 @@ int NotBuiltCrowdSpawnPort::GetMustFillSpawnPointNumber() {
     notBuilt("GameMode_SpawnerManager.GetMustFillSpawnPointNumber");
     return 0;
 }
-std::vector<int> NotBuiltCrowdSpawnPort::GetRandomRelations(int) {
-    notBuilt("CNPC_RelationDAO.GetRandomRelations");
-    return {};
-}
 bool NotBuiltCrowdSpawnPort::SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind, bool, int) {
     notBuilt("GameMode_SpawnerManager.SpawnNPC");
     return false;

@@ -1,11 +1,10 @@
 #pragma once
 
-// The scene's spawner as the crowd sees it: its spawn points, the player's relations, and one
-// crowd character placed at a free point. The NotBuilt implementation logs
+// The scene's spawner as the crowd sees it: its spawn points and one crowd character placed at a
+// free point. The NotBuilt implementation logs
 // "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <memory>
-#include <vector>
 
 #include "core/scene/world_info_game_mode.h"
 
@@ -18,8 +17,6 @@ class CrowdSpawnPort {
     virtual bool HasSpawner() = 0;
     virtual int GetTotalSpawnPointNumber() = 0;
     virtual int GetMustFillSpawnPointNumber() = 0;
-    // The ids of up to `count` random characters the player has a relation with.
-    virtual std::vector<int> GetRandomRelations(int count) = 0;
     // Takes a free spawn point (the first, or a random one), spawns the character of the kind
     // there (fixed and extras: the point's own character; related: `relationId`) and holds the
     // point for it. False when no point was free.
@@ -32,7 +29,6 @@ class NotBuiltCrowdSpawnPort : public CrowdSpawnPort {
     bool HasSpawner() override;
     int GetTotalSpawnPointNumber() override;
     int GetMustFillSpawnPointNumber() override;
-    std::vector<int> GetRandomRelations(int count) override;
     bool SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind kind, bool random,
                           int relationId) override;
 };

@@ -15,6 +15,7 @@
 #include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "story/tables/npc_relation.h"
 
 namespace core {
 
@@ -48,11 +49,13 @@ void World_Info_CrowdSpawner::SearchAndSpawn() {
     CrowdSpawnPort& spawner = crowdSpawnPort();
     if (!spawner.HasSpawner()) return;
     std::vector<int> relations;
-    CrowdPlan plan = Plan(spawner.GetTotalSpawnPointNumber(), spawner.GetMustFillSpawnPointNumber(),
-                          maxInstances, [&](int asked) {
-                              relations = spawner.GetRandomRelations(asked);
-                              return static_cast<int>(relations.size());
-                          });
+    CrowdPlan plan =
+        Plan(spawner.GetTotalSpawnPointNumber(), spawner.GetMustFillSpawnPointNumber(),
+             maxInstances, [&](int asked) {
+                 for (const auto& row : DB::CNPC_RelationDAO::GetRandomRelations(asked))
+                     relations.push_back(row->id.get());
+                 return static_cast<int>(relations.size());
+             });
     for (size_t i = 0; i < plan.spawns.size(); ++i) {
         SpawnKind kind = plan.spawns[i];
         int relationId = kind == SpawnKind::Related ? relations[i] : 0;

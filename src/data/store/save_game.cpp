@@ -24,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
+#include "story/tables/npc_relation.h"
 
 using core::ClubCreationStartedEvent;
 using core::ClubStatePort;
@@ -441,6 +442,7 @@ void SaveGame::CreateNewGame(GameType type) {
 
 void SaveGame::Reset() {
     ScheduleManager::Reset();
+    DB::CNPC_RelationDAO::Reset();
     GameMode_EventManager::Notify(GameResetEvent());
     ResetSceneLoad();
 }
