@@ -31,10 +31,10 @@ engine::AnimatorTransition transition(const std::string& to, const std::string& 
 }
 
 // Standing, walking, talking, playing at a computer (with its breaks) and drinking.
-engine::AnimatorController gamerController() {
+engine::AnimatorController gamerController(const std::string& name, bool seatedFirst) {
     using Type = engine::AnimatorParameterType;
     engine::AnimatorController controller;
-    controller.name = GamerNPCController::kController;
+    controller.name = name;
     for (const char* trigger :
          {"ANY_TO_IDLE", "IDLE_TO_DIALOGUE", "StartWalk", "BREAK_TRIGGER", "PLAY_PC", "DRINK"})
         controller.parameters.push_back(parameter(trigger, Type::Trigger));
@@ -44,6 +44,8 @@ engine::AnimatorController gamerController() {
     base.name = "Base Layer";
     base.states = {state("idle", 2.0f), state("loco_walk", 1.0f), state("dialogue", 2.5f),
                    state("play_pc", 3.0f), state("drink", 2.0f)};
+    // A gamer waiting at the door starts seated on the bench.
+    if (seatedFirst) base.states.insert(base.states.begin(), state("sit_waiting", 3.0f));
     base.transitions = {transition("loco_walk", "StartWalk"), transition("idle", "ANY_TO_IDLE"),
                         transition("dialogue", "IDLE_TO_DIALOGUE"),
                         transition("play_pc", "PLAY_PC"), transition("drink", "DRINK")};
@@ -51,17 +53,24 @@ engine::AnimatorController gamerController() {
     return controller;
 }
 
+void registerController(const char* male, const char* female, bool seatedFirst) {
+    engine::AnimatorController::registerController(
+        male, [male, seatedFirst] { return gamerController(male, seatedFirst); });
+    engine::AnimatorController::registerOverride(female, [male, female] {
+        engine::AnimatorOverrideController made;
+        made.name = female;
+        made.basePath = male;
+        return made;
+    });
+}
+
 }  // namespace
 
 void registerGamerAnimatorControllers() {
-    engine::AnimatorController::registerController(GamerNPCController::kController,
-                                                   gamerController);
-    engine::AnimatorController::registerOverride(GamerNPCController::kControllerFemale, [] {
-        engine::AnimatorOverrideController female;
-        female.name = GamerNPCController::kControllerFemale;
-        female.basePath = GamerNPCController::kController;
-        return female;
-    });
+    registerController(GamerNPCController::kController, GamerNPCController::kControllerFemale,
+                       false);
+    registerController(GamerNPCController::kDoorbellController,
+                       GamerNPCController::kDoorbellControllerFemale, true);
 }
 
 }  // namespace house

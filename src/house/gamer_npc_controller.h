@@ -12,6 +12,10 @@ class GamerNPCController : public SocialNPCController {
   public:
     static constexpr const char* kController = "NPCs/AC_NPC_Gamer";
     static constexpr const char* kControllerFemale = "NPCs/AC_NPC_Gamer_f_Override";
+    // A gamer waiting at the door to negotiate.
+    static constexpr const char* kDoorbellController = "Gamers/AC_NPC_Negotiate_doorbell";
+    static constexpr const char* kDoorbellControllerFemale =
+        "Gamers/AC_NPC_Negotiate_doorbell_f_Override";
 
     // A character with id 0 stays uninitialised; else the gamer animator controller is set.
     void Init() override;

@@ -190,13 +190,29 @@ TEST_F(GamerNPCTest, InitSetsTheGamerControllerBySexAndSkipsIdZero) {
     }
 }
 
-// Both controllers are content: the override plays the base's states under its own name.
-TEST(GamerAnimatorContentTest, TheFemaleOverrideResolvesOnTheGamerController) {
+// The controllers are content: each override plays its base's states under its own name, and
+// the door's gamer starts seated.
+TEST(GamerAnimatorContentTest, TheFemaleOverridesResolveOnTheirBaseControllers) {
     house::registerGamerAnimatorControllers();
-    auto female = engine::AnimatorController::load(GamerNPCController::kControllerFemale);
-    ASSERT_NE(female, nullptr);
-    EXPECT_EQ(female->name, GamerNPCController::kControllerFemale);
-    ASSERT_FALSE(female->layers.empty());
-    EXPECT_NE(female->layers[0].stateIndex("play_pc"), -1);
-    EXPECT_NE(female->parameter("PlayPCBreak"), nullptr);
+    struct Case {
+        const char* path;
+        const char* firstState;
+    };
+    const Case cases[] = {
+        {GamerNPCController::kController, "idle"},
+        {GamerNPCController::kControllerFemale, "idle"},
+        {GamerNPCController::kDoorbellController, "sit_waiting"},
+        {GamerNPCController::kDoorbellControllerFemale, "sit_waiting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto controller = engine::AnimatorController::load(c.path);
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->name, c.path);
+        ASSERT_FALSE(controller->layers.empty());
+        ASSERT_FALSE(controller->layers[0].states.empty());
+        EXPECT_EQ(controller->layers[0].states[0].name, c.firstState);
+        EXPECT_NE(controller->layers[0].stateIndex("play_pc"), -1);
+        EXPECT_NE(controller->parameter("PlayPCBreak"), nullptr);
+    }
 }

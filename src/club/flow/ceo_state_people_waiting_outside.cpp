@@ -26,13 +26,12 @@
 #include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "house/gamer_npc_controller.h"
 
 namespace club {
 namespace {
 
 constexpr int kMaleSex = 1;
-const char* const kDoorbellMale = "Gamers/AC_NPC_Negotiate_doorbell";
-const char* const kDoorbellFemale = "Gamers/AC_NPC_Negotiate_doorbell_f_Override";
 
 template <class Event>
 bool is(const core::BaseEventPtr& e) {
@@ -108,7 +107,9 @@ void CEOState_PeopleWaitingOutside::SpawnGamers() {
             gamerId,
             {ownGamer ? VisitorOption::CEO_RENEW_GAMER : VisitorOption::CEO_NEGOTIATE,
              VisitorOption::CEO_NEGOTIATE_KICK},
-            avatarSpeed(), male ? kDoorbellMale : kDoorbellFemale);
+            avatarSpeed(),
+            male ? house::GamerNPCController::kDoorbellController
+                 : house::GamerNPCController::kDoorbellControllerFemale);
     }
 }
 
