@@ -233,12 +233,14 @@ class Component : public Object {
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
 
-    // Lifecycle, as the engine calls it.
+    // Lifecycle, as the engine calls it. The empty update and lateUpdate bodies mark the
+    // component as needing no such call, and the frame leaves it out of that pass from then on;
+    // an override therefore never calls them.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void update() { skipsUpdate_ = true; }
+    virtual void lateUpdate() { skipsLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -253,6 +255,8 @@ class Component : public Object {
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable did not yet
     bool destroyed_ = false;
+    bool skipsUpdate_ = false;
+    bool skipsLateUpdate_ = false;
 };
 
 // Destruction is deferred to the end of the frame; weak handles read none from then on.

@@ -110,7 +110,7 @@ void Runtime::frame() {
     stepPendingLoads();
 
     // Changes made during this frame rebuild the list for the next one; this frame keeps the
-    // list it started with (its handles read as none once their component is destroyed).
+    // list it started with (its entries read as gone once their component is destroyed).
     FrameComponents snapshot;
     if (nested) {
         collectFrameComponents(snapshot);
@@ -124,34 +124,14 @@ void Runtime::frame() {
         frameComponents_ = {};
     }
 
-    if (startPending_ || nested) {
-        bool unstarted = false;
-        for (auto& entry : snapshot.entries) {
-            Component* c = entry.ref.get();
-            if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-                c->started_ = true;
-                c->start();
-            }
-            if (c && !c->started_) unstarted = true;
-        }
-        if (!nested) startPending_ = unstarted;
-    }
-    // Every listed component was alive on an active object when the list was made: while
-    // nothing has been destroyed, activated or moved since, only its own flags need a look.
-    auto runnable = [&](const FrameEntry& entry) -> Component* {
-        if (destroyCount_ == snapshot.destroyCount &&
-            GameObject::hierarchyVersion_ == snapshot.hierarchyVersion) {
-            Component* c = entry.component;
-            return c->started_ && c->enabled_ ? c : nullptr;
-        }
-        Component* c = entry.ref.get();
-        return c && c->started_ && c->isActiveAndEnabled() ? c : nullptr;
-    };
-    for (auto& entry : snapshot.entries)
-        if (Component* c = runnable(entry)) c->update();
+    runStarts(snapshot, nested);
+    runPass(
+        snapshot.updates, snapshot.structureVersion, [](Component& c) { c.update(); },
+        [](const Component& c) { return c.skipsUpdate_; });
     resumeRoutines(false);
-    for (auto& entry : snapshot.entries)
-        if (Component* c = runnable(entry)) c->lateUpdate();
+    runPass(
+        snapshot.lateUpdates, snapshot.structureVersion, [](Component& c) { c.lateUpdate(); },
+        [](const Component& c) { return c.skipsLateUpdate_; });
 
     endOfFramePhase_ = true;
     resumeRoutines(true);
@@ -174,14 +154,64 @@ void Runtime::frame() {
 }
 
 void Runtime::collectFrameComponents(FrameComponents& out) const {
-    out.entries.clear();
-    out.entries.reserve(objects_.size());
-    for (auto& o : objects_)
-        if (o->alive() && o->activeInHierarchy())
-            for (auto& c : o->components_)
-                if (!c->destroyed_) out.entries.push_back({c.get(), Ref<Component>(c.get())});
-    out.destroyCount = destroyCount_;
-    out.hierarchyVersion = GameObject::hierarchyVersion_;
+    out.all.clear();
+    out.updates.clear();
+    out.lateUpdates.clear();
+    out.lives.clear();
+    out.all.reserve(objects_.size());
+    out.lives.reserve(objects_.size());
+    for (auto& o : objects_) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components_) {
+            if (c->destroyed_) continue;
+            FrameEntry entry{c.get(), c->life_.get()};
+            out.all.push_back(entry);
+            out.lives.push_back(c->life_);
+            if (!c->skipsUpdate_) out.updates.push_back(entry);
+            if (!c->skipsLateUpdate_) out.lateUpdates.push_back(entry);
+        }
+    }
+    out.structureVersion = structureVersion_;
+}
+
+void Runtime::runStarts(FrameComponents& list, bool nested) {
+    if (!startPending_ && !nested) return;
+    bool unstarted = false;
+    for (const FrameEntry& entry : list.all) {
+        if (!entry.life->alive) continue;
+        Component* c = entry.component;
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+        if (entry.life->alive && !c->started_) unstarted = true;
+    }
+    if (!nested) startPending_ = unstarted;
+}
+
+// Calls one pass over its list. Every listed component was alive on an active object when the
+// list was made: while the structure is unchanged since, only its own flags need a look. A
+// component whose class leaves the call empty leaves the list.
+template <class Call, class Skips>
+void Runtime::runPass(std::vector<FrameEntry>& list, std::uint64_t version, Call call,
+                      Skips skips) {
+    // Nothing else holds the list: its storage stays put while the calls run.
+    FrameEntry* const begin = list.data();
+    FrameEntry* const end = begin + list.size();
+    FrameEntry* kept = begin;
+    for (FrameEntry* at = begin; at != end; ++at) {
+        Component* c = at->component;
+        const bool runs = structureVersion_ == version
+                              ? c->started_ && c->enabled_
+                              : at->life->alive && c->started_ && c->isActiveAndEnabled();
+        if (runs) {
+            call(*c);
+            if (structureVersion_ == version && skips(*c)) continue;
+        }
+        if (kept != at) *kept = *at;
+        ++kept;
+    }
+    list.resize(static_cast<std::size_t>(kept - begin));
 }
 
 void Runtime::runFrames(int count) {
@@ -295,7 +325,7 @@ void Runtime::setObjectActive(GameObject& object, bool active) {
     bool was = object.activeInHierarchy();
     object.activeSelf_ = active;
     ++GameObject::hierarchyVersion_;
-    frameComponentsChanged();
+    structureChanged();
     bool now = object.activeInHierarchy();
     if (!was && now)
         activateTree(object);
@@ -324,7 +354,7 @@ void Runtime::reparent(Transform& child, Transform* parent) {
     }
     child.parent_ = parent;
     ++GameObject::hierarchyVersion_;
-    frameComponentsChanged();
+    structureChanged();
     if (parent) {
         parent->children_.push_back(&child);
         Scene* scene = parent->gameObject().scene_;
@@ -373,8 +403,7 @@ void Runtime::destroyComponentNow(Component& c) {
     stopAllRoutines(&c);
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
-    ++destroyCount_;
-    frameComponentsChanged();
+    structureChanged();
     c.life_->alive = false;
 }
 
@@ -396,8 +425,7 @@ void Runtime::destroyObjectNow(GameObject& object) {
     for (auto& ref : comps)
         if (Component* c = ref.get()) destroyComponentNow(*c);
     object.life_->alive = false;
-    ++destroyCount_;
-    frameComponentsChanged();
+    structureChanged();
     reparent(object.transform_, nullptr);
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == &object) {

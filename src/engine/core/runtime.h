@@ -171,21 +171,32 @@ class Runtime {
     void advanceTime();
 
     // The components a frame walks, kept between frames and rebuilt at the start of the first
-    // frame after an object or component is added, removed, enabled, disabled or moved.
+    // frame after an object or component is added, removed, enabled, disabled or moved. Each
+    // pass has its own list, without the components whose class leaves that call empty.
     struct FrameEntry {
         Component* component;
-        Ref<Component> ref;
+        const LifeToken* life;  // kept readable by FrameComponents::lives
     };
     struct FrameComponents {
-        std::vector<FrameEntry> entries;
-        std::uint64_t destroyCount = 0;
-        std::uint64_t hierarchyVersion = 0;
+        std::vector<FrameEntry> all;  // the start pass
+        std::vector<FrameEntry> updates;
+        std::vector<FrameEntry> lateUpdates;
+        std::vector<std::shared_ptr<LifeToken>> lives;
+        std::uint64_t structureVersion = 0;
     };
     void collectFrameComponents(FrameComponents& out) const;
     void frameComponentsChanged() { frameComponentsDirty_ = true; }
+    void structureChanged() {
+        ++structureVersion_;
+        frameComponentsDirty_ = true;
+    }
+    void runStarts(FrameComponents& list, bool nested);
+    template <class Call, class Skips>
+    void runPass(std::vector<FrameEntry>& list, std::uint64_t version, Call call, Skips skips);
     FrameComponents frameComponents_;
-    // Components and objects destroyed so far.
-    std::uint64_t destroyCount_ = 0;
+    // Bumped whenever something is destroyed, activated, deactivated or moved: a listed
+    // component may then be gone or inactive.
+    std::uint64_t structureVersion_ = 0;
     bool frameComponentsDirty_ = true;
     // Some listed component may still need its start call.
     bool startPending_ = true;
