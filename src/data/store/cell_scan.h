@@ -45,10 +45,44 @@ inline bool isDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
+// How many of the eight bytes at `at` (all inside the line) are digits before the first
+// non-digit, and their value as an integer; eight when all are digits (value not given).
+inline int leadingDigits(const char* at, std::uint32_t& value) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    // A byte gets its high bit set when it is below '0' or above '9'; a borrow or carry can only
+    // reach the bytes after the first such byte.
+    std::uint64_t outside =
+        ((bytes + 0x4646464646464646ull) | (bytes - 0x3030303030303030ull)) & 0x8080808080808080ull;
+    if (!outside) return 8;
+    int count = __builtin_ctzll(outside) / 8;
+    if (count == 0) {
+        value = 0;
+        return 0;
+    }
+    // The digits moved to the top bytes (the bottom ones read as leading zeros), then summed
+    // in pairs, fours and eights.
+    std::uint64_t digits =
+        ((bytes - 0x3030303030303030ull) << (64 - 8 * count)) & 0x0F0F0F0F0F0F0F0Full;
+    digits = (digits * 2561) >> 8;
+    digits = ((digits & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    digits = ((digits & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+    value = static_cast<std::uint32_t>(digits);
+    return count;
+}
+
 inline const char* readInt(const char* cell, const char* end, int& value) {
     const char* at = cell;
     bool negative = false;
     if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+    if (end - at >= 8) {
+        std::uint32_t digits = 0;
+        int count = leadingDigits(at, digits);
+        if (count > 0 && count < 8 && at[count] == '\t') {
+            value = negative ? -static_cast<int>(digits) : static_cast<int>(digits);
+            return at + count;
+        }
+    }
     // Nine digits always fit; longer numbers take the full reader's range rules.
     const char* digits = at;
     std::int32_t v = 0;
@@ -72,6 +106,27 @@ inline const char* readFloat(const char* cell, const char* end, float& value) {
     const char* at = cell;
     bool negative = false;
     if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+    // Most cells: up to seven digits, a point and up to seven more, read eight bytes at a time.
+    if (end - at >= 16) {
+        std::uint32_t whole = 0, fraction = 0;
+        int wholeDigits = leadingDigits(at, whole);
+        if (wholeDigits < 8 && at[wholeDigits] == '.') {
+            const char* after = at + wholeDigits + 1;
+            int fractionDigits = leadingDigits(after, fraction);
+            static constexpr std::uint32_t kScale[] = {1,     10,     100,     1000,
+                                                       10000, 100000, 1000000, 10000000};
+            if (wholeDigits + fractionDigits > 0 && fractionDigits < 8 &&
+                after[fractionDigits] == '\t') {
+                std::uint64_t all =
+                    std::uint64_t{whole} * kScale[fractionDigits] + std::uint64_t{fraction};
+                if (all <= (1u << 24)) {
+                    float v = static_cast<float>(all) / kPowersOfTen[fractionDigits];
+                    value = negative ? -v : v;
+                    return after + fractionDigits;
+                }
+            }
+        }
+    }
     std::uint32_t digits = 0;
     int decimals = 0;
     bool anyDigit = false, point = false, plain = true;

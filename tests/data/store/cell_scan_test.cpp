@@ -32,8 +32,8 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
     const char* ints[] = {
         "0",          "7",           "-7",          "+7",          "-",          "",
         " 5",         "5 ",          "123456789",   "-999999999",  "1234567890", "2147483647",
-        "2147483648", "-2147483648", "-2147483649", "99999999999", "1.5",        "12a",
-        "0x10",       "\r3"};
+        "2147483648", "-2147483648", "-2147483649", "99999999999", "1234567",    "12345678",
+        "-0012",      "1.5",         "12a",         "0x10",        "\r3"};
     for (const char* cell : ints)
         expectReadsAsWholeCell<int>(
             cell, [](const char* c, const char* e, int& v) { return readInt(c, e, v); }, parseint,
@@ -61,10 +61,13 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
         if (random() % 2) text.insert(0, "-");
         float expected = 0.0f;
         std::from_chars(text.data(), text.data() + text.size(), expected);
-        std::string line = text + "\t";
-        float value = 1.0f;
-        readFloat(line.data(), line.data() + line.size(), value);
-        ASSERT_TRUE(sameBits(value, expected)) << text;
+        for (const char* tail : {"\t", "\tand more text"}) {
+            std::string line = text + tail;
+            float value = 1.0f;
+            const char* cellEnd = readFloat(line.data(), line.data() + line.size(), value);
+            ASSERT_TRUE(sameBits(value, expected)) << text;
+            ASSERT_EQ(cellEnd, line.data() + text.size()) << text;
+        }
     }
 }
 
