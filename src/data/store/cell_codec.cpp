@@ -50,37 +50,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A plain decimal ([sign] digits [. digits]) whose digits form an integer of at most 2^24 with at
-// most ten of them after the point: both that integer and the power of ten are exact floats, so
-// one float division rounds the value exactly as a full decimal reader does.
-bool parseSimpleDecimal(std::string_view s, float& value) {
-    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::uint32_t digits = 0;
-    int decimals = 0;
-    bool anyDigit = false, point = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (isDigit(c)) {
-            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
-            if (digits > (1u << 24)) return false;
-            anyDigit = true;
-            if (point && ++decimals > 10) return false;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (!anyDigit) return false;
-    float v = static_cast<float>(digits) / kPowersOfTen[decimals];
-    value = negative ? -v : v;
-    return true;
-}
-
 void appendDigits(std::string& out, int value) {
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, value);
@@ -135,20 +104,15 @@ float parsefloat(std::string_view data) {
     if (s == "Infinity") return HUGE_VALF;
     if (s == "-Infinity") return -HUGE_VALF;
 
-    float simple;
-    if (parseSimpleDecimal(s, simple)) return simple;
-
-    // Without group separators the cell is read in place; from_chars takes no leading "+".
-    if (s.find(',') == std::string_view::npos) {
-        size_t first = (s[0] == '+' || s[0] == '-') ? 1 : 0;
-        if (first < s.size() && (isDigit(s[first]) || s[first] == '.')) {
-            std::string_view number = s[0] == '+' ? s.substr(1) : s;
-            float value = 0.0f;
-            auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return 0.0f;
-            return value;
-        }
-    }
+    // Read in place (std::from_chars takes no leading "+"); only a number with group
+    // separators is copied without them.
+    size_t first = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (first == s.size() || !(isDigit(s[first]) || s[first] == '.')) return 0.0f;
+    std::string_view number = s[0] == '+' ? s.substr(1) : s;
+    float value = 0.0f;
+    auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc() && r.ptr == number.data() + number.size()) return value;
+    if (s.find(',', static_cast<size_t>(r.ptr - s.data())) == std::string_view::npos) return 0.0f;
 
     // Copy the number without its group separators into the form std::from_chars reads.
     char small[64];
@@ -192,8 +156,7 @@ float parsefloat(std::string_view data) {
         }
     }
     if (i != s.size()) return 0.0f;
-    float value = 0.0f;
-    auto r = std::from_chars(buf, buf + n, value);
+    r = std::from_chars(buf, buf + n, value);
     if (r.ec != std::errc() || r.ptr != buf + n) return 0.0f;  // also out of range
     return value;
 }

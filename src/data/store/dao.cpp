@@ -145,6 +145,11 @@ void DAO::Load(const CDAOList& tablas) {
         t.load(tablas);
 }
 
+void DAO::Load(CDAOList&& tablas) {
+    for (const auto& t : dao_detail::tableOps())
+        t.take(tablas);
+}
+
 DAO::CDAOList DAO::getDAOFromData(std::string_view text) {
     CDAOList list;
     list.parse(text);

@@ -60,6 +60,8 @@ class DAO {
     static const std::vector<TableInfo>& tables();
 
     static void Load(const CDAOList& tablas);
+    // Load() moving the rows out of lists nobody else holds.
+    static void Load(CDAOList&& tablas);
     static CDAOList getDAOFromData(std::string_view text);
     // Parses the game-database resource `path` ("datos_est", "datos_din").
     static CDAOList getDAODataPathResources(const std::string& path);

@@ -31,6 +31,8 @@ struct TableOps {
     void (*clean)() = nullptr;
     bool (*collect)(DAO::CDAOList&) = nullptr;
     void (*drop)() = nullptr;
+    // load() that moves the rows out of the list.
+    void (*take)(DAO::CDAOList&) = nullptr;
 };
 
 inline constexpr int kTableCount = 134;

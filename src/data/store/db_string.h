@@ -58,6 +58,16 @@ class DbString {
         s.init(value, true);
         return s;
     }
+    // Sets a present text the caller has already checked to hold no TAB and no CR.
+    void assignChecked(std::string_view value) {
+        unsigned char t = tag();
+        if (value.size() <= kInlineCapacity && (t <= kInlineCapacity || t == kAbsent)) {
+            copyShort(bytes_, value.data(), value.size());
+            setTag(static_cast<unsigned char>(value.size()));
+            return;
+        }
+        assign(value, true);
+    }
     bool isAbsent() const { return !present(); }
     bool isNullOrEmpty() const { return !present() || size() == 0; }
     // The text; an absent string reads as empty.
@@ -115,6 +125,20 @@ class DbString {
         for (char c : value)
             if (c == '\t' || c == '\r') return true;
         return false;
+    }
+    // Copies fewer than 16 bytes with a few fixed-size moves.
+    static void copyShort(char* to, const char* from, size_t n) {
+        if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
     }
     static const std::string& emptyString() {
         static const std::string empty;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/store/cell_codec.h"
+#include "data/store/cell_scan.h"
 #include "data/store/row.h"
 #include "data/store/row_arena.h"
 
@@ -38,20 +39,14 @@ class TextLines {
     // Gives the line last read back to the next call of next().
     void unread() { position_ = previous_; }
 
-    // How many lines there are at most before the next section line.
+    // How many lines there are before the next section line (or the text's end).
     size_t linesBeforeNextSection() const {
         if (position_ >= text_.size()) return 0;
         const char* at = text_.data() + position_;
-        const char* end = text_.data() + text_.size();
-        size_t lines = 0;
-        while (at < end) {
-            if (end - at >= 3 && at[0] == '#' && at[1] == '#' && at[2] == '#') break;
-            ++lines;
-            const void* newline = std::memchr(at, '\n', static_cast<size_t>(end - at));
-            if (!newline) break;
-            at = static_cast<const char*>(newline) + 1;
-        }
-        return lines;
+        const char* stop = cell_scan::nextSectionLine(at, text_.data() + text_.size());
+        if (stop == at) return 0;
+        size_t lines = 1 + cell_scan::countLineFeeds(at, stop);
+        return stop[-1] == '\n' ? lines - 1 : lines;
     }
 
   private:
@@ -121,28 +116,24 @@ class SectionReader {
         return plan;
     }
 
-    static const char* cellEndFrom(const char* from, const char* end) {
-        const void* tab =
-            std::memchr(from, DAOData::fieldSeparator, static_cast<size_t>(end - from));
-        return tab ? static_cast<const char*>(tab) : end;
-    }
-
     static bool readLine(Row& row, std::string_view line, const Plan& plan) {
         const char* cell = line.data();
         const char* end = cell + line.size();
-        const char* cellEnd = cellEndFrom(cell, end);
+        // The end of the cell at `cell`, once a reader or a skip has found it.
+        const char* cellEnd = nullptr;
         int at = 0;
         auto nextCell = [&] {
+            if (!cellEnd) cellEnd = cell_scan::findTab(cell, end);
             if (cellEnd == end) return false;
             cell = cellEnd + 1;
-            cellEnd = cellEndFrom(cell, end);
+            cellEnd = nullptr;
             ++at;
             return true;
         };
         for (const Step& step : plan.steps) {
             while (at < step.cell)
                 if (!nextCell()) return tooFewCells(at + 1, plan);
-            write(row, *step.column, std::string_view(cell, static_cast<size_t>(cellEnd - cell)));
+            cellEnd = write(row, *step.column, cell, end);
         }
         while (at + 1 < plan.numberOfFields)
             if (!nextCell()) return tooFewCells(at + 1, plan);
@@ -154,28 +145,33 @@ class SectionReader {
         return false;
     }
 
-    static void write(Row& row, const Column<Row>& column, std::string_view cell) {
+    // Reads the cell starting at `cell` into its member; returns the cell's end.
+    static const char* write(Row& row, const Column<Row>& column, const char* cell,
+                             const char* end) {
         const auto& p = column.ptr;
         switch (column.kind) {
             case CellKind::Int:
-                row.*p.i = parseint(cell);
-                break;
+                return cell_scan::readInt(cell, end, row.*p.i);
             case CellKind::Float:
-                row.*p.f = parsefloat(cell);
-                break;
+                return cell_scan::readFloat(cell, end, row.*p.f);
             case CellKind::Bool:
-                row.*p.b = parsebool(cell);
-                break;
+                return cell_scan::readBool(cell, end, row.*p.b);
             case CellKind::String:
-                row.*p.s = parsestring(cell);
-                break;
-            case CellKind::SetOnceInt:
-                (row.*p.oi).assignRaw(parseint(cell));
-                break;
-            case CellKind::SetOnceString:
-                (row.*p.os).assignRaw(parsestring(cell));
-                break;
+                return cell_scan::readString(cell, end, row.*p.s);
+            case CellKind::SetOnceInt: {
+                int value = 0;
+                const char* cellEnd = cell_scan::readInt(cell, end, value);
+                (row.*p.oi).assignRaw(value);
+                return cellEnd;
+            }
+            case CellKind::SetOnceString: {
+                DbString value;
+                const char* cellEnd = cell_scan::readString(cell, end, value);
+                (row.*p.os).assignRaw(value);
+                return cellEnd;
+            }
         }
+        return cell_scan::findTab(cell, end);
     }
 };
 

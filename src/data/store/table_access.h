@@ -252,6 +252,33 @@ class TableAccess {
         bindNamedRows();
     }
 
+    // load() for a list the caller gives up: the rows move into the table when nobody else
+    // holds the list.
+    void take(ListPtr&& tabla) {
+        if (!tabla) return;
+        if (tabla.use_count() != 1) {
+            load(tabla);
+            return;
+        }
+        datos.reserve(datos.size() + tabla->size());
+        for (auto& row : *tabla) {
+            if (!row) continue;
+            if constexpr (kIntKey) {
+                au = applyIdRule(row->id, au);
+            } else {
+                if (keyOf(*row).isAbsent()) {
+                    logRowWithoutId(Row::kTableName);
+                    continue;
+                }
+            }
+            const Key& key = keyOf(*row);
+            datos.put(key, std::move(row));
+        }
+        listaDatos.reset();
+        tabla.reset();
+        bindNamedRows();
+    }
+
     // Stores one row under its id, replacing the row stored there; integer keys apply the id
     // rule first when `autoinc` is set. A string-keyed row needs an id.
     virtual void save(const RowPtr& o, bool autoinc = true) {

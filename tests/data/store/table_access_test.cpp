@@ -62,6 +62,53 @@ TEST(StoreTableAccess, IdRuleWhileLoading) {
     EXPECT_EQ(table.count(), 5u);
 }
 
+// Taking a list stores what loading it stores, moving the rows when nobody else holds the
+// list and copying them from a list still held elsewhere.
+TEST(StoreTableAccess, TakingAListStoresWhatLoadingItStores) {
+    const std::vector<std::vector<int>> cases = {
+        {5, 0, 2}, {0, 1}, {3, 3, 0, 0}, {}, {7, 0, 0, 4, 7},
+    };
+    for (const auto& idsInList : cases) {
+        auto listOf = [&] {
+            auto list = std::make_shared<CCalendarDAO::List>();
+            int type = 0;
+            for (int id : idsInList)
+                list->push_back(calendarRow(id, ++type));
+            list->push_back(nullptr);
+            return list;
+        };
+        CCalendarDAO loaded, taken, takenShared;
+        loaded.save(calendarRow(0, 100));
+        taken.save(calendarRow(0, 100));
+        takenShared.save(calendarRow(0, 100));
+        loaded.load(listOf());
+
+        auto list = listOf();
+        std::vector<const CCalendar*> listed;
+        for (const auto& row : *list)
+            listed.push_back(row.get());
+        taken.take(std::move(list));
+        EXPECT_FALSE(list);
+        for (const auto& row : *taken.fill())
+            if (row->type != 100) {
+                EXPECT_NE(std::find(listed.begin(), listed.end(), row.get()), listed.end());
+            }
+
+        auto shared = listOf();
+        auto alsoHeld = shared;
+        takenShared.take(std::move(shared));
+        ASSERT_EQ(alsoHeld->size(), idsInList.size() + 1);
+        EXPECT_EQ(std::count(alsoHeld->begin(), alsoHeld->end(), nullptr), 1);
+
+        for (CCalendarDAO* table : {&taken, &takenShared}) {
+            EXPECT_EQ(ids(*table), ids(loaded));
+            EXPECT_EQ(table->au, loaded.au);
+            for (int id : ids(loaded))
+                EXPECT_EQ(table->getByid(id)->type, loaded.getByid(id)->type) << id;
+        }
+    }
+}
+
 TEST(StoreTableAccess, RowWithoutIdThenSameIdLeavesOneRow) {
     CCalendarDAO table;
     table.load(std::make_shared<CCalendarDAO::List>(
@@ -161,6 +208,12 @@ TEST(StoreTableAccess, StringKeys) {
     EXPECT_EQ(table.count(), 3u);
     EXPECT_TRUE(cap.containsPart("List_Challenges_Marvek without id"));
     EXPECT_EQ(cap.count(engine::LogLevel::Error), 1u);
+
+    CList_Challenges_MarvekDAO taken;
+    taken.take(std::make_shared<CList_Challenges_MarvekDAO::List>(
+        CList_Challenges_MarvekDAO::List{row("ACH_A", 1), row(DbString::absent(), 6)}));
+    EXPECT_EQ(taken.count(), 1u);
+    EXPECT_EQ(cap.count(engine::LogLevel::Error), 2u);
 }
 
 TEST(StoreTableAccess, SetOnceIntegerIdTakesTheCounter) {

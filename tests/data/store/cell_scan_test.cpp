@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "data/store/cell_scan.h"
+
+namespace DB {
+namespace {
+
+using namespace cell_scan;
+
+// Each cell is read as the last cell of its line and, followed by a TAB and a long tail, as
+// the first: the value matches the whole-cell reader and the returned end is the cell's end.
+template <class T, class Read, class Whole, class Same>
+void expectReadsAsWholeCell(std::string_view cell, Read read, Whole whole, Same same) {
+    for (std::string tail : {"", "\tnext cell with a tab\tand more text after it"}) {
+        std::string line = std::string(cell) + tail;
+        const char* end = line.data() + line.size();
+        T value{};
+        const char* cellEnd = read(line.data(), end, value);
+        EXPECT_EQ(cellEnd - line.data(), static_cast<std::ptrdiff_t>(cell.size()))
+            << '"' << cell << "\" tail " << tail.size();
+        EXPECT_TRUE(same(value, whole(cell))) << '"' << cell << "\" tail " << tail.size();
+    }
+}
+
+TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
+    const char* ints[] = {
+        "0",          "7",           "-7",          "+7",          "-",          "",
+        " 5",         "5 ",          "123456789",   "-999999999",  "1234567890", "2147483647",
+        "2147483648", "-2147483648", "-2147483649", "99999999999", "1234567",    "12345678",
+        "-0012",      "1.5",         "12a",         "0x10",        "\r3"};
+    for (const char* cell : ints)
+        expectReadsAsWholeCell<int>(
+            cell, [](const char* c, const char* e, int& v) { return readInt(c, e, v); }, parseint,
+            [](int a, int b) { return a == b; });
+
+    auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto readF = [](const char* c, const char* e, float& v) { return readFloat(c, e, v); };
+    const char* floats[] = {"0.5",          "-3.25",         "+.5",       "5.",        ".",
+                            "-0",           "16777216",      "16777217",  "1677721.7", "10000.3125",
+                            "0.1234567891", "0.12345678901", "1,234.5",   "1e5",       "1E-05",
+                            "NaN",          "Infinity",      "-Infinity", " 2.5",      "1.2.3",
+                            "inf",          "1e39",          ""};
+    for (const char* cell : floats)
+        expectReadsAsWholeCell<float>(cell, readF, parsefloat, sameBits);
+
+    // Plain decimals of every length around the exact-float limits, against std::from_chars.
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = std::to_string(random() % (n % 2 ? 17000000u : 100000u));
+        size_t decimals = random() % 13;
+        if (decimals > 0) {
+            if (text.size() <= decimals) text.insert(0, decimals - text.size() + 1, '0');
+            text.insert(text.size() - decimals, ".");
+        }
+        if (random() % 2) text.insert(0, "-");
+        float expected = 0.0f;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        for (const char* tail : {"\t", "\tand more text"}) {
+            std::string line = text + tail;
+            float value = 1.0f;
+            const char* cellEnd = readFloat(line.data(), line.data() + line.size(), value);
+            ASSERT_TRUE(sameBits(value, expected)) << text;
+            ASSERT_EQ(cellEnd, line.data() + text.size()) << text;
+        }
+    }
+}
+
+TEST(StoreCellScan, BoolsAndStringsReadAsTheWholeCellReaders) {
+    const char* bools[] = {"True",  "true",  "TRUE",  "False", "false", "Tru",
+                           "Truex", " True", "True ", "1",     "",      "\xC2\xA0true"};
+    for (const char* cell : bools)
+        expectReadsAsWholeCell<bool>(
+            cell, [](const char* c, const char* e, bool& v) { return readBool(c, e, v); },
+            parsebool, [](bool a, bool b) { return a == b; });
+
+    const char* strings[] = {"",
+                             "a",
+                             "fifteen chars!!",
+                             "sixteen chars!!!",
+                             "a longer text well past sixteen bytes",
+                             "line\\nfeed",
+                             "carriage\rreturn in a text longer than sixteen",
+                             "a back\\slash",
+                             "ends with a backslash\\"};
+    for (const char* cell : strings)
+        expectReadsAsWholeCell<DbString>(
+            cell, [](const char* c, const char* e, DbString& v) { return readString(c, e, v); },
+            parsestring, [](const DbString& a, const DbString& b) { return a == b; });
+}
+
+// A string cell read into a member that already holds any form of text replaces it whole.
+TEST(StoreCellScan, StringCellReplacesEveryFormOfAMember) {
+    for (const char* before : {"", "short", "a text too long to stand in place"}) {
+        for (bool handedOut : {false, true}) {
+            DbString member(before);
+            if (handedOut) (void)member.str();
+            for (std::string cell : {"new", "a new text too long to stand in place"}) {
+                readString(cell.data(), cell.data() + cell.size(), member);
+                EXPECT_EQ(member, cell) << before << " / " << handedOut;
+            }
+        }
+    }
+    DbString absent;
+    std::string empty;
+    readString(empty.data(), empty.data(), absent);
+    EXPECT_FALSE(absent.isAbsent());
+}
+
+TEST(StoreCellScan, CountsLinesUpToTheNextSectionLine) {
+    struct Case {
+        std::string text;
+        size_t sectionAt;  // where the next section line starts
+        size_t lineFeeds;  // before it
+    };
+    std::string longLines;
+    for (int i = 0; i < 600; ++i)
+        longLines += "a row\twith # and ## inside it\t\n";
+    const Case cases[] = {
+        {"###A\n", 0, 0}, {"a\nb\n###A\n", 4, 2}, {"a\n#b\n##c\n###\n", 9, 3},
+        {"a\nb", 3, 1},   {"x###\n", 5, 1},       {longLines + "###B\n1\n", longLines.size(), 600},
+    };
+    for (const Case& c : cases) {
+        const char* begin = c.text.data();
+        const char* end = begin + c.text.size();
+        const char* stop = nextSectionLine(begin, end);
+        EXPECT_EQ(static_cast<size_t>(stop - begin), c.sectionAt) << c.text.substr(0, 20);
+        EXPECT_EQ(countLineFeeds(begin, stop), c.lineFeeds) << c.text.substr(0, 20);
+    }
+}
+
+}  // namespace
+}  // namespace DB
