@@ -7,6 +7,7 @@
 
 #include "allocation_counter.h"
 #include "data/store/dao.h"
+#include "data/store/row_arena.h"
 #include "engine/core/log.h"
 #include "side_by_side.h"
 #include "synthetic_tables.h"
@@ -73,6 +74,8 @@ void BM_LoadedDatabaseMemory(benchmark::State& state) {
     long long held = 0, peak = 0;
     for (auto _ : state) {
         DAO::createEmpty();
+        // A first load: no freed chunks of an earlier world to carve from.
+        RowArena::freeSpareChunks();
         bench_support::AllocationCounter::start();
         DAO::loadDinData(text);
         held = bench_support::AllocationCounter::current();

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace DB {
 namespace {
@@ -30,10 +32,60 @@ Chunk* chunkOf(void* p) {
     return reinterpret_cast<Chunk*>(address & ~(std::uintptr_t{kChunkSize} - 1));
 }
 
+void freeChunkMemory(void* memory) noexcept {
+    ::operator delete (memory, std::align_val_t{kChunkSize});
+}
+
+// The chunks of a freed world wait here for the next load, so a reload writes into pages the
+// process already has instead of asking the kernel for fresh ones. Bounded; the rest is freed.
+constexpr std::size_t kPooledChunks = 1024;
+
+class SpareChunks {
+  public:
+    void* take() {
+        std::lock_guard lock(mutex_);
+        if (spare_.empty()) return nullptr;
+        void* memory = spare_.back();
+        spare_.pop_back();
+        return memory;
+    }
+    void give(void* memory) noexcept {
+        {
+            std::lock_guard lock(mutex_);
+            if (spare_.size() < kPooledChunks) {
+                try {
+                    spare_.push_back(memory);
+                    return;
+                } catch (...) {
+                }
+            }
+        }
+        freeChunkMemory(memory);
+    }
+
+    void freeAll() noexcept {
+        std::lock_guard lock(mutex_);
+        for (void* memory : spare_)
+            freeChunkMemory(memory);
+        spare_.clear();
+        spare_.shrink_to_fit();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<void*> spare_;
+};
+
+// Never destroyed: rows held by other statics may be freed after every destructor has run.
+SpareChunks& spareChunks() {
+    static SpareChunks* chunks = new SpareChunks();
+    return *chunks;
+}
+
 void release(Chunk* chunk) noexcept {
     if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         chunk->~Chunk();
-        ::operator delete (static_cast<void*>(chunk), std::align_val_t{kChunkSize});
+        spareChunks().give(chunk);
     }
 }
 
@@ -47,7 +99,8 @@ void* RowArena::allocate(std::size_t bytes) {
     bytes = rounded(bytes);
     if (bytes > kLargestCarved) return ::operator new(bytes);
     if (!openChunk.chunk || openChunk.used + bytes > kChunkSize) {
-        void* memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
+        void* memory = spareChunks().take();
+        if (!memory) memory = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
         closeChunk();
         openChunk.chunk = new (memory) Chunk();
         openChunk.used = kFirstOffset;
@@ -65,6 +118,10 @@ void RowArena::deallocate(void* p, std::size_t bytes) noexcept {
         return;
     }
     release(chunkOf(p));
+}
+
+void RowArena::freeSpareChunks() noexcept {
+    spareChunks().freeAll();
 }
 
 void RowArena::closeChunk() noexcept {

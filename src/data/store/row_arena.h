@@ -8,8 +8,9 @@ namespace DB {
 
 // Where the text reader puts its rows: each row and its shared_ptr control block are carved
 // one after the other from large aligned chunks. A chunk goes back to the heap in one piece
-// once the last row carved from it is gone, so a replaced world is freed a chunk at a time.
-// Rows too large for a chunk come from the heap as usual.
+// once the last row carved from it is gone, so a replaced world is freed a chunk at a time; a
+// bounded number of freed chunks is kept for the next load to carve from. Rows too large for a
+// chunk come from the heap as usual.
 class RowArena {
   public:
     static void* allocate(std::size_t bytes);
@@ -17,6 +18,8 @@ class RowArena {
     // Ends carving from the current chunk (the reader calls it when a text is read): the chunk
     // is freed with its last row.
     static void closeChunk() noexcept;
+    // Gives the kept freed chunks back to the heap.
+    static void freeSpareChunks() noexcept;
 };
 
 template <class T>
