@@ -114,6 +114,16 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     CameraAssets::assign(*object.addComponent<GameMode_CameraManager>(), false);
 }
 
+// A club mode's object: the game mode with the club's camera and its team, story and finances.
+template <class Mode>
+void clubModeObject(engine::GameObject& object) {
+    gameModeObject<Mode>(object, true);
+    CameraAssets::assign(*object.getComponent<GameMode_CameraManager>(), true);
+    object.addComponent<club::GameMode_CEOTeam>();
+    object.addComponent<club::GameMode_CEOHistory>();
+    object.addComponent<club::GameMode_Finances>();
+}
+
 }  // namespace
 
 void GameScenes::registerAll(engine::Runtime& runtime) {
@@ -130,24 +140,16 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab(kGameModeCredits, [](engine::GameObject& o) {
         gameModeObject<GameMode_Credits>(o, false);
     });
+    // The manager plays every club scene: the houses and the new-game wizard's scenes.
     runtime.registerPrefab(kGameModeCEO, [](engine::GameObject& o) {
-        gameModeObject<club::GameMode_CEO>(o, true);
-        CameraAssets::assign(*o.getComponent<GameMode_CameraManager>(), true);
-        o.addComponent<club::GameMode_CEOTeam>();
-        o.addComponent<club::GameMode_CEOHistory>();
-        o.addComponent<club::GameMode_Finances>();
+        clubModeObject<club::GameMode_CEO>(o);
         o.addComponent<club::GameMode_CEOMarket>();
         o.addComponent<club::GameMode_CEOTimer>();
-        // The manager plays every club scene: the houses and the new-game wizard's scenes.
         o.addComponent<house::GameMode_SpawnerManager>()->m_pawnPrefab = club::ManagerPawn::kPrefab;
     });
     // The venue: the club mode without market and day timer; the manager plays there too.
     runtime.registerPrefab(kGameModeCEOTournament, [](engine::GameObject& o) {
-        gameModeObject<club::GameMode_CEOTournament>(o, true);
-        CameraAssets::assign(*o.getComponent<GameMode_CameraManager>(), true);
-        o.addComponent<club::GameMode_CEOTeam>();
-        o.addComponent<club::GameMode_CEOHistory>();
-        o.addComponent<club::GameMode_Finances>();
+        clubModeObject<club::GameMode_CEOTournament>(o);
         o.addComponent<house::GameMode_SpawnerManager>()->m_pawnPrefab = club::ManagerPawn::kPrefab;
     });
     // The portrait scene carries the house's managers under a mode of its own; it only renders
