@@ -38,7 +38,7 @@ void freeChunkMemory(void* memory) noexcept {
 
 // The chunks of a freed world wait here for the next load, so a reload writes into pages the
 // process already has instead of asking the kernel for fresh ones. Bounded; the rest is freed.
-constexpr std::size_t kPooledChunks = 1024;
+constexpr std::size_t kPooledChunks = 4096;
 
 class SpareChunks {
   public:
