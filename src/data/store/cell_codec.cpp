@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "data/store/cell_scan.h"
+
 namespace DB {
 namespace {
+
+using cell_scan::isDigit;
 
 // Blank, TAB, LF, VT, FF, CR: the white space allowed around numbers.
 bool isAsciiWhite(char c) {
@@ -44,10 +48,6 @@ size_t whiteLengthAt(std::string_view s, size_t i) {
     }
     if (c == 0xE3) return (c1 == 0x80 && c2 == 0x80) ? 3 : 0;  // U+3000
     return 0;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 void appendDigits(std::string& out, int value) {

@@ -261,27 +261,18 @@ class TableAccess {
             return;
         }
         datos.reserve(datos.size() + tabla->size());
-        for (auto& row : *tabla) {
-            if (!row) continue;
-            if constexpr (kIntKey) {
-                au = applyIdRule(row->id, au);
-            } else {
-                if (keyOf(*row).isAbsent()) {
-                    logRowWithoutId(Row::kTableName);
-                    continue;
-                }
-            }
-            const Key& key = keyOf(*row);
-            datos.put(key, std::move(row));
-        }
-        listaDatos.reset();
+        for (auto& row : *tabla)
+            store(std::move(row), true);
         tabla.reset();
         bindNamedRows();
     }
 
     // Stores one row under its id, replacing the row stored there; integer keys apply the id
     // rule first when `autoinc` is set. A string-keyed row needs an id.
-    virtual void save(const RowPtr& o, bool autoinc = true) {
+    virtual void save(const RowPtr& o, bool autoinc = true) { store(o, autoinc); }
+
+    // save() for a row handed over by value, so a loaded row moves into the map.
+    void store(RowPtr o, bool autoinc) {
         if (!o) return;
         if constexpr (kIntKey) {
             if (autoinc) autoincrement(o);
@@ -291,7 +282,8 @@ class TableAccess {
                 return;
             }
         }
-        datos.put(keyOf(*o), o);
+        const Key& key = keyOf(*o);
+        datos.put(key, std::move(o));
         listaDatos.reset();
     }
 
