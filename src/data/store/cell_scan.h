@@ -97,12 +97,38 @@ inline const char* readInt(const char* cell, const char* end, int& value) {
     return cellEnd;
 }
 
-// [sign] digits [. digits] with the digits forming an integer of at most 2^24 and at most ten
-// of them after the point: both that integer and the power of ten are exact floats, so one
-// division rounds as a full decimal reader does.
+// `digits` / 10^`decimals` rounded to float, for digits up to 2^53 and decimals up to 22. Both
+// are exact doubles, and a double quotient rounded to float rounds as one correctly rounded
+// float division (53 bits are more than twice float's 24 plus two). The quotient is first taken
+// as a product with the power's double inverse, within a few double steps of the exact value:
+// the same float unless it lies that close to a point halfway between two floats.
+inline float decimalToFloat(std::uint64_t digits, int decimals) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double kInverses[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
+                                           1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                                           1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17,
+                                           1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+    // The double bits below a float's last bit; the halfway point and how near to it a
+    // product may fall before the division decides.
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+    constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+    constexpr std::uint64_t kNear = 8;
+    auto whole = static_cast<double>(digits);
+    if (decimals == 0) return static_cast<float>(whole);
+    double product = whole * kInverses[decimals];
+    std::uint64_t bits;
+    std::memcpy(&bits, &product, sizeof bits);
+    if ((bits & kBelowFloat) - (kHalfway - kNear) > 2 * kNear) return static_cast<float>(product);
+    return static_cast<float>(whole / kPowersOfTen[decimals]);
+}
+
+// [sign] digits [. digits] with the digits forming an integer of at most 2^53 and at most 22
+// of them after the point; other shapes go to the whole-cell reader.
 inline const char* readFloat(const char* cell, const char* end, float& value) {
-    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
+    constexpr int kMaxDecimals = 22;
     const char* at = cell;
     bool negative = false;
     if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
@@ -119,23 +145,21 @@ inline const char* readFloat(const char* cell, const char* end, float& value) {
                 after[fractionDigits] == '\t') {
                 std::uint64_t all =
                     std::uint64_t{whole} * kScale[fractionDigits] + std::uint64_t{fraction};
-                if (all <= (1u << 24)) {
-                    float v = static_cast<float>(all) / kPowersOfTen[fractionDigits];
-                    value = negative ? -v : v;
-                    return after + fractionDigits;
-                }
+                float v = decimalToFloat(all, fractionDigits);
+                value = negative ? -v : v;
+                return after + fractionDigits;
             }
         }
     }
-    std::uint32_t digits = 0;
+    std::uint64_t digits = 0;
     int decimals = 0;
     bool anyDigit = false, point = false, plain = true;
     for (; at < end; ++at) {
         char c = *at;
         if (isDigit(c)) {
-            digits = digits * 10 + static_cast<std::uint32_t>(c - '0');
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             anyDigit = true;
-            if (digits > (1u << 24) || (point && ++decimals > 10)) {
+            if (digits > kExactDigits || (point && ++decimals > kMaxDecimals)) {
                 plain = false;
                 break;
             }
@@ -146,7 +170,7 @@ inline const char* readFloat(const char* cell, const char* end, float& value) {
         }
     }
     if (plain && anyDigit && endsCell(at, end)) {
-        float v = static_cast<float>(digits) / kPowersOfTen[decimals];
+        float v = decimalToFloat(digits, decimals);
         value = negative ? -v : v;
         return at;
     }
@@ -206,45 +230,6 @@ inline const char* readString(const char* cell, const char* end, DbString& value
     const char* cellEnd = findTab(stop, end);
     value = parsestring(cellView(cell, cellEnd));
     return cellEnd;
-}
-
-// The start of the first line from `from` (itself a line start) that begins with "###", or
-// `end`.
-inline const char* nextSectionLine(const char* from, const char* end) {
-    auto isSection = [end](const char* at) {
-        return end - at >= 3 && at[0] == '#' && at[1] == '#' && at[2] == '#';
-    };
-    if (isSection(from)) return from;
-    for (const char* at = from + 1; at < end; ++at) {
-        at = static_cast<const char*>(std::memchr(at, '#', static_cast<size_t>(end - at)));
-        if (!at) break;
-        if (at[-1] == '\n' && isSection(at)) return at;
-    }
-    return end;
-}
-
-inline size_t countLineFeeds(const char* from, const char* end) {
-    size_t count = 0;
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    while (end - from >= 16) {
-        // Byte lanes count up to 255 blocks before they are summed.
-        size_t blocks = static_cast<size_t>(end - from) / 16;
-        if (blocks > 255) blocks = 255;
-        __m128i lanes = zero;
-        for (size_t i = 0; i < blocks; ++i, from += 16) {
-            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lineFeed));
-        }
-        __m128i sums = _mm_sad_epu8(lanes, zero);
-        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<size_t>(_mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; from < end; ++from)
-        count += *from == '\n';
-    return count;
 }
 
 }  // namespace DB::cell_scan

@@ -13,9 +13,14 @@ constexpr std::size_t kAlignment = alignof(std::max_align_t);
 // A larger block would leave too much of a chunk unused.
 constexpr std::size_t kLargestCarved = kChunkSize / 8;
 
+// While a chunk is open for carving, its count holds this bias instead of the blocks carved
+// from it (counted apart, without atomic work); closing swaps the bias for that count. More
+// than a chunk can ever hold, so blocks given back early cannot take the count to zero.
+constexpr std::size_t kOpenBias = std::size_t{1} << 40;
+
 struct alignas(kAlignment) Chunk {
-    // Blocks carved and not yet given back, plus one while the chunk is open for carving.
-    std::atomic<std::size_t> live{1};
+    // Blocks carved and not yet given back (the bias while open).
+    std::atomic<std::size_t> live{kOpenBias};
 };
 
 constexpr std::size_t kFirstOffset = sizeof(Chunk);
@@ -23,6 +28,7 @@ constexpr std::size_t kFirstOffset = sizeof(Chunk);
 struct OpenChunk {
     Chunk* chunk = nullptr;
     std::size_t used = 0;
+    std::size_t carved = 0;
     ~OpenChunk() { RowArena::closeChunk(); }
 };
 thread_local OpenChunk openChunk;
@@ -82,8 +88,9 @@ SpareChunks& spareChunks() {
     return *chunks;
 }
 
-void release(Chunk* chunk) noexcept {
-    if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+// Takes `blocks` off the chunk's count; the last one frees the chunk.
+void release(Chunk* chunk, std::size_t blocks) noexcept {
+    if (chunk->live.fetch_sub(blocks, std::memory_order_acq_rel) == blocks) {
         chunk->~Chunk();
         spareChunks().give(chunk);
     }
@@ -107,7 +114,7 @@ void* RowArena::allocate(std::size_t bytes) {
     }
     void* p = reinterpret_cast<char*>(openChunk.chunk) + openChunk.used;
     openChunk.used += bytes;
-    openChunk.chunk->live.fetch_add(1, std::memory_order_relaxed);
+    ++openChunk.carved;
     return p;
 }
 
@@ -117,7 +124,7 @@ void RowArena::deallocate(void* p, std::size_t bytes) noexcept {
         ::operator delete(p);
         return;
     }
-    release(chunkOf(p));
+    release(chunkOf(p), 1);
 }
 
 void RowArena::freeSpareChunks() noexcept {
@@ -127,9 +134,11 @@ void RowArena::freeSpareChunks() noexcept {
 void RowArena::closeChunk() noexcept {
     if (!openChunk.chunk) return;
     Chunk* chunk = openChunk.chunk;
+    std::size_t carved = openChunk.carved;
     openChunk.chunk = nullptr;
     openChunk.used = 0;
-    release(chunk);
+    openChunk.carved = 0;
+    release(chunk, kOpenBias - carved);
 }
 
 }  // namespace DB

@@ -39,16 +39,6 @@ class TextLines {
     // Gives the line last read back to the next call of next().
     void unread() { position_ = previous_; }
 
-    // How many lines there are before the next section line (or the text's end).
-    size_t linesBeforeNextSection() const {
-        if (position_ >= text_.size()) return 0;
-        const char* at = text_.data() + position_;
-        const char* stop = cell_scan::nextSectionLine(at, text_.data() + text_.size());
-        if (stop == at) return 0;
-        size_t lines = 1 + cell_scan::countLineFeeds(at, stop);
-        return stop[-1] == '\n' ? lines - 1 : lines;
-    }
-
   private:
     static std::string_view trimEnds(std::string_view line) {
         size_t b = 0, e = line.size();
@@ -85,7 +75,6 @@ class SectionReader {
             if (!headerRead) {
                 plan = makePlan(line);
                 headerRead = true;
-                rows.reserve(lines.linesBeforeNextSection());
                 continue;
             }
             RowPtr row = makeArenaRow<Row>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -45,15 +46,20 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
                             "-0",           "16777216",      "16777217",  "1677721.7", "10000.3125",
                             "0.1234567891", "0.12345678901", "1,234.5",   "1e5",       "1E-05",
                             "NaN",          "Infinity",      "-Infinity", " 2.5",      "1.2.3",
-                            "inf",          "1e39",          ""};
+                            "inf",          "1e39",          "",
+                            // Halfway between two floats (ties to even), and just past it.
+                            "1048576.0625", "1048576.1875", "1048576.06250001", "-1048576.1875"};
     for (const char* cell : floats)
         expectReadsAsWholeCell<float>(cell, readF, parsefloat, sameBits);
 
-    // Plain decimals of every length around the exact-float limits, against std::from_chars.
-    std::mt19937 random(11);
-    for (int n = 0; n < 20000; ++n) {
-        std::string text = std::to_string(random() % (n % 2 ? 17000000u : 100000u));
-        size_t decimals = random() % 13;
+    // Plain decimals of every length around the exact-float and exact-double limits, against
+    // std::from_chars.
+    std::mt19937_64 random(11);
+    const std::uint64_t ranges[] = {100000u, 17000000u, (std::uint64_t{1} << 53) + 1000u,
+                                    ~std::uint64_t{0}};
+    for (int n = 0; n < 40000; ++n) {
+        std::string text = std::to_string(random() % ranges[n % 4]);
+        size_t decimals = random() % 26;
         if (decimals > 0) {
             if (text.size() <= decimals) text.insert(0, decimals - text.size() + 1, '0');
             text.insert(text.size() - decimals, ".");
@@ -110,28 +116,6 @@ TEST(StoreCellScan, StringCellReplacesEveryFormOfAMember) {
     std::string empty;
     readString(empty.data(), empty.data(), absent);
     EXPECT_FALSE(absent.isAbsent());
-}
-
-TEST(StoreCellScan, CountsLinesUpToTheNextSectionLine) {
-    struct Case {
-        std::string text;
-        size_t sectionAt;  // where the next section line starts
-        size_t lineFeeds;  // before it
-    };
-    std::string longLines;
-    for (int i = 0; i < 600; ++i)
-        longLines += "a row\twith # and ## inside it\t\n";
-    const Case cases[] = {
-        {"###A\n", 0, 0}, {"a\nb\n###A\n", 4, 2}, {"a\n#b\n##c\n###\n", 9, 3},
-        {"a\nb", 3, 1},   {"x###\n", 5, 1},       {longLines + "###B\n1\n", longLines.size(), 600},
-    };
-    for (const Case& c : cases) {
-        const char* begin = c.text.data();
-        const char* end = begin + c.text.size();
-        const char* stop = nextSectionLine(begin, end);
-        EXPECT_EQ(static_cast<size_t>(stop - begin), c.sectionAt) << c.text.substr(0, 20);
-        EXPECT_EQ(countLineFeeds(begin, stop), c.lineFeeds) << c.text.substr(0, 20);
-    }
 }
 
 }  // namespace
