@@ -256,9 +256,39 @@ inline std::ostream& operator<<(std::ostream& os, const DbString& s) {
     return os << s.view();
 }
 
+// A quick hash of short texts (ids): eight bytes at a time, each word mixed in by a multiply.
 struct DbStringHash {
     size_t operator()(const DbString& s) const {
-        return std::hash<std::string_view>{}(s.view()) ^ (s.isAbsent() ? 0x9e3779b9u : 0u);
+        std::string_view text = s.view();
+        const char* at = text.data();
+        size_t left = text.size();
+        std::uint64_t h = (text.size() + (s.isAbsent() ? 0x9e3779b9u : 0u)) * kMultiplier;
+        for (; left >= 8; left -= 8, at += 8)
+            h = mix(h, load(at, 8));
+        if (left > 0) h = mix(h, load(at, left));
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+  private:
+    static constexpr std::uint64_t kMultiplier = 0xbf58476d1ce4e5b9ull;
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+        h = (h ^ word) * kMultiplier;
+        return h ^ (h >> 31);
+    }
+    // Up to eight bytes at `at` as one word.
+    static std::uint64_t load(const char* at, size_t n) {
+        std::uint64_t word = 0;
+        if (n >= 4) {
+            std::uint32_t low, high;
+            std::memcpy(&low, at, 4);
+            std::memcpy(&high, at + n - 4, 4);
+            word = low | (std::uint64_t{high} << 32);
+        } else if (n > 0) {
+            word = static_cast<unsigned char>(at[0]) |
+                   (std::uint64_t{static_cast<unsigned char>(at[n / 2])} << 8) |
+                   (std::uint64_t{static_cast<unsigned char>(at[n - 1])} << 16);
+        }
+        return word;
     }
 };
 

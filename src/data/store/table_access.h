@@ -36,7 +36,8 @@ struct KeyHash<DbString> : DbStringHash {};
 // under a present key keeps its place; a removed entry frees its place, and the next new key
 // takes the most recently freed place instead of going to the end. Values are pointers; a
 // null value marks a free place. The index is one open-addressed array of places (linear
-// probing, no node per entry).
+// probing, no node per entry); keys other than integers keep their hash beside them, so a probe
+// compares keys only when the hashes match.
 template <class Key, class Value>
 class OrderedIdMap {
   public:
@@ -86,21 +87,23 @@ class OrderedIdMap {
 
     const Value* find(const Key& key) const {
         if (slots_.empty()) return nullptr;
-        for (size_t at = bucketOf(key);; at = (at + 1) & mask()) {
+        const std::uint32_t hash = hashOf(key);
+        for (size_t at = bucketOf(hash);; at = (at + 1) & mask()) {
             std::uint32_t slot = slots_[at];
             if (slot == kEmpty) return nullptr;
-            if (keys_[slot - 1] == key) return &values_[slot - 1];
+            if (holds(slot - 1, key, hash)) return &values_[slot - 1];
         }
     }
 
     // Stores a non-null value under `key`.
     void put(const Key& key, Value value) {
         if ((count_ + 1) * 4 > slots_.size() * 3) grow(count_ + 1);
-        size_t at = bucketOf(key);
+        const std::uint32_t hash = hashOf(key);
+        size_t at = bucketOf(hash);
         for (;; at = (at + 1) & mask()) {
             std::uint32_t slot = slots_[at];
             if (slot == kEmpty) break;
-            if (keys_[slot - 1] == key) {
+            if (holds(slot - 1, key, hash)) {
                 values_[slot - 1] = std::move(value);
                 return;
             }
@@ -111,10 +114,12 @@ class OrderedIdMap {
             free_.pop_back();
             values_[place] = std::move(value);
             keys_[place] = key;
+            if constexpr (kKeepsHashes) hashes_[place] = hash;
         } else {
             place = values_.size();
             values_.push_back(std::move(value));
             keys_.push_back(key);
+            if constexpr (kKeepsHashes) hashes_.push_back(hash);
         }
         slots_[at] = static_cast<std::uint32_t>(place + 1);
         ++count_;
@@ -122,11 +127,12 @@ class OrderedIdMap {
 
     bool erase(const Key& key) {
         if (slots_.empty()) return false;
-        size_t at = bucketOf(key);
+        const std::uint32_t hash = hashOf(key);
+        size_t at = bucketOf(hash);
         for (;; at = (at + 1) & mask()) {
             std::uint32_t slot = slots_[at];
             if (slot == kEmpty) return false;
-            if (keys_[slot - 1] == key) break;
+            if (holds(slot - 1, key, hash)) break;
         }
         size_t place = slots_[at] - 1;
         removeSlot(at);
@@ -140,6 +146,7 @@ class OrderedIdMap {
     void clear() {
         values_.clear();
         keys_.clear();
+        hashes_.clear();
         free_.clear();
         std::fill(slots_.begin(), slots_.end(), kEmpty);
         count_ = 0;
@@ -148,17 +155,36 @@ class OrderedIdMap {
     void reserve(size_t n) {
         values_.reserve(n);
         keys_.reserve(n);
+        if constexpr (kKeepsHashes) hashes_.reserve(n);
         if (n * 4 > slots_.size() * 3) grow(n);
     }
 
   private:
     static constexpr std::uint32_t kEmpty = 0;  // else a place + 1
+    static constexpr bool kKeepsHashes = !std::is_integral_v<Key>;
 
     size_t mask() const { return slots_.size() - 1; }
-    size_t bucketOf(const Key& key) const {
-        // Fibonacci hashing spreads consecutive and patterned ids over the top bits.
+    // The key's hash folded to 32 bits, the width kept beside the keys.
+    static std::uint32_t hashOf(const Key& key) {
         auto h = static_cast<std::uint64_t>(KeyHash<Key>{}(key));
-        return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
+        return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+    // The hash of the key at a place.
+    std::uint32_t hashAt(size_t place) const {
+        if constexpr (kKeepsHashes)
+            return hashes_[place];
+        else
+            return hashOf(keys_[place]);
+    }
+    bool holds(size_t place, const Key& key, std::uint32_t hash) const {
+        if constexpr (kKeepsHashes) {
+            if (hashes_[place] != hash) return false;
+        }
+        return keys_[place] == key;
+    }
+    size_t bucketOf(std::uint32_t hash) const {
+        // Fibonacci hashing spreads consecutive and patterned ids over the top bits.
+        return static_cast<size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
     // Makes room for `n` entries at most three quarters full.
@@ -175,7 +201,7 @@ class OrderedIdMap {
         shift_ = 64 - bits;
         for (std::uint32_t slot : old) {
             if (slot == kEmpty) continue;
-            size_t at = bucketOf(keys_[slot - 1]);
+            size_t at = bucketOf(hashAt(slot - 1));
             while (slots_[at] != kEmpty)
                 at = (at + 1) & mask();
             slots_[at] = slot;
@@ -187,7 +213,7 @@ class OrderedIdMap {
         size_t hole = at;
         for (size_t next = (hole + 1) & mask(); slots_[next] != kEmpty;
              next = (next + 1) & mask()) {
-            size_t home = bucketOf(keys_[slots_[next] - 1]);
+            size_t home = bucketOf(hashAt(slots_[next] - 1));
             // The entry at `next` may fill the hole when its home is not in (hole, next].
             bool homeBetween =
                 hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
@@ -201,6 +227,7 @@ class OrderedIdMap {
 
     std::vector<Value> values_;
     std::vector<Key> keys_;     // the key of each place; a free place holds a default key
+    std::vector<std::uint32_t> hashes_;  // each place's key hash (keys kept hashed)
     std::vector<size_t> free_;  // freed places, the most recent last
     std::vector<std::uint32_t> slots_;
     size_t count_ = 0;
