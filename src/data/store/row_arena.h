@@ -39,11 +39,12 @@ struct RowArenaAllocator {
     }
 };
 
-// A new empty row carved from the arena.
+// A new empty row carved from the arena. Every member of a row has its initializer, so the
+// row is default-initialized: a value-initialized one would first be zeroed whole for nothing.
 template <class Row>
 std::shared_ptr<Row> makeArenaRow() {
     static_assert(alignof(Row) <= alignof(std::max_align_t), "rows need no extended alignment");
-    return std::allocate_shared<Row>(RowArenaAllocator<Row>());
+    return std::allocate_shared_for_overwrite<Row>(RowArenaAllocator<Row>());
 }
 
 }  // namespace DB
