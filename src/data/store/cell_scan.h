@@ -33,6 +33,21 @@ inline const char* findTab(const char* from, const char* end) {
     return end;
 }
 
+// The first LF from `from`, or `end`; a line is short, so no call and no alignment set-up.
+inline const char* findLineFeed(const char* from, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; end - from >= 16; from += 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed));
+        if (mask) return from + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; from < end; ++from)
+        if (*from == '\n') return from;
+    return end;
+}
+
 inline bool endsCell(const char* at, const char* end) {
     return at == end || *at == '\t';
 }
@@ -106,10 +121,9 @@ inline float decimalToFloat(std::uint64_t digits, int decimals) {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    static constexpr double kInverses[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
-                                           1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
-                                           1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17,
-                                           1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+    static constexpr double kInverses[] = {1e-0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                           1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                           1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
     // The double bits below a float's last bit; the halfway point and how near to it a
     // product may fall before the division decides.
     constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;

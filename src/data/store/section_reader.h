@@ -28,9 +28,7 @@ class TextLines {
         if (position_ > text_.size()) return false;
         const char* begin = text_.data() + position_;
         size_t left = text_.size() - position_;
-        const void* newline = std::memchr(begin, '\n', left);
-        size_t length =
-            newline ? static_cast<size_t>(static_cast<const char*>(newline) - begin) : left;
+        size_t length = static_cast<size_t>(cell_scan::findLineFeed(begin, begin + left) - begin);
         previous_ = position_;
         position_ += length + 1;
         line = trimEnds(std::string_view(begin, length));

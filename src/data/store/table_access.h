@@ -226,9 +226,9 @@ class OrderedIdMap {
     }
 
     std::vector<Value> values_;
-    std::vector<Key> keys_;     // the key of each place; a free place holds a default key
+    std::vector<Key> keys_;              // the key of each place; a free place holds a default key
     std::vector<std::uint32_t> hashes_;  // each place's key hash (keys kept hashed)
-    std::vector<size_t> free_;  // freed places, the most recent last
+    std::vector<size_t> free_;           // freed places, the most recent last
     std::vector<std::uint32_t> slots_;
     size_t count_ = 0;
     int shift_ = 64;

@@ -42,11 +42,10 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
 
     auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     auto readF = [](const char* c, const char* e, float& v) { return readFloat(c, e, v); };
-    const char* floats[] = {"0.5",          "-3.25",         "+.5",       "5.",        ".",
-                            "-0",           "16777216",      "16777217",  "1677721.7", "10000.3125",
-                            "0.1234567891", "0.12345678901", "1,234.5",   "1e5",       "1E-05",
-                            "NaN",          "Infinity",      "-Infinity", " 2.5",      "1.2.3",
-                            "inf",          "1e39",          "",
+    const char* floats[] = {"0.5", "-3.25", "+.5", "5.", ".", "-0", "16777216", "16777217",
+                            "1677721.7", "10000.3125", "0.1234567891", "0.12345678901", "1,234.5",
+                            "1e5", "1E-05", "NaN", "Infinity", "-Infinity", " 2.5", "1.2.3", "inf",
+                            "1e39", "",
                             // Halfway between two floats (ties to even), and just past it.
                             "1048576.0625", "1048576.1875", "1048576.06250001", "-1048576.1875"};
     for (const char* cell : floats)
