@@ -19,33 +19,29 @@
 
 namespace DB::cell_scan {
 
-inline const char* findTab(const char* from, const char* end) {
+// The first `wanted` byte from `from`, or `end`; cells and lines are short, so the search is
+// inline, without a call or an alignment set-up.
+template <char wanted>
+inline const char* findByte(const char* from, const char* end) {
 #if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i pattern = _mm_set1_epi8(wanted);
     for (; end - from >= 16; from += 16) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab));
+        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern));
         if (mask) return from + __builtin_ctz(static_cast<unsigned>(mask));
     }
 #endif
     for (; from < end; ++from)
-        if (*from == '\t') return from;
+        if (*from == wanted) return from;
     return end;
 }
 
-// The first LF from `from`, or `end`; a line is short, so no call and no alignment set-up.
+inline const char* findTab(const char* from, const char* end) {
+    return findByte<'\t'>(from, end);
+}
+
 inline const char* findLineFeed(const char* from, const char* end) {
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; end - from >= 16; from += 16) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-        int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed));
-        if (mask) return from + __builtin_ctz(static_cast<unsigned>(mask));
-    }
-#endif
-    for (; from < end; ++from)
-        if (*from == '\n') return from;
-    return end;
+    return findByte<'\n'>(from, end);
 }
 
 inline bool endsCell(const char* at, const char* end) {
