@@ -46,6 +46,30 @@ TEST(StoreRowArena, KeptRowsOutliveTheirTextAndLaterOnes) {
     kept.clear();
 }
 
+// Rows freed while their chunk is still open for carving leave it open: rows carved after them
+// stay whole when the chunk closes and later texts carve from the freed chunks.
+TEST(StoreRowArena, RowsFreedFromTheOpenChunkLeaveItOpen) {
+    RowArena::closeChunk();
+    {
+        std::vector<std::shared_ptr<CCalendar>> early;
+        for (int i = 0; i < 50; ++i)
+            early.push_back(makeArenaRow<CCalendar>());
+    }
+    std::vector<std::shared_ptr<CCalendar>> kept;
+    for (int i = 1; i <= 50; ++i) {
+        kept.push_back(makeArenaRow<CCalendar>());
+        kept.back()->id = i;
+        kept.back()->type = i * 3;
+    }
+    RowArena::closeChunk();
+    for (int round = 0; round < 3; ++round)
+        ASSERT_EQ(DAO::getDAOFromData(calendarText(5000, "later")).Calendar->size(), 5000u);
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_EQ(kept[static_cast<size_t>(i - 1)]->id, i);
+        EXPECT_EQ(kept[static_cast<size_t>(i - 1)]->type, i * 3);
+    }
+}
+
 TEST(StoreRowArena, BlocksTooLargeForAChunkComeFromTheHeap) {
     struct Large {
         char bytes[100000];
