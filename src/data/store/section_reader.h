@@ -6,7 +6,6 @@
 // from the text into its member.
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
