@@ -112,19 +112,27 @@ using ColumnList = std::vector<Column<Row>>;
 // Declares a row's columns from one list, LIST(COLUMN, KEYED), that names each column once:
 // COLUMN(type, member) or COLUMN(type, member, default); KEYED(type, member, "key") or
 // KEYED(type, member, "key", default) where the text's column name is no C++ name. It yields the
-// members, in list order, and `columns()`, from which parsing, writing and the header line come.
+// members, in list order, and `columns()`, from which parsing, writing and the header line come;
+// `visitColumnsInOrder(row, visit)` calls visit(member) for each column in list order while it
+// returns true.
 #define VANTARO_ROW_MEMBER_(type, member, ...) type member{__VA_ARGS__};
 #define VANTARO_ROW_KEYED_MEMBER_(type, member, key, ...) type member{__VA_ARGS__};
 #define VANTARO_ROW_COLUMN_(type, member, ...) \
     {#member, static_cast<type RowType::*>(&RowType::member)},
 #define VANTARO_ROW_KEYED_COLUMN_(type, member, key, ...) \
     {key, static_cast<type RowType::*>(&RowType::member)},
-#define VANTARO_COLUMNS(LIST)                                      \
-    LIST(VANTARO_ROW_MEMBER_, VANTARO_ROW_KEYED_MEMBER_)           \
-    static const ::DB::ColumnList<RowType>& columns() {            \
-        static const ::DB::ColumnList<RowType> list{               \
-            LIST(VANTARO_ROW_COLUMN_, VANTARO_ROW_KEYED_COLUMN_)}; \
-        return list;                                               \
+#define VANTARO_ROW_VISIT_(type, member, ...) &&visit(self.member)
+#define VANTARO_ROW_KEYED_VISIT_(type, member, key, ...) &&visit(self.member)
+#define VANTARO_COLUMNS(LIST)                                           \
+    LIST(VANTARO_ROW_MEMBER_, VANTARO_ROW_KEYED_MEMBER_)                \
+    static const ::DB::ColumnList<RowType>& columns() {                 \
+        static const ::DB::ColumnList<RowType> list{                    \
+            LIST(VANTARO_ROW_COLUMN_, VANTARO_ROW_KEYED_COLUMN_)};      \
+        return list;                                                    \
+    }                                                                   \
+    template <class Visit>                                              \
+    static bool visitColumnsInOrder(RowType& self, Visit&& visit) {     \
+        return true LIST(VANTARO_ROW_VISIT_, VANTARO_ROW_KEYED_VISIT_); \
     }
 
 // Splits at every TAB; empty cells count.

@@ -75,7 +75,13 @@ class SectionReader {
                 continue;
             }
             RowPtr row = makeArenaRow<Row>();
-            if (readLine(*row, line, plan)) rows.push_back(std::move(row));
+            bool complete;
+            if constexpr (kReadsInOrder)
+                complete = plan.inOrder ? readLineInOrder(*row, line, plan.numberOfFields)
+                                        : readLine(*row, line, plan);
+            else
+                complete = readLine(*row, line, plan);
+            if (complete) rows.push_back(std::move(row));
         }
     }
 
@@ -88,6 +94,13 @@ class SectionReader {
     struct Plan {
         std::vector<Step> steps;
         int numberOfFields = 0;
+        // The header starts with every column in the class's own order (the game writes it so):
+        // the line is read without the steps.
+        bool inOrder = false;
+    };
+
+    static constexpr bool kReadsInOrder = requires(Row & row) {
+        Row::visitColumnsInOrder(row, [](auto&) { return true; });
     };
 
     static Plan makePlan(std::string_view header) {
@@ -99,7 +112,45 @@ class SectionReader {
             if (traductor[i] >= 0) plan.steps.push_back({traductor[i], &columns[i]});
         std::stable_sort(plan.steps.begin(), plan.steps.end(),
                          [](const Step& a, const Step& b) { return a.cell < b.cell; });
+        if constexpr (kReadsInOrder) {
+            plan.inOrder = columns.size() <= traductor.size();
+            for (size_t i = 0; plan.inOrder && i < columns.size(); ++i)
+                plan.inOrder = traductor[i] == static_cast<int>(i);
+        }
         return plan;
+    }
+
+    // The cells of a line from its first on, each read as it is reached.
+    struct Cells {
+        const char* cell;
+        const char* end;
+        int passed = 0;
+        bool ended = false;
+
+        // Reads the next cell into `member`; false when the line has no more cells.
+        template <class M>
+        bool operator()(M& member) {
+            if (ended) return false;
+            step(write(cell, end, member));
+            return true;
+        }
+        void step(const char* cellEnd) {
+            ++passed;
+            if (cellEnd == end)
+                ended = true;
+            else
+                cell = cellEnd + 1;
+        }
+    };
+
+    static bool readLineInOrder(Row& row, std::string_view line, int numberOfFields) {
+        Cells cells{line.data(), line.data() + line.size()};
+        if (!Row::visitColumnsInOrder(row, cells)) return tooFewCells(cells.passed, numberOfFields);
+        while (cells.passed < numberOfFields) {
+            if (cells.ended) return tooFewCells(cells.passed, numberOfFields);
+            cells.step(cell_scan::findTab(cells.cell, cells.end));
+        }
+        return true;
     }
 
     static bool readLine(Row& row, std::string_view line, const Plan& plan) {
@@ -127,8 +178,36 @@ class SectionReader {
     }
 
     static bool tooFewCells(int cells, const Plan& plan) {
-        logWrongParseData(Row::kTableName, static_cast<size_t>(cells), plan.numberOfFields);
+        return tooFewCells(cells, plan.numberOfFields);
+    }
+    static bool tooFewCells(int cells, int numberOfFields) {
+        logWrongParseData(Row::kTableName, static_cast<size_t>(cells), numberOfFields);
         return false;
+    }
+
+    static const char* write(const char* cell, const char* end, int& value) {
+        return cell_scan::readInt(cell, end, value);
+    }
+    static const char* write(const char* cell, const char* end, float& value) {
+        return cell_scan::readFloat(cell, end, value);
+    }
+    static const char* write(const char* cell, const char* end, bool& value) {
+        return cell_scan::readBool(cell, end, value);
+    }
+    static const char* write(const char* cell, const char* end, DbString& value) {
+        return cell_scan::readString(cell, end, value);
+    }
+    static const char* write(const char* cell, const char* end, SetOnceId<int>& id) {
+        int value = 0;
+        const char* cellEnd = cell_scan::readInt(cell, end, value);
+        id.assignRaw(value);
+        return cellEnd;
+    }
+    static const char* write(const char* cell, const char* end, SetOnceId<DbString>& id) {
+        DbString value;
+        const char* cellEnd = cell_scan::readString(cell, end, value);
+        id.assignRaw(value);
+        return cellEnd;
     }
 
     // Reads the cell starting at `cell` into its member; returns the cell's end.
@@ -137,25 +216,17 @@ class SectionReader {
         const auto& p = column.ptr;
         switch (column.kind) {
             case CellKind::Int:
-                return cell_scan::readInt(cell, end, row.*p.i);
+                return write(cell, end, row.*p.i);
             case CellKind::Float:
-                return cell_scan::readFloat(cell, end, row.*p.f);
+                return write(cell, end, row.*p.f);
             case CellKind::Bool:
-                return cell_scan::readBool(cell, end, row.*p.b);
+                return write(cell, end, row.*p.b);
             case CellKind::String:
-                return cell_scan::readString(cell, end, row.*p.s);
-            case CellKind::SetOnceInt: {
-                int value = 0;
-                const char* cellEnd = cell_scan::readInt(cell, end, value);
-                (row.*p.oi).assignRaw(value);
-                return cellEnd;
-            }
-            case CellKind::SetOnceString: {
-                DbString value;
-                const char* cellEnd = cell_scan::readString(cell, end, value);
-                (row.*p.os).assignRaw(value);
-                return cellEnd;
-            }
+                return write(cell, end, row.*p.s);
+            case CellKind::SetOnceInt:
+                return write(cell, end, row.*p.oi);
+            case CellKind::SetOnceString:
+                return write(cell, end, row.*p.os);
         }
         return cell_scan::findTab(cell, end);
     }

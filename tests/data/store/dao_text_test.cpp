@@ -155,7 +155,14 @@ TEST(StoreText, SectionRowsMatchTheRowReader) {
         const char* line;
     };
     const Case cases[] = {
+        // The class's own column order, as the game writes it.
         {"id\ttype\ttime\tduration\textraId", "1\t2\t3.5\t4\tx"},
+        {"id\ttype\ttime\tduration\textraId\t", "1\t2\t3.5\t4\tx\t"},
+        {"id\ttype\ttime\tduration\textraId\t", "1\t2\t3.5\t4\tx"},
+        {"id\ttype\ttime\tduration\textraId", "1\t2\t3.5"},
+        {"id\ttype\ttime\tduration\textraId\tnote\tmore", "1\t2\t3.5\t4\tx\ty\tz\tw"},
+        {"id\ttype\ttime\tduration\textraId\tnote\tmore", "1\t2\t3.5\t4\tx\ty"},
+        {"id\ttype\ttime\tduration\textraId", "+7\t1,000\t-0.5e3\t99999999999\ta\\tb\rc"},
         {"extraId\tduration\ttime\ttype\tid\t", "a text longer than fifteen\t4\t-2\t3\t9\t"},
         {"id\tid\ttype", "5\t6\t7"},
         {"type", "9"},
