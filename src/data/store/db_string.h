@@ -210,7 +210,11 @@ class DbString {
         std::memcpy(bytes_, fresh.bytes_, sizeof bytes_);
         fresh.setTag(kAbsent);
     }
-    void release() noexcept {
+    // Inline: most strings hold their text in place, or none, and have nothing to free.
+    [[gnu::always_inline]] void release() noexcept {
+        if (static_cast<unsigned char>(tag() - kOwned) <= kStringAbsent - kOwned) releaseHeap();
+    }
+    void releaseHeap() noexcept {
         unsigned char t = tag();
         if (t == kOwned)
             delete[] blockPointer();
