@@ -125,7 +125,8 @@ inline float decimalToFloat(std::uint64_t digits, int decimals) {
     constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
     constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
     constexpr std::uint64_t kNear = 8;
-    auto whole = static_cast<double>(digits);
+    // Signed: one conversion instruction, and `digits` fits.
+    auto whole = static_cast<double>(static_cast<std::int64_t>(digits));
     if (decimals == 0) return static_cast<float>(whole);
     double product = whole * kInverses[decimals];
     std::uint64_t bits;
