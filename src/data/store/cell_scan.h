@@ -1,10 +1,15 @@
 #pragma once
 
 // Reading one cell of a data line in the same pass that finds where it ends. Each reader takes
-// the cell's first byte and the line's end, writes the value and returns the cell's end (its
-// TAB or the line's end). The common shapes (plain integers and decimals, "True"/"False", text
-// without escapes) are read while scanning; anything else is handed, as a whole cell, to the
-// readers of cell_codec.h, so every cell reads exactly as they read it.
+// the cell's first byte, the line's end and a limit, writes the value and returns the cell's end
+// (its TAB or the line's end). The common shapes (plain integers and decimals, "True"/"False",
+// text without escapes) are read while scanning; anything else is handed, as a whole cell, to
+// the readers of cell_codec.h, so every cell reads exactly as they read it.
+//
+// The limit, at or after the line's end, is how far bytes may be read: the readers load eight
+// or sixteen bytes at a time, past the line's end when the text goes on. The bytes from the
+// line's end to the limit are no part of the cell; the first of them must be a CR or LF (the
+// line end the line was cut at), which no shape read here takes in.
 
 #include <cstdint>
 #include <cstring>
@@ -82,18 +87,14 @@ inline int leadingDigits(const char* at, std::uint32_t& value) {
     return count;
 }
 
-inline const char* readInt(const char* cell, const char* end, int& value) {
+// Each reader below reads its common shape itself and hands anything else to its rest, kept out
+// of line so that the common path saves no registers.
+
+// Everything readInt does not read inline, from the cell's first byte.
+[[gnu::noinline]] inline const char* readIntRest(const char* cell, const char* end, int& value) {
     const char* at = cell;
     bool negative = false;
     if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
-    if (end - at >= 8) {
-        std::uint32_t digits = 0;
-        int count = leadingDigits(at, digits);
-        if (count > 0 && count < 8 && at[count] == '\t') {
-            value = negative ? -static_cast<int>(digits) : static_cast<int>(digits);
-            return at + count;
-        }
-    }
     // Nine digits always fit; longer numbers take the full reader's range rules.
     const char* digits = at;
     std::int32_t v = 0;
@@ -106,6 +107,21 @@ inline const char* readInt(const char* cell, const char* end, int& value) {
     const char* cellEnd = findTab(at, end);
     value = parseint(cellView(cell, cellEnd));
     return cellEnd;
+}
+
+inline const char* readInt(const char* cell, const char* end, const char* limit, int& value) {
+    // [sign] up to seven digits, then the cell's end, read eight bytes at a time.
+    if (limit - cell >= 9) {
+        bool negative = *cell == '-';
+        const char* at = cell + (negative || *cell == '+');
+        std::uint32_t digits = 0;
+        int count = leadingDigits(at, digits);
+        if (count > 0 && count < 8 && (at[count] == '\t' || at + count == end)) {
+            value = negative ? -static_cast<int>(digits) : static_cast<int>(digits);
+            return at + count;
+        }
+    }
+    return readIntRest(cell, end, value);
 }
 
 // `digits` / 10^`decimals` rounded to float, for digits up to 2^53 and decimals up to 22. Both
@@ -137,31 +153,13 @@ inline float decimalToFloat(std::uint64_t digits, int decimals) {
 
 // [sign] digits [. digits] with the digits forming an integer of at most 2^53 and at most 22
 // of them after the point; other shapes go to the whole-cell reader.
-inline const char* readFloat(const char* cell, const char* end, float& value) {
+[[gnu::noinline]] inline const char* readFloatRest(const char* cell, const char* end,
+                                                   float& value) {
     constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
     constexpr int kMaxDecimals = 22;
     const char* at = cell;
     bool negative = false;
     if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
-    // Most cells: up to seven digits, a point and up to seven more, read eight bytes at a time.
-    if (end - at >= 16) {
-        std::uint32_t whole = 0, fraction = 0;
-        int wholeDigits = leadingDigits(at, whole);
-        if (wholeDigits < 8 && at[wholeDigits] == '.') {
-            const char* after = at + wholeDigits + 1;
-            int fractionDigits = leadingDigits(after, fraction);
-            static constexpr std::uint32_t kScale[] = {1,     10,     100,     1000,
-                                                       10000, 100000, 1000000, 10000000};
-            if (wholeDigits + fractionDigits > 0 && fractionDigits < 8 &&
-                after[fractionDigits] == '\t') {
-                std::uint64_t all =
-                    std::uint64_t{whole} * kScale[fractionDigits] + std::uint64_t{fraction};
-                float v = decimalToFloat(all, fractionDigits);
-                value = negative ? -v : v;
-                return after + fractionDigits;
-            }
-        }
-    }
     std::uint64_t digits = 0;
     int decimals = 0;
     bool anyDigit = false, point = false, plain = true;
@@ -190,6 +188,33 @@ inline const char* readFloat(const char* cell, const char* end, float& value) {
     return cellEnd;
 }
 
+inline const char* readFloat(const char* cell, const char* end, const char* limit, float& value) {
+    // Most cells: [sign] up to seven digits, a point, up to seven more and the cell's end, read
+    // eight bytes at a time.
+    if (limit - cell >= 17) {
+        bool negative = *cell == '-';
+        const char* at = cell + (negative || *cell == '+');
+        std::uint32_t whole = 0, fraction = 0;
+        int wholeDigits = leadingDigits(at, whole);
+        if (wholeDigits < 8 && at[wholeDigits] == '.') {
+            const char* after = at + wholeDigits + 1;
+            int fractionDigits = leadingDigits(after, fraction);
+            static constexpr std::uint32_t kScale[] = {1,     10,     100,     1000,
+                                                       10000, 100000, 1000000, 10000000};
+            const char* cellEnd = after + fractionDigits;
+            if (wholeDigits + fractionDigits > 0 && fractionDigits < 8 &&
+                (*cellEnd == '\t' || cellEnd == end)) {
+                std::uint64_t all =
+                    std::uint64_t{whole} * kScale[fractionDigits] + std::uint64_t{fraction};
+                float v = decimalToFloat(all, fractionDigits);
+                value = negative ? -v : v;
+                return cellEnd;
+            }
+        }
+    }
+    return readFloatRest(cell, end, value);
+}
+
 inline bool matchesLower(const char* at, const char* word, size_t length) {
     for (size_t i = 0; i < length; ++i)
         if ((at[i] | 0x20) != word[i]) return false;
@@ -211,36 +236,50 @@ inline const char* readBool(const char* cell, const char* end, bool& value) {
     return cellEnd;
 }
 
-// The first TAB, CR or backslash from `from`, or `end`.
-inline const char* findTabOrEscape(const char* from, const char* end) {
+// The first TAB, CR or backslash from `from` on, or `end`.
+inline const char* findTabOrEscape(const char* from, const char* end, const char* limit) {
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i backslash = _mm_set1_epi8('\\');
-    for (; end - from >= 16; from += 16) {
+    for (; limit - from >= 16; from += 16) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         __m128i hits =
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, cr)),
                          _mm_cmpeq_epi8(bytes, backslash));
-        int mask = _mm_movemask_epi8(hits);
-        if (mask) return from + __builtin_ctz(static_cast<unsigned>(mask));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (end - from < 16) {
+            // The line ends in these sixteen bytes: what lies after it does not count.
+            mask &= (1u << (end - from)) - 1;
+            return mask ? from + __builtin_ctz(mask) : end;
+        }
+        if (mask) return from + __builtin_ctz(mask);
     }
+#else
+    (void)limit;
 #endif
     for (; from < end; ++from)
         if (*from == '\t' || *from == '\r' || *from == '\\') return from;
     return end;
 }
 
-inline const char* readString(const char* cell, const char* end, DbString& value) {
-    const char* stop = findTabOrEscape(cell, end);
+// A cell with an escape or a CR, from its first such byte at `stop`.
+[[gnu::noinline]] inline const char* readStringRest(const char* cell, const char* stop,
+                                                    const char* end, DbString& value) {
+    const char* cellEnd = findTab(stop, end);
+    value = parsestring(cellView(cell, cellEnd));
+    return cellEnd;
+}
+
+inline const char* readString(const char* cell, const char* end, const char* limit,
+                              DbString& value) {
+    const char* stop = findTabOrEscape(cell, end, limit);
     if (endsCell(stop, end)) {
         // Nothing to unescape and nothing the TAB/CR guard would touch.
         value.assignChecked(cellView(cell, stop));
         return stop;
     }
-    const char* cellEnd = findTab(stop, end);
-    value = parsestring(cellView(cell, cellEnd));
-    return cellEnd;
+    return readStringRest(cell, stop, end, value);
 }
 
 }  // namespace DB::cell_scan

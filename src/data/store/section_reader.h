@@ -22,6 +22,9 @@ class TextLines {
   public:
     explicit TextLines(std::string_view text) : text_(text) {}
 
+    // The text's end: a line's bytes may be read on to here.
+    const char* limit() const { return text_.data() + text_.size(); }
+
     // The next line; false after the last one.
     bool next(std::string_view& line) {
         if (position_ > text_.size()) return false;
@@ -77,10 +80,11 @@ class SectionReader {
             RowPtr row = makeArenaRow<Row>();
             bool complete;
             if constexpr (kReadsInOrder)
-                complete = plan.inOrder ? readLineInOrder(*row, line, plan.numberOfFields)
-                                        : readLine(*row, line, plan);
+                complete = plan.inOrder
+                               ? readLineInOrder(*row, line, lines.limit(), plan.numberOfFields)
+                               : readLine(*row, line, lines.limit(), plan);
             else
-                complete = readLine(*row, line, plan);
+                complete = readLine(*row, line, lines.limit(), plan);
             if (complete) rows.push_back(std::move(row));
         }
     }
@@ -124,6 +128,7 @@ class SectionReader {
     struct Cells {
         const char* cell;
         const char* end;
+        const char* limit;
         int passed = 0;
         bool ended = false;
 
@@ -131,7 +136,7 @@ class SectionReader {
         template <class M>
         bool operator()(M& member) {
             if (ended) return false;
-            step(write(cell, end, member));
+            step(write(cell, end, limit, member));
             return true;
         }
         void step(const char* cellEnd) {
@@ -143,8 +148,9 @@ class SectionReader {
         }
     };
 
-    static bool readLineInOrder(Row& row, std::string_view line, int numberOfFields) {
-        Cells cells{line.data(), line.data() + line.size()};
+    static bool readLineInOrder(Row& row, std::string_view line, const char* limit,
+                                int numberOfFields) {
+        Cells cells{line.data(), line.data() + line.size(), limit};
         if (!Row::visitColumnsInOrder(row, cells)) return tooFewCells(cells.passed, numberOfFields);
         while (cells.passed < numberOfFields) {
             if (cells.ended) return tooFewCells(cells.passed, numberOfFields);
@@ -153,7 +159,7 @@ class SectionReader {
         return true;
     }
 
-    static bool readLine(Row& row, std::string_view line, const Plan& plan) {
+    static bool readLine(Row& row, std::string_view line, const char* limit, const Plan& plan) {
         const char* cell = line.data();
         const char* end = cell + line.size();
         // The end of the cell at `cell`, once a reader or a skip has found it.
@@ -170,7 +176,7 @@ class SectionReader {
         for (const Step& step : plan.steps) {
             while (at < step.cell)
                 if (!nextCell()) return tooFewCells(at + 1, plan);
-            cellEnd = write(row, *step.column, cell, end);
+            cellEnd = write(row, *step.column, cell, end, limit);
         }
         while (at + 1 < plan.numberOfFields)
             if (!nextCell()) return tooFewCells(at + 1, plan);
@@ -185,48 +191,52 @@ class SectionReader {
         return false;
     }
 
-    static const char* write(const char* cell, const char* end, int& value) {
-        return cell_scan::readInt(cell, end, value);
+    // Reads the cell at `cell` into a member; returns the cell's end.
+    static const char* write(const char* cell, const char* end, const char* limit, int& value) {
+        return cell_scan::readInt(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, float& value) {
-        return cell_scan::readFloat(cell, end, value);
+    static const char* write(const char* cell, const char* end, const char* limit, float& value) {
+        return cell_scan::readFloat(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, bool& value) {
+    static const char* write(const char* cell, const char* end, const char*, bool& value) {
         return cell_scan::readBool(cell, end, value);
     }
-    static const char* write(const char* cell, const char* end, DbString& value) {
-        return cell_scan::readString(cell, end, value);
+    static const char* write(const char* cell, const char* end, const char* limit,
+                             DbString& value) {
+        return cell_scan::readString(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, SetOnceId<int>& id) {
+    static const char* write(const char* cell, const char* end, const char* limit,
+                             SetOnceId<int>& id) {
         int value = 0;
-        const char* cellEnd = cell_scan::readInt(cell, end, value);
+        const char* cellEnd = cell_scan::readInt(cell, end, limit, value);
         id.assignRaw(value);
         return cellEnd;
     }
-    static const char* write(const char* cell, const char* end, SetOnceId<DbString>& id) {
+    static const char* write(const char* cell, const char* end, const char* limit,
+                             SetOnceId<DbString>& id) {
         DbString value;
-        const char* cellEnd = cell_scan::readString(cell, end, value);
+        const char* cellEnd = cell_scan::readString(cell, end, limit, value);
         id.assignRaw(value);
         return cellEnd;
     }
 
-    // Reads the cell starting at `cell` into its member; returns the cell's end.
-    static const char* write(Row& row, const Column<Row>& column, const char* cell,
-                             const char* end) {
+    // Reads the cell starting at `cell` into its column's member; returns the cell's end.
+    static const char* write(Row& row, const Column<Row>& column, const char* cell, const char* end,
+                             const char* limit) {
         const auto& p = column.ptr;
         switch (column.kind) {
             case CellKind::Int:
-                return write(cell, end, row.*p.i);
+                return write(cell, end, limit, row.*p.i);
             case CellKind::Float:
-                return write(cell, end, row.*p.f);
+                return write(cell, end, limit, row.*p.f);
             case CellKind::Bool:
-                return write(cell, end, row.*p.b);
+                return write(cell, end, limit, row.*p.b);
             case CellKind::String:
-                return write(cell, end, row.*p.s);
+                return write(cell, end, limit, row.*p.s);
             case CellKind::SetOnceInt:
-                return write(cell, end, row.*p.oi);
+                return write(cell, end, limit, row.*p.oi);
             case CellKind::SetOnceString:
-                return write(cell, end, row.*p.os);
+                return write(cell, end, limit, row.*p.os);
         }
         return cell_scan::findTab(cell, end);
     }

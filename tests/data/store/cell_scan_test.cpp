@@ -15,17 +15,22 @@ namespace {
 using namespace cell_scan;
 
 // Each cell is read as the last cell of its line and, followed by a TAB and a long tail, as
-// the first: the value matches the whole-cell reader and the returned end is the cell's end.
+// the first; each line is the text's last or has a next line of digits the readers may load
+// but must not take in. The value matches the whole-cell reader and the returned end is the
+// cell's end.
 template <class T, class Read, class Whole, class Same>
 void expectReadsAsWholeCell(std::string_view cell, Read read, Whole whole, Same same) {
     for (std::string tail : {"", "\tnext cell with a tab\tand more text after it"}) {
-        std::string line = std::string(cell) + tail;
-        const char* end = line.data() + line.size();
-        T value{};
-        const char* cellEnd = read(line.data(), end, value);
-        EXPECT_EQ(cellEnd - line.data(), static_cast<std::ptrdiff_t>(cell.size()))
-            << '"' << cell << "\" tail " << tail.size();
-        EXPECT_TRUE(same(value, whole(cell))) << '"' << cell << "\" tail " << tail.size();
+        for (std::string nextLine : {"", "\n", "\r\n123456789.12345678\t12345678901234567"}) {
+            std::string text = std::string(cell) + tail + nextLine;
+            const char* end = text.data() + cell.size() + tail.size();
+            T value{};
+            const char* cellEnd = read(text.data(), end, text.data() + text.size(), value);
+            SCOPED_TRACE('"' + std::string(cell) + "\" tail " + std::to_string(tail.size()) +
+                         " next line " + std::to_string(nextLine.size()));
+            EXPECT_EQ(cellEnd - text.data(), static_cast<std::ptrdiff_t>(cell.size()));
+            EXPECT_TRUE(same(value, whole(cell)));
+        }
     }
 }
 
@@ -37,11 +42,14 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
         "-0012",      "1.5",         "12a",         "0x10",        "\r3"};
     for (const char* cell : ints)
         expectReadsAsWholeCell<int>(
-            cell, [](const char* c, const char* e, int& v) { return readInt(c, e, v); }, parseint,
-            [](int a, int b) { return a == b; });
+            cell,
+            [](const char* c, const char* e, const char* l, int& v) { return readInt(c, e, l, v); },
+            parseint, [](int a, int b) { return a == b; });
 
     auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    auto readF = [](const char* c, const char* e, float& v) { return readFloat(c, e, v); };
+    auto readF = [](const char* c, const char* e, const char* l, float& v) {
+        return readFloat(c, e, l, v);
+    };
     const char* floats[] = {"0.5", "-3.25", "+.5", "5.", ".", "-0", "16777216", "16777217",
                             "1677721.7", "10000.3125", "0.1234567891", "0.12345678901", "1,234.5",
                             "1e5", "1E-05", "NaN", "Infinity", "-Infinity", " 2.5", "1.2.3", "inf",
@@ -66,10 +74,11 @@ TEST(StoreCellScan, NumbersReadAsTheWholeCellReaders) {
         if (random() % 2) text.insert(0, "-");
         float expected = 0.0f;
         std::from_chars(text.data(), text.data() + text.size(), expected);
-        for (const char* tail : {"\t", "\tand more text"}) {
+        for (const char* tail : {"\t", "\tand more text", "\r\n12345678901234567"}) {
             std::string line = text + tail;
+            const char* end = line.data() + (tail[0] == '\t' ? line.size() : text.size());
             float value = 1.0f;
-            const char* cellEnd = readFloat(line.data(), line.data() + line.size(), value);
+            const char* cellEnd = readFloat(line.data(), end, line.data() + line.size(), value);
             ASSERT_TRUE(sameBits(value, expected)) << text;
             ASSERT_EQ(cellEnd, line.data() + text.size()) << text;
         }
@@ -81,7 +90,8 @@ TEST(StoreCellScan, BoolsAndStringsReadAsTheWholeCellReaders) {
                            "Truex", " True", "True ", "1",     "",      "\xC2\xA0true"};
     for (const char* cell : bools)
         expectReadsAsWholeCell<bool>(
-            cell, [](const char* c, const char* e, bool& v) { return readBool(c, e, v); },
+            cell,
+            [](const char* c, const char* e, const char*, bool& v) { return readBool(c, e, v); },
             parsebool, [](bool a, bool b) { return a == b; });
 
     const char* strings[] = {"",
@@ -95,7 +105,10 @@ TEST(StoreCellScan, BoolsAndStringsReadAsTheWholeCellReaders) {
                              "ends with a backslash\\"};
     for (const char* cell : strings)
         expectReadsAsWholeCell<DbString>(
-            cell, [](const char* c, const char* e, DbString& v) { return readString(c, e, v); },
+            cell,
+            [](const char* c, const char* e, const char* l, DbString& v) {
+                return readString(c, e, l, v);
+            },
             parsestring, [](const DbString& a, const DbString& b) { return a == b; });
 }
 
@@ -106,14 +119,15 @@ TEST(StoreCellScan, StringCellReplacesEveryFormOfAMember) {
             DbString member(before);
             if (handedOut) (void)member.str();
             for (std::string cell : {"new", "a new text too long to stand in place"}) {
-                readString(cell.data(), cell.data() + cell.size(), member);
+                readString(cell.data(), cell.data() + cell.size(), cell.data() + cell.size(),
+                           member);
                 EXPECT_EQ(member, cell) << before << " / " << handedOut;
             }
         }
     }
     DbString absent;
     std::string empty;
-    readString(empty.data(), empty.data(), absent);
+    readString(empty.data(), empty.data(), empty.data(), absent);
     EXPECT_FALSE(absent.isAbsent());
 }
 
