@@ -112,8 +112,11 @@ inline int leadingDigits(const char* at, std::uint32_t& value) {
 inline const char* readInt(const char* cell, const char* end, const char* limit, int& value) {
     // [sign] up to seven digits, then the cell's end, read eight bytes at a time.
     if (limit - cell >= 9) {
-        bool negative = *cell == '-';
-        const char* at = cell + (negative || *cell == '+');
+        // A branch, not arithmetic: where the digits start must not wait for the sign's load.
+        const char* at = cell;
+        bool negative = false;
+        if (*at == '-' || *at == '+') [[unlikely]]
+            negative = *at++ == '-';
         std::uint32_t digits = 0;
         int count = leadingDigits(at, digits);
         if (count > 0 && count < 8 && (at[count] == '\t' || at + count == end)) {
@@ -192,8 +195,11 @@ inline const char* readFloat(const char* cell, const char* end, const char* limi
     // Most cells: [sign] up to seven digits, a point, up to seven more and the cell's end, read
     // eight bytes at a time.
     if (limit - cell >= 17) {
-        bool negative = *cell == '-';
-        const char* at = cell + (negative || *cell == '+');
+        // A branch, not arithmetic: where the digits start must not wait for the sign's load.
+        const char* at = cell;
+        bool negative = false;
+        if (*at == '-' || *at == '+') [[unlikely]]
+            negative = *at++ == '-';
         std::uint32_t whole = 0, fraction = 0;
         int wholeDigits = leadingDigits(at, whole);
         if (wholeDigits < 8 && at[wholeDigits] == '.') {
@@ -221,7 +227,7 @@ inline bool matchesLower(const char* at, const char* word, size_t length) {
     return true;
 }
 
-inline const char* readBool(const char* cell, const char* end, bool& value) {
+[[gnu::noinline]] inline const char* readBoolRest(const char* cell, const char* end, bool& value) {
     size_t left = static_cast<size_t>(end - cell);
     if (left >= 4 && matchesLower(cell, "true", 4) && endsCell(cell + 4, end)) {
         value = true;
@@ -234,6 +240,26 @@ inline const char* readBool(const char* cell, const char* end, bool& value) {
     const char* cellEnd = findTab(cell, end);
     value = parsebool(cellView(cell, cellEnd));
     return cellEnd;
+}
+
+inline const char* readBool(const char* cell, const char* end, const char* limit, bool& value) {
+    // "true" or "false" in any case, compared as one word; the CR or LF at the line's end is no
+    // letter, so a match lies inside the line.
+    if (limit - cell >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cell, sizeof word);
+        constexpr std::uint64_t kTrue = 0x65757274;     // "true"
+        constexpr std::uint64_t kFalse = 0x65736c6166;  // "false"
+        if (((word | 0x20202020) & 0xFFFFFFFF) == kTrue && endsCell(cell + 4, end)) {
+            value = true;
+            return cell + 4;
+        }
+        if (((word | 0x2020202020) & 0xFFFFFFFFFF) == kFalse && endsCell(cell + 5, end)) {
+            value = false;
+            return cell + 5;
+        }
+    }
+    return readBoolRest(cell, end, value);
 }
 
 // The first TAB, CR or backslash from `from` on, or `end`.

@@ -80,9 +80,8 @@ class SectionReader {
             RowPtr row = makeArenaRow<Row>();
             bool complete;
             if constexpr (kReadsInOrder)
-                complete = plan.inOrder
-                               ? readLineInOrder(*row, line, lines.limit(), plan.numberOfFields)
-                               : readLine(*row, line, lines.limit(), plan);
+                complete = plan.inOrder ? readLineInOrder(*row, line, lines.limit(), plan)
+                                        : readLine(*row, line, lines.limit(), plan);
             else
                 complete = readLine(*row, line, lines.limit(), plan);
             if (complete) rows.push_back(std::move(row));
@@ -99,8 +98,9 @@ class SectionReader {
         std::vector<Step> steps;
         int numberOfFields = 0;
         // The header starts with every column in the class's own order (the game writes it so):
-        // the line is read without the steps.
+        // the line is read without the steps, and the cells after the columns are only counted.
         bool inOrder = false;
+        int trailingCells = 0;
     };
 
     static constexpr bool kReadsInOrder = requires(Row & row) {
@@ -120,41 +120,40 @@ class SectionReader {
             plan.inOrder = columns.size() <= traductor.size();
             for (size_t i = 0; plan.inOrder && i < columns.size(); ++i)
                 plan.inOrder = traductor[i] == static_cast<int>(i);
+            plan.trailingCells = plan.numberOfFields - static_cast<int>(columns.size());
         }
         return plan;
     }
 
-    // The cells of a line from its first on, each read as it is reached.
+    // The cells of a line from its first on, each read as it is reached. Inline, so that a
+    // line's columns are read one after the other by the row class's own list.
     struct Cells {
         const char* cell;
         const char* end;
         const char* limit;
-        int passed = 0;
         bool ended = false;
 
         // Reads the next cell into `member`; false when the line has no more cells.
         template <class M>
-        bool operator()(M& member) {
+        [[gnu::always_inline]] bool operator()(M& member) {
             if (ended) return false;
-            step(write(cell, end, limit, member));
+            moveTo(write(cell, end, limit, member));
             return true;
         }
-        void step(const char* cellEnd) {
-            ++passed;
-            if (cellEnd == end)
-                ended = true;
-            else
-                cell = cellEnd + 1;
+        [[gnu::always_inline]] void moveTo(const char* cellEnd) {
+            ended = cellEnd == end;
+            cell = cellEnd + !ended;
         }
     };
 
+    // Reads a line whose first cells are the row's columns in their own order.
     static bool readLineInOrder(Row& row, std::string_view line, const char* limit,
-                                int numberOfFields) {
+                                const Plan& plan) {
         Cells cells{line.data(), line.data() + line.size(), limit};
-        if (!Row::visitColumnsInOrder(row, cells)) return tooFewCells(cells.passed, numberOfFields);
-        while (cells.passed < numberOfFields) {
-            if (cells.ended) return tooFewCells(cells.passed, numberOfFields);
-            cells.step(cell_scan::findTab(cells.cell, cells.end));
+        if (!Row::visitColumnsInOrder(row, cells)) return tooFewCells(line, plan);
+        for (int i = 0; i < plan.trailingCells; ++i) {
+            if (cells.ended) return tooFewCells(line, plan);
+            cells.moveTo(cell_scan::findTab(cells.cell, cells.end));
         }
         return true;
     }
@@ -184,36 +183,41 @@ class SectionReader {
     }
 
     static bool tooFewCells(int cells, const Plan& plan) {
-        return tooFewCells(cells, plan.numberOfFields);
-    }
-    static bool tooFewCells(int cells, int numberOfFields) {
-        logWrongParseData(Row::kTableName, static_cast<size_t>(cells), numberOfFields);
+        logWrongParseData(Row::kTableName, static_cast<size_t>(cells), plan.numberOfFields);
         return false;
+    }
+    // The same for a line read in column order: it has too few cells for the header.
+    [[gnu::noinline]] static bool tooFewCells(std::string_view line, const Plan& plan) {
+        auto cells = 1 + std::count(line.begin(), line.end(), '\t');
+        return tooFewCells(static_cast<int>(cells), plan);
     }
 
     // Reads the cell at `cell` into a member; returns the cell's end.
-    static const char* write(const char* cell, const char* end, const char* limit, int& value) {
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, int& value) {
         return cell_scan::readInt(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, const char* limit, float& value) {
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, float& value) {
         return cell_scan::readFloat(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, const char*, bool& value) {
-        return cell_scan::readBool(cell, end, value);
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, bool& value) {
+        return cell_scan::readBool(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, const char* limit,
-                             DbString& value) {
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, DbString& value) {
         return cell_scan::readString(cell, end, limit, value);
     }
-    static const char* write(const char* cell, const char* end, const char* limit,
-                             SetOnceId<int>& id) {
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, SetOnceId<int>& id) {
         int value = 0;
         const char* cellEnd = cell_scan::readInt(cell, end, limit, value);
         id.assignRaw(value);
         return cellEnd;
     }
-    static const char* write(const char* cell, const char* end, const char* limit,
-                             SetOnceId<DbString>& id) {
+    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
+                                                    const char* limit, SetOnceId<DbString>& id) {
         DbString value;
         const char* cellEnd = cell_scan::readString(cell, end, limit, value);
         id.assignRaw(value);

@@ -91,7 +91,9 @@ TEST(StoreCellScan, BoolsAndStringsReadAsTheWholeCellReaders) {
     for (const char* cell : bools)
         expectReadsAsWholeCell<bool>(
             cell,
-            [](const char* c, const char* e, const char*, bool& v) { return readBool(c, e, v); },
+            [](const char* c, const char* e, const char* l, bool& v) {
+                return readBool(c, e, l, v);
+            },
             parsebool, [](bool a, bool b) { return a == b; });
 
     const char* strings[] = {"",
