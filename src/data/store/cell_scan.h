@@ -45,7 +45,21 @@ inline const char* findTab(const char* from, const char* end) {
     return findByte<'\t'>(from, end);
 }
 
+// Lines are searched sixty-four bytes at a time: the loop then runs the same number of times
+// for lines of about the same length, and its end is foreseen.
 inline const char* findLineFeed(const char* from, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; end - from >= 64; from += 64) {
+        std::uint64_t mask = 0;
+        for (int i = 0; i < 4; ++i) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
+            auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+            mask |= std::uint64_t{bits} << (16 * i);
+        }
+        if (mask) return from + __builtin_ctzll(mask);
+    }
+#endif
     return findByte<'\n'>(from, end);
 }
 
