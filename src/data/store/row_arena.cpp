@@ -25,10 +25,16 @@ struct alignas(kAlignment) Chunk {
 
 constexpr std::size_t kFirstOffset = sizeof(Chunk);
 
+// The chunk this thread carves from, and the blocks it gave back to one chunk and has not yet
+// taken off that chunk's count: rows are mostly freed in the order they were carved, so a
+// world is freed with one atomic step per chunk rather than per row. Blocks still to be taken
+// off keep their chunk alive, so its address cannot come back as another chunk meanwhile.
 struct OpenChunk {
     Chunk* chunk = nullptr;
     std::size_t used = 0;
     std::size_t carved = 0;
+    Chunk* releasing = nullptr;
+    std::size_t released = 0;
     ~OpenChunk() { RowArena::closeChunk(); }
 };
 thread_local OpenChunk openChunk;
@@ -100,6 +106,16 @@ std::size_t rounded(std::size_t bytes) {
     return (bytes + kAlignment - 1) & ~(kAlignment - 1);
 }
 
+// Takes the blocks given back and not yet counted off their chunk.
+void releaseGivenBack() noexcept {
+    if (!openChunk.releasing) return;
+    Chunk* chunk = openChunk.releasing;
+    std::size_t blocks = openChunk.released;
+    openChunk.releasing = nullptr;
+    openChunk.released = 0;
+    release(chunk, blocks);
+}
+
 }  // namespace
 
 void* RowArena::allocate(std::size_t bytes) {
@@ -124,14 +140,21 @@ void RowArena::deallocate(void* p, std::size_t bytes) noexcept {
         ::operator delete(p);
         return;
     }
-    release(chunkOf(p), 1);
+    Chunk* chunk = chunkOf(p);
+    if (chunk != openChunk.releasing) {
+        releaseGivenBack();
+        openChunk.releasing = chunk;
+    }
+    ++openChunk.released;
 }
 
 void RowArena::freeSpareChunks() noexcept {
+    releaseGivenBack();
     spareChunks().freeAll();
 }
 
 void RowArena::closeChunk() noexcept {
+    releaseGivenBack();
     if (!openChunk.chunk) return;
     Chunk* chunk = openChunk.chunk;
     std::size_t carved = openChunk.carved;

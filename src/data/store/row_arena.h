@@ -9,8 +9,10 @@ namespace DB {
 // Where the text reader puts its rows: each row and its shared_ptr control block are carved
 // one after the other from large aligned chunks. A chunk goes back to the heap in one piece
 // once the last row carved from it is gone, so a replaced world is freed a chunk at a time; a
-// bounded number of freed chunks is kept for the next load to carve from. Rows too large for a
-// chunk come from the heap as usual.
+// bounded number of freed chunks is kept for the next load to carve from. A thread counts the
+// rows it frees off their chunk when it moves on to another chunk, closes a chunk or gives the
+// kept chunks back, so the last chunk a thread freed rows of may wait for that. Rows too large
+// for a chunk come from the heap as usual.
 class RowArena {
   public:
     static void* allocate(std::size_t bytes);
