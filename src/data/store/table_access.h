@@ -96,7 +96,7 @@ class OrderedIdMap {
     }
 
     // Stores a non-null value under `key`.
-    void put(const Key& key, Value value) {
+    void put(const Key& key, Value&& value) {
         if ((count_ + 1) * 4 > slots_.size() * 3) grow(count_ + 1);
         const std::uint32_t hash = hashOf(key);
         size_t at = bucketOf(hash);
@@ -289,7 +289,7 @@ class TableAccess {
         }
         datos.reserve(datos.size() + tabla->size());
         for (auto& row : *tabla)
-            store(std::move(row), true);
+            storeFrom(row, true);
         tabla.reset();
         bindNamedRows();
     }
@@ -299,7 +299,9 @@ class TableAccess {
     virtual void save(const RowPtr& o, bool autoinc = true) { store(o, autoinc); }
 
     // save() for a row handed over by value, so a loaded row moves into the map.
-    void store(RowPtr o, bool autoinc) {
+    void store(RowPtr o, bool autoinc) { storeFrom(o, autoinc); }
+    // store() moving the row out of `o`.
+    void storeFrom(RowPtr& o, bool autoinc) {
         if (!o) return;
         if constexpr (kIntKey) {
             if (autoinc) autoincrement(o);
