@@ -264,13 +264,20 @@ inline const char* readBool(const char* cell, const char* end, const char* limit
         std::memcpy(&word, cell, sizeof word);
         constexpr std::uint64_t kTrue = 0x65757274;     // "true"
         constexpr std::uint64_t kFalse = 0x65736c6166;  // "false"
-        if (((word | 0x20202020) & 0xFFFFFFFF) == kTrue && endsCell(cell + 4, end)) {
-            value = true;
-            return cell + 4;
-        }
-        if (((word | 0x2020202020) & 0xFFFFFFFFFF) == kFalse && endsCell(cell + 5, end)) {
-            value = false;
-            return cell + 5;
+        // Bitwise, not short-circuit: which of the two a column holds changes row by row, and
+        // one test that either matched is foreseen where two would not be.
+        bool isTrue = (((word | 0x20202020) & 0xFFFFFFFF) == kTrue) &
+                      ((((word >> 32) & 0xFF) == '\t') | (cell + 4 == end));
+        bool isFalse = (((word | 0x2020202020) & 0xFFFFFFFFFF) == kFalse) &
+                       ((((word >> 40) & 0xFF) == '\t') | (cell + 5 == end));
+        unsigned matched = static_cast<unsigned>(isTrue) | static_cast<unsigned>(isFalse);
+#if defined(__GNUC__)
+        // Keeps the compiler from testing the two apart again.
+        __asm__("" : "+r"(matched));
+#endif
+        if (matched) {
+            value = isTrue;
+            return cell + 5 - isTrue;
         }
     }
     return readBoolRest(cell, end, value);
