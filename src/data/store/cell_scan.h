@@ -75,6 +75,15 @@ inline bool isDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
+// Past a leading sign at `at` (a byte of the text), noting a minus. A branch, not arithmetic:
+// where the digits start must not wait for the sign's load.
+inline const char* skipSign(const char* at, bool& negative) {
+    negative = false;
+    if (*at == '-' || *at == '+') [[unlikely]]
+        negative = *at++ == '-';
+    return at;
+}
+
 // How many of the eight bytes at `at` (all inside the line) are digits before the first
 // non-digit, and their value as an integer; eight when all are digits (value not given).
 inline int leadingDigits(const char* at, std::uint32_t& value) {
@@ -126,11 +135,8 @@ inline int leadingDigits(const char* at, std::uint32_t& value) {
 inline const char* readInt(const char* cell, const char* end, const char* limit, int& value) {
     // [sign] up to seven digits, then the cell's end, read eight bytes at a time.
     if (limit - cell >= 9) {
-        // A branch, not arithmetic: where the digits start must not wait for the sign's load.
-        const char* at = cell;
-        bool negative = false;
-        if (*at == '-' || *at == '+') [[unlikely]]
-            negative = *at++ == '-';
+        bool negative;
+        const char* at = skipSign(cell, negative);
         std::uint32_t digits = 0;
         int count = leadingDigits(at, digits);
         if (count > 0 && count < 8 && (at[count] == '\t' || at + count == end)) {
@@ -209,11 +215,8 @@ inline const char* readFloat(const char* cell, const char* end, const char* limi
     // Most cells: [sign] up to seven digits, a point, up to seven more and the cell's end, read
     // eight bytes at a time.
     if (limit - cell >= 17) {
-        // A branch, not arithmetic: where the digits start must not wait for the sign's load.
-        const char* at = cell;
-        bool negative = false;
-        if (*at == '-' || *at == '+') [[unlikely]]
-            negative = *at++ == '-';
+        bool negative;
+        const char* at = skipSign(cell, negative);
         std::uint32_t whole = 0, fraction = 0;
         int wholeDigits = leadingDigits(at, whole);
         if (wholeDigits < 8 && at[wholeDigits] == '.') {
