@@ -66,7 +66,7 @@ class DbString {
             setTag(static_cast<unsigned char>(value.size()));
             return;
         }
-        assign(value, true);
+        assignPresent(value);
     }
     bool isAbsent() const { return !present(); }
     bool isNullOrEmpty() const { return !present() || size() == 0; }
@@ -210,6 +210,8 @@ class DbString {
         std::memcpy(bytes_, fresh.bytes_, sizeof bytes_);
         fresh.setTag(kAbsent);
     }
+    // Out of line, so that the in-place case of assignChecked() stays small where it is inlined.
+    [[gnu::noinline]] void assignPresent(std::string_view value) { assign(value, true); }
     // Inline: most strings hold their text in place, or none, and have nothing to free.
     [[gnu::always_inline]] void release() noexcept {
         if (static_cast<unsigned char>(tag() - kOwned) <= kStringAbsent - kOwned) releaseHeap();
