@@ -209,17 +209,12 @@ class SectionReader {
                                                     const char* limit, DbString& value) {
         return cell_scan::readString(cell, end, limit, value);
     }
+    // A set-once id is read as its value and set without the once-only rule.
+    template <class T>
     [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
-                                                    const char* limit, SetOnceId<int>& id) {
-        int value = 0;
-        const char* cellEnd = cell_scan::readInt(cell, end, limit, value);
-        id.assignRaw(value);
-        return cellEnd;
-    }
-    [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
-                                                    const char* limit, SetOnceId<DbString>& id) {
-        DbString value;
-        const char* cellEnd = cell_scan::readString(cell, end, limit, value);
+                                                    const char* limit, SetOnceId<T>& id) {
+        T value{};
+        const char* cellEnd = write(cell, end, limit, value);
         id.assignRaw(value);
         return cellEnd;
     }
