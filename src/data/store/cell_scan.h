@@ -115,9 +115,8 @@ inline int leadingDigits(const char* at, std::uint32_t& value) {
 
 // Everything readInt does not read inline, from the cell's first byte.
 [[gnu::noinline]] inline const char* readIntRest(const char* cell, const char* end, int& value) {
-    const char* at = cell;
     bool negative = false;
-    if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+    const char* at = cell < end ? skipSign(cell, negative) : cell;
     // Nine digits always fit; longer numbers take the full reader's range rules.
     const char* digits = at;
     std::int32_t v = 0;
@@ -180,9 +179,8 @@ inline float decimalToFloat(std::uint64_t digits, int decimals) {
                                                    float& value) {
     constexpr std::uint64_t kExactDigits = std::uint64_t{1} << 53;
     constexpr int kMaxDecimals = 22;
-    const char* at = cell;
     bool negative = false;
-    if (at < end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+    const char* at = cell < end ? skipSign(cell, negative) : cell;
     std::uint64_t digits = 0;
     int decimals = 0;
     bool anyDigit = false, point = false, plain = true;
