@@ -87,26 +87,18 @@ class OrderedIdMap {
 
     const Value* find(const Key& key) const {
         if (slots_.empty()) return nullptr;
-        const std::uint32_t hash = hashOf(key);
-        for (size_t at = bucketOf(hash);; at = (at + 1) & mask()) {
-            std::uint32_t slot = slots_[at];
-            if (slot == kEmpty) return nullptr;
-            if (holds(slot - 1, key, hash)) return &values_[slot - 1];
-        }
+        std::uint32_t slot = slots_[slotFor(key, hashOf(key))];
+        return slot == kEmpty ? nullptr : &values_[slot - 1];
     }
 
     // Stores a non-null value under `key`.
     void put(const Key& key, Value&& value) {
         if ((count_ + 1) * 4 > slots_.size() * 3) grow(count_ + 1);
         const std::uint32_t hash = hashOf(key);
-        size_t at = bucketOf(hash);
-        for (;; at = (at + 1) & mask()) {
-            std::uint32_t slot = slots_[at];
-            if (slot == kEmpty) break;
-            if (holds(slot - 1, key, hash)) {
-                values_[slot - 1] = std::move(value);
-                return;
-            }
+        const size_t at = slotFor(key, hash);
+        if (slots_[at] != kEmpty) {
+            values_[slots_[at] - 1] = std::move(value);
+            return;
         }
         size_t place;
         if (!free_.empty()) {
@@ -127,13 +119,8 @@ class OrderedIdMap {
 
     bool erase(const Key& key) {
         if (slots_.empty()) return false;
-        const std::uint32_t hash = hashOf(key);
-        size_t at = bucketOf(hash);
-        for (;; at = (at + 1) & mask()) {
-            std::uint32_t slot = slots_[at];
-            if (slot == kEmpty) return false;
-            if (holds(slot - 1, key, hash)) break;
-        }
+        const size_t at = slotFor(key, hashOf(key));
+        if (slots_[at] == kEmpty) return false;
         size_t place = slots_[at] - 1;
         removeSlot(at);
         values_[place] = nullptr;
@@ -181,6 +168,14 @@ class OrderedIdMap {
             if (hashes_[place] != hash) return false;
         }
         return keys_[place] == key;
+    }
+    // The slot that holds `key`, or the empty slot where its probe ends.
+    size_t slotFor(const Key& key, std::uint32_t hash) const {
+        size_t at = bucketOf(hash);
+        for (;; at = (at + 1) & mask()) {
+            std::uint32_t slot = slots_[at];
+            if (slot == kEmpty || holds(slot - 1, key, hash)) return at;
+        }
     }
     size_t bucketOf(std::uint32_t hash) const {
         // Fibonacci hashing spreads consecutive and patterned ids over the top bits.
