@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

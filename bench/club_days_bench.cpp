@@ -3,8 +3,8 @@
 #include <string>
 
 #include "../tests/club/flow/headless_club_days.h"
+#include "app/game_content.h"
 #include "engine/core/resets.h"
-#include "game_content.h"
 
 namespace {
 

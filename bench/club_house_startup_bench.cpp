@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
+#include "app/game_content.h"
+#include "app/game_scenes.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/scene/game_scenes.h"
 #include "core/scene/scene_loader.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
-#include "game_content.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/all_tables.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/store/row.h"
 #include "engine/core/log.h"
 

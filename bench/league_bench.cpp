@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace {

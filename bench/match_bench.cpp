@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "core/events/event_manager.h"
-#include "core/game_type.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
+#include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

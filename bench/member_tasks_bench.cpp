@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "../tests/club/flow/headless_club_days.h"
+#include "app/game_content.h"
 #include "club/ceo_timer_events.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
-#include "game_content.h"
 #include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/house_scenes.h"

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "core/save/save_data_manager.h"
 #include "data/all_tables.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/store/enc_dec.h"
 #include "data/store/row.h"
-#include "data/store/save_data_manager.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"
 #include "generated_world.h"

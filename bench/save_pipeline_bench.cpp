@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/all_tables.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/store/row.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "../tests/league/league_world.h"
-#include "core/events/event_manager.h"
-#include "core/game_type.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

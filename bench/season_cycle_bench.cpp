@@ -11,6 +11,9 @@
 #include <optional>
 
 #include "../tests/league/league_world.h"
+#include "app/game_content.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
@@ -20,17 +23,14 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
-#include "core/game_type.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
-#include "game_content.h"
 
 using core::GameDate;
 using core::ScheduleManager;

@@ -43,7 +43,7 @@ std::string syntheticText(int rows) {
     using namespace DB;
     std::string text;
 #define VANTARO_TABLE(name, group) appendSection<C##name>(text, rows);
-#include "data/store/table_list.inc"
+#include "data/hub/table_list.inc"
 #undef VANTARO_TABLE
     return text;
 }

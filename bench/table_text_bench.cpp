@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "allocation_counter.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/store/row_arena.h"
 #include "engine/core/log.h"
 #include "side_by_side.h"

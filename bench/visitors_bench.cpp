@@ -7,16 +7,16 @@
 #include <optional>
 #include <vector>
 
-#include "core/events/event_manager.h"
+#include "app/game_content.h"
+#include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "game_content.h"
 #include "house/character_parts_port.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "base/game_type.h"
 #include "club/flow/world_generation.h"
-#include "core/game_type.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_content.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
-#include "game_content.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/game_content.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
@@ -11,7 +12,6 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
-#include "game_content.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using core::GameMode_Base;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
-#include "assets/ts_resources.h"
+#include "base/assets/ts_resources.h"
 
 namespace assets {
 

@@ -3,8 +3,8 @@
 // A dressing spot of a scene: where a character stands while being dressed, the screen the spot
 // serves, and the camera anchor of each creator panel. Its values are set by the scene.
 
+#include "base/ui/gui_type.h"
 #include "engine/core/object.h"
-#include "ui/framework/gui_type.h"
 
 class ChangeClothStartPoint : public engine::Component {
   public:

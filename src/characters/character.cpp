@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/catalogs/gamer_data.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "league/careers/ceo_gamer_progression.h"
 

@@ -2,7 +2,7 @@
 
 // A person of the league by id: the biography and the league profile, made up when missing.
 
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_bio.h"
 #include "data/league/profiles.h"
 
 class Character {

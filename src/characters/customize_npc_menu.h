@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "characters/tables/character_bio.h"
 #include "core/platform/module_base.h"
+#include "data/characters/character_bio.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/util/extensions.h"
 #include "characters/customizer.h"
-#include "characters/tables/template_apply.h"
-#include "core/util/extensions.h"
-#include "data/store/dao.h"
+#include "data/characters/template_apply.h"
+#include "data/hub/dao.h"
 #include "engine/world/skinned_mesh_renderer.h"
 
 using namespace characters;

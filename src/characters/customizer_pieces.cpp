@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "base/util/enum_util.h"
 #include "characters/customizer.h"
-#include "characters/tables/cloth_templates.h"
-#include "core/util/enum_util.h"
-#include "data/store/dao.h"
+#include "data/characters/cloth_templates.h"
+#include "data/hub/dao.h"
 #include "engine/core/assets.h"
 #include "engine/world/animator.h"
 #include "engine/world/skinned_mesh_renderer.h"

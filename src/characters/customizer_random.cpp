@@ -5,7 +5,7 @@
 
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/countries.h"
 #include "data/world/world_ports.h"

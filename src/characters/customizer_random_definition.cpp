@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "characters/tables/npc_random_definition.h"
-#include "data/store/dao.h"
+#include "data/characters/npc_random_definition.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_types.h"
-#include "characters/tables/cloth.h"
-#include "characters/tables/morph_templates.h"
-#include "characters/tables/skins.h"
+#include "data/characters/character_types.h"
+#include "data/characters/cloth.h"
+#include "data/characters/morph_templates.h"
+#include "data/characters/skins.h"
 
 class CustomizerRandomDefinition {
   public:

@@ -5,7 +5,7 @@
 #include "characters/animation/biped_bones.h"
 #include "characters/customizer.h"
 #include "core/player/player_controller_base.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/world/animator.h"
 #include "engine/world/skinned_mesh_renderer.h"
 #include "house/npc_controller.h"

@@ -2,8 +2,8 @@
 // spawn point hands to the character.
 
 #include "characters/customizer.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "data/world/init_teams.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"

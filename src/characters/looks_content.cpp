@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "base/util/enum_util.h"
 #include "characters/animation/biped_bones.h"
 #include "characters/customizer.h"
-#include "core/util/enum_util.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator_controller.h"
 #include "engine/world/skinned_mesh_renderer.h"

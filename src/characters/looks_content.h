@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_types.h"
+#include "data/characters/character_types.h"
 #include "engine/world/skeleton.h"
 
 namespace engine {

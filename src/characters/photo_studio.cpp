@@ -1,7 +1,7 @@
 #include "characters/photo_studio.h"
 
-#include "data/store/save_data_manager.h"
-#include "data/store/save_game.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/save_game.h"
 #include "engine/core/paths.h"
 #include "engine/render/render_texture.h"
 #include "engine/world/camera.h"

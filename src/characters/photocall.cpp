@@ -7,7 +7,7 @@
 
 #include "characters/photo_studio.h"
 #include "characters/photocall_team.h"
-#include "data/store/save_data_manager.h"
+#include "core/save/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/camera.h"

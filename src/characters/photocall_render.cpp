@@ -3,14 +3,15 @@
 
 #include <utility>
 
+#include "base/view/outline_object.h"
 #include "characters/customizer.h"
 #include "characters/photo_studio.h"
 #include "characters/photocall.h"
 #include "characters/photocall_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -20,7 +21,6 @@
 #include "engine/world/mesh_renderer.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
-#include "view/outline_object.h"
 
 namespace characters {
 namespace {

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
+#include "base/events/event_manager.h"
 #include "characters/photocall.h"
 #include "characters/photocall_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/scene/scene_loader.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace characters {

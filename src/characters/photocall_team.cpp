@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "characters/photo_studio.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/save_game.h"
+#include "data/hub/dao.h"
 #include "data/league/team_customize.h"
-#include "data/store/dao.h"
-#include "data/store/save_data_manager.h"
-#include "data/store/save_game.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "characters/tables/character_aspect.h"
-#include "characters/tables/character_types.h"
-#include "characters/tables/cloth.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_types.h"
+#include "data/characters/cloth.h"
 #include "engine/core/object.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 // The events between the character creator, the wardrobe screens, the world context menu and
 // the flow state that dresses a character.
 
-#include "characters/tables/character_types.h"
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
-#include "ui/framework/gui_type.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
+#include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
+#include "data/characters/character_types.h"
 
 // The sections of the character creator (the creator screen's panel key).
 VANTARO_ENUM(CharacterCreatorPanel, int, Main = 0, Head = 1, Body = 2, Hair = 3, FaceHair = 4,

@@ -3,7 +3,7 @@
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/catalogs/gamer_data.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 

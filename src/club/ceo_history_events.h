@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
-#include "club/ceo_events.h"
-#include "club/ceo_types.h"
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
+#include "base/club/ceo_events.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/missions.h"
 

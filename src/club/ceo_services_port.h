@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "engine/core/math.h"
 
 namespace club {

@@ -2,9 +2,9 @@
 
 // Bus events of the club's day timer and of gamers leaving the club.
 
-#include "club/ceo_types.h"
-#include "core/events/game_event.h"
-#include "ui/framework/gui_type.h"
+#include "base/club/ceo_types.h"
+#include "base/events/game_event.h"
+#include "base/ui/gui_type.h"
 
 namespace club {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "data/ports/club_port.h"
 
 namespace club {

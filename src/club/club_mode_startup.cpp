@@ -1,5 +1,7 @@
 #include "club/club_mode_startup.h"
 
+#include "base/game_type.h"
+#include "base/util/extensions.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
@@ -10,12 +12,10 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_mode/spawner_manager_base.h"
-#include "core/game_type.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

@@ -1,12 +1,12 @@
 #include "club/club_scene_mode.h"
 
+#include "base/events/event_manager.h"
 #include "club/ceo_startup_port.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/ports/core_ports.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
-#include "story/tables/npc_relation.h"
 
 namespace club {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 
 namespace club {
 

@@ -6,9 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/club/ceo_flow_events.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
+#include "base/util/extensions.h"
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
@@ -19,24 +22,21 @@
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/routine_wait.h"
-#include "core/game_type.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/club/balance.h"
 #include "data/club/structures.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/ceo_house_structures_manager.h"
-#include "story/tables/npc_relation.h"
 
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "assets/ts_resources.h"
-#include "club/ceo_types.h"
+#include "base/assets/ts_resources.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/house/house_types.h"
+#include "base/util/enum_util.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_type.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
-#include "house/house_types.h"
 
 namespace core {
 class CalendarEvent;

@@ -2,23 +2,23 @@
 #include <charconv>
 #include <string>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
+#include "base/club/ceo_sponsor_events.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_services_port.h"
-#include "club/ceo_sponsor_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 
 using core::CalendarDatePtr;

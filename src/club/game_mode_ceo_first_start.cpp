@@ -8,9 +8,9 @@
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_relation.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "league/ceo_random_mail_generator.h"
 
 namespace club {

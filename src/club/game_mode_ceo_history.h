@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
 #include "club/ceo_history_events.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/missions.h"

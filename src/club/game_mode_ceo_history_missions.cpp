@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/events/event_manager.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
@@ -12,15 +13,14 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/story_ports.h"
 #include "core/analytics/my_analytics.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/ports/club_port.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
 #include "input/input_event_manager.h"

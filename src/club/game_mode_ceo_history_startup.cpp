@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/events/event_manager.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -10,7 +11,6 @@
 #include "club/story_ports.h"
 #include "core/data_manager/data_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/ports/core_ports.h"
@@ -19,9 +19,9 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/current_house.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 

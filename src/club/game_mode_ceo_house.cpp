@@ -6,10 +6,10 @@
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/houses.h"
 #include "data/club/structures.h"
-#include "data/store/save_game.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 

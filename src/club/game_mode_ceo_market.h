@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
 #include "data/catalogs/market_types.h"

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "club/ceo_events.h"
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"
@@ -12,15 +13,14 @@
 #include "club/game_mode_finances.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "league/kyn_news_generator.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
-#include "characters/tables/character_customizer_helper.h"
+#include "base/util/extensions.h"
 #include "club/game_mode_ceo_market.h"
-#include "core/util/extensions.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/character_customizer_helper.h"
 #include "data/club/balance.h"
 #include "data/club/houses.h"
 #include "data/club/salaries.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "league/careers/ceo_gamer_progression.h"

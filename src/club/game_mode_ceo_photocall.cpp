@@ -1,8 +1,8 @@
 #include "club/game_mode_ceo_photocall.h"
 
+#include "base/events/event_manager.h"
 #include "characters/photocall_events.h"
 #include "club/ceo_services_port.h"
-#include "core/events/event_manager.h"
 #include "core/scene/scene_loader.h"
 
 namespace club {

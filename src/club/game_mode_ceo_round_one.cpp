@@ -1,14 +1,14 @@
 #include <cmath>
 
+#include "base/util/utils.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/utils.h"
 #include "data/catalogs/missions.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_info.h"
 

@@ -4,25 +4,25 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
-#include "characters/tables/character_bio.h"
+#include "base/events/event_manager.h"
+#include "base/view/outline_object.h"
 #include "club/game_mode_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
-#include "core/time/calendar_date.h"
 #include "data/catalogs/sponsors.h"
+#include "data/characters/character_bio.h"
 #include "data/club/member_state.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/ceo_weekly_events_manager.h"
-#include "view/outline_object.h"
 
 using house::CEOTeamMember;
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "assets/ts_resources.h"
-#include "club/ceo_types.h"
+#include "base/assets/ts_resources.h"
+#include "base/club/ceo_types.h"
 #include "club/member_dictionary.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/staff_state.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
 #include "data/ports/club_port.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "house/ceo_staff_member.h"

@@ -1,7 +1,7 @@
+#include "base/util/list_sort.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/util/list_sort.h"
 #include "data/club/sponsor_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace club {
 

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "club/ceo_followers_events.h"
+#include "base/club/ceo_followers_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
-#include "club/ceo_team_events.h"
 #include "club/club_event_hooks.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/food_talents.h"
@@ -25,11 +25,11 @@
 #include "data/club/team_data.h"
 #include "data/club/team_relation.h"
 #include "data/club/weekly_summary.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace club {

@@ -8,9 +8,9 @@
 #include "data/club/condition_chances.h"
 #include "data/club/staff_state.h"
 #include "data/club/team_relation.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "house/ceo_team_member.h"
 
 namespace club {

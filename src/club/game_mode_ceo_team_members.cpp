@@ -5,13 +5,13 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/house/staff_events.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/team_event_relay.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
-#include "house/staff_events.h"
 
 using house::CEOTeamMember;
 

@@ -15,9 +15,9 @@
 #include "data/club/fame_levels.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace club {

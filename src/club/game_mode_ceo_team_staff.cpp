@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/club_story_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
@@ -13,10 +14,9 @@
 #include "club/team_event_relay.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/analytics/my_analytics.h"
-#include "core/events/event_manager.h"
 #include "data/club/houses.h"
+#include "data/hub/dao.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 using house::CEOStaffMember;

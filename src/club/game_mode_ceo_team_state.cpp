@@ -1,18 +1,18 @@
 #include <string>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/club/experience.h"
 #include "data/club/fame_levels.h"
 #include "data/club/season_history.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace club {

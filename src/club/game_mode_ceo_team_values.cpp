@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/club_story_port.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/club/balance.h"
 #include "data/club/team_data.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "match/kyn_next_match_info.h"
 

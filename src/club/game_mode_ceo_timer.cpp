@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "assets/ts_resources_catalog.h"
+#include "base/club/ceo_flow_events.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_house_port.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
@@ -20,14 +21,13 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/house_areas.h"
-#include "house/staff_events.h"
 #include "house/team_task_events.h"
 
 namespace club {

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "club/ceo_types.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/util/enum_util.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

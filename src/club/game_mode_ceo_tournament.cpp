@@ -2,10 +2,10 @@
 
 #include <tuple>
 
+#include "base/club/ceo_flow_events.h"
 #include "club/ceo_services_port.h"
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -17,11 +17,11 @@
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/animator.h"
 #include "engine/world/camera.h"
-#include "story/tables/npc_relation.h"
 
 using core::SceneLoader;
 using core::SceneType;

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <optional>
 
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
-#include "club/ceo_team_events.h"
 #include "club/club_event_hooks.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace club {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_types.h"
-#include "core/time/game_date.h"
-#include "core/util/enum_util.h"
+#include "base/club/ceo_types.h"
+#include "base/time/game_date.h"
+#include "base/util/enum_util.h"
 #include "data/club/finances.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

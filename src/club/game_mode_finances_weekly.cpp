@@ -1,7 +1,7 @@
 #include <string>
 
+#include "base/club/ceo_flow_events.h"
 #include "club/board_members_port.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -13,8 +13,8 @@
 #include "data/club/houses.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace club {

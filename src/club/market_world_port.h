@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/localization/locale_labels.h"
+#include "base/localization/locale_labels.h"
 
 namespace club {
 

@@ -1,13 +1,13 @@
 #include "club/match_club_port.h"
 
+#include "base/events/event_manager.h"
+#include "base/util/enum_util.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
-#include "core/events/event_manager.h"
-#include "core/util/enum_util.h"
 #include "house/ceo_team_member.h"
 
 namespace club {

@@ -1,10 +1,10 @@
 #include "club/story_ports.h"
 
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
-#include "core/events/event_manager.h"
 #include "data/club/team_tasks.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_house_structures_manager.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
+#include "base/ui/gui_type.h"
 #include "club/club_story_port.h"
 #include "data/catalogs/mission_types.h"
-#include "ui/framework/gui_type.h"
 
 namespace engine {
 class GameObject;

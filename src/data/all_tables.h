@@ -4,7 +4,7 @@
 #include "characters/tables.h"
 #include "data/catalogs/tables.h"
 #include "data/club/tables.h"
+#include "data/hub/tables.h"
 #include "data/league/tables.h"
-#include "data/store/tables.h"
 #include "data/world/tables.h"
 #include "story/tables.h"

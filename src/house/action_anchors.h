@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/util/enum_util.h"
 #include "characters/pawn_prop_anchor.h"
-#include "core/util/enum_util.h"
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
+#include "data/house/house_structure_events.h"
+#include "data/hub/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/house_structure_events.h"
 
 namespace house {
 namespace {

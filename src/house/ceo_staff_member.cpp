@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "characters/tables/character_bio.h"
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/time/schedule_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"

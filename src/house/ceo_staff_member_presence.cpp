@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
-#include "characters/tables/character_bio.h"
 #include "core/scene/scene_loader.h"
+#include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/character_parts_port.h"

@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "characters/tables/character_bio.h"
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/house/house_types.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/club/team_tasks.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
 #include "house/animation_events.h"
 #include "house/character_parts_port.h"
-#include "house/house_types.h"
 #include "house/house_view_port.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_body_ports.h"

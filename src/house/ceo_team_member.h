@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/ts_resources.h"
-#include "club/ceo_types.h"
+#include "base/assets/ts_resources.h"
+#include "base/club/ceo_types.h"
+#include "base/view/context_option_type.h"
 #include "core/state/h_state_machine.h"
 #include "data/club/member_transform.h"
 #include "data/league/contracts.h"
@@ -18,7 +19,6 @@
 #include "engine/core/object.h"
 #include "house/animation_props.h"
 #include "house/npc_controller.h"
-#include "view/context_option_type.h"
 
 namespace core {
 class SceneLoadedEvent;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "club/flow/ceo_flow_events.h"
+#include "base/club/ceo_flow_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <memory>
 
+#include "base/util/extensions.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/houses.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
-#include "data/store/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "house/ceo_house_structures_manager.h"

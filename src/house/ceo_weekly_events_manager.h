@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/club/weekly_events.h"
 #include "engine/core/object.h"
 

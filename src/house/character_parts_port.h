@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/math.h"
 
 namespace house {

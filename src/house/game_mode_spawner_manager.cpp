@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
 #include "core/state/base_state.h"
 #include "core/state/state_events.h"
-#include "core/util/extensions.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -16,7 +17,6 @@
 #include "house/npc_spawn_point.h"
 #include "house/social_npc_controller.h"
 #include "house/social_npc_events.h"
-#include "story/tables/npc_relation.h"
 
 namespace house {
 namespace {

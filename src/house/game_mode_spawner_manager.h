@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_types.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/scene/scene_type.h"
+#include "data/characters/character_types.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

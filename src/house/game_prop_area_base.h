@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/house/game_prop_base.h"
 #include "engine/core/object.h"
-#include "house/game_prop_base.h"
 
 namespace house {
 

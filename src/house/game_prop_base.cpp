@@ -1,4 +1,4 @@
-#include "house/game_prop_base.h"
+#include "base/house/game_prop_base.h"
 
 #include <cxxabi.h>
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "base/house/game_prop_base.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/player/walking_event.h"
 #include "engine/core/log.h"
 #include "house/character_parts_port.h"
-#include "house/game_prop_base.h"
 #include "house/npc_controller.h"
 
 namespace house {

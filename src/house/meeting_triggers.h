@@ -2,7 +2,7 @@
 
 // The animator triggers of a quarrel and of an office meeting; each value's name is the trigger.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace house {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/events/event_manager.h"
 #include "characters/pawn/pawn_animator_parameters.h"
-#include "core/events/event_manager.h"
 #include "engine/world/animator.h"
 
 namespace house {

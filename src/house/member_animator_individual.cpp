@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "base/house/house_types.h"
 #include "house/action_anchors.h"
-#include "house/house_types.h"
 #include "house/meeting_triggers.h"
 #include "house/member_animator_controllers.h"
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
+#include "base/ui/gui_type.h"
+#include "base/view/context_menu_builder.h"
+#include "base/view/outline_object.h"
 #include "club/club_house_port.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
 #include "club/flow/flow_ports.h"
@@ -14,15 +16,13 @@
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/mission_types.h"
-#include "data/store/dao.h"
+#include "data/characters/character_bio.h"
+#include "data/hub/dao.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/house_view_port.h"
 #include "house/member_presence_ports.h"
 #include "input/input_manager.h"
-#include "ui/framework/gui_type.h"
-#include "view/context_menu_builder.h"
-#include "view/outline_object.h"
 
 namespace house {
 

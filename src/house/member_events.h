@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
+#include "base/house/staff_events.h"
 #include "club/flow/ceo_flow_state_events.h"
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/member_state_events.h"
 #include "data/club/sponsor_events.h"
 #include "engine/core/math.h"
-#include "house/staff_events.h"
 #include "house/team_task_events.h"
 
 namespace house {

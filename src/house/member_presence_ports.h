@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "base/house/house_types.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "house/house_types.h"
 
 namespace assets {
 class ResourceHandle;

@@ -1,6 +1,6 @@
 #include "house/member_states.h"
 
-#include "house/house_types.h"
+#include "base/house/house_types.h"
 #include "house/member_events.h"
 
 namespace house {

@@ -1,7 +1,7 @@
 #include "house/member_task_kinds.h"
 
-#include "club/ceo_types.h"
-#include "house/house_types.h"
+#include "base/club/ceo_types.h"
+#include "base/house/house_types.h"
 #include "house/member_events.h"
 #include "house/member_states.h"
 #include "house/tm_state_base.h"

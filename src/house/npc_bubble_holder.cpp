@@ -1,7 +1,7 @@
 #include "house/npc_bubble_holder.h"
 
+#include "base/events/event_manager.h"
 #include "core/camera/game_mode_camera_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "house/social_npc_events.h"

@@ -2,8 +2,8 @@
 
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"

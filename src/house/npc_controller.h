@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "characters/tables/character_bio.h"
+#include "base/house/game_prop_base.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/math.h"
-#include "house/game_prop_base.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 // Bus: a character started or stopped following the player; `relTransform` is the character's
 // node.
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 
 namespace engine {
 class Transform;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_types.h"
+#include "data/characters/character_types.h"
 #include "engine/core/object.h"
 #include "house/animation_events.h"
 #include "house/npc_controller.h"

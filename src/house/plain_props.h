@@ -2,9 +2,9 @@
 
 // The plain clickable furniture of the house: the prop click with small variations.
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
+#include "base/house/game_prop_base.h"
 #include "engine/core/object.h"
-#include "house/game_prop_base.h"
 
 namespace house {
 

@@ -1,7 +1,7 @@
 #include "house/service_areas.h"
 
+#include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_state_events.h"
-#include "core/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

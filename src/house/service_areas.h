@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
+#include "base/house/house_types.h"
 #include "house/action_anchors.h"
-#include "house/house_types.h"
 #include "house/task_areas.h"
 
 namespace club {

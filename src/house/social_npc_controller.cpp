@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

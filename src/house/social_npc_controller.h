@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/story/npc_relation.h"
 #include "house/npc_controller.h"
 #include "house/npc_states.h"
-#include "story/tables/npc_relation.h"
 
 enum class ContextOptionType : int;
 

@@ -3,8 +3,8 @@
 // Events around the visiting characters: the switch that makes characters clickable, the
 // visitor that stopped standing for the manager, and the visitor bubble's showing and hiding.
 
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
 
 namespace engine {
 class GameObject;

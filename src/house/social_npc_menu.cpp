@@ -2,7 +2,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/house_view_port.h"
 #include "house/social_npc_controller.h"

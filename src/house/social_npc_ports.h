@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "characters/tables/character_aspect.h"
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 

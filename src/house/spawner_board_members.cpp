@@ -1,10 +1,10 @@
 #include "house/spawner_board_members.h"
 
+#include "base/view/context_option_type.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
-#include "view/context_option_type.h"
 
 namespace house {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "characters/tables/character_bio.h"
-#include "data/store/dao.h"
+#include "data/characters/character_bio.h"
+#include "data/hub/dao.h"
 #include "data/world/init_characters.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"

@@ -1,15 +1,15 @@
 #include <cmath>
 
+#include "base/view/context_option_type.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
 #include "house/spawner_ports.h"
-#include "view/context_option_type.h"
 
 namespace house {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/util/utils.h"
+#include "base/util/utils.h"
 #include "engine/physics/collider.h"
 #include "house/clickable_npc_port.h"
 #include "house/game_mode_spawner_manager.h"

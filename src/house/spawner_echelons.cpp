@@ -5,9 +5,9 @@
 #include <string>
 
 #include "characters/customizer.h"
-#include "characters/tables/cloth_templates.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "data/store/dao.h"
+#include "data/characters/cloth_templates.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"

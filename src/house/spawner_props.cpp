@@ -1,6 +1,6 @@
 // Characters and props placed from scene definitions.
 
-#include "core/util/extensions.h"
+#include "base/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "characters/customizer.h"
-#include "characters/tables/cloth_templates.h"
-#include "data/store/dao.h"
+#include "data/characters/cloth_templates.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/world/animator_controller.h"
 #include "house/game_mode_spawner_manager.h"

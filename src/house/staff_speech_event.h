@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/house/staff_events.h"
 #include "engine/core/object.h"
 #include "house/ceo_team_member.h"
-#include "house/staff_events.h"
 
 namespace house {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_body_ports.h"
-#include "house/staff_events.h"
 
 namespace house {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "base/events/event_manager.h"
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loaded_event.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "engine/core/object.h"
 #include "house/staff_state_base.h"
 

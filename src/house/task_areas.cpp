@@ -1,19 +1,19 @@
 #include "house/task_areas.h"
 
 #include "assets/ts_resources_catalog.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/structures.h"
-#include "data/store/dao.h"
+#include "data/house/house_structure_events.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
-#include "house/house_structure_events.h"
 #include "house/house_view_port.h"
 
 namespace house {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "club/game_mode_ceo_timer.h"
 #include "data/catalogs/mission_types.h"
 #include "data/club/team_tasks.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
+#include "base/house/staff_events.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/team_tasks.h"
-#include "house/staff_events.h"
 
 namespace house {
 

@@ -1,6 +1,6 @@
 #include "house/tm_state_anchored.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "house/action_anchors.h"
 #include "house/animation_events.h"
 #include "house/ceo_team_member.h"

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "club/ceo_cookie_events.h"
+#include "base/club/ceo_cookie_events.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/game_mode_ceo_timer.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
@@ -13,7 +14,6 @@
 #include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/member_body_ports.h"
-#include "house/staff_events.h"
 
 namespace house {
 

@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/animation_events.h"
 #include "house/ceo_team_member.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "house/house_types.h"
+#include "base/house/house_types.h"
 #include "house/tm_state_base.h"
 
 namespace core {

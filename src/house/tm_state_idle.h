@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "house/staff_events.h"
+#include "base/house/staff_events.h"
 #include "house/tm_state_base.h"
 
 namespace house {

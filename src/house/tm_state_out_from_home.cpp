@@ -2,18 +2,18 @@
 
 #include <typeinfo>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/game_mode_finances.h"
-#include "core/events/event_manager.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/balance.h"
 #include "data/club/member_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/house_outing.h"
 #include "house/member_state_helpers.h"
-#include "house/staff_events.h"
 
 namespace house {
 

@@ -1,7 +1,7 @@
 #include "house/tm_state_play_match.h"
 
+#include "base/events/event_manager.h"
 #include "club/game_mode_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"

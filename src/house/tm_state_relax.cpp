@@ -4,8 +4,8 @@
 #include <typeinfo>
 
 #include "assets/ts_resources_catalog.h"
+#include "base/events/event_manager.h"
 #include "club/game_mode_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "house/animation_events.h"

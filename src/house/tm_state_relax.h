@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "house/house_types.h"
+#include "base/house/house_types.h"
 #include "house/tm_state_base.h"
 
 namespace characters {

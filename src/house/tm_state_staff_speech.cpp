@@ -1,9 +1,9 @@
 #include "house/tm_state_staff_speech.h"
 
+#include "base/events/event_manager.h"
 #include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "house/animation_events.h"

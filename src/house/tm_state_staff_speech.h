@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "engine/core/object.h"
 #include "house/tm_state_base.h"
 

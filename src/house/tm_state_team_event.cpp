@@ -1,6 +1,6 @@
 #include "house/tm_state_team_event.h"
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "house/ceo_team_member.h"
 #include "house/member_presence_ports.h"
 #include "house/team_task_events.h"

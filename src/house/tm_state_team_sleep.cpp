@@ -1,6 +1,6 @@
 #include "house/tm_state_team_sleep.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"
 #include "house/team_task_events.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "base/events/event_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_story_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
@@ -18,10 +18,10 @@
 #include "data/club/staff_bonus.h"
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
-#include "data/store/dao.h"
+#include "data/house/house_structure_events.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
-#include "house/house_structure_events.h"
 #include "house/member_events.h"
 #include "house/member_task_ports.h"
 #include "house/service_areas.h"

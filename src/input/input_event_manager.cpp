@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 
 // The device in use switched between the gamepad and keyboard, mouse or touch; listeners read
 // InputEventManager::IsGamePadControlled again.

@@ -4,7 +4,8 @@
 
 #include "assets/input_axis_handle.h"
 #include "assets/ts_input.h"
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/view/outline_object.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_ui_click_modifier.h"
@@ -16,7 +17,6 @@
 #include "engine/world/camera.h"
 #include "input/input_events.h"
 #include "input/input_ports.h"
-#include "view/outline_object.h"
 
 using core::GameMode_Base;
 using core::GameMode_EventManager;

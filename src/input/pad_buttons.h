@@ -3,7 +3,7 @@
 // The gamepad buttons of the interface: the commands of a screen, the top tab bar's two pairs
 // and the physical buttons whose glyphs are shown beside them.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 VANTARO_ENUM(ButtonsShortcuts, int, Gui_Aceptar = 0, Gui_Continue = 1, Gui_Action_01 = 2,
              Gui_Action_02 = 3, Gui_Back = 4, Gui_L = 5, Gui_R = 6);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "club/ceo_cookie_events.h"
-#include "core/events/event_manager.h"
+#include "base/club/ceo_cookie_events.h"
+#include "base/events/event_manager.h"
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/food_talents.h"
@@ -15,13 +15,13 @@
 #include "data/club/current_house.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/team_relation.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/mail_ports.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/util/extensions.h"
+#include "base/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
@@ -14,7 +15,6 @@
 #include "data/league/mail_ports.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

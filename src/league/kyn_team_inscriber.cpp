@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/club/experience.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/league_ports.h"
 

@@ -7,6 +7,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/club/experience.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
@@ -14,7 +15,6 @@
 #include "data/league/league_context.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
 #include "data/league/calendars.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"

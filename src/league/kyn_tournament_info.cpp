@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/localization/locale_manager.h"
+#include "data/hub/dao.h"
 #include "data/league/init_entries_rewards.h"
-#include "data/store/dao.h"
 #include "data/world/countries.h"
 
 using core::LocaleManager;

@@ -2,7 +2,7 @@
 
 // The league's entries on the game calendar; without a running clock nothing is scheduled.
 
-#include "core/time/calendar_date.h"
+#include "data/time/calendar_date.h"
 
 namespace league::calendar {
 

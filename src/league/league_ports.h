@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace DB {
 class CCeo_List_Ceo_Experience;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/util/extensions.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/calendars.h"
 #include "data/league/league_context.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "league/kyn_tournament_generator.h"

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "base/util/extensions.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/club/balance.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/calendars.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/seasons.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/kyn_team_inscriber.h"
 #include "league/kyn_tournament_generator.h"

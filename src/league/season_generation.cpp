@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/seasons.h"
-#include "data/store/dao.h"
 #include "engine/core/random.h"
 #include "league/kyn_team_inscriber.h"
 #include "league/kyn_tournament_generator.h"

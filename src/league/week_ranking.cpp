@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "data/hub/dao.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "league/kyn_tournament_generator.h"
 
 namespace {

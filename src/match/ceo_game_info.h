@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/ts_resources.h"
-#include "core/util/enum_util.h"
+#include "base/assets/ts_resources.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/heroes.h"
 #include "match/match_enums.h"

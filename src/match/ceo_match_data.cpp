@@ -1,10 +1,10 @@
 #include "match/ceo_match_data.h"
 
-#include "core/game_type.h"
+#include "base/game_type.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "match/match_ports.h"
 
 using core::CurrentGameType;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "engine/core/runtime.h"

@@ -1,6 +1,6 @@
 #include "match/kyn_match_stats_manager.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/util/extensions.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

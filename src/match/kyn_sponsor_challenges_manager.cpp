@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/club/staff_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

@@ -6,16 +6,16 @@
 #include <sstream>
 #include <string>
 
-#include "core/events/event_manager.h"
-#include "core/util/extensions.h"
-#include "core/util/list_sort.h"
-#include "core/util/utils.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
+#include "base/util/list_sort.h"
+#include "base/util/utils.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"

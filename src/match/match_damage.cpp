@@ -1,6 +1,6 @@
 // The damage of a won fight, and damage to the dragon, the towers and the nexus.
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/balance.h"

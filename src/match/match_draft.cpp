@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/util/extensions.h"
-#include "core/util/list_sort.h"
+#include "base/util/extensions.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"

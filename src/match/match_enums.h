@@ -2,7 +2,7 @@
 
 // The lanes, match kinds, hero classes, skill types and turn phases of a match.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 // The dragon lane is the jungle; only the three others have towers.
 VANTARO_ENUM(LaneFight, int, TOP_LANE = 0, MID_LANE = 1, BOTTOM_LANE = 2, DRAGON_LANE = 3);

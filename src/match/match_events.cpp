@@ -2,7 +2,7 @@
 
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 HeroList heroesOf(const GamerAttributesList& gamers) {
     HeroList heroes;

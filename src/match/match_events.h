@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "match/match_records.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/club/balance.h"
 #include "engine/core/random.h"
 #include "match/kyn_match_simulator.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"

@@ -5,7 +5,7 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "match/match_enums.h"
 
 namespace match_tables {

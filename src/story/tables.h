@@ -1,5 +1,5 @@
 #pragma once
 
-#include "story/tables/npc_relation.h"
-#include "story/tables/story_catalogs.h"
-#include "story/tables/story_state.h"
+#include "data/story/npc_relation.h"
+#include "data/story/story_catalogs.h"
+#include "data/story/story_state.h"

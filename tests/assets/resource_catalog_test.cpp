@@ -9,8 +9,8 @@
 
 #include "assets/legal_spelling.h"
 #include "assets/resource_catalog.h"
-#include "assets/ts_resources.h"
 #include "assets/ts_resources_catalog.h"
+#include "base/assets/ts_resources.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "characters/animation/animation_event_listener.h"
 #include "characters/animation/animation_listener.h"
 #include "characters/animation/audio_cue.h"
 #include "characters/animation/biped_bones.h"
 #include "characters/animation/mirror_effect.h"
 #include "characters/animation/parameter_dispatcher.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "engine/core/log.h"

@@ -2,10 +2,10 @@
 
 #include "looks_fixture.h"
 
+#include "base/util/extensions.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/util/extensions.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 

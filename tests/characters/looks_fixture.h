@@ -10,7 +10,7 @@
 
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "characters/photocall_team.h"
+#include "core/save/save_game.h"
+#include "data/hub/dao.h"
 #include "data/league/league_ports.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"

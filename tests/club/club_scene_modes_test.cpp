@@ -8,9 +8,9 @@
 #include "club/game_mode_ceo_photocall.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "core/save/save_game.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/save_game.h"
 #include "data/store/save_game_data.h"
 
 using core::GameType;

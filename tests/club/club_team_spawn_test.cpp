@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/view/outline_object.h"
 #include "club/team_state_fixture.h"
 #include "core/events/time_events.h"
-#include "core/time/calendar_date.h"
 #include "data/club/member_state.h"
-#include "view/outline_object.h"
+#include "data/time/calendar_date.h"
 
 using house::CEOTeamMember;
 

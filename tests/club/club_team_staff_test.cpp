@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/team_state_fixture.h"
+#include "data/characters/character_bio.h"
 #include "house/team_task_events.h"
 
 using club::CEOStaffHiredFiredEvent;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/team_state_fixture.h"
 #include "data/league/next_match_info.h"
 #include "match/kyn_next_match_info.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/market_world_port.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/data_events.h"
-#include "core/events/event_manager.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/member_state.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_events.h"
-#include "club/ceo_sponsor_events.h"
+#include "base/club/ceo_events.h"
+#include "base/club/ceo_sponsor_events.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
@@ -14,8 +14,8 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
-#include "core/time/calendar_date.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_stories.h"
 #include "data/catalogs/sponsors.h"
@@ -28,8 +28,8 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
-#include "data/store/save_game.h"
 #include "data/store/save_game_data.h"
+#include "data/time/calendar_date.h"
 #include "house/house_areas.h"
 
 using club::findClubManagers;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "club/flow/ceo_flow_events.h"
+#include "base/club/ceo_flow_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/game_mode_finances.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/club_ledger_fixture.h"
 #include "core/ports/core_ports.h"
+#include "core/save/save_game.h"
 #include "data/club/condition_chances.h"
 #include "data/club/fame_levels.h"
 #include "data/club/weekly_summary.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
 #include "house/ceo_team_member.h"
 
 using club::CEONotificationType;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/club_team_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/hero_mastery.h"

@@ -8,7 +8,7 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/sponsor_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "data/club/sponsor_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/club/ceo_flow_events.h"
+#include "base/house/staff_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -18,7 +19,6 @@
 #include "data/club/club_state_fixture.h"
 #include "engine/core/resets.h"
 #include "house/house_areas.h"
-#include "house/staff_events.h"
 #include "house/team_task_events.h"
 #include "support/stand_in_club_house.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/flow/ceo_flow_events.h"
+#include "base/club/ceo_flow_events.h"
 #include "club/game_mode_ceo_tournament.h"
 #include "core/sound/sound_manager.h"
 #include "data/club/club_state_fixture.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_flow_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/club_ledger_fixture.h"
-#include "club/flow/ceo_flow_events.h"
 #include "core/data_manager/data_events.h"
 #include "data/club/finances.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 using club::CEONotificationType;
 using club::CEORefreshNotificationEvent;

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/team_state_fixture.h"
+#include "data/characters/character_bio.h"
 #include "data/club/houses.h"
 
 using club::CEOStaffType;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/localization/locale_manager.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/resources.h"
 
 // The shipped localisation table by key: (English, Spanish).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/view/context_option_type.h"
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
 #include "club/board_members_port.h"
@@ -14,7 +15,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/special_characters.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
@@ -29,7 +30,6 @@
 #include "house/spawner_prefabs.h"
 #include "input/input_manager.h"
 #include "social_npc_fixture.h"
-#include "view/context_option_type.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/store/dao.h"
+#include "base/view/context_menu_builder.h"
+#include "data/hub/dao.h"
 #include "engine/core/random.h"
 #include "engine/world/animator_controller.h"
 #include "house/gamer_animator_controllers.h"
@@ -12,7 +13,6 @@
 #include "house/gamer_npc_ports.h"
 #include "social_npc_fixture.h"
 #include "stand_in_house_view.h"
-#include "view/context_menu_builder.h"
 
 using house::GamerNPCController;
 using house::NPCState;

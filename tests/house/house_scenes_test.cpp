@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/events/event_manager.h"
 #include "club/game_mode_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "data/club/structures.h"
 #include "engine/core/log.h"

@@ -7,12 +7,12 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/house/game_prop_base.h"
 #include "core/player/walk_ports.h"
 #include "core/player/walking_event.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/world/animator.h"
 #include "house/character_parts_port.h"
-#include "house/game_prop_base.h"
 #include "house/house_walk_port.h"
 #include "house/npc_controller.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_cookie_events.h"
+#include "base/club/ceo_cookie_events.h"
 #include "core/sound/sound_manager.h"
 #include "data/club/balance.h"
 #include "data/club/member_state.h"

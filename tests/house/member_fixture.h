@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "club/club_house_port.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/flow_ports.h"
-#include "core/events/event_manager.h"
 #include "engine/world/animator.h"
 #include "house/ceo_team_member.h"
 #include "house/character_parts_port.h"

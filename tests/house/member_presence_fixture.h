@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
+#include "base/view/context_menu_builder.h"
 #include "house/member_presence_ports.h"
 #include "house/team_task_state_fixture.h"
-#include "view/context_menu_builder.h"
 
 class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
   public:

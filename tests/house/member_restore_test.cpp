@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "core/util/extensions.h"
+#include "base/util/extensions.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
 #include "house/tm_state_relax.h"

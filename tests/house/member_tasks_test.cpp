@@ -1,12 +1,12 @@
 #include <memory>
 #include <string>
 
-#include "club/ceo_cookie_events.h"
+#include "base/club/ceo_cookie_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/state/state_events.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/mail_templates.h"
-#include "data/store/player_history_sheet.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
 #include "house/tm_state_relax.h"

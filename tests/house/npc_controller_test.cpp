@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/club/club_state_fixture.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
 #include "house/character_parts_port.h"

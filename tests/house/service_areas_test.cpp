@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_state_events.h"
-#include "core/events/event_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/log.h"
 #include "house/action_anchors.h"

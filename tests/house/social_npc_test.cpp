@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/camera/camera_holder.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "house/gamer_npc_controller.h"

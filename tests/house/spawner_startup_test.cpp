@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "club/game_mode_ceo_npc_wardrobe.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/player/player_controller_base.h"

@@ -1,10 +1,10 @@
 #include <memory>
 #include <string>
 
+#include "base/util/extensions.h"
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/time_events.h"
 #include "core/scene/scene_loaded_event.h"
-#include "core/util/extensions.h"
 #include "data/club/team_relation.h"
 #include "house/member_events.h"
 #include "house/staff_animator_controllers.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/util/extensions.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
-#include "core/util/extensions.h"
 #include "house/member_events.h"
 #include "house/staff_fixture.h"
 #include "house/staff_speech_event.h"

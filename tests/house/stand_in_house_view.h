@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/view/context_menu_builder.h"
 #include "house/house_view_port.h"
-#include "view/context_menu_builder.h"
 
 class StandInHouseView : public house::NotBuiltHouseViewPort {
   public:

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/state/state_events.h"
+#include "data/house/house_structure_events.h"
 #include "house/action_anchors.h"
-#include "house/house_structure_events.h"
 #include "house/member_events.h"
 #include "house/task_areas.h"
 #include "house/team_task_state_fixture.h"

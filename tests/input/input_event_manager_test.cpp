@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"

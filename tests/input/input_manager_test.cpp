@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "assets/ts_input.h"
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_ui_click_modifier.h"
 #include "engine/core/runtime.h"

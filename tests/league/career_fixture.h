@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_bio.h"
 #include "data/league/league_fixture.h"
 #include "data/league/profiles.h"
 #include "league/careers/career_ports.h"

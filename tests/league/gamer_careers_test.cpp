@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "career_fixture.h"
-#include "characters/tables/character_aspect.h"
 #include "data/catalogs/market.h"
+#include "data/characters/character_aspect.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/mails.h"
 

@@ -11,13 +11,13 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
 #include "data/league/profiles.h"
 #include "data/league/tables.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "league/kyn_tournament_generator.h"
 
 namespace league_world {

@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "characters/tables/character_bio.h"
 #include "club/flow/world_generation.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
 #include "data/shipped_content.h"
 #include "data/world/countries.h"
 #include "data/world/init_teams.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/club/club_state_fixture.h"
-#include "league/careers/nick_generator.h"
+#include "data/world/nick_generator.h"
 
 class NickGeneratorTest : public ClubStateTest {
   protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_cookie_events.h"
+#include "base/club/ceo_cookie_events.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/team_relation.h"

@@ -3,8 +3,8 @@
 // A running game: a scene whose game mode has a data manager and a bus, loaded through the
 // real start-up (the database comes from the game's texts).
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"

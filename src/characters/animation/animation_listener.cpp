@@ -1,6 +1,6 @@
 #include "characters/animation/animation_listener.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/world/animator.h"
 
 namespace characters {

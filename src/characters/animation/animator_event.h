@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
+#include "base/util/enum_util.h"
 #include "characters/pawn_prop_anchor.h"
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
 #include "engine/core/object.h"
 #include "engine/world/animator_controller.h"
 

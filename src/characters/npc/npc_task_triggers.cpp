@@ -2,8 +2,8 @@
 #include <map>
 #include <string_view>
 
+#include "base/util/enum_util.h"
 #include "characters/npc/npc_locomotion_controller.h"
-#include "core/util/enum_util.h"
 #include "engine/core/log.h"
 
 namespace characters {

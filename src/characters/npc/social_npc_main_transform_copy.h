@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "characters/tables/skins.h"
+#include "data/characters/skins.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -1,6 +1,6 @@
+#include "base/events/event_manager.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "characters/pawn/pawn_props.h"
-#include "core/events/event_manager.h"
 #include "core/pool/game_object_pool.h"
 #include "engine/core/random.h"
 #include "engine/world/animator.h"

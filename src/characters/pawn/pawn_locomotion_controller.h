@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
 #include "characters/pawn_prop_anchor.h"
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
 #include "engine/audio/audio.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -10,15 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/club/ceo_flow_events.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
+#include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
 #include "club/ceo_history_events.h"
-#include "club/ceo_types.h"
-#include "club/flow/ceo_flow_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/game_event.h"
 #include "core/events/screen_events.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/sponsor_events.h"
@@ -26,7 +27,6 @@
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "match/match_enums.h"
-#include "ui/framework/gui_type.h"
 
 namespace house {
 class CEOTeamMember;

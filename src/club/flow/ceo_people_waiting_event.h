@@ -2,8 +2,8 @@
 
 // The actor event that brings the manager's flow to the people waiting at the door.
 
+#include "base/events/base_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/state/base_event.h"
 
 namespace club {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "engine/core/log.h"
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
+#include "base/ui/gui_type.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
 #include "data/catalogs/mission_types.h"
-#include "ui/framework/gui_type.h"
 
 namespace club {
 

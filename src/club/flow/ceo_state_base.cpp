@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/util/enum_util.h"
 #include "club/flow/ceo_state_base.h"
-#include "core/util/enum_util.h"
 
 namespace club {
 

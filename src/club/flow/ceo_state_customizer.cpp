@@ -5,12 +5,12 @@
 #include <typeinfo>
 
 #include "assets/ts_input.h"
+#include "base/events/event_manager.h"
 #include "characters/change_cloth_start_point.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/new_game_ports.h"
 #include "club/game_mode_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

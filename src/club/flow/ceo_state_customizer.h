@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_types.h"
+#include "base/ui/gui_type.h"
 #include "characters/wardrobe_events.h"
 #include "club/flow/ceo_state_base.h"
+#include "data/characters/character_types.h"
 #include "engine/core/object.h"
-#include "ui/framework/gui_type.h"
 
 class ChangeClothStartPoint;
 

@@ -10,8 +10,8 @@
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 

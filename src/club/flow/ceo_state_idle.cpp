@@ -3,8 +3,9 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/club/ceo_types.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
-#include "club/ceo_types.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
@@ -15,7 +16,6 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_timer.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
@@ -24,9 +24,9 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/club/sponsor_events.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/friendly_matches.h"
-#include "data/store/dao.h"
 #include "league/kyn_news_generator.h"
 
 namespace club {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/ts_resources_catalog.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
@@ -13,18 +14,17 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/game_mode/game_mode_base.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
+#include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/league/seasons.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "league/careers/ceo_gamer_progression.h"
 
 namespace club {

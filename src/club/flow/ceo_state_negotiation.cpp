@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -13,15 +14,14 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/market_world_port.h"
 #include "core/achievements/game_mode_challenges.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/experience.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace club {

@@ -3,21 +3,21 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "data/club/member_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"
-#include "house/staff_events.h"
 
 namespace club {
 namespace {

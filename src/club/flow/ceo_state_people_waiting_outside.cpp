@@ -4,7 +4,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "characters/tables/character_bio.h"
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_special_character_visit.h"
 #include "club/flow/flow_ports.h"
@@ -20,10 +19,11 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/special_characters.h"
 #include "data/catalogs/special_stories.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "house/gamer_npc_controller.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/flow_ports.h"
@@ -13,15 +14,14 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/analytics/my_analytics.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "house/team_task_events.h"
 #include "league/kyn_tournament_generator.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/competitions.h"

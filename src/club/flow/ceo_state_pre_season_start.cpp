@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/events/base_event.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/season_cycle_helpers.h"
@@ -10,11 +11,10 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/state/base_event.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/houses.h"
 #include "data/club/structures.h"
+#include "data/time/calendar_date.h"
 #include "league/careers/ceo_gamer_progression.h"
 #include "league/kyn_tournament_generator.h"
 

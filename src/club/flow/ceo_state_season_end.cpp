@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/events/base_event.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/season_cycle_helpers.h"
@@ -10,13 +11,12 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/state/base_event.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/club/sponsor_events.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "league/kyn_team_inscriber.h"
 

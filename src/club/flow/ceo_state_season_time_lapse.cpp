@@ -3,17 +3,17 @@
 #include <cmath>
 #include <memory>
 
+#include "base/time/game_date.h"
+#include "base/util/enum_util.h"
+#include "base/util/list_sort.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/season_flow_port.h"
-#include "core/time/game_date.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/enum_util.h"
-#include "core/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/calendars.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 

@@ -8,7 +8,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loader.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace club {

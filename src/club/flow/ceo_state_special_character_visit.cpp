@@ -5,7 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/ceo_services_port.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/flow_ports.h"
@@ -15,17 +17,15 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
 #include "club/market_world_port.h"
-#include "core/events/event_manager.h"
 #include "core/localization/locale_manager.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/structures.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
-#include "house/staff_events.h"
 
 namespace club {
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
 #include "club/club_event_hooks.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
@@ -11,18 +12,17 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/data_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/time/calendar_date.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/balance.h"
 #include "data/club/experience.h"
 #include "data/club/staff_bonus.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/mails.h"
-#include "data/store/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "house/member_events.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "core/util/enum_util.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"

@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
-#include "club/ceo_team_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
@@ -13,9 +14,9 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
 #include "core/analytics/my_analytics.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/save/save_game.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/sponsors.h"
@@ -24,9 +25,8 @@
 #include "data/club/sponsor_state.h"
 #include "data/club/team_relation.h"
 #include "data/club/weekly_summary.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "league/ceo_random_mail_generator.h"
 #include "league/kyn_tournament_generator.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/club_event_hooks.h"
 #include "club/flow/ceo_state_team_train.h"
 #include "club/flow/flow_ports.h"
@@ -10,12 +12,10 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/staff_events.h"
 #include "house/team_task_events.h"
 
 namespace club {

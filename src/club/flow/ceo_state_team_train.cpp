@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/house/staff_events.h"
 #include "club/flow/ceo_state_team_task.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
@@ -10,7 +11,6 @@
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
-#include "house/staff_events.h"
 #include "house/team_task_events.h"
 
 namespace club {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
 #include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -10,14 +12,12 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_tournament.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "data/league/competitions.h"
 #include "engine/core/log.h"
-#include "house/staff_events.h"
 
 namespace club {
 namespace {

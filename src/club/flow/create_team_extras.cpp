@@ -1,6 +1,6 @@
 #include "club/flow/create_team_extras.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/events/save_events.h"
 
 namespace club {

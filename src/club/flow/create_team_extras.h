@@ -3,7 +3,7 @@
 // The club creation's settings that last across scene loads: the character the creator dresses
 // and the step the creation resumes at. A new club game puts them back to (1, NONE).
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/core/object.h"
 
 namespace core {

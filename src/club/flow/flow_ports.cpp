@@ -1,6 +1,6 @@
 #include "club/flow/flow_ports.h"
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/core/log.h"
 
 namespace club {

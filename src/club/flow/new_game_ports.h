@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace engine {
 class GameObject;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
-#include "characters/tables/character_customizer_helper.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/save_migrations.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/character_customizer_helper.h"
 #include "data/club/balance.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/team_customize.h"
-#include "data/store/dao.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/init_teams.h"
 

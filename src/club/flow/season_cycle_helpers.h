@@ -4,8 +4,8 @@
 
 #include <typeinfo>
 
+#include "base/events/base_event.h"
 #include "core/sound/sound_manager.h"
-#include "core/state/base_event.h"
 
 namespace club::season_cycle {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"

@@ -4,8 +4,8 @@
 
 #include "core/achievements/achievements_manager.h"
 #include "data/club/houses.h"
+#include "data/hub/dao.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace core {

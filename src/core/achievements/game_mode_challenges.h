@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/club/houses.h"
 #include "data/store/challenges.h"
 #include "engine/core/object.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/core/object.h"
 
 namespace core {

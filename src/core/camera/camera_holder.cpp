@@ -1,8 +1,8 @@
 #include "core/camera/camera_holder.h"
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
+#include "base/events/event_manager.h"
 #include "core/camera/camera_rig_port.h"
-#include "core/events/event_manager.h"
 #include "engine/world/camera.h"
 
 namespace core {

@@ -1,9 +1,9 @@
 #include "core/camera/game_mode_camera_manager.h"
 
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "core/camera/camera_rig_port.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
-#include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/render_texture.h"

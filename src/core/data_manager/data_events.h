@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 
 namespace core {
 

@@ -4,21 +4,21 @@
 #include <cmath>
 #include <limits>
 
-#include "characters/tables/character_bio.h"
+#include "base/events/event_manager.h"
 #include "core/achievements/game_mode_challenges.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/ports/core_ports.h"
+#include "core/save/current_game.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/club/current_house.h"
 #include "data/club/sponsor_state.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
-#include "data/store/current_game.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
 #include "engine/core/log.h"
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_type.h"
+#include "base/time/game_date.h"
+#include "base/util/enum_util.h"
 #include "core/data_manager/data_events.h"
 #include "core/events/time_events.h"
-#include "core/game_type.h"
-#include "core/time/game_date.h"
-#include "core/util/enum_util.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

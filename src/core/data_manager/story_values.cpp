@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 

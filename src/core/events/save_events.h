@@ -2,7 +2,7 @@
 
 // Notifications of the save service.
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 
 namespace core {
 

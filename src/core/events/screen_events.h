@@ -2,8 +2,8 @@
 
 // What the screen manager and the canvases tell the rest of the game.
 
-#include "core/events/game_event.h"
-#include "ui/framework/gui_type.h"
+#include "base/events/game_event.h"
+#include "base/ui/gui_type.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/events/game_event.h"
-#include "core/time/calendar_date.h"
-#include "core/time/game_date.h"
+#include "base/events/game_event.h"
+#include "base/time/game_date.h"
+#include "data/time/calendar_date.h"
 
 namespace core {
 

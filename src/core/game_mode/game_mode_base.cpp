@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
+#include "base/events/event_manager.h"
+#include "base/house/game_prop_base.h"
+#include "base/util/extensions.h"
+#include "base/view/outline_object.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/platform/module_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
-#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "house/game_prop_base.h"
-#include "view/outline_object.h"
 
 namespace core {
 

@@ -1,12 +1,12 @@
 #include "core/game_mode/game_mode_credits.h"
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/title_scene_port.h"
 #include "core/ports/core_ports.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
-#include "data/store/save_game.h"
 
 namespace core {
 

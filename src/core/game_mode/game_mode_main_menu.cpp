@@ -1,15 +1,15 @@
 #include "core/game_mode/game_mode_main_menu.h"
 
+#include "base/events/event_manager.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/title_scene_port.h"
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
+#include "data/hub/dao.h"
 
 namespace core {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/ui/gui_type.h"
 #include "data/store/save_game_slot_data.h"
-#include "ui/framework/gui_type.h"
 
 namespace core {
 

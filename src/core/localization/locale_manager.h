@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/localization/locale_labels.h"
-#include "core/time/game_date.h"
+#include "base/localization/locale_labels.h"
+#include "base/time/game_date.h"
 
 namespace core {
 

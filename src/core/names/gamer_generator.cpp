@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/catalogs/random_names.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/world/countries.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
 #include "data/world/world_ports.h"
 #include "engine/core/object.h"
 

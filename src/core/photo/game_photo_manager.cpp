@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/util/utils.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/util/utils.h"
-#include "data/store/save_data_manager.h"
+#include "core/save/save_data_manager.h"
 #include "engine/core/paths.h"
 
 namespace core {

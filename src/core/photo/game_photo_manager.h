@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/render/texture.h"
 
 namespace core {

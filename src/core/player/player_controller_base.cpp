@@ -1,15 +1,15 @@
 #include "core/player/player_controller_base.h"
 
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/world_info_game_mode.h"
-#include "core/util/extensions.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
+#include "data/story/story_state.h"
 #include "engine/core/runtime.h"
-#include "story/tables/story_state.h"
 
 namespace core {
 

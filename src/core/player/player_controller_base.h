@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
 #include "core/state/h_state_machine.h"
-#include "core/time/calendar_date.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/object.h"
 
 namespace house {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 

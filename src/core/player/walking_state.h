@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/util/enum_util.h"
 #include "core/state/base_state.h"
-#include "core/util/enum_util.h"
 #include "engine/core/math.h"
 
 namespace core {

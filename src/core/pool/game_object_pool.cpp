@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/extensions.h"
+#include "base/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"

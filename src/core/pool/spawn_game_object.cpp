@@ -1,7 +1,7 @@
 #include "core/pool/spawn_game_object.h"
 
+#include "base/util/extensions.h"
 #include "core/pool/game_object_pool.h"
-#include "core/util/extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

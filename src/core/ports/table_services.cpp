@@ -1,8 +1,8 @@
 #include "core/ports/table_services.h"
 
 #include "core/localization/locale_manager.h"
+#include "core/save/save_data_manager.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/save_data_manager.h"
 #include "engine/core/log.h"
 
 namespace core {

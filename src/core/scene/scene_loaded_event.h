@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/game_event.h"
+#include "base/events/game_event.h"
 
 namespace core {
 

@@ -5,9 +5,9 @@
 
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/save/current_game.h"
+#include "core/save/save_game.h"
 #include "core/sound/sound_manager.h"
-#include "data/store/current_game.h"
-#include "data/store/save_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace core {
 

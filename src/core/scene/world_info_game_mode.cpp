@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "core/analytics/my_analytics.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/options/game_options.h"
@@ -12,10 +13,9 @@
 #include "core/scene/crowd_spawn_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
-#include "core/util/extensions.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "story/tables/npc_relation.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/audio/audio.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
 
 namespace core {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/util/enum_util.h"
 #include "core/state/base_state.h"
-#include "core/util/enum_util.h"
 #include "engine/core/log.h"
 
 namespace core {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/events/event_manager.h"
-#include "core/events/game_event.h"
+#include "base/events/event_manager.h"
+#include "base/events/game_event.h"
 
 namespace core {
 

@@ -5,14 +5,14 @@
 #include <array>
 #include <string>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/util/list_sort.h"
 #include "core/events/time_events.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/list_sort.h"
 #include "data/club/sponsor_events.h"
+#include "data/hub/dao.h"
 #include "data/store/calendar.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

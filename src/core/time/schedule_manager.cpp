@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "core/events/time_events.h"
-#include "core/game_type.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/seasons.h"
 #include "data/store/cell_codec.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 

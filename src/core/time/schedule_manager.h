@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/time/game_date.h"
 #include "core/events/time_events.h"
-#include "core/time/calendar_date.h"
-#include "core/time/game_date.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

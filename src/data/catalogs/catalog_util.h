@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace DB {
 

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "core/util/list_sort.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/club/gamer_food.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
 using core::ListSort;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/gamer_food.h"
 #include "data/store/named_rows.h"

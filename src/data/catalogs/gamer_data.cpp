@@ -1,8 +1,8 @@
 #include "data/catalogs/gamer_data.h"
 
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_bio.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "club/ceo_gamer_events.h"
-#include "club/ceo_team_events.h"
-#include "core/events/event_manager.h"
-#include "core/game_type.h"
-#include "core/util/list_sort.h"
+#include "base/club/ceo_gamer_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/food_talents.h"
@@ -21,12 +21,12 @@
 #include "data/club/balance.h"
 #include "data/club/fame_levels.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -1,6 +1,6 @@
 #include "data/catalogs/gamer_states.h"
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace DB {
 

@@ -6,22 +6,22 @@
 #include <string>
 #include <utility>
 
-#include "club/ceo_team_events.h"
-#include "core/events/event_manager.h"
-#include "core/util/extensions.h"
-#include "core/util/list_sort.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/league_lookup.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

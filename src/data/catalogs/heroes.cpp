@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/util/list_sort.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

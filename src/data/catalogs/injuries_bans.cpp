@@ -1,6 +1,6 @@
 #include "data/catalogs/injuries_bans.h"
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/random.h"
 
 namespace DB {

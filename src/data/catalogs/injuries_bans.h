@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/util/list_sort.h"
+#include "base/util/list_sort.h"
 #include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"

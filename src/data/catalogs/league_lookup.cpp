@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 
 namespace DB::league_lookup {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/catalogs/catalog_util.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -3,7 +3,7 @@
 // Where a gamer stands in the transfer market, and the kinds of completed moves. Market rows
 // hold both by name.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 VANTARO_ENUM(MarketState, int, None = 0, Requested = 1, InHouse = 2, Blocked = 3, Accepted = 4,
              Leaving = 5);

@@ -3,7 +3,7 @@
 // The story's vocabulary, held by name in the mission, progress, tip and block tables: kinds
 // and triggers of missions, the missions, their objectives, the tutorials and the story blocks.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 VANTARO_ENUM(CEOMissionType, int, MISSION = 1, TASK = 2, SUB_MISSION = 3);
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace DB {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 namespace DB {
 

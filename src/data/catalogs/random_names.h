@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/util/extensions.h"
-#include "core/util/list_sort.h"
+#include "base/util/extensions.h"
+#include "base/util/list_sort.h"
 #include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"

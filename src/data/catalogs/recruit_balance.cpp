@@ -5,13 +5,13 @@
 #include <limits>
 #include <string>
 
-#include "characters/tables/character_bio.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/league_lookup.h"
+#include "data/characters/character_bio.h"
 #include "data/club/salaries.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"

@@ -1,13 +1,13 @@
 #include "data/catalogs/special_stories.h"
 
-#include "core/time/calendar_date.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_characters.h"
 #include "data/club/current_house.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

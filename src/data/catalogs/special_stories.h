@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/special_characters.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"

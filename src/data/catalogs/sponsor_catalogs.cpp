@@ -1,8 +1,8 @@
 #include "data/catalogs/sponsor_catalogs.h"
 
-#include "core/util/list_sort.h"
+#include "base/util/list_sort.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 
 using core::ListSort;
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/ts_resources.h"
-#include "core/util/enum_util.h"
+#include "base/assets/ts_resources.h"
+#include "base/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

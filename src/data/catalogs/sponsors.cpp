@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "core/time/calendar_date.h"
-#include "core/util/list_sort.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
+#include "data/hub/dao.h"
 #include "data/league/club_season.h"
 #include "data/league/fixtures.h"
 #include "data/league/kyn_league_type.h"
@@ -17,7 +17,7 @@
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
 #include "data/store/cell_codec.h"
-#include "data/store/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "assets/ts_resources.h"
-#include "core/util/enum_util.h"
+#include "base/assets/ts_resources.h"
+#include "base/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

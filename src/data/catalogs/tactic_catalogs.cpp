@@ -4,8 +4,8 @@
 
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/tactics.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

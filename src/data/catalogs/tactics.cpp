@@ -5,16 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "core/game_type.h"
-#include "core/util/list_sort.h"
+#include "base/game_type.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
 #include "data/club/stats_change_log.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 using core::CurrentGameType;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/heroes.h"
 #include "data/store/row.h"

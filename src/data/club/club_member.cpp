@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "data/ports/club_port.h"
-#include "data/store/dao.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
+#include "data/ports/club_port.h"
 
 namespace DB {
 

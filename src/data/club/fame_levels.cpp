@@ -1,7 +1,7 @@
 #include "data/club/fame_levels.h"
 
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 using club::FinancesType;
 

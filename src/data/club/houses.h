@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "assets/ts_resources.h"
+#include "base/assets/ts_resources.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
-#include "club/ceo_types.h"
-#include "club/flow/ceo_flow_events.h"
-#include "core/events/event_manager.h"
-#include "core/time/calendar_date.h"
-#include "core/util/extensions.h"
+#include "base/club/ceo_flow_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/club/ceo_types.h"
+#include "base/events/event_manager.h"
+#include "base/house/house_types.h"
+#include "base/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/balance.h"
 #include "data/club/member_state_events.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/house_types.h"
 
 using club::CEONotificationType;
 using club::CEORefreshNotificationEvent;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/ts_resources.h"
+#include "base/assets/ts_resources.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

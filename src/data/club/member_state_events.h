@@ -2,8 +2,8 @@
 
 // Events of the member-state rules.
 
-#include "core/events/game_event.h"
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
+#include "base/events/game_event.h"
 
 // A gamer's ban or injury was set or healed.
 class CEOBanInjuryStateEvent : public core::GameEvent {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/util/utils.h"
+#include "base/util/utils.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/catalogs/catalog_util.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -1,6 +1,6 @@
 #include "data/club/season_history.h"
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

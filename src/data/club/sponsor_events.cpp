@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "data/hub/dao.h"
 #include "data/league/club_season.h"
 #include "data/league/fixtures.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 
 using core::GameDate;
 

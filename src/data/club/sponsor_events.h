@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"

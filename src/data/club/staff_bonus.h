@@ -3,7 +3,7 @@
 // The staff bonuses: the letter and number at the front of a name are the employee's kind
 // (Coach, Shrink, Marketing) and the bonus number of its slots.
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 VANTARO_ENUM(CEOStaffBonus, int, C1_Gamer_XP = 0, C2_Chemistry_Speed = 1, C3_Hero_XP = 2,
              C4_Training_Speed = 3, C5_Nervous_Reduced_Chance = 4, C6_Scouting_Speed = 5,

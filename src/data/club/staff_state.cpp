@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 
 using club::CEOStaffType;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "club/ceo_types.h"
+#include "base/club/ceo_types.h"
 #include "data/club/staff_bonus.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"

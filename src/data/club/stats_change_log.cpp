@@ -1,15 +1,15 @@
 #include "data/club/stats_change_log.h"
 
-#include "core/util/list_sort.h"
+#include "base/house/house_types.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/random.h"
-#include "house/house_types.h"
 
 using core::ListSort;
 using house::GamerStatusInfo;

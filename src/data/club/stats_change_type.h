@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 // The kinds of a recorded change of a gamer's statistics.
 VANTARO_ENUM(CEOStatsChangeType, int, TrainTactic = 0, TrainHero = 1, TrainSkill = 2,

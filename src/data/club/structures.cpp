@@ -3,18 +3,18 @@
 #include <array>
 #include <string>
 
-#include "club/ceo_team_events.h"
-#include "core/events/event_manager.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
 #include "data/club/balance.h"
 #include "data/club/current_house.h"
 #include "data/club/experience.h"
 #include "data/club/team_tasks.h"
+#include "data/house/house_structure_events.h"
+#include "data/hub/dao.h"
 #include "data/ports/table_ports.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/house_structure_events.h"
 
 using club::CEONotificationType;
 using club::CEORefreshNotificationEvent;

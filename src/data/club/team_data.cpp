@@ -2,8 +2,8 @@
 
 #include "data/catalogs/tactics.h"
 #include "data/club/fame_levels.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_cookie_events.h"
-#include "core/events/event_manager.h"
-#include "core/util/list_sort.h"
+#include "base/club/ceo_cookie_events.h"
+#include "base/events/event_manager.h"
+#include "base/house/staff_events.h"
+#include "base/util/list_sort.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/league_lookup.h"
 #include "data/club/balance.h"
 #include "data/club/experience.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
-#include "house/staff_events.h"
 
 using club::CEOCookieType;
 using club::CEOQueueCookieEvent;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/hub/dao.h"
 #include "data/league/calendars.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 
 using core::GameDate;
 

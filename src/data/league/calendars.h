@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"

@@ -1,10 +1,10 @@
 #include "data/league/club_season.h"
 
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 
 using core::GameDate;
 

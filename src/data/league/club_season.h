@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
 
 namespace DB {
 

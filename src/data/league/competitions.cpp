@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

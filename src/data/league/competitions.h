@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/ts_resources.h"
-#include "core/time/game_date.h"
+#include "base/assets/ts_resources.h"
+#include "base/time/game_date.h"
 #include "data/league/kyn_league_type.h"
 
 #include "data/store/row.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/ts_resources.h"
+#include "base/assets/ts_resources.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/negotiation_types.h"
 

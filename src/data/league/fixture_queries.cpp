@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 
 using core::GameDate;

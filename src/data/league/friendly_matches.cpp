@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace DB {
 

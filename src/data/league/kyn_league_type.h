@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 VANTARO_ENUM(KYNLeagueType, int32_t, ProLeague1stDivision = 0, ProLeague2ndDivision = 1,
              CorvelCup = 2, ProLeagueFinalLeague = 3, ProLeagueFinalPlayoff = 4, HalvrenGroup = 5,

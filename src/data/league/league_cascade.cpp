@@ -1,9 +1,9 @@
 // Removing a whole competition: its matches with their per-gamer results, then its standings.
 
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/gamer_match_results.h"
-#include "data/store/dao.h"
 
 namespace DB {
 

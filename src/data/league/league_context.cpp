@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/game_type.h"
+#include "base/game_type.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 
 using core::CurrentGameType;
 using core::GameType;

@@ -5,18 +5,18 @@
 #include <cmath>
 #include <string>
 
-#include "core/events/event_manager.h"
-#include "core/util/extensions.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/hub/dao.h"
 #include "data/league/league_context.h"
 #include "data/league/mail_ports.h"
 #include "data/league/mail_templates.h"
 #include "data/league/teams.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/events/game_event.h"
-#include "core/util/enum_util.h"
+#include "base/events/game_event.h"
+#include "base/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 

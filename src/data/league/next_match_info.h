@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "characters/tables/character_bio.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
+#include "data/hub/dao.h"
 #include "data/league/league_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

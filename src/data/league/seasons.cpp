@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/league_context.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 
 namespace DB {
 namespace {

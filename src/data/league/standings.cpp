@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 
 namespace DB {
 namespace {

@@ -1,6 +1,6 @@
 // The initiative shown for a team before a match and its icons.
 
-#include "core/game_type.h"
+#include "base/game_type.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "data/hub/dao.h"
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "data/world/countries.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

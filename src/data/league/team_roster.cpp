@@ -6,11 +6,11 @@
 
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/tactics.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/league_context.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 
 namespace DB {
 namespace {

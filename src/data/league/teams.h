@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ts_resources.h"
+#include "base/assets/ts_resources.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/league_ports.h"

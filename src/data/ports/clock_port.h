@@ -2,8 +2,8 @@
 
 // What the table rules need of the game clock.
 
-#include "core/time/calendar_date.h"
-#include "core/time/game_date.h"
+#include "base/time/game_date.h"
+#include "data/time/calendar_date.h"
 
 namespace DB {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_types.h"
-#include "core/state/base_event.h"
-#include "core/util/enum_util.h"
+#include "base/club/ceo_types.h"
+#include "base/events/base_event.h"
+#include "base/house/house_types.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/member_state.h"
-#include "house/house_types.h"
 
 namespace DB {
 

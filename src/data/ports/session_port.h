@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/state/base_event.h"
+#include "base/events/base_event.h"
 
 namespace DB {
 

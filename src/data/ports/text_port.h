@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/localization/locale_labels.h"
+#include "base/localization/locale_labels.h"
 
 namespace DB {
 

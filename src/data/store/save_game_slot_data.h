@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_type.h"
+#include "base/game_type.h"
 #include "data/store/save_game_data.h"
 
 namespace DB {

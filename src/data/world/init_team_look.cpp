@@ -1,6 +1,6 @@
 // The names, logos and shirts of the initial teams, and the countries' flags.
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/world/countries.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"

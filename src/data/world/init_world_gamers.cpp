@@ -4,25 +4,25 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/tables/character_bio.h"
-#include "characters/tables/character_customizer_helper.h"
-#include "core/game_type.h"
+#include "base/game_type.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/food_talents.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/catalogs/tactics.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/character_customizer_helper.h"
 #include "data/club/balance.h"
 #include "data/club/salaries.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "data/world/init_gamers.h"
 #include "data/world/init_teams.h"
+#include "data/world/nick_generator.h"
 #include "data/world/world_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "league/careers/nick_generator.h"
 
 using core::CurrentGameType;
 using core::GameType;

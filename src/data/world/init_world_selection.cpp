@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/init_characters.h"
 #include "data/world/init_gamers.h"

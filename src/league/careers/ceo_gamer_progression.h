@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/league/contracts.h"
 #include "engine/core/object.h"

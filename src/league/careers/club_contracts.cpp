@@ -5,9 +5,9 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
 #include "data/catalogs/negotiation_types.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/league_context.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/careers/career_ports.h"
 

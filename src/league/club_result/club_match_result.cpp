@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_manager.h"
-#include "core/util/extensions.h"
+#include "base/events/event_manager.h"
+#include "base/util/extensions.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "league/careers/career_ports.h"
 #include "league/kyn_team_manager.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
 #include "data/ports/table_ports.h"
-#include "data/store/dao.h"
 #include "engine/core/random.h"
 #include "league/kyn_news_generator.h"
 #include "league/kyn_tournament_generator.h"

@@ -5,11 +5,11 @@
 #include <deque>
 #include <string>
 
+#include "base/util/extensions.h"
 #include "core/time/schedule_manager.h"
-#include "core/util/extensions.h"
 #include "data/club/team_relation.h"
+#include "data/hub/dao.h"
 #include "data/league/league_context.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

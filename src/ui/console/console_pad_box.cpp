@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/events/event_manager.h"
-#include "core/util/utils.h"
+#include "base/events/event_manager.h"
+#include "base/util/utils.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/animator.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"

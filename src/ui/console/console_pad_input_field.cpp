@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "input/input_event_manager.h"

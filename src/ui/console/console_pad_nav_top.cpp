@@ -1,6 +1,6 @@
 #include "ui/console/console_pad_nav_top.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

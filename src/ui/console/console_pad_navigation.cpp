@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "ui/console/console_ui_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/console/console_pad_shortcuts.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"

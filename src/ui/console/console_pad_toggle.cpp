@@ -1,6 +1,6 @@
 #include "ui/console/console_pad_toggle.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"

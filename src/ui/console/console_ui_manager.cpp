@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

@@ -1,6 +1,6 @@
 #include "ui/console/pad_support.h"
 
-#include "core/util/utils.h"
+#include "base/util/utils.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
 #include "ui/console/console_ui_manager.h"

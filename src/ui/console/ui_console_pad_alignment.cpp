@@ -1,6 +1,6 @@
 #include "ui/console/ui_console_pad_alignment.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"

@@ -1,6 +1,6 @@
 #include "ui/console/ui_console_pad_icon.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "input/input_event_manager.h"

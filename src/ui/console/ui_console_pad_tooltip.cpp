@@ -1,6 +1,6 @@
 #include "ui/console/ui_console_pad_tooltip.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "ui/console/console_pad_box_shortcuts.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/options/game_options.h"
 #include "ui/framework/ui_screen_base.h"

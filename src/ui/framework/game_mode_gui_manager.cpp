@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assets/resource_catalog.h"
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/ports/core_ports.h"

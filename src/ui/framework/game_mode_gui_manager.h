@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
-#include "club/ceo_types.h"
-#include "core/util/enum_util.h"
+#include "base/club/ceo_types.h"
+#include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "input/pad_buttons.h"
-#include "ui/framework/gui_type.h"
 
 class CanvasLoader;
 class ColorHolderAsset;

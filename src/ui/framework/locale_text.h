@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
-#include "ui/framework/gui_type.h"
+#include "base/ui/gui_type.h"
 
 // The screen types that may be loaded and the asset of each (none for the types registered
 // without one), and the stackable set. Built once; read-only.

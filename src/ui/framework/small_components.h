@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/util/enum_util.h"
+#include "base/util/enum_util.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"

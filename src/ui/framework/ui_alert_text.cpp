@@ -1,7 +1,7 @@
 #include "ui/framework/ui_alert_text.h"
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "engine/ui/utf8_case.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_ceo_alert_text.h"
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "input/input_events.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "assets/ts_sorting_layers.h"
-#include "core/util/enum_util.h"
+#include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/selectable.h"
-#include "ui/framework/gui_type.h"
 
 class InputDeviceChangedEvent;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "characters/pawn/pawn_fixture.h"
-#include "core/events/event_manager.h"
 #include "house/animation_events.h"
 
 namespace {

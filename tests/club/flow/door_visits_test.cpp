@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "club/flow/visitors_fixture.h"
-#include "core/time/calendar_date.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/finances.h"
+#include "data/time/calendar_date.h"
 #include "engine/core/random.h"
 
 using namespace club;

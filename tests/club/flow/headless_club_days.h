@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
@@ -27,12 +29,10 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/data_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
-#include "core/game_type.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

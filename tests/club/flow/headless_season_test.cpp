@@ -7,21 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "base/time/game_date.h"
 #include "club/flow/season_cycle_fixture.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "core/scene/scene_loader.h"
-#include "core/time/game_date.h"
 #include "data/club/finances.h"
 #include "data/club/season_history.h"
 #include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/seasons.h"
 #include "data/league/teams.h"
 #include "data/shipped_content.h"
-#include "data/store/dao.h"
 #include "data/world/init_teams.h"
 #include "league/league_world.h"
 

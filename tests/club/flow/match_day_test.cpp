@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "data/club/member_state.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
 #include "house/team_task_events.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_events.h"

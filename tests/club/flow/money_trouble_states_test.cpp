@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "club/club_ledger_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "data/club/finances.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 using club::CEOEcheleonsFinancesEvent;
 using club::CEOForceGameOverScreenEvent;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/house/staff_events.h"
 #include "club/flow/ceo_screen_states.h"
 #include "club/flow/visitors_fixture.h"
 #include "core/achievements/game_mode_challenges.h"
@@ -16,7 +17,6 @@
 #include "data/store/challenges.h"
 #include "engine/core/random.h"
 #include "house/member_events.h"
-#include "house/staff_events.h"
 
 using namespace club;
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_aspect.h"
-#include "characters/tables/character_bio.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
+#include "core/save/save_game.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/team_data.h"
@@ -24,7 +25,6 @@
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
 #include "data/shipped_content.h"
-#include "data/store/save_game.h"
 #include "data/world/init_teams.h"
 #include "engine/core/resets.h"
 #include "league/league_world.h"

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
+#include "base/time/game_date.h"
 #include "club/flow/ceo_state_season_time_lapse.h"
 #include "club/flow/season_cycle_fixture.h"
 #include "club/game_mode_ceo.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
-#include "core/time/game_date.h"
 #include "data/club/finances.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
-#include "data/store/save_game.h"
 
 using club::CEOState_GameOver;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/view/context_option_type.h"
 #include "characters/looks_content.h"
 #include "club/flow/house_visitors_port.h"
 #include "club/flow/visitors_fixture.h"
@@ -17,7 +18,6 @@
 #include "house/service_areas.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
-#include "view/context_option_type.h"
 
 using namespace club;
 

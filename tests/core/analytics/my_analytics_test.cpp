@@ -11,7 +11,7 @@
 
 #include "core/analytics/my_analytics.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

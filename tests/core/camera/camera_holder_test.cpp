@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
+#include "base/events/event_manager.h"
 #include "core/camera/camera_copy_main_values.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/camera/game_mode_camera_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "engine/world/camera.h"
 

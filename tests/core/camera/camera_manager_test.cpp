@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "core/camera/camera_assets.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/camera/game_mode_camera_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "engine/platform/sdl_backend.h"

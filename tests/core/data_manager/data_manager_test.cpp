@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/time/schedule_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/club/sponsor_state.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
-#include "data/store/player_history_sheet.h"
 #include "data/world/init_characters.h"
 #include "support/running_game.h"
 #include "support/stand_in_house.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/house/game_prop_base.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_tournament.h"
 #include "core/game_mode/game_core_fixture.h"
@@ -11,7 +12,6 @@
 #include "core/platform/module_base.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
-#include "house/game_prop_base.h"
 
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;

@@ -10,9 +10,9 @@
 
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
+#include "core/save/save_data_manager.h"
 #include "core/scene/scene_loader.h"
-#include "data/store/dao.h"
-#include "data/store/save_data_manager.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/resources.h"

@@ -4,15 +4,15 @@
 #include <fstream>
 #include <optional>
 
-#include "characters/tables/character_bio.h"
 #include "core/localization/locale_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/time/schedule_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "support/running_game.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/time/game_date.h"
 #include "core/localization/locale_fixture.h"
 #include "core/localization/locale_manager.h"
-#include "core/time/game_date.h"
 
 using core::DayOfWeek;
 using core::GameDate;

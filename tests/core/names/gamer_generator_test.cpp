@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "characters/tables/character_bio.h"
-#include "characters/tables/character_customizer_helper.h"
 #include "core/names/gamer_generator.h"
-#include "data/store/dao.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/character_customizer_helper.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_content.h"
 #include "core/localization/locale_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
@@ -15,7 +16,6 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/sdl_backend.h"
-#include "game_content.h"
 
 using core::GameOptions;
 using core::LocaleManager;

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/player/delegate_on_collider_enter.h"
@@ -17,9 +17,9 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/state/state_events.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
-#include "story/tables/story_state.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
+#include "data/story/story_state.h"
 
 using core::BaseEventPtr;
 using core::PlayerControllerBase;

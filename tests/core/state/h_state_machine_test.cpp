@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "core/state/state_events.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

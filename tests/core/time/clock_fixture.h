@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "core/events/time_events.h"
-#include "core/game_type.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

@@ -7,8 +7,8 @@
 #include "data/catalogs/food_talents.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/gamer_food.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

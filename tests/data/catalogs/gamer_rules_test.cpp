@@ -9,7 +9,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/fame_levels.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 using club::CEONotificationType;
 using club::GameMode_CEOTeam;

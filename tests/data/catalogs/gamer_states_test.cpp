@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/catalogs/gamer_states.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

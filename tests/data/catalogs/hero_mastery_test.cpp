@@ -8,9 +8,9 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 
 using club::CEONotificationType;
 

@@ -14,8 +14,8 @@
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "data/shipped_content.h"
-#include "data/store/dao.h"
 #include "engine/core/resources.h"
 
 namespace DB {

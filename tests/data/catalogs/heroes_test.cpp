@@ -7,7 +7,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactic_catalogs.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 namespace DB {
 namespace {

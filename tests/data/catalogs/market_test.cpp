@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/catalogs/market.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/util/extensions.h"
+#include "base/util/extensions.h"
 #include "data/catalogs/random_names.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/recruit_balance.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 
 namespace DB {

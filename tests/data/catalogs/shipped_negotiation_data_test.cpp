@@ -7,8 +7,8 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/recruit_balance.h"
 #include "data/club/salaries.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 

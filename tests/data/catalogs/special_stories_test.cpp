@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/time/calendar_date.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_characters.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/club_state_fixture.h"
 #include "data/league/contracts.h"
+#include "data/time/calendar_date.h"
 #include "support/stand_in_house.h"
 
 using core::CalendarDate;

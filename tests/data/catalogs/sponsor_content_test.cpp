@@ -9,9 +9,9 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/club_state_fixture.h"
+#include "data/hub/dao.h"
 #include "data/league/kyn_league_type.h"
 #include "data/shipped_content.h"
-#include "data/store/dao.h"
 #include "engine/core/resources.h"
 
 namespace DB {

@@ -11,7 +11,7 @@
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/stats_change_log.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 
 using core::CurrentGameType;
 using core::GameType;

@@ -5,7 +5,7 @@
 
 #include "core/localization/locale_manager.h"
 #include "data/club/balance.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 
 using core::LocaleManager;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/experience.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/game_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/time/schedule_manager.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

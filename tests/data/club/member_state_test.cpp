@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "club/ceo_team_events.h"
-#include "club/flow/ceo_flow_events.h"
+#include "base/club/ceo_flow_events.h"
+#include "base/club/ceo_team_events.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/balance.h"

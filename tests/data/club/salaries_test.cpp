@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/club/salaries.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 

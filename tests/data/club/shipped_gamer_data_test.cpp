@@ -12,7 +12,7 @@
 #include "data/club/balance.h"
 #include "data/club/condition_chances.h"
 #include "data/club/member_state.h"
-#include "data/store/dao.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_cookie_events.h"
+#include "base/club/ceo_cookie_events.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/sponsor_events.h"
+#include "data/hub/dao.h"
 #include "data/league/fixtures.h"
-#include "data/store/dao.h"
 
 class SponsorClubTest : public ClubStateTest {
   protected:

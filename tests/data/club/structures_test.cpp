@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_team_events.h"
+#include "base/club/ceo_team_events.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
@@ -11,7 +11,7 @@
 #include "data/club/club_state_fixture.h"
 #include "data/club/structures.h"
 #include "data/club/team_tasks.h"
-#include "house/house_structure_events.h"
+#include "data/house/house_structure_events.h"
 #include "support/stand_in_house.h"
 
 using club::CEONotificationType;

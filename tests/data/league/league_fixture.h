@@ -12,13 +12,13 @@
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/club_state_fixture.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_ports.h"
 #include "data/league/tables.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 
 // The club game mode as the league queries see it.
 class ClubStandIn : public DB::LeagueClubPort {

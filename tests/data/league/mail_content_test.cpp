@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "characters/tables/character_bio.h"
+#include "data/characters/character_bio.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/news_templates.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
 #include "data/catalogs/missions.h"
+#include "data/characters/character_bio.h"
 #include "data/club/team_data.h"
 #include "data/league/league_fixture.h"
 #include "data/league/mail_ports.h"

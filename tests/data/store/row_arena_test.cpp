@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/hub/dao.h"
 #include "data/store/calendar.h"
-#include "data/store/dao.h"
 #include "data/store/row_arena.h"
 
 namespace DB {

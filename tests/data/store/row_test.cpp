@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/hub/tables.h"
 #include "data/store/row.h"
-#include "data/store/tables.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/store/save_data_manager.h"
+#include "core/save/save_data_manager.h"
 #include "engine/core/file_io.h"
 
 // Run by save_interop.sh, which makes a save file with openssl, base64 and raw LZF outside the

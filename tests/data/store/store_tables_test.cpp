@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/store/calendar.h"
 #include "data/store/challenges.h"
-#include "data/store/dao.h"
-#include "data/store/player_history_sheet.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/store/tables.h"
+#include "data/hub/tables.h"
 #include "engine/core/log.h"
 
 namespace DB {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "characters/tables/character_bio.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
 #include "data/club/staff_state.h"
+#include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/league_fixture.h"
 #include "data/league/profiles.h"
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "data/world/init_characters.h"
 #include "data/world/init_gamers.h"
 #include "data/world/init_teams.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/game_type.h"
 #include "club/flow/world_generation.h"
-#include "core/game_type.h"
 #include "data/club/salaries.h"
 #include "data/world/bd_initializer.h"
 #include "engine/core/log.h"

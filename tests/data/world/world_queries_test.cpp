@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/tables/character_bio.h"
-#include "characters/tables/character_customizer_helper.h"
-#include "characters/tables/conference_morph_templates.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/character_customizer_helper.h"
+#include "data/characters/conference_morph_templates.h"
 #include "world_fixture.h"
 
 using namespace DB;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events/event_manager.h"
+#include "base/events/event_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"

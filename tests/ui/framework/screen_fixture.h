@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "core/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "club/ceo_events.h"
+#include "base/club/ceo_events.h"
 #include "core/events/screen_events.h"
 #include "core/ports/core_ports.h"
 #include "core/state/state_events.h"

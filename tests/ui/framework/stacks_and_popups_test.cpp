@@ -1,7 +1,7 @@
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "screen_fixture.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_value_change.h"

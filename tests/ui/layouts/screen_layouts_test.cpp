@@ -1,10 +1,10 @@
 #include <variant>
 
 #include "../framework/screen_fixture.h"
+#include "app/game_content.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
-#include "game_content.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace {

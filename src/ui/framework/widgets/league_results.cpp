@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/util/enum_util.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
-#include "core/util/enum_util.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/framework/widgets/league_sprites.h"
 

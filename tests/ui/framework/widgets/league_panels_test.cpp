@@ -1,8 +1,8 @@
 #include "../screen_fixture.h"
+#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
-#include "data/store/dao.h"
 #include "ui/framework/widgets/league_playoff.h"
 #include "ui/framework/widgets/league_results.h"
 

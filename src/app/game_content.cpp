@@ -1,0 +1,398 @@
+#include "app/game_content.h"
+
+#include <memory>
+
+#include "app/display_port.h"
+#include "app/input_screen_port.h"
+#include "assets/resource_catalog.h"
+#include "assets/ts_sorting_layers.h"
+#include "base/events/event_manager.h"
+#include "base/game_type.h"
+#include "characters/customizer.h"
+#include "characters/customizer_random_definition.h"
+#include "characters/customizer_visitor_looks.h"
+#include "characters/photocall.h"
+#include "characters/photocall_animated.h"
+#include "characters/photocall_team.h"
+#include "club/board_members_port.h"
+#include "club/career_club_port.h"
+#include "club/ceo_tutorial_manager.h"
+#include "club/club_house_port.h"
+#include "club/club_services.h"
+#include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_play_match.h"
+#include "club/flow/ceo_state_team_sleep.h"
+#include "club/flow/ceo_state_tournament_idle.h"
+#include "club/flow/create_team_extras.h"
+#include "club/flow/flow_ports.h"
+#include "club/flow/house_visitors_port.h"
+#include "club/flow/idle_hub_port.h"
+#include "club/flow/match_day_ports.h"
+#include "club/flow/new_game_ports.h"
+#include "club/flow/night_ports.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/flow/save_migration_port.h"
+#include "club/flow/season_flow_port.h"
+#include "club/flow/visitor_ports.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/league_club_port.h"
+#include "club/league_mail_port.h"
+#include "club/market_world_port.h"
+#include "club/match_club_port.h"
+#include "club/season_club_port.h"
+#include "club/story_ports.h"
+#include "core/achievements/achievements_manager.h"
+#include "core/analytics/my_analytics.h"
+#include "core/camera/camera_rig_port.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/title_scene_port.h"
+#include "core/localization/locale_manager.h"
+#include "core/names/gamer_generator.h"
+#include "core/options/game_options.h"
+#include "core/photo/game_photo_manager.h"
+#include "core/player/player_controller_base.h"
+#include "core/player/walk_ports.h"
+#include "core/ports/core_ports.h"
+#include "core/ports/table_services.h"
+#include "data/characters/character_bio.h"
+#include "data/story/npc_relation.h"
+#include "house/ceo_house_structures_manager.h"
+#include "house/character_parts_port.h"
+#include "house/clickable_npc_port.h"
+#include "house/game_mode_spawner_manager.h"
+#include "house/gamer_npc_ports.h"
+#include "house/house_navigation_sample.h"
+#include "house/house_view_port.h"
+#include "house/house_walk_port.h"
+#include "house/member_body_ports.h"
+#include "house/member_club_house_port.h"
+#include "house/member_individual_ports.h"
+#include "house/member_presence_panel.h"
+#include "house/member_presence_ports.h"
+#include "house/member_task_ports.h"
+#include "house/social_npc_ports.h"
+#include "house/spawner_content.h"
+#include "house/spawner_crowd.h"
+#include "house/spawner_ports.h"
+#include "house/spawner_prefabs.h"
+#include "house/staff_ports.h"
+#include "ui/frontend/title_scene_screens.h"
+
+#include "app/game_scenes.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/save_game.h"
+#include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
+#include "data/hub/dao.h"
+#include "data/league/league_ports.h"
+#include "data/league/mail_ports.h"
+#include "data/ports/table_ports.h"
+#include "data/world/nick_generator.h"
+#include "data/world/world_ports.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "engine/core/random.h"
+#include "engine/core/resets.h"
+#include "engine/core/runtime.h"
+#include "engine/core/sorting_layers.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/ui/canvas_pass.h"
+#include "input/input_configuration.h"
+#include "input/input_manager.h"
+#include "input/input_ports.h"
+#include "input/input_services.h"
+#include "league/careers/career_ports.h"
+#include "league/kyn_news_generator.h"
+#include "league/league_ports.h"
+#include "match/kyn_match_simulator.h"
+#include "match/kyn_next_match_info.h"
+#include "match/match_league_port.h"
+#include "match/match_ports.h"
+#include "ui/console/console_pad_box.h"
+#include "ui/console/console_ui_manager.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/interface_colors.h"
+#include "ui/framework/market_alerts.h"
+#include "ui/framework/save_alerts.h"
+#include "ui/framework/small_components.h"
+#include "ui/framework/ui_curtain.h"
+#include "ui/frontend/flow_screen_port.h"
+#include "ui/frontend/house_view_screen_port.h"
+#include "ui/frontend/loading.h"
+#include "ui/frontend/screen_services.h"
+#include "ui/frontend/tutorial_screen_port.h"
+#include "ui/layouts/screen_layouts.h"
+
+using club::ClubModePort;
+using club::ClubModeState;
+using club::GameSessionPort;
+using core::AchievementsManager;
+using core::CorePorts;
+using core::corePorts;
+using core::CurrentGameType;
+using core::DisplayPort;
+using core::GameClockPort;
+using core::GameDate;
+using core::GameMode_Base;
+using core::GameMode_EventManager;
+using core::GameOptions;
+using core::GamerGeneratorNames;
+using core::GameScenes;
+using core::GameType;
+using core::LocaleManager;
+using core::LocaleTextPort;
+using core::MyAnalytics;
+using core::SaveDataLoadPort;
+using core::SceneLoader;
+using core::ScheduleManager;
+using core::StoryPlayerPort;
+
+namespace vantaro {
+
+void connectDisplayOptions(engine::SdlBackendBase& backend) {
+    corePorts().install(std::make_shared<BackendDisplayPort>(backend));
+}
+
+void disconnectDisplayOptions() {
+    corePorts().install(std::shared_ptr<DisplayPort>());
+}
+
+void installPorts() {
+    DB::TablePorts& tables = DB::ports();
+    tables.install(std::make_shared<GameClockPort>());
+    tables.install(std::make_shared<LocaleTextPort>());
+    tables.install(std::make_shared<SaveDataLoadPort>());
+    tables.install(std::make_shared<ClubModePort>());
+    tables.install(std::make_shared<GameSessionPort>());
+    DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
+    tables.install(std::make_shared<MatchLeaguePort>());
+    tables.install(std::make_shared<club::CurrentHousePort>());
+    // The club mode's side of gamer careers, the league tables, the inbox and the season.
+    league::ports::installCareers(std::make_shared<club::CareerClub>());
+    DB::league_ports::installClub(std::make_shared<club::LeagueClub>());
+    DB::league_ports::installMail(std::make_shared<club::LeagueMail>());
+    league::ports::installClub(std::make_shared<club::SeasonClub>());
+
+    CorePorts& core = corePorts();
+    core.install(std::make_shared<InputManagerPort>());
+    core.install(std::make_shared<LoadingScreenPort>());
+    core.install(std::make_shared<ClubModeState>());
+    // Not built yet: the story mode's player. The display comes with the back end.
+    core.install(std::shared_ptr<StoryPlayerPort>());
+    core.install(std::shared_ptr<DisplayPort>());
+
+    // The manager's flow: the screen manager; the screens' set-up, the house view and the club
+    // mode hooks are not built yet.
+    club::installFlowPort(std::make_shared<FlowScreens>());
+    // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
+    // deck answers for itself.
+    club::installNightPort(nullptr);
+    // Not built yet: the house camera, the weekly member happenings and the season HUD.
+    club::installIdleHubPort(nullptr);
+    // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
+    // cameras and cinematics of the season cycle.
+    club::installSaveMigrationPort(nullptr);
+    club::installSeasonFlowPort(nullptr);
+    // The house seats, spawns and places the visitors; not built yet: their screens.
+    club::installVisitorsPort(std::make_shared<club::HouseVisitorsPort>());
+    // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
+    // new-game scenes.
+    club::installNewGamePort(nullptr);
+    // Not built yet: the match day's players, result and challenge screens, the board's advice
+    // screen and the manager camera.
+    club::installMatchDayPort(nullptr);
+    // The club story: the screen manager for its tutorial, and the story for the club team; the
+    // sponsor, house structures and flow events it reaches are not built yet.
+    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
+    club::installStoryClubPort(nullptr);
+    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+
+    // Not built yet: the board members who visit the club about its money.
+    club::installBoardMembersPort(nullptr);
+
+    // The club game mode for the match engine; the booking of the club's own match result and the
+    // match preparation are the league's and the match engine's own.
+    match_ports::installClub(std::make_shared<club::MatchClub>());
+    match_ports::installResult(nullptr);
+    match_ports::installPreparation(nullptr);
+    // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
+    // team are not built yet.
+    club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
+    // Not built yet: the house characters' breaks, effects and body hooks.
+    house::installMemberLocomotionPort(nullptr);
+    // Not built yet: the structure-break alert.
+    house::installStructureBreakScreenPort(nullptr);
+    // Not built yet: the task states' animator hooks.
+    house::installMemberTaskBodyPort(nullptr);
+    // The members answer for their task panels and the spawner for its exit point; not built
+    // yet: the HUD's floating widgets and hover panel, the locomotion's hand props and portraits.
+    house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
+    house::installMemberWidgetsPort(nullptr);
+    house::installMemberHandsPort(nullptr);
+    house::installSceneExitPort(nullptr);
+    // The screen manager answers the house props' click questions; not built yet: the house
+    // camera, outlines and context menu, and the characters' locomotion.
+    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    house::installCharacterPartsPort(nullptr);
+    // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
+    // tooltip, menu picture and portrait.
+    house::installStaffBodyPort(nullptr);
+    house::installStaffScreenPort(nullptr);
+    // The looks builder reads the house's spawn points, puppets and props.
+    characters::installLooksSpawnPort(nullptr);
+    // Not built yet: the visitors' locomotion.
+    house::installSocialNPCBodyPort(nullptr);
+    // The title and credits scenes' screens.
+    core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    // A change of scene stops the portrait rig's work.
+    core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
+    // The spawner answers for its gamers, their locomotion for their play breaks.
+    house::installGamerNPCPort(nullptr);
+    // The visitors sample the house's navigation mesh.
+    house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
+    // The visitors' looks come from their looks builder; not built yet: their portraits.
+    house::installSocialNPCLooksPort(std::make_shared<characters::CustomizerVisitorLooks>());
+    // The pawn's walks and the clicked props' approach points come from the house.
+    core::setWalkPort(&house::HouseWalkPort::instance());
+    // The spawner answers the visitors' and members' spawn questions; not built yet: the
+    // characters' bodies.
+    house::installSpawnerManagerPorts();
+    house::installSpawnerCharactersPort(nullptr);
+    // The crowd stands on the spawner's points.
+    core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
+    // Not built yet: the clickable manager that reloads the clickable character.
+    house::installClickableNPCPort(nullptr);
+    club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
+    // The team emblems and shirts come from the team photo rig.
+    characters::installTeamLookPort();
+    // The animated poses take their bodies from the scene's spawner.
+    characters::installAnimatedPoseBodies(nullptr);
+    input::ports::installScreens(std::make_shared<InputScreensPort>());
+    // Not built yet: the camera manager and the club flow's door state.
+    input::ports::installWorld(nullptr);
+    // The save storage's disk-full alert opens the alert screen.
+    DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    // The members answer their individual tasks' bubbles, punch bag and phone themselves.
+    house::installMemberIndividualTaskPort(
+        std::make_shared<house::MemberPresenceIndividualTasks>());
+}
+
+void registerResets() {
+    using engine::Resets;
+    // Engine: the objects and scenes, the random source (the tests' fixed seed), the log's sinks
+    // and the preferences (read from their file again at the next access).
+    Resets::add("engine runtime", [] { engine::Runtime::reset(); });
+    Resets::add("random", [] { engine::Random::seed(12345); });
+    Resets::add("log sinks", [] { engine::Log::removeAllSinks(); });
+    Resets::add("preferences", [] { engine::PlayerPrefs::reload(); });
+    Resets::add("navigation surfaces", [] { engine::NavMesh::reset(); });
+    // Tables: the hub (its caches go with it).
+    Resets::add("table hub", [] { DB::DAO::reset(); });
+    Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
+    Resets::add("relation tuning", [] { DB::CNPC_RelationDAO::clearForTesting(); });
+    Resets::add("random looks", [] {
+        CustomizerRandomDefinition::resetForTesting();
+        Customizer::ResetRandomGenerator();
+    });
+    // Core.
+    Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
+    Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("spawner followers and areas", [] {
+        house::GameMode_SpawnerManager::Reset();
+        house::GameMode_SpawnerManager::ClearAllForbidenAreas();
+    });
+    Resets::add("event bus", [] { GameMode_EventManager::resetQuittingMark(); });
+    Resets::add("clock", [] {
+        ScheduleManager::TimeToTickInSeconds = 0.5f;
+        ScheduleManager::TickTimeInMinutesBase = 5;
+        ScheduleManager::startDate = GameDate::startDate();
+    });
+    Resets::add("localisation", [] { LocaleManager::resetForTesting(); });
+    Resets::add("options", [] { GameOptions::resetForTesting(); });
+    Resets::add("scene loader", [] { SceneLoader::resetForTesting(); });
+    Resets::add("achievements", [] { AchievementsManager::resetForTesting(); });
+    Resets::add("analytics", [] { MyAnalytics::resetForTesting(); });
+    Resets::add("save games", [] { DB::SaveGame::resetForTesting(); });
+    Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
+    // Subsystems and screens.
+    Resets::add("input", [] {
+        InputEventManager::resetForTesting();
+        InputManager::resetForTesting();
+        input::configureGameInput();
+    });
+    Resets::add("loading screen", [] { Loading::resetForTesting(); });
+    Resets::add("curtain", [] { UICurtain::resetForTesting(); });
+    Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
+    Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
+    Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
+    Resets::add("pad glyphs", [] {
+        GameMode_GUIManager::SetGlyphLoader({});
+        GameMode_GUIManager::ClearCache();
+    });
+    Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
+    // The drawing layers as the catalog's handles number them.
+    Resets::add("sorting layers", [] {
+        engine::SortingLayers::configure(
+            {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
+    });
+    Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
+    Resets::add("nicknames", [] { NickGenerator::reset(); });
+    Resets::add("match", [] {
+        KYNMatchSimulator::matchData = nullptr;
+        KYNNextMatchInfo::nextMatchInfo = nullptr;
+    });
+    Resets::add("club story", [] {
+        club::CEOTutorialManager::resetForTesting();
+        club::GameMode_CEOHistory::ignoreTutorialHard = false;
+        club::GameMode_CEOHistory::comesFromMainScene = false;
+    });
+    Resets::add("manager controller", [] { club::PlayerControllerCEO::resetStatics(); });
+    Resets::add("club night", [] { club::CEOState_TeamSleep::resetStatics(); });
+    Resets::add("day hub", [] { club::CEOState_Idle::afterMatchLeagueId = 0; });
+    Resets::add("tournament hub", [] { club::CEOState_TournamentIdle::resetStatics(); });
+    Resets::add("club creation extras", [] { club::CEOState_CreateTeam_Extras::resetStatics(); });
+    Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
+    Resets::add("photo cache", [] { core::GamePhotoManager::reset(); });
+    Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
+    Resets::add("walk and camera rigs", [] {
+        core::setWalkPort(nullptr);
+        core::setCameraRigPort(nullptr);
+    });
+    Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
+    Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
+    // Last: the ports, wired as in production again.
+    Resets::add("ports", [] { installPorts(); });
+}
+
+void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backend) {
+    installPorts();
+    registerResets();
+    input::configureGameInput();
+    connectDisplayOptions(backend);
+    // The splash scene is registered first: the executable starts with it.
+    GameScenes::registerAll(runtime);
+    // The screens' layouts are the templates of their assets.
+    layout::registerScreenLayouts(runtime);
+    // Say once how much of the asset catalog this build does not have yet.
+    assets::reportMissingEntries();
+    // The studio's plain title card lies under the open screens until the front end has its own.
+    backend.addCanvasPass([](engine::render::DrawList& list, int width, int height) {
+        engine::render::Quad band;
+        band.rect = {0, static_cast<float>(height / 2 - 40), static_cast<float>(width), 80};
+        band.color = {196 / 255.0f, 58 / 255.0f, 48 / 255.0f, 1};
+        list.commands.emplace_back(band);
+    });
+    backend.addCanvasPass(drawScreens);
+    // The visitors' template character.
+    house::registerSpawnerPrefabs(runtime);
+    // The standard body, the special visitors' effects and poses.
+    house::registerSpawnerContent(runtime);
+}
+
+void drawScreens(engine::render::DrawList& list, int width, int height) {
+    engine::ui::collectCanvases(list, width, height);
+}
+
+}  // namespace vantaro

@@ -1,0 +1,137 @@
+#include "base/events/event_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace core {
+
+namespace {
+
+size_t mix(size_t seed, size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+size_t GameMode_EventManager::KeyHash::operator()(const Key& k) const {
+    size_t h = k.eventType.hash_code();
+    h = mix(h, std::hash<const void*>{}(k.owner));
+    h = mix(h, k.methodType.hash_code());
+    for (unsigned char byte : k.method)
+        h = mix(h, byte);
+    return h;
+}
+
+GameMode_EventManager::GameMode_EventManager() {
+    s_Instance = this;
+}
+
+GameMode_EventManager::~GameMode_EventManager() {
+    teardown();
+}
+
+void GameMode_EventManager::onDestroy() {
+    teardown();
+}
+
+void GameMode_EventManager::onApplicationQuit() {
+    teardown();
+}
+
+void GameMode_EventManager::teardown() {
+    s_isQuitting = true;
+    // A bus that was replaced empties only itself; the current one stays untouched.
+    removeAll();
+    if (s_Instance == this) s_Instance = nullptr;
+}
+
+GameMode_EventManager* GameMode_EventManager::Instance() {
+    if (!s_Instance && !s_isQuitting) engine::Log::info("Event manager not initialized yet");
+    return s_Instance;
+}
+
+void GameMode_EventManager::TriggerEvent(GameEvent& event) {
+    auto* bus = Instance();
+    if (!bus) {
+        engine::Log::warning("Event Manager has not been instanciated");
+        return;
+    }
+    bus->raise(event);
+}
+
+void GameMode_EventManager::RemoveAll() {
+    if (auto* bus = Instance()) bus->removeAll();
+}
+
+const GameMode_EventManager::Entry* GameMode_EventManager::findLive(const Key& key) const {
+    auto it = delegateLookup_.find(key);
+    if (it == delegateLookup_.end() || !it->second->ownerAlive()) return nullptr;
+    return it->second.get();
+}
+
+void GameMode_EventManager::addDelegate(EntryPtr entry, bool once) {
+    if (auto it = delegateLookup_.find(entry->key); it != delegateLookup_.end()) {
+        // Registered already: it keeps its place and its kind. A registration left by a destroyed
+        // owner (whose address a new owner may now have) gives way to the new one.
+        if (it->second->ownerAlive()) return;
+        dropEntry(it->second);
+    }
+    entry->once = once;
+    delegateLookup_.emplace(entry->key, entry);
+    auto& slot = delegates_[entry->key.eventType];
+    auto list = slot ? std::make_shared<EntryList>(*slot) : std::make_shared<EntryList>();
+    list->push_back(std::move(entry));
+    slot = std::move(list);
+}
+
+void GameMode_EventManager::removeDelegate(const Key& key) {
+    auto it = delegateLookup_.find(key);
+    if (it == delegateLookup_.end()) return;
+    EntryPtr entry = it->second;
+    dropEntry(entry);
+}
+
+void GameMode_EventManager::dropEntry(const EntryPtr& entry) {
+    entry->removed = true;
+    if (auto it = delegates_.find(entry->key.eventType); it != delegates_.end()) {
+        auto list = std::make_shared<EntryList>(*it->second);
+        list->erase(std::remove(list->begin(), list->end(), entry), list->end());
+        if (list->empty())
+            delegates_.erase(it);
+        else
+            it->second = std::move(list);
+    }
+    if (auto it = delegateLookup_.find(entry->key);
+        it != delegateLookup_.end() && it->second == entry)
+        delegateLookup_.erase(it);
+}
+
+void GameMode_EventManager::raise(GameEvent& event) {
+    const std::type_index type(typeid(event));
+    auto it = delegates_.find(type);
+    if (it == delegates_.end()) return;
+    // The list as it stands now; changes made by listeners build new lists.
+    ListPtr snapshot = it->second;
+    auto self = lifeToken();
+    for (const EntryPtr& entry : *snapshot) {
+        if (entry->removed || !entry->ownerAlive()) continue;
+        entry->call(event);
+        if (!self->alive) return;  // a listener destroyed the bus
+    }
+
+    it = delegates_.find(type);
+    if (it == delegates_.end()) return;
+    ListPtr now = it->second;
+    for (const EntryPtr& entry : *now)
+        if (entry->once || !entry->ownerAlive()) dropEntry(entry);
+}
+
+void GameMode_EventManager::removeAll() {
+    for (auto& [key, entry] : delegateLookup_)
+        entry->removed = true;
+    delegates_.clear();
+    delegateLookup_.clear();
+}
+
+}  // namespace core

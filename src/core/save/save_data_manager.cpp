@@ -1,0 +1,427 @@
+#include "core/save/save_data_manager.h"
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <unordered_set>
+#include <vector>
+
+#include "data/hub/dao.h"
+#include "data/store/save_file_format.h"
+#include "data/store/save_game_data.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/runtime.h"
+#include "engine/render/image_codec.h"
+
+using core::CurrentGameType;
+using core::GameType;
+using core::gameTypeName;
+
+namespace DB {
+namespace fs = std::filesystem;
+namespace {
+
+SaveDataManagerStandalone::DiskFullAlert& diskFullAlert() {
+    static SaveDataManagerStandalone::DiskFullAlert alert;
+    return alert;
+}
+
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+// Creates the folder when missing; a failure is logged as a warning.
+void ensureFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return;
+    fs::create_directories(dir, ec);
+    if (ec) engine::Log::warning(ec.message() + " :: " + dir.string());
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+// The game's file key: the Path of its save row, else the id itself (a new game's first key).
+std::string fileKeyOf(const std::string& gameID) {
+    if (auto row = DAO::Save_Game_Data->getByid(DbString(gameID));
+        row && !row->Path.isNullOrEmpty())
+        return row->Path.str();
+    return gameID;
+}
+
+// Clears read-only bits so that the tree can be removed, then removes it: files first, then the
+// sub-folders, then the folder. Links are removed, never followed.
+void removeTree(const fs::path& dir) {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    std::vector<fs::path> files, folders;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        fs::file_status st = it->symlink_status(typeEc);
+        (fs::is_directory(st) ? folders : files).push_back(it->path());
+    }
+    if (ec) engine::Log::warning(ec.message() + " :: " + dir.string());
+    for (const fs::path& f : files) {
+        std::error_code fileEc;
+        if (!fs::is_symlink(fs::symlink_status(f, fileEc)))
+            fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, fileEc);
+        fileEc.clear();
+        fs::remove(f, fileEc);
+        if (fileEc) engine::Log::warning(fileEc.message() + " :: " + f.string());
+    }
+    for (const fs::path& sub : folders)
+        removeTree(sub);
+    ec.clear();
+    fs::remove(dir, ec);
+    if (ec) engine::Log::warning(ec.message() + " :: " + dir.string());
+}
+
+}  // namespace
+
+bool SaveDataManagerStandalone::isSavedTableName(std::string_view name) {
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> n;
+        for (const auto& t : DAO::tables())
+            if (!t.readOnly) n.insert(t.name);
+        return n;
+    }();
+    return names.contains(name);
+}
+
+void SaveDataManagerStandalone::setDiskFullAlert(DiskFullAlert alert) {
+    diskFullAlert() = std::move(alert);
+}
+
+// ---- Folders ----
+
+std::string SaveDataManagerStandalone::GetPersistentDataPath() {
+    std::string base = engine::Paths::documents().string();
+    if (base.empty() || !HasWriteAccessToFolder(base))
+        base = engine::Paths::persistentData().string();
+    std::string company = base + "/" + GetValidFilename(kCompanyFolder);
+    std::string root = company + "/" + GetValidFilename(kGameFolder);
+    for (const std::string& dir : {company, root}) {
+        std::error_code ec;
+        if (fs::is_directory(dir, ec)) continue;
+        fs::create_directories(dir, ec);
+        if (ec) engine::Log::warning(ec.message());
+    }
+    return root;
+}
+
+bool SaveDataManagerStandalone::HasWriteAccessToFolder(const std::string& folder) {
+    fs::path probe = fs::path(folder) / kWriteTestFolder;
+    std::error_code ec;
+    if (!fs::create_directory(probe, ec) && !ec) {
+        // A probe left behind by an earlier run: it must go away.
+        fs::remove(probe, ec);
+        if (!ec) fs::create_directory(probe, ec);
+    }
+    if (!ec) fs::remove(probe, ec);
+    if (ec) {
+        engine::Log::warning(ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::string SaveDataManagerStandalone::GetValidFilename(const std::string& name) {
+    static constexpr std::string_view forbidden = "/\\:*?\"<>|";
+    std::string out;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && forbidden.find(c) == std::string_view::npos)
+            out += c;
+    return out;
+}
+
+std::string SaveDataManagerStandalone::GetSaveDataPath() {
+    std::string path = GetPersistentDataPath() + "/Saves";
+    ensureFolder(path);
+    return path;
+}
+
+std::string SaveDataManagerStandalone::GetAutoSaveDataPath() {
+    std::string path = GetSaveDataPath() + "/AutoSave";
+    ensureFolder(path);
+    return path;
+}
+
+std::string SaveDataManagerStandalone::gameFilePath(const std::string& gameID,
+                                                    const std::string& subFolder) {
+    if (gameID.empty()) return {};
+    if (!isPlainFileName(gameID)) {
+        engine::Log::error("Refused game id " + quoted(printable(gameID)) +
+                           ": it is not a plain file name");
+        return {};
+    }
+    std::string key = fileKeyOf(gameID);
+    if (!isPlainFileName(key)) {
+        engine::Log::error("Refused save file key " + quoted(printable(key)) + " of game " +
+                           gameID + ": it is not a plain file name");
+        return {};
+    }
+    std::string folder = GetSaveDataPath();
+    if (!subFolder.empty()) {
+        folder += subFolder;
+        ensureFolder(folder);
+    }
+    return folder + "/" + key + SaveExtension();
+}
+
+std::string SaveDataManagerStandalone::GetSaveDataPath(const std::string& gameID) {
+    return gameFilePath(gameID, "");
+}
+
+std::string SaveDataManagerStandalone::GetAutoSaveDataPath(GameType gameType) {
+    return GetAutoSaveDataPath() + "/auto_" + gameTypeName(gameType) + SaveExtension();
+}
+
+std::string SaveDataManagerStandalone::GetCheckpointGameOverSavePath(const std::string& gameID) {
+    return gameFilePath(gameID, "/Checkpoint");
+}
+
+std::string SaveDataManagerStandalone::GetEndGamePath(const std::string& gameID) {
+    return gameFilePath(gameID, "/EndGame");
+}
+
+std::string SaveDataManagerStandalone::GetModsPath() {
+    std::string path = GetPersistentDataPath() + "/Mods";
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        ensureFolder(path);
+        ensureFolder(path + "/locales");
+    }
+    return path;
+}
+
+std::string SaveDataManagerStandalone::GetPrefabNPCsPath() {
+    std::string path = engine::Paths::applicationData().string() + "/StreamingAssets/defaultNPCs";
+    ensureFolder(path);
+    return path;
+}
+
+// ---- Game files ----
+
+engine::WriteResult SaveDataManagerStandalone::writeBytes(const std::string& path,
+                                                          std::string_view bytes) {
+    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
+    if (writer_) return writer_(path, bytes);
+    return engine::writeFileAtomic(path, bytes);
+}
+
+bool SaveDataManagerStandalone::Write(const std::string& path, const std::string& text) {
+    std::string bytes;
+    try {
+        bytes = SaveFileFormat::encode(text);
+    } catch (const std::exception& e) {
+        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + e.what());
+        return false;
+    }
+    engine::WriteResult result = writeBytes(path, bytes);
+    if (result.ok) return true;
+    engine::Log::error("Save file " + quoted(path) + " cannot be written :: " + result.message);
+    if (result.diskFull && diskFullAlert()) diskFullAlert()(kDiskFullTitleKey, kDiskFullTextKey);
+    return false;
+}
+
+std::string SaveDataManagerStandalone::Read(const std::string& path) {
+    auto bytes = engine::readFile(path);
+    if (!bytes) {
+        engine::Log::error("Save file " + quoted(path) + " cannot be read");
+        return {};
+    }
+    return SaveFileFormat::decode(*bytes);
+}
+
+bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
+    // Numbers in the texts always use "." (the table codec uses no locale).
+    engine::Log::info("TEST ---> LoadGame path " + path);
+    std::optional<std::string> bytes;
+    std::error_code ec;
+    if (!path.empty() && fs::exists(fs::symlink_status(path, ec))) {
+        std::string reason;
+        bytes = engine::readFile(path, &reason);
+        if (!bytes) {
+            engine::Log::error("Save file " + quoted(path) + " cannot be read :: " + reason +
+                               "; it is left as it is and nothing is loaded");
+            return false;
+        }
+        engine::Log::info("TEST ---> File.Exists(path)");
+    } else {
+        engine::Log::info("TEST ---> No path found! ");
+    }
+    DAO::createEmpty();
+    DAO::loadDefaultEst();
+    std::string text;
+    if (bytes) {
+        text = SaveFileFormat::decode(*bytes);
+        if (!SaveFileFormat::holdsSection(text, isSavedTableName)) {
+            std::string error;
+            auto copy = engine::keepDamagedCopy(path, &error);
+            engine::Log::error("Save file " + quoted(path) +
+                               " is damaged: it holds no saved table; it is kept as " +
+                               quoted(copy ? copy->string() : path) +
+                               " and the new-game data is loaded");
+            if (!copy) engine::Log::error(error + " :: " + path);
+            text.clear();
+        }
+    }
+    if (text.empty()) text = DAO::getDefaultDinData();
+    DAO::loadDinData(text);
+    if (onLoadGame) onLoadGame();
+    return true;
+}
+
+bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
+    return Write(pathDinamico, DAO::getSaveGameData());
+}
+
+void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {
+    if (!fileExists(targetFile)) return;
+    std::error_code ec;
+    fs::remove(targetFile, ec);
+    if (ec) engine::Log::warning(ec.message() + " :: " + targetFile);
+}
+
+namespace {
+
+// Copies `from` over `to` so that `to` is replaced whole or not at all.
+bool copyOver(
+    const std::string& from, const std::string& to,
+    const std::function<engine::WriteResult(const std::string&, std::string_view)>& write) {
+    if (from.empty() || to.empty()) return false;
+    std::optional<std::string> bytes;
+    if (fileExists(from)) bytes = engine::readFile(from);
+    if (!bytes) {
+        engine::Log::error("File " + quoted(from) + " cannot be read");
+        return false;
+    }
+    engine::WriteResult r = write(to, *bytes);
+    if (!r.ok) engine::Log::error("File " + quoted(to) + " cannot be written :: " + r.message);
+    return r.ok;
+}
+
+}  // namespace
+
+bool SaveDataManagerStandalone::RestoreGameOverCheckpoint(const std::string& gameID,
+                                                          std::string& realGamePath) {
+    realGamePath = GetSaveDataPath(gameID);
+    return copyOver(GetCheckpointGameOverSavePath(gameID), realGamePath,
+                    [this](const std::string& p, std::string_view b) { return writeBytes(p, b); });
+}
+
+bool SaveDataManagerStandalone::CreateGameOverCheckpoint(const std::string& gameID) {
+    GameType type = CurrentGameType::get();
+    return copyOver(GetAutoSaveDataPath(type), GetCheckpointGameOverSavePath(gameID),
+                    [this](const std::string& p, std::string_view b) { return writeBytes(p, b); });
+}
+
+// ---- File utilities ----
+
+void SaveDataManagerStandalone::CreateDirectory(const std::string& targetDir) {
+    std::string path = engine::Paths::persistentData().string() + targetDir;
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec)) return;
+    fs::create_directories(path, ec);
+    if (ec)
+        engine::Log::warning("Directory " + quoted(targetDir) +
+                             " cannot be created :: " + ec.message());
+}
+
+void SaveDataManagerStandalone::DeleteDirectory(const std::string& targetDir) {
+    fs::path path = engine::Paths::persistentData().string() + targetDir;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec))) return;
+    removeTree(path);
+}
+
+std::shared_ptr<engine::Texture> SaveDataManagerStandalone::LoadPhoto(const std::string& filePath,
+                                                                      int dimX, int dimY) {
+    if (!fileExists(filePath)) return nullptr;
+    auto texture = std::make_shared<engine::Texture>(dimX, dimY);
+    std::string error;
+    if (auto bytes = engine::readFile(filePath)) {
+        engine::ImageResult r = engine::decodeImage(*bytes, *texture);
+        if (r.ok) return texture;
+        error = r.error;
+    } else {
+        error = "the file cannot be read";
+    }
+    engine::Log::info("Photo " + quoted(filePath) + " cannot be loaded :: " + error);
+    return nullptr;
+}
+
+void SaveDataManagerStandalone::SavePhoto(const std::string& filePath, const engine::Texture& img,
+                                          ErrorCallback onError) {
+    std::string png;
+    engine::ImageResult r = engine::encodePng(img, png);
+    std::string error = r.error;
+    if (r.ok) {
+        engine::WriteResult w = writeBytes(filePath, png);
+        if (w.ok) return;
+        error = w.message;
+    }
+    engine::Log::error("Photo " + quoted(filePath) + " cannote be saved :: " + error);
+    if (onError) onError(error);
+}
+
+std::string SaveDataManagerStandalone::ReadText(const std::string& filePath) {
+    if (!fileExists(filePath)) return {};
+    return engine::readFile(filePath).value_or(std::string());
+}
+
+void SaveDataManagerStandalone::SaveText(const std::string& filePath, const std::string& text) {
+    if (!writeBytes(filePath, text).ok) engine::Log::warning(quoted(filePath) + " cannot be saved");
+}
+
+// ---- The instance ----
+
+namespace {
+
+std::mutex& instanceLock() {
+    static std::mutex m;
+    return m;
+}
+engine::Ref<SaveDataManager>& instanceRef() {
+    static engine::Ref<SaveDataManager> instance;
+    return instance;
+}
+std::atomic<bool> shuttingDown{false};
+
+}  // namespace
+
+ISaveDataManager* SaveDataManager::Instance() {
+    if (shuttingDown) {
+        engine::Log::warning("SaveDataManager is already destroyed. Returning null");
+        return instanceRef().get();
+    }
+    std::lock_guard<std::mutex> lock(instanceLock());
+    if (!instanceRef()) {
+        auto* found = engine::Runtime::get().findObjectOfType<SaveDataManager>();
+        if (!found) {
+            engine::GameObject* object = engine::GameObject::create(kObjectName);
+            found = object->addComponent<SaveDataManager>();
+            engine::dontDestroyOnLoad(object);
+        }
+        instanceRef() = engine::Ref<SaveDataManager>(found);
+    }
+    return instanceRef().get();
+}
+
+void SaveDataManager::markShuttingDown() {
+    shuttingDown = true;
+}
+
+void SaveDataManager::resetForTesting() {
+    std::lock_guard<std::mutex> lock(instanceLock());
+    if (SaveDataManager* instance = instanceRef().get())
+        engine::destroyImmediate(&instance->gameObject());
+    instanceRef() = nullptr;
+    shuttingDown = false;
+}
+
+}  // namespace DB

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/game_type.h"
+#include "data/store/save_paths.h"
+#include "engine/core/file_io.h"
+#include "engine/core/object.h"
+#include "engine/render/texture.h"
+
+namespace DB {
+
+// The file-system layer under saving and loading: where the save files live, the save file
+// format, the database load of a game, and the photo and text file utilities.
+class ISaveDataManager {
+  public:
+    using LoadCallback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
+
+    virtual ~ISaveDataManager() = default;
+
+    virtual std::string SaveExtension() const = 0;
+    virtual std::string GetSaveDataPath() = 0;
+    virtual std::string GetAutoSaveDataPath() = 0;
+    virtual std::string GetSaveDataPath(const std::string& gameID) = 0;
+    virtual std::string GetAutoSaveDataPath(core::GameType gameType) = 0;
+    virtual std::string GetCheckpointGameOverSavePath(const std::string& gameID) = 0;
+    virtual std::string GetEndGamePath(const std::string& gameID) = 0;
+    virtual std::string GetModsPath() = 0;
+    virtual std::string GetPrefabNPCsPath() = 0;
+    virtual void DeleteDirectory(const std::string& targetDir) = 0;
+    // Writes the game text as a save file; false (after logging) when the file was not written.
+    virtual bool Write(const std::string& path, const std::string& text) = 0;
+    virtual std::string Read(const std::string& path) = 0;
+    // Loads the game at `path` (new-game data when there is no file there), then calls
+    // `onLoadGame`. False, after naming the file and the reason, when a file is there but cannot
+    // be read: then the loaded tables stay as they were and `onLoadGame` is not called.
+    virtual bool LoadGame(const std::string& path, LoadCallback onLoadGame) = 0;
+    virtual bool SaveGame(const std::string& pathDinamico) = 0;
+    virtual void DeleteFile(const std::string& targetFile) = 0;
+    // False (after logging) when the checkpoint could not be copied.
+    virtual bool RestoreGameOverCheckpoint(const std::string& gameID,
+                                           std::string& realGamePath) = 0;
+    virtual void CreateDirectory(const std::string& targetDir) = 0;
+    // The decoded image (it takes the file's own size), or none.
+    virtual std::shared_ptr<engine::Texture> LoadPhoto(const std::string& filePath, int dimX,
+                                                       int dimY) = 0;
+    virtual void SavePhoto(const std::string& filePath, const engine::Texture& img,
+                           ErrorCallback onError) = 0;
+    virtual std::string ReadText(const std::string& filePath) = 0;
+    virtual void SaveText(const std::string& filePath, const std::string& text) = 0;
+};
+
+// The save-data manager on the local file system; a component that can sit on a scene object.
+class SaveDataManagerStandalone : public engine::Component, public ISaveDataManager {
+  public:
+    using FileWriter =
+        std::function<engine::WriteResult(const std::filesystem::path&, std::string_view)>;
+    using DiskFullAlert =
+        std::function<void(const std::string& titleKey, const std::string& textKey)>;
+
+    static constexpr const char* kCompanyFolder = "Zanth";
+    static constexpr const char* kGameFolder = "Vantaro";
+    static constexpr const char* kWriteTestFolder = ".vantaro_write_test";
+    static constexpr const char* kDiskFullTitleKey = "_ui_error_disk_full_title";
+    static constexpr const char* kDiskFullTextKey = "_ui_error_disk_full_desc";
+
+    std::string SaveExtension() const override { return ".ksv"; }
+    std::string GetSaveDataPath() override;
+    std::string GetAutoSaveDataPath() override;
+    std::string GetSaveDataPath(const std::string& gameID) override;
+    std::string GetAutoSaveDataPath(core::GameType gameType) override;
+    std::string GetCheckpointGameOverSavePath(const std::string& gameID) override;
+    std::string GetEndGamePath(const std::string& gameID) override;
+    std::string GetModsPath() override;
+    std::string GetPrefabNPCsPath() override;
+    void DeleteDirectory(const std::string& targetDir) override;
+    bool Write(const std::string& path, const std::string& text) override;
+    std::string Read(const std::string& path) override;
+    bool LoadGame(const std::string& path, LoadCallback onLoadGame) override;
+    bool SaveGame(const std::string& pathDinamico) override;
+    void DeleteFile(const std::string& targetFile) override;
+    bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;
+    void CreateDirectory(const std::string& targetDir) override;
+    std::shared_ptr<engine::Texture> LoadPhoto(const std::string& filePath, int dimX,
+                                               int dimY) override;
+    void SavePhoto(const std::string& filePath, const engine::Texture& img,
+                   ErrorCallback onError) override;
+    std::string ReadText(const std::string& filePath) override;
+    void SaveText(const std::string& filePath, const std::string& text) override;
+
+    // The save root: <documents or persistent data>/Zanth/Vantaro, worked out on every call.
+    virtual std::string GetPersistentDataPath();
+    virtual bool HasWriteAccessToFolder(const std::string& folder);
+    virtual std::string GetValidFilename(const std::string& name);
+    // Copies the auto-save of the current game type over the game's checkpoint.
+    virtual bool CreateGameOverCheckpoint(const std::string& gameID);
+
+    // Every file write goes through this (engine::writeFileAtomic when unset).
+    void setFileWriter(FileWriter writer) { writer_ = std::move(writer); }
+    // The disk-full alert goes through this hook; with none set no alert is shown.
+    static void setDiskFullAlert(DiskFullAlert alert);
+
+    // True when `name` is the name of one of the saved tables.
+    static bool isSavedTableName(std::string_view name);
+
+  private:
+    engine::WriteResult writeBytes(const std::string& path, std::string_view bytes);
+    // The save folder + "/" + the game's file key + ".ksv", or "" (refused or empty id).
+    std::string gameFilePath(const std::string& gameID, const std::string& folder);
+
+    FileWriter writer_;
+};
+
+// The single save-data manager of the run: the one found in the loaded scenes, else a new
+// object "SaveDataManager" that survives scene loads.
+class SaveDataManager : public SaveDataManagerStandalone {
+  public:
+    static constexpr const char* kObjectName = "SaveDataManager";
+
+    static ISaveDataManager* Instance();
+    void onApplicationQuit() override { markShuttingDown(); }
+    void onDestroy() override { markShuttingDown(); }
+    // The application is quitting: later Instance() calls warn and make nothing new.
+    static void markShuttingDown();
+    // Destroys the instance and clears the shutting-down flag (tests only).
+    static void resetForTesting();
+};
+
+}  // namespace DB

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/game_type.h"
+#include "data/store/save_game_data.h"
+#include "data/store/save_game_slot_data.h"
+
+namespace DB {
+
+// The save service: the current game and its one-time database load, saving into the game's
+// file and its slot, the auto-save of each game type, the end-game copy, the slot listing,
+// loading and deleting slots, new games, the checkpoint restore and whether saving is allowed.
+class SaveGame {
+  public:
+    using onLoadDelegate = std::function<void()>;
+
+    static constexpr const char* kPersistorName = "Code_magicDatabasePersistor";
+    static constexpr const char* kSlotsPreference = "SaveSlotsDictionary";
+    static constexpr const char* kAutoSavePreferencePrefix = "autoSaveData_";
+    static constexpr const char* kUnknownSaveKey = "unknown_save_file";
+    static constexpr const char* kEndGameSlotName = "END_GAME";
+    // Games last saved by an older version are not entered.
+    static constexpr const char* kOldestLoadableVersion = "0.0.2";
+
+    // Names of the manager's two idle flow states, in which saving is allowed (the names the
+    // club flow gives its states).
+    static inline std::string IdleStateName = "CEO_Idle";
+    static inline std::string IdleInterSeasonStateName = "CEO_IdleInterSeason";
+
+    // Saving is offered; while false saving is refused.
+    static inline bool SaveButtonAvailable = true;
+    // A prompter sequence is running; while true saving is refused.
+    static inline bool IsPrompterActive = false;
+
+    // --- The current game and its database ---
+
+    // The current game id; empty when no game is chosen.
+    static const std::string& GameID();
+    static void SetGameID(std::string _gameID);
+    // Loads the current game's database unless it is loaded already, then calls `callback`.
+    static void Load(onLoadDelegate callback);
+    // Loads the database from the file at `path` in any case, then calls `callback`. False
+    // (nothing loaded, `callback` not called) when a file is there but cannot be read.
+    static bool LoadAndClean(const std::string& path, onLoadDelegate callback);
+    // Whether the persistor marker exists (the database of the current game is in memory).
+    static bool IsDatabaseLoaded();
+    // Drops the marker, so that the next Load reads the database again (starting a new game).
+    static void DestroyDatabasePersistor();
+
+    // --- Save rows and ids ---
+
+    // The current game's save row; without a game id (or without its row) a new row is made
+    // and its id becomes current.
+    static CSave_Game_DataPtr GetSaveGameData();
+    // The current game's save row, or none; never creates one.
+    static CSave_Game_DataPtr FindSaveGameData();
+    // A new save row with a fresh id (Path = id, the current game type) stored in the table;
+    // its id is not made current.
+    static CSave_Game_DataPtr GenerateGameId();
+    // 32 lowercase hex digits: MD5 of player name, long date, long time and a random number.
+    static std::string GenerateRandomGameID();
+
+    // --- Saving ---
+
+    // Saves the current game into its file and slot; an empty name names the slot after the
+    // player. False when the file was not written (then no slot record changes), when the
+    // slot record was not written, or when the name is not valid UTF-8 (then nothing is written).
+    static bool Save(const std::string& saveVisualName);
+    // Writes the auto-save of the current game type and its record; false when not written.
+    static bool AutoSave();
+    // The end-game copy: the game's own save named END_GAME, then a copy that enters HOME.
+    static bool SaveEndGameCopy();
+
+    // --- Slots ---
+
+    static SaveSlots GetSaveSlotsDictionary();
+    // False when the preferences file was not written.
+    static bool SaveSaveSlotsDictionary(const SaveSlots& slots);
+    // The auto-save record of a game type, or none.
+    static std::optional<SaveGameSlotData> GetAutosaveData(core::GameType type);
+    // Every save file of the saves and auto-save folders, newest first.
+    static std::vector<SaveGameSlotData> GetAllSavedGames();
+    // Adds a record for each ".ksv" file directly inside `folder`.
+    static void LoadFileSavePath(const std::string& folder, std::vector<SaveGameSlotData>& list,
+                                 const SaveSlots& slots, bool isAutoSave);
+    static void LoadSlot(const SaveGameSlotData& slot);
+    // Loads a save file and enters the scene of its save row.
+    static void LoadSlotFilename(const std::string& path);
+    // Deletes the slot's file and its slot record; nothing for no slot.
+    static void DeleteSlot(const SaveGameSlotData* slot);
+
+    // --- Games ---
+
+    static void CreateNewGame(core::GameType type);
+    // Resets the running game's state before a load or a new game.
+    static void Reset();
+    // The per-scene flags: saving available, no prompter active.
+    static void ResetSceneLoad();
+    // Puts the game-over checkpoint over the game's save file, loads it and enters HOME.
+    // False (the save file untouched) when there is no checkpoint to restore.
+    static bool RestoreGameOverCheckpoint();
+    static bool CanSaveGame(bool checkCEOState);
+
+    // Versions compared part by part ("0.0.10" is after "0.0.2"); a text that is not a dotted
+    // version number counts as the lowest version.
+    static int CompareVersions(const std::string& a, const std::string& b);
+
+    // Clears the game id, the marker, the flags and the hooks (tests only).
+    static void resetForTesting();
+};
+
+}  // namespace DB

@@ -1,0 +1,10 @@
+#include "data/characters/cloth.h"
+
+namespace DB {
+
+LeagueSpritePtr CList_ClothDAO::GetStoreSprite(const CList_ClothPtr& row) {
+    if (!row) return nullptr;
+    return league_ports::look().loadSprite("Wardrobe/store_" + row->material.str());
+}
+
+}  // namespace DB

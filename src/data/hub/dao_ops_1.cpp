@@ -1,0 +1,2 @@
+#define VANTARO_OPS_PART 1
+#include "data/hub/dao_ops.inc"

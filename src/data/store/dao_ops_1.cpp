@@ -1,2 +1,0 @@
-#define VANTARO_OPS_PART 1
-#include "data/store/dao_ops.inc"
