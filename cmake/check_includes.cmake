@@ -1,6 +1,7 @@
 # cmake -DROOT=<source root> [-DLAYERS=<layers file>] -P check_includes.cmake
 # Fails naming file, line and both layers for every #include "..." under ROOT/src that the
-# allowed matrix does not permit, and for every source that no layer claims.
+# allowed matrix does not permit, for every source that no layer claims and for every map entry
+# that is not a folder.
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -16,6 +17,13 @@ file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/src/*.h" "${ROOT}/src/*.cp
      "${ROOT}/src/*.inc")
 list(SORT sources)
 set(faults 0)
+# A layer is a set of folders: a map entry that names a single file would relabel it.
+foreach(prefix IN LISTS VANTARO_LAYER_PREFIXES)
+  if(NOT prefix MATCHES "/$")
+    message("${LAYERS}: \"${prefix}\" is not a folder; a layer maps whole folders")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
 foreach(source IN LISTS sources)
   vantaro_layer_of("${source}" from)
   if(from STREQUAL "")
@@ -54,6 +62,6 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) break the layer order")
+  message(FATAL_ERROR "${faults} fault(s) break the layer order")
 endif()
 message("Every include keeps the layer order")
