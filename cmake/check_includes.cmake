@@ -7,6 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")
 endif()
+# Relative roots would make every path miss its prefix and the check pass on nothing.
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 if(NOT LAYERS)
   set(LAYERS "${ROOT}/cmake/layers.txt")
 endif()

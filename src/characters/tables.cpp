@@ -1,1 +1,0 @@
-#include "characters/tables.h"

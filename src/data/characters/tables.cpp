@@ -1,0 +1,1 @@
+#include "data/characters/tables.h"

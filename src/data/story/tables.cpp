@@ -1,0 +1,1 @@
+#include "data/story/tables.h"
