@@ -162,11 +162,11 @@ void BM_VisitorsFrame(benchmark::State& state) {
 
     auto walks = std::make_shared<StraightWalks>();
     auto spawner = std::make_shared<HouseSpawner>();
-    house::installCharacterPartsPort(walks);
-    house::installSocialNPCBodyPort(std::make_shared<QuietBody>(*walks));
-    house::installNavigationSamplePort(std::make_shared<FlatFloor>());
-    house::installSocialNPCSpawnerPort(spawner);
-    house::installMemberSpawnerPort(spawner);
+    base::installPort<house::CharacterPartsPort>(walks);
+    base::installPort<house::SocialNPCBodyPort>(std::make_shared<QuietBody>(*walks));
+    base::installPort<house::NavigationSamplePort>(std::make_shared<FlatFloor>());
+    base::installPort<house::SocialNPCSpawnerPort>(spawner);
+    base::installPort<house::MemberSpawnerPort>(spawner);
 
     engine::GameObject* modeObject = engine::GameObject::create("GameMode");
     modeObject->addComponent<core::GameMode_EventManager>();

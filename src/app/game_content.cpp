@@ -16,9 +16,14 @@
 #include "characters/photocall_team.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
+#include "club/ceo_services_port.h"
+#include "club/ceo_startup_port.h"
 #include "club/ceo_tutorial_manager.h"
+#include "club/club_cameras_port.h"
 #include "club/club_house_port.h"
+#include "club/club_portraits.h"
 #include "club/club_services.h"
+#include "club/club_story_port.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "club/flow/ceo_state_team_sleep.h"
@@ -28,12 +33,14 @@
 #include "club/flow/house_visitors_port.h"
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/match_day_ports.h"
+#include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/season_flow_port.h"
 #include "club/flow/visitor_ports.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/league_club_port.h"
 #include "club/league_mail_port.h"
@@ -71,6 +78,7 @@
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
 #include "house/social_npc_ports.h"
+#include "house/spawner_board_members.h"
 #include "house/spawner_content.h"
 #include "house/spawner_crowd.h"
 #include "house/spawner_ports.h"
@@ -187,40 +195,50 @@ void installPorts() {
     club::installFlowPort(std::make_shared<FlowScreens>());
     // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
     // deck answers for itself.
-    club::installNightPort(nullptr);
-    // Not built yet: the house camera, the weekly member happenings and the season HUD.
-    club::installIdleHubPort(nullptr);
+    base::installPort<club::NightPort>(nullptr);
+    base::installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
+    // Not built yet: the house camera and the season HUD.
+    base::installPort<club::IdleHubPort>(nullptr);
     // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
     // cameras and cinematics of the season cycle.
-    club::installSaveMigrationPort(nullptr);
-    club::installSeasonFlowPort(nullptr);
+    base::installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
+    base::installPort<club::SeasonFlowPort>(nullptr);
     // The house seats, spawns and places the visitors; not built yet: their screens.
-    club::installVisitorsPort(std::make_shared<club::HouseVisitorsPort>());
-    // Not built yet: the creation screen, cinematics, camera, spawner, pawn and mirrors of the
-    // new-game scenes.
-    club::installNewGamePort(nullptr);
+    base::installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
+    base::installPort<club::VisitorScreensPort>(nullptr);
+    // The pawn's locomotion answers for itself; not built yet: the creation screen, cinematics,
+    // camera, spawner, looks and mirrors of the new-game scenes.
+    base::installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
+    base::installPort<club::NewGamePort>(nullptr);
     // Not built yet: the match day's players, result and challenge screens, the board's advice
     // screen and the manager camera.
-    club::installMatchDayPort(nullptr);
+    base::installPort<club::MatchDayPort>(nullptr);
+    // The portrait rig and the game mode's cameras; not built yet: the club mode's character
+    // builder, play-pause binding, HUD bonus, portrait and wardrobe loading screens.
+    base::installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
+    base::installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
+    base::installPort<club::CeoStartupPort>(nullptr);
+    base::installPort<club::CeoServicesPort>(nullptr);
     // The club story: the screen manager for its tutorial, and the story for the club team; the
     // sponsor, house structures and flow events it reaches are not built yet.
     club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
     club::installStoryClubPort(nullptr);
-    club::installClubStoryPort(std::make_shared<club::StoryMissionsForTeam>());
+    base::installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 
-    // Not built yet: the board members who visit the club about its money.
-    club::installBoardMembersPort(nullptr);
+    // The board members who visit the club about its money come from the scene's spawner.
+    base::installPort<club::BoardMembersPort>(std::make_shared<house::SpawnerBoardMembersPort>());
 
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
     match_ports::installClub(std::make_shared<club::MatchClub>());
     match_ports::installResult(nullptr);
     match_ports::installPreparation(nullptr);
-    // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
-    // team are not built yet.
-    club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
-    // Not built yet: the house characters' breaks, effects and body hooks.
-    house::installMemberLocomotionPort(nullptr);
+    // The club members, staff and portraits answer for themselves; the spawner, HUD and
+    // negotiation hooks of the club team are not built yet.
+    base::installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
+    base::installPort<club::ClubTeamHooksPort>(nullptr);
+    // The house characters' breaks, effects and body hooks, on their locomotion.
+    base::installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
     // Not built yet: the structure-break alert.
     house::installStructureBreakScreenPort(nullptr);
     // Not built yet: the task states' animator hooks.
@@ -234,35 +252,40 @@ void installPorts() {
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
-    house::installCharacterPartsPort(nullptr);
+    base::installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
     // tooltip, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
     characters::installLooksSpawnPort(nullptr);
-    // Not built yet: the visitors' locomotion.
-    house::installSocialNPCBodyPort(nullptr);
+    // The visitors' locomotion.
+    base::installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The title and credits scenes' screens.
     core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
     // A change of scene stops the portrait rig's work.
     core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
     // The spawner answers for its gamers, their locomotion for their play breaks.
-    house::installGamerNPCPort(nullptr);
+    base::installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
-    house::installNavigationSamplePort(std::make_shared<house::HouseNavigationSample>());
+    base::installPort<house::NavigationSamplePort>(
+        std::make_shared<house::HouseNavigationSample>());
     // The visitors' looks come from their looks builder; not built yet: their portraits.
-    house::installSocialNPCLooksPort(std::make_shared<characters::CustomizerVisitorLooks>());
+    base::installPort<house::SocialNPCLooksPort>(
+        std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     core::setWalkPort(&house::HouseWalkPort::instance());
-    // The spawner answers the visitors' and members' spawn questions; not built yet: the
+    // The spawner answers the visitors' and members' spawn questions, and mounts the
     // characters' bodies.
-    house::installSpawnerManagerPorts();
-    house::installSpawnerCharactersPort(nullptr);
+    auto spawnerPorts = std::make_shared<house::CurrentSpawnerPorts>();
+    base::installPort<house::SocialNPCSpawnerPort>(spawnerPorts);
+    base::installPort<house::MemberSpawnerPort>(spawnerPorts);
+    base::installPort<house::SpawnerCharactersPort>(
+        std::make_shared<house::SpawnerCharactersPort>());
     // The crowd stands on the spawner's points.
     core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
     // Not built yet: the clickable manager that reloads the clickable character.
-    house::installClickableNPCPort(nullptr);
+    base::installPort<house::ClickableNPCPort>(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
@@ -274,7 +297,7 @@ void installPorts() {
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
-    house::installMemberIndividualTaskPort(
+    base::installPort<house::MemberIndividualTaskPort>(
         std::make_shared<house::MemberPresenceIndividualTasks>());
 }
 

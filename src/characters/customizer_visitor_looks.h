@@ -6,7 +6,7 @@
 
 namespace characters {
 
-class CustomizerVisitorLooks : public house::NotBuiltSocialNPCLooksPort {
+class CustomizerVisitorLooks : public house::SocialNPCLooksPort {
   public:
     bool hasCustomizer(house::NPCController& npc) override;
     DB::CCharacter_BioPtr BioData(house::NPCController& npc) override;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace engine {
 class Transform;
 }
@@ -22,9 +24,8 @@ class BoardMembersPort {
     virtual void RemoveEcheleonNPCs() = 0;
 };
 
-// The installed port, or the current scene's advisers; never none.
-BoardMembersPort& boardMembersPort();
-// None puts the scene's advisers back.
-void installBoardMembersPort(std::shared_ptr<BoardMembersPort> port);
+inline BoardMembersPort& boardMembersPort() {
+    return base::port<BoardMembersPort>();
+}
 
 }  // namespace club

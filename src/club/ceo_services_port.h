@@ -1,15 +1,11 @@
 #pragma once
 
-// What the club mode's services, the venue's cut-scene and the portrait and wardrobe modes need
-// of neighbours that are not built yet: the manager's controller, the HUD, the market's free
-// agents, the cameras, the portraits' loading screen and the wardrobe's look-loading screen. The
-// bulk portraits are the portrait rig's own.
+// What the club mode's services, the portrait mode and the wardrobe mode need of screens that are
+// not built yet: the HUD, the portraits' loading screen and the wardrobe's look-loading screen.
+// The cameras are the game mode's (club_cameras_port.h), the bulk portraits the portrait rig's
+// (club_portraits.h).
 
-#include <memory>
-#include <utility>
-
-#include "base/club/ceo_types.h"
-#include "engine/core/math.h"
+#include "base/ports/port_slot.h"
 
 namespace club {
 
@@ -18,15 +14,9 @@ class CeoServicesPort {
     virtual ~CeoServicesPort() = default;
     // The club HUD refreshes its special-character bonus display.
     virtual void refreshSpecialCharacterBonus() = 0;
-    // Cameras: the main camera's pose, and switching the main camera and the screen camera root.
-    virtual std::pair<engine::Vec3, engine::Quat> mainCameraPose() = 0;
-    virtual void setMainCameraEnabled(bool enabled) = 0;
-    virtual void setScreenCameraEnabled(bool enabled) = 0;
-    // Portraits: their loading screen and the rendering of every team's portraits, which ends
-    // with PhotocallFinishedEvent on the bus.
+    // The portraits' loading screen.
     virtual void showPhotocallLoading() = 0;
     virtual void hidePhotocallLoading() = 0;
-    virtual void generateAllTeamsPhotos();
     // The character generator's look-loading screen fills its data.
     virtual void fillWardrobeLoader() = 0;
 };
@@ -34,17 +24,22 @@ class CeoServicesPort {
 class NotBuiltCeoServicesPort : public CeoServicesPort {
   public:
     void refreshSpecialCharacterBonus() override;
-    std::pair<engine::Vec3, engine::Quat> mainCameraPose() override;
-    void setMainCameraEnabled(bool enabled) override;
-    void setScreenCameraEnabled(bool enabled) override;
     void showPhotocallLoading() override;
     void hidePhotocallLoading() override;
     void fillWardrobeLoader() override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-CeoServicesPort& ceoServicesPort();
-// None puts the NotBuilt implementation back.
-void installCeoServicesPort(std::shared_ptr<CeoServicesPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::CeoServicesPort> {
+    using type = club::NotBuiltCeoServicesPort;
+};
+
+namespace club {
+
+inline CeoServicesPort& ceoServicesPort() {
+    return base::port<CeoServicesPort>();
+}
 
 }  // namespace club

@@ -2,7 +2,7 @@
 
 // What the club mode's start-up needs of subsystems that are not built yet: character builder,
 // manager start-ups and the play-pause input binding. The portrait stage check is the portrait
-// rig's own.
+// rig's own (club_portraits.h).
 
 #include <functional>
 #include <memory>
@@ -10,13 +10,13 @@
 
 #include "engine/core/routine.h"
 
+#include "base/ports/port_slot.h"
+
 namespace club {
 
 class CeoStartupPort {
   public:
     virtual ~CeoStartupPort() = default;
-    // A bulk stage of portraits is due in the current house.
-    virtual bool hasToGenerateAllPhotos();
     virtual void resetCustomizerRandom() = 0;
     virtual void registerPlayPause(const void* owner, std::function<void()> handler) = 0;
     virtual void removePlayPause(const void* owner) = 0;
@@ -29,9 +29,17 @@ class NotBuiltCeoStartupPort : public CeoStartupPort {
     void removePlayPause(const void* owner) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-CeoStartupPort& ceoStartupPort();
-// None puts the NotBuilt implementation back.
-void installCeoStartupPort(std::shared_ptr<CeoStartupPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::CeoStartupPort> {
+    using type = club::NotBuiltCeoStartupPort;
+};
+
+namespace club {
+
+inline CeoStartupPort& ceoStartupPort() {
+    return base::port<CeoStartupPort>();
+}
 
 }  // namespace club

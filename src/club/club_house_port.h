@@ -1,13 +1,15 @@
 #pragma once
 
 // What the day timer, the team routines and the departures need of the house characters, the
-// task areas, the spawner, the portraits, the HUD and the manager's flow. Each NotBuilt operation
-// logs "NOT BUILT: <Class.Operation>" and gives the neutral value; the portraits are the rig's.
+// task areas and the portraits (answered by the members and the rig), and of the spawner, the HUD
+// and the manager's flow, which are not built yet. Each NotBuilt operation logs
+// "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <memory>
 #include <string>
 
 #include "base/club/ceo_types.h"
+#include "base/ports/port_slot.h"
 #include "data/ports/club_port.h"
 
 namespace club {
@@ -35,12 +37,18 @@ class ClubHousePort {
     virtual void DetachPCParts(DB::ClubMember& member) = 0;
     virtual void DetachMobile(DB::ClubMember& member) = 0;
 
-    // --- staff, spawner, portraits, screens and flow ---
+    // --- staff and portraits ---
     virtual bool isStaffBusy(DB::ClubStaff& staff) = 0;
-    // Frees every character spawn point that holds the member.
-    virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
     // The gamer's portraits in team shirt (files and memory) are gone.
     virtual void DeletePhotosForGamer(int gamerId);
+};
+
+// The spawner, the HUD and the manager's flow, as the club team reaches them.
+class ClubTeamHooksPort {
+  public:
+    virtual ~ClubTeamHooksPort() = default;
+    // Frees every character spawn point that holds the member.
+    virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
     // When the club HUD is open: rebuilds its team display and refreshes its skill-point,
     // injury and ban notifications.
     virtual void refreshHudTeam() = 0;
@@ -48,30 +56,27 @@ class ClubHousePort {
     virtual void startRenewalNegotiation(int gamerId) = 0;
 };
 
-class NotBuiltClubHousePort : public ClubHousePort {
+class NotBuiltClubTeamHooksPort : public ClubTeamHooksPort {
   public:
-    CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) override;
-    std::string GetCurrentStateName(DB::ClubMember& member) override;
-    void ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) override;
-    void checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) override;
-    void RefreshMoodState(DB::ClubMember& member) override;
-    float ProcessDiet(DB::ClubMember& member) override;
-    void checkFoodStatus(DB::ClubMember& member) override;
-    void SetStressed(DB::ClubMember& member) override;
-    void SetDepressed(DB::ClubMember& member) override;
-    void clearDiscussion(DB::ClubMember& member) override;
-    void GoToIdleArea(DB::ClubMember& member) override;
-    void DetachPCParts(DB::ClubMember& member) override;
-    void DetachMobile(DB::ClubMember& member) override;
-    bool isStaffBusy(DB::ClubStaff& staff) override;
     void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
     void refreshHudTeam() override;
     void startRenewalNegotiation(int gamerId) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-ClubHousePort& clubHousePort();
-// None puts the NotBuilt implementation back.
-void installClubHousePort(std::shared_ptr<ClubHousePort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::ClubTeamHooksPort> {
+    using type = club::NotBuiltClubTeamHooksPort;
+};
+
+namespace club {
+
+inline ClubHousePort& clubHousePort() {
+    return base::port<ClubHousePort>();
+}
+inline ClubTeamHooksPort& clubTeamHooks() {
+    return base::port<ClubTeamHooksPort>();
+}
 
 }  // namespace club

@@ -1,8 +1,6 @@
-// The club ports' portrait operations, answered by the portrait rig.
+#include "club/club_portraits.h"
 
 #include "characters/photocall.h"
-#include "club/ceo_services_port.h"
-#include "club/ceo_startup_port.h"
 #include "club/club_house_port.h"
 
 namespace club {
@@ -11,11 +9,11 @@ void ClubHousePort::DeletePhotosForGamer(int gamerId) {
     characters::Photocall::DeletePhotosForGamer(gamerId, true);
 }
 
-bool CeoStartupPort::hasToGenerateAllPhotos() {
+bool PortraitRigClubPortraits::hasToGenerateAllPhotos() {
     return characters::Photocall::hasToGenerateAllPhotos();
 }
 
-void CeoServicesPort::generateAllTeamsPhotos() {
+void PortraitRigClubPortraits::generateAllTeamsPhotos() {
     characters::Photocall::generateAllTeamsPhotos();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// What the club team needs of the story missions until they are built: whether a mission is in
-// progress, and the action and task-block notices the missions count.
+// What the club team needs of the story missions: whether a mission is in progress, and the
+// action and task-block notices the missions count.
 
 #include <memory>
 #include <string_view>
 
 #include "base/club/ceo_types.h"
+#include "base/ports/port_slot.h"
 
 namespace club {
 
@@ -22,17 +23,8 @@ class ClubStoryPort {
     virtual void blockTasks(CEOTimerTask task) = 0;
 };
 
-class NotBuiltClubStoryPort : public ClubStoryPort {
-  public:
-    bool isInProgress(std::string_view mission) override;
-    void historyAction(std::string_view objective, float amount, bool increment,
-                       bool advanceTutorial) override;
-    void blockTasks(CEOTimerTask task) override;
-};
-
-// The installed port, or the NotBuilt one; never none.
-ClubStoryPort& clubStoryPort();
-// None puts the NotBuilt implementation back.
-void installClubStoryPort(std::shared_ptr<ClubStoryPort> port);
+inline ClubStoryPort& clubStoryPort() {
+    return base::port<ClubStoryPort>();
+}
 
 }  // namespace club

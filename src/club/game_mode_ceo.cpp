@@ -12,6 +12,7 @@
 #include "base/util/extensions.h"
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
+#include "club/club_portraits.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
@@ -199,7 +200,7 @@ engine::Routine GameMode_CEO::InitializeAll() {
     PrepareSaveData();
     co_await engine::nextFrame();
 
-    if (SceneLoader::IsHome() && port.hasToGenerateAllPhotos())
+    if (SceneLoader::IsHome() && clubPortraits().hasToGenerateAllPhotos())
         SceneLoader::LoadScene(SceneType::CEO_PHOTOCALL_GAMERS);
 
     correctClubGameType();

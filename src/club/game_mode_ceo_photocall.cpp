@@ -3,6 +3,7 @@
 #include "base/events/event_manager.h"
 #include "characters/photocall_events.h"
 #include "club/ceo_services_port.h"
+#include "club/club_portraits.h"
 #include "core/scene/scene_loader.h"
 
 namespace club {
@@ -13,7 +14,7 @@ engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
     ceoServicesPort().showPhotocallLoading();
     core::GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
-    ceoServicesPort().generateAllTeamsPhotos();
+    clubPortraits().generateAllTeamsPhotos();
 }
 
 void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinishedEvent&) {

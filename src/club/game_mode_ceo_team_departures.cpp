@@ -136,14 +136,14 @@ void GameMode_CEOTeam::ClearGamerFromScene(const CGamer_Data_CeoPtr& gamerCeo, i
     if (house::CEOTeamMember* member = GetTeamMemberById(gamerId)) {
         if (position == -1) position = gamerCeo->current_position;
         ClubHousePort& house = clubHousePort();
-        house.ReleaseNPCSpawnPoint(*member);
+        clubTeamHooks().ReleaseNPCSpawnPoint(*member);
         house.DetachPCParts(*member);
         house.DetachMobile(*member);
         for (const auto& [index, entry] : _teamMembers.entries())
             if (entry.get() == member) _teamMembers.erase(index);
         engine::destroy(&member->gameObject());
         promoteSubstitute(position);
-        house.refreshHudTeam();
+        clubTeamHooks().refreshHudTeam();
     }
     if (auto state = DB::DAO::Ceo_My_TeamMembers_State->getByid(gamerId))
         DB::DAO::Ceo_My_TeamMembers_State->Delete(state);
@@ -188,7 +188,7 @@ void GameMode_CEOTeam::swapOutMember(house::CEOTeamMember& member) {
     int position = member.GamerDataCEO ? member.GamerDataCEO->current_position : 0;
     engine::Log::info("SWAP OUT MEMBER : " + std::to_string(position));
     ClubHousePort& house = clubHousePort();
-    house.ReleaseNPCSpawnPoint(member);
+    clubTeamHooks().ReleaseNPCSpawnPoint(member);
     if (house.GetCurrentStateName(member) == kDiscussionStateName) {
         for (int index = 1; index <= 5; ++index) {
             auto* other = GetTeamMemberByIndex(index);

@@ -227,7 +227,7 @@ void GameMode_CEOTeam::prepareNegotiationsInterseasonFinishingContract() {
 }
 
 void GameMode_CEOTeam::RenewPlayer(const DB::CGamer_Data_CeoPtr& gamerCeo) {
-    if (gamerCeo) clubHousePort().startRenewalNegotiation(gamerCeo->id);
+    if (gamerCeo) clubTeamHooks().startRenewalNegotiation(gamerCeo->id);
 }
 
 // ---------------------------------------------------------------- matches

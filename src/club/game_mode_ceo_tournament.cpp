@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "base/club/ceo_flow_events.h"
-#include "club/ceo_services_port.h"
 #include "club/ceo_startup_port.h"
+#include "club/club_cameras_port.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/game_mode_ceo_history.h"
@@ -144,7 +144,7 @@ engine::Routine GameMode_CEOTournament::CinematicIntro::Init(GameMode_CEOTournam
     co_await engine::nextFrame();
     co_await engine::nextFrame();
 
-    CeoServicesPort& cameras = ceoServicesPort();
+    ClubCamerasPort& cameras = clubCameras();
     std::tie(originPosCamera, originRotCamera) = cameras.mainCameraPose();
     if (GetSpawnedActiveCamera()) {
         cameras.setMainCameraEnabled(false);
@@ -158,7 +158,7 @@ engine::Routine GameMode_CEOTournament::CinematicIntro::Init(GameMode_CEOTournam
 }
 
 void GameMode_CEOTournament::CinematicIntro::EndAndClear(GameMode_CEOTournament& mode) {
-    ceoServicesPort().setMainCameraEnabled(true);
+    clubCameras().setMainCameraEnabled(true);
     engine::GameObject* helper =
         engine::GameObject::create("Code_Cinematic_animation_camera_helper");
     helper->transform().setPosition(originPosCamera);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/ports/port_slot.h"
 #include "data/characters/character_bio.h"
 #include "engine/core/math.h"
 
@@ -33,9 +34,8 @@ class CharacterPartsPort {
     virtual void warpTo(NPCController& npc, engine::Vec3 position, const engine::Quat* rotation);
 };
 
-// The installed port, or the built one; never none.
-CharacterPartsPort& characterPartsPort();
-// None puts the built one back.
-void installCharacterPartsPort(std::shared_ptr<CharacterPartsPort> port);
+inline CharacterPartsPort& characterPartsPort() {
+    return base::port<CharacterPartsPort>();
+}
 
 }  // namespace house

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace house {
 
 class ClickableNPCPort {
@@ -19,9 +21,17 @@ class NotBuiltClickableNPCPort : public ClickableNPCPort {
     void TryLoadingClickableNPC() override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-ClickableNPCPort& clickableNPCs();
-// None puts the NotBuilt implementation back.
-void installClickableNPCPort(std::shared_ptr<ClickableNPCPort> port);
+}  // namespace house
+
+template <>
+struct base::NotBuiltOf<house::ClickableNPCPort> {
+    using type = house::NotBuiltClickableNPCPort;
+};
+
+namespace house {
+
+inline ClickableNPCPort& clickableNPCs() {
+    return base::port<ClickableNPCPort>();
+}
 
 }  // namespace house

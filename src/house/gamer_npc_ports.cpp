@@ -5,26 +5,10 @@
 #include "house/gamer_npc_controller.h"
 
 namespace house {
-namespace {
-
-std::shared_ptr<GamerNPCPort>& installed() {
-    static std::shared_ptr<GamerNPCPort> port = std::make_shared<GamerNPCPort>();
-    return port;
-}
-
-}  // namespace
 
 SocialNPCController* GamerNPCPort::GetRandomGamerNPC(int exclude) {
     GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
     return spawner ? spawner->GetRandomGamerNPC(exclude) : nullptr;
-}
-
-GamerNPCPort& gamerNPCPort() {
-    return *installed();
-}
-
-void installGamerNPCPort(std::shared_ptr<GamerNPCPort> port) {
-    installed() = port ? std::move(port) : std::make_shared<GamerNPCPort>();
 }
 
 }  // namespace house

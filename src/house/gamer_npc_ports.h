@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace house {
 
 class NPCController;
@@ -20,9 +22,8 @@ class GamerNPCPort {
     virtual void SetPlayPCBreak(NPCController& npc, int playBreak);
 };
 
-// The installed port, or the built-in one; never none.
-GamerNPCPort& gamerNPCPort();
-// None puts the built-in one back.
-void installGamerNPCPort(std::shared_ptr<GamerNPCPort> port);
+inline GamerNPCPort& gamerNPCPort() {
+    return base::port<GamerNPCPort>();
+}
 
 }  // namespace house

@@ -3,12 +3,12 @@
 // What a house character needs of its body before the characters are built, beside the looks
 // and the walks of character_parts_port.h: the locomotion's breaks, effects and body hooks, and
 // the spawner's spawn points. The locomotion's operations are built in
-// src/house/npc_locomotion_ports.cpp; the spawner's NotBuilt implementation logs
-// "NOT BUILT: <operation>" and returns the neutral value.
+// src/house/npc_locomotion_ports.cpp, the spawner's in src/house/spawner_ports.h.
 
 #include <memory>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "house/animation_events.h"
@@ -34,17 +34,11 @@ class MemberSpawnerPort {
                                                     bool getRandomElement) = 0;
 };
 
-class NotBuiltMemberSpawnerPort : public MemberSpawnerPort {
-  public:
-    engine::Transform* GetFreeNPCSpawnPoint(engine::Component& character,
-                                            bool getRandomElement) override;
-};
-
-// The installed ports, or the NotBuilt ones; never none.
-MemberLocomotionPort& memberLocomotion();
-MemberSpawnerPort& memberSpawner();
-// None puts the NotBuilt implementation back.
-void installMemberLocomotionPort(std::shared_ptr<MemberLocomotionPort> port);
-void installMemberSpawnerPort(std::shared_ptr<MemberSpawnerPort> port);
+inline MemberLocomotionPort& memberLocomotion() {
+    return base::port<MemberLocomotionPort>();
+}
+inline MemberSpawnerPort& memberSpawner() {
+    return base::port<MemberSpawnerPort>();
+}
 
 }  // namespace house

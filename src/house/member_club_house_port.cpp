@@ -1,5 +1,8 @@
 #include "house/member_club_house_port.h"
 
+#include <string>
+
+#include "base/ports/port_slot.h"
 #include "house/ceo_team_member.h"
 
 namespace house {
@@ -10,73 +13,81 @@ CEOTeamMember* asMember(DB::ClubMember& member) {
     return dynamic_cast<CEOTeamMember*>(&member);
 }
 
+// A club member without a body in the house has none of the house's behaviour.
+void withoutBody(const char* operation) {
+    base::notBuilt(std::string("CEOTeamMember.") + operation);
+}
+
 }  // namespace
 
 club::CEOTimerTask MemberClubHousePort::storedNextIndividualTask(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->storedNextIndividualTask;
-    return club::NotBuiltClubHousePort::storedNextIndividualTask(member);
+    withoutBody("storedNextIndividualTask");
+    return club::CEOTimerTask::None;
 }
 
 std::string MemberClubHousePort::GetCurrentStateName(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->GetCurrentStateName();
-    return club::NotBuiltClubHousePort::GetCurrentStateName(member);
+    withoutBody("GetCurrentStateName");
+    return {};
 }
 
 void MemberClubHousePort::ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) {
     if (auto* m = asMember(member)) return m->ClearMoodState(state);
-    club::NotBuiltClubHousePort::ClearMoodState(member, state);
+    base::notBuilt("CEOTeamMember.ClearMoodState " + enumName(state));
 }
 
 void MemberClubHousePort::checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) {
     if (auto* m = asMember(member)) return m->checkEnergyStates(lastTaskEnergy);
-    club::NotBuiltClubHousePort::checkEnergyStates(member, lastTaskEnergy);
+    withoutBody("checkEnergyStates");
 }
 
 void MemberClubHousePort::RefreshMoodState(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->RefreshMoodState();
-    club::NotBuiltClubHousePort::RefreshMoodState(member);
+    withoutBody("RefreshMoodState");
 }
 
 float MemberClubHousePort::ProcessDiet(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->ProcessDiet();
-    return club::NotBuiltClubHousePort::ProcessDiet(member);
+    withoutBody("ProcessDiet");
+    return 0;
 }
 
 void MemberClubHousePort::checkFoodStatus(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->checkFoodStatus();
-    club::NotBuiltClubHousePort::checkFoodStatus(member);
+    withoutBody("checkFoodStatus");
 }
 
 void MemberClubHousePort::SetStressed(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->SetStressed();
-    club::NotBuiltClubHousePort::SetStressed(member);
+    withoutBody("SetStressed");
 }
 
 void MemberClubHousePort::SetDepressed(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->SetDepressed();
-    club::NotBuiltClubHousePort::SetDepressed(member);
+    withoutBody("SetDepressed");
 }
 
 void MemberClubHousePort::clearDiscussion(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->clearDiscussion();
-    club::NotBuiltClubHousePort::clearDiscussion(member);
+    withoutBody("clearDiscussion");
 }
 
 void MemberClubHousePort::GoToIdleArea(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->GoToIdleArea();
-    club::NotBuiltClubHousePort::GoToIdleArea(member);
+    withoutBody("GoToIdleArea");
 }
 
 // ---------------------------------------------------------------- hand props
 
 void MemberClubHousePort::DetachPCParts(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->DetachPCParts();
-    club::NotBuiltClubHousePort::DetachPCParts(member);
+    withoutBody("DetachPCParts");
 }
 
 void MemberClubHousePort::DetachMobile(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->DetachMobile();
-    club::NotBuiltClubHousePort::DetachMobile(member);
+    withoutBody("DetachMobile");
 }
 
 }  // namespace house

@@ -1,7 +1,6 @@
 #pragma once
 
-// The club's house port answered by the club members themselves; what the members do not own
-// (staff, spawner, portraits, HUD, negotiations) stays NOT BUILT.
+// The club's house port answered by the club members themselves, the staff and the portrait rig.
 
 #include <string>
 
@@ -9,7 +8,7 @@
 
 namespace house {
 
-class MemberClubHousePort : public club::NotBuiltClubHousePort {
+class MemberClubHousePort : public club::ClubHousePort {
   public:
     club::CEOTimerTask storedNextIndividualTask(DB::ClubMember& member) override;
     std::string GetCurrentStateName(DB::ClubMember& member) override;

@@ -1,12 +1,13 @@
 #pragma once
 
-// What a member's individual task, mood and office states need of neighbours that are not built
-// yet: the member's floating status and punch bag, and the phone in his hand. The NotBuilt
-// implementations log "NOT BUILT: <Class.Operation>" and do nothing.
+// What a member's individual task, mood and office states need of the member's presence in the
+// house: its floating status and punch bag, and the phone in its hand (answered by the members:
+// member_presence_panel.h).
 
 #include <memory>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "engine/core/object.h"
 
 namespace house {
@@ -29,16 +30,8 @@ class MemberIndividualTaskPort {
     virtual void AttachMobile(CEOTeamMember& member);
 };
 
-class NotBuiltMemberIndividualTaskPort : public MemberIndividualTaskPort {
-  public:
-    void setParentStatusInfoVisibility(CEOTeamMember& member, bool visible) override;
-    void PlayPuchSack(CEOTeamMember& member, const std::string& clip) override;
-    void StopPuchSack(CEOTeamMember& member) override;
-};
-
-// The installed port, or the NotBuilt one; never none.
-MemberIndividualTaskPort& memberIndividualTasks();
-// None puts the NotBuilt implementation back.
-void installMemberIndividualTaskPort(std::shared_ptr<MemberIndividualTaskPort> port);
+inline MemberIndividualTaskPort& memberIndividualTasks() {
+    return base::port<MemberIndividualTaskPort>();
+}
 
 }  // namespace house

@@ -1,14 +1,15 @@
 #pragma once
 
-// The slot of a house port: the installed implementation, or its NotBuilt stand-in, never none.
+// The old house slot names, until the staff ports move to base::port.
 
 #include <memory>
-#include <string>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "base/ports/port_slot.h"
 
 namespace house {
+
+using base::notBuilt;
 
 template <class Port, class NotBuilt>
 std::shared_ptr<Port>& installed() {
@@ -16,14 +17,9 @@ std::shared_ptr<Port>& installed() {
     return port;
 }
 
-// None puts the NotBuilt stand-in back.
 template <class Port, class NotBuilt>
 void install(std::shared_ptr<Port> port) {
     installed<Port, NotBuilt>() = port ? std::move(port) : std::make_shared<NotBuilt>();
-}
-
-inline void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
 }
 
 }  // namespace house

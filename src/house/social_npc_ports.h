@@ -1,15 +1,15 @@
 #pragma once
 
 // What a visiting character needs of its body (built in src/house/social_npc_locomotion.cpp), of
-// the navigation mesh, of the spawner, of its looks builder and of the portrait rig (portraits
-// answered by the rig). The NotBuilt implementations log "NOT BUILT: <operation>" and return the
-// neutral value.
+// the navigation mesh (house_navigation_sample.h), of the spawner (spawner_ports.h), of its looks
+// builder (characters/customizer_visitor_looks.h) and of the portrait rig (house_portraits.cpp).
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "engine/core/math.h"
@@ -105,38 +105,17 @@ class SocialNPCLooksPort {
     virtual void GetMainCharacterPhoto(NPCController& npc, PhotoCallback callback);
 };
 
-class NotBuiltNavigationSamplePort : public NavigationSamplePort {
-  public:
-    std::optional<engine::Vec3> SamplePosition(engine::Vec3 center, float maxDistance,
-                                               int areaMask) override;
-};
-
-class NotBuiltSocialNPCSpawnerPort : public SocialNPCSpawnerPort {
-  public:
-    SocialNPCController* GetRandomSocialNPC(int exclude) override;
-    void ReleaseNPCSpawnPoint(NPCController& npc) override;
-    engine::Transform* GetExitAnchor() override;
-    bool IsInForbidenArea(engine::Vec3 point) override;
-    void RemoveNPC(SocialNPCController& npc) override;
-};
-
-class NotBuiltSocialNPCLooksPort : public SocialNPCLooksPort {
-  public:
-    bool hasCustomizer(NPCController& npc) override;
-    DB::CCharacter_BioPtr BioData(NPCController& npc) override;
-    DB::CCharacter_AspectPtr AspectData(NPCController& npc) override;
-    DB::CCharacter_Aspect_MorphPtr AspectMorph(NPCController& npc) override;
-};
-
-// The installed ports, or the NotBuilt ones; never none.
-SocialNPCBodyPort& socialNPCBody();
-NavigationSamplePort& navigationSample();
-SocialNPCSpawnerPort& socialNPCSpawner();
-SocialNPCLooksPort& socialNPCLooks();
-// None puts the NotBuilt implementation back.
-void installSocialNPCBodyPort(std::shared_ptr<SocialNPCBodyPort> port);
-void installNavigationSamplePort(std::shared_ptr<NavigationSamplePort> port);
-void installSocialNPCSpawnerPort(std::shared_ptr<SocialNPCSpawnerPort> port);
-void installSocialNPCLooksPort(std::shared_ptr<SocialNPCLooksPort> port);
+inline SocialNPCBodyPort& socialNPCBody() {
+    return base::port<SocialNPCBodyPort>();
+}
+inline NavigationSamplePort& navigationSample() {
+    return base::port<NavigationSamplePort>();
+}
+inline SocialNPCSpawnerPort& socialNPCSpawner() {
+    return base::port<SocialNPCSpawnerPort>();
+}
+inline SocialNPCLooksPort& socialNPCLooks() {
+    return base::port<SocialNPCLooksPort>();
+}
 
 }  // namespace house

@@ -1,9 +1,13 @@
 #pragma once
 
-// What the spawner needs of the characters' bodies, which are not built yet. The NotBuilt
-// implementation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// What the spawner needs of the characters' bodies, and the visitors' and members' questions
+// answered by the current scene's spawner.
 
 #include <memory>
+
+#include "base/ports/port_slot.h"
+#include "house/member_body_ports.h"
+#include "house/social_npc_ports.h"
 
 namespace engine {
 class GameObject;
@@ -21,14 +25,21 @@ class SpawnerCharactersPort {
     virtual void MountBody(SocialNPCController& npc, engine::GameObject& body);
 };
 
-class NotBuiltSpawnerCharactersPort : public SpawnerCharactersPort {};
+inline SpawnerCharactersPort& spawnerCharacters() {
+    return base::port<SpawnerCharactersPort>();
+}
 
-// The installed port, or the NotBuilt one; never none.
-SpawnerCharactersPort& spawnerCharacters();
-// None puts the NotBuilt implementation back.
-void installSpawnerCharactersPort(std::shared_ptr<SpawnerCharactersPort> port);
-
-// Points the visitors', members' and staff's spawner ports at the current scene's spawner.
-void installSpawnerManagerPorts();
+// The visitors' and members' questions, answered by the current scene's spawner (none without
+// one).
+class CurrentSpawnerPorts : public SocialNPCSpawnerPort, public MemberSpawnerPort {
+  public:
+    SocialNPCController* GetRandomSocialNPC(int exclude) override;
+    void ReleaseNPCSpawnPoint(NPCController& npc) override;
+    engine::Transform* GetExitAnchor() override;
+    bool IsInForbidenArea(engine::Vec3 point) override;
+    void RemoveNPC(SocialNPCController& npc) override;
+    engine::Transform* GetFreeNPCSpawnPoint(engine::Component& character,
+                                            bool getRandomElement) override;
+};
 
 }  // namespace house

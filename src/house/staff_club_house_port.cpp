@@ -1,3 +1,4 @@
+#include "base/ports/port_slot.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_club_house_port.h"
 
@@ -5,7 +6,8 @@ namespace house {
 
 bool MemberClubHousePort::isStaffBusy(DB::ClubStaff& staff) {
     if (auto* own = dynamic_cast<CEOStaffMember*>(&staff)) return own->IsBusy();
-    return club::NotBuiltClubHousePort::isStaffBusy(staff);
+    base::notBuilt("CEOStaffMember.IsBusy");
+    return false;
 }
 
 }  // namespace house

@@ -6,9 +6,8 @@
 
 #include "characters/photocall.h"
 #include "characters/photocall_events.h"
-#include "club/ceo_services_port.h"
-#include "club/ceo_startup_port.h"
 #include "club/club_house_port.h"
+#include "club/club_portraits.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
@@ -339,7 +338,7 @@ TEST_F(PhotocallTest, BulkStagesCountEveryPortraitAndMoveTheStageOn) {
         EventRecorder<PhotocallGamerFinishedEvent> progress;
         EventRecorder<PhotocallFinishedEvent> finished;
         engine::LogCapture log;
-        club::ceoServicesPort().generateAllTeamsPhotos();
+        club::clubPortraits().generateAllTeamsPhotos();
         ASSERT_TRUE(drain(200));
         ASSERT_EQ(progress.events.size(), 2u);
         EXPECT_EQ(progress.events[0].counter, 1);
@@ -386,7 +385,7 @@ TEST_F(PhotocallTest, OnlyTheFirstTwoHousesRunTheStagesDue) {
         rt.setActiveScene(rt.sceneByName(c.scene));
         core::SceneLoader::resetForTesting();
         sheet(Photocall::ALL_PHOTOS_KEY)->Value = c.stage;
-        EXPECT_EQ(club::ceoStartupPort().hasToGenerateAllPhotos(), c.due);
+        EXPECT_EQ(club::clubPortraits().hasToGenerateAllPhotos(), c.due);
     }
 }
 

@@ -50,9 +50,9 @@ class TeamStateTest : public ClubStateTest {
         makeMode<club::GameMode_CEO>();
         team = club::GameMode_CEOTeam::Get();
         story = std::make_shared<StandInStory>();
-        club::installClubStoryPort(story);
+        base::installPort<club::ClubStoryPort>(story);
     }
-    void TearDown() override { club::installClubStoryPort(nullptr); }
+    void TearDown() override { base::installPort<club::ClubStoryPort>(nullptr); }
 
     DB::CCeo_Team_DataPtr club() { return team->CEOTeamData(); }
 

@@ -44,7 +44,7 @@ void expectNearPosition(Vec3 actual, Vec3 expected) {
 }
 
 // Mounts each body copy on its character, as the locomotion will.
-class MountingBodies : public house::NotBuiltSpawnerCharactersPort {
+class MountingBodies : public house::SpawnerCharactersPort {
   public:
     void MountBody(SocialNPCController& npc, engine::GameObject& body) override {
         body.transform().setParent(&npc.transform(), false);
@@ -69,9 +69,9 @@ class CharacterSpawningTest : public SocialNPCTest {
         characters::registerLooksContent(runtime);
         house::registerSpawnerPrefabs(runtime);
         house::registerSpawnerContent(runtime);
-        house::installSpawnerCharactersPort(std::make_shared<MountingBodies>());
+        base::installPort<house::SpawnerCharactersPort>(std::make_shared<MountingBodies>());
         walks = std::make_shared<PlacingWalks>();
-        house::installCharacterPartsPort(walks);
+        base::installPort<house::CharacterPartsPort>(walks);
         manager = engine::GameObject::create("Spawner")->addComponent<GameMode_SpawnerManager>();
     }
 
@@ -411,7 +411,7 @@ class HandHooks : public house::MemberLocomotionPort {
 };
 
 TEST_F(CharacterSpawningTest, PropsGoToTheHookOfARegisteredCharacter) {
-    house::installMemberLocomotionPort(std::make_shared<HandHooks>());
+    base::installPort<house::MemberLocomotionPort>(std::make_shared<HandHooks>());
     engine::Runtime::get().registerPrefab("Prop_Cup", [](engine::GameObject&) {});
     SocialNPCController* holder =
         GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(12, place("Seat", {4, 0, 0})));

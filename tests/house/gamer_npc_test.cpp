@@ -43,9 +43,9 @@ class GamerNPCTest : public SocialNPCTest {
     void SetUp() override {
         SocialNPCTest::SetUp();
         body = std::make_shared<ControllerBody>();
-        house::installSocialNPCBodyPort(body);
+        base::installPort<house::SocialNPCBodyPort>(body);
         gamers = std::make_shared<StandInGamers>();
-        house::installGamerNPCPort(gamers);
+        base::installPort<house::GamerNPCPort>(gamers);
     }
 
     GamerNPCController* gamer(const std::string& name, int id, engine::Vec3 position = {}) {

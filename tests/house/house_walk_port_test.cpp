@@ -43,9 +43,9 @@ class HouseWalkPortTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         walks = std::make_shared<RecordingWalks>();
-        house::installCharacterPartsPort(walks);
+        base::installPort<house::CharacterPartsPort>(walks);
     }
-    void TearDown() override { house::installCharacterPartsPort(nullptr); }
+    void TearDown() override { base::installPort<house::CharacterPartsPort>(nullptr); }
 
     // A prop of that kind at (5, 0, 5), approached from (2, 0, 1).
     template <class Prop>

@@ -74,14 +74,14 @@ class IndividualTaskTest : public TeamTaskTest {
     void SetUp() override {
         TeamTaskTest::SetUp();
         tasks = std::make_shared<RecordingIndividualTasks>();
-        house::installMemberIndividualTaskPort(tasks);
+        base::installPort<house::MemberIndividualTaskPort>(tasks);
         panel = std::make_shared<RecordingTaskPanel>();
         house::installMemberTaskPanelPort(panel);
         engine::Runtime::get().registerPrefab(
             "NPC_CEO_StaffMember", [](engine::GameObject& o) { o.addComponent<ListeningStaff>(); });
     }
     void TearDown() override {
-        house::installMemberIndividualTaskPort(nullptr);
+        base::installPort<house::MemberIndividualTaskPort>(nullptr);
         house::installMemberTaskPanelPort(nullptr);
         TeamTaskTest::TearDown();
     }

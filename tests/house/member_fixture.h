@@ -53,10 +53,10 @@ class MemberTest : public ClubTeamTest {
   protected:
     void SetUp() override {
         ClubTeamTest::SetUp();
-        club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
+        base::installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
         spawner = std::make_shared<StandInSpawner>();
-        house::installMemberSpawnerPort(spawner);
-        house::installCharacterPartsPort(std::make_shared<PlacingParts>());
+        base::installPort<house::MemberSpawnerPort>(spawner);
+        base::installPort<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
         alerts = std::make_shared<AlertLog>();
         club::installFlowPort(alerts);
         engine::Runtime::get().registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {

@@ -185,7 +185,7 @@ TEST_F(MemberPresenceBehaviourTest, TheMemberOffersTheOptionsOfHisSituation) {
         SCOPED_TRACE(c.name);
         freshCase();
         auto clubHouse = std::make_shared<BusyManagerHouse>();
-        club::installClubHousePort(clubHouse);
+        base::installPort<club::ClubHousePort>(clubHouse);
         std::vector<Gamer> gamers{{11, kClub, 1, c.contractYears}};
         loadClub(gamers, memberContent(gamers));
         startClub();

@@ -37,7 +37,7 @@ class MemberStateBaseTest : public MemberTest {
     void SetUp() override {
         MemberTest::SetUp();
         locomotion = std::make_shared<HandLocomotion>();
-        house::installMemberLocomotionPort(locomotion);
+        base::installPort<house::MemberLocomotionPort>(locomotion);
         engine::Runtime::get().registerPrefab("Prop_Cup", [](engine::GameObject&) {});
     }
     static void post(AnimatorEvent::AnimatorEventType type, engine::Component* animator,

@@ -47,7 +47,7 @@ class NPCControllerTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         parts = std::make_shared<StandInParts>();
-        house::installCharacterPartsPort(parts);
+        base::installPort<house::CharacterPartsPort>(parts);
         load(tableSection("Character_Bio", {"id", "Name", "sex"}, {{"12", "Ana", "2"}}) +
              tableSection("kyn_team_data", {"id", "name"}, {{"7", "Club"}}) +
              tableSection("kyn_team_member", {"id", "id_gamer", "id_team"}, {{"1", "12", "7"}}));

@@ -169,13 +169,13 @@ class SocialNPCTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         body = std::make_shared<RecordingVisitorBody>();
-        house::installSocialNPCBodyPort(body);
-        house::installNavigationSamplePort(std::make_shared<FlatFloor>());
+        base::installPort<house::SocialNPCBodyPort>(body);
+        base::installPort<house::NavigationSamplePort>(std::make_shared<FlatFloor>());
         spawner = std::make_shared<StandInVisitorSpawner>();
-        house::installSocialNPCSpawnerPort(spawner);
-        house::installMemberSpawnerPort(spawner);
+        base::installPort<house::SocialNPCSpawnerPort>(spawner);
+        base::installPort<house::MemberSpawnerPort>(spawner);
         walks = std::make_shared<StandInWalks>();
-        house::installCharacterPartsPort(walks);
+        base::installPort<house::CharacterPartsPort>(walks);
         auto* object = engine::GameObject::create("GameMode");
         mode = object->addComponent<VisitorMode>();
         cameras = object->addComponent<core::GameMode_CameraManager>();

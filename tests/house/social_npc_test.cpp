@@ -261,7 +261,7 @@ TEST_F(SocialNPCTest, ExitSceneWalksToTheExitAndRemovesTheVisitor) {
 
 // ---------------------------------------------------------------- stored characters
 
-class VisitorLooks : public house::NotBuiltSocialNPCLooksPort {
+class VisitorLooks : public house::SocialNPCLooksPort {
   public:
     bool customizer = true;
     DB::CCharacter_BioPtr bio = std::make_shared<DB::CCharacter_Bio>();
@@ -296,7 +296,7 @@ TEST_F(SocialNPCTest, GenerateDatabaseNPCStoresTheLooksUnderANewIdWithItsOwnRela
         looks->customizer = c.customizer;
         looks->bio->Name = DB::DbString("Leo");
         looks->aspect->id = 3;  // a copy of another look
-        house::installSocialNPCLooksPort(looks);
+        base::installPort<house::SocialNPCLooksPort>(looks);
         SocialNPCController* npc = visitor("V");
         npc->idNPC = c.id;
         ASSERT_TRUE(npc->Relation());

@@ -36,7 +36,7 @@ class SpawnerTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         house::registerSpawnerPrefabs(engine::Runtime::get());
-        house::installCharacterPartsPort(std::make_shared<PlacingParts>());
+        base::installPort<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
         load(tableSection("Character_Bio", {"id", "Name", "sex"},
                           {{"1", "Ana", "2"},
                            {"2", "Bo", "1"},

@@ -74,10 +74,10 @@ class StaffTest : public MemberTest {
 
     void SetUp() override {
         MemberTest::SetUp();
-        house::installCharacterPartsPort(std::make_shared<DressingParts>());
+        base::installPort<house::CharacterPartsPort>(std::make_shared<DressingParts>());
         body = std::make_shared<IdleTriggerBody>();
         house::installMemberTaskBodyPort(body);
-        house::installMemberLocomotionPort(std::make_shared<QuietLocomotion>());
+        base::installPort<house::MemberLocomotionPort>(std::make_shared<QuietLocomotion>());
         staffBody = std::make_shared<StandInStaffBody>();
         house::installStaffBodyPort(staffBody);
         engine::Runtime::get().registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {

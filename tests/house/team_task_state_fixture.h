@@ -32,12 +32,12 @@ class TeamTaskTest : public MemberTest {
     void SetUp() override {
         MemberTest::SetUp();
         story = std::make_shared<StandInStory>();
-        club::installClubStoryPort(story);
+        base::installPort<club::ClubStoryPort>(story);
         body = std::make_shared<RecordingTaskBody>();
         house::installMemberTaskBodyPort(body);
     }
     void TearDown() override {
-        club::installClubStoryPort(nullptr);
+        base::installPort<club::ClubStoryPort>(nullptr);
         house::installMemberTaskBodyPort(nullptr);
     }
 

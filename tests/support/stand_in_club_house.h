@@ -12,12 +12,13 @@
 
 #include "club/club_house_port.h"
 
-class StandInClubHouse : public club::NotBuiltClubHousePort {
+class StandInClubHouse : public club::ClubHousePort, public club::ClubTeamHooksPort {
   public:
     // Installs a new stand-in until the test ends.
     static StandInClubHouse* install() {
         auto port = std::make_shared<StandInClubHouse>();
-        club::installClubHousePort(port);
+        base::installPort<club::ClubHousePort>(port);
+        base::installPort<club::ClubTeamHooksPort>(port);
         return port.get();
     }
 
@@ -56,6 +57,8 @@ class StandInClubHouse : public club::NotBuiltClubHousePort {
         return dietCost;
     }
     void checkFoodStatus(DB::ClubMember& member) override { note("checkFoodStatus", member); }
+    void SetStressed(DB::ClubMember&) override { base::notBuilt("CEOTeamMember.SetStressed"); }
+    void SetDepressed(DB::ClubMember&) override { base::notBuilt("CEOTeamMember.SetDepressed"); }
     void clearDiscussion(DB::ClubMember& member) override { note("clearDiscussion", member); }
     void GoToIdleArea(DB::ClubMember& member) override { note("GoToIdleArea", member); }
     void ReleaseNPCSpawnPoint(DB::ClubMember& member) override {

@@ -9,6 +9,7 @@
 #include "characters/change_cloth_start_point.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_mode_base.h"
@@ -81,10 +82,10 @@ void CEOState_Customizer::OnEnter() {
     }
     NewGamePort& port = newGamePort();
     if (engine::GameObject* body = pawn.get()) {
-        port.disableNavMesh(body->transform());
-        port.warpTo(body->transform(), spot->StartAction);
-        port.stop(body->transform());
-        port.toIdle(body->transform());
+        newGamePawn().disableNavMesh(body->transform());
+        newGamePawn().warpTo(body->transform(), spot->StartAction);
+        newGamePawn().stop(body->transform());
+        newGamePawn().toIdle(body->transform());
     }
     listen(true);
     port.moveCameraTo(spot->CameraPositionBase, false);
@@ -141,7 +142,7 @@ void CEOState_Customizer::OnUpdate(float) {
 
 void CEOState_Customizer::rotatePawn(float degrees) {
     if (engine::GameObject* body = pawn.get())
-        newGamePort().rotateDelta(body->transform(), degrees);
+        newGamePawn().rotateDelta(body->transform(), degrees);
 }
 
 engine::Transform* CEOState_Customizer::anchorForPanel(const ChangeClothStartPoint& spot,
@@ -195,9 +196,9 @@ void CEOState_Customizer::OnCustomizerChange(CustomizerChangeEvent& e) {
         engine::Transform& body = pawn->transform();
         for (const char* trigger : kClothTriggers) {
             if (trigger == fired)
-                newGamePort().setTrigger(body, trigger);
+                newGamePawn().setTrigger(body, trigger);
             else
-                newGamePort().resetTrigger(body, trigger);
+                newGamePawn().resetTrigger(body, trigger);
         }
     }
     lastClothAnimation = now;
@@ -226,8 +227,8 @@ void CEOState_Customizer::OnExit() {
     screens.showScreen(GUIType::HUD_EP1);
     NewGamePort& port = newGamePort();
     if (engine::GameObject* body = pawn.get()) {
-        port.warpTo(body->transform(), port.playerSpawnPoint());
-        port.enableNavMesh(body->transform());
+        newGamePawn().warpTo(body->transform(), port.playerSpawnPoint());
+        newGamePawn().enableNavMesh(body->transform());
     }
     unlockCamera();
     port.cameraDefaultLocation(true);

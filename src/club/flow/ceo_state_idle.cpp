@@ -11,6 +11,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -116,7 +117,7 @@ bool CEOState_Idle::leadAway() {
         if (controller) controller->setGameSaveable(false);
         return true;
     }
-    idleHubPort().processDueWeeklyEvent();
+    weeklyEvents().processDueWeeklyEvent();
     if (checkSponsorEventReady()) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
         idleHubPort().showSponsorEventStart();

@@ -61,7 +61,7 @@ void CEOState_Negotiation::OnEnter() {
     lockCamera();
     visitorsPort().moveCameraToOffice();
     flowPort().showScreen(GUIType::CEO_SALARY_NEGOTIATION);
-    visitorsPort().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
+    visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
     if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
             CEOMissionTriggerEvent(CEOMissions::PLAYER_NEGOTIATION));

@@ -66,10 +66,10 @@ void CEOState_OfficeMetting::OnEnter() {
     flowPort().showScreen(GUIType::CEO_OFFICE_MEETING);
     lockCamera();
     if (otherMember)
-        visitorsPort().initMemberMeeting(member->GamerDataCEO, otherMember->GamerDataCEO, type,
-                                         nullptr);
+        visitorScreens().initMemberMeeting(member->GamerDataCEO, otherMember->GamerDataCEO, type,
+                                           nullptr);
     else
-        visitorsPort().initMemberMeeting(
+        visitorScreens().initMemberMeeting(
             member->GamerDataCEO, nullptr, type,
             type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr);
     callIn(*member, type);

@@ -68,7 +68,7 @@ void CEOState_PeopleWaitingOutside::OnEnter() {
     setLocked(false);
     flowPort().closeScreen(GUIType::CEO_3DTASKS);
     flowPort().showScreen(GUIType::CEO_PEOPLE_WAITING);
-    visitorsPort().initPeopleWaiting(type);
+    visitorScreens().initPeopleWaiting(type);
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
     } else if (type == core::CEOPeopleWaitingType::NEGOTIATION) {

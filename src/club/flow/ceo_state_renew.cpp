@@ -34,7 +34,7 @@ void CEOState_Renew::OnEnter() {
     lockCamera();
     visitorsPort().moveCameraToDaysleepAnchor();
     flowPort().showScreen(GUIType::CEO_SALARY_NEGOTIATION);
-    visitorsPort().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), true);
+    visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), true);
     social = visitorsPort().spawnAtManagerDesk(
         gamerID, static_cast<float>(DB::DAO::Ceo_GameBalance->gb_avatar_speed.value()));
 }

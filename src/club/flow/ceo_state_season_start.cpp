@@ -6,6 +6,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/season_cycle_helpers.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -80,7 +81,7 @@ void CEOState_SeasonStart::OnEnter() {
     if (data && data->checkResetHistoryTime())
         if (GameMode_CEOHistory* story = GameMode_CEOHistory::Get())
             story->prepareHouseTimeCalendars();
-    nightPort().checkWeeklyEvents();
+    weeklyEvents().checkWeeklyEvents();
 
     recordSeasonHistory();
     flowPort().showScreen(GUIType::CEO_START_LEAGUE);

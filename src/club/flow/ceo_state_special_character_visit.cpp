@@ -94,7 +94,7 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
                          randomGamerDataCEO,
                          displayName,
                          specialCharacterNPC};
-    visitorsPort().initStoryMeeting(meeting, [this](int option) { OnOptionSelected(option); });
+    visitorScreens().initStoryMeeting(meeting, [this](int option) { OnOptionSelected(option); });
 }
 
 void CEOState_SpecialCharacterVisit::PrepareEffects() {

@@ -9,6 +9,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -85,7 +86,7 @@ bool isAutoSaveDay(int day) {
 void runWeeklyBusiness() {
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (finances) finances->ProcessEndWeek();
-    nightPort().checkWeeklyEvents();
+    weeklyEvents().checkWeeklyEvents();
     KYNTournamentGenerator::Instance().processWeekRankingExp();
     DB::CCeo_List_SponsorsDAO::GenerateWeekCalendars();
     CEORandomMailGenerator::Instance().checkMailGeneration();

@@ -2,7 +2,7 @@
 
 // The visitors at the door, in the office and at the manager's desk, answered by the house: its
 // waiting benches, special-visitor anchors, office and desk, the scene's spawner and the manager
-// camera. The screens' set-up stays with the NotBuilt base until the screens exist.
+// camera.
 
 #include <map>
 
@@ -19,7 +19,7 @@ namespace club {
 // stands: its negotiation anchor, else its start-action anchor; none without the table.
 engine::Transform* managerDeskAnchor();
 
-class HouseVisitorsPort : public NotBuiltVisitorsPort {
+class HouseVisitorsPort : public VisitorsPort {
   public:
     void moveCameraToWaitingArea() override;
     int takeFreeSeat() override;

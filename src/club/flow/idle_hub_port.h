@@ -1,10 +1,12 @@
 #pragma once
 
-// What the day hub needs of the house camera, the weekly member happenings and the season HUD,
-// which are not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and returns
-// the neutral value.
+// What the day hub needs of the house camera and the season HUD, which are not built yet. The
+// NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral value. The weekly
+// member happenings are the weekly events manager's (weekly_events_port.h).
 
 #include <memory>
+
+#include "base/ports/port_slot.h"
 
 namespace club {
 
@@ -16,8 +18,6 @@ class IdleHubPort {
     virtual bool startIntroHouseCamera() = 0;
     virtual bool hasIntroHouseCamera() = 0;
     virtual void destroyIntroHouseCamera() = 0;
-    // Weekly events service: the first member whose weekly event is due, if any.
-    virtual void processDueWeeklyEvent() = 0;
     // Season HUD: the start of the sponsor event in its preset panel.
     virtual void showSponsorEventStart() = 0;
 };
@@ -27,13 +27,20 @@ class NotBuiltIdleHubPort : public IdleHubPort {
     bool startIntroHouseCamera() override;
     bool hasIntroHouseCamera() override;
     void destroyIntroHouseCamera() override;
-    void processDueWeeklyEvent() override;
     void showSponsorEventStart() override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-IdleHubPort& idleHubPort();
-// None puts the NotBuilt implementation back.
-void installIdleHubPort(std::shared_ptr<IdleHubPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::IdleHubPort> {
+    using type = club::NotBuiltIdleHubPort;
+};
+
+namespace club {
+
+inline IdleHubPort& idleHubPort() {
+    return base::port<IdleHubPort>();
+}
 
 }  // namespace club

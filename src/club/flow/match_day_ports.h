@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 #include "data/catalogs/sponsor_catalogs.h"
 
 namespace engine {
@@ -40,9 +42,17 @@ class NotBuiltMatchDayPort : public MatchDayPort {
     void moveCameraTo(engine::GameObject& anchor) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-MatchDayPort& matchDayPort();
-// None puts the NotBuilt implementation back.
-void installMatchDayPort(std::shared_ptr<MatchDayPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::MatchDayPort> {
+    using type = club::NotBuiltMatchDayPort;
+};
+
+namespace club {
+
+inline MatchDayPort& matchDayPort() {
+    return base::port<MatchDayPort>();
+}
 
 }  // namespace club

@@ -1,13 +1,15 @@
 #pragma once
 
 // What the new-game states need of subsystems that are not built yet: the club creation screen,
-// the cinematic scene, the camera manager, the spawner, the customisable character (its looks
-// builder and locomotion) and the scene's mirrors. The NotBuilt implementation logs
-// "NOT BUILT: <operation>" and returns the neutral value.
+// the cinematic scene, the camera manager, the spawner, the customisable character's looks
+// builder and the scene's mirrors. The NotBuilt implementation logs "NOT BUILT: <operation>" and
+// returns the neutral value. The character's locomotion is its own (new_game_pawn_port.h).
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "base/ports/port_slot.h"
 
 #include "base/util/enum_util.h"
 
@@ -42,16 +44,8 @@ class NewGamePort {
     virtual engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) = 0;
     virtual engine::Transform* playerSpawnPoint() = 0;
 
-    // The spawned character: its looks builder and its locomotion.
+    // The spawned character's looks builder.
     virtual std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) = 0;
-    virtual void disableNavMesh(engine::Transform& pawn) = 0;
-    virtual void enableNavMesh(engine::Transform& pawn) = 0;
-    virtual void warpTo(engine::Transform& pawn, engine::Transform* target) = 0;
-    virtual void stop(engine::Transform& pawn) = 0;
-    virtual void toIdle(engine::Transform& pawn) = 0;
-    virtual void rotateDelta(engine::Transform& pawn, float degrees) = 0;
-    virtual void setTrigger(engine::Transform& pawn, const std::string& trigger) = 0;
-    virtual void resetTrigger(engine::Transform& pawn, const std::string& trigger) = 0;
 
     // The scene's mirrors (the objects carrying a mirror effect) and their reflection quality.
     virtual std::vector<engine::GameObject*> findMirrors() = 0;
@@ -69,22 +63,22 @@ class NotBuiltNewGamePort : public NewGamePort {
     engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) override;
     engine::Transform* playerSpawnPoint() override;
     std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) override;
-    void disableNavMesh(engine::Transform& pawn) override;
-    void enableNavMesh(engine::Transform& pawn) override;
-    void warpTo(engine::Transform& pawn, engine::Transform* target) override;
-    void stop(engine::Transform& pawn) override;
-    void toIdle(engine::Transform& pawn) override;
-    void rotateDelta(engine::Transform& pawn, float degrees) override;
-    void setTrigger(engine::Transform& pawn, const std::string& trigger) override;
-    void resetTrigger(engine::Transform& pawn, const std::string& trigger) override;
     std::vector<engine::GameObject*> findMirrors() override;
     void prepareMirror(engine::GameObject& mirror) override;
     void releaseMirror(engine::GameObject& mirror) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-NewGamePort& newGamePort();
-// None puts the NotBuilt implementation back.
-void installNewGamePort(std::shared_ptr<NewGamePort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::NewGamePort> {
+    using type = club::NotBuiltNewGamePort;
+};
+
+namespace club {
+
+inline NewGamePort& newGamePort() {
+    return base::port<NewGamePort>();
+}
 
 }  // namespace club

@@ -1,11 +1,13 @@
 #pragma once
 
-// What the club's night needs of the HUD, the week summary, the web screen, the members' bodies
-// and the weekly deck. The NotBuilt implementation logs "NOT BUILT: <operation>" and does
-// nothing, but for the weekly draw, which it hands to the weekly events manager.
+// What the club's night needs of the HUD, the week summary, the web screen and the members'
+// bodies, which are not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and
+// does nothing. The weekly draw is the weekly events manager's (weekly_events_port.h).
 
 #include <functional>
 #include <memory>
+
+#include "base/ports/port_slot.h"
 
 namespace house {
 class CEOTeamMember;
@@ -24,8 +26,6 @@ class NightPort {
     virtual void openLeague(int idLeague) = 0;
     // The speed of a member's walking animation.
     virtual void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) = 0;
-    // The weekly events draw.
-    virtual void checkWeeklyEvents() = 0;
 };
 
 class NotBuiltNightPort : public NightPort {
@@ -34,12 +34,19 @@ class NotBuiltNightPort : public NightPort {
     void setAfterSummaryAction(std::function<void()> action) override;
     void openLeague(int idLeague) override;
     void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) override;
-    void checkWeeklyEvents() override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-NightPort& nightPort();
-// None puts the NotBuilt implementation back.
-void installNightPort(std::shared_ptr<NightPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::NightPort> {
+    using type = club::NotBuiltNightPort;
+};
+
+namespace club {
+
+inline NightPort& nightPort() {
+    return base::port<NightPort>();
+}
 
 }  // namespace club

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace club {
 
 class SaveMigrationPort {
@@ -25,9 +27,8 @@ class PortraitRigMigrationPort : public SaveMigrationPort {
     void deletePhotosForGamer(int gamerId, bool withShirt) override;
 };
 
-// The installed port, or the rigs' one; never none.
-SaveMigrationPort& saveMigrationPort();
-// None puts the rigs' implementation back.
-void installSaveMigrationPort(std::shared_ptr<SaveMigrationPort> port);
+inline SaveMigrationPort& saveMigrationPort() {
+    return base::port<SaveMigrationPort>();
+}
 
 }  // namespace club

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace club {
 
 class SeasonFlowPort {
@@ -31,9 +33,17 @@ class NotBuiltSeasonFlowPort : public SeasonFlowPort {
     void setCinematicType(int type) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-SeasonFlowPort& seasonFlowPort();
-// None puts the NotBuilt implementation back.
-void installSeasonFlowPort(std::shared_ptr<SeasonFlowPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::SeasonFlowPort> {
+    using type = club::NotBuiltSeasonFlowPort;
+};
+
+namespace club {
+
+inline SeasonFlowPort& seasonFlowPort() {
+    return base::port<SeasonFlowPort>();
+}
 
 }  // namespace club

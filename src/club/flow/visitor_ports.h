@@ -1,15 +1,17 @@
 #pragma once
 
-// What the door, the office and the manager's desk need of the house, the spawner, the cameras
-// and the screens that are not built yet: seats at the waiting area, visitors and their context
-// options, the special characters' anchors, the office's gamer anchor, and the set-up of the
-// negotiation, meeting and waiting screens. The NotBuilt implementation logs
-// "NOT BUILT: <operation>" and returns the neutral value.
+// What the door, the office and the manager's desk need of the house, the spawner and the
+// cameras (answered by the house: house_visitors_port.h): seats at the waiting area, visitors and
+// their context options, the special characters' anchors and the office's gamer anchor; and of
+// the screens that are not built yet: the set-up of the negotiation, meeting and waiting screens,
+// whose NotBuilt implementation logs "NOT BUILT: <operation>".
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "base/ports/port_slot.h"
 
 #include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
@@ -93,8 +95,11 @@ class VisitorsPort {
     virtual void moveCameraToDaysleepAnchor() = 0;
     virtual bool spawnAtManagerDesk(int gamerId, float animatorSpeed) = 0;
     virtual void removeNPC(int gamerId) = 0;
+};
 
-    // Screen set-up.
+class VisitorScreensPort {
+  public:
+    virtual ~VisitorScreensPort() = default;
     virtual void initPeopleWaiting(core::CEOPeopleWaitingType type) = 0;
     virtual void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) = 0;
     virtual void initStoryMeeting(const StoryMeeting& meeting,
@@ -104,25 +109,8 @@ class VisitorsPort {
                                    const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) = 0;
 };
 
-class NotBuiltVisitorsPort : public VisitorsPort {
+class NotBuiltVisitorScreensPort : public VisitorScreensPort {
   public:
-    void moveCameraToWaitingArea() override;
-    int takeFreeSeat() override;
-    bool spawnGamerOnSeat(int gamerId, int seat) override;
-    void setUpVisitor(int characterId, const std::vector<VisitorOption>& options,
-                      float animatorSpeed, const std::string& animatorController) override;
-    bool hasSpecialCharacterAnchors() override;
-    int randomAnchorCount() override;
-    bool moveCameraToPlace(const VisitorPlace& place) override;
-    int spawnSpecialCharacter(const DB::CCeo_List_Special_Characters& character,
-                              const VisitorPlace& place, int storyId) override;
-    VisitorInfo describe(SocialNPCController* npc) override;
-    void moveCameraToOffice() override;
-    void seatVisitorInOffice(SocialNPCController* npc) override;
-    void defaultLocationAtOnce() override;
-    void moveCameraToDaysleepAnchor() override;
-    bool spawnAtManagerDesk(int gamerId, float animatorSpeed) override;
-    void removeNPC(int gamerId) override;
     void initPeopleWaiting(core::CEOPeopleWaitingType type) override;
     void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override;
     void initStoryMeeting(const StoryMeeting& meeting,
@@ -132,9 +120,20 @@ class NotBuiltVisitorsPort : public VisitorsPort {
                            const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-VisitorsPort& visitorsPort();
-// None puts the NotBuilt implementation back.
-void installVisitorsPort(std::shared_ptr<VisitorsPort> port);
+}  // namespace club
+
+template <>
+struct base::NotBuiltOf<club::VisitorScreensPort> {
+    using type = club::NotBuiltVisitorScreensPort;
+};
+
+namespace club {
+
+inline VisitorsPort& visitorsPort() {
+    return base::port<VisitorsPort>();
+}
+inline VisitorScreensPort& visitorScreens() {
+    return base::port<VisitorScreensPort>();
+}
 
 }  // namespace club

@@ -286,11 +286,11 @@ class DayHubStepsTest : public DayHubTest {
         timer = data->gameObject().addComponent<GameMode_CEOTimer>();
         story = data->gameObject().addComponent<GameMode_CEOHistory>();
         panel = std::make_shared<SponsorPanel>();
-        club::installIdleHubPort(panel);
+        base::installPort<club::IdleHubPort>(panel);
         load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}));
     }
     void TearDown() override {
-        club::installIdleHubPort(nullptr);
+        base::installPort<club::IdleHubPort>(nullptr);
         DayHubTest::TearDown();
     }
 

@@ -21,6 +21,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -53,8 +54,8 @@ class Screens : public club::NotBuiltFlowPort {
     std::deque<std::function<void(bool)>> alerts;
 };
 
-// The night's HUD keeps the speed the player chose.
-class Night : public club::NotBuiltNightPort {
+// The night's HUD keeps the speed the player chose; the weekly draw is skipped.
+class Night : public club::NotBuiltNightPort, public club::HouseWeeklyEvents {
   public:
     explicit Night(float chosenSpeed) : chosenSpeed(chosenSpeed) {}
     void restoreChosenSpeed() override {
@@ -99,7 +100,9 @@ class ClubDays {
 
         screens = std::make_shared<Screens>();
         club::installFlowPort(screens);
-        club::installNightPort(std::make_shared<Night>(kChosenSpeed));
+        auto night = std::make_shared<Night>(kChosenSpeed);
+        base::installPort<club::NightPort>(night);
+        base::installPort<club::WeeklyEventsPort>(night);
 
         clock = core::ScheduleManager::CreatePersistent();
         clock->startRoutine(clock->Init());

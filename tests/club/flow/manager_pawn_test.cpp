@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "club/ceo_startup_port.h"
+#include "club/club_portraits.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/player_controller_ceo.h"
@@ -28,7 +28,7 @@ using core::SceneType;
 namespace {
 
 // Portraits of the new game are taken as done: the house opens without the portrait scene first.
-class NoPortraitStages : public club::NotBuiltCeoStartupPort {
+class NoPortraitStages : public club::PortraitRigClubPortraits {
   public:
     bool hasToGenerateAllPhotos() override { return false; }
 };
@@ -43,9 +43,9 @@ class ManagerPawnTest : public GameCoreTest {
         layout::registerScreenLayouts(rt());
         house::registerSpawnerPrefabs(rt());
         house::registerSpawnerContent(rt());
-        club::installCeoStartupPort(std::make_shared<NoPortraitStages>());
+        base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
     }
-    void TearDown() override { club::installCeoStartupPort(nullptr); }
+    void TearDown() override { base::installPort<club::ClubPortraitsPort>(nullptr); }
 
     // Steps until the scene of that name is active and its game mode has loaded.
     void arriveIn(const std::string& sceneName) {

@@ -27,7 +27,6 @@ using club::CEOState_Idle;
 using club::CEOState_PlayMatch;
 using club::CEOState_PlayMatchTournament;
 using club::installFlowPort;
-using club::installMatchDayPort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
@@ -63,11 +62,11 @@ class MatchDayTest : public ClubTeamTest {
         screens = std::make_shared<MatchScreens>();
         installFlowPort(screens);
         matchScreens = std::make_shared<MatchDayScreens>();
-        installMatchDayPort(matchScreens);
+        base::installPort<club::MatchDayPort>(matchScreens);
     }
     void TearDown() override {
         installFlowPort(nullptr);
-        installMatchDayPort(nullptr);
+        base::installPort<club::MatchDayPort>(nullptr);
     }
 
     // A club of that many gamers (the sixth on the bench), at 14:30 on day 10, with one league

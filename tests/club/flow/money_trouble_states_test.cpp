@@ -25,7 +25,6 @@ using club::CEOState_GameOver;
 using club::CEOState_Idle;
 using club::GameMode_Finances;
 using club::installFlowPort;
-using club::installMatchDayPort;
 using club::LowMoneyAdvise;
 using club::NotBuiltFlowPort;
 using club::NotBuiltMatchDayPort;
@@ -68,7 +67,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
         screens = std::make_shared<Screens>();
         installFlowPort(screens);
         advice = std::make_shared<AdviceScreen>();
-        installMatchDayPort(advice);
+        base::installPort<club::MatchDayPort>(advice);
         data->setSeasonActive(true);
         controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
         controller->InitPlayer(1);
@@ -78,7 +77,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
     void TearDown() override {
         core::GameMode_EventManager::RemoveListener<core::UnlockCameraEvent>(&onUnlock);
         installFlowPort(nullptr);
-        installMatchDayPort(nullptr);
+        base::installPort<club::MatchDayPort>(nullptr);
     }
 
     void pendingAdvice(LowMoneyAdvise type) {

@@ -13,6 +13,7 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -42,7 +43,6 @@ using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
 using club::installFlowPort;
-using club::installNewGamePort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltNewGamePort;
 using club::PlayerControllerCEO;
@@ -64,7 +64,7 @@ class Screens : public NotBuiltFlowPort {
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
-class SceneRecord : public NotBuiltNewGamePort {
+class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
   public:
     void initCreatorTeam(bool isCreatingCeo) override { creatorInits.push_back(isCreatingCeo); }
     void setCinematicType(CEOCinematicType type) override { cinematic = type; }
@@ -127,11 +127,13 @@ class NewGameStatesTest : public ClubStateTest {
         screens = std::make_shared<Screens>();
         installFlowPort(screens);
         scene = std::make_shared<SceneRecord>();
-        installNewGamePort(scene);
+        base::installPort<club::NewGamePort>(scene);
+        base::installPort<club::NewGamePawnPort>(scene);
     }
     void TearDown() override {
         installFlowPort(nullptr);
-        installNewGamePort(nullptr);
+        base::installPort<club::NewGamePort>(nullptr);
+        base::installPort<club::NewGamePawnPort>(nullptr);
     }
 
     // The club mode (with its story manager when asked) and a new manager's controller.

@@ -165,9 +165,9 @@ class WhiteTeamLooksTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         portraits = std::make_shared<RecordingPortraits>();
-        club::installSaveMigrationPort(portraits);
+        base::installPort<club::SaveMigrationPort>(portraits);
     }
-    void TearDown() override { club::installSaveMigrationPort(nullptr); }
+    void TearDown() override { base::installPort<club::SaveMigrationPort>(nullptr); }
 
     // Team 4 without a shirt and team 5 with one; initial designs as given.
     static void load(const std::vector<std::vector<std::string>>& designs) {

@@ -41,7 +41,7 @@ class SeasonCycleFixture : public Base {
         screens = std::make_shared<SeasonScreens>();
         club::installFlowPort(screens);
         seasonPort = std::make_shared<RecordingSeasonPort>();
-        club::installSeasonFlowPort(seasonPort);
+        base::installPort<club::SeasonFlowPort>(seasonPort);
         // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
@@ -49,7 +49,7 @@ class SeasonCycleFixture : public Base {
     }
     void TearDown() override {
         club::installFlowPort(nullptr);
-        club::installSeasonFlowPort(nullptr);
+        base::installPort<club::SeasonFlowPort>(nullptr);
         DB::league_ports::installClub(nullptr);
         Base::TearDown();
     }

@@ -13,6 +13,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
 #include "data/catalogs/hero_mastery.h"
@@ -30,7 +31,6 @@ using club::CEOTimerTask;
 using club::GameMode_CEO;
 using club::GameMode_CEOTeam;
 using club::installFlowPort;
-using club::installNightPort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltNightPort;
 using club::PlayerControllerCEO;
@@ -54,7 +54,7 @@ class Screens : public NotBuiltFlowPort {
     std::vector<GUIType> shown;
 };
 
-class Night : public NotBuiltNightPort {
+class Night : public NotBuiltNightPort, public HouseWeeklyEvents {
   public:
     void restoreChosenSpeed() override { ++speedRestores; }
     void setAfterSummaryAction(std::function<void()> action) override {
@@ -83,7 +83,8 @@ class TeamSleepTest : public ClubStateTest {
         screens = std::make_shared<Screens>();
         night = std::make_shared<Night>();
         installFlowPort(screens);
-        installNightPort(night);
+        base::installPort<club::NightPort>(night);
+        base::installPort<club::WeeklyEventsPort>(night);
         auto* object = engine::GameObject::create("GameMode");
         data = object->addComponent<core::GameMode_DataManager>();
         data->LoadDBReferences();
@@ -99,7 +100,8 @@ class TeamSleepTest : public ClubStateTest {
     }
     void TearDown() override {
         installFlowPort(nullptr);
-        installNightPort(nullptr);
+        base::installPort<club::NightPort>(nullptr);
+        base::installPort<club::WeeklyEventsPort>(nullptr);
     }
 
     // The story blocks unlocked, one sponsor with last week's counters and the week's fame.

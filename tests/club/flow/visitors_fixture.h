@@ -32,7 +32,7 @@ class VisitScreens : public RecordingScreens {
 };
 
 // The house side of the door and the office.
-class HouseVisitors : public club::NotBuiltVisitorsPort {
+class HouseVisitors : public club::VisitorsPort, public club::VisitorScreensPort {
   public:
     static constexpr int kVisitorId = 900;
 
@@ -122,13 +122,15 @@ class VisitorsTest : public ClubTeamTest {
         screens = std::make_shared<VisitScreens>();
         club::installFlowPort(screens);
         visitors = std::make_shared<HouseVisitors>();
-        club::installVisitorsPort(visitors);
+        base::installPort<club::VisitorsPort>(visitors);
+        base::installPort<club::VisitorScreensPort>(visitors);
         world = std::make_shared<VisitWorld>();
         club::installMarketWorldPort(world);
     }
     void TearDown() override {
         club::installFlowPort(nullptr);
-        club::installVisitorsPort(nullptr);
+        base::installPort<club::VisitorsPort>(nullptr);
+        base::installPort<club::VisitorScreensPort>(nullptr);
         club::installMarketWorldPort(nullptr);
     }
     void freshCase() {

@@ -34,7 +34,7 @@ class WaitingBenchesTest : public VisitorsTest {
   protected:
     void SetUp() override {
         VisitorsTest::SetUp();
-        club::installVisitorsPort(std::make_shared<HouseVisitorsPort>());
+        base::installPort<club::VisitorsPort>(std::make_shared<HouseVisitorsPort>());
         club::installMarketWorldPort(nullptr);
         engine::Runtime& runtime = engine::Runtime::get();
         characters::registerLooksContent(runtime);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_startup_port.h"
+#include "club/club_portraits.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/scene/ts_scenes.h"
@@ -27,7 +27,7 @@ using core::TSScenes;
 namespace {
 
 // Portraits of the new game are taken as done: the house opens without the portrait scene first.
-class NoPortraitStages : public club::NotBuiltCeoStartupPort {
+class NoPortraitStages : public club::PortraitRigClubPortraits {
   public:
     bool hasToGenerateAllPhotos() override { return false; }
 };
@@ -37,9 +37,9 @@ class SceneLoaderTest : public GameCoreTest {
     void SetUp() override {
         GameCoreTest::SetUp();
         GameScenes::registerAll(rt());
-        club::installCeoStartupPort(std::make_shared<NoPortraitStages>());
+        base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
     }
-    void TearDown() override { club::installCeoStartupPort(nullptr); }
+    void TearDown() override { base::installPort<club::ClubPortraitsPort>(nullptr); }
 
     std::string activeScene() {
         engine::Scene* s = rt().activeScene();
