@@ -252,6 +252,7 @@ void installPorts() {
     // The screen manager answers the house props' click questions; not built yet: the house
     // camera, outlines and context menu, and the characters' locomotion.
     house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    // The house characters' looks builder and walks.
     base::installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
     // tooltip, menu picture and portrait.
@@ -270,7 +271,7 @@ void installPorts() {
     // The visitors sample the house's navigation mesh.
     base::installPort<house::NavigationSamplePort>(
         std::make_shared<house::HouseNavigationSample>());
-    // The visitors' looks come from their looks builder; not built yet: their portraits.
+    // The visitors' looks come from their looks builder, their portraits from the portrait rig.
     base::installPort<house::SocialNPCLooksPort>(
         std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
