@@ -97,6 +97,7 @@ class VisitorsPort {
     virtual void removeNPC(int gamerId) = 0;
 };
 
+// The set-up of the waiting, negotiation and meeting screens.
 class VisitorScreensPort {
   public:
     virtual ~VisitorScreensPort() = default;
