@@ -15,6 +15,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/new_game_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/events/save_events.h"
 #include "core/scene/scene_loader.h"
@@ -41,7 +42,6 @@ using club::ClubCreationExtrasReset;
 using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::installFlowPort;
 using club::installNewGamePort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltNewGamePort;
@@ -54,7 +54,7 @@ using StartStep = CEOState_ManagerStart::CreationStep;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort {
+class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
@@ -125,12 +125,12 @@ class NewGameStatesTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         screens = std::make_shared<Screens>();
-        installFlowPort(screens);
+        installScreens(screens);
         scene = std::make_shared<SceneRecord>();
         installNewGamePort(scene);
     }
     void TearDown() override {
-        installFlowPort(nullptr);
+        uninstallScreens();
         installNewGamePort(nullptr);
     }
 

@@ -19,6 +19,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
+#include "club/flow/screens_under_test.h"
 #include "club/flow/visitor_ports.h"
 #include "club/market_world_port.h"
 #include "core/data_manager/data_events.h"
@@ -120,14 +121,14 @@ class VisitorsTest : public ClubTeamTest {
     void SetUp() override {
         ClubTeamTest::SetUp();
         screens = std::make_shared<VisitScreens>();
-        club::installFlowPort(screens);
+        installScreens(screens);
         visitors = std::make_shared<HouseVisitors>();
         club::installVisitorsPort(visitors);
         world = std::make_shared<VisitWorld>();
         club::installMarketWorldPort(world);
     }
     void TearDown() override {
-        club::installFlowPort(nullptr);
+        uninstallScreens();
         club::installVisitorsPort(nullptr);
         club::installMarketWorldPort(nullptr);
     }
