@@ -115,7 +115,6 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/interface_colors.h"
-#include "ui/framework/market_alerts.h"
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
@@ -262,7 +261,8 @@ void installPorts() {
     core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
     // Not built yet: the clickable manager that reloads the clickable character.
     house::installClickableNPCPort(nullptr);
-    club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
+    // The house answers for the market's visitors.
+    club::installMarketWorldPort(nullptr);
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
     // The animated poses take their bodies from the scene's spawner.

@@ -5,9 +5,9 @@
 namespace core {
 
 void ScreenService::alert(const std::string& title, const std::string& description, bool hasCancel,
-                          std::function<void(bool ok)> answer) {
+                          std::function<void(bool ok)> answer, const LocaleLabels& labels) {
     ScreenValues values;
-    values.alert = ScreenAlert{title, description, hasCancel, std::move(answer)};
+    values.alert = ScreenAlert{title, description, hasCancel, std::move(answer), labels};
     open(GUIType::CEO_ALERT, values);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/club/ceo_types.h"
+#include "base/localization/locale_labels.h"
 #include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "data/catalogs/mission_types.h"
@@ -21,12 +22,14 @@ class Transform;
 
 namespace core {
 
-// An alert's texts and the answer it gives back (true for accept).
+// An alert's texts (localisation keys) and the answer it gives back (true for accept).
 struct ScreenAlert {
     std::string title;
     std::string description;
     bool hasCancel = false;
     std::function<void(bool ok)> answer;
+    // Fill the description's placeholders.
+    LocaleLabels labels;
 };
 
 // A context menu's options and where it was asked for.
@@ -68,7 +71,7 @@ class ScreenService {
 
     // The club alert with its texts and answer.
     void alert(const std::string& title, const std::string& description, bool hasCancel,
-               std::function<void(bool ok)> answer);
+               std::function<void(bool ok)> answer, const LocaleLabels& labels = {});
     // The context menu of the builder's options over the prop, at the pointer.
     void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
                      int npcId);

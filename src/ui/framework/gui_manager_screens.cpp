@@ -4,6 +4,7 @@
 
 #include "base/util/enum_util.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace {
@@ -55,9 +56,14 @@ void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
     if (values.alert) {
         // No cancel answer: an alert with a cancel button is left through its accept button.
         const core::ScreenAlert& alert = *values.alert;
-        if (manager)
+        if (!manager) return;
+        if (alert.labels.empty())
             manager->ShowCEOAlert(alert.title, alert.description, alert.hasCancel, alert.answer,
                                   std::string(), std::string(), std::string());
+        else
+            manager->ShowCEOAlert(core::LocaleManager::getLiteral(alert.title),
+                                  core::LocaleManager::getLiteral(alert.description, alert.labels),
+                                  alert.hasCancel, alert.answer, nullptr);
         return;
     }
     if (values.staffType) {

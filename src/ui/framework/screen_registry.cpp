@@ -13,6 +13,13 @@ std::map<GUIType, assets::TemplateHandle*> ScreenRegistry::build() {
     return registry;
 }
 
+std::vector<GUIType> ScreenRegistry::stackableTypes() {
+    std::vector<GUIType> types;
+    for (const Entry& entry : all())
+        if (entry.stackable) types.push_back(entry.type);
+    return types;
+}
+
 bool ScreenRegistry::hasAsset(std::string_view typeName) {
     auto type = parseEnum<GUIType>(typeName);
     if (!type) return false;

@@ -20,5 +20,5 @@ class ScreenRegistry {
     static std::map<GUIType, assets::TemplateHandle*> build();
     // Whether the name is a screen type registered with an asset.
     static bool hasAsset(std::string_view typeName);
-    static std::vector<GUIType> stackableTypes() { return {GUIType::CEO_PLAYER_INFO}; }
+    static std::vector<GUIType> stackableTypes();
 };

@@ -99,7 +99,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", L::GUI_Popups,
          Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info", L::GUI_Screens,
-         Frame::Full, true, nullptr, add<UIGenericStackableScreen>},
+         Frame::Full, true, nullptr, add<UIGenericStackableScreen>, true},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info", L::GUI_Screens,
          Frame::Full, true, nullptr, add<UIGenericStackableScreen>},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,

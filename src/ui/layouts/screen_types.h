@@ -25,6 +25,8 @@ struct ScreenType {
     void (*content)(engine::GameObject& body) = nullptr;
     // Adds the screen component; none for a plain screen that shows its layout.
     UIScreenBase* (*addScreen)(engine::GameObject& root) = nullptr;
+    // The screen manager keeps a copy per stack id.
+    bool stackable = false;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;

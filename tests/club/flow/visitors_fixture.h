@@ -110,7 +110,7 @@ class HouseVisitors : public club::NotBuiltVisitorsPort {
 };
 
 // Keeps the characters taken out of the scene.
-class VisitWorld : public club::NotBuiltMarketWorldPort {
+class VisitWorld : public club::MarketWorldPort {
   public:
     void CleanNPCFromScene(int gamerId) override { cleaned.push_back(gamerId); }
     std::vector<int> cleaned;

@@ -56,6 +56,19 @@ TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
+TEST_F(GUIManagerScreensTest, AnAlertWithLabelsFillsItsMessagePlaceholders) {
+    const core::LocaleLabels labels{{"pro_player_npc", "Ana"}};
+    screens.alert("ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr, labels);
+    auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
+    ASSERT_NE(loaded, manager->LoadedScreens().end());
+    auto* alert = dynamic_cast<UICEOAlertText*>(loaded->second->screen.get());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageText->text(),
+              core::LocaleManager::getLiteral("ceo_new_offer_alert_desc", labels));
+    EXPECT_EQ(alert->titleText->text(),
+              core::LocaleManager::getLiteral("ceo_new_offer_alert_title"));
+}
+
 TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
     for (int id : {99005, 99008}) {
         auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
