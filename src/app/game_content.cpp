@@ -61,6 +61,7 @@
 #include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/story/npc_relation.h"
 #include "house/ceo_house_structures_manager.h"
@@ -120,16 +121,14 @@
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/interface_colors.h"
-#include "ui/framework/market_alerts.h"
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
-#include "ui/frontend/flow_screen_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
-#include "ui/frontend/tutorial_screen_port.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::ClubModePort;
@@ -190,9 +189,10 @@ void installPorts() {
     core.install(std::shared_ptr<StoryPlayerPort>());
     core.install(std::shared_ptr<DisplayPort>());
 
-    // The manager's flow: the screen manager; the screens' set-up, the house view and the club
-    // mode hooks are not built yet.
-    club::installFlowPort(std::make_shared<FlowScreens>());
+    // Every layer reaches the screens through the screen manager.
+    base::installPort<core::ScreenService>(std::make_shared<GUIManagerScreens>());
+    // Not built yet: the manager flow's house view, manager body and club mode hooks.
+    base::installPort<club::FlowPort>(nullptr);
     // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
     // deck answers for itself.
     base::installPort<club::NightPort>(nullptr);
@@ -219,10 +219,10 @@ void installPorts() {
     base::installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     base::installPort<club::CeoStartupPort>(nullptr);
     base::installPort<club::CeoServicesPort>(nullptr);
-    // The club story: the screen manager for its tutorial, and the story for the club team; the
-    // sponsor, house structures and flow events it reaches are not built yet.
-    club::installTutorialScreenPort(std::make_shared<TutorialScreens>());
-    club::installStoryClubPort(nullptr);
+    // The club story for the club team; the house structures, flow events and tutorial tips it
+    // reaches are not built yet.
+    base::installPort<club::TutorialTipPort>(nullptr);
+    base::installPort<club::StoryClubPort>(nullptr);
     base::installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 
     // The board members who visit the club about its money come from the scene's spawner.
@@ -239,31 +239,29 @@ void installPorts() {
     base::installPort<club::ClubTeamHooksPort>(nullptr);
     // The house characters' breaks, effects and body hooks, on their locomotion.
     base::installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
-    // Not built yet: the structure-break alert.
-    house::installStructureBreakScreenPort(nullptr);
     // Not built yet: the task states' animator hooks.
     house::installMemberTaskBodyPort(nullptr);
     // The members answer for their task panels and the spawner for its exit point; not built
-    // yet: the HUD's floating widgets and hover panel, the locomotion's hand props and portraits.
+    // yet: the HUD's floating widgets, the locomotion's hand props and portraits.
     house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
-    house::installMemberWidgetsPort(nullptr);
+    base::installPort<house::MemberWidgetsPort>(nullptr);
     house::installMemberHandsPort(nullptr);
     house::installSceneExitPort(nullptr);
-    // The screen manager answers the house props' click questions; not built yet: the house
-    // camera, outlines and context menu, and the characters' locomotion.
-    house::installHouseViewPort(std::make_shared<HouseViewScreens>());
+    // The screen manager answers whether a screen takes the input; not built yet: the house
+    // camera and outlines, and the characters' locomotion.
+    base::installPort<house::HouseViewPort>(std::make_shared<HouseViewScreens>());
     // The house characters' looks builder and walks.
     base::installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
-    // tooltip, menu picture and portrait.
+    // outline, menu picture and portrait.
     house::installStaffBodyPort(nullptr);
-    house::installStaffScreenPort(nullptr);
+    base::installPort<house::StaffScreenPort>(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
     characters::installLooksSpawnPort(nullptr);
     // The visitors' locomotion.
     base::installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The title and credits scenes' screens.
-    core::installTitleScenePort(std::make_shared<TitleSceneScreens>());
+    base::installPort<core::TitleScenePort>(std::make_shared<TitleSceneScreens>());
     // A change of scene stops the portrait rig's work.
     core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
     // The spawner answers for its gamers, their locomotion for their play breaks.
@@ -287,7 +285,8 @@ void installPorts() {
     core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
     // Not built yet: the clickable manager that reloads the clickable character.
     base::installPort<house::ClickableNPCPort>(nullptr);
-    club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
+    // The house answers for the market's visitors.
+    club::installMarketWorldPort(nullptr);
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
     // The animated poses take their bodies from the scene's spawner.

@@ -15,6 +15,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
@@ -90,9 +91,9 @@ void CEOTutorialManager::Init(CEOMissionTutorial tutorial, bool hasTutorialPanel
         toFlow(std::make_shared<CEOShowTutorialEvent>(tutorial));
     } else {
         hasToStopTask = false;
-        TutorialScreenPort& screens = tutorialScreenPort();
-        screens.ShowGUI(GUIType::CEO_TUTORIAL);
-        screens.InitTutorialScreen(tutorial, false);
+        core::ScreenValues values;
+        values.tutorial = tutorial;
+        core::screens().open(GUIType::CEO_TUTORIAL, values);
     }
     if (!hasTutorialPanel) nextStep();
 }
@@ -135,7 +136,7 @@ void CEOTutorialManager::showTip(const DB::CCeo_List_Tutorial_Tips& tip) {
     if (engine::GameObject* object =
             tipTemplate ? tipTemplate->instantiate(&anchor->transform()) : nullptr) {
         object->setTag(kTipTag);
-        tutorialScreenPort().InitTipObject(*object, tip.locale.str());
+        tutorialTipPort().InitTipObject(*object, tip.locale.str());
     }
 
     auto* canvas = anchor->getComponent<engine::ui::Canvas>();
@@ -175,12 +176,12 @@ std::string CEOTutorialManager::getTutorialDescription(CEOMissionTutorial tutori
 }
 
 void CEOTutorialManager::finishTutorial() {
-    TutorialScreenPort& screens = tutorialScreenPort();
+    core::ScreenService& screens = core::screens();
     restoreTipsLayerOrder();
     core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
-    screens.DisableGUI(GUIType::CEO_TUTORIAL);
+    screens.close(GUIType::CEO_TUTORIAL);
     if (hasToStopTask) toFlow(std::make_shared<core::StopTaskEvent>());
-    if (tipsAmount > 0) screens.DisableGUI(GUIType::CEO_TUTORIAL_BLACK);
+    if (tipsAmount > 0) screens.close(GUIType::CEO_TUTORIAL_BLACK);
     CEOMissionTutorial finished = currentTutorial;
     completeTutorial(currentTutorial);
     DB::CCeo_List_MissionsPtr mission = currentMission;

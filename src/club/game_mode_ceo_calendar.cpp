@@ -13,6 +13,7 @@
 #include "core/events/time_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/sponsor_events.h"
@@ -92,7 +93,7 @@ void GameMode_CEO::OnCalendarEvent(core::CalendarEvent& e) {
         if (!ofType(core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END)(entry)) continue;
         auto& effects = DB::DAO::Ceo_Special_Characters_Effects_State;
         if (auto effect = effects->getByid(DB::DbString(entry->extraId))) effects->Delete(effect);
-        if (core::corePorts().screens().IsScreenOpen("HUD_CEO"))
+        if (core::screens().isOpen(GUIType::HUD_CEO))
             ceoServicesPort().refreshSpecialCharacterBonus();
         core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
     }

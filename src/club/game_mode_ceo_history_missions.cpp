@@ -17,6 +17,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
@@ -157,8 +158,7 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
     if (tutorialOf(*mission)) {
         const std::string& screen = mission->gui_trigger_tutorial.str();
         auto guiType = parseEnum<GUIType>(screen);
-        if (screen.empty() || screen == kNone ||
-            (guiType && tutorialScreenPort().IsScreenOpen(*guiType)))
+        if (screen.empty() || screen == kNone || (guiType && core::screens().isOpen(*guiType)))
             startTutorial(*mission);
     }
     if (mission->blocking && core::ScheduleManager::Instance)

@@ -13,6 +13,7 @@
 #include "club/game_mode_finances.h"
 #include "club/market_world_port.h"
 #include "core/events/time_events.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/heroes.h"
 #include "data/characters/character_bio.h"
@@ -58,7 +59,7 @@ int countAtPosition(const std::vector<CGamer_Data_CeoPtr>& gamers, int position)
 }
 
 void refuse(const std::string& title, const std::string& message, core::LocaleLabels labels = {}) {
-    marketWorldPort().ShowCEOAlert(title, message, labels);
+    core::screens().alert(title, message, false, nullptr, labels);
 }
 
 int randomHeroId(const DB::CCeo_List_HeroesDAO::List& heroes) {
@@ -191,8 +192,8 @@ void GameMode_CEOMarket::RequestNewNegotiation(int gamerId, bool) {
     if (!CanNegotiateWith(gamerId)) return;
     queueNegotiation(gamerId);
     CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
-    marketWorldPort().ShowCEOAlert(
-        "ceo_new_offer_alert_title", "ceo_new_offer_alert_desc",
+    core::screens().alert(
+        "ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr,
         {{"pro_player_npc", gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : ""}});
 }
 

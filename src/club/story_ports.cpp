@@ -9,24 +9,7 @@
 #include "house/ceo_house_structures_manager.h"
 
 namespace club {
-namespace {
-
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
-std::shared_ptr<StoryClubPort>& installedClub() {
-    static std::shared_ptr<StoryClubPort> port = std::make_shared<NotBuiltStoryClubPort>();
-    return port;
-}
-
-std::shared_ptr<TutorialScreenPort>& installedScreens() {
-    static std::shared_ptr<TutorialScreenPort> port =
-        std::make_shared<NotBuiltTutorialScreenPort>();
-    return port;
-}
-
-}  // namespace
+using base::notBuilt;
 
 void NotBuiltStoryClubPort::breakStructure(const std::string& teamTask) {
     auto task = DB::DAO::Ceo_List_Team_Tasks->getByid(teamTask);
@@ -40,20 +23,7 @@ void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
     notBuilt("CEOShowGenericGUIEvent");
 }
 
-bool NotBuiltTutorialScreenPort::IsScreenOpen(GUIType) {
-    notBuilt("GameMode_GUIManager.IsScreenOpen");
-    return false;
-}
-void NotBuiltTutorialScreenPort::ShowGUI(GUIType) {
-    notBuilt("GameMode_GUIManager.ShowGUI");
-}
-void NotBuiltTutorialScreenPort::DisableGUI(GUIType) {
-    notBuilt("GameMode_GUIManager.DisableGUI");
-}
-void NotBuiltTutorialScreenPort::InitTutorialScreen(CEOMissionTutorial, bool) {
-    notBuilt("UICEOTutorial.Init");
-}
-void NotBuiltTutorialScreenPort::InitTipObject(engine::GameObject&, const std::string&) {
+void NotBuiltTutorialTipPort::InitTipObject(engine::GameObject&, const std::string&) {
     notBuilt("UICEOTutorialObject.Init");
 }
 
@@ -76,22 +46,6 @@ void StoryMissionsForTeam::historyAction(std::string_view objective, float amoun
 
 void StoryMissionsForTeam::blockTasks(CEOTimerTask task) {
     core::GameMode_EventManager::TriggerEvent(CEOHistoryBlockTasksEvent(task));
-}
-
-StoryClubPort& storyClubPort() {
-    return *installedClub();
-}
-
-void installStoryClubPort(std::shared_ptr<StoryClubPort> port) {
-    installedClub() = port ? std::move(port) : std::make_shared<NotBuiltStoryClubPort>();
-}
-
-TutorialScreenPort& tutorialScreenPort() {
-    return *installedScreens();
-}
-
-void installTutorialScreenPort(std::shared_ptr<TutorialScreenPort> port) {
-    installedScreens() = port ? std::move(port) : std::make_shared<NotBuiltTutorialScreenPort>();
 }
 
 }  // namespace club

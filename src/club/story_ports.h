@@ -1,15 +1,14 @@
 #pragma once
 
 // What the club story needs of neighbours that are not built yet: the house structures, the
-// manager's flow events and the tutorial screens.
+// manager's flow events and the tutorial's tip objects.
 
-#include <memory>
 #include <string>
 
 #include "base/club/ceo_types.h"
+#include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "club/club_story_port.h"
-#include "data/catalogs/mission_types.h"
 
 namespace engine {
 class GameObject;
@@ -32,25 +31,16 @@ class NotBuiltStoryClubPort : public StoryClubPort {
     void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) override;
 };
 
-// The screen manager and the tutorial's screens.
-class TutorialScreenPort {
+// The tutorial's tip objects in the house (its screens are the screen service's).
+class TutorialTipPort {
   public:
-    virtual ~TutorialScreenPort() = default;
-    virtual bool IsScreenOpen(GUIType guiType) = 0;
-    virtual void ShowGUI(GUIType guiType) = 0;
-    virtual void DisableGUI(GUIType guiType) = 0;
-    // UICEOTutorial.Init on the open tutorial screen.
-    virtual void InitTutorialScreen(CEOMissionTutorial tutorial, bool hasToStopTask) = 0;
+    virtual ~TutorialTipPort() = default;
     // UICEOTutorialObject.Init on a tip object made from its template.
     virtual void InitTipObject(engine::GameObject& tip, const std::string& locale) = 0;
 };
 
-class NotBuiltTutorialScreenPort : public TutorialScreenPort {
+class NotBuiltTutorialTipPort : public TutorialTipPort {
   public:
-    bool IsScreenOpen(GUIType guiType) override;
-    void ShowGUI(GUIType guiType) override;
-    void DisableGUI(GUIType guiType) override;
-    void InitTutorialScreen(CEOMissionTutorial tutorial, bool hasToStopTask) override;
     void InitTipObject(engine::GameObject& tip, const std::string& locale) override;
 };
 
@@ -65,10 +55,23 @@ class StoryMissionsForTeam : public ClubStoryPort {
     void blockTasks(CEOTimerTask task) override;
 };
 
-// The installed ports, or the NotBuilt ones; never none. None puts NotBuilt back.
-StoryClubPort& storyClubPort();
-void installStoryClubPort(std::shared_ptr<StoryClubPort> port);
-TutorialScreenPort& tutorialScreenPort();
-void installTutorialScreenPort(std::shared_ptr<TutorialScreenPort> port);
+}  // namespace club
 
+template <>
+struct base::NotBuiltOf<club::StoryClubPort> {
+    using type = club::NotBuiltStoryClubPort;
+};
+template <>
+struct base::NotBuiltOf<club::TutorialTipPort> {
+    using type = club::NotBuiltTutorialTipPort;
+};
+
+namespace club {
+// The installed ports, or the NotBuilt ones; never none.
+inline StoryClubPort& storyClubPort() {
+    return base::port<StoryClubPort>();
+}
+inline TutorialTipPort& tutorialTipPort() {
+    return base::port<TutorialTipPort>();
+}
 }  // namespace club

@@ -9,6 +9,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/events/time_events.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
@@ -20,12 +21,6 @@ namespace house {
 namespace {
 
 using Bus = core::GameMode_EventManager;
-
-std::shared_ptr<StructureBreakScreenPort>& installedScreen() {
-    static std::shared_ptr<StructureBreakScreenPort> port =
-        std::make_shared<NotBuiltStructureBreakScreenPort>();
-    return port;
-}
 
 }  // namespace
 
@@ -109,20 +104,10 @@ void CEOHouseStructuresManager::breakStructure(const DB::CCeo_List_Team_TasksPtr
     if (club::PlayerControllerCEO* controller = club::PlayerControllerCEO::Current())
         controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
             GUIType::CEO_STRUCTURE_BREAK, GUIType::NONE, -1));
-    structureBreakScreenPort().initStructureBreak(definition);
-}
-
-void NotBuiltStructureBreakScreenPort::initStructureBreak(const DB::CCeo_List_StructuresPtr&) {
-    engine::Log::error("NOT BUILT: UICEOStructureBreak.Init");
-}
-
-StructureBreakScreenPort& structureBreakScreenPort() {
-    return *installedScreen();
-}
-
-void installStructureBreakScreenPort(std::shared_ptr<StructureBreakScreenPort> port) {
-    installedScreen() =
-        port ? std::move(port) : std::make_shared<NotBuiltStructureBreakScreenPort>();
+    // The alert is filled with the structure's name, icon and penalty.
+    core::ScreenValues alert;
+    alert.structureId = definition->id;
+    core::screens().open(GUIType::CEO_STRUCTURE_BREAK, alert);
 }
 
 }  // namespace house

@@ -39,22 +39,4 @@ class CEOHouseStructuresManager : public engine::Component {
     bool listening_ = false;
 };
 
-// The structure-break alert's screen, not built yet: its NotBuilt form logs
-// "NOT BUILT: <operation>".
-class StructureBreakScreenPort {
-  public:
-    virtual ~StructureBreakScreenPort() = default;
-    // Fills the alert with the structure's name, icon and penalty.
-    virtual void initStructureBreak(const DB::CCeo_List_StructuresPtr& structure) = 0;
-};
-
-class NotBuiltStructureBreakScreenPort : public StructureBreakScreenPort {
-  public:
-    void initStructureBreak(const DB::CCeo_List_StructuresPtr& structure) override;
-};
-
-StructureBreakScreenPort& structureBreakScreenPort();
-// None puts the NotBuilt implementation back.
-void installStructureBreakScreenPort(std::shared_ptr<StructureBreakScreenPort> port);
-
 }  // namespace house

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
@@ -38,11 +39,14 @@ void CEOStaffMember::Customize() {
 void CEOStaffMember::OnSetOutline() {
     OutlineObject* own = outline.get();
     if (own && staffScreens().IsOutlineForced(*own)) return;
-    staffScreens().ShowCEOContextualStaffInfo(*this, pointerPosition);
+    core::ScreenValues tooltip;
+    tooltip.member = this;
+    tooltip.pointer = pointerPosition;
+    core::screens().open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, tooltip);
 }
 
 void CEOStaffMember::OnDisableOutline() {
-    staffScreens().HideCEOContextualStaffInfo();
+    core::screens().close(GUIType::CEO_CONTEXTUAL_STAFF_INFO);
 }
 
 void CEOStaffMember::ShowContextual() {
@@ -61,7 +65,7 @@ void CEOStaffMember::ShowContextual() {
         if (!staff || !open || !staff->npcBio) return;
         open->setTitle(staff->npcBio->Name.str());
         staffScreens().SetMenuPicture(*open, std::move(portrait));
-        houseViewPort().ShowContextualMenu(*open, staff->transform(), staff->pointerPosition, -1);
+        core::screens().contextMenu(*open, staff->transform(), staff->pointerPosition, -1);
     });
 }
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/club/ceo_flow_events.h"
-#include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/condition_chances.h"
 #include "engine/core/log.h"
@@ -196,7 +196,7 @@ void CEOTeamMember::ResolveGiftAsk(const DB::CTemplate_KYN_Mails_Special_GifsPtr
     core::GameMode_DataManager* data = core::DM::Get();
     float money = data ? data->GetMoney() : 0;
     if (std::fabs(cost) > money) {
-        club::flowPort().showCEOAlert("", "_ui_common_enough_money", false, nullptr);
+        core::screens().alert("", "_ui_common_enough_money", false, nullptr);
         turnAngryAboutGift();
     } else if (accepted) {
         // A gift never credits the club: a negative price is paid as its size.

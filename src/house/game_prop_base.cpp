@@ -8,6 +8,7 @@
 #include "assets/ts_resources_catalog.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -100,7 +101,7 @@ void GamePropBase::acceptClick(engine::Collider*, engine::Vec3 objPos, engine::V
         view.endTouchPan();
         return;
     }
-    if (view.pauseScreenOpen()) return;
+    if (core::screens().isOpen(GUIType::PAUSE)) return;
     Click();
 }
 
@@ -133,7 +134,7 @@ void GamePropBase::showMenu(bool setTitle) {
     if (!builder) return;
     builder->Prepare();
     if (setTitle) builder->setTitle(menuTitleKey());
-    houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
 }
 
 void GamePropBase::playClickSound() const {

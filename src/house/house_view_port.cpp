@@ -11,11 +11,6 @@ void notBuilt(const char* operation) {
     engine::Log::warning(std::string("NOT BUILT: ") + operation);
 }
 
-std::shared_ptr<HouseViewPort>& installed() {
-    static std::shared_ptr<HouseViewPort> port;
-    return port;
-}
-
 }  // namespace
 
 bool HouseViewPort::inputFromGamepad() {
@@ -37,28 +32,11 @@ bool NotBuiltHouseViewPort::IsAutoInputGUIOpen() {
     notBuilt("GameMode_GUIManager.IsAutoInputGUIOpen");
     return false;
 }
-bool NotBuiltHouseViewPort::pauseScreenOpen() {
-    notBuilt("GameMode_GUIManager.IsPauseOpen");
-    return false;
-}
-void NotBuiltHouseViewPort::ShowContextualMenu(ContextMenuBuilder&, engine::Transform&,
-                                               engine::Vec3, int) {
-    notBuilt("GameMode_GUIManager.ShowContextualMenu");
-}
 void NotBuiltHouseViewPort::RefreshRenderers(OutlineObject&) {
     notBuilt("OutlineObject.RefreshRenderers");
 }
 void NotBuiltHouseViewPort::pulse(OutlineObject&, float) {
     notBuilt("OutlineObject.Pulse");
-}
-
-HouseViewPort& houseViewPort() {
-    static NotBuiltHouseViewPort fallback;
-    return installed() ? *installed() : fallback;
-}
-
-void installHouseViewPort(std::shared_ptr<HouseViewPort> port) {
-    installed() = std::move(port);
 }
 
 }  // namespace house

@@ -1,18 +1,12 @@
 #pragma once
 
-// What the house props need of the house view (camera controller, outlines, context menu) and of
-// the screen manager, which sit above the house. Each NotBuilt operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// What the house props need of the house view (camera controller, outlines) and of the input,
+// which sit above the house (the context menu and the pause screen are the screen service's). Each
+// NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
-#include <memory>
+#include "base/ports/port_slot.h"
 
-#include "engine/core/math.h"
-
-class ContextMenuBuilder;
 class OutlineObject;
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace house {
 
@@ -26,14 +20,11 @@ class HouseViewPort {
     virtual bool cameraInTouchPan() = 0;
     virtual void endTouchPan() = 0;
 
-    // --- screens ---
+    // --- input ---
     // The player is playing with a gamepad.
     virtual bool inputFromGamepad();
+    // A screen that takes the input by itself is open.
     virtual bool IsAutoInputGUIOpen() = 0;
-    // A screen manager exists and the pause screen is open.
-    virtual bool pauseScreenOpen() = 0;
-    virtual void ShowContextualMenu(ContextMenuBuilder& builder, engine::Transform& prop,
-                                    engine::Vec3 pointerPosition, int npcId) = 0;
 
     // --- outlines ---
     virtual void RefreshRenderers(OutlineObject& outline) = 0;
@@ -47,16 +38,20 @@ class NotBuiltHouseViewPort : public HouseViewPort {
     bool cameraInTouchPan() override;
     void endTouchPan() override;
     bool IsAutoInputGUIOpen() override;
-    bool pauseScreenOpen() override;
-    void ShowContextualMenu(ContextMenuBuilder& builder, engine::Transform& prop,
-                            engine::Vec3 pointerPosition, int npcId) override;
     void RefreshRenderers(OutlineObject& outline) override;
     void pulse(OutlineObject& outline, float seconds) override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-HouseViewPort& houseViewPort();
-// None puts the NotBuilt implementation back.
-void installHouseViewPort(std::shared_ptr<HouseViewPort> port);
+}  // namespace house
 
+template <>
+struct base::NotBuiltOf<house::HouseViewPort> {
+    using type = house::NotBuiltHouseViewPort;
+};
+
+namespace house {
+// The installed port, or the NotBuilt one; never none.
+inline HouseViewPort& houseViewPort() {
+    return base::port<HouseViewPort>();
+}
 }  // namespace house

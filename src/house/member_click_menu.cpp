@@ -9,12 +9,12 @@
 #include "base/view/outline_object.h"
 #include "club/club_house_port.h"
 #include "club/flow/ceo_state_people_waiting_outside.h"
-#include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/mission_types.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
@@ -72,7 +72,7 @@ void CEOTeamMember::ShowContextual() {
     DB::CCharacter_BioPtr bio = npcBio ? npcBio : DB::DAO::Character_Bio->getByid(GetId());
     builder->setTitle(bio ? bio->Name.str() : std::string());
     builder->TeamMemberIndex = TeamMemberIndex();
-    houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
     engine::Ref<ContextMenuBuilder> menu(builder);
     memberHands().GetPhoto(*this, [menu](std::shared_ptr<const engine::ui::Sprite> portrait) {
         if (ContextMenuBuilder* shown = menu.get()) shown->menuSprite = std::move(portrait);
@@ -82,11 +82,14 @@ void CEOTeamMember::ShowContextual() {
 void CEOTeamMember::OnSetOutline() {
     OutlineObject* own = outline.get();
     if (own && own->IsOutlineForced()) return;
-    memberWidgets().ShowCEOContextualInfo(*this, InputManager::pointerPosition());
+    core::ScreenValues hover;
+    hover.member = this;
+    hover.pointer = InputManager::pointerPosition();
+    core::screens().open(GUIType::CEO_CONTEXTUAL_INFO, hover);
 }
 
 void CEOTeamMember::OnDisableOutline() {
-    club::flowPort().closeScreen(GUIType::CEO_CONTEXTUAL_INFO);
+    core::screens().close(GUIType::CEO_CONTEXTUAL_INFO);
 }
 
 }  // namespace house

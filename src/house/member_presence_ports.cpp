@@ -11,11 +11,6 @@ void notBuilt(const std::string& operation) {
     engine::Log::error("NOT BUILT: " + operation);
 }
 
-std::shared_ptr<MemberWidgetsPort>& installedWidgets() {
-    static std::shared_ptr<MemberWidgetsPort> port = std::make_shared<NotBuiltMemberWidgetsPort>();
-    return port;
-}
-
 std::shared_ptr<MemberHandsPort>& installedHands() {
     static std::shared_ptr<MemberHandsPort> port = std::make_shared<MemberHandsPort>();
     return port;
@@ -44,26 +39,17 @@ void NotBuiltMemberWidgetsPort::SetData(engine::GameObject&, assets::ResourceHan
 void NotBuiltMemberWidgetsPort::ClearInside(engine::GameObject&) {
     notBuilt("UICEOWorld_TaskInfo.ClearInside");
 }
-void NotBuiltMemberWidgetsPort::ShowCEOContextualInfo(CEOTeamMember&, engine::Vec3) {
-    notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
-}
 
 engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {
     GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
     return spawner ? spawner->GetExitAnchor() : nullptr;
 }
 
-MemberWidgetsPort& memberWidgets() {
-    return *installedWidgets();
-}
 MemberHandsPort& memberHands() {
     return *installedHands();
 }
 SceneExitPort& sceneExit() {
     return *installedExit();
-}
-void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port) {
-    installedWidgets() = port ? std::move(port) : std::make_shared<NotBuiltMemberWidgetsPort>();
 }
 void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port) {
     installedHands() = port ? std::move(port) : std::make_shared<MemberHandsPort>();

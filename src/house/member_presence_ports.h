@@ -1,16 +1,17 @@
 #pragma once
 
 // What a member's presence in the house needs of neighbours that are not built yet: the club
-// HUD's floating widgets and hover panel, the locomotion's hand props and forced animations
-// (built in src/house/npc_locomotion_ports.cpp) with the portraits (from the portrait rig), and
-// the spawner's exit point. Each NotBuilt operation logs "NOT BUILT: <Class.Operation>" and gives
-// the neutral value.
+// HUD's floating widgets (the hover panel is the screen service's), the locomotion's hand props and
+// forced animations (built in src/house/npc_locomotion_ports.cpp) with the portraits (from the
+// portrait rig), and the spawner's exit point. Each NotBuilt operation logs "NOT BUILT:
+// <Class.Operation>" and gives the neutral value.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "base/house/house_types.h"
+#include "base/ports/port_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -46,8 +47,6 @@ class MemberWidgetsPort {
     virtual void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
                          float endTime) = 0;
     virtual void ClearInside(engine::GameObject& panel) = 0;
-    // Opens the member's hover information at the pointer.
-    virtual void ShowCEOContextualInfo(CEOTeamMember& member, engine::Vec3 pointerPosition) = 0;
 };
 
 class MemberHandsPort {
@@ -82,7 +81,6 @@ class NotBuiltMemberWidgetsPort : public MemberWidgetsPort {
     void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
                  float endTime) override;
     void ClearInside(engine::GameObject& panel) override;
-    void ShowCEOContextualInfo(CEOTeamMember& member, engine::Vec3 pointerPosition) override;
 };
 
 // The exit point of the scene's spawner.
@@ -91,12 +89,10 @@ class SpawnerSceneExitPort : public SceneExitPort {
     engine::Transform* GetExitAnchor() override;
 };
 
-// The installed ports, or the NotBuilt ones (for the exit, the spawner's); never none.
-MemberWidgetsPort& memberWidgets();
+// The installed ports, or the built-in ones (for the exit, the spawner's); never none.
 MemberHandsPort& memberHands();
 SceneExitPort& sceneExit();
-// None puts the NotBuilt implementation (for the exit, the spawner's) back.
-void installMemberWidgetsPort(std::shared_ptr<MemberWidgetsPort> port);
+// None puts the built-in implementation (for the exit, the spawner's) back.
 void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port);
 void installSceneExitPort(std::shared_ptr<SceneExitPort> port);
 
@@ -104,4 +100,16 @@ void installSceneExitPort(std::shared_ptr<SceneExitPort> port);
 // the widgets' port fills them.
 void registerMemberWidgetTemplates(engine::Runtime& runtime);
 
+}  // namespace house
+
+template <>
+struct base::NotBuiltOf<house::MemberWidgetsPort> {
+    using type = house::NotBuiltMemberWidgetsPort;
+};
+
+namespace house {
+// The installed port, or the NotBuilt one; never none.
+inline MemberWidgetsPort& memberWidgets() {
+    return base::port<MemberWidgetsPort>();
+}
 }  // namespace house

@@ -2,6 +2,7 @@
 
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
@@ -31,7 +32,7 @@ void NPCController::ShowContextual() {
     if (!builder) return;
     if (npcBio) builder->setTitle(npcBio->Name.str());
     builder->Prepare();
-    houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
 }
 
 void NPCController::Customize() {

@@ -2,6 +2,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/house_view_port.h"
@@ -64,7 +65,7 @@ void SocialNPCController::ShowContextual() {
         if (!builder || !npcBio) return;
         builder->setTitle(npcBio->Name.str());
         builder->npcRelation = Relation();
-        houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, idNPC);
+        core::screens().contextMenu(*builder, transform(), pointerPosition, idNPC);
         return;
     }
     socialNPCLooks().GetMainCharacterPhoto(
@@ -76,7 +77,7 @@ void SocialNPCController::ShowContextual() {
             menu->npcRelation = npc->Relation();
             menu->menuSprite = std::move(picture);
         });
-    if (builder) houseViewPort().ShowContextualMenu(*builder, transform(), pointerPosition, -1);
+    if (builder) core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
 }
 
 void SocialNPCController::OverrideContextMenuOptions(

@@ -17,12 +17,6 @@ bool NotBuiltStaffScreenPort::IsOutlineForced(OutlineObject&) {
     notBuilt("OutlineObject.IsOutlineForced");
     return false;
 }
-void NotBuiltStaffScreenPort::ShowCEOContextualStaffInfo(CEOStaffMember&, engine::Vec3) {
-    notBuilt("GameMode_GUIManager.ShowCEOContextualStaffInfo");
-}
-void NotBuiltStaffScreenPort::HideCEOContextualStaffInfo() {
-    notBuilt("GameMode_GUIManager.DisableScreen CEO_CONTEXTUAL_STAFF_INFO");
-}
 int NotBuiltStaffScreenPort::OptionCount(ContextMenuBuilder&) {
     notBuilt("ContextMenuBuilder.OptionCount");
     return 0;
@@ -35,14 +29,8 @@ void NotBuiltStaffScreenPort::SetMenuPicture(ContextMenuBuilder&,
 StaffBodyPort& staffBody() {
     return *installed<StaffBodyPort, StaffBodyPort>();
 }
-StaffScreenPort& staffScreens() {
-    return *installed<StaffScreenPort, NotBuiltStaffScreenPort>();
-}
 void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port) {
     install<StaffBodyPort, StaffBodyPort>(std::move(port));
-}
-void installStaffScreenPort(std::shared_ptr<StaffScreenPort> port) {
-    install<StaffScreenPort, NotBuiltStaffScreenPort>(std::move(port));
 }
 
 }  // namespace house

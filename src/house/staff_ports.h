@@ -1,13 +1,14 @@
 #pragma once
 
-// What a staff member needs of its locomotion, of the spawner and of the screens. The body port
-// answers from the locomotion and the spawner itself, portraits come from the portrait rig; each
-// NotBuilt screen operation logs "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// What a staff member needs of its locomotion, of the spawner, of its outline and of its context
+// menu (its tooltip is the screen service's). The body port answers from the locomotion and the
+// spawner itself, portraits come from the portrait rig; each NotBuilt menu operation logs
+// "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <functional>
 #include <memory>
 
-#include "engine/core/math.h"
+#include "base/ports/port_slot.h"
 
 class ContextMenuBuilder;
 class OutlineObject;
@@ -43,9 +44,6 @@ class StaffScreenPort {
     virtual ~StaffScreenPort() = default;
     // The outline is held on by the house view whatever the pointer does.
     virtual bool IsOutlineForced(OutlineObject& outline) = 0;
-    // The staff tooltip CEO_CONTEXTUAL_STAFF_INFO at the pointer; closing it.
-    virtual void ShowCEOContextualStaffInfo(CEOStaffMember& staff, engine::Vec3 pointer) = 0;
-    virtual void HideCEOContextualStaffInfo() = 0;
     // The number of options the builder offers now.
     virtual int OptionCount(ContextMenuBuilder& builder) = 0;
     virtual void SetMenuPicture(ContextMenuBuilder& builder,
@@ -57,18 +55,25 @@ class StaffScreenPort {
 class NotBuiltStaffScreenPort : public StaffScreenPort {
   public:
     bool IsOutlineForced(OutlineObject& outline) override;
-    void ShowCEOContextualStaffInfo(CEOStaffMember& staff, engine::Vec3 pointer) override;
-    void HideCEOContextualStaffInfo() override;
     int OptionCount(ContextMenuBuilder& builder) override;
     void SetMenuPicture(ContextMenuBuilder& builder,
                         std::shared_ptr<engine::Texture> picture) override;
 };
 
-// The installed ports, or the built-in ones; never none.
+// The installed port, or the built-in one; never none. None puts the built-in one back.
 StaffBodyPort& staffBody();
-StaffScreenPort& staffScreens();
-// None puts the built-in one back.
 void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port);
-void installStaffScreenPort(std::shared_ptr<StaffScreenPort> port);
 
+}  // namespace house
+
+template <>
+struct base::NotBuiltOf<house::StaffScreenPort> {
+    using type = house::NotBuiltStaffScreenPort;
+};
+
+namespace house {
+// The installed port, or the NotBuilt one; never none.
+inline StaffScreenPort& staffScreens() {
+    return base::port<StaffScreenPort>();
+}
 }  // namespace house

@@ -13,6 +13,7 @@
 #include "club/market_world_port.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/data_events.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/member_state.h"
@@ -27,11 +28,10 @@ using club::GameMode_CEOMarket;
 namespace {
 
 // Keeps the message keys of the alerts and the gamers sent to the door.
-class RecordingMarketWorld : public club::MarketWorldPort {
+class RecordingMarketWorld : public club::MarketWorldPort, public core::NullScreenService {
   public:
-    void ShowCEOAlert(const std::string&, const std::string& messageKey,
-                      const core::LocaleLabels&) override {
-        alerts.push_back(messageKey);
+    void open(GUIType, const core::ScreenValues& values) override {
+        if (values.alert) alerts.push_back(values.alert->description);
     }
     void ShowNegotiationGamer(int gamerId) override { visitors.push_back(gamerId); }
     void CleanNPCFromScene(int) override {}
@@ -43,15 +43,17 @@ class MarketTest : public ClubTeamTest {
   public:
     void SetUp() override {
         ClubTeamTest::SetUp();
-        auto port = std::make_shared<RecordingMarketWorld>();
-        world = port.get();
-        club::installMarketWorldPort(port);
+        install();
     }
     void freshCase() {
         ClubTeamTest::freshCase();
+        install();
+    }
+    void install() {
         auto port = std::make_shared<RecordingMarketWorld>();
         world = port.get();
         club::installMarketWorldPort(port);
+        base::installPort<core::ScreenService>(port);
     }
 
     // Club gamers 1..n at line-up places 1..n, with the given natural positions.

@@ -540,7 +540,7 @@ TEST_F(CharacterSpawningTest, TheVisitorsPortPlacesASpecialVisitorAtItsAnchorAnd
 TEST_F(CharacterSpawningTest, ANegotiatingGamerComesInAtTheExitToNegotiate) {
     place("Exit", {1, 0, 7}, GameMode_SpawnerManager::kSceneExitTag);
     manager->InitSpawnPoints();
-    club::NotBuiltMarketWorldPort world;
+    club::MarketWorldPort world;
     engine::LogCapture log;
 
     world.ShowNegotiationGamer(4);

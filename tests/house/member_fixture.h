@@ -12,6 +12,7 @@
 #include "club/club_house_port.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/screens_under_test.h"
 #include "engine/world/animator.h"
 #include "house/ceo_team_member.h"
 #include "house/character_parts_port.h"
@@ -40,7 +41,7 @@ class PlacingParts : public house::CharacterPartsPort {
     }
 };
 
-class AlertLog : public club::NotBuiltFlowPort {
+class AlertLog : public club::NotBuiltFlowPort, public ScreensUnderTest {
   public:
     void showCEOAlert(const std::string& title, const std::string& desc, bool hasCancel,
                       std::function<void(bool ok)>) override {
@@ -58,7 +59,7 @@ class MemberTest : public ClubTeamTest {
         base::installPort<house::MemberSpawnerPort>(spawner);
         base::installPort<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
         alerts = std::make_shared<AlertLog>();
-        club::installFlowPort(alerts);
+        installScreens(alerts);
         engine::Runtime::get().registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
             o.addComponent<engine::Animator>();
             o.addComponent<house::CEOTeamMember>();

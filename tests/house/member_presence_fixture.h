@@ -31,9 +31,6 @@ class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
                         std::to_string(endTime));
     }
     void ClearInside(engine::GameObject&) override { calls.push_back("cleared"); }
-    void ShowCEOContextualInfo(house::CEOTeamMember& member, engine::Vec3) override {
-        calls.push_back("hover " + std::to_string(member.GetId()));
-    }
     std::vector<std::string> calls;
     std::vector<engine::GameObject*> statusWidgets;
     std::vector<engine::GameObject*> panels;
@@ -70,7 +67,7 @@ class MemberPresenceTest : public TeamTaskTest {
     void SetUp() override {
         TeamTaskTest::SetUp();
         widgets = std::make_shared<RecordingWidgets>();
-        house::installMemberWidgetsPort(widgets);
+        base::installPort<house::MemberWidgetsPort>(widgets);
         hands = std::make_shared<RecordingHands>();
         house::installMemberHandsPort(hands);
         exit = std::make_shared<StandInExit>();

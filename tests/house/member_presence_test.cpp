@@ -279,6 +279,7 @@ TEST_F(MemberPresenceBehaviourTest, ThePunchBagIsHeardEvery246SecondsOfRealTimeU
 }
 
 TEST_F(MemberPresenceBehaviourTest, HoverInformationOpensUnlessTheOutlineIsForced) {
+    StandInHouseView* view = StandInHouseView::install();
     startTeam(1, 50);
     CEOTeamMember* member = memberOf(11);
     auto* outline = member->gameObject().addComponent<OutlineObject>();
@@ -288,7 +289,7 @@ TEST_F(MemberPresenceBehaviourTest, HoverInformationOpensUnlessTheOutlineIsForce
     outline->outlineForced = true;
     member->OnSetOutline();
 
-    EXPECT_EQ(widgets->calls, std::vector<std::string>{"hover 11"});
+    EXPECT_EQ(view->tooltips, std::vector<engine::Component*>{member});
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(NPCControllerTest, PartsAreFoundAtCreationAndMovesCallBackWithTheCharacte
 
 TEST_F(NPCControllerTest, TheClickOpensTheMenuTitledWithTheBioNameAndThePulseLastsThreeSeconds) {
     auto view = std::make_shared<PulseView>();
-    house::installHouseViewPort(view);
+    StandInHouseView::install(view);
     NPCController* npc = character(12, true);
     npc->Customize();
     npc->Click();

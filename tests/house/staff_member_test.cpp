@@ -172,17 +172,12 @@ TEST_F(StaffTest, ASpeechSeatsTheStaffMemberTellsTheMemberAndEndsOnlyWhileBusy) 
 class StandInStaffScreens : public house::NotBuiltStaffScreenPort {
   public:
     bool IsOutlineForced(OutlineObject&) override { return forced; }
-    void ShowCEOContextualStaffInfo(CEOStaffMember& staff, engine::Vec3) override {
-        tooltips.push_back(staff.GetId());
-    }
-    void HideCEOContextualStaffInfo() override { tooltips.push_back(0); }
     int OptionCount(ContextMenuBuilder&) override { return options; }
     void SetMenuPicture(ContextMenuBuilder&, std::shared_ptr<engine::Texture>) override {}
     void GetPhoto(CEOStaffMember&, PortraitReady ready) override { pending.push_back(ready); }
 
     bool forced = false;
     int options = 1;
-    std::vector<int> tooltips;
     std::vector<PortraitReady> pending;
 };
 
@@ -190,7 +185,7 @@ TEST_F(StaffTest, TheMenuOpensInTheHouseWithOptionsOnceThePortraitIsReady) {
     loadStaff();
     startStaff();
     auto screens = std::make_shared<StandInStaffScreens>();
-    house::installStaffScreenPort(screens);
+    base::installPort<house::StaffScreenPort>(screens);
     StandInHouseView* view = StandInHouseView::install();
     CEOStaffMember* ceo = staff(kCEO);
     ceo->contextMenuBuilder = ceo->gameObject().addComponent<ContextMenuBuilder>();
@@ -227,7 +222,7 @@ TEST_F(StaffTest, TheMenuOpensInTheHouseWithOptionsOnceThePortraitIsReady) {
     screens->forced = true;
     ceo->OnSetOutline();
     ceo->OnDisableOutline();
-    EXPECT_EQ(screens->tooltips, (std::vector<int>{kCEO, 0}));
+    EXPECT_EQ(view->tooltips, (std::vector<engine::Component*>{ceo, nullptr}));
 }
 
 }  // namespace

@@ -1,22 +1,25 @@
 #pragma once
 
 // The house view and the screen manager's click questions are not built yet: a test that needs
-// them stands in for the house's view port. The test runner puts the production wiring back
-// before every test.
+// them stands in for the house's view port and for the screens (the context menus and the pause
+// screen). The test runner puts the production wiring back before every test.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/view/context_menu_builder.h"
+#include "core/screens/screen_service.h"
 #include "house/house_view_port.h"
 
-class StandInHouseView : public house::NotBuiltHouseViewPort {
+class StandInHouseView : public house::NotBuiltHouseViewPort, public core::ScreenService {
   public:
-    static StandInHouseView* install() {
-        auto port = std::make_shared<StandInHouseView>();
-        house::installHouseViewPort(port);
-        return port.get();
+    static StandInHouseView* install() { return install(std::make_shared<StandInHouseView>()); }
+    template <class View>
+    static View* install(const std::shared_ptr<View>& view) {
+        base::installPort<house::HouseViewPort>(view);
+        base::installPort<core::ScreenService>(view);
+        return view.get();
     }
 
     bool rotating = false;
@@ -26,6 +29,8 @@ class StandInHouseView : public house::NotBuiltHouseViewPort {
     bool pauseOpen = false;
     // Menus opened, by their title.
     std::vector<std::string> menus;
+    // The hover information of house characters: the character when it opens, none when closed.
+    std::vector<engine::Component*> tooltips;
     int refreshes = 0;
 
     bool cameraRotating() override { return rotating; }
@@ -33,10 +38,15 @@ class StandInHouseView : public house::NotBuiltHouseViewPort {
     void endTouchPan() override { touchPan = false; }
     bool inputFromGamepad() override { return gamepad; }
     bool IsAutoInputGUIOpen() override { return autoInputScreen; }
-    bool pauseScreenOpen() override { return pauseOpen; }
-    void ShowContextualMenu(ContextMenuBuilder& builder, engine::Transform&, engine::Vec3,
-                            int) override {
-        menus.push_back(builder.title());
-    }
     void RefreshRenderers(OutlineObject&) override { ++refreshes; }
+
+    bool isOpen(GUIType screen) override { return screen == GUIType::PAUSE && pauseOpen; }
+    void open(GUIType, const core::ScreenValues& values) override {
+        if (values.menu && values.menu->builder) menus.push_back(values.menu->builder->title());
+        if (values.member) tooltips.push_back(*values.member);
+    }
+    void close(GUIType screen) override {
+        if (screen == GUIType::CEO_CONTEXTUAL_INFO || screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO)
+            tooltips.push_back(nullptr);
+    }
 };

@@ -8,6 +8,7 @@
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
 #include "core/events/time_events.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/structures.h"
@@ -22,10 +23,11 @@ using house::CEOHouseStructuresManager;
 namespace {
 
 // Keeps the structures the alert is filled with.
-class AlertScreen : public house::StructureBreakScreenPort {
+class AlertScreen : public core::NullScreenService {
   public:
-    void initStructureBreak(const DB::CCeo_List_StructuresPtr& structure) override {
-        shown.push_back(structure ? structure->id : -1);
+    void open(GUIType screen, const core::ScreenValues& values) override {
+        if (screen == GUIType::CEO_STRUCTURE_BREAK && values.structureId)
+            shown.push_back(*values.structureId);
     }
     std::vector<int> shown;
 };
@@ -48,7 +50,7 @@ class StructureBreaksTest : public ClubStateTest {
             DB::DAO::Ceo_Structures->save(row, true);
         }
         alert = std::make_shared<AlertScreen>();
-        house::installStructureBreakScreenPort(alert);
+        base::installPort<core::ScreenService>(alert);
         core::GameMode_EventManager::AddListener<house::CEOStructureChangeStateEvent>(
             this, &StructureBreaksTest::onChange);
         core::GameMode_EventManager::AddListener<club::CEORefreshNotificationEvent>(

@@ -9,6 +9,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/events/screen_events.h"
 #include "engine/core/log.h"
+#include "house/ceo_team_member.h"
 
 namespace club {
 namespace {
@@ -35,30 +36,27 @@ void CEOState_ShowGenericGUI::InjectValues(const core::BaseEventPtr& e) {
 void CEOState_ShowGenericGUI::OnEnter() {
     CEOState_Base::OnEnter();
     lockCamera();
-    FlowPort& screens = flowPort();
+    core::ScreenValues values;
     switch (guiType) {
         case GUIType::CEO_PLAYER_INFO:
         case GUIType::CEO_HUD_GAMER_INFO:
-            screens.showScreen(guiType);
-            screens.setUpGamerScreen(guiType, extraId);
+        case GUIType::CEO_PLAYER_INFO_FULLSCREEN:
+            values.gamerId = extraId;
             break;
         case GUIType::CEO_NPC_TEAM:
-            screens.setUpRivalTeam(extraId, true);
-            screens.showScreen(guiType);
+            values.teamId = extraId;
+            values.stopTask = true;
             break;
         case GUIType::CEO_TUTORIAL:
-            screens.showScreen(guiType);
-            if (CEOMissionTutorial != ::CEOMissionTutorial::NONE)
-                screens.setUpTutorial(CEOMissionTutorial, true);
-            break;
-        case GUIType::CEO_PLAYER_INFO_FULLSCREEN:
-            screens.setUpGamerScreen(guiType, extraId);
-            screens.showScreen(guiType);
+            if (CEOMissionTutorial != ::CEOMissionTutorial::NONE) {
+                values.tutorial = CEOMissionTutorial;
+                values.stopTask = true;
+            }
             break;
         default:
-            screens.showScreen(guiType);
             break;
     }
+    core::screens().open(guiType, values);
 }
 
 void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
@@ -75,7 +73,7 @@ void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_ShowGenericGUI::OnExit() {
     Reset();
-    flowPort().closeScreen(guiType);
+    core::screens().close(guiType);
     CEOMissionTutorial = ::CEOMissionTutorial::NONE;
     unlockCamera();
     CEOExitGenericGUIStateEvent exited;
@@ -93,19 +91,24 @@ void CEOState_ShowTMGUI::InjectValues(const core::BaseEventPtr& e) {
 
 void CEOState_ShowTMGUI::OnEnter() {
     CEOState_Base::OnEnter();
-    FlowPort& screens = flowPort();
+    core::ScreenService& screens = core::screens();
     switch (guiType) {
         case GUIType::CEO_PLAYER_TRAINING:
-            screens.showScreen(guiType);
+            screens.open(guiType);
             break;
-        case GUIType::CEO_PLAYER_INFO:
-            screens.showPlayerInfoStackable(gamerID);
+        case GUIType::CEO_PLAYER_INFO: {
+            core::ScreenValues values;
+            values.gamerId = gamerID;
+            values.stackable = true;
+            screens.open(guiType, values);
             break;
+        }
         case GUIType::CEO_FISIO:
         case GUIType::CEO_GAMER_BANINJURY: {
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
-            screens.setUpMemberScreen(guiType, team ? team->GetTeamMemberById(gamerID) : nullptr);
-            screens.showScreen(guiType);
+            core::ScreenValues values;
+            values.member = team ? team->GetTeamMemberById(gamerID) : nullptr;
+            screens.open(guiType, values);
             break;
         }
         default:
@@ -124,7 +127,7 @@ void CEOState_ShowTMGUI::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_ShowTMGUI::OnExit() {
     Reset();
-    flowPort().closeScreen(guiType);
+    core::screens().close(guiType);
     unlockCamera();
 }
 
@@ -139,7 +142,9 @@ void CEOState_ShowHireStaffGUI::OnEnter() {
     missionHireMkt = staffType == CEOStaffType::Marketing && history &&
                      history->isInProgress(CEOMissions::TASK_HIRE_MKT);
     lockCamera();
-    flowPort().showHireStaff(staffType);
+    core::ScreenValues values;
+    values.staffType = staffType;
+    core::screens().open(GUIType::CEO_STAFF_MARKET, values);
 }
 
 void CEOState_ShowHireStaffGUI::ManageEvent(const core::BaseEventPtr& e) {
@@ -151,7 +156,7 @@ void CEOState_ShowHireStaffGUI::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_ShowHireStaffGUI::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::CEO_STAFF_MARKET);
+    core::screens().close(GUIType::CEO_STAFF_MARKET);
     unlockCamera();
 }
 
@@ -170,12 +175,12 @@ void CEOState_ShowAlert::OnEnter() {
     }
     int shown = ++shownAlert_;
     alertOpen_ = true;
-    flowPort().showCEOAlert(alertEvent->title, alertEvent->desc, alertEvent->has_cancel,
-                            [this, shown](bool ok) {
-                                // The state was left (or shows another alert): too late.
-                                if (!alertOpen_ || shown != shownAlert_) return;
-                                OnAlertResponse(ok);
-                            });
+    core::screens().alert(alertEvent->title, alertEvent->desc, alertEvent->has_cancel,
+                          [this, shown](bool ok) {
+                              // The state was left (or shows another alert): too late.
+                              if (!alertOpen_ || shown != shownAlert_) return;
+                              OnAlertResponse(ok);
+                          });
 }
 
 void CEOState_ShowAlert::OnAlertResponse(bool ok) {
@@ -187,18 +192,18 @@ void CEOState_ShowAlert::OnAlertResponse(bool ok) {
 
 void CEOState_ShowAlert::OnExit() {
     Reset();
-    FlowPort& screens = flowPort();
+    core::ScreenService& screens = core::screens();
     if (alertOpen_) {
         alertOpen_ = false;
-        screens.closeScreen(GUIType::CEO_ALERT);
+        screens.close(GUIType::CEO_ALERT);
     }
-    screens.closeScreen(GUIType::ALERT);
+    screens.close(GUIType::ALERT);
     unlockCamera();
 }
 
 void CEOState_Prompter::OnEnter() {
     CEOState_Base::OnEnter();
-    flowPort().closeScreen(GUIType::CEO_MATCH_RESULT);
+    core::screens().close(GUIType::CEO_MATCH_RESULT);
 }
 
 void CEOState_Prompter::ManageEvent(const core::BaseEventPtr& e) {
@@ -207,10 +212,9 @@ void CEOState_Prompter::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_Prompter::OnExit() {
     Reset();
-    FlowPort& screens = flowPort();
-    screens.closeScreen(GUIType::TALK_NPC);
+    core::screens().close(GUIType::TALK_NPC);
     unlockCamera();
-    screens.defaultLocation();
+    flowPort().defaultLocation();
 }
 
 }  // namespace club

@@ -15,24 +15,24 @@
 namespace club {
 
 void CEOState_Base::OnEnter() {
-    FlowPort& screens = flowPort();
-    bool seasonHudOpen = screens.isScreenOpen(GUIType::HUD_CEO);
-    bool interSeasonHudOpen = screens.isScreenOpen(GUIType::HUD_CEO_INTERSEASON);
+    core::ScreenService& screens = core::screens();
+    bool seasonHudOpen = screens.isOpen(GUIType::HUD_CEO);
+    bool interSeasonHudOpen = screens.isOpen(GUIType::HUD_CEO_INTERSEASON);
     core::GameMode_DataManager* data = core::DM::Get();
     bool seasonActive = data && data->isSeasonActive();
     if (!HAS_HUD && (seasonHudOpen || interSeasonHudOpen)) {
-        screens.closeScreen(GUIType::HUD_CEO);
-        screens.closeScreen(GUIType::HUD_CEO_INTERSEASON);
+        screens.close(GUIType::HUD_CEO);
+        screens.close(GUIType::HUD_CEO_INTERSEASON);
     } else if (HAS_HUD && !seasonHudOpen && !interSeasonHudOpen) {
         if (seasonActive) {
-            screens.showScreen(GUIType::HUD_CEO);
+            screens.open(GUIType::HUD_CEO);
         } else {
-            screens.showScreen(GUIType::HUD_CEO_INTERSEASON);
-            screens.closeScreen(GUIType::CEO_HISTORY);
+            screens.open(GUIType::HUD_CEO_INTERSEASON);
+            screens.close(GUIType::CEO_HISTORY);
         }
     }
-    if (!screens.isScreenOpen(GUIType::CEO_HISTORY) && GameMode_CEOHistory::Get() && seasonActive)
-        screens.showScreen(GUIType::CEO_HISTORY);
+    if (!screens.isOpen(GUIType::CEO_HISTORY) && GameMode_CEOHistory::Get() && seasonActive)
+        screens.open(GUIType::CEO_HISTORY);
 }
 
 void CEOState_Base::sendToController(const core::BaseEventPtr& e) {

@@ -9,14 +9,14 @@ namespace club {
 void CEOState_CeoMatch::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
-    flowPort().showScreen(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    core::screens().open(GUIType::MATCH_MODE_TEAM_SELECTOR);
     DB::CCeo_List_Init_Teams_DataDAO::generateInitGamers();
     lockCamera();
 }
 
 void CEOState_CeoMatch::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    core::screens().close(GUIType::MATCH_MODE_TEAM_SELECTOR);
     setLocked(false);
     KYNMatchSimulator::matchData = nullptr;
 }

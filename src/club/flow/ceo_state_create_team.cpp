@@ -43,7 +43,7 @@ void CEOState_CreateTeam::OnEnter() {
 
 void CEOState_CreateTeam::GoToStep(CreationStep step) {
     currentStep = step;
-    FlowPort& screens = flowPort();
+    core::ScreenService& screens = core::screens();
     switch (step) {
         case CreationStep::PawnCreation:
             if (!unlocked(CEOHistoryBlock::LEAGUES)) {
@@ -55,25 +55,25 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             if (unlocked(CEOHistoryBlock::LEAGUES))
                 GoToStep(CreationStep::CreateTeam);
             else
-                screens.showScreen(GUIType::CEO_CEO_HIRED);
+                screens.open(GUIType::CEO_CEO_HIRED);
             break;
         case CreationStep::CreateTeam:
             if (isInTutorial) {
-                screens.closeScreen(GUIType::CEO_CEO_HIRED);
-                screens.showScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+                screens.close(GUIType::CEO_CEO_HIRED);
+                screens.open(GUIType::CEO_CREATE_TEAM_TUTORIAL);
             } else {
-                screens.showScreen(GUIType::CEO_CREATE_TEAM);
+                screens.open(GUIType::CEO_CREATE_TEAM);
             }
             newGamePort().initCreatorTeam(isInTutorial);
             break;
         case CreationStep::CreateTeamPlayers:
-            screens.closeScreen(GUIType::CEO_CREATE_TEAM);
-            screens.closeScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-            screens.showScreen(GUIType::CEO_CREATE_TEAM_PLAYERS);
+            screens.close(GUIType::CEO_CREATE_TEAM);
+            screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+            screens.open(GUIType::CEO_CREATE_TEAM_PLAYERS);
             break;
         case CreationStep::ExitCreate:
             CEOState_CreateTeam_Extras::specialReturnPointType = SpecialReturnPointType::NONE;
-            screens.closeScreen(GUIType::CEO_CREATE_TEAM);
+            screens.close(GUIType::CEO_CREATE_TEAM);
             if (isInTutorial) {
                 GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::TEAM_CREATION);
                 core::SceneLoader::LoadCEOHouse();
@@ -97,11 +97,11 @@ void CEOState_CreateTeam::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_CreateTeam::OnExit() {
     Reset();
-    FlowPort& screens = flowPort();
-    screens.closeScreen(GUIType::CEO_CEO_HIRED);
-    screens.closeScreen(GUIType::CEO_CREATE_TEAM);
-    screens.closeScreen(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-    screens.closeScreen(GUIType::CEO_CREATE_TEAM_PLAYERS);
+    core::ScreenService& screens = core::screens();
+    screens.close(GUIType::CEO_CEO_HIRED);
+    screens.close(GUIType::CEO_CREATE_TEAM);
+    screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+    screens.close(GUIType::CEO_CREATE_TEAM_PLAYERS);
     setLocked(false);
 }
 

@@ -91,14 +91,14 @@ void CEOState_Customizer::OnEnter() {
     port.moveCameraTo(spot->CameraPositionBase, false);
     lockCamera();
 
-    FlowPort& screens = flowPort();
+    core::ScreenService& screens = core::screens();
     if (guiToOpen != GUIType::NONE)
-        screens.showScreen(GUIType::SHOP_MONEY);
+        screens.open(GUIType::SHOP_MONEY);
     else
         guiToOpen = spot->customizeScreen;
-    screens.closeScreen(GUIType::HUD_EP1);
-    screens.showScreen(guiToOpen);
-    if (guiToOpen == GUIType::CHARACTER_CREATION_TEST) screens.showScreen(GUIType::NPC_DATA_EDITOR);
+    screens.close(GUIType::HUD_EP1);
+    screens.open(guiToOpen);
+    if (guiToOpen == GUIType::CHARACTER_CREATION_TEST) screens.open(GUIType::NPC_DATA_EDITOR);
 
     mirrors.clear();
     for (engine::GameObject* mirror : port.findMirrors()) {
@@ -220,11 +220,11 @@ void CEOState_Customizer::OnExit() {
     Reset();
     setLocked(false);
     listen(false);
-    FlowPort& screens = flowPort();
-    if (guiToOpen != GUIType::NONE) screens.closeScreen(guiToOpen);
-    screens.closeScreen(GUIType::SHOP_MONEY);
-    screens.closeScreen(GUIType::NPC_DATA_EDITOR);
-    screens.showScreen(GUIType::HUD_EP1);
+    core::ScreenService& screens = core::screens();
+    if (guiToOpen != GUIType::NONE) screens.close(guiToOpen);
+    screens.close(GUIType::SHOP_MONEY);
+    screens.close(GUIType::NPC_DATA_EDITOR);
+    screens.open(GUIType::HUD_EP1);
     NewGamePort& port = newGamePort();
     if (engine::GameObject* body = pawn.get()) {
         newGamePawn().warpTo(body->transform(), port.playerSpawnPoint());

@@ -91,7 +91,7 @@ void CEOState_Idle::OnEnter() {
     }
     if (idleHubPort().hasIntroHouseCamera()) idleHubPort().destroyIntroHouseCamera();
     CEOState_Base::OnEnter();
-    flowPort().showScreen(GUIType::CEO_3DTASKS);
+    core::screens().open(GUIType::CEO_3DTASKS);
     if (leadAway()) return;
 
     listenToSceneLoaded(true);
@@ -208,7 +208,7 @@ bool CEOState_Idle::leadToNegotiation() {
 
 void CEOState_Idle::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::PAUSE);
+    core::screens().close(GUIType::PAUSE);
     listenToSceneLoaded(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }
@@ -216,7 +216,7 @@ void CEOState_Idle::OnExit() {
 void CEOState_Idle::ManageEvent(const core::BaseEventPtr& e) {
     if (!e || typeid(*e) != typeid(core::ClickedCloseEvent)) return;
     stopTask();
-    flowPort().closeScreen(GUIType::PAUSE);
+    core::screens().close(GUIType::PAUSE);
 }
 
 void CEOState_Idle::OnSceneLoaded(core::SceneLoadedEvent&) {

@@ -95,9 +95,9 @@ void CEOState_IdleInterSeason::listen(bool on) {
 void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
     if (season_cycle::is<core::ClickedCloseEvent>(e)) {
         stopTask();
-        flowPort().closeScreen(GUIType::PAUSE);
+        core::screens().close(GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
-        if (flowPort().isScreenOpen(GUIType::HUD_CEO_INTERSEASON))
+        if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
             seasonFlowPort().refreshInterSeasonHud();
     }
 }
@@ -129,9 +129,9 @@ void CEOState_IdleInterSeason::OnNewDay(core::TimeNewDayEvent&) {
         startSeason();
         return;
     }
-    flowPort().showCEOAlert(core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_title"),
-                            core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_desc"),
-                            false, [](bool) { startSeason(); });
+    core::screens().alert(core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_title"),
+                          core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_desc"),
+                          false, [](bool) { startSeason(); });
 }
 
 bool CEOState_IdleInterSeason::hasEnoughGamers() {
@@ -155,7 +155,7 @@ void CEOState_IdleInterSeason::startSeason() {
 void CEOState_IdleInterSeason::OnExit() {
     Reset();
     if (core::ScheduleManager* schedule = clock()) schedule->resetTimeMultiplier(1.0f);
-    flowPort().closeScreen(GUIType::PAUSE);
+    core::screens().close(GUIType::PAUSE);
     listen(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }

@@ -30,27 +30,27 @@ void CEOState_ManagerStart::OnEnter() {
 
 void CEOState_ManagerStart::GoToStep(CreationStep step) {
     currentStep = step;
-    FlowPort& screens = flowPort();
+    core::ScreenService& screens = core::screens();
     switch (step) {
         case CreationStep::PawnCreation:
             CEOState_CreateTeam_Extras::SetExtras(1, SpecialReturnPointType::NONE);
             core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
             break;
         case CreationStep::Objectives:
-            screens.showScreen(GUIType::CEO_SEASON_OBJECTIVES);
-            screens.closeScreen(GUIType::CEO_SPONSORS);
+            screens.open(GUIType::CEO_SEASON_OBJECTIVES);
+            screens.close(GUIType::CEO_SPONSORS);
             break;
         case CreationStep::Sponsors:
-            screens.closeScreen(GUIType::CEO_SEASON_OBJECTIVES);
-            screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
-            screens.showScreen(GUIType::CEO_SPONSORS);
+            screens.close(GUIType::CEO_SEASON_OBJECTIVES);
+            screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
+            screens.open(GUIType::CEO_SPONSORS);
             break;
         case CreationStep::Competitons:
-            screens.closeScreen(GUIType::CEO_SPONSORS);
+            screens.close(GUIType::CEO_SPONSORS);
             GoToStep(CreationStep::Cinematic);
             break;
         case CreationStep::Cinematic:
-            screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
+            screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
             core::corePorts().screens().LoadingShow();
             newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
             core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
@@ -74,10 +74,10 @@ void CEOState_ManagerStart::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_ManagerStart::OnExit() {
     Reset();
-    FlowPort& screens = flowPort();
-    screens.closeScreen(GUIType::CEO_SEASON_OBJECTIVES);
-    screens.closeScreen(GUIType::CEO_SPONSORS);
-    screens.closeScreen(GUIType::CEO_START_SEASON_COMPETITIONS);
+    core::ScreenService& screens = core::screens();
+    screens.close(GUIType::CEO_SEASON_OBJECTIVES);
+    screens.close(GUIType::CEO_SPONSORS);
+    screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
     setLocked(false);
 }
 

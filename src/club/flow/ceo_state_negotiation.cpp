@@ -60,7 +60,7 @@ void CEOState_Negotiation::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToOffice();
-    flowPort().showScreen(GUIType::CEO_SALARY_NEGOTIATION);
+    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
     visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
     if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
@@ -72,7 +72,7 @@ void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
         const auto& result = static_cast<const SalaryNegotiationFinishedEvent&>(*e);
         const bool signedGamer = result.isSuccessful && result.contract && !isRenewing;
         FinishNegotiation(result.isSuccessful, result.contract);
-        flowPort().closeScreen(GUIType::CEO_SALARY_NEGOTIATION);
+        core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
         if (!isRenewing) marketWorldPort().CleanNPCFromScene(gamerID);
         stopTask();
         if (signedGamer && !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_HIRE_PLAYER))

@@ -66,8 +66,8 @@ void CEOState_PeopleWaitingOutside::InjectValues(const core::BaseEventPtr& e) {
 void CEOState_PeopleWaitingOutside::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(false);
-    flowPort().closeScreen(GUIType::CEO_3DTASKS);
-    flowPort().showScreen(GUIType::CEO_PEOPLE_WAITING);
+    core::screens().close(GUIType::CEO_3DTASKS);
+    core::screens().open(GUIType::CEO_PEOPLE_WAITING);
     visitorScreens().initPeopleWaiting(type);
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
@@ -202,8 +202,8 @@ void CEOState_PeopleWaitingOutside::negotiate(const CEONegotiationEvent& negotia
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (contract && finances && !finances->CanPay(contract->clausule) && contract->id_team != 0 &&
         contract->id_team != clubTeamId()) {
-        flowPort().showCEOAlert("_ui_common_enough_money", "ceo_new_offer_alert_enough_money",
-                                false, nullptr);
+        core::screens().alert("_ui_common_enough_money", "ceo_new_offer_alert_enough_money", false,
+                              nullptr);
         sendAway(gamerID);
         return;
     }
@@ -238,7 +238,7 @@ void CEOState_PeopleWaitingOutside::checkAllNegotiationsEnded() {
 
 void CEOState_PeopleWaitingOutside::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::CEO_PEOPLE_WAITING);
+    core::screens().close(GUIType::CEO_PEOPLE_WAITING);
 }
 
 }  // namespace club

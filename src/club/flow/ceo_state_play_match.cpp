@@ -86,7 +86,7 @@ void CEOState_PlayMatch::OnEnter() {
     if (core::GameMode_DataManager* data = core::DM::Get()) data->StoreCurrentRanking();
     KYNTournamentGenerator::Instance().resolveMatches();
     DB::CCeo_My_TeamMembers_StateDAO::updateMatchPlayed();
-    flowPort().closeScreen(GUIType::HUD_CEO);
+    core::screens().close(GUIType::HUD_CEO);
     if (matchData && matchData->rivalTeam)
         DB::Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(matchData->rivalTeam->id.get());
 
@@ -94,19 +94,19 @@ void CEOState_PlayMatch::OnEnter() {
     if (team && team->isAnyMainBanned()) {
         bool canChange = team->canPlayMatch();
         awaitingLineUp_ = true;
-        flowPort().showCEOAlert("_ui_warning_not_five_guys_title",
-                                canChange ? "_ui_warning_not_five_guys_can_change_Desc"
-                                          : "_ui_warning_not_five_guys_cannot_change_Desc",
-                                false, [this, canChange](bool) {
-                                    // An answer that comes after the match day was left is void.
-                                    if (awaitingLineUp_) {
-                                        awaitingLineUp_ = false;
-                                        if (canChange)
-                                            lineUpCanChange();
-                                        else
-                                            lineUpCannotChange();
-                                    }
-                                });
+        core::screens().alert("_ui_warning_not_five_guys_title",
+                              canChange ? "_ui_warning_not_five_guys_can_change_Desc"
+                                        : "_ui_warning_not_five_guys_cannot_change_Desc",
+                              false, [this, canChange](bool) {
+                                  // An answer that comes after the match day was left is void.
+                                  if (awaitingLineUp_) {
+                                      awaitingLineUp_ = false;
+                                      if (canChange)
+                                          lineUpCanChange();
+                                      else
+                                          lineUpCannotChange();
+                                  }
+                              });
         return;
     }
 
@@ -120,15 +120,15 @@ void CEOState_PlayMatch::OnEnter() {
     if (matchData && matchData->matchType == CEOMatchType::LEAGUE_MATCH) prepareChallenge();
     KYNMatchSimulator::Instance()->ResetGameCommands();
     if (team) team->SendEventToAllTeamMembers(std::make_shared<house::TMPlayMatchEvent>());
-    flowPort().closeScreen(GUIType::CEO_3DTASKS);
-    flowPort().showScreen(GUIType::CEO_PREMATCH);
+    core::screens().close(GUIType::CEO_3DTASKS);
+    core::screens().open(GUIType::CEO_PREMATCH);
     if (core::SoundManager* sound = core::SoundManager::Instance())
         sound->TransitionToEnvironment(core::SoundManager_Environment::Match, 0.5f);
     listen(true);
 }
 
 void CEOState_PlayMatch::lineUpCanChange() {
-    flowPort().showScreen(GUIType::CEO_PLAYERS);
+    core::screens().open(GUIType::CEO_PLAYERS);
     matchDayPort().setPlayersComingFromMatch();
     prepareChallenge();
     listen(true);
@@ -146,7 +146,7 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     }
     KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
-    flowPort().showScreen(GUIType::CEO_MATCH_RESULT);
+    core::screens().open(GUIType::CEO_MATCH_RESULT);
     matchDayPort().initMatchResultDirectToLeague();
     listen(true);
     jumpTimeToEndMatch();
@@ -204,8 +204,8 @@ void CEOState_PlayMatch::OnExit() {
     counting = false;
     awaitingLineUp_ = false;
     if (controller) controller->setGameSaveable(true);
-    flowPort().closeScreen(GUIType::CEO_MATCH_RESULT);
-    flowPort().showScreen(GUIType::CEO_3DTASKS);
+    core::screens().close(GUIType::CEO_MATCH_RESULT);
+    core::screens().open(GUIType::CEO_3DTASKS);
     unlockCamera();
     listen(false);
 

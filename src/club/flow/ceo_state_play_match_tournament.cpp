@@ -52,10 +52,10 @@ void CEOState_PlayMatchTournament::OnEnter() {
     setLocked(true);
     uiChallenge = false;
     lockCamera();
-    flowPort().closeScreen(GUIType::CEO_COMPETITION_HUD);
+    core::screens().close(GUIType::CEO_COMPETITION_HUD);
     prepareChallenge();
     KYNMatchSimulator::Instance()->ResetGameCommands();
-    flowPort().showScreen(GUIType::CEO_PREMATCH);
+    core::screens().open(GUIType::CEO_PREMATCH);
 }
 
 void CEOState_PlayMatchTournament::prepareChallenge() {
@@ -67,11 +67,11 @@ void CEOState_PlayMatchTournament::prepareChallenge() {
 
 void CEOState_PlayMatchTournament::OnChallengePanel(CEOSponsorChallengeEnableUIEvent& e) {
     if (e.enable) {
-        flowPort().showScreen(GUIType::CEO_SPONSOR_CHALLENGE);
+        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE);
         matchDayPort().initChallengePanel(challenge);
         uiChallenge = true;
     } else {
-        flowPort().closeScreen(GUIType::CEO_SPONSOR_CHALLENGE);
+        core::screens().close(GUIType::CEO_SPONSOR_CHALLENGE);
         uiChallenge = false;
     }
 }
@@ -88,7 +88,7 @@ void CEOState_PlayMatchTournament::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_PlayMatchTournament::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::CEO_MATCH_RESULT);
+    core::screens().close(GUIType::CEO_MATCH_RESULT);
     unlockCamera();
     listen(false);
     if (core::ScheduleManager::Instance)

@@ -26,7 +26,7 @@ void CEOState_SeasonEnd::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    flowPort().showScreen(GUIType::CEO_END_LEAGUE);
+    core::screens().open(GUIType::CEO_END_LEAGUE);
     season_cycle::matchSound();
     bookLeaguePrize();
 }
@@ -65,11 +65,11 @@ void CEOState_SeasonEnd::ManageEvent(const core::BaseEventPtr& e) {
     auto next = std::dynamic_pointer_cast<CEOGUIClickNextEvent>(e);
     if (!next) return;
     if (next->gui == GUIType::CEO_END_LEAGUE) {
-        flowPort().closeScreen(GUIType::CEO_END_LEAGUE);
-        flowPort().showScreen(GUIType::CEO_SPONSOR_RESULTS);
+        core::screens().close(GUIType::CEO_END_LEAGUE);
+        core::screens().open(GUIType::CEO_SPONSOR_RESULTS);
         season_cycle::matchSound();
     } else if (next->gui == GUIType::CEO_SPONSOR_RESULTS) {
-        flowPort().closeScreen(GUIType::CEO_SPONSOR_RESULTS);
+        core::screens().close(GUIType::CEO_SPONSOR_RESULTS);
         DB::CCeo_Sponsor_EventDAO::clearAllSponsorEvents();
         KYNTeamInscriber::changeTeamsDivision();
         sendToController(std::make_shared<CEOShowStartPreseasonEvent>());

@@ -28,7 +28,7 @@ void CEOState_SelectTeam::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     activateManagerMode();
-    flowPort().showScreen(GUIType::CEO_SELECT_TEAM);
+    core::screens().open(GUIType::CEO_SELECT_TEAM);
     lockCamera();
 }
 
@@ -40,7 +40,7 @@ void CEOState_SelectTeam::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_SelectTeam::OnExit() {
     Reset();
-    flowPort().closeScreen(GUIType::CEO_SELECT_TEAM);
+    core::screens().close(GUIType::CEO_SELECT_TEAM);
     setLocked(false);
 }
 

@@ -86,7 +86,7 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
         stopTask();
         return;
     }
-    flowPort().showScreen(GUIType::CEO_OFFICE_MEETING);
+    core::screens().open(GUIType::CEO_OFFICE_MEETING);
     StoryMeeting meeting{storyData->dialogue_player.str(),
                          storyData->dialogue_npc.str(),
                          storyData->answer_locale_1.str(),
@@ -188,12 +188,12 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (flowPort().isScreenOpen(GUIType::HUD_CEO)) ceoServicesPort().refreshSpecialCharacterBonus();
+    if (core::screens().isOpen(GUIType::HUD_CEO)) ceoServicesPort().refreshSpecialCharacterBonus();
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 
 void CEOState_SpecialCharacterVisit::ShowActionEffect(const std::string& text) {
-    flowPort().showCEOAlert("", text, false, [this](bool ok) { OnFinishButtonClicked(ok); });
+    core::screens().alert("", text, false, [this](bool ok) { OnFinishButtonClicked(ok); });
 }
 
 void CEOState_SpecialCharacterVisit::OnFinishButtonClicked(bool) {
@@ -209,7 +209,7 @@ void CEOState_SpecialCharacterVisit::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_SpecialCharacterVisit::OnExit() {
     Reset();
     marketWorldPort().CleanNPCFromScene(specialCharacterId);
-    flowPort().closeScreen(GUIType::CEO_OFFICE_MEETING);
+    core::screens().close(GUIType::CEO_OFFICE_MEETING);
     unlockCamera();
     flowPort().defaultLocation();
     if (house::CEOStaffMember* ceo = managerBody())

@@ -66,7 +66,7 @@ void setLineUpSpeed(float speed) {
 
 // The speed the player chose, or 1 when the HUD is not there to know it.
 void restoreGameSpeed() {
-    if (flowPort().isScreenOpen(GUIType::HUD_CEO)) {
+    if (core::screens().isOpen(GUIType::HUD_CEO)) {
         nightPort().restoreChosenSpeed();
         return;
     }
@@ -194,7 +194,7 @@ void CEOState_TeamSleep::ShowResult() {
 
     if (weekly) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
-        flowPort().showScreen(GUIType::CEO_WEEK_SUMMARY);
+        core::screens().open(GUIType::CEO_WEEK_SUMMARY);
         // The summary keeps the check, but the night goes on only through its finish event, so
         // the check runs once.
         nightPort().setAfterSummaryAction([this] { CheckNextMatchInfo(); });
@@ -241,9 +241,9 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
             CheckNextMatchInfo();
         }
     } else if (is<CEODaySummaryShowSchedule>(e)) {
-        flowPort().closeScreen(GUIType::CEO_WEEK_SUMMARY);
-        flowPort().closeScreen(GUIType::CEO_DAY_SUMMARY);
-        flowPort().showScreen(GUIType::CEO_DAILY_SCHEDULE);
+        core::screens().close(GUIType::CEO_WEEK_SUMMARY);
+        core::screens().close(GUIType::CEO_DAY_SUMMARY);
+        core::screens().open(GUIType::CEO_DAILY_SCHEDULE);
     }
 }
 

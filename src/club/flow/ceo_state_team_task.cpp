@@ -49,7 +49,7 @@ void CEOState_TeamTaskInfo::OnEnter() {
     engine::Log::warning(kTimeWarning);
     if (controller && controller->CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) {
         lockCamera();
-        flowPort().showScreen(GUIType::CEO_TEAMTASK);
+        core::screens().open(GUIType::CEO_TEAMTASK);
     } else {
         GameMode_CEO::OnCanNotExecuteTask();
         stopTask();
@@ -64,8 +64,8 @@ void CEOState_TeamTaskInfo::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_TeamTaskInfo::OnExit() {
     CEOState_Base::OnExit();
-    flowPort().closeScreen(GUIType::CEO_TEAM_TRAINING);
-    flowPort().closeScreen(GUIType::CEO_TEAMTASK);
+    core::screens().close(GUIType::CEO_TEAM_TRAINING);
+    core::screens().close(GUIType::CEO_TEAMTASK);
     unlockCamera();
 }
 
@@ -83,14 +83,14 @@ void CEOState_TeamTask::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    flowPort().closeScreen(GUIType::HUD_CEO);
+    core::screens().close(GUIType::HUD_CEO);
     engine::Log::warning(kTimeWarning);
     if (isTeamBuilding(teamTaskDB))
         engine::Log::warning("NOT BUILT: GamePropTeamBuildingArea_CEO.ChangeteamBuildingType");
     sendToAllMembers(std::make_shared<house::TMTeamTaskEvent>(teamTaskDB));
     realTimeCount = kRealSeconds;
     timeCounting = true;
-    flowPort().showScreen(GUIType::CEO_TIME_LAPSE);
+    core::screens().open(GUIType::CEO_TIME_LAPSE);
 }
 
 void CEOState_TeamTask::OnUpdate(float dt) {
@@ -109,8 +109,8 @@ void CEOState_TeamTask::ShowResult() {
                                                  teamTaskDB ? std::string(teamTaskDB->id) : "",
                                                  false, false);
     sendToAllMembers(std::make_shared<house::TMStopTeamTaskEvent>());
-    flowPort().closeScreen(GUIType::CEO_TIME_LAPSE);
-    flowPort().showScreen(GUIType::CEO_TEAMTASK_RESULT);
+    core::screens().close(GUIType::CEO_TIME_LAPSE);
+    core::screens().open(GUIType::CEO_TEAMTASK_RESULT);
 }
 
 void CEOState_TeamTask::ManageEvent(const core::BaseEventPtr& e) {
@@ -121,9 +121,9 @@ void CEOState_TeamTask::OnExit() {
     CEOState_Base::OnExit();
     if (core::ScheduleManager::Instance)
         core::ScheduleManager::Instance->AddMinutesHard(kTaskMinutes, false);
-    flowPort().closeScreen(GUIType::CEO_TIME_LAPSE);
-    flowPort().closeScreen(GUIType::CEO_TEAMTASK);
-    flowPort().closeScreen(GUIType::CEO_TEAMTASK_RESULT);
+    core::screens().close(GUIType::CEO_TIME_LAPSE);
+    core::screens().close(GUIType::CEO_TEAMTASK);
+    core::screens().close(GUIType::CEO_TEAMTASK_RESULT);
     unlockCamera();
 }
 

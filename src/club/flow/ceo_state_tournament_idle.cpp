@@ -17,7 +17,6 @@
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "data/league/competitions.h"
-#include "engine/core/log.h"
 
 namespace club {
 namespace {
@@ -28,11 +27,11 @@ bool is(const core::BaseEventPtr& e) {
 }
 
 void openCompetition(int tab) {
-    FlowPort& screens = flowPort();
-    if (screens.isScreenOpen(GUIType::CEO_COMPETITION_HUD)) return;
-    screens.showScreen(GUIType::CEO_COMPETITION_HUD);
-    engine::Log::warning(std::string("NOT BUILT: UICEOCompetition.SetTab ") +
-                         (tab == 0 ? "OVERVIEW" : "RESULTS"));
+    core::ScreenService& screens = core::screens();
+    if (screens.isOpen(GUIType::CEO_COMPETITION_HUD)) return;
+    core::ScreenValues values;
+    values.tab = tab;
+    screens.open(GUIType::CEO_COMPETITION_HUD, values);
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void CEOState_TournamentIdle::OnEnter() {
 void CEOState_TournamentIdle::ManageEvent(const core::BaseEventPtr& e) {
     if (is<core::ClickedCloseEvent>(e)) {
         stopTask();
-        flowPort().closeScreen(GUIType::PAUSE);
+        core::screens().close(GUIType::PAUSE);
     } else if (is<CEOPlayMatchEvent>(e)) {
         if (controller)
             controller->stateMachine()->ChangeState("CEO_PlayMatchTournament",
@@ -111,8 +110,8 @@ void CEOState_TournamentIdle::leaveTournament() {
 
 void CEOState_TournamentIdle::OnExit() {
     CEOState_Base::OnExit();
-    flowPort().closeScreen(GUIType::PAUSE);
-    flowPort().closeScreen(GUIType::CEO_COMPETITION_HUD);
+    core::screens().close(GUIType::PAUSE);
+    core::screens().close(GUIType::CEO_COMPETITION_HUD);
     listen(false);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 
 namespace core {
@@ -62,13 +63,13 @@ void GameMode_MainMenu::CheckShowFirstTeam() {
     if (hasTeamSelection_) scene.SetTeamSelectionActive(false);
     scene.MarkComesFromMainScene();
     scene.ResetPhotocall();
-    scene.OpenScreen(GUIType::CEO_MAIN_MENU);
+    screens().open(GUIType::CEO_MAIN_MENU);
 }
 
 void GameMode_MainMenu::OpenTeamSelection() {
     TitleScenePort& scene = titleScene();
     scene.SetMainMenuActive(false);
-    scene.CloseScreen(GUIType::CEO_MAIN_MENU);
+    screens().close(GUIType::CEO_MAIN_MENU);
     scene.SetTeamSelectionActive(true);
     scene.InitTeamSelection();
 }
@@ -78,7 +79,7 @@ void GameMode_MainMenu::teamSelected() {
     scene.SetTeamSelectionActive(false);
     scene.MarkComesFromMainScene();
     scene.ResetPhotocall();
-    scene.OpenScreen(GUIType::CEO_MAIN_MENU);
+    screens().open(GUIType::CEO_MAIN_MENU);
 }
 
 void GameMode_MainMenu::onDestroy() {

@@ -1,22 +1,7 @@
 #include "core/game_mode/title_scene_port.h"
 
-#include <string>
-
-#include "engine/core/log.h"
-
 namespace core {
-namespace {
-
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
-std::shared_ptr<TitleScenePort>& installed() {
-    static std::shared_ptr<TitleScenePort> port = std::make_shared<NotBuiltTitleScenePort>();
-    return port;
-}
-
-}  // namespace
+using base::notBuilt;
 
 bool NotBuiltTitleScenePort::FindMainMenu() {
     notBuilt("UIMainMenu.Find");
@@ -44,14 +29,6 @@ void NotBuiltTitleScenePort::InitTeamSelection() {
     notBuilt("UIMainSelectTeam.Init");
 }
 
-void NotBuiltTitleScenePort::OpenScreen(GUIType) {
-    notBuilt("GameMode_GUIManager.OpenScreen");
-}
-
-void NotBuiltTitleScenePort::CloseScreen(GUIType) {
-    notBuilt("GameMode_GUIManager.CloseScreen");
-}
-
 void NotBuiltTitleScenePort::MarkComesFromMainScene() {
     notBuilt("GameMode_CEOHistory.comesFromMainScene");
 }
@@ -63,14 +40,6 @@ void NotBuiltTitleScenePort::ResetPhotocall() {
 bool NotBuiltTitleScenePort::InitCredits() {
     notBuilt("CreditsController.Init");
     return false;
-}
-
-TitleScenePort& titleScene() {
-    return *installed();
-}
-
-void installTitleScenePort(std::shared_ptr<TitleScenePort> port) {
-    installed() = port ? std::move(port) : std::make_shared<NotBuiltTitleScenePort>();
 }
 
 }  // namespace core

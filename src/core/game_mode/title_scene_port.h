@@ -1,13 +1,12 @@
 #pragma once
 
-// What the title and credits modes need of their scenes' screens, of the portrait rig and of the
-// club story. The NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral
-// value.
+// What the title and credits modes need of their scenes' menus, of the portrait rig and of the
+// club story (the screens are the screen service's). The NotBuilt implementation logs "NOT BUILT:
+// <operation>" and returns the neutral value.
 
-#include <memory>
 #include <vector>
 
-#include "base/ui/gui_type.h"
+#include "base/ports/port_slot.h"
 #include "data/store/save_game_slot_data.h"
 
 namespace core {
@@ -26,8 +25,6 @@ class TitleScenePort {
     // Switches the team selection's object and its camera.
     virtual void SetTeamSelectionActive(bool active) = 0;
     virtual void InitTeamSelection() = 0;
-    virtual void OpenScreen(GUIType screen) = 0;
-    virtual void CloseScreen(GUIType screen) = 0;
     // The club story is entered from the title scene.
     virtual void MarkComesFromMainScene() = 0;
     virtual void ResetPhotocall() = 0;
@@ -43,16 +40,21 @@ class NotBuiltTitleScenePort : public TitleScenePort {
     void SetMainMenuActive(bool active) override;
     void SetTeamSelectionActive(bool active) override;
     void InitTeamSelection() override;
-    void OpenScreen(GUIType screen) override;
-    void CloseScreen(GUIType screen) override;
     void MarkComesFromMainScene() override;
     void ResetPhotocall() override;
     bool InitCredits() override;
 };
 
-// The installed port, or the NotBuilt one; never none.
-TitleScenePort& titleScene();
-// None puts the NotBuilt implementation back.
-void installTitleScenePort(std::shared_ptr<TitleScenePort> port);
+}  // namespace core
 
+template <>
+struct base::NotBuiltOf<core::TitleScenePort> {
+    using type = core::NotBuiltTitleScenePort;
+};
+
+namespace core {
+// The installed port, or the NotBuilt one; never none.
+inline TitleScenePort& titleScene() {
+    return base::port<TitleScenePort>();
+}
 }  // namespace core

@@ -15,6 +15,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
@@ -53,13 +54,12 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 // Screens during which the game cannot be saved.
-constexpr const char* kNoSaveScreens[] = {"HISTORY_CALL",
-                                          "TALK_NPC",
-                                          "CITY_MAP_HISTORY_STADIUM",
-                                          "CITY_MAP_MANSION",
-                                          "CITY_MAP_TORNEO_ESPORTS_BAR",
-                                          "CITY_MAP_TORNEO_FINAL"};
-constexpr const char* kAutoSaveScreen = "AUTO_SAVE";
+constexpr GUIType kNoSaveScreens[] = {GUIType::HISTORY_CALL,
+                                      GUIType::TALK_NPC,
+                                      GUIType::CITY_MAP_HISTORY_STADIUM,
+                                      GUIType::CITY_MAP_MANSION,
+                                      GUIType::CITY_MAP_TORNEO_ESPORTS_BAR,
+                                      GUIType::CITY_MAP_TORNEO_FINAL};
 constexpr const char* kMatchEndMission = "MATCH_END";
 
 ISaveDataManager* manager() {
@@ -225,7 +225,7 @@ bool SaveGame::Save(const std::string& saveVisualName) {
 }
 
 bool SaveGame::AutoSave() {
-    if (hasScreenManager()) corePorts().screens().ShowScreen(kAutoSaveScreen);
+    if (hasScreenManager()) core::screens().open(GUIType::AUTO_SAVE);
     engine::Log::info("TEST ---> AutoSave");
     ISaveDataManager* files = manager();
     if (!files) return false;
@@ -473,9 +473,9 @@ bool SaveGame::RestoreGameOverCheckpoint() {
 bool SaveGame::CanSaveGame(bool checkCEOState) {
     if (!SaveButtonAvailable || IsPrompterActive) return false;
     if (!GM::Get() || !hasScreenManager()) return false;
-    ScreenPort& screens = corePorts().screens();
-    for (const char* screen : kNoSaveScreens)
-        if (screens.IsScreenOpen(screen)) return false;
+    core::ScreenService& open = core::screens();
+    for (GUIType screen : kNoSaveScreens)
+        if (open.isOpen(screen)) return false;
     ClubStatePort& club = corePorts().club();
     if (!club.managerCanSave() || club.missionBlocksTime()) return false;
     if (checkCEOState) {

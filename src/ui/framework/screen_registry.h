@@ -6,21 +6,19 @@
 
 #include "assets/resource_handle.h"
 #include "base/ui/gui_type.h"
+#include "ui/layouts/screen_types.h"
 
 // The screen types that may be loaded and the asset of each (none for the types registered
-// without one), and the stackable set. Built once; read-only.
+// without one), read from the screen-type table, and the stackable set. Read-only.
 class ScreenRegistry {
   public:
-    struct Entry {
-        GUIType type;
-        const char* assetPath;  // catalog path; none when the type has no asset
-    };
+    using Entry = layout::ScreenType;
 
-    // Every registered type, in registry order.
-    static const std::vector<Entry>& all();
+    // Every registered type, in the table's order.
+    static const std::vector<Entry>& all() { return layout::screenTypes(); }
     // The map the screen manager keeps: type to handle, or to none.
     static std::map<GUIType, assets::TemplateHandle*> build();
     // Whether the name is a screen type registered with an asset.
     static bool hasAsset(std::string_view typeName);
-    static std::vector<GUIType> stackableTypes() { return {GUIType::CEO_PLAYER_INFO}; }
+    static std::vector<GUIType> stackableTypes();
 };

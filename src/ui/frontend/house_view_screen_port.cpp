@@ -1,23 +1,33 @@
 #include "ui/frontend/house_view_screen_port.h"
 
+#include "base/ports/port_slot.h"
 #include "core/game_mode/game_mode_base.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
-namespace {
-
-GameMode_GUIManager* screenManager() {
-    core::GameMode_Base* mode = core::GameMode_Base::Get();
-    return mode ? mode->GUIManager() : nullptr;
+bool HouseViewScreens::cameraRotating() {
+    base::notBuilt("CameraController.isRotating");
+    return false;
 }
 
-}  // namespace
+bool HouseViewScreens::cameraInTouchPan() {
+    base::notBuilt("CameraController.isTouchPanning");
+    return false;
+}
+
+void HouseViewScreens::endTouchPan() {
+    base::notBuilt("CameraController.endTouchPan");
+}
 
 bool HouseViewScreens::IsAutoInputGUIOpen() {
-    GameMode_GUIManager* manager = screenManager();
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
     return manager && manager->IsAutoInputGUIOpen();
 }
 
-bool HouseViewScreens::pauseScreenOpen() {
-    GameMode_GUIManager* manager = screenManager();
-    return manager && manager->IsScreenOpen(GUIType::PAUSE);
+void HouseViewScreens::RefreshRenderers(OutlineObject&) {
+    base::notBuilt("OutlineObject.RefreshRenderers");
+}
+
+void HouseViewScreens::pulse(OutlineObject&, float) {
+    base::notBuilt("OutlineObject.Pulse");
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 // The screens' side of the house view's port: the screen manager answers whether a screen with
-// automatic input focus or the pause screen is open; the camera, outline and menu stay NotBuilt.
+// automatic input focus is open; the camera controller and the outlines are not built yet.
 
 #include "house/house_view_port.h"
 
-class HouseViewScreens : public house::NotBuiltHouseViewPort {
+class HouseViewScreens : public house::HouseViewPort {
   public:
+    bool cameraRotating() override;
+    bool cameraInTouchPan() override;
+    void endTouchPan() override;
     bool IsAutoInputGUIOpen() override;
-    bool pauseScreenOpen() override;
+    void RefreshRenderers(OutlineObject& outline) override;
+    void pulse(OutlineObject& outline, float seconds) override;
 };

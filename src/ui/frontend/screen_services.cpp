@@ -1,6 +1,7 @@
 #include "ui/frontend/screen_services.h"
 
 #include "core/game_mode/routine_wait.h"
+#include "core/screens/screen_service.h"
 #include "engine/core/log.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_curtain.h"
@@ -30,8 +31,7 @@ void LoadingScreenPort::CurtainShow(std::function<void()> onClosed) {
 
 bool LoadingScreenPort::IsScreenOpen(const std::string& screen) {
     auto type = parseEnum<GUIType>(screen);
-    GameMode_GUIManager* manager = type ? UI::Get() : nullptr;
-    return manager && manager->IsScreenOpen(*type);
+    return type && core::screens().isOpen(*type);
 }
 
 void LoadingScreenPort::ShowScreen(const std::string& screen) {
@@ -40,7 +40,7 @@ void LoadingScreenPort::ShowScreen(const std::string& screen) {
         engine::Log::warning("No screen type " + screen);
         return;
     }
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowGUI(*type);
+    core::screens().open(*type);
 }
 
 GameMode_GUIManager* LoadingScreenPort::FindScreenManager(engine::GameObject& modeObject) {

@@ -2,21 +2,9 @@
 
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_history.h"
-#include "core/game_mode/game_mode_base.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "ui/framework/canvas_loader.h"
-#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/small_components.h"
-
-namespace {
-
-GameMode_GUIManager* screenManager() {
-    core::GameMode_Base* mode = core::GameMode_Base::Get();
-    return mode ? mode->GUIManager() : nullptr;
-}
-
-}  // namespace
 
 bool TitleSceneScreens::FindMainMenu() {
     auto loaders = engine::Runtime::get().findObjectsOfType<CanvasLoaderMain>();
@@ -29,12 +17,22 @@ void TitleSceneScreens::ResetPhotocall() {
     characters::Photocall::Reset();
 }
 
-void TitleSceneScreens::OpenScreen(GUIType screen) {
-    if (GameMode_GUIManager* manager = screenManager()) manager->ShowGUI(screen);
+// The main menu root is not in this build's title scene.
+void TitleSceneScreens::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>&) {
+    base::notBuilt("UIMainMenu.AllSavegameSlots");
 }
 
-void TitleSceneScreens::CloseScreen(GUIType screen) {
-    if (GameMode_GUIManager* manager = screenManager()) manager->DisableGUI(screen);
+void TitleSceneScreens::SetMainMenuActive(bool) {
+    base::notBuilt("UIMainMenu.SetActive");
+}
+
+// Nor is the team selection.
+void TitleSceneScreens::SetTeamSelectionActive(bool) {
+    base::notBuilt("UIMainSelectTeam.SetActive");
+}
+
+void TitleSceneScreens::InitTeamSelection() {
+    base::notBuilt("UIMainSelectTeam.Init");
 }
 
 void TitleSceneScreens::MarkComesFromMainScene() {

@@ -1,16 +1,17 @@
 #include "ui/layouts/screen_layouts.h"
 
 #include <functional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
-#include "ui/framework/ui_alert_text.h"
-#include "ui/framework/ui_auto_save.h"
-#include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/framework_layouts.h"
+#include "ui/layouts/screen_types.h"
 #include "ui/layouts/widget_builders.h"
 
 namespace layout {
@@ -20,113 +21,9 @@ namespace {
 using L = UIScreenBase::ESortingLayer;
 using engine::ui::HorizontalAlign;
 
-struct ScreenLayout {
-    const char* asset;
-    L layer;
-    Frame frame;
-    bool closable;
-    // Widgets of the screen's own beyond its frame; none for a frame-only layout.
-    void (*content)(GameObject& body) = nullptr;
-};
-
-void hudContent(GameObject& body);
-
-// Every screen asset: its drawing layer, frame and whether the back request may close it.
-const std::vector<ScreenLayout>& layouts() {
-    static const std::vector<ScreenLayout> table{
-        {"GUI_CEO_3DTasks", L::GUI_World, Frame::Overlay, false},
-        {"GUI_CEO_Alert_Text", L::GUI_Alerts, Frame::Popup, true},
-        {"GUI_CEO_Match_Ban_Heroes", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Alert_BanInjury", L::GUI_Alerts, Frame::Popup, true},
-        {"GUI_CEO_Calendar", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Combat_Lane_Info", L::GUI_Screens, Frame::Full, true},
-        {"GUI_Hero_Info", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_CreatorTeam_CEO_Hired", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Creator_Team", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Creator_Team_Players", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Creator_Team_Tutorial", L::GUI_Popups, Frame::Overlay, false},
-        {"GUI_CEO_Diets", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_End_League", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Finances", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Fisio", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Game_Over", L::GUI_Screens, Frame::Full, false},
-        {"GUI_CEO_HUD", L::GUI_HUD, Frame::Hud, false},
-        {"GUI_CEO_HUD_PeopleWaiting", L::GUI_HUD, Frame::Hud, false},
-        {"GUI_CEO_HUD_PreTemporada", L::GUI_HUD, Frame::Hud, false},
-        {"GUI_CEO_Hire_Staff", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_History", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_History_Invitation", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Info_CEO", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_InfoHouse", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Info_Match", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Info_Pre_Match", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Low_Money_Alert", L::GUI_Alerts, Frame::Popup, true},
-        {"GUI_CEO_Mail", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Main_Menu", L::GUI_Screens, Frame::Full, false},
-        {"GUI_CEO_Market", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Match_Result", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Match_Simulator", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Meeting", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_MoveHouse", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Negotiation", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_New_Day_Match_Info", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_News_Popup", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Player_Info", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Player_Info_Fullscreen", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Players", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_PreSeason_Start", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Prematch", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Prematch_Autoresolver", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Preseason_League", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Progression_Alert_Popup", L::GUI_Alerts, Frame::Popup, true},
-        {"UICommonRadialMenu", L::GUI_contextual_Menu, Frame::Overlay, false},
-        {"GUI_CEO_Rival_Team", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Select_Sponsor", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Select_Team", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Event_Result", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Sponsor_Results", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Sponsors", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Staff_Tolltip_Info", L::GUI_Tooltips, Frame::Overlay, false},
-        {"GUI_CEO_Start_League", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Structure_Break", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Team", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Time_Lapse", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Time_Lapse_Season", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_Tutorial", L::GUI_Popups, Frame::Overlay, false},
-        {"GUI_CEO_Tutorial_Black", L::GUI_Popups, Frame::Overlay, false},
-        {"GUI_CEO_Tutorial_Match", L::GUI_Popups, Frame::Overlay, false},
-        {"GUI_CEO_Web", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CEO_Week_Summary", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CharacterCreator", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CharacterCreatorName", L::GUI_Screens, Frame::Full, true},
-        {"GUI_CharacterCreatorTalents", L::GUI_Screens, Frame::Full, true},
-        {"GUI_GamerCreatorBio", L::GUI_Screens, Frame::Full, true},
-        {"GUI_NPCDataEditor", L::GUI_Screens, Frame::Full, true},
-        {"GUI_BRASKDEBUGGING", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_CEO_CheatCam", L::GUI_Tooltips, Frame::Overlay, false},
-        {"GUI_Cheats", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Cheats_CEO", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Cheats_CEO_Match", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Cheats_CEO_Mobile", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Cheats_CEO_Status", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Cheats_FPS", L::GUI_Tooltips, Frame::Overlay, false},
-        {"GUI_MatchCheats", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Alert_Text", L::GUI_Alerts, Frame::Popup, true},
-        {"GUI_AnyTimeCheats", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_AutoSave", L::GUI_Loading, Frame::Overlay, false},
-        {"GUI_ColorPicker", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_ContextualMenu", L::GUI_contextual_Menu, Frame::Overlay, false},
-        {"GUI_CreditsScreen", L::GUI_Screens, Frame::Full, false},
-        {"GUI_Pause", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_PauseOptions", L::GUI_Popups, Frame::Popup, true},
-        {"GUI_Pause_Match", L::GUI_Popups, Frame::Popup, true},
-    };
-    return table;
-}
-
 // "GUI_CEO_Match_Result" reads "Match Result".
-std::string titleOf(const std::string& asset) {
-    std::string name = asset;
+std::string titleOf(std::string_view asset) {
+    std::string name(asset);
     for (const char* prefix : {"GUI_CEO_", "GUI_", "UI"})
         if (name.rfind(prefix, 0) == 0) {
             name = name.substr(std::string(prefix).size());
@@ -154,8 +51,8 @@ void addScreenAnimator(GameObject& root) {
 }
 
 // The frame of a layout; returns the object that holds the screen's own widgets.
-GameObject& buildFrame(GameObject& root, const ScreenLayout& spec, UIScreenBase& screen) {
-    std::string title = titleOf(spec.asset);
+GameObject& buildFrame(GameObject& root, const ScreenType& spec, UIScreenBase& screen) {
+    std::string title = titleOf(spec.assetName());
     switch (spec.frame) {
         case Frame::Full: {
             fill(root, "Backdrop", palette::backdrop);
@@ -204,20 +101,11 @@ GameObject& buildFrame(GameObject& root, const ScreenLayout& spec, UIScreenBase&
     return root;
 }
 
-// The screen component of a layout: the screens built so far, else a stackable or a plain
-// screen that shows its layout.
-UIScreenBase* addScreen(GameObject& root, const std::string& asset) {
-    if (asset == "GUI_AutoSave") return root.addComponent<UIAutoSave>();
-    if (asset == "GUI_Alert_Text") return root.addComponent<UIAlertText>();
-    if (asset == "GUI_CEO_Alert_Text") return root.addComponent<UICEOAlertText>();
-    if (asset == "GUI_CEO_Player_Info" || asset == "GUI_CEO_Rival_Team")
-        return root.addComponent<UIGenericStackableScreen>();
-    return root.addComponent<UIGenericScreen>();
-}
-
-void buildScreen(GameObject& root, const ScreenLayout& spec) {
+// The screen component is the type's own, else a plain screen that shows its layout.
+void buildScreen(GameObject& root, const ScreenType& spec) {
     engine::ui::rectTransformOf(root).stretch();
-    UIScreenBase* screen = addScreen(root, spec.asset);
+    UIScreenBase* screen =
+        spec.addScreen ? spec.addScreen(root) : root.addComponent<UIGenericScreen>();
     screen->sortingLayerEnum = spec.layer;
     screen->UserCanCloseIt = spec.closable;
     screen->hasOnOpenSound = spec.frame == Frame::Popup;
@@ -227,7 +115,8 @@ void buildScreen(GameObject& root, const ScreenLayout& spec) {
     addScreenAnimator(root);
 }
 
-// The club HUD: the day, the club's values and the menu to the club screens.
+}  // namespace
+
 void hudContent(GameObject& body) {
     GameObject& top = body.transform().parent()->find("Top Bar")->gameObject();
     auto& values = row(top, "Values", {24, 12, 1500, 72}, 24);
@@ -250,6 +139,8 @@ void hudContent(GameObject& body) {
         b.gameObject().addComponent<engine::ui::LayoutElement>()->preferredWidth = 220;
     }
 }
+
+namespace {
 
 // A canvas with a scaler and a content parent, as the screen manager expects.
 void buildGenericCanvas(GameObject& root) {
@@ -279,14 +170,12 @@ void buildTestScreen(GameObject& root) {
 
 void registerScreenLayouts(engine::Runtime& runtime) {
     runtime.registerPrefab("GUI_Generic_Canvas", buildGenericCanvas);
-    for (const ScreenLayout& spec : layouts()) {
-        ScreenLayout withContent = spec;
-        std::string asset = spec.asset;
-        if (asset == "GUI_CEO_HUD") withContent.content = hudContent;
-        if (asset == "GUI_Alert_Text") withContent.content = alertContent;
-        if (asset == "GUI_CEO_Alert_Text") withContent.content = clubAlertContent;
-        runtime.registerPrefab(spec.asset,
-                               [withContent](GameObject& root) { buildScreen(root, withContent); });
+    // Two types may share an asset; its layout is the first one's.
+    std::set<std::string_view> registered;
+    for (const ScreenType& spec : screenTypes()) {
+        if (!spec.assetPath || !registered.insert(spec.assetName()).second) continue;
+        runtime.registerPrefab(std::string(spec.assetName()),
+                               [spec](GameObject& root) { buildScreen(root, spec); });
     }
     runtime.registerPrefab(kTestScreen, buildTestScreen);
     registerCurtain(runtime);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The screens' layouts: one builder per screen asset, registered as the asset's template, and
-// the generic canvas every screen is loaded into.
+// The screens' layouts: one builder per screen asset (from the screen-type table), registered as
+// the asset's template, and the generic canvas every screen is loaded into.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,11 @@ enum class Frame {
     Overlay,  // a small panel of its own; the screen lets the pointer through elsewhere
 };
 
-// Registers the generic canvas, every screen layout and the test screen.
+// Registers the generic canvas, the layout of every screen asset and the test screen.
 void registerScreenLayouts(engine::Runtime& runtime);
+
+// The club HUD's widgets: the day, the club's values and the menu to the club screens.
+void hudContent(engine::GameObject& body);
 
 // A screen with a button and a rich-text label, for drawing checks.
 constexpr const char* kTestScreen = "GUI_Test_Screen";

@@ -12,6 +12,7 @@
 #include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
+#include "club/flow/screens_under_test.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -37,7 +38,6 @@ using club::CEOState_ShowAlert;
 using club::CEOState_ShowGenericGUI;
 using club::GameMode_CEO;
 using club::GameMode_CEOMarket;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 
@@ -71,7 +71,7 @@ class DayHubTest : public ClubStateTest {
         g_timeStarts.clear();
         g_timeStops = 0;
         screens = std::make_shared<HubScreens>();
-        installFlowPort(screens);
+        installScreens(screens);
         auto* object = engine::GameObject::create("GameMode");
         data = object->addComponent<core::GameMode_DataManager>();
         data->LoadDBReferences();
@@ -87,7 +87,7 @@ class DayHubTest : public ClubStateTest {
     void TearDown() override {
         core::GameMode_EventManager::RemoveListener<core::TimeStartEvent>(&onTimeStart);
         core::GameMode_EventManager::RemoveListener<core::TimeStopEvent>(&onTimeStop);
-        installFlowPort(nullptr);
+        uninstallScreens();
     }
 
     void enterHub() {

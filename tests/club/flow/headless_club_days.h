@@ -36,11 +36,12 @@
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "screens_under_test.h"
 
 namespace headless {
 
 // Screens as a set of open screen types; alerts wait for their answer.
-class Screens : public club::NotBuiltFlowPort {
+class Screens : public club::NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
@@ -99,7 +100,7 @@ class ClubDays {
         engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
 
         screens = std::make_shared<Screens>();
-        club::installFlowPort(screens);
+        installScreens(screens);
         auto night = std::make_shared<Night>(kChosenSpeed);
         base::installPort<club::NightPort>(night);
         base::installPort<club::WeeklyEventsPort>(night);

@@ -12,6 +12,7 @@
 #include "club/flow/ceo_screen_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/events/screen_events.h"
 #include "core/events/time_events.h"
@@ -43,7 +44,6 @@ using club::ClubModeState;
 using club::FlowLockRule;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::TeamTaskEvent;
@@ -53,7 +53,7 @@ using namespace club;
 namespace {
 
 // Screens as a set of open screen types; every call is kept.
-class FakeFlowPort : public NotBuiltFlowPort {
+class FakeFlowPort : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override {
@@ -97,10 +97,10 @@ class ManagerFlowTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         port = std::make_shared<FakeFlowPort>();
-        installFlowPort(port);
+        installScreens(port);
         buildWorld();
     }
-    void TearDown() override { installFlowPort(nullptr); }
+    void TearDown() override { uninstallScreens(); }
 
     // The club mode with its data manager, and the manager's controller.
     void buildWorld() {

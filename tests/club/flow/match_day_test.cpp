@@ -13,6 +13,7 @@
 #include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
+#include "club/flow/screens_under_test.h"
 #include "core/events/screen_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
@@ -26,7 +27,6 @@ using club::CEOPlayMatchEvent;
 using club::CEOState_Idle;
 using club::CEOState_PlayMatch;
 using club::CEOState_PlayMatchTournament;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
@@ -60,12 +60,12 @@ class MatchDayTest : public ClubTeamTest {
     void SetUp() override {
         ClubTeamTest::SetUp();
         screens = std::make_shared<MatchScreens>();
-        installFlowPort(screens);
+        installScreens(screens);
         matchScreens = std::make_shared<MatchDayScreens>();
         base::installPort<club::MatchDayPort>(matchScreens);
     }
     void TearDown() override {
-        installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::MatchDayPort>(nullptr);
     }
 

@@ -11,6 +11,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "core/events/screen_events.h"
 #include "data/club/finances.h"
 #include "data/hub/dao.h"
@@ -24,7 +25,6 @@ using club::CEOState_EchelonsFinances;
 using club::CEOState_GameOver;
 using club::CEOState_Idle;
 using club::GameMode_Finances;
-using club::installFlowPort;
 using club::LowMoneyAdvise;
 using club::NotBuiltFlowPort;
 using club::NotBuiltMatchDayPort;
@@ -34,7 +34,7 @@ using namespace club;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort {
+class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
@@ -65,7 +65,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
         g_unlocks = 0;
         core::GameMode_EventManager::AddListener<core::UnlockCameraEvent>(&onUnlock);
         screens = std::make_shared<Screens>();
-        installFlowPort(screens);
+        installScreens(screens);
         advice = std::make_shared<AdviceScreen>();
         base::installPort<club::MatchDayPort>(advice);
         data->setSeasonActive(true);
@@ -76,7 +76,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
     }
     void TearDown() override {
         core::GameMode_EventManager::RemoveListener<core::UnlockCameraEvent>(&onUnlock);
-        installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::MatchDayPort>(nullptr);
     }
 

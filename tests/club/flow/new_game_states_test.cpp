@@ -16,6 +16,7 @@
 #include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/events/save_events.h"
 #include "core/scene/scene_loader.h"
@@ -42,7 +43,6 @@ using club::ClubCreationExtrasReset;
 using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltNewGamePort;
 using club::PlayerControllerCEO;
@@ -54,7 +54,7 @@ using StartStep = CEOState_ManagerStart::CreationStep;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort {
+class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
@@ -125,13 +125,13 @@ class NewGameStatesTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         screens = std::make_shared<Screens>();
-        installFlowPort(screens);
+        installScreens(screens);
         scene = std::make_shared<SceneRecord>();
         base::installPort<club::NewGamePort>(scene);
         base::installPort<club::NewGamePawnPort>(scene);
     }
     void TearDown() override {
-        installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::NewGamePort>(nullptr);
         base::installPort<club::NewGamePawnPort>(nullptr);
     }

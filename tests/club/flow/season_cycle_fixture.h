@@ -15,6 +15,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
+#include "club/flow/screens_under_test.h"
 #include "club/flow/season_flow_port.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/league_fixture.h"
@@ -39,7 +40,7 @@ class SeasonCycleFixture : public Base {
     void SetUp() override {
         Base::SetUp();
         screens = std::make_shared<SeasonScreens>();
-        club::installFlowPort(screens);
+        installScreens(screens);
         seasonPort = std::make_shared<RecordingSeasonPort>();
         base::installPort<club::SeasonFlowPort>(seasonPort);
         // The club as the league organisation asks for it, with a fixed team.
@@ -48,7 +49,7 @@ class SeasonCycleFixture : public Base {
         DB::league_ports::installClub(leagueClub);
     }
     void TearDown() override {
-        club::installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::SeasonFlowPort>(nullptr);
         DB::league_ports::installClub(nullptr);
         Base::TearDown();

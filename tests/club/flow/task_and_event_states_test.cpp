@@ -10,6 +10,7 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "core/events/screen_events.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
@@ -28,7 +29,6 @@ using club::CEOState_TeamEvent;
 using club::CEOState_TeamTask;
 using club::CEOState_TournamentIdle;
 using club::GameMode_CEO;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::ScreenTeamTaskInfoEvent;
@@ -39,7 +39,7 @@ using namespace club;
 namespace {
 
 // Screens as a set of open screen types, with how often each was shown.
-class ScreenLog : public NotBuiltFlowPort {
+class ScreenLog : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override {
@@ -67,7 +67,7 @@ class TaskAndEventStatesTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         screens = std::make_shared<ScreenLog>();
-        installFlowPort(screens);
+        installScreens(screens);
         load(tableSection("Ceo_GameBalance", {"id", "value"},
                           {{"gb_Daysleep_Time_punishment_End", "2"},
                            {"gb_Daysleep_Time_Wakeup", "8"},
@@ -85,7 +85,7 @@ class TaskAndEventStatesTest : public ClubStateTest {
         controller->InitPlayer(1);
         startIn("CEO_Idle");
     }
-    void TearDown() override { installFlowPort(nullptr); }
+    void TearDown() override { uninstallScreens(); }
 
     void at(int hour, int minute) {
         clock->setCurrentDate(core::GameDate(2018, 1, 10, hour, minute));

@@ -13,6 +13,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/screens_under_test.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
@@ -30,7 +31,6 @@ using club::CEOTimerChangedTaskEvent;
 using club::CEOTimerTask;
 using club::GameMode_CEO;
 using club::GameMode_CEOTeam;
-using club::installFlowPort;
 using club::NotBuiltFlowPort;
 using club::NotBuiltNightPort;
 using club::PlayerControllerCEO;
@@ -39,7 +39,7 @@ using namespace club;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort {
+class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override {
@@ -82,7 +82,7 @@ class TeamSleepTest : public ClubStateTest {
         ClubStateTest::SetUp();
         screens = std::make_shared<Screens>();
         night = std::make_shared<Night>();
-        installFlowPort(screens);
+        installScreens(screens);
         base::installPort<club::NightPort>(night);
         base::installPort<club::WeeklyEventsPort>(night);
         auto* object = engine::GameObject::create("GameMode");
@@ -99,7 +99,7 @@ class TeamSleepTest : public ClubStateTest {
         clock = startClockAt(0);
     }
     void TearDown() override {
-        installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::NightPort>(nullptr);
         base::installPort<club::WeeklyEventsPort>(nullptr);
     }

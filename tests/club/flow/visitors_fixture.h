@@ -19,6 +19,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
+#include "club/flow/screens_under_test.h"
 #include "club/flow/visitor_ports.h"
 #include "club/market_world_port.h"
 #include "core/data_manager/data_events.h"
@@ -109,7 +110,7 @@ class HouseVisitors : public club::VisitorsPort, public club::VisitorScreensPort
 };
 
 // Keeps the characters taken out of the scene.
-class VisitWorld : public club::NotBuiltMarketWorldPort {
+class VisitWorld : public club::MarketWorldPort {
   public:
     void CleanNPCFromScene(int gamerId) override { cleaned.push_back(gamerId); }
     std::vector<int> cleaned;
@@ -120,7 +121,7 @@ class VisitorsTest : public ClubTeamTest {
     void SetUp() override {
         ClubTeamTest::SetUp();
         screens = std::make_shared<VisitScreens>();
-        club::installFlowPort(screens);
+        installScreens(screens);
         visitors = std::make_shared<HouseVisitors>();
         base::installPort<club::VisitorsPort>(visitors);
         base::installPort<club::VisitorScreensPort>(visitors);
@@ -128,7 +129,7 @@ class VisitorsTest : public ClubTeamTest {
         club::installMarketWorldPort(world);
     }
     void TearDown() override {
-        club::installFlowPort(nullptr);
+        uninstallScreens();
         base::installPort<club::VisitorsPort>(nullptr);
         base::installPort<club::VisitorScreensPort>(nullptr);
         club::installMarketWorldPort(nullptr);

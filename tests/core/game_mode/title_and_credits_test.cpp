@@ -14,6 +14,7 @@
 #include "core/game_mode/title_scene_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/world_info_game_mode.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -48,11 +49,23 @@ class RecordingTitleScene : public core::TitleScenePort {
         calls.push_back(on ? "TeamSelection on" : "TeamSelection off");
     }
     void InitTeamSelection() override { calls.push_back("InitTeamSelection"); }
-    void OpenScreen(GUIType screen) override { calls.push_back("Open " + enumName(screen)); }
-    void CloseScreen(GUIType screen) override { calls.push_back("Close " + enumName(screen)); }
     void MarkComesFromMainScene() override { calls.push_back("ComesFromMainScene"); }
     void ResetPhotocall() override { calls.push_back("ResetPhotocall"); }
     bool InitCredits() override { return credits; }
+};
+
+// The screens the modes open and close, in the scene's record of calls.
+class RecordingScreens : public core::ScreenService {
+  public:
+    explicit RecordingScreens(std::vector<std::string>& calls) : calls_(calls) {}
+    bool isOpen(GUIType) override { return false; }
+    void open(GUIType screen, const core::ScreenValues&) override {
+        calls_.push_back("Open " + enumName(screen));
+    }
+    void close(GUIType screen) override { calls_.push_back("Close " + enumName(screen)); }
+
+  private:
+    std::vector<std::string>& calls_;
 };
 
 class CountingAchievements : public core::IAchievementService {
@@ -83,7 +96,8 @@ class TitleAndCreditsTest : public GameCoreTest {
         engine::PlayerPrefs::reload();
         engine::PlayerPrefs::DeleteAll();
         scene = std::make_shared<RecordingTitleScene>();
-        core::installTitleScenePort(scene);
+        base::installPort<core::TitleScenePort>(scene);
+        base::installPort<core::ScreenService>(std::make_shared<RecordingScreens>(scene->calls));
         core::AchievementsManager::setService(std::make_unique<CountingAchievements>(unlocked));
         rt().registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
                             core::ScheduleManager::buildPersistentObject);

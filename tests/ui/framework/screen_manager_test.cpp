@@ -3,12 +3,12 @@
 #include "base/club/ceo_events.h"
 #include "core/events/screen_events.h"
 #include "core/ports/core_ports.h"
+#include "core/screens/screen_service.h"
 #include "core/state/state_events.h"
 #include "screen_fixture.h"
 #include "ui/framework/screen_registry.h"
 
 using club::CEOScreenOpenedCheckTutorial;
-using core::corePorts;
 using core::DisableScreenEvent;
 using core::GameMode_EventManager;
 using core::ShowScreenEvent;
@@ -125,7 +125,7 @@ TEST_F(ScreenManagerTest, ShowingTheHudTwiceLoadsOneCanvasAndOpensOnce) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(manager->LoadedScreensOrder(), std::vector<GUIType>{GUIType::HUD_CEO});
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::HUD_CEO));
-    EXPECT_TRUE(corePorts().screens().IsScreenOpen("HUD_CEO"));
+    EXPECT_TRUE(core::screens().isOpen(GUIType::HUD_CEO));
 }
 
 TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFrameEnd) {
@@ -327,7 +327,7 @@ TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
 }
 
 TEST_F(ScreenManagerTest, TheAutoSaveNoticeClosesItselfAfterItsTime) {
-    corePorts().screens().ShowScreen("AUTO_SAVE");
+    core::screens().open(GUIType::AUTO_SAVE);
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
     engine::Runtime::get().runFrames(170);  // under three seconds at 60 frames a second
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));

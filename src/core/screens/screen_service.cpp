@@ -1,0 +1,22 @@
+#include "core/screens/screen_service.h"
+
+#include <utility>
+
+namespace core {
+
+void ScreenService::alert(const std::string& title, const std::string& description, bool hasCancel,
+                          std::function<void(bool ok)> answer, const LocaleLabels& labels) {
+    ScreenValues values;
+    values.alert = ScreenAlert{title, description, hasCancel, std::move(answer), labels};
+    open(GUIType::CEO_ALERT, values);
+}
+
+void ScreenService::contextMenu(ContextMenuBuilder& builder, engine::Transform& prop,
+                                engine::Vec3 pointer, int npcId) {
+    ScreenValues values;
+    values.menu = ScreenMenu{&builder, &prop, npcId};
+    values.pointer = pointer;
+    open(GUIType::CONTEXTUAL, values);
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+
+// The screen service on the current game mode's screen manager. Screens whose set-up is not
+// built yet log "NOT BUILT: <operation>" for the values they are opened with.
+
+#include "core/screens/screen_service.h"
+
+class GUIManagerScreens : public core::ScreenService {
+  public:
+    // False without a screen manager.
+    bool isOpen(GUIType screen) override;
+    void open(GUIType screen, const core::ScreenValues& values = {}) override;
+    void close(GUIType screen) override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+// The screens of a flow test: the screen service's calls reach one hook per kind (plain screens,
+// alerts, the hiring screen and the stacked gamer cards), which a test's screens override.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "club/flow/flow_ports.h"
+#include "core/screens/screen_service.h"
+
+class ScreensUnderTest : public core::ScreenService {
+  public:
+    bool isOpen(GUIType screen) final { return isScreenOpen(screen); }
+    void open(GUIType screen, const core::ScreenValues& values) final {
+        // As on the screen manager: the fills and menus that are not built open nothing.
+        const bool tooltip =
+            screen == GUIType::CEO_CONTEXTUAL_INFO || screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO;
+        if (values.structureId || values.menu || (values.member && tooltip)) return;
+        if (values.alert) {
+            showCEOAlert(values.alert->title, values.alert->description, values.alert->hasCancel,
+                         values.alert->answer);
+        } else if (values.staffType) {
+            showHireStaff(*values.staffType);
+        } else if (values.stackable && values.gamerId) {
+            showPlayerInfoStackable(*values.gamerId);
+        } else {
+            showScreen(screen);
+        }
+    }
+    void close(GUIType screen) final { closeScreen(screen); }
+
+    virtual bool isScreenOpen(GUIType) { return false; }
+    virtual void showScreen(GUIType) {}
+    virtual void closeScreen(GUIType) {}
+    virtual void showCEOAlert(const std::string&, const std::string&, bool,
+                              std::function<void(bool ok)>) {}
+    virtual void showHireStaff(club::CEOStaffType) {}
+    virtual void showPlayerInfoStackable(int) {}
+};
+
+// Installs the test's screens; screens that are also the flow port answer for it too.
+template <class Screens>
+void installScreens(const std::shared_ptr<Screens>& screens) {
+    base::installPort<core::ScreenService>(screens);
+    if constexpr (std::is_base_of_v<club::FlowPort, Screens>)
+        base::installPort<club::FlowPort>(screens);
+}
+
+inline void uninstallScreens() {
+    base::installPort<core::ScreenService>(nullptr);
+    base::installPort<club::FlowPort>(nullptr);
+}

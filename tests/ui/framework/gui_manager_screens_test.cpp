@@ -1,0 +1,156 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/view/context_menu_builder.h"
+#include "core/localization/locale_manager.h"
+#include "core/screens/screen_service.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
+#include "screen_fixture.h"
+#include "ui/framework/gui_manager_screens.h"
+#include "ui/framework/ui_ceo_alert_text.h"
+
+namespace {
+
+class GUIManagerScreensTest : public ScreenTest {
+  protected:
+    GUIManagerScreens screens;
+};
+
+TEST_F(GUIManagerScreensTest, TheProductionWiringReachesTheScreenManager) {
+    EXPECT_NE(dynamic_cast<GUIManagerScreens*>(&core::screens()), nullptr);
+}
+
+TEST_F(GUIManagerScreensTest, ScreensOpenAndCloseByTheirType) {
+    for (GUIType type : {GUIType::HUD_CEO, GUIType::CEO_CALENDAR, GUIType::PAUSE}) {
+        SCOPED_TRACE(enumName(type));
+        EXPECT_FALSE(screens.isOpen(type));
+        screens.open(type);
+        EXPECT_TRUE(screens.isOpen(type));
+        EXPECT_TRUE(manager->IsScreenOpen(type));
+        screens.close(type);
+        EXPECT_FALSE(screens.isOpen(type));
+        EXPECT_FALSE(manager->IsGUILoaded(type));
+    }
+    // The others stay as they were.
+    screens.open(GUIType::HUD_CEO);
+    screens.open(GUIType::PAUSE);
+    screens.close(GUIType::PAUSE);
+    EXPECT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+}
+
+TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
+    std::vector<bool> answers;
+    screens.alert("Fire", "Sure?", false, [&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(screens.isOpen(GUIType::CEO_ALERT));
+    auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
+    ASSERT_NE(loaded, manager->LoadedScreens().end());
+    auto* alert = dynamic_cast<UICEOAlertText*>(loaded->second->screen.get());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->titleText->text(), core::LocaleManager::getLiteral("Fire"));
+    EXPECT_EQ(alert->messageText->text(), core::LocaleManager::getLiteral("Sure?"));
+    EXPECT_FALSE(alert->cancelButton->gameObject().activeSelf());
+    alert->acceptButton->press();
+    alert->acceptButton->press();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(GUIManagerScreensTest, AnAlertWithLabelsFillsItsMessagePlaceholders) {
+    const core::LocaleLabels labels{{"pro_player_npc", "Ana"}};
+    screens.alert("ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr, labels);
+    auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
+    ASSERT_NE(loaded, manager->LoadedScreens().end());
+    auto* alert = dynamic_cast<UICEOAlertText*>(loaded->second->screen.get());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageText->text(),
+              core::LocaleManager::getLiteral("ceo_new_offer_alert_desc", labels));
+    EXPECT_EQ(alert->titleText->text(),
+              core::LocaleManager::getLiteral("ceo_new_offer_alert_title"));
+}
+
+TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
+    for (int id : {99005, 99008}) {
+        auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
+        gamer->id = id;
+        DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    }
+    core::ScreenValues card;
+    card.stackable = true;
+    for (int id : {99005, 99008, 99005}) {
+        card.gamerId = id;
+        screens.open(GUIType::CEO_PLAYER_INFO, card);
+    }
+    EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
+}
+
+// The set-ups that are not built yet name what is missing; the screen opens unless the screen
+// itself is not built either or it is the flow's to open.
+TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFill) {
+    auto with = [](auto set) {
+        core::ScreenValues values;
+        set(values);
+        return values;
+    };
+    ContextMenuBuilder* noMenu = nullptr;
+    struct Case {
+        GUIType type;
+        core::ScreenValues values;
+        const char* logged;
+        bool opens;
+    };
+    const std::vector<Case> cases{
+        {GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
+         "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
+        {GUIType::CEO_GAMER_BANINJURY, with([](auto& v) { v.member = nullptr; }),
+         "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
+        {GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
+         "NOT BUILT: UICEORivalTeam.Init", true},
+        {GUIType::CEO_TUTORIAL, with([](auto& v) { v.tutorial = CEOMissionTutorial::NONE; }),
+         "NOT BUILT: UICEOTutorial.Init", true},
+        {GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
+         "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
+        {GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
+         "NOT BUILT: UICEOStructureBreak.Init", false},
+        {GUIType::CEO_CONTEXTUAL_INFO, with([](auto& v) { v.member = nullptr; }),
+         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualInfo", false},
+        {GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
+         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
+        {GUIType::CONTEXTUAL, with([&](auto& v) {
+             v.menu = core::ScreenMenu{noMenu, nullptr, -1};
+         }),
+         "NOT BUILT: GameMode_GUIManager.ShowContextualMenu", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.type));
+        engine::LogCapture log;
+        screens.open(c.type, c.values);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.logged));
+        EXPECT_EQ(screens.isOpen(c.type), c.opens);
+        screens.close(c.type);
+    }
+}
+
+TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManagerShows) {
+    screens.open(GUIType::HUD_CEO);
+    ASSERT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+    // No screen layer installed: the null service answers.
+    base::installPort<core::ScreenService>(nullptr);
+    core::ScreenService& none = core::screens();
+    EXPECT_NE(dynamic_cast<core::NullScreenService*>(&none), nullptr);
+    EXPECT_FALSE(none.isOpen(GUIType::HUD_CEO));
+    none.open(GUIType::CEO_CALENDAR);
+    none.alert("Fire", "Sure?", true, [](bool) { FAIL() << "no alert answers"; });
+    EXPECT_FALSE(none.isOpen(GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_ALERT));
+    none.close(GUIType::HUD_CEO);
+    EXPECT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+}
+
+TEST(GUIManagerScreensWithoutAManagerTest, NothingIsOpen) {
+    GUIManagerScreens screens;
+    EXPECT_FALSE(screens.isOpen(GUIType::HUD_CEO));
+}
+
+}  // namespace
