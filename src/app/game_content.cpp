@@ -240,13 +240,13 @@ void installPorts() {
     // The house characters' breaks, effects and body hooks, on their locomotion.
     base::installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
     // Not built yet: the task states' animator hooks.
-    house::installMemberTaskBodyPort(nullptr);
+    base::installPort<house::MemberTaskBodyPort>(std::make_shared<house::MemberTaskBodyPort>());
     // The members answer for their task panels and the spawner for its exit point; not built
     // yet: the HUD's floating widgets, the locomotion's hand props and portraits.
-    house::installMemberTaskPanelPort(std::make_shared<house::MemberPresencePanel>());
+    base::installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
     base::installPort<house::MemberWidgetsPort>(nullptr);
-    house::installMemberHandsPort(nullptr);
-    house::installSceneExitPort(nullptr);
+    base::installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
+    base::installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input; not built yet: the house
     // camera and outlines, and the characters' locomotion.
     base::installPort<house::HouseViewPort>(std::make_shared<HouseViewScreens>());
@@ -254,7 +254,7 @@ void installPorts() {
     base::installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
     // outline, menu picture and portrait.
-    house::installStaffBodyPort(nullptr);
+    base::installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
     base::installPort<house::StaffScreenPort>(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
     characters::installLooksSpawnPort(nullptr);
@@ -286,7 +286,7 @@ void installPorts() {
     // Not built yet: the clickable manager that reloads the clickable character.
     base::installPort<house::ClickableNPCPort>(nullptr);
     // The house answers for the market's visitors.
-    club::installMarketWorldPort(nullptr);
+    base::installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
     characters::installTeamLookPort();
     // The animated poses take their bodies from the scene's spawner.

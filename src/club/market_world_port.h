@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
+
 namespace club {
 
 class MarketWorldPort {
@@ -18,9 +20,9 @@ class MarketWorldPort {
     virtual void CleanNPCFromScene(int gamerId);
 };
 
-// The installed port, or the house's; never none.
-MarketWorldPort& marketWorldPort();
-// None puts the house's back.
-void installMarketWorldPort(std::shared_ptr<MarketWorldPort> port);
+// The installed port: the house's.
+inline MarketWorldPort& marketWorldPort() {
+    return base::port<MarketWorldPort>();
+}
 
 }  // namespace club

@@ -11,16 +11,6 @@ void notBuilt(const std::string& operation) {
     engine::Log::error("NOT BUILT: " + operation);
 }
 
-std::shared_ptr<MemberHandsPort>& installedHands() {
-    static std::shared_ptr<MemberHandsPort> port = std::make_shared<MemberHandsPort>();
-    return port;
-}
-
-std::shared_ptr<SceneExitPort>& installedExit() {
-    static std::shared_ptr<SceneExitPort> port = std::make_shared<SpawnerSceneExitPort>();
-    return port;
-}
-
 }  // namespace
 
 void NotBuiltMemberWidgetsPort::AddStatusInfo(engine::GameObject&, GamerStatusInfo info) {
@@ -43,19 +33,6 @@ void NotBuiltMemberWidgetsPort::ClearInside(engine::GameObject&) {
 engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {
     GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
     return spawner ? spawner->GetExitAnchor() : nullptr;
-}
-
-MemberHandsPort& memberHands() {
-    return *installedHands();
-}
-SceneExitPort& sceneExit() {
-    return *installedExit();
-}
-void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port) {
-    installedHands() = port ? std::move(port) : std::make_shared<MemberHandsPort>();
-}
-void installSceneExitPort(std::shared_ptr<SceneExitPort> port) {
-    installedExit() = port ? std::move(port) : std::make_shared<SpawnerSceneExitPort>();
 }
 
 void registerMemberWidgetTemplates(engine::Runtime& runtime) {

@@ -89,12 +89,13 @@ class SpawnerSceneExitPort : public SceneExitPort {
     engine::Transform* GetExitAnchor() override;
 };
 
-// The installed ports, or the built-in ones (for the exit, the spawner's); never none.
-MemberHandsPort& memberHands();
-SceneExitPort& sceneExit();
-// None puts the built-in implementation (for the exit, the spawner's) back.
-void installMemberHandsPort(std::shared_ptr<MemberHandsPort> port);
-void installSceneExitPort(std::shared_ptr<SceneExitPort> port);
+// The installed ports: the hands' own and, for the exit, the spawner's.
+inline MemberHandsPort& memberHands() {
+    return base::port<MemberHandsPort>();
+}
+inline SceneExitPort& sceneExit() {
+    return base::port<SceneExitPort>();
+}
 
 // The members' two floating widget assets as bare objects, unless something registered them;
 // the widgets' port fills them.

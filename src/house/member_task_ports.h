@@ -1,12 +1,13 @@
 #pragma once
 
 // What the team task, idle and movement states need of a member's locomotion (built in
-// src/house/npc_locomotion_ports.cpp) and of the HUD's floating task panel, which is not built
-// yet: its NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing.
+// src/house/npc_locomotion_ports.cpp) and of the floating task panel over a member (the members'
+// own, src/house/member_presence_panel.*).
 
 #include <memory>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "engine/core/object.h"
 #include "house/animation_events.h"
 
@@ -49,18 +50,12 @@ class MemberTaskPanelPort {
     virtual void refreshTeamMemberBanInjuryState(engine::Component& character) = 0;
 };
 
-class NotBuiltMemberTaskPanelPort : public MemberTaskPanelPort {
-  public:
-    void ShowWorldTaskInfo(engine::Component& character, float startTime, float endTime) override;
-    void HideWorldTaskInfo(engine::Component& character) override;
-    void refreshTeamMemberBanInjuryState(engine::Component& character) override;
-};
-
-// The installed ports, or the NotBuilt ones; never none.
-MemberTaskBodyPort& memberTaskBody();
-MemberTaskPanelPort& memberTaskPanel();
-// None puts the NotBuilt implementation back.
-void installMemberTaskBodyPort(std::shared_ptr<MemberTaskBodyPort> port);
-void installMemberTaskPanelPort(std::shared_ptr<MemberTaskPanelPort> port);
+// The installed ports: the locomotion's body hooks and the members' own task panels.
+inline MemberTaskBodyPort& memberTaskBody() {
+    return base::port<MemberTaskBodyPort>();
+}
+inline MemberTaskPanelPort& memberTaskPanel() {
+    return base::port<MemberTaskPanelPort>();
+}
 
 }  // namespace house

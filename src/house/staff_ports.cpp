@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "base/ports/port_slot.h"
 #include "house/game_mode_spawner_manager.h"
-#include "house/port_slot.h"
 
 namespace house {
 
@@ -14,23 +14,16 @@ engine::Transform* StaffBodyPort::GetExitAnchor() {
 }
 
 bool NotBuiltStaffScreenPort::IsOutlineForced(OutlineObject&) {
-    notBuilt("OutlineObject.IsOutlineForced");
+    base::notBuilt("OutlineObject.IsOutlineForced");
     return false;
 }
 int NotBuiltStaffScreenPort::OptionCount(ContextMenuBuilder&) {
-    notBuilt("ContextMenuBuilder.OptionCount");
+    base::notBuilt("ContextMenuBuilder.OptionCount");
     return 0;
 }
 void NotBuiltStaffScreenPort::SetMenuPicture(ContextMenuBuilder&,
                                              std::shared_ptr<engine::Texture>) {
-    notBuilt("ContextMenuBuilder.menuSprite");
-}
-
-StaffBodyPort& staffBody() {
-    return *installed<StaffBodyPort, StaffBodyPort>();
-}
-void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port) {
-    install<StaffBodyPort, StaffBodyPort>(std::move(port));
+    base::notBuilt("ContextMenuBuilder.menuSprite");
 }
 
 }  // namespace house

@@ -61,8 +61,9 @@ class NotBuiltStaffScreenPort : public StaffScreenPort {
 };
 
 // The installed port, or the built-in one; never none. None puts the built-in one back.
-StaffBodyPort& staffBody();
-void installStaffBodyPort(std::shared_ptr<StaffBodyPort> port);
+inline StaffBodyPort& staffBody() {
+    return base::port<StaffBodyPort>();
+}
 
 }  // namespace house
 

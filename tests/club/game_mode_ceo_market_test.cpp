@@ -52,7 +52,7 @@ class MarketTest : public ClubTeamTest {
     void install() {
         auto port = std::make_shared<RecordingMarketWorld>();
         world = port.get();
-        club::installMarketWorldPort(port);
+        base::installPort<club::MarketWorldPort>(port);
         base::installPort<core::ScreenService>(port);
     }
 

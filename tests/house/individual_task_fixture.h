@@ -37,12 +37,13 @@ class RecordingIndividualTasks : public house::MemberIndividualTaskPort {
     std::vector<std::string> calls;
 };
 
-class RecordingTaskPanel : public house::NotBuiltMemberTaskPanelPort {
+class RecordingTaskPanel : public house::MemberTaskPanelPort {
   public:
     void ShowWorldTaskInfo(engine::Component&, float startTime, float endTime) override {
         shown.push_back({startTime, endTime});
     }
     void HideWorldTaskInfo(engine::Component&) override { ++hidden; }
+    void refreshTeamMemberBanInjuryState(engine::Component&) override {}
     std::vector<std::pair<float, float>> shown;
     int hidden = 0;
 };
@@ -76,13 +77,13 @@ class IndividualTaskTest : public TeamTaskTest {
         tasks = std::make_shared<RecordingIndividualTasks>();
         base::installPort<house::MemberIndividualTaskPort>(tasks);
         panel = std::make_shared<RecordingTaskPanel>();
-        house::installMemberTaskPanelPort(panel);
+        base::installPort<house::MemberTaskPanelPort>(panel);
         engine::Runtime::get().registerPrefab(
             "NPC_CEO_StaffMember", [](engine::GameObject& o) { o.addComponent<ListeningStaff>(); });
     }
     void TearDown() override {
         base::installPort<house::MemberIndividualTaskPort>(nullptr);
-        house::installMemberTaskPanelPort(nullptr);
+        base::installPort<house::MemberTaskPanelPort>(nullptr);
         TeamTaskTest::TearDown();
     }
 

@@ -69,9 +69,9 @@ class MemberPresenceTest : public TeamTaskTest {
         widgets = std::make_shared<RecordingWidgets>();
         base::installPort<house::MemberWidgetsPort>(widgets);
         hands = std::make_shared<RecordingHands>();
-        house::installMemberHandsPort(hands);
+        base::installPort<house::MemberHandsPort>(hands);
         exit = std::make_shared<StandInExit>();
-        house::installSceneExitPort(exit);
+        base::installPort<house::SceneExitPort>(exit);
         engine::Runtime& runtime = engine::Runtime::get();
         runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
             o.addComponent<ContextMenuBuilder>();

@@ -76,10 +76,10 @@ class StaffTest : public MemberTest {
         MemberTest::SetUp();
         base::installPort<house::CharacterPartsPort>(std::make_shared<DressingParts>());
         body = std::make_shared<IdleTriggerBody>();
-        house::installMemberTaskBodyPort(body);
+        base::installPort<house::MemberTaskBodyPort>(body);
         base::installPort<house::MemberLocomotionPort>(std::make_shared<QuietLocomotion>());
         staffBody = std::make_shared<StandInStaffBody>();
-        house::installStaffBodyPort(staffBody);
+        base::installPort<house::StaffBodyPort>(staffBody);
         engine::Runtime::get().registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
             o.addComponent<engine::Animator>();
             o.addComponent<house::CEOStaffMember>();

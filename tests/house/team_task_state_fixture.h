@@ -34,11 +34,11 @@ class TeamTaskTest : public MemberTest {
         story = std::make_shared<StandInStory>();
         base::installPort<club::ClubStoryPort>(story);
         body = std::make_shared<RecordingTaskBody>();
-        house::installMemberTaskBodyPort(body);
+        base::installPort<house::MemberTaskBodyPort>(body);
     }
     void TearDown() override {
         base::installPort<club::ClubStoryPort>(nullptr);
-        house::installMemberTaskBodyPort(nullptr);
+        base::installPort<house::MemberTaskBodyPort>(nullptr);
     }
 
     // The gamers 11.. at positions 1.. with the shipped analysis and rest rows; the clock first,

@@ -126,13 +126,12 @@ class VisitorsTest : public ClubTeamTest {
         base::installPort<club::VisitorsPort>(visitors);
         base::installPort<club::VisitorScreensPort>(visitors);
         world = std::make_shared<VisitWorld>();
-        club::installMarketWorldPort(world);
+        base::installPort<club::MarketWorldPort>(world);
     }
     void TearDown() override {
         uninstallScreens();
         base::installPort<club::VisitorsPort>(nullptr);
         base::installPort<club::VisitorScreensPort>(nullptr);
-        club::installMarketWorldPort(nullptr);
     }
     void freshCase() {
         engine::resetAll();

@@ -35,7 +35,7 @@ class WaitingBenchesTest : public VisitorsTest {
     void SetUp() override {
         VisitorsTest::SetUp();
         base::installPort<club::VisitorsPort>(std::make_shared<HouseVisitorsPort>());
-        club::installMarketWorldPort(nullptr);
+        base::installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
         engine::Runtime& runtime = engine::Runtime::get();
         characters::registerLooksContent(runtime);
         house::registerSpawnerPrefabs(runtime);
