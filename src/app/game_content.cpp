@@ -33,6 +33,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/season_flow_port.h"
+#include "club/flow/team_building_area_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/league_club_port.h"
@@ -55,6 +56,7 @@
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
 #include "data/characters/character_bio.h"
+#include "data/club/meeting_notice_port.h"
 #include "data/story/npc_relation.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
@@ -86,7 +88,13 @@
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "data/league/mail_ports.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/house_port.h"
+#include "data/ports/league_port.h"
+#include "data/ports/save_load_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "data/world/nick_generator.h"
 #include "data/world/world_ports.h"
 #include "engine/core/log.h"
@@ -109,8 +117,10 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
+#include "match/match_preparation.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/console/line_up_drag_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/market_alerts.h"
@@ -128,8 +138,6 @@ using club::ClubModePort;
 using club::ClubModeState;
 using club::GameSessionPort;
 using core::AchievementsManager;
-using core::CorePorts;
-using core::corePorts;
 using core::CurrentGameType;
 using core::DisplayPort;
 using core::GameClockPort;
@@ -151,36 +159,46 @@ using core::StoryPlayerPort;
 namespace vantaro {
 
 void connectDisplayOptions(engine::SdlBackendBase& backend) {
-    corePorts().install(std::make_shared<BackendDisplayPort>(backend));
+    base::installPort<DisplayPort>(std::make_shared<BackendDisplayPort>(backend));
 }
 
 void disconnectDisplayOptions() {
-    corePorts().install(std::shared_ptr<DisplayPort>());
+    base::installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 }
 
 void installPorts() {
-    DB::TablePorts& tables = DB::ports();
-    tables.install(std::make_shared<GameClockPort>());
-    tables.install(std::make_shared<LocaleTextPort>());
-    tables.install(std::make_shared<SaveDataLoadPort>());
-    tables.install(std::make_shared<ClubModePort>());
-    tables.install(std::make_shared<GameSessionPort>());
-    DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
-    tables.install(std::make_shared<MatchLeaguePort>());
-    tables.install(std::make_shared<club::CurrentHousePort>());
-    // The club mode's side of gamer careers, the league tables, the inbox and the season.
-    league::ports::installCareers(std::make_shared<club::CareerClub>());
-    DB::league_ports::installClub(std::make_shared<club::LeagueClub>());
-    DB::league_ports::installMail(std::make_shared<club::LeagueMail>());
-    league::ports::installClub(std::make_shared<club::SeasonClub>());
+    using base::installPort;
+    installPort<DB::ClockPort>(std::make_shared<GameClockPort>());
+    installPort<DB::TextPort>(std::make_shared<LocaleTextPort>());
+    installPort<DB::SaveLoadPort>(std::make_shared<SaveDataLoadPort>());
+    installPort<DB::ClubPort>(std::make_shared<ClubModePort>());
+    installPort<DB::SessionPort>(std::make_shared<GameSessionPort>());
+    installPort<DB::PeopleNamesPort>(std::make_shared<GamerGeneratorNames>());
+    installPort<DB::LeaguePort>(std::make_shared<MatchLeaguePort>());
+    installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
+    // The club mode's side of gamer careers, the league tables, the inbox and the season; not
+    // built yet: the club's part of a signing, the biographies, the asset catalog, the HUD's mail
+    // alert and the mail senders' names.
+    installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
+    installPort<league::CareerSigningPort>(nullptr);
+    installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
+    installPort<DB::GamerBioPort>(nullptr);
+    installPort<DB::LeagueCatalogPort>(nullptr);
+    installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
+    installPort<DB::MailAlertPort>(nullptr);
+    installPort<DB::MailNamesPort>(nullptr);
+    // Not built yet: the HUD's notification of a team meeting.
+    installPort<DB::MeetingNoticePort>(nullptr);
+    installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
-    CorePorts& core = corePorts();
-    core.install(std::make_shared<InputManagerPort>());
-    core.install(std::make_shared<LoadingScreenPort>());
-    core.install(std::make_shared<ClubModeState>());
-    // Not built yet: the story mode's player. The display comes with the back end.
-    core.install(std::shared_ptr<StoryPlayerPort>());
-    core.install(std::shared_ptr<DisplayPort>());
+    installPort<core::InputPort>(std::make_shared<InputManagerPort>());
+    installPort<core::ScreenPort>(std::make_shared<LoadingScreenPort>());
+    installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
+    // Not built yet: the next league match's time and the story mode's player. Headless has no
+    // display; the back end installs its own.
+    installPort<core::NextMatchPort>(nullptr);
+    installPort<StoryPlayerPort>(nullptr);
+    installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
     // The manager's flow: the screen manager; the screens' set-up, the house view and the club
     // mode hooks are not built yet.
@@ -213,9 +231,9 @@ void installPorts() {
 
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
-    match_ports::installClub(std::make_shared<club::MatchClub>());
-    match_ports::installResult(nullptr);
-    match_ports::installPreparation(nullptr);
+    installPort<MatchClubPort>(std::make_shared<club::MatchClub>());
+    installPort<MatchResultPort>(std::make_shared<LeagueResultBooking>());
+    installPort<MatchPreparationPort>(std::make_shared<MatchPreparation>());
     // The club members answer for themselves; the staff, spawner, portraits and HUD of the club
     // team are not built yet.
     club::installClubHousePort(std::make_shared<house::MemberClubHousePort>());
@@ -240,7 +258,7 @@ void installPorts() {
     house::installStaffBodyPort(nullptr);
     house::installStaffScreenPort(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
-    characters::installLooksSpawnPort(nullptr);
+    installPort<LooksSpawnPort>(std::make_shared<LooksSpawnPort>());
     // Not built yet: the visitors' locomotion.
     house::installSocialNPCBodyPort(nullptr);
     // The title and credits scenes' screens.
@@ -254,23 +272,31 @@ void installPorts() {
     // The visitors' looks come from their looks builder; not built yet: their portraits.
     house::installSocialNPCLooksPort(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
-    core::setWalkPort(&house::HouseWalkPort::instance());
+    installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
+    // Not built yet: the house view's camera rig.
+    installPort<core::CameraRigPort>(nullptr);
     // The spawner answers the visitors' and members' spawn questions; not built yet: the
     // characters' bodies.
     house::installSpawnerManagerPorts();
     house::installSpawnerCharactersPort(nullptr);
     // The crowd stands on the spawner's points.
-    core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
+    installPort<core::CrowdSpawnPort>(std::make_shared<house::SpawnerCrowdPort>());
     // Not built yet: the clickable manager that reloads the clickable character.
     house::installClickableNPCPort(nullptr);
     club::installMarketWorldPort(std::make_shared<ScreenMarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
-    characters::installTeamLookPort();
+    installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
-    characters::installAnimatedPoseBodies(nullptr);
+    installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
-    // Not built yet: the camera manager and the club flow's door state.
-    input::ports::installWorld(nullptr);
+    // The camera manager's cameras; not built yet: the outlines' camera lock and the club flow's
+    // door state.
+    installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());
+    installPort<input::InputWorldPort>(nullptr);
+    // Not built yet: the team-building area a team task reaches, and the line-up screen's
+    // draggable gamer.
+    installPort<club::TeamBuildingAreaPort>(nullptr);
+    installPort<LineUpDragPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
@@ -356,10 +382,6 @@ void registerResets() {
     Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
     Resets::add("photo cache", [] { core::GamePhotoManager::reset(); });
     Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
-    Resets::add("walk and camera rigs", [] {
-        core::setWalkPort(nullptr);
-        core::setCameraRigPort(nullptr);
-    });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
     // Last: the ports, wired as in production again.

@@ -6,7 +6,7 @@
 
 namespace house {
 
-class SpawnerCrowdPort : public core::NotBuiltCrowdSpawnPort {
+class SpawnerCrowdPort : public core::CrowdSpawnPort {
   public:
     bool HasSpawner() override;
     int GetTotalSpawnPointNumber() override;

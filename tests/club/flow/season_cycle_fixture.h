@@ -19,6 +19,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/league/league_fixture.h"
 #include "data/league/league_ports.h"
+#include "support/stand_in.h"
 
 using SeasonScreens = RecordingScreens;
 
@@ -45,12 +46,11 @@ class SeasonCycleFixture : public Base {
         // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
-        DB::league_ports::installClub(leagueClub);
+        standIn<DB::LeagueClubPort>(leagueClub);
     }
     void TearDown() override {
         club::installFlowPort(nullptr);
         club::installSeasonFlowPort(nullptr);
-        DB::league_ports::installClub(nullptr);
         Base::TearDown();
     }
 

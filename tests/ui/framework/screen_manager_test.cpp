@@ -8,7 +8,6 @@
 #include "ui/framework/screen_registry.h"
 
 using club::CEOScreenOpenedCheckTutorial;
-using core::corePorts;
 using core::DisableScreenEvent;
 using core::GameMode_EventManager;
 using core::ShowScreenEvent;
@@ -125,7 +124,7 @@ TEST_F(ScreenManagerTest, ShowingTheHudTwiceLoadsOneCanvasAndOpensOnce) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(manager->LoadedScreensOrder(), std::vector<GUIType>{GUIType::HUD_CEO});
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::HUD_CEO));
-    EXPECT_TRUE(corePorts().screens().IsScreenOpen("HUD_CEO"));
+    EXPECT_TRUE(base::port<core::ScreenPort>().IsScreenOpen("HUD_CEO"));
 }
 
 TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFrameEnd) {
@@ -327,7 +326,7 @@ TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
 }
 
 TEST_F(ScreenManagerTest, TheAutoSaveNoticeClosesItselfAfterItsTime) {
-    corePorts().screens().ShowScreen("AUTO_SAVE");
+    base::port<core::ScreenPort>().ShowScreen("AUTO_SAVE");
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
     engine::Runtime::get().runFrames(170);  // under three seconds at 60 frames a second
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
