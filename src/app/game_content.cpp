@@ -1,6 +1,7 @@
 #include "app/game_content.h"
 
 #include <memory>
+#include <string>
 
 #include "app/display_port.h"
 #include "app/input_screen_port.h"
@@ -81,6 +82,7 @@
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
+#include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -157,6 +159,18 @@ using core::ScheduleManager;
 using core::StoryPlayerPort;
 
 namespace vantaro {
+
+namespace {
+
+// The alert screen of a full disk.
+class ScreenDiskFullAlert : public DB::DiskFullAlertPort {
+  public:
+    void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) override {
+        ::showDiskFullAlert(titleKey, textKey);
+    }
+};
+
+}  // namespace
 
 void connectDisplayOptions(engine::SdlBackendBase& backend) {
     base::installPort<DisplayPort>(std::make_shared<BackendDisplayPort>(backend));
@@ -298,7 +312,7 @@ void installPorts() {
     installPort<club::TeamBuildingAreaPort>(nullptr);
     installPort<LineUpDragPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
-    DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
     house::installMemberIndividualTaskPort(
         std::make_shared<house::MemberPresenceIndividualTasks>());

@@ -1,10 +1,20 @@
 #pragma once
 
 // Every table of the game database (row and access classes), grouped by subsystem.
-#include "characters/tables.h"
 #include "data/catalogs/tables.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/cloth.h"
+#include "data/characters/cloth_templates.h"
+#include "data/characters/conference_morph_templates.h"
+#include "data/characters/morph_templates.h"
+#include "data/characters/npc_random_definition.h"
+#include "data/characters/owned_cloth.h"
+#include "data/characters/skins.h"
 #include "data/club/tables.h"
 #include "data/hub/tables.h"
 #include "data/league/tables.h"
+#include "data/story/npc_relation.h"
+#include "data/story/story_catalogs.h"
+#include "data/story/story_state.h"
 #include "data/world/tables.h"
-#include "story/tables.h"
