@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
 #include "data/catalogs/gamer_data.h"
@@ -11,7 +12,8 @@
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/league_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -43,7 +45,6 @@ class BenchClub : public MatchClubPort {
     void hypePayPartido() override {}
     void sponsorPayWinPartido() override {}
     void updateMembersRelationAfterMatch() override {}
-    void resetLastGameVictoryBonus() override {}
     void addCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>&) override {}
     ClubMember* teamMemberByIndex(int) override { return nullptr; }
     void setTournamentLastMatchId(int) override {}
@@ -68,12 +69,12 @@ class BenchLeagueClub : public LeagueClubPort {
     float relativeIniciativeAttackChance() override { return 55; }
     bool hasStoryState() override { return false; }
     bool isLeaguesBlockUnlocked() override { return true; }
-    void generateBioForGamer(int) override {}
 };
 
 // The next rival's prepared initiative, as a fixed number.
-class BenchLeague : public NotBuiltLeaguePort {
+class BenchLeague : public LeaguePort {
   public:
+    std::shared_ptr<Ckyn_team_data> GetRivalTeamData() override { return nullptr; }
     int getCeoRivalIniciative() override { return 18; }
 };
 
@@ -113,10 +114,10 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     DAO::createEmpty();
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
-    match_ports::installClub(std::make_shared<BenchClub>());
-    match_ports::installPreparation(std::make_shared<BenchPreparation>());
-    league_ports::installClub(std::make_shared<BenchLeagueClub>());
-    ports().install(std::make_shared<BenchLeague>());
+    base::installPort<MatchClubPort>(std::make_shared<BenchClub>());
+    base::installPort<MatchPreparationPort>(std::make_shared<BenchPreparation>());
+    base::installPort<LeagueClubPort>(std::make_shared<BenchLeagueClub>());
+    base::installPort<LeaguePort>(std::make_shared<BenchLeague>());
     engine::Random::seed(2024);
     MatchSide club = benchSide(9001, 60, 0, 1);
     MatchSide rival = benchSide(9002, 58, 1, 2);
@@ -143,10 +144,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
         static_cast<double>(rounds) /
         (static_cast<double>(kMatches) * static_cast<double>(state.iterations()));
 
-    match_ports::installClub(nullptr);
-    match_ports::installPreparation(nullptr);
-    league_ports::installClub(nullptr);
-    ports().install(std::shared_ptr<LeaguePort>());
+    vantaro::installPorts();
     engine::Runtime::reset();
     DAO::reset();
 }

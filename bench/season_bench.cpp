@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../tests/league/league_world.h"
+#include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
 #include "core/scene/scene_loaded_event.h"
@@ -27,7 +28,7 @@ using core::ScheduleManager;
 namespace {
 
 // The club game mode as a headless season needs it: a team and the league period.
-class BenchClub : public DB::LeagueClubPort {
+class BenchClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return 30; }
     KYNConferences teamConference() override { return KYNConferences::west_europe; }
@@ -63,8 +64,10 @@ long peakMegabytes() {
 void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     CurrentGameType::set(GameType::CEO_MODE);
-    DB::league_ports::installClub(std::make_shared<BenchClub>());
-    league::ports::installClub(std::make_shared<BenchSeasonClub>());
+    auto benchClub = std::make_shared<BenchClub>();
+    base::installPort<DB::LeagueClubPort>(benchClub);
+    base::installPort<DB::GamerBioPort>(benchClub);
+    base::installPort<league::SeasonClubPort>(std::make_shared<BenchSeasonClub>());
     constexpr int kSeasons = 10;
     double seconds = 0;
     for (auto _ : state) {
@@ -103,8 +106,7 @@ void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
     state.counters["decided"] =
         static_cast<double>(DB::DAO::kyn_league_match_data->count() -
                             DB::DAO::kyn_league_match_data->fillByidTeamWinner(0).size());
-    DB::league_ports::installClub(nullptr);
-    league::ports::installClub(nullptr);
+    vantaro::installPorts();
     DB::DAO::reset();
     engine::Runtime::reset();
 }

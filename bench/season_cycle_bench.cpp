@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kClub = 30;
 
-class BenchLeagueClub : public DB::LeagueClubPort {
+class BenchLeagueClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return kClub; }
     KYNConferences teamConference() override { return KYNConferences::west_europe; }
@@ -84,7 +84,9 @@ struct BenchGame {
 
     void start() {
         engine::Resets::resetAll();
-        DB::league_ports::installClub(std::make_shared<BenchLeagueClub>());
+        auto leagueClub = std::make_shared<BenchLeagueClub>();
+        base::installPort<DB::LeagueClubPort>(leagueClub);
+        base::installPort<DB::GamerBioPort>(leagueClub);
         core::CurrentGameType::set(core::GameType::CEO_MODE);
         engine::Runtime::get().setFixedDelta(0.25f);
         DB::DAO::createEmpty();

@@ -9,13 +9,17 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
+#include "support/stand_in.h"
 
 namespace {
 
 // Before each test: every piece of global state as at start-up, and the production wiring of
 // every port, whatever the last test stood in for.
 class FreshGame : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { engine::resetAll(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        support::takeOutStandIns();
+        engine::resetAll();
+    }
 };
 
 }  // namespace

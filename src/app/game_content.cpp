@@ -1,6 +1,7 @@
 #include "app/game_content.h"
 
 #include <memory>
+#include <string>
 
 #include "app/display_port.h"
 #include "app/input_screen_port.h"
@@ -39,6 +40,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
 #include "club/flow/season_flow_port.h"
+#include "club/flow/team_building_area_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo_history.h"
@@ -63,6 +65,7 @@
 #include "core/ports/table_services.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
+#include "data/club/meeting_notice_port.h"
 #include "data/story/npc_relation.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
@@ -88,6 +91,7 @@
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
+#include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -95,7 +99,13 @@
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "data/league/mail_ports.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/house_port.h"
+#include "data/ports/league_port.h"
+#include "data/ports/save_load_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "data/world/nick_generator.h"
 #include "data/world/world_ports.h"
 #include "engine/core/log.h"
@@ -118,8 +128,10 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
+#include "match/match_preparation.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/console/line_up_drag_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/interface_colors.h"
@@ -135,8 +147,6 @@ using club::ClubModePort;
 using club::ClubModeState;
 using club::GameSessionPort;
 using core::AchievementsManager;
-using core::CorePorts;
-using core::corePorts;
 using core::CurrentGameType;
 using core::DisplayPort;
 using core::GameClockPort;
@@ -157,147 +167,174 @@ using core::StoryPlayerPort;
 
 namespace vantaro {
 
+namespace {
+
+// The alert screen of a full disk.
+class ScreenDiskFullAlert : public DB::DiskFullAlertPort {
+  public:
+    void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) override {
+        ::showDiskFullAlert(titleKey, textKey);
+    }
+};
+
+}  // namespace
+
 void connectDisplayOptions(engine::SdlBackendBase& backend) {
-    corePorts().install(std::make_shared<BackendDisplayPort>(backend));
+    base::installPort<DisplayPort>(std::make_shared<BackendDisplayPort>(backend));
 }
 
 void disconnectDisplayOptions() {
-    corePorts().install(std::shared_ptr<DisplayPort>());
+    base::installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 }
 
 void installPorts() {
-    DB::TablePorts& tables = DB::ports();
-    tables.install(std::make_shared<GameClockPort>());
-    tables.install(std::make_shared<LocaleTextPort>());
-    tables.install(std::make_shared<SaveDataLoadPort>());
-    tables.install(std::make_shared<ClubModePort>());
-    tables.install(std::make_shared<GameSessionPort>());
-    DB::world_ports::installNames(std::make_shared<GamerGeneratorNames>());
-    tables.install(std::make_shared<MatchLeaguePort>());
-    tables.install(std::make_shared<club::CurrentHousePort>());
-    // The club mode's side of gamer careers, the league tables, the inbox and the season.
-    league::ports::installCareers(std::make_shared<club::CareerClub>());
-    DB::league_ports::installClub(std::make_shared<club::LeagueClub>());
-    DB::league_ports::installMail(std::make_shared<club::LeagueMail>());
-    league::ports::installClub(std::make_shared<club::SeasonClub>());
+    using base::installPort;
+    installPort<DB::ClockPort>(std::make_shared<GameClockPort>());
+    installPort<DB::TextPort>(std::make_shared<LocaleTextPort>());
+    installPort<DB::SaveLoadPort>(std::make_shared<SaveDataLoadPort>());
+    installPort<DB::ClubPort>(std::make_shared<ClubModePort>());
+    installPort<DB::SessionPort>(std::make_shared<GameSessionPort>());
+    installPort<DB::PeopleNamesPort>(std::make_shared<GamerGeneratorNames>());
+    installPort<DB::LeaguePort>(std::make_shared<MatchLeaguePort>());
+    installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
+    // The club mode's side of gamer careers, the league tables, the inbox and the season; not
+    // built yet: the club's part of a signing, the biographies, the asset catalog, the HUD's mail
+    // alert and the mail senders' names.
+    installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
+    installPort<league::CareerSigningPort>(nullptr);
+    installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
+    installPort<DB::GamerBioPort>(nullptr);
+    installPort<DB::LeagueCatalogPort>(nullptr);
+    installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
+    installPort<DB::MailAlertPort>(nullptr);
+    installPort<DB::MailNamesPort>(nullptr);
+    // Not built yet: the HUD's notification of a team meeting.
+    installPort<DB::MeetingNoticePort>(nullptr);
+    installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
-    CorePorts& core = corePorts();
-    core.install(std::make_shared<InputManagerPort>());
-    core.install(std::make_shared<LoadingScreenPort>());
-    core.install(std::make_shared<ClubModeState>());
-    // Not built yet: the story mode's player. The display comes with the back end.
-    core.install(std::shared_ptr<StoryPlayerPort>());
-    core.install(std::shared_ptr<DisplayPort>());
+    installPort<core::InputPort>(std::make_shared<InputManagerPort>());
+    installPort<core::ScreenPort>(std::make_shared<LoadingScreenPort>());
+    installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
+    // Not built yet: the next league match's time and the story mode's player. Headless has no
+    // display; the back end installs its own.
+    installPort<core::NextMatchPort>(nullptr);
+    installPort<StoryPlayerPort>(nullptr);
+    installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
     // Every layer reaches the screens through the screen manager.
-    base::installPort<core::ScreenService>(std::make_shared<GUIManagerScreens>());
+    installPort<core::ScreenService>(std::make_shared<GUIManagerScreens>());
     // Not built yet: the manager flow's house view, manager body and club mode hooks.
-    base::installPort<club::FlowPort>(nullptr);
+    installPort<club::FlowPort>(nullptr);
     // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
     // deck answers for itself.
-    base::installPort<club::NightPort>(nullptr);
-    base::installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
+    installPort<club::NightPort>(nullptr);
+    installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
     // Not built yet: the house camera and the season HUD.
-    base::installPort<club::IdleHubPort>(nullptr);
+    installPort<club::IdleHubPort>(nullptr);
     // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
     // cameras and cinematics of the season cycle.
-    base::installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
-    base::installPort<club::SeasonFlowPort>(nullptr);
+    installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
+    installPort<club::SeasonFlowPort>(nullptr);
     // The house seats, spawns and places the visitors; not built yet: their screens.
-    base::installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
-    base::installPort<club::VisitorScreensPort>(nullptr);
+    installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
+    installPort<club::VisitorScreensPort>(nullptr);
     // The pawn's locomotion answers for itself; not built yet: the creation screen, cinematics,
     // camera, spawner, looks and mirrors of the new-game scenes.
-    base::installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
-    base::installPort<club::NewGamePort>(nullptr);
+    installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
+    installPort<club::NewGamePort>(nullptr);
     // Not built yet: the match day's players, result and challenge screens, the board's advice
     // screen and the manager camera.
-    base::installPort<club::MatchDayPort>(nullptr);
+    installPort<club::MatchDayPort>(nullptr);
     // The portrait rig and the game mode's cameras; not built yet: the club mode's character
     // builder, play-pause binding, HUD bonus, portrait and wardrobe loading screens.
-    base::installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
-    base::installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
-    base::installPort<club::CeoStartupPort>(nullptr);
-    base::installPort<club::CeoServicesPort>(nullptr);
+    installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
+    installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
+    installPort<club::CeoStartupPort>(nullptr);
+    installPort<club::CeoServicesPort>(nullptr);
     // The club story for the club team; the house structures, flow events and tutorial tips it
     // reaches are not built yet.
-    base::installPort<club::TutorialTipPort>(nullptr);
-    base::installPort<club::StoryClubPort>(nullptr);
-    base::installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
+    installPort<club::TutorialTipPort>(nullptr);
+    installPort<club::StoryClubPort>(nullptr);
+    installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 
     // The board members who visit the club about its money come from the scene's spawner.
-    base::installPort<club::BoardMembersPort>(std::make_shared<house::SpawnerBoardMembersPort>());
+    installPort<club::BoardMembersPort>(std::make_shared<house::SpawnerBoardMembersPort>());
 
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
-    match_ports::installClub(std::make_shared<club::MatchClub>());
-    match_ports::installResult(nullptr);
-    match_ports::installPreparation(nullptr);
+    installPort<MatchClubPort>(std::make_shared<club::MatchClub>());
+    installPort<MatchResultPort>(std::make_shared<LeagueResultBooking>());
+    installPort<MatchPreparationPort>(std::make_shared<MatchPreparation>());
     // The club members, staff and portraits answer for themselves; the spawner, HUD and
     // negotiation hooks of the club team are not built yet.
-    base::installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
-    base::installPort<club::ClubTeamHooksPort>(nullptr);
+    installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
+    installPort<club::ClubTeamHooksPort>(nullptr);
     // The house characters' breaks, effects and body hooks, on their locomotion.
-    base::installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
-    // Not built yet: the task states' animator hooks.
-    base::installPort<house::MemberTaskBodyPort>(std::make_shared<house::MemberTaskBodyPort>());
+    installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
+    // The task states' animator hooks, on the members' locomotion.
+    installPort<house::MemberTaskBodyPort>(std::make_shared<house::MemberTaskBodyPort>());
     // The members answer for their task panels and the spawner for its exit point; not built
     // yet: the HUD's floating widgets, the locomotion's hand props and portraits.
-    base::installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
-    base::installPort<house::MemberWidgetsPort>(nullptr);
-    base::installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
-    base::installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
+    installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
+    installPort<house::MemberWidgetsPort>(nullptr);
+    installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
+    installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input; not built yet: the house
     // camera and outlines, and the characters' locomotion.
-    base::installPort<house::HouseViewPort>(std::make_shared<HouseViewScreens>());
+    installPort<house::HouseViewPort>(std::make_shared<HouseViewScreens>());
     // The house characters' looks builder and walks.
-    base::installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
+    installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
     // outline, menu picture and portrait.
-    base::installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
-    base::installPort<house::StaffScreenPort>(nullptr);
+    installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
+    installPort<house::StaffScreenPort>(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
-    characters::installLooksSpawnPort(nullptr);
+    installPort<LooksSpawnPort>(std::make_shared<LooksSpawnPort>());
     // The visitors' locomotion.
-    base::installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
+    installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The title and credits scenes' screens.
-    base::installPort<core::TitleScenePort>(std::make_shared<TitleSceneScreens>());
+    installPort<core::TitleScenePort>(std::make_shared<TitleSceneScreens>());
     // A change of scene stops the portrait rig's work.
     core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
     // The spawner answers for its gamers, their locomotion for their play breaks.
-    base::installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
+    installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
-    base::installPort<house::NavigationSamplePort>(
-        std::make_shared<house::HouseNavigationSample>());
+    installPort<house::NavigationSamplePort>(std::make_shared<house::HouseNavigationSample>());
     // The visitors' looks come from their looks builder, their portraits from the portrait rig.
-    base::installPort<house::SocialNPCLooksPort>(
-        std::make_shared<characters::CustomizerVisitorLooks>());
+    installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
-    core::setWalkPort(&house::HouseWalkPort::instance());
+    installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
+    // Not built yet: the house view's camera rig.
+    installPort<core::CameraRigPort>(nullptr);
     // The spawner answers the visitors' and members' spawn questions, and mounts the
     // characters' bodies.
     auto spawnerPorts = std::make_shared<house::CurrentSpawnerPorts>();
-    base::installPort<house::SocialNPCSpawnerPort>(spawnerPorts);
-    base::installPort<house::MemberSpawnerPort>(spawnerPorts);
-    base::installPort<house::SpawnerCharactersPort>(
-        std::make_shared<house::SpawnerCharactersPort>());
+    installPort<house::SocialNPCSpawnerPort>(spawnerPorts);
+    installPort<house::MemberSpawnerPort>(spawnerPorts);
+    installPort<house::SpawnerCharactersPort>(std::make_shared<house::SpawnerCharactersPort>());
     // The crowd stands on the spawner's points.
-    core::installCrowdSpawnPort(std::make_shared<house::SpawnerCrowdPort>());
+    installPort<core::CrowdSpawnPort>(std::make_shared<house::SpawnerCrowdPort>());
     // Not built yet: the clickable manager that reloads the clickable character.
-    base::installPort<house::ClickableNPCPort>(nullptr);
+    installPort<house::ClickableNPCPort>(nullptr);
     // The house answers for the market's visitors.
-    base::installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
+    installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
-    characters::installTeamLookPort();
+    installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
-    characters::installAnimatedPoseBodies(nullptr);
+    installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
     input::ports::installScreens(std::make_shared<InputScreensPort>());
-    // Not built yet: the camera manager and the club flow's door state.
-    input::ports::installWorld(nullptr);
+    // The camera manager's cameras; not built yet: the outlines' camera lock and the club flow's
+    // door state.
+    installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());
+    installPort<input::InputWorldPort>(nullptr);
+    // Not built yet: the team-building area a team task reaches, and the line-up screen's
+    // draggable gamer.
+    installPort<club::TeamBuildingAreaPort>(nullptr);
+    installPort<LineUpDragPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
-    DB::SaveDataManagerStandalone::setDiskFullAlert(showDiskFullAlert);
+    installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
-    base::installPort<house::MemberIndividualTaskPort>(
+    installPort<house::MemberIndividualTaskPort>(
         std::make_shared<house::MemberPresenceIndividualTasks>());
 }
 
@@ -379,10 +416,6 @@ void registerResets() {
     Resets::add("match day", [] { club::CEOState_PlayMatch::resetStatics(); });
     Resets::add("photo cache", [] { core::GamePhotoManager::reset(); });
     Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
-    Resets::add("walk and camera rigs", [] {
-        core::setWalkPort(nullptr);
-        core::setCameraRigPort(nullptr);
-    });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
     // Last: the ports, wired as in production again.

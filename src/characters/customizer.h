@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ports/port_slot.h"
 #include "characters/player_cloth.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
@@ -197,10 +198,3 @@ class LooksSpawnPort {
     virtual void makePuppet(house::NPCController& owner);
     virtual void placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop);
 };
-namespace characters {
-
-LooksSpawnPort& looksSpawnPort();
-// None puts the built-in one back.
-void installLooksSpawnPort(std::shared_ptr<LooksSpawnPort> port);
-
-}  // namespace characters

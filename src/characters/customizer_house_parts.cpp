@@ -23,7 +23,7 @@ DB::CCharacter_BioPtr CharacterPartsPort::dressCharacter(NPCController& npc, int
     if (!customizer) return nullptr;
     std::unique_ptr<LooksSpawnPoint> spawnPoint;
     if (NPCSpawnPoint* point = npc.spawnPoint.get())
-        spawnPoint = characters::looksSpawnPort().read(*point);
+        spawnPoint = base::port<LooksSpawnPort>().read(*point);
     customizer->Init(id, npc.Animator(), spawnPoint.get(), &npc);
     return customizer->BioData();
 }

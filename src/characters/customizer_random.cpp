@@ -48,7 +48,7 @@ DB::CCharacter_BioPtr randomBio(int a) {
     auto countries = DB::DAO::Ceo_List_Countries->FillData(nullptr, nullptr, 1, true);
     const int country = countries.empty() ? 0 : countries.front()->id;
     bio->id_Country = country;
-    auto& names = DB::world_ports::names();
+    auto& names = base::port<DB::PeopleNamesPort>();
     bio->Name = DB::DbString(bio->sex == 1 ? names.GenerateRandomMaleName(country, true)
                                            : names.GenerateRandomFemaleName(country, true));
     bio->Surname = DB::DbString(names.GenerateRandomSurname(country));

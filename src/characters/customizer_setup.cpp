@@ -250,5 +250,5 @@ void Customizer::ResolveSpecialAnimator(
 }
 
 void Customizer::makePuppet(house::NPCController& owner) {
-    looksSpawnPort().makePuppet(owner);
+    base::port<LooksSpawnPort>().makePuppet(owner);
 }

@@ -28,20 +28,7 @@ std::shared_ptr<engine::Material> shirtMaterial(const DB::LeagueMaterial& league
     return material;
 }
 
-std::shared_ptr<LooksSpawnPort>& installedSpawnPort() {
-    static std::shared_ptr<LooksSpawnPort> port = std::make_shared<LooksSpawnPort>();
-    return port;
-}
-
 }  // namespace
-
-LooksSpawnPort& characters::looksSpawnPort() {
-    return *installedSpawnPort();
-}
-
-void characters::installLooksSpawnPort(std::shared_ptr<LooksSpawnPort> port) {
-    installedSpawnPort() = port ? std::move(port) : std::make_shared<LooksSpawnPort>();
-}
 
 void Customizer::SetTeamTShirt(int teamId, int sex) {
     const bool male = GetSex() == static_cast<int>(DB::SexType::Male);
@@ -107,6 +94,6 @@ void Customizer::ResolveSpawnPointProps(const std::vector<house::SpawnPoint_Prop
         house::NPCController* owner = customizer->myNPCController.get();
         if (!owner) co_return;
         for (const house::SpawnPoint_Prop& prop : list)
-            characters::looksSpawnPort().placeProp(*owner, prop);
+            base::port<LooksSpawnPort>().placeProp(*owner, prop);
     }(self, std::move(list)));
 }

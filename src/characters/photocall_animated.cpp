@@ -20,17 +20,6 @@
 namespace characters {
 namespace {
 
-// The bodies come from the scene's spawner.
-class SpawnerBodies : public AnimatedPoseBodies {
-  public:
-    engine::GameObject* GetNPCInstance(int idNPC) override { return newPhotoBody(idNPC); }
-};
-
-std::shared_ptr<AnimatedPoseBodies>& bodiesSlot() {
-    static std::shared_ptr<AnimatedPoseBodies> bodies = std::make_shared<SpawnerBodies>();
-    return bodies;
-}
-
 engine::AnimatorController poseController(const std::string& name) {
     engine::AnimatorController controller;
     controller.name = name;
@@ -52,12 +41,8 @@ engine::AnimatorController poseController(const std::string& name) {
 
 }  // namespace
 
-AnimatedPoseBodies& animatedPoseBodies() {
-    return *bodiesSlot();
-}
-
-void installAnimatedPoseBodies(std::shared_ptr<AnimatedPoseBodies> bodies) {
-    bodiesSlot() = bodies ? std::move(bodies) : std::make_shared<SpawnerBodies>();
+engine::GameObject* SpawnerBodies::GetNPCInstance(int idNPC) {
+    return newPhotoBody(idNPC);
 }
 
 const char* Photocall_Animated::poseState(PhotocallPoseTypes pose) {
@@ -88,7 +73,7 @@ std::shared_ptr<engine::RenderTexture> Photocall_Animated::GetAnimatedPhoto(
     DB::CCharacter_BioPtr bio = DB::DAO::Character_Bio->getByid(idNPC);
     if (!core::GameMode_Base::Get()) return nullptr;
 
-    engine::GameObject* body = animatedPoseBodies().GetNPCInstance(idNPC);
+    engine::GameObject* body = base::port<characters::AnimatedPoseBodies>().GetNPCInstance(idNPC);
     if (!body) return nullptr;
     if (auto* agent = body->getComponentInChildren<engine::NavMeshAgent>(true))
         agent->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/ports/port_slot.h"
 #include "engine/core/object.h"
 #include "engine/render/render_texture.h"
 
@@ -51,8 +52,11 @@ class AnimatedPoseBodies {
     // The character's body, or none.
     virtual engine::GameObject* GetNPCInstance(int idNPC) = 0;
 };
-AnimatedPoseBodies& animatedPoseBodies();
-void installAnimatedPoseBodies(std::shared_ptr<AnimatedPoseBodies> bodies);
+// The bodies come from the scene's spawner.
+class SpawnerBodies : public AnimatedPoseBodies {
+  public:
+    engine::GameObject* GetNPCInstance(int idNPC) override;
+};
 
 class Photocall_Animated : public engine::Component {
   public:

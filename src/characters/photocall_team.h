@@ -23,6 +23,9 @@ class Camera;
 class MeshRenderer;
 class Runtime;
 }  // namespace engine
+namespace DB {
+class LeagueLookPort;
+}
 
 namespace characters {
 
@@ -145,7 +148,7 @@ class PhotocallTeam : public engine::Component {
 // A sprite of the whole texture, pivot in the middle.
 TeamSprite wholeSprite(const TeamTexture& texture, const std::string& name);
 
-// Installs the league's look port served by the rig.
-void installTeamLookPort();
+// The league's look port served by the rig.
+std::shared_ptr<DB::LeagueLookPort> makeTeamLookPort();
 
 }  // namespace characters

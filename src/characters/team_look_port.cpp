@@ -6,14 +6,9 @@
 #include "characters/photocall_team.h"
 #include "data/league/league_ports.h"
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
 
 namespace characters {
 namespace {
-
-void notBuilt(const char* operation) {
-    engine::Log::error(std::string("NOT BUILT: ") + operation);
-}
 
 class TeamLookPort : public DB::LeagueLookPort {
   public:
@@ -24,18 +19,6 @@ class TeamLookPort : public DB::LeagueLookPort {
     DB::LeagueMaterialPtr loadMaterial(const std::string& path) override {
         if (!engine::AssetStore::exists(engine::AssetKind::Material, path)) return nullptr;
         return std::make_shared<DB::LeagueMaterial>(DB::LeagueMaterial{path, nullptr});
-    }
-    DB::LeagueSpritePtr catalogSprite(const std::string&, const std::string&) override {
-        notBuilt("TSResources.GetSprite");
-        return nullptr;
-    }
-    std::vector<std::string> proTeamLogos3D() override {
-        notBuilt("TSResources.ProTeamLogos3D");
-        return {};
-    }
-    engine::GameObject* load3DLogo(const std::string&) override {
-        notBuilt("TSResources.ProTeamLogos3D.Load");
-        return nullptr;
     }
     void getLogo(int teamId, DB::SpriteCallback callback) override {
         PhotocallTeam::GetLogo(teamId, [callback](int team, TeamSprite) {
@@ -55,8 +38,8 @@ class TeamLookPort : public DB::LeagueLookPort {
 
 }  // namespace
 
-void installTeamLookPort() {
-    DB::league_ports::installLook(std::make_shared<TeamLookPort>());
+std::shared_ptr<DB::LeagueLookPort> makeTeamLookPort() {
+    return std::make_shared<TeamLookPort>();
 }
 
 }  // namespace characters

@@ -16,11 +16,6 @@ void CareerClub::leaveHouse(const DB::CGamer_Data_Ceo& gamer) {
         team->ClearGamerFromScene(record, -1);
 }
 
-void CareerClub::joinClub(const DB::CGamer_Data_Ceo&) {
-    engine::Log::error(
-        "NOT BUILT: GameMode_CEOMarket.PlayerEndNegotiation_Success (house, mails, news)");
-}
-
 void CareerClub::deletePhotosForGamer(int gamerId, bool withShirt) {
     characters::Photocall::DeletePhotosForGamer(gamerId, withShirt);
 }

@@ -10,8 +10,6 @@ namespace club {
 class CareerClub : public league::CareerClubPort {
   public:
     void leaveHouse(const DB::CGamer_Data_Ceo& gamer) override;
-    // The signing's line-up slot, mails and news are not built yet.
-    void joinClub(const DB::CGamer_Data_Ceo& gamer) override;
     void deletePhotosForGamer(int gamerId, bool withShirt) override;
     void onChallengeEvent(DB::SponsorChallengeType type) override;
 };

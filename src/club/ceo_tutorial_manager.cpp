@@ -86,7 +86,7 @@ void CEOTutorialManager::Init(CEOMissionTutorial tutorial, bool hasTutorialPanel
     if (!hasToShowTutorial(tutorial)) return;
     setTutorialData(tutorial);
     currentMission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(tutorial));
-    if (core::corePorts().club().managerStateName() == kIdleStateName) {
+    if (base::port<core::ClubStatePort>().managerStateName() == kIdleStateName) {
         hasToStopTask = true;
         toFlow(std::make_shared<CEOShowTutorialEvent>(tutorial));
     } else {
@@ -188,7 +188,7 @@ void CEOTutorialManager::finishTutorial() {
     if (!mission) return;
     auto missionName = parseEnum<CEOMissions>(mission->id.str());
     if (missionName == CEOMissions::TASK_HIRE_COACH &&
-        core::corePorts().club().nextMatchTime().has_value())
+        base::port<core::NextMatchPort>().nextMatchTime().has_value())
         storyClubPort().showGenericGUI(GUIType::CEO_NEW_DAY_MATCH_INFO, GUIType::NONE, -1);
     tutorialEnded(mission);
     if (!mission->isAutoComplete)

@@ -62,7 +62,7 @@ engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
                                   const ClubManagers& managers) {
     // Cheats and match cheats are not in this build; the base finds none of them.
     if (cameras) co_await cameras->Init();
-    if (screens) co_await core::corePorts().screens().InitScreenManager(*screens);
+    if (screens) co_await base::port<core::ScreenPort>().InitScreenManager(*screens);
     if (spawner) co_await core::RunAndWait(spawner, spawner->Init());
     if (challenges) co_await challenges->Init();
     if (managers.team) co_await managers.team->Init();

@@ -12,7 +12,7 @@ namespace club {
 
 engine::Routine ClubSceneMode::startClubScene(bool correctGameType) {
     auto& port = ceoStartupPort();
-    core::corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
     findManagers();
     m_managers = findClubManagers(gameObject());

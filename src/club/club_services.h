@@ -4,7 +4,9 @@
 // running game mode's challenges, player, data manager and scene.
 
 #include "core/ports/core_ports.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/house_port.h"
+#include "data/ports/session_port.h"
 
 namespace club {
 
@@ -33,8 +35,8 @@ class CurrentHousePort : public DB::HousePort {
     int currentHouseId() override;
 };
 
-// The club mode as the game core sees it; what the club mode does not have yet stays NotBuilt.
-class ClubModeState : public core::NotBuiltClubStatePort {
+// The club mode as the game core sees it.
+class ClubModeState : public core::ClubStatePort {
   public:
     bool clubModeActive() override;
     // The club team's followers; 0, and no change, without the team.

@@ -191,7 +191,7 @@ void GameMode_CEO::findClubManagers() {
 
 engine::Routine GameMode_CEO::InitializeAll() {
     auto& port = ceoStartupPort();
-    core::corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
     findManagers();
     findClubManagers();
@@ -262,7 +262,7 @@ void GameMode_CEO::finishStartUp() {
 }
 
 void GameMode_CEO::registerPauseHandlers() {
-    core::corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+    base::port<core::InputPort>().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
         if (self) self->PauseGameButton();
     });
     core::GameMode_EventManager::AddListener<core::DisableScreenEvent>(

@@ -164,7 +164,7 @@ void GameMode_CEOHistory::prepareStartingValues() {
             data->ChangeMoney(core::DataMoneyChangedEvent(-data->GetMoney()));
     }
     if (!isHistoryBlockUnlocked(CEOHistoryBlock::HUD_FOLLOWERS))
-        core::corePorts().club().setTeamFollowers(0);
+        base::port<core::ClubStatePort>().setTeamFollowers(0);
 }
 
 void GameMode_CEOHistory::prepareHouseTimeCalendars() {

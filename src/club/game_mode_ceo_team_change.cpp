@@ -79,7 +79,7 @@ void GameMode_CEO::ExecuteTeamChange(int idTeam) {
 }
 
 engine::Routine GameMode_CEO::cExecuteTeamChange(int idTeam) {
-    core::corePorts().screens().LoadingShow();
+    base::port<core::ScreenPort>().LoadingShow();
     co_await engine::nextFrame();
 
     UnSet_GameOver();

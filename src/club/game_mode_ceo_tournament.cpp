@@ -43,7 +43,7 @@ void tellPlayer(GameMode_CEOTournament& mode, core::BaseEventPtr e) {
 
 engine::Routine GameMode_CEOTournament::InitializeAll() {
     auto& port = ceoStartupPort();
-    core::corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
     findManagers();
     findClubManagers();
@@ -73,7 +73,7 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 engine::Routine GameMode_CEOTournament::startVenueManagers() {
     // No cheats in this build.
     if (m_cameraManager) co_await m_cameraManager->Init();
-    if (m_GUIManager) co_await core::corePorts().screens().InitScreenManager(*m_GUIManager);
+    if (m_GUIManager) co_await base::port<core::ScreenPort>().InitScreenManager(*m_GUIManager);
     co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
     if (m_ceoTeam) co_await m_ceoTeam->Init();

@@ -14,7 +14,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
 #include "engine/core/log.h"
 
 namespace club {
@@ -65,7 +65,7 @@ void GameMode_Finances::bindSheetRows() {
 }
 
 float GameMode_Finances::now() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 void GameMode_Finances::ProcesarMovimientoDeDinero(FinancesType type, float amount,

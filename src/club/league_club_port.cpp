@@ -41,8 +41,4 @@ bool LeagueClub::isLeaguesBlockUnlocked() {
            GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES);
 }
 
-void LeagueClub::generateBioForGamer(int) {
-    engine::Log::error("NOT BUILT: CharacterCustomizerHelper.GenerateRandomBio");
-}
-
 }  // namespace club

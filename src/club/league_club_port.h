@@ -15,8 +15,6 @@ class LeagueClub : public DB::LeagueClubPort {
     float relativeIniciativeAttackChance() override;
     bool hasStoryState() override;
     bool isLeaguesBlockUnlocked() override;
-    // The character biographies are not built yet.
-    void generateBioForGamer(int gamerId) override;
 };
 
 }  // namespace club

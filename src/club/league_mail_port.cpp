@@ -29,14 +29,4 @@ std::optional<int> LeagueMail::teamMemberIdByIndex(int index) {
     return member->GetId();
 }
 
-void LeagueMail::SetNewMail(const std::shared_ptr<DB::Ckyn_mail_data>&) {
-    engine::Log::error("NOT BUILT: UICEOHUD_MailAlert.SetNewMail");
-}
-
-std::string LeagueMail::randomFullName(bool female) {
-    engine::Log::error(female ? "NOT BUILT: GamerGenerator.GenerateRandomFemaleName"
-                              : "NOT BUILT: GamerGenerator.GenerateRandomMaleName");
-    return "";
-}
-
 }  // namespace club

@@ -12,9 +12,6 @@ class LeagueMail : public DB::LeagueMailPort {
     int TeamFollowers() override;
     void setTeamFollowers(int followers) override;
     std::optional<int> teamMemberIdByIndex(int index) override;
-    // The HUD's mail alert and the name generator are not the club's; not built yet.
-    void SetNewMail(const std::shared_ptr<DB::Ckyn_mail_data>& mail) override;
-    std::string randomFullName(bool female) override;
 };
 
 }  // namespace club

@@ -79,10 +79,6 @@ void MatchClub::updateMembersRelationAfterMatch() {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->updateMembersRelationAfterMatch();
 }
 
-void MatchClub::resetLastGameVictoryBonus() {
-    if (GameMode_Finances* finances = GameMode_Finances::Get()) finances->lastGameVictoryBonus = 0;
-}
-
 void MatchClub::addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->AddCEOExperience(row);
 }

@@ -22,7 +22,6 @@ class MatchClub : public MatchClubPort {
     void hypePayPartido() override;
     void sponsorPayWinPartido() override;
     void updateMembersRelationAfterMatch() override;
-    void resetLastGameVictoryBonus() override;
     void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) override;
     DB::ClubMember* teamMemberByIndex(int index) override;
     void setTournamentLastMatchId(int matchId) override;

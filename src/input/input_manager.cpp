@@ -210,7 +210,7 @@ void InputManager::update() {
 
 void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 screenPosition) {
     if (!GM::Get()) return;
-    engine::Camera* camera = input::ports::world().ActiveCamera();
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
     if (!camera) return;
     engine::Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y});
     auto hit = engine::Physics::Raycast(ray, kClickDistance, gamePropsLayerMask);
@@ -218,8 +218,9 @@ void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 scr
     const OnClickDelegate* callback = clicks.find(hit->collider);
     if (!callback) return;
     engine::GameObject& object = hit->collider->gameObject();
-    if (object.getComponent<OutlineObject>() && input::ports::world().CameraLocked(object)) {
-        if (!GMCEO::Get() || !input::ports::world().PlayerWaitingOutside()) return;
+    if (object.getComponent<OutlineObject>() &&
+        base::port<input::InputWorldPort>().CameraLocked(object)) {
+        if (!GMCEO::Get() || !base::port<input::InputWorldPort>().PlayerWaitingOutside()) return;
     }
     // The callback may change the register: call a copy.
     OnClickDelegate call = *callback;
@@ -228,7 +229,8 @@ void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 scr
 
 void InputManager::PlaySoundOnClick(engine::ui::Vec2 clickPos) {
     GameMode_Base* mode = GM::Get();
-    if (!mode || !mode->GameLoaded() || !input::ports::world().GUICameraActive()) return;
+    if (!mode || !mode->GameLoaded() || !base::port<input::InputCameraPort>().GUICameraActive())
+        return;
     engine::ui::EventSystem* events = nullptr;
     if (InputEventManager* dispatcher = InputEventManager::existing())
         events = dispatcher->EventSystem();

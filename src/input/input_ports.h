@@ -1,12 +1,12 @@
 #pragma once
 
 // What the input layer asks of neighbours that sit above it or are not built yet: the camera
-// manager (the world camera, the interface camera, an outline's camera lock), the club flow
-// (the player's state) and the screens (the loading screen, the pad-button picture cache).
-// The NotBuilt implementations, installed by default, log "NOT BUILT: <operation>" and answer
-// the neutral value.
+// manager (the world camera, the interface camera), an outline's camera lock and the club flow
+// (the player's state), and the screens (the loading screen, the pad-button picture cache).
 
 #include <memory>
+
+#include "base/ports/port_slot.h"
 
 namespace engine {
 class Camera;
@@ -15,13 +15,20 @@ class GameObject;
 
 namespace input {
 
-class InputWorldPort {
+// The camera manager's cameras.
+class InputCameraPort {
   public:
-    virtual ~InputWorldPort() = default;
+    virtual ~InputCameraPort() = default;
     // The camera manager's active camera, through which world clicks are cast; none without.
     virtual engine::Camera* ActiveCamera() = 0;
     // The camera manager's interface camera exists and its object is active.
     virtual bool GUICameraActive() = 0;
+};
+
+// An outline's camera lock and the club player's state.
+class InputWorldPort {
+  public:
+    virtual ~InputWorldPort() = default;
     // The object's outline reports the camera locked.
     virtual bool CameraLocked(engine::GameObject& object) = 0;
     // The club player's current state is the one in which people wait at the door.
@@ -38,8 +45,6 @@ class InputScreenPort {
 
 class NotBuiltInputWorldPort : public InputWorldPort {
   public:
-    engine::Camera* ActiveCamera() override;
-    bool GUICameraActive() override;
     bool CameraLocked(engine::GameObject& object) override;
     bool PlayerWaitingOutside() override;
 };
@@ -51,11 +56,14 @@ class NotBuiltInputScreenPort : public InputScreenPort {
 };
 
 namespace ports {
-InputWorldPort& world();
 InputScreenPort& screens();
 // Installs a port (none: the NotBuilt one again).
-void installWorld(std::shared_ptr<InputWorldPort> port);
 void installScreens(std::shared_ptr<InputScreenPort> port);
 }  // namespace ports
 
 }  // namespace input
+
+template <>
+struct base::NotBuiltOf<input::InputWorldPort> {
+    using type = input::NotBuiltInputWorldPort;
+};

@@ -21,7 +21,9 @@
 #include "data/league/league_context.h"
 #include "data/league/mail_ports.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -45,7 +47,7 @@ constexpr float kMatchMargin = 0.125f;          // 3 hours
 constexpr float kSponsorMargin = 1.0f / 24.0f;  // 1 hour
 
 std::string literal(const std::string& key, const LocaleLabels& labels = {}) {
-    return ports().text().getLiteral(key, labels);
+    return base::port<DB::TextPort>().getLiteral(key, labels);
 }
 
 int variantOf(int literalsAmount) {
@@ -62,7 +64,7 @@ CCeo_Sponsor_EventPtr nextSponsorEvent() {
 }
 
 int clubLeagueTeamId() {
-    ClubTeam* team = ports().club().team();
+    ClubTeam* team = base::port<DB::ClubPort>().team();
     auto row = team ? team->KynTeam() : nullptr;
     return row ? row->id.get() : 0;
 }
@@ -155,7 +157,7 @@ std::vector<CEORandomMailTrigger> CEORandomMailGenerator::getCandidateTriggersFo
 
 std::vector<CGamer_Data_CeoPtr> CEORandomMailGenerator::RandomizeAffectedGamers(int amount) {
     auto memberGamer = [](int index) -> CGamer_Data_CeoPtr {
-        auto id = league_ports::mail().teamMemberIdByIndex(index);
+        auto id = base::port<DB::LeagueMailPort>().teamMemberIdByIndex(index);
         return id ? DAO::Gamer_Data_Ceo->getByid(*id) : nullptr;
     };
     // The draw below ends only while enough different gamers remain.
@@ -362,7 +364,7 @@ void CEORandomMailGenerator::OnCalendarEvent(CalendarEvent& e) {
             mail = DAO::kyn_mail_data->getByid(id);
         else
             engine::Log::warning("Random mail entry with a bad mail id: " + text);
-        league_ports::mail().SetNewMail(mail);
+        base::port<DB::MailAlertPort>().SetNewMail(mail);
         GameMode_EventManager::TriggerEvent(CEONewMailEvent());
         GameMode_EventManager::TriggerEvent(
             CEOQueueCookieEvent(CEOCookieType::Mail, mail ? mail->id : id, ""));
@@ -375,7 +377,7 @@ std::string CEORandomMailGenerator::getTitle(const Ckyn_mail_data& mail) {
 
 std::string CEORandomMailGenerator::getDescription(const Ckyn_mail_data& mail) {
     LocaleLabels labels{{"remitent", mail.remitent.str()},
-                        {"player", ports().session().GetPlayerName()}};
+                        {"player", base::port<DB::SessionPort>().GetPlayerName()}};
     if (mail.extra_id >= 1) labels.emplace_back("team_name", otherTeamName(mail));
     std::string money;
     if (isRandomMail(mail))
@@ -431,10 +433,10 @@ void CEORandomMailGenerator::performButtonClick(Ckyn_mail_data& mail, bool first
         using Talents = CCeo_List_Captain_TalentsDAO;
         float multiplier = Talents::TalentFactor(Talents::CaptainTalentType::FOLLOWER_GAIN);
         int fame = first ? mail.fame_button1 : mail.fame_button2;
-        auto& club = league_ports::mail();
+        auto& club = base::port<DB::LeagueMailPort>();
         club.setTeamFollowers(club.TeamFollowers() +
                               static_cast<int>(std::trunc(multiplier * static_cast<float>(fame))));
-        ports().club().ProcesarMovimientoDeDinero(
+        base::port<DB::ClubPort>().ProcesarMovimientoDeDinero(
             FinancesType::Bonus, first ? mail.money_button1 : mail.money_button2, "", false, true);
         return;
     }

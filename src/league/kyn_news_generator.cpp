@@ -14,7 +14,9 @@
 #include "data/league/league_context.h"
 #include "data/league/mail_ports.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -36,7 +38,7 @@ const std::shared_ptr<T>& pick(const std::vector<std::shared_ptr<T>>& list) {
 }
 
 std::string literal(const std::string& key, const LocaleLabels& labels) {
-    return ports().text().getLiteral(key, labels);
+    return base::port<DB::TextPort>().getLiteral(key, labels);
 }
 
 int variant(const CTemplate_KYN_News& newsTemplate) {
@@ -60,7 +62,7 @@ std::string teamName(int teamId) {
 }
 
 int clubLeagueTeamId() {
-    ClubTeam* team = ports().club().team();
+    ClubTeam* team = base::port<DB::ClubPort>().team();
     auto row = team ? team->KynTeam() : nullptr;
     return row ? row->id.get() : 0;
 }
@@ -315,8 +317,8 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateStaffNews(
     if (teams.empty()) return nullptr;
     auto team = pick(teams);
     bool female = engine::Random::Range(0, 5) == 0;
-    std::string person = league_ports::mail().randomFullName(false);
-    if (female) person = league_ports::mail().randomFullName(true);
+    std::string person = base::port<DB::MailNamesPort>().randomFullName(false);
+    if (female) person = base::port<DB::MailNamesPort>().randomFullName(true);
 
     LocaleLabels textLabels{{"pro_team_npc", Ckyn_team_dataDAO::getTeamName(*team)}};
     int id = newsTemplate.id;
@@ -384,7 +386,7 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateCEONews(const TemplatePtr& n
         engine::Log::error("generateCEONews without a template");
         return nullptr;
     }
-    ClubTeam* club = ports().club().team();
+    ClubTeam* club = base::port<DB::ClubPort>().team();
     auto team = club ? club->KynTeam() : nullptr;
     CGamer_Data_CeoPtr gamer;
     if (extraId == -1) {
@@ -399,7 +401,7 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateCEONews(const TemplatePtr& n
     writeTexts(*item, *newsTemplate, {{"pro_team_npc", clubName}, {"pro_player_npc", nick}},
                {{"pro_team_npc", clubName},
                 {"pro_player_npc", nick},
-                {"player", ports().session().GetPlayerName()}});
+                {"player", base::port<DB::SessionPort>().GetPlayerName()}});
     item->id_gamer = gamer ? gamer->id : 0;
     item->news_type = DbString(enumName(NewsConditionType::CEO_MODE));
     item->date = league_context::now();

@@ -65,7 +65,7 @@ void apply(const Move& move) {
     team->current_division = DB::DbString(enumName(move.to));
     if (!move.promoted || move.teamId != DB::league_context::clubTeamStateId()) return;
     auto& table = *DAO::Ceo_List_Ceo_Experience;
-    auto& club = league::ports::club();
+    auto& club = base::port<league::SeasonClubPort>();
     club.addCEOExperience(table.promotion);
     if (move.place == 0) club.addCEOExperience(table.championship);
 }

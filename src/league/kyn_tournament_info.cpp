@@ -32,14 +32,16 @@ std::string KYNTournamentInfo::getConferenceName(KYNConferences conference) {
 DB::LeagueSpritePtr KYNTournamentInfo::getCountryIcon(int countryId) {
     auto country = DB::DAO::Ceo_List_Countries->getByid(countryId);
     if (!country) return nullptr;
-    return DB::league_ports::look().loadSprite("Countries/" + country->name.str());
+    return base::port<DB::LeagueLookPort>().loadSprite("Countries/" + country->name.str());
 }
 
 const std::map<KYNConferences, DB::LeagueSpritePtr>& KYNTournamentInfo::ConferenceIcons() {
     static std::optional<std::map<KYNConferences, DB::LeagueSpritePtr>> icons;
     if (!icons) {
-        auto& look = DB::league_ports::look();
-        auto sprite = [&look](const char* name) { return look.catalogSprite("Conference", name); };
+        auto& catalog = base::port<DB::LeagueCatalogPort>();
+        auto sprite = [&catalog](const char* name) {
+            return catalog.catalogSprite("Conference", name);
+        };
         icons.emplace();
         auto america = sprite("sprite_conference_america");
         (*icons)[KYNConferences::america] = america;

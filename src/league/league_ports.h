@@ -1,12 +1,11 @@
 #pragma once
 
-// What the season organisation asks of the club game mode, which is not built yet: its period
-// and pending special state, the manager's and the members' experience, the match money and
-// the sponsor objective. The NotBuilt implementation, installed by default, logs
-// "NOT BUILT: <operation>" and answers the neutral value.
+// What the season organisation asks of the club game mode: its period and pending special state,
+// the manager's and the members' experience, the match money and the sponsor objective.
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
 #include "base/util/enum_util.h"
 
 namespace DB {
@@ -45,11 +44,4 @@ class SeasonClubPort {
     virtual bool isSponsorObjectiveRelationshipMet() = 0;
 };
 
-namespace ports {
-
-SeasonClubPort& club();
-// Installs a port (none: the NotBuilt one again).
-void installClub(std::shared_ptr<SeasonClubPort> port);
-
-}  // namespace ports
 }  // namespace league

@@ -123,7 +123,7 @@ void KYNTournamentGenerator::processEndMatch(const DB::Ckyn_league_match_dataPtr
 void KYNTournamentGenerator::bookClubMatch(const DB::Ckyn_league_match_data& match, int clubId) {
     auto record = seasonRecord(clubId);
     auto sponsors = activeSponsors();
-    auto& club = league::ports::club();
+    auto& club = base::port<league::SeasonClubPort>();
     if (record) record->matches += 1;
     for (const auto& sponsor : sponsors)
         sponsor->games_played += 1;
@@ -198,7 +198,7 @@ void KYNTournamentGenerator::bookClubSeasonEnd(const DB::Ckyn_league_data& leagu
     if (!clubMode) return;
     if (auto record = seasonRecord(clubId)) {
         record->ended = 1;
-        if (league::ports::club().isSponsorObjectiveRelationshipMet())
+        if (base::port<league::SeasonClubPort>().isSponsorObjectiveRelationshipMet())
             record->objective_completed = 1;
     }
 }
@@ -212,7 +212,7 @@ void KYNTournamentGenerator::applyRankingExpToMembers(const DB::Ckyn_team_data& 
 }
 
 void KYNTournamentGenerator::checkCreateNextLeague(const DB::Ckyn_league_data&) {
-    auto& club = league::ports::club();
+    auto& club = base::port<league::SeasonClubPort>();
     if (club.currentTimePeriod() == CEOGamePeriod::Period_League)
         club.setPendingSpecialState(CEOPendingSpecialState::LeagueEnd);
 }
@@ -228,7 +228,7 @@ void KYNTournamentGenerator::checkCeoExperienceEndLeagues(const DB::Ckyn_league_
     MoodRow award = place == 1              ? &H::win_any_champions_Final
                     : (place == 2 && final) ? &H::lost_any_champions_Final
                                             : &H::lost_any_champions;
-    league::ports::club().addTeamMembersExperience(moodHistory(award));
+    base::port<league::SeasonClubPort>().addTeamMembersExperience(moodHistory(award));
 }
 
 void KYNTournamentGenerator::increaseEndLeagueExperiences(const DB::Ckyn_league_match_data&,

@@ -19,7 +19,7 @@ using core::SceneType;
 
 engine::Routine Module_KYNManager::Init() {
     if (SceneLoader::ActualScene() == SceneType::CEO_CREATE_TEAM ||
-        !DB::league_ports::club().isLeaguesBlockUnlocked())
+        !base::port<DB::LeagueClubPort>().isLeaguesBlockUnlocked())
         co_return;
     GameMode_EventManager::AddListener<CalendarEvent>(this, &Module_KYNManager::OnCalendarEvent);
     prepareCalendars();

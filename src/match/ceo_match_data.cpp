@@ -35,13 +35,13 @@ CEOMatchData::CEOMatchData(DB::Ckyn_league_match_dataPtr fixture, CEOMatchType t
     : matchType(type), leagueMatch(std::move(fixture)) {
     if (!leagueMatch) return;
     bool clubIsSecond = CurrentGameType::get() != GameType::CEO_MATCH &&
-                        match_ports::club().teamId() != leagueMatch->idTeam1;
+                        base::port<MatchClubPort>().teamId() != leagueMatch->idTeam1;
     myTeam = leagueTeam(clubIsSecond ? leagueMatch->idTeam2 : leagueMatch->idTeam1);
     rivalTeam = leagueTeam(clubIsSecond ? leagueMatch->idTeam1 : leagueMatch->idTeam2);
 }
 
 CEOMatchData::CEOMatchData(DB::Ckyn_friendly_match_dataPtr friendly)
     : matchType(CEOMatchType::FRIENDLY_MATCH), friendlyMatch(std::move(friendly)) {
-    myTeam = match_ports::club().kynTeam();
+    myTeam = base::port<MatchClubPort>().kynTeam();
     if (friendlyMatch) rivalTeam = leagueTeam(friendlyMatch->id_rival_team);
 }

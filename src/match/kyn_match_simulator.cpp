@@ -116,9 +116,9 @@ MatchTeamRoundStats& KYNMatchSimulator::calculeTeamAttributes(MatchTeamRoundStat
         stats.Initiative += static_cast<float>(
             truncToInt(match_tables::tacticSkillAmount(TacticSkillType::INITIATIVE_UP)));
 
-    auto clubTeam = match_ports::club().kynTeam();
+    auto clubTeam = base::port<MatchClubPort>().kynTeam();
     bool myTeam = clubTeam && stats.team && stats.team->id.get() == clubTeam->id.get();
-    int trainingBonus = match_ports::preparation().relativeStatBonus(!myTeam);
+    int trainingBonus = base::port<MatchPreparationPort>().relativeStatBonus(!myTeam);
 
     stats.gamerTotalAtts.clear();
     for (size_t i = 0; i < stats.gamers.size(); ++i) {
@@ -200,7 +200,7 @@ TeamGlobalStats KYNMatchSimulator::calculeTeamStatsSkillsOnly(
     TeamGlobalStats stats;
     MatchBonusPoints none;
     const MatchBonusPoints& bonus = points ? *points : none;
-    int b = match_ports::preparation().unlockedStatBonus(isRivalTeam);
+    int b = base::port<MatchPreparationPort>().unlockedStatBonus(isRivalTeam);
     int count = 0;
     for (const auto& gamer : gamers) {
         if (!gamer) continue;

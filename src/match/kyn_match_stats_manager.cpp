@@ -264,8 +264,8 @@ TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(
     const std::vector<DB::CGamer_Data_CeoPtr>& defendingGamers,
     const std::vector<DB::CCeo_List_HeroesPtr>& defendingHeroes) {
     GamerAttributesList player, rival;
-    int playerBonus = match_ports::preparation().relativeStatBonus(false);
-    int rivalBonus = match_ports::preparation().relativeStatBonus(true);
+    int playerBonus = base::port<MatchPreparationPort>().relativeStatBonus(false);
+    int rivalBonus = base::port<MatchPreparationPort>().relativeStatBonus(true);
     // Gamers without a hero of their own index are left out of the preview.
     for (size_t i = 0; i < attackingGamers.size() && i < attackingHeroes.size(); ++i)
         if (attackingGamers[i])

@@ -41,11 +41,11 @@ DB::Ckyn_team_dataPtr nextRival() {
 }
 
 bool missionCompleted(std::string_view mission) {
-    return match_ports::club().isMissionCompleted(mission);
+    return base::port<MatchClubPort>().isMissionCompleted(mission);
 }
 
 bool leaguesUnlocked() {
-    return match_ports::club().isHistoryBlockUnlocked("LEAGUES");
+    return base::port<MatchClubPort>().isHistoryBlockUnlocked("LEAGUES");
 }
 
 std::vector<std::string_view> allowedTacticTypes(const DB::Ckyn_team_dataPtr& rival) {
@@ -260,7 +260,7 @@ int KYNNextMatchInfo::getCeoRivalIniciative() {
 
 int KYNNextMatchInfo::GetTrainingLevel(bool getRivalSkills) {
     if (!nextMatchInfo) return 0;
-    return getRivalSkills ? getRivalTrainingLevel() : match_ports::club().trainingLevel();
+    return getRivalSkills ? getRivalTrainingLevel() : base::port<MatchClubPort>().trainingLevel();
 }
 
 int KYNNextMatchInfo::getRelativeStatBonus(bool getRivalBonus) {
@@ -281,7 +281,7 @@ bool KYNNextMatchInfo::canSeeMatchRival(ScoutRevealType revealType) {
     bool first = nextMatchInfo->first_reveal.str() == name;
     bool second = nextMatchInfo->second_reveal.str() == name;
     bool third = nextMatchInfo->third_reveal.str() == name;
-    switch (match_ports::club().scoutingLevel()) {
+    switch (base::port<MatchClubPort>().scoutingLevel()) {
         case 1:
             return first;
         case 2:

@@ -14,6 +14,7 @@
 #include "data/league/friendly_matches.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
+#include "league/league_ports.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
@@ -36,7 +37,7 @@ DB::CCeo_List_Ceo_ExperiencePtr experience(
 // Books the club's league or tournament match; a fixture still without a winner is not booked,
 // since the standings and the club's records need one.
 void bookInLeague(const MatchCEOResult& result) {
-    auto& booking = match_ports::result();
+    auto& booking = base::port<MatchResultPort>();
     booking.saveMyMatchResult(result);
     booking.saveGamerMatchResults(result);
     if (!result.match) {
@@ -52,7 +53,7 @@ void bookInLeague(const MatchCEOResult& result) {
 }
 
 void settleFriendly(const MatchCEOResult& result, const CEOMatchData& data, bool won) {
-    auto& club = match_ports::club();
+    auto& club = base::port<MatchClubPort>();
     const auto& row = data.friendlyMatch;
     if (!row) {
         engine::Log::error("The friendly match has no friendly row to settle");
@@ -68,7 +69,7 @@ void settleFriendly(const MatchCEOResult& result, const CEOMatchData& data, bool
         engine::Log::warning("No relation with team " + std::to_string(row->id_rival_team) +
                              " to raise after the friendly match");
 
-    match_ports::result().updateStatusAfterMyMatch(result);
+    base::port<MatchResultPort>().updateStatusAfterMyMatch(result);
     for (int index = 1; index <= 5; ++index) {
         DB::ClubMember* member = club.teamMemberByIndex(index);
         if (!member) continue;
@@ -78,7 +79,7 @@ void settleFriendly(const MatchCEOResult& result, const CEOMatchData& data, bool
 }
 
 void settleStoryMatch(const MatchCEOResult& result, const CEOMatchData& data, bool won) {
-    auto& club = match_ports::club();
+    auto& club = base::port<MatchClubPort>();
     bool clubMode = club.hasClubGameMode();
     if (clubMode) club.hypePayPartido();
     const auto& match = data.leagueMatch;
@@ -89,11 +90,11 @@ void settleStoryMatch(const MatchCEOResult& result, const CEOMatchData& data, bo
         club.addCEOExperience(experience(&DB::CCeo_List_Ceo_ExperienceDAO::win_match));
     } else {
         if (match) match->idTeamWinner = teamId(data.rivalTeam);
-        club.resetLastGameVictoryBonus();
+        base::port<league::SeasonClubPort>().resetLastGameVictoryBonus();
         club.addCEOExperience(experience(&DB::CCeo_List_Ceo_ExperienceDAO::lose_match));
     }
-    match_ports::result().saveGamerMatchResults(result);
-    match_ports::result().saveMyMatchResult(result);
+    base::port<MatchResultPort>().saveGamerMatchResults(result);
+    base::port<MatchResultPort>().saveMyMatchResult(result);
     if (match)
         DB::DAO::kyn_league_match_data->save(match, true);
     else
@@ -109,7 +110,7 @@ void KYNMatchSimulator::updateAfterMatch(const MatchCEOResult& matchResult,
     bool won = wonRounds >= getReqRoundsWon(data.matchType);
 
     if (data.matchType == CEOMatchType::CEO_MATCH) {
-        match_ports::result().saveGamerMatchResults(matchResult);
+        base::port<MatchResultPort>().saveGamerMatchResults(matchResult);
         return;
     }
     MyAnalytics::LogMatchEvent(simulated, won);
@@ -117,14 +118,14 @@ void KYNMatchSimulator::updateAfterMatch(const MatchCEOResult& matchResult,
     switch (data.matchType) {
         case CEOMatchType::LEAGUE_MATCH:
             bookInLeague(matchResult);
-            match_ports::result().generateMailsAndNewsAfterMatch(matchResult);
-            match_ports::result().updateStatusAfterMyMatch(matchResult);
-            match_ports::club().updateMembersRelationAfterMatch();
+            base::port<MatchResultPort>().generateMailsAndNewsAfterMatch(matchResult);
+            base::port<MatchResultPort>().updateStatusAfterMyMatch(matchResult);
+            base::port<MatchClubPort>().updateMembersRelationAfterMatch();
             break;
         case CEOMatchType::TOURNAMENT_MATCH:
             bookInLeague(matchResult);
             if (matchResult.match)
-                match_ports::club().setTournamentLastMatchId(matchResult.match->id);
+                base::port<MatchClubPort>().setTournamentLastMatchId(matchResult.match->id);
             break;
         case CEOMatchType::FRIENDLY_MATCH:
             settleFriendly(matchResult, data, won);

@@ -111,7 +111,7 @@ void challenge(SponsorChallengeType type) {
 // --- The win chance ---
 
 float KYNMatchSimulator::CalculateAutoresolveChanceAverage() {
-    float m = teamSkills(match_ports::club().kynTeam());
+    float m = teamSkills(base::port<MatchClubPort>().kynTeam());
     float r = teamSkills(KYNNextMatchInfo::GetRivalTeamData());
     float d =
         std::pow(std::fabs(m - r), match_tables::value(&Balance::gb_automatch_average_bonus_expo));
@@ -124,19 +124,19 @@ float KYNMatchSimulator::CalculateAutoresolveChanceTraining() {
 }
 
 float KYNMatchSimulator::CalculateAutoresolveChanceInitiative() {
-    int t = truncToInt(match_ports::club().relativeIniciativeAttackChance() / 10.0f);
+    int t = truncToInt(base::port<MatchClubPort>().relativeIniciativeAttackChance() / 10.0f);
     return match_tables::value(&Balance::gb_automatch_inicitive_bonus) * static_cast<float>(t - 5);
 }
 
 float KYNMatchSimulator::CalculateAutoresolveChanceTactic() {
     float bonus = match_tables::value(&Balance::gb_automatch_tactic_bonus);
-    return match_ports::club().canSeeRivalTactic() ? bonus : -bonus;
+    return base::port<MatchClubPort>().canSeeRivalTactic() ? bonus : -bonus;
 }
 
 float KYNMatchSimulator::CalculateAutoresolveChanceTotal() {
     float total = CalculateAutoresolveChanceAverage() + CalculateAutoresolveChanceTraining() +
                   CalculateAutoresolveChanceInitiative();
-    if (match_ports::club().isMissionCompleted("MATCH_END"))
+    if (base::port<MatchClubPort>().isMissionCompleted("MATCH_END"))
         total += CalculateAutoresolveChanceTactic();
     return total;
 }

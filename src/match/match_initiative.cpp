@@ -52,7 +52,7 @@ void raiseQuickAttack(const MatchTeamRoundStats& side) {
 float KYNMatchSimulator::calculateMatchInitiativeChance(int myWP, int rivalWP) {
     (void)myWP;
     (void)rivalWP;
-    return match_ports::club().relativeIniciativeAttackChance();
+    return base::port<MatchClubPort>().relativeIniciativeAttackChance();
 }
 
 bool KYNMatchSimulator::calculeIniciativeDice(MatchRoundResult& round) {

@@ -133,7 +133,7 @@ bool KYNMatchSimulator::calculeLaneKill(MatchTeamRoundStats& attackingStats,
                            CEOMatchLogPhaseType::LANE_HEROES_FIGHT);
         }
 
-    bool mine = attackingStats.teamId() == match_ports::club().teamId();
+    bool mine = attackingStats.teamId() == base::port<MatchClubPort>().teamId();
     auto* stats = KYNMatchStatsManager::Instance();
     int attackValue = stats->calculateTotalAttackLaneValues(lane, false, mine, true);
     int defenseValue = stats->calculateTotalAttackLaneValues(lane, false, mine, false);

@@ -1,19 +1,18 @@
 #pragma once
 
 // What the match engine asks of the club game mode (team, club values, story progress, match
-// pay and experience, its flow), not built yet: its NotBuilt implementation, installed by
-// default, logs "NOT BUILT: <operation>" and answers the neutral value.
+// pay and experience, its flow).
 //
-// The result port is the league organisation's booking of the club's match result; its default
-// is the real one, and tests of the after-match step alone replace it.
+// The result port is the league organisation's booking of the club's match result.
 //
 // The preparation port joins the turn pipeline to the match's own preparation parts (next-match
 // training bonuses and rival tactic, the computer rival's lane commands, the sponsor
-// challenges); its default is the real one, and tests of the pipeline alone replace it.
+// challenges).
 
 #include <memory>
 #include <string_view>
 
+#include "base/ports/port_slot.h"
 #include "data/league/teams.h"
 
 namespace DB {
@@ -58,8 +57,6 @@ class MatchClubPort {
     virtual void hypePayPartido() = 0;
     virtual void sponsorPayWinPartido() = 0;
     virtual void updateMembersRelationAfterMatch() = 0;
-    // GameMode_Finances.lastGameVictoryBonus = 0.
-    virtual void resetLastGameVictoryBonus() = 0;
     virtual void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) = 0;
     // GameMode_CEOTeam.GetTeamMemberByIndex: the house member of that index, or none.
     virtual DB::ClubMember* teamMemberByIndex(int index) = 0;
@@ -98,14 +95,11 @@ class MatchPreparationPort {
     virtual void checkClearRoundResults(MatchCEOResult& result) = 0;
 };
 
-namespace match_ports {
-
-MatchClubPort& club();
-MatchResultPort& result();
-MatchPreparationPort& preparation();
-// Installs a port (none: the default again, NotBuilt for the club).
-void installClub(std::shared_ptr<MatchClubPort> port);
-void installResult(std::shared_ptr<MatchResultPort> port);
-void installPreparation(std::shared_ptr<MatchPreparationPort> port);
-
-}  // namespace match_ports
+// The league organisation books the club's result.
+class LeagueResultBooking : public MatchResultPort {
+  public:
+    void saveMyMatchResult(const MatchCEOResult& result) override;
+    void saveGamerMatchResults(const MatchCEOResult& result) override;
+    void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) override;
+    void updateStatusAfterMyMatch(const MatchCEOResult& result) override;
+};

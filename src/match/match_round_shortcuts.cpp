@@ -40,7 +40,7 @@ MatchRoundResult& KYNMatchSimulator::SimulateCurrentRound(MatchRoundResult& roun
     float club = static_cast<float>(round.myNexusHP) + towerWeight(round.myTowersHP) +
                  gamerWeight(*round.myStats);
     float rival = towerWeight(round.rivalTowersHP) + gamerWeight(*round.rivalStats);
-    club *= match_ports::club().relativeIniciativeAttackChance() / 100.0f + 0.5f;
+    club *= base::port<MatchClubPort>().relativeIniciativeAttackChance() / 100.0f + 0.5f;
     float draw = engine::Random::Range(0.0f, club + rival);
     if (draw <= club) {
         round.rivalTowersHP[LaneFight::TOP_LANE] = 0;
@@ -81,7 +81,7 @@ MatchRoundResultPtr KYNMatchSimulator::simulateRound(
     for (int turns = 0; turns < kMaxTurnsPerRound; ++turns) {
         bool iAttack = calculeIniciativeDice(*round);
         round->attackCounter += 1;
-        if (match_ports::club().isTaskMatchInProgress() &&
+        if (base::port<MatchClubPort>().isTaskMatchInProgress() &&
             match_tables::value(&Balance::gb_Match_Damage_Nexus_Life) * 0.5f >=
                 static_cast<float>(round->myNexusHP))
             iAttack = true;
@@ -128,7 +128,7 @@ MatchRoundResultPtr KYNMatchSimulator::simulateRound(
 void KYNMatchSimulator::skipRemainingRounds(MatchCEOResult& result, const MatchSide& club,
                                             const MatchSide& rival) {
     while (!checkMatchFinished(result)) {
-        match_ports::preparation().checkClearRoundResults(result);
+        base::port<MatchPreparationPort>().checkClearRoundResults(result);
         result.rounds.push_back(simulateRound(0, 0, club.gamers, rival.gamers, club.picks,
                                               rival.picks, club.team, rival.team));
     }

@@ -73,7 +73,7 @@ MatchTeamRoundStatsPtr KYNMatchSimulator::buildRoundStats(const MatchSide& side,
 }
 
 DB::CCeo_Tactics_QorPtr KYNMatchSimulator::rivalTactic() {
-    return DB::DAO::Ceo_Tactics_Qor->getByid(match_ports::preparation().rivalTacticId());
+    return DB::DAO::Ceo_Tactics_Qor->getByid(base::port<MatchPreparationPort>().rivalTacticId());
 }
 
 MatchRoundResultPtr KYNMatchSimulator::setUpRound(const MatchSide& club, const MatchSide& rival,
@@ -83,7 +83,7 @@ MatchRoundResultPtr KYNMatchSimulator::setUpRound(const MatchSide& club, const M
     auto myGamers = myStats->gamers;
     auto rivalGamers = rivalStats->gamers;
     auto round = prepareNewRoundResult(myGamers, rivalGamers, myStats, rivalStats);
-    match_ports::preparation().rivalInitRound(round);
+    base::port<MatchPreparationPort>().rivalInitRound(round);
     return round;
 }
 
@@ -97,7 +97,7 @@ void KYNMatchSimulator::turnStart(const MatchRoundResultPtr& round) {
 void KYNMatchSimulator::turnInitiative(MatchRoundResult& round, MatchTurn& turn) {
     turn = MatchTurn{};
     turn.iAttack = calculeIniciativeDice(round);
-    if (match_ports::club().isTaskMatchInProgress() &&
+    if (base::port<MatchClubPort>().isTaskMatchInProgress() &&
         match_tables::value(&Balance::gb_Match_Damage_Nexus_Life) * 0.5f >=
             static_cast<float>(round.myNexusHP))
         turn.iAttack = true;
@@ -225,7 +225,7 @@ void KYNMatchSimulator::turnBuildingDamage(MatchRoundResult& round, MatchTurn& t
 
     if (turn.laneDmg != 0 && static_cast<float>(engine::Random::Range(0, 100)) <=
                                  match_tables::value(&Balance::gb_ia_recalcule_chance))
-        match_ports::preparation().rivalCalculeCommands();
+        base::port<MatchPreparationPort>().rivalCalculeCommands();
 }
 
 bool KYNMatchSimulator::turnEnd(const MatchTurn& turn) {
@@ -257,7 +257,7 @@ bool KYNMatchSimulator::checkMatchFinished(const MatchCEOResult& result) {
 
 bool KYNMatchSimulator::finishRound(MatchCEOResult& result, const MatchRoundResultPtr& round) {
     result.rounds.push_back(round);
-    match_ports::preparation().checkClearRoundResults(result);
+    base::port<MatchPreparationPort>().checkClearRoundResults(result);
     if (!checkMatchFinished(result)) return false;
     GameMode_EventManager::TriggerEvent(CEOMatchFinished());
     return true;

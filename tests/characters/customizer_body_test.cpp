@@ -8,6 +8,7 @@
 #include "data/league/league_ports.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -141,11 +142,6 @@ class ShirtLook : public DB::LeagueLookPort {
         loaded->path = path;
         return loaded;
     }
-    DB::LeagueSpritePtr catalogSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::vector<std::string> proTeamLogos3D() override { return {}; }
-    engine::GameObject* load3DLogo(const std::string&) override { return nullptr; }
     void getLogo(int, DB::SpriteCallback) override {}
     // Hands out `shirt` at once, like a shirt already rendered for an invented team.
     DB::LeagueTexturePtr shirt;
@@ -159,7 +155,7 @@ class Waiter : public engine::Component {};
 TEST_F(CustomizerBodyTest, TeamShirtWaitsAtMostTenFramesForItsMaterial) {
     load(section("kyn_team_data", {"id", "name", "torso_material"}, {{"3", "Foxes", "generic"}}));
     auto look = std::make_shared<ShirtLook>();
-    DB::league_ports::installLook(look);
+    standIn<DB::LeagueLookPort>(look);
     for (bool material : {false, true}) {
         SCOPED_TRACE(material);
         look->material = material;
@@ -199,7 +195,7 @@ TEST_F(CustomizerBodyTest, AnInventedTeamsShirtImageIsTheTorsoMaterialsMainTextu
     auto look = std::make_shared<ShirtLook>();
     look->material = true;
     look->shirt = std::make_shared<DB::LeagueTexture>(DB::LeagueTexture{"shirt/4.png", image});
-    DB::league_ports::installLook(look);
+    standIn<DB::LeagueLookPort>(look);
     struct Case {
         int team;
         bool wearsImage;

@@ -201,17 +201,17 @@ TEST_F(PhotocallTeamTest, ResetDropsTheQueueAndFreesTheRig) {
 
 TEST_F(PhotocallTeamTest, LeaguePortHandsOutTheStoredImagePaths) {
     DB::LeagueTexturePtr shirt;
-    DB::league_ports::look().getTShirt(4,
-                                       [&](int, DB::LeagueTexturePtr texture) { shirt = texture; });
+    base::port<DB::LeagueLookPort>().getTShirt(
+        4, [&](int, DB::LeagueTexturePtr texture) { shirt = texture; });
     ASSERT_TRUE(drain());
     ASSERT_TRUE(shirt);
     EXPECT_EQ(shirt->path, PhotocallTeam::shirtFile(4).string());
     // The rendered image travels with its path, so the shirt can wear it at once.
     ASSERT_TRUE(shirt->image);
     EXPECT_FALSE(shirt->image->empty());
-    EXPECT_TRUE(
-        DB::league_ports::look().loadMaterial("Torso/tshirt_team/torso_b_tshirt_team_07_layer_1"));
-    EXPECT_FALSE(DB::league_ports::look().loadMaterial("Torso/tshirt_team/none"));
+    EXPECT_TRUE(base::port<DB::LeagueLookPort>().loadMaterial(
+        "Torso/tshirt_team/torso_b_tshirt_team_07_layer_1"));
+    EXPECT_FALSE(base::port<DB::LeagueLookPort>().loadMaterial("Torso/tshirt_team/none"));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ class ClubPortAdaptersTest : public ClubTeamTest {
 };
 
 TEST_F(ClubPortAdaptersTest, TheGameInstallsTheClubSideOfTheLowerLayersPorts) {
-    EXPECT_NE(dynamic_cast<club::LeagueClub*>(&DB::league_ports::club()), nullptr);
-    EXPECT_NE(dynamic_cast<club::LeagueMail*>(&DB::league_ports::mail()), nullptr);
-    EXPECT_NE(dynamic_cast<club::SeasonClub*>(&league::ports::club()), nullptr);
-    EXPECT_NE(dynamic_cast<club::CareerClub*>(&league::ports::careers()), nullptr);
+    EXPECT_NE(dynamic_cast<club::LeagueClub*>(&base::port<DB::LeagueClubPort>()), nullptr);
+    EXPECT_NE(dynamic_cast<club::LeagueMail*>(&base::port<DB::LeagueMailPort>()), nullptr);
+    EXPECT_NE(dynamic_cast<club::SeasonClub*>(&base::port<league::SeasonClubPort>()), nullptr);
+    EXPECT_NE(dynamic_cast<club::CareerClub*>(&base::port<league::CareerClubPort>()), nullptr);
 }
 
 TEST_F(ClubPortAdaptersTest, TheLeagueReadsTheClubTeamAndStory) {

@@ -76,8 +76,8 @@ TEST_F(FollowersTest, WritesStayBetweenZeroAndTheHouseCap) {
     }
     EXPECT_EQ(team->GetMaxFollowers(), 1000);
     // The core's follower port reaches the same club row.
-    core::corePorts().club().setTeamFollowers(-3);
-    EXPECT_EQ(core::corePorts().club().teamFollowers(), 0);
+    base::port<core::ClubStatePort>().setTeamFollowers(-3);
+    EXPECT_EQ(base::port<core::ClubStatePort>().teamFollowers(), 0);
 }
 
 TEST_F(FollowersTest, TheWeeklyFameDifferenceIsTheChangeOfTheLastWrite) {

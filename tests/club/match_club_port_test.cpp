@@ -11,7 +11,7 @@ class MatchClubPortTest : public ClubTeamTest {};
 TEST_F(MatchClubPortTest, TheMatchEngineReadsTheRunningClub) {
     loadClub({{1, kClub, 1}});
     startClub();
-    MatchClubPort& port = match_ports::club();
+    MatchClubPort& port = base::port<MatchClubPort>();
     EXPECT_EQ(port.teamId(), kClub);
     EXPECT_TRUE(port.hasClubGameMode());
     EXPECT_EQ(port.trainingLevel(), team->GetTrainingLevel());

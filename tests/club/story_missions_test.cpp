@@ -174,12 +174,12 @@ TEST_F(StoryMissionsTest, ABlockingMissionHoldsTheClockAndSavingUntilItCompletes
     clock->CEOHistoryCountTime();
     activate("TASK_REST");
     EXPECT_FALSE(clock->isCeoHistoryCountingTime());
-    EXPECT_TRUE(core::corePorts().club().missionBlocksTime());
+    EXPECT_TRUE(base::port<core::ClubStatePort>().missionBlocksTime());
     act(Objective::EVENT_PRESSET_REST, 0);
     EXPECT_TRUE(clock->isCeoHistoryCountingTime());
-    EXPECT_FALSE(core::corePorts().club().missionBlocksTime());
-    EXPECT_TRUE(core::corePorts().club().isMissionCompleted("TASK_REST"));
-    EXPECT_FALSE(core::corePorts().club().isMissionCompleted("TASK_SCOUTING"));
+    EXPECT_FALSE(base::port<core::ClubStatePort>().missionBlocksTime());
+    EXPECT_TRUE(base::port<core::ClubStatePort>().isMissionCompleted("TASK_REST"));
+    EXPECT_FALSE(base::port<core::ClubStatePort>().isMissionCompleted("TASK_SCOUTING"));
 }
 
 TEST_F(StoryMissionsTest, TimeEntriesAndTriggersStartTheirMissions) {

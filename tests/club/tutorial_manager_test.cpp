@@ -8,6 +8,7 @@
 #include "core/ports/core_ports.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "support/stand_in.h"
 
 using club::CEOTutorialManager;
 using club::GameMode_CEOHistory;
@@ -191,7 +192,7 @@ TEST_F(TutorialManagerTest, FromTheIdleFlowTheTutorialGoesThroughTheFlowAndItsEn
         sheet(CEOTutorialManager::completedKey(Tutorial::TUTORIAL_SKILL).c_str())->Value = 0;
         auto* player = engine::GameObject::create("Player")->addComponent<RecordingPlayer>();
         mode->setPlayer(player);
-        core::corePorts().install(std::make_shared<FlowIn>(c.state));
+        standIn<core::ClubStatePort>(std::make_shared<FlowIn>(c.state));
 
         CEOTutorialManager::Init(Tutorial::TUTORIAL_SKILL, true);
         EXPECT_EQ(CEOTutorialManager::hasToStopTask, c.throughFlow);

@@ -95,12 +95,12 @@ TEST_F(HouseWalkPortTest, AWalkAimsAtTheApproachPointOfTheClickedProp) {
 TEST_F(HouseWalkPortTest, ThePlayersCharacterWalksAndThePlayerHearsTheArrival) {
     auto* mode = makeMode<core::GameMode_Base>();
     engine::LogCapture log;
-    core::walkPort().MoveTo(nullptr, {1, 0, 1}, nullptr);
+    base::port<core::WalkPort>().MoveTo(nullptr, {1, 0, 1}, nullptr);
     EXPECT_TRUE(log.contains(house::HouseWalkPort::kNoWalkerWarning)) << "no player";
 
     auto* player = GameObject::create("Player")->addComponent<RecordingPlayer>();
     mode->setPlayer(player);
-    core::walkPort().MoveTo(nullptr, {1, 0, 1}, nullptr);
+    base::port<core::WalkPort>().MoveTo(nullptr, {1, 0, 1}, nullptr);
     EXPECT_TRUE(walks->walks.empty()) << "a player without a character does not walk";
 
     GameObject* body = GameObject::create("Body");
@@ -108,7 +108,7 @@ TEST_F(HouseWalkPortTest, ThePlayersCharacterWalksAndThePlayerHearsTheArrival) {
     body->addComponent<engine::Animator>();
     auto* pawn = body->addComponent<house::NPCController>();
     const engine::Quat facing = engine::Quat::euler(0, 90, 0);
-    core::walkPort().MoveTo(nullptr, {3, 0, 4}, &facing);
+    base::port<core::WalkPort>().MoveTo(nullptr, {3, 0, 4}, &facing);
 
     ASSERT_EQ(walks->walks.size(), 1u);
     EXPECT_EQ(walks->walks[0].npc, pawn);

@@ -19,6 +19,7 @@
 #include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "support/running_game.h"
+#include "support/stand_in.h"
 
 using core::GameMode_EventManager;
 using core::SoundManager;
@@ -26,8 +27,8 @@ using core::SoundManager_UIClickModifier;
 
 namespace {
 
-// The camera manager is not built: this stands in for its active camera.
-class StandInCamera : public input::InputWorldPort {
+// Stands in for the camera manager's active camera, and for the unbuilt outlines and club flow.
+class StandInCamera : public input::InputCameraPort, public input::InputWorldPort {
   public:
     explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
     engine::Camera* ActiveCamera() override { return camera_; }
@@ -63,7 +64,8 @@ class WorldClickTest : public ::testing::Test {
         camera = engine::GameObject::create("Camera")->addComponent<engine::Camera>();
         camera->setPixelSize(200, 100);
         world = std::make_shared<StandInCamera>(camera);
-        input::ports::installWorld(world);
+        standIn<input::InputCameraPort>(world);
+        standIn<input::InputWorldPort>(world);
         manager = engine::GameObject::create("Input")->addComponent<InputManager>();
     }
     engine::BoxCollider* box(float z) {

@@ -12,8 +12,9 @@
 #include "data/league/profiles.h"
 #include "league/careers/career_ports.h"
 #include "league/careers/ceo_gamer_progression.h"
+#include "support/stand_in.h"
 
-class CareerStandIn : public league::CareerClubPort {
+class CareerStandIn : public league::CareerClubPort, public league::CareerSigningPort {
   public:
     std::vector<int> leftHouse;
     std::vector<int> joined;
@@ -33,7 +34,8 @@ class CareerTest : public LeagueTest {
     void SetUp() override {
         LeagueTest::SetUp();
         careers = std::make_shared<CareerStandIn>();
-        league::ports::installCareers(careers);
+        standIn<league::CareerClubPort>(careers);
+        standIn<league::CareerSigningPort>(careers);
         load(balanceText());
     }
 

@@ -13,6 +13,7 @@
 #include "data/league/league_fixture.h"
 #include "league/league_ports.h"
 #include "league_world.h"
+#include "support/stand_in.h"
 
 class SeasonClubStandIn : public league::SeasonClubPort {
   public:
@@ -45,12 +46,8 @@ class SeasonTest : public LeagueTest {
     void SetUp() override {
         LeagueTest::SetUp();
         season = std::make_shared<SeasonClubStandIn>();
-        league::ports::installClub(season);
+        standIn<league::SeasonClubPort>(season);
         setTexts({{"_ui_common_league_leaguegold", "Gold League"}});
-    }
-    void TearDown() override {
-        league::ports::installClub(nullptr);
-        LeagueTest::TearDown();
     }
 
     // The 72-team world with the club as team `clubTeam` (0: no club).

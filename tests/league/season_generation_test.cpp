@@ -227,7 +227,7 @@ TEST_F(SeasonGenerationTest, CompetitionInformation) {
             return std::make_shared<LeagueSprite>(LeagueSprite{group + "/" + name});
         }
     };
-    league_ports::installLook(std::make_shared<CatalogLook>());
+    standIn<LeagueCatalogPort>(std::make_shared<CatalogLook>());
     const auto& icons = KYNTournamentInfo::ConferenceIcons();
     ASSERT_TRUE(icons.at(KYNConferences::america));
     EXPECT_EQ(icons.at(KYNConferences::america)->path, "Conference/sprite_conference_america");

@@ -99,7 +99,7 @@ TEST_F(AfterMatchTest, ALeagueMatchIsBookedInOrderAndReportedWithItsResolution) 
 }
 
 TEST_F(AfterMatchTest, TheLeagueItselfBooksTheClubsResult) {
-    match_ports::installResult(nullptr);  // the league organisation's own booking
+    standIn<MatchResultPort>(std::make_shared<LeagueResultBooking>());  // the league's own booking
     auto fixture = nextMatch(2);
     CEOMatchData data(fixture, CEOMatchType::LEAGUE_MATCH);
     engine::LogCapture log;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/season_club_port.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactic_catalogs.h"
@@ -26,6 +27,7 @@
 #include "match/kyn_match_stats_manager.h"
 #include "match/match_events.h"
 #include "match/match_ports.h"
+#include "support/stand_in.h"
 
 // The club game mode's answers, and the after-match operations it was asked for, in order.
 class MatchClubStandIn : public MatchClubPort {
@@ -63,7 +65,6 @@ class MatchClubStandIn : public MatchClubPort {
     void updateMembersRelationAfterMatch() override {
         calls.push_back("updateMembersRelationAfterMatch");
     }
-    void resetLastGameVictoryBonus() override { calls.push_back("resetLastGameVictoryBonus"); }
     void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) override {
         calls.push_back("addCEOExperience " + (row ? row->id.str() : std::string("none")));
     }
@@ -72,6 +73,20 @@ class MatchClubStandIn : public MatchClubPort {
         return it == members.end() ? nullptr : it->second;
     }
     void setTournamentLastMatchId(int matchId) override { tournamentLastMatchId = matchId; }
+};
+
+// The season's club: as in the game, and the reset of the last match-win bonus also noted in the
+// club's calls.
+class SeasonBonusNoted : public club::SeasonClub {
+  public:
+    explicit SeasonBonusNoted(std::vector<std::string>& calls) : calls_(calls) {}
+    void resetLastGameVictoryBonus() override {
+        calls_.push_back("resetLastGameVictoryBonus");
+        club::SeasonClub::resetLastGameVictoryBonus();
+    }
+
+  private:
+    std::vector<std::string>& calls_;
 };
 
 // The booking of the club's result: records the calls; the score and winner are written as
@@ -146,9 +161,10 @@ class MatchTest : public LeagueTest {
         matchClub = std::make_shared<MatchClubStandIn>();
         preparation = std::make_shared<PreparationStandIn>();
         matchResult = std::make_shared<MatchResultStandIn>(matchClub->calls);
-        match_ports::installClub(matchClub);
-        match_ports::installResult(matchResult);
-        match_ports::installPreparation(preparation);
+        standIn<MatchClubPort>(matchClub);
+        standIn<MatchResultPort>(matchResult);
+        standIn<MatchPreparationPort>(preparation);
+        standIn<league::SeasonClubPort>(std::make_shared<SeasonBonusNoted>(matchClub->calls));
         setBalance({});
         // Mastery starts at level 0: 100 experience for the first level, 100 per level on.
         loadTables(
@@ -161,9 +177,6 @@ class MatchTest : public LeagueTest {
 
     void TearDown() override {
         KYNMatchSimulator::matchData = nullptr;
-        match_ports::installClub(nullptr);
-        match_ports::installResult(nullptr);
-        match_ports::installPreparation(nullptr);
         LeagueTest::TearDown();
     }
 

@@ -1,7 +1,9 @@
 // The turn pipeline: whole rounds and matches, the dragon countdown and respawn, the story
 // override, the jungler quick attack, and the two ways of ending rounds at once.
 
+#include "club/match_club_port.h"
 #include "match/match_fixture.h"
+#include "match/match_preparation.h"
 
 namespace {
 
@@ -155,16 +157,13 @@ TEST_F(TurnTest, SkippedRoundsCountNoKillsAndEndTheMatch) {
     EXPECT_EQ(finished.events.size(), 1u);
 }
 
-TEST_F(TurnTest, WithoutTheClubModeTheUnbuiltPartsAreNamedAndTheRoundStillPlays) {
-    match_ports::installClub(nullptr);
-    match_ports::installPreparation(nullptr);
-    engine::LogCapture log;
+TEST_F(TurnTest, WithoutTheClubModeTheRoundStillPlays) {
+    standIn<MatchClubPort>(std::make_shared<club::MatchClub>());
+    standIn<MatchPreparationPort>(std::make_shared<MatchPreparation>());
     auto r = round();
     // The real preparation: the rival plans its lane commands, without a next-match row.
     EXPECT_TRUE(stats->isRivalAnyLaneSeleted());
     EXPECT_GT(playOut(r, 5000), 0);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
-                             "NOT BUILT: GameMode_CEOTeam.RelativeIniciativeAttackChance"));
 }
 
 }  // namespace

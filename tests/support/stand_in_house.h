@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/ports/table_ports.h"
+#include "data/ports/house_port.h"
+#include "support/stand_in.h"
 
 class StandInHouse : public DB::HousePort {
   public:
@@ -15,7 +16,7 @@ class StandInHouse : public DB::HousePort {
 
     // Makes `houseId` the answer of the house port until the test ends.
     static void install(std::function<int()> houseId) {
-        DB::ports().install(std::make_shared<StandInHouse>(std::move(houseId)));
+        standIn<DB::HousePort>(std::make_shared<StandInHouse>(std::move(houseId)));
     }
 
   private:

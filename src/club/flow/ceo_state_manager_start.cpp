@@ -51,7 +51,7 @@ void CEOState_ManagerStart::GoToStep(CreationStep step) {
             break;
         case CreationStep::Cinematic:
             screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
-            core::corePorts().screens().LoadingShow();
+            base::port<core::ScreenPort>().LoadingShow();
             newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
             core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
             break;

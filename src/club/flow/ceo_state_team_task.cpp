@@ -9,6 +9,7 @@
 #include "club/flow/ceo_state_team_train.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/flow/team_building_area_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -85,8 +86,7 @@ void CEOState_TeamTask::OnEnter() {
     lockCamera();
     core::screens().close(GUIType::HUD_CEO);
     engine::Log::warning(kTimeWarning);
-    if (isTeamBuilding(teamTaskDB))
-        engine::Log::warning("NOT BUILT: GamePropTeamBuildingArea_CEO.ChangeteamBuildingType");
+    if (isTeamBuilding(teamTaskDB)) base::port<TeamBuildingAreaPort>().ChangeteamBuildingType();
     sendToAllMembers(std::make_shared<house::TMTeamTaskEvent>(teamTaskDB));
     realTimeCount = kRealSeconds;
     timeCounting = true;

@@ -8,10 +8,11 @@
 namespace core {
 
 void CameraHolder::awake() {
-    cameraMoveCommon = cameraRigPort().moverOf(gameObject());
+    cameraMoveCommon = base::port<core::CameraRigPort>().moverOf(gameObject());
     myCamera =
         engine::Ref<engine::Camera>(gameObject().getComponentInChildren<engine::Camera>(true));
-    freeCamera = engine::Ref<engine::Component>(cameraRigPort().freeCameraOf(gameObject()));
+    freeCamera = engine::Ref<engine::Component>(
+        base::port<core::CameraRigPort>().freeCameraOf(gameObject()));
     if (engine::Component* free = freeCamera.get()) free->setEnabled(false);
 }
 
@@ -44,7 +45,8 @@ void CameraHolder::DisableCamera() {
 }
 
 void CameraHolder::ToggleFreeCam(club::CEOToggleFreeCamEvent& e) {
-    if (cameraMoveCommon) cameraRigPort().setMoverEnabled(*cameraMoveCommon, !e.active);
+    if (cameraMoveCommon)
+        base::port<core::CameraRigPort>().setMoverEnabled(*cameraMoveCommon, !e.active);
     engine::Component* free = freeCamera.get();
     if (!free) return;
     free->setEnabled(e.active);

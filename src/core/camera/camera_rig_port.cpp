@@ -10,16 +10,6 @@ void notBuilt(const char* operation) {
     engine::Log::info(std::string("NOT BUILT: ") + operation);
 }
 
-NotBuiltCameraRigPort& fallback() {
-    static NotBuiltCameraRigPort port;
-    return port;
-}
-
-CameraRigPort*& installed() {
-    static CameraRigPort* port = &fallback();
-    return port;
-}
-
 }  // namespace
 
 CameraMoveCommon* NotBuiltCameraRigPort::moverOf(engine::GameObject&) {
@@ -63,14 +53,6 @@ void NotBuiltCameraRigPort::setMoverEnabled(CameraMoveCommon&, bool) {
 }
 engine::Component* NotBuiltCameraRigPort::freeCameraOf(engine::GameObject&) {
     return nullptr;
-}
-
-CameraRigPort& cameraRigPort() {
-    return *installed();
-}
-
-void setCameraRigPort(CameraRigPort* port) {
-    installed() = port ? port : &fallback();
 }
 
 }  // namespace core

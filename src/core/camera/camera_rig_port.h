@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/ports/port_slot.h"
 #include "core/camera/camera_setup.h"
 #include "engine/core/object.h"
 
@@ -12,7 +13,7 @@ class CameraMoveCommon;
 class CameraIntroHouseController;
 
 // The camera man's mover, the free camera and the house intro rig, which the house view
-// provides.
+// provides; not built yet. The stand-in finds no rig and says so at the info level.
 class CameraRigPort {
   public:
     virtual ~CameraRigPort() = default;
@@ -54,8 +55,9 @@ class NotBuiltCameraRigPort : public CameraRigPort {
     engine::Component* freeCameraOf(engine::GameObject& holder) override;
 };
 
-CameraRigPort& cameraRigPort();
-// None puts the NotBuilt one back.
-void setCameraRigPort(CameraRigPort* port);
-
 }  // namespace core
+
+template <>
+struct base::NotBuiltOf<core::CameraRigPort> {
+    using type = core::NotBuiltCameraRigPort;
+};

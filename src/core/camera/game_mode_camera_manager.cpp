@@ -31,13 +31,13 @@ engine::Routine GameMode_CameraManager::Init() {
     m_cameraGUIRoot = engine::Ref<CameraHolder>(holderOf(m_cameraGUIRootPrefab));
     if (!m_cameraIntroHousePrefab.empty() && runtime.hasPrefab(m_cameraIntroHousePrefab))
         if (engine::GameObject* intro = runtime.instantiate(m_cameraIntroHousePrefab))
-            m_cameraIntroHouse = cameraRigPort().introOf(*intro);
+            m_cameraIntroHouse = base::port<core::CameraRigPort>().introOf(*intro);
     InitAllCameras();
     co_return;
 }
 
 void GameMode_CameraManager::InitAllCameras() {
-    if (m_cameraIntroHouse) cameraRigPort().DisableCamera(*m_cameraIntroHouse);
+    if (m_cameraIntroHouse) base::port<core::CameraRigPort>().DisableCamera(*m_cameraIntroHouse);
     if (CameraHolder* man = m_cameraMan.get())
         ChangeActiveCamera(man);
     else if (CameraHolder* gui = m_cameraGUIRoot.get())
@@ -65,13 +65,14 @@ void GameMode_CameraManager::MoveManCameraTo(CameraAnchor* cameraAnchor, bool is
     if (!cameraAnchor || !m_cameraMan) return;
     if (cameraAnchor->FOV > 0) setManFieldOfView(cameraAnchor->FOV);
     if (CameraMoveCommon* move = mover())
-        cameraRigPort().TransformCameraTo(*move, cameraAnchor->GetSetup(), isLerpingToProp);
+        base::port<core::CameraRigPort>().TransformCameraTo(*move, cameraAnchor->GetSetup(),
+                                                            isLerpingToProp);
 }
 
 void GameMode_CameraManager::MoveManCameraTo(const CameraSetupPtr& cameraSetup,
                                              bool isLerpingToProp) {
     if (CameraMoveCommon* move = mover())
-        cameraRigPort().TransformCameraTo(*move, cameraSetup, isLerpingToProp);
+        base::port<core::CameraRigPort>().TransformCameraTo(*move, cameraSetup, isLerpingToProp);
 }
 
 void GameMode_CameraManager::MoveManCameraTo(engine::Transform* targetTransform,
@@ -90,7 +91,7 @@ void GameMode_CameraManager::MoveManCameraTo(const TransformCopyPtr& targetTrans
                                              bool isLerpingToProp) {
     CameraMoveCommon* move = mover();
     if (!move || !targetTransform) return;
-    engine::Transform* own = cameraRigPort().moverTransform(*move);
+    engine::Transform* own = base::port<core::CameraRigPort>().moverTransform(*move);
     auto setup = std::make_shared<CameraSetup>();
     setup->targetType = CameraTargetType::CUSTOM;
     setup->followTarget = false;
@@ -102,7 +103,7 @@ void GameMode_CameraManager::MoveManCameraTo(const TransformCopyPtr& targetTrans
     } else {
         setup->targetTransform = std::make_shared<TransformCopy>(*targetTransform);
     }
-    cameraRigPort().TransformCameraTo(*move, setup, isLerpingToProp);
+    base::port<core::CameraRigPort>().TransformCameraTo(*move, setup, isLerpingToProp);
 }
 
 void GameMode_CameraManager::MoveManCameraToOffset(engine::Transform* anchor,
@@ -114,7 +115,7 @@ void GameMode_CameraManager::MoveManCameraToOffset(engine::Transform* anchor, en
                                                    bool isLerpingToProp) {
     CameraMoveCommon* move = mover();
     if (!move || !anchor) return;
-    engine::Transform* own = cameraRigPort().moverTransform(*move);
+    engine::Transform* own = base::port<core::CameraRigPort>().moverTransform(*move);
     auto copy = std::make_shared<TransformCopy>(*anchor);
     engine::Vec3 point = anchor->position();
     float height = own ? own->position().y : point.y;
@@ -123,35 +124,38 @@ void GameMode_CameraManager::MoveManCameraToOffset(engine::Transform* anchor, en
     auto setup = std::make_shared<CameraSetup>();
     setup->targetType = CameraTargetType::CUSTOM;
     setup->targetTransform = copy;
-    cameraRigPort().TransformCameraTo(*move, setup, isLerpingToProp);
+    base::port<core::CameraRigPort>().TransformCameraTo(*move, setup, isLerpingToProp);
 }
 
 void GameMode_CameraManager::MoveManCameraToFloorPoint(engine::Transform* newFloor,
                                                        bool isLerpingToProp) {
     if (CameraMoveCommon* move = mover())
-        cameraRigPort().TransformCameraToFloorPoint(*move, newFloor, isLerpingToProp);
+        base::port<core::CameraRigPort>().TransformCameraToFloorPoint(*move, newFloor,
+                                                                      isLerpingToProp);
 }
 
 bool GameMode_CameraManager::IsCameraOnFloorPoint(engine::Transform* target) {
     CameraMoveCommon* move = mover();
-    return move && cameraRigPort().IsCameraOnFloorPoint(*move, target);
+    return move && base::port<core::CameraRigPort>().IsCameraOnFloorPoint(*move, target);
 }
 
 void GameMode_CameraManager::DefaultLocation(bool isInstant) {
     if (!m_cameraMan) return;
-    if (CameraMoveCommon* move = mover()) cameraRigPort().DefaultLocation(*move, isInstant);
+    if (CameraMoveCommon* move = mover())
+        base::port<core::CameraRigPort>().DefaultLocation(*move, isInstant);
     setManFieldOfView(DefaultFOV);
 }
 
 void GameMode_CameraManager::DefaultLocation3rdPerson(bool isInstant) {
     if (!m_cameraMan) return;
     if (CameraMoveCommon* move = mover())
-        cameraRigPort().DefaultLocation3rdPerson(*move, isInstant);
+        base::port<core::CameraRigPort>().DefaultLocation3rdPerson(*move, isInstant);
     setManFieldOfView(DefaultFOV);
 }
 
 void GameMode_CameraManager::DefaultLocationManager(bool isInstant) {
-    if (CameraMoveCommon* move = mover()) cameraRigPort().DefaultLocationManager(*move, isInstant);
+    if (CameraMoveCommon* move = mover())
+        base::port<core::CameraRigPort>().DefaultLocationManager(*move, isInstant);
 }
 
 void GameMode_CameraManager::GetCameraCaption(OnGetCaptionCompleted callback) {
@@ -188,7 +192,8 @@ engine::Routine GameMode_CameraManager::caption(OnGetCaptionCompleted callback) 
 }
 
 void GameMode_CameraManager::StartCameraFadeOutIn(float timeDelay) {
-    if (CameraMoveCommon* move = mover()) cameraRigPort().StartCameraFadeOutIn(*move, timeDelay);
+    if (CameraMoveCommon* move = mover())
+        base::port<core::CameraRigPort>().StartCameraFadeOutIn(*move, timeDelay);
 }
 
 void GameMode_CameraManager::OnLockCameraEvent(LockCameraEvent&) {

@@ -179,11 +179,11 @@ void GameMode_DataManager::ChangeMoney(DataMoneyChangedEvent& e) {
 }
 
 int GameMode_DataManager::GetFollowers() const {
-    return corePorts().club().teamFollowers();
+    return base::port<core::ClubStatePort>().teamFollowers();
 }
 
 void GameMode_DataManager::ChangeFollowers(DataFollowersChangedEvent& e) {
-    ClubStatePort& club = corePorts().club();
+    ClubStatePort& club = base::port<core::ClubStatePort>();
     club.setTeamFollowers(club.teamFollowers() + e.amount);
 }
 

@@ -29,7 +29,7 @@ GameMode_Base* GameMode_Base::Get() {
 }
 
 void GameMode_Base::progress(float percent, const char* textKey) {
-    corePorts().screens().LoadingSetProgress(percent, textKey);
+    base::port<core::ScreenPort>().LoadingSetProgress(percent, textKey);
 }
 
 engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
@@ -37,7 +37,7 @@ engine::Routine GameMode_Base::Init(World_Info_GameMode* worldInfo) {
     m_gameLoaded = false;
     worldInfoParent = worldInfo;
     m_objectsLoaded = false;
-    corePorts().input().Init();
+    base::port<core::InputPort>().Init();
     co_await InitializeAll();
 }
 
@@ -47,7 +47,7 @@ void GameMode_Base::findManagers() {
     // The screen manager is a screen-layer component, found through the screen port.
     m_cameraManager = object.getComponent<GameMode_CameraManager>();
     m_spawnerManager = object.getComponent<SpawnerManagerBase>();
-    m_GUIManager = corePorts().screens().FindScreenManager(object);
+    m_GUIManager = base::port<core::ScreenPort>().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
     m_challenges = object.getComponent<GameMode_Challenges>();
     // Game-over watcher, cheats and match cheats: none in this build yet.
@@ -66,7 +66,7 @@ engine::Routine GameMode_Base::startDataManager() {
 }
 
 engine::Routine GameMode_Base::InitializeAll() {
-    corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "_ui_loading_text_base_1");
 
     findManagers();
@@ -89,7 +89,7 @@ engine::Routine GameMode_Base::InitializeAll() {
     }
 
     if (m_cameraManager) co_await m_cameraManager->Init();
-    if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
+    if (m_GUIManager) co_await base::port<core::ScreenPort>().InitScreenManager(*m_GUIManager);
     co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
 
@@ -103,7 +103,7 @@ engine::Routine GameMode_Base::InitializeAll() {
     progress(47, "_ui_loading_text_base_10");
     progress(48, "_ui_loading_text_base_11");
 
-    corePorts().input().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
+    base::port<core::InputPort>().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
         if (self) self->PauseGameButton();
     });
 }
@@ -134,8 +134,8 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
 }
 
 void GameMode_Base::onDestroy() {
-    corePorts().input().RemoveOnStart(this);
-    corePorts().input().CleanRegisters();
+    base::port<core::InputPort>().RemoveOnStart(this);
+    base::port<core::InputPort>().CleanRegisters();
 }
 
 void GameMode_Base::RegisterGameProp(house::GamePropBase* prop) {
@@ -161,7 +161,7 @@ void GameMode_Base::UnRegisterOutline(OutlineObject* outline) {
 void GameMode_Base::PauseGameButton() {
     if (SceneLoader::ActualScene() == SceneType::CEO_CINEMATICS) return;
     if (!m_GUIManager) {
-        corePorts().input().RemoveOnStart(this);
+        base::port<core::InputPort>().RemoveOnStart(this);
         return;
     }
     engine::Log::info("scene = " + enumName(SceneLoader::ActualScene()));

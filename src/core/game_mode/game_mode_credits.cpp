@@ -11,7 +11,7 @@
 namespace core {
 
 engine::Routine GameMode_Credits::InitializeAll() {
-    corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "");
     GameMode_EventManager::AddListener<SceneLoadedEvent>(this, &GameMode_Credits::onGameLoaded);
     listening_ = true;

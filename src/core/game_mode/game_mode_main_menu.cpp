@@ -15,7 +15,7 @@
 namespace core {
 
 engine::Routine GameMode_MainMenu::InitializeAll() {
-    corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     progress(21, "_ui_loading_text_main_1");
     GameMode_EventManager::AddListener<SceneLoadedEvent>(this, &GameMode_MainMenu::onGameLoaded);
     listening_ = true;
@@ -31,7 +31,7 @@ engine::Routine GameMode_MainMenu::InitializeAll() {
     progress(30, "_ui_loading_text_main_3");
     if (m_cameraManager) co_await m_cameraManager->Init();
     co_await startSpawner();
-    if (m_GUIManager) co_await corePorts().screens().InitScreenManager(*m_GUIManager);
+    if (m_GUIManager) co_await base::port<core::ScreenPort>().InitScreenManager(*m_GUIManager);
     co_await engine::nextFrame();
 
     progress(40, "_ui_loading_text_main_4");

@@ -66,7 +66,7 @@ const json* member(const json& object, const char* name) {
 }  // namespace
 
 GameOptions::Graphics::Graphics() {
-    resolution = corePorts().display().defaultResolution();
+    resolution = base::port<core::DisplayPort>().defaultResolution();
 }
 
 std::string GameOptions::toJson(const OptionFile& file) {
@@ -199,7 +199,7 @@ void GameOptions::UpdateSoundValues() {
 }
 
 void GameOptions::UpdateGraphicValues() {
-    corePorts().display().applyGraphics(record().graphics);
+    base::port<core::DisplayPort>().applyGraphics(record().graphics);
 }
 
 void GameOptions::UpdateGeneralValues() {

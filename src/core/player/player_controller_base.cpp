@@ -100,7 +100,7 @@ void PlayerControllerBase::ManageStopTaskRequest() {
 void PlayerControllerBase::ResolveStateInitiatedTransition() {
     if (!m_stateMachine || !m_stateMachine->LastStateInitiatedTransition) return;
     m_stateMachine->LastStateInitiatedTransition = false;
-    corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
 }
 
 std::string PlayerControllerBase::GetPlayerName() const {

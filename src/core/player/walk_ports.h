@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ports/port_slot.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -29,17 +30,5 @@ class WalkPort {
     virtual void MoveTo(PawnLocomotionController* locomotion, engine::Vec3 destination,
                         const engine::Quat* facing) = 0;
 };
-
-// Until the house installs its port: no prop is found and nothing walks, with a warning.
-class UninstalledWalkPort : public WalkPort {
-  public:
-    PropTarget propOf(engine::GameObject& object) override;
-    void MoveTo(PawnLocomotionController* locomotion, engine::Vec3 destination,
-                const engine::Quat* facing) override;
-};
-
-WalkPort& walkPort();
-// None puts the uninstalled one back.
-void setWalkPort(WalkPort* port);
 
 }  // namespace core

@@ -7,7 +7,7 @@ namespace core {
 WalkingEvent::WalkingEvent(engine::Transform* objectTransform) {
     if (!objectTransform) return;
     ObjectPosition = objectTransform->position();
-    WalkPort::PropTarget prop = walkPort().propOf(objectTransform->gameObject());
+    WalkPort::PropTarget prop = base::port<core::WalkPort>().propOf(objectTransform->gameObject());
     engine::Transform* target = objectTransform;
     if (prop.hasProp && prop.startAction) target = prop.startAction;
     DestinationPosition = target->position();

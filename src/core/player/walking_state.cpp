@@ -49,11 +49,12 @@ void WalkingState::OnArrive() {
 }
 
 void WalkingState::MoveTowards(engine::Vec3 destination) {
-    walkPort().MoveTo(m_locomotionController, destination, nullptr);
+    base::port<core::WalkPort>().MoveTo(m_locomotionController, destination, nullptr);
 }
 
 void WalkingState::MoveTowards(engine::Vec3 destinationPosition, engine::Quat destinationRotation) {
-    walkPort().MoveTo(m_locomotionController, destinationPosition, &destinationRotation);
+    base::port<core::WalkPort>().MoveTo(m_locomotionController, destinationPosition,
+                                        &destinationRotation);
 }
 
 }  // namespace core

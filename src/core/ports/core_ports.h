@@ -1,14 +1,14 @@
 #pragma once
 
 // The ports of the game core: what it needs of the input layer, the screens, the club mode, the
-// story mode's player and the display. Each holds the installed implementation, or its NotBuilt
-// one; never none.
+// next league match, the story mode's player and the display.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "core/options/game_options.h"
 #include "engine/core/routine.h"
 
@@ -32,14 +32,6 @@ class InputPort {
     virtual void RemoveOnStart(const void* owner) = 0;
 };
 
-class NotBuiltInputPort : public InputPort {
-  public:
-    void Init() override;
-    void CleanRegisters() override;
-    void AddOnStart(const void* owner, std::function<void()> handler) override;
-    void RemoveOnStart(const void* owner) override;
-};
-
 // The loading screen and the curtain.
 class ScreenPort {
   public:
@@ -59,21 +51,7 @@ class ScreenPort {
     virtual engine::Routine InitScreenManager(GameMode_GUIManager& manager) = 0;
 };
 
-class NotBuiltScreenPort : public ScreenPort {
-  public:
-    void LoadingShow() override;
-    void LoadingSetProgress(float percent, const std::string& textKey) override;
-    void LoadingHide() override;
-    void CurtainHide() override;
-    // Without a curtain `onClosed` runs at once.
-    void CurtainShow(std::function<void()> onClosed) override;
-    bool IsScreenOpen(const std::string& screen) override;
-    void ShowScreen(const std::string& screen) override;
-    GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) override;
-    engine::Routine InitScreenManager(GameMode_GUIManager& manager) override;
-};
-
-// The club mode: its manager, missions, day timer, team and next league match.
+// The club mode: its manager, missions, day timer and team.
 class ClubStatePort {
   public:
     virtual ~ClubStatePort() = default;
@@ -81,9 +59,9 @@ class ClubStatePort {
     virtual bool clubModeActive() = 0;
     // The name of the club manager's current flow state; empty without one (and without a
     // club mode).
-    virtual std::string managerStateName() { return {}; }
+    virtual std::string managerStateName() = 0;
     // The manager character allows saving; not without a manager.
-    virtual bool managerCanSave() { return false; }
+    virtual bool managerCanSave() = 0;
     // An active club mission blocks time.
     virtual bool missionBlocksTime() = 0;
     virtual bool isMissionCompleted(const std::string& mission) = 0;
@@ -92,18 +70,18 @@ class ClubStatePort {
     // The club team's followers; setting them applies the limits and raises their events.
     virtual int teamFollowers() = 0;
     virtual void setTeamFollowers(int followers) = 0;
+};
+
+// The club's next league match.
+class NextMatchPort {
+  public:
+    virtual ~NextMatchPort() = default;
     // Game time of the club's next league match without a winner; none without one.
     virtual std::optional<float> nextMatchTime() = 0;
 };
 
-class NotBuiltClubStatePort : public ClubStatePort {
+class NotBuiltNextMatchPort : public NextMatchPort {
   public:
-    bool clubModeActive() override;
-    bool missionBlocksTime() override;
-    bool isMissionCompleted(const std::string& mission) override;
-    bool teamSleepingOrEating() override;
-    int teamFollowers() override;
-    void setTeamFollowers(int followers) override;
     std::optional<float> nextMatchTime() override;
 };
 
@@ -131,41 +109,21 @@ class DisplayPort {
     virtual GameOptions::Resolution defaultResolution() = 0;
 };
 
-// No back end (tests, or before the back end exists): the options are kept, nothing is applied,
-// and the default resolution is 1920x1080 at 60 Hz.
+// No back end (headless runs and tests): the options are kept, nothing is applied, and the
+// default resolution is 1920x1080 at 60 Hz.
 class NoDisplayPort : public DisplayPort {
   public:
     void applyGraphics(GameOptions::Graphics& options) override;
     GameOptions::Resolution defaultResolution() override;
 };
 
-class CorePorts {
-  public:
-    CorePorts();
-
-    InputPort& input() { return *input_; }
-    ScreenPort& screens() { return *screens_; }
-    ClubStatePort& club() { return *club_; }
-    StoryPlayerPort& storyPlayer() { return *storyPlayer_; }
-    DisplayPort& display() { return *display_; }
-
-    // None puts the NotBuilt implementation back (for the display: no back end).
-    void install(std::shared_ptr<InputPort> port);
-    void install(std::shared_ptr<ScreenPort> port);
-    void install(std::shared_ptr<ClubStatePort> port);
-    void install(std::shared_ptr<StoryPlayerPort> port);
-    void install(std::shared_ptr<DisplayPort> port);
-    // Every port back to NotBuilt.
-    void clear();
-
-  private:
-    std::shared_ptr<InputPort> input_;
-    std::shared_ptr<ScreenPort> screens_;
-    std::shared_ptr<ClubStatePort> club_;
-    std::shared_ptr<StoryPlayerPort> storyPlayer_;
-    std::shared_ptr<DisplayPort> display_;
-};
-
-CorePorts& corePorts();
-
 }  // namespace core
+
+template <>
+struct base::NotBuiltOf<core::NextMatchPort> {
+    using type = core::NotBuiltNextMatchPort;
+};
+template <>
+struct base::NotBuiltOf<core::StoryPlayerPort> {
+    using type = core::NotBuiltStoryPlayerPort;
+};

@@ -3,7 +3,9 @@
 // The game core's side of the table rules' ports: the clock, the texts and the loading of saved
 // games.
 
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/save_load_port.h"
+#include "data/ports/text_port.h"
 
 namespace core {
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/save/disk_full_alert_port.h"
 #include "data/hub/dao.h"
 #include "data/store/save_file_format.h"
 #include "data/store/save_game_data.h"
@@ -21,11 +22,6 @@ using core::gameTypeName;
 namespace DB {
 namespace fs = std::filesystem;
 namespace {
-
-SaveDataManagerStandalone::DiskFullAlert& diskFullAlert() {
-    static SaveDataManagerStandalone::DiskFullAlert alert;
-    return alert;
-}
 
 std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
@@ -90,10 +86,6 @@ bool SaveDataManagerStandalone::isSavedTableName(std::string_view name) {
         return n;
     }();
     return names.contains(name);
-}
-
-void SaveDataManagerStandalone::setDiskFullAlert(DiskFullAlert alert) {
-    diskFullAlert() = std::move(alert);
 }
 
 // ---- Folders ----
@@ -224,7 +216,8 @@ bool SaveDataManagerStandalone::Write(const std::string& path, const std::string
     engine::WriteResult result = writeBytes(path, bytes);
     if (result.ok) return true;
     engine::Log::error("Save file " + quoted(path) + " cannot be written :: " + result.message);
-    if (result.diskFull && diskFullAlert()) diskFullAlert()(kDiskFullTitleKey, kDiskFullTextKey);
+    if (result.diskFull)
+        base::port<DiskFullAlertPort>().showDiskFullAlert(kDiskFullTitleKey, kDiskFullTextKey);
     return false;
 }
 

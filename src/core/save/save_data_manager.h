@@ -60,8 +60,6 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
   public:
     using FileWriter =
         std::function<engine::WriteResult(const std::filesystem::path&, std::string_view)>;
-    using DiskFullAlert =
-        std::function<void(const std::string& titleKey, const std::string& textKey)>;
 
     static constexpr const char* kCompanyFolder = "Zanth";
     static constexpr const char* kGameFolder = "Vantaro";
@@ -102,9 +100,6 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
 
     // Every file write goes through this (engine::writeFileAtomic when unset).
     void setFileWriter(FileWriter writer) { writer_ = std::move(writer); }
-    // The disk-full alert goes through this hook; with none set no alert is shown.
-    static void setDiskFullAlert(DiskFullAlert alert);
-
     // True when `name` is the name of one of the saved tables.
     static bool isSavedTableName(std::string_view name);
 

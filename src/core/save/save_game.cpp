@@ -29,7 +29,6 @@
 
 using core::ClubCreationStartedEvent;
 using core::ClubStatePort;
-using core::corePorts;
 using core::CurrentGameType;
 using core::GameMode_Base;
 using core::GameMode_DataManager;
@@ -367,12 +366,12 @@ void SaveGame::LoadSlot(const SaveGameSlotData& slot) {
 }
 
 void SaveGame::LoadSlotFilename(const std::string& path) {
-    corePorts().screens().LoadingShow();
+    base::port<core::ScreenPort>().LoadingShow();
     Reset();
     ISaveDataManager* files = manager();
     if (!files || (!path.empty() && !isInside(path, files->GetSaveDataPath()))) {
         engine::Log::error("Save file \"" + printable(path) + "\" is not in the saves folder");
-        corePorts().screens().LoadingHide();
+        base::port<core::ScreenPort>().LoadingHide();
         return;
     }
     bool loaded = LoadAndClean(path, [] {
@@ -380,7 +379,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         auto rows = DAO::Save_Game_Data->fill();
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
-            corePorts().screens().LoadingHide();
+            base::port<core::ScreenPort>().LoadingHide();
             return;
         }
         CSave_Game_DataPtr row = rows->front();
@@ -388,7 +387,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
             engine::Log::warning("Save version \"" + printable(row->LastGameVersion.str()) +
                                  "\" is not a version number");
         if (CompareVersions(row->LastGameVersion.str(), kOldestLoadableVersion) < 0) {
-            corePorts().screens().LoadingHide();
+            base::port<core::ScreenPort>().LoadingHide();
             return;
         }
         engine::Log::info(
@@ -405,7 +404,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         }
         SceneLoader::LoadScene(scene);
     });
-    if (!loaded) corePorts().screens().LoadingHide();
+    if (!loaded) base::port<core::ScreenPort>().LoadingHide();
 }
 
 void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
@@ -425,7 +424,7 @@ void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
 // ---- Games ----
 
 void SaveGame::CreateNewGame(GameType type) {
-    corePorts().screens().LoadingShow();
+    base::port<core::ScreenPort>().LoadingShow();
     Reset();
     DAO::Clean();
     DestroyDatabasePersistor();
@@ -454,17 +453,17 @@ void SaveGame::ResetSceneLoad() {
 }
 
 bool SaveGame::RestoreGameOverCheckpoint() {
-    corePorts().screens().LoadingShow();
+    base::port<core::ScreenPort>().LoadingShow();
     ISaveDataManager* files = manager();
     std::string realGamePath;
     if (!files || !files->RestoreGameOverCheckpoint(GameID(), realGamePath)) {
         engine::Log::error("There is no game-over checkpoint of game \"" + printable(GameID()) +
                            "\" to restore; the save is left as it is");
-        corePorts().screens().LoadingHide();
+        base::port<core::ScreenPort>().LoadingHide();
         return false;
     }
     if (!LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); })) {
-        corePorts().screens().LoadingHide();
+        base::port<core::ScreenPort>().LoadingHide();
         return false;
     }
     return true;
@@ -476,7 +475,7 @@ bool SaveGame::CanSaveGame(bool checkCEOState) {
     core::ScreenService& open = core::screens();
     for (GUIType screen : kNoSaveScreens)
         if (open.isOpen(screen)) return false;
-    ClubStatePort& club = corePorts().club();
+    ClubStatePort& club = base::port<core::ClubStatePort>();
     if (!club.managerCanSave() || club.missionBlocksTime()) return false;
     if (checkCEOState) {
         std::string state = club.managerStateName();

@@ -1,11 +1,11 @@
 #pragma once
 
 // The scene's spawner as the crowd sees it: its spawn points and one crowd character placed at a
-// free point. The NotBuilt implementation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// free point.
 
 #include <memory>
 
+#include "base/ports/port_slot.h"
 #include "core/scene/world_info_game_mode.h"
 
 namespace core {
@@ -23,19 +23,5 @@ class CrowdSpawnPort {
     virtual bool SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind kind, bool random,
                                   int relationId) = 0;
 };
-
-class NotBuiltCrowdSpawnPort : public CrowdSpawnPort {
-  public:
-    bool HasSpawner() override;
-    int GetTotalSpawnPointNumber() override;
-    int GetMustFillSpawnPointNumber() override;
-    bool SpawnAtFreePoint(World_Info_CrowdSpawner::SpawnKind kind, bool random,
-                          int relationId) override;
-};
-
-// The installed port, or the NotBuilt one; never none.
-CrowdSpawnPort& crowdSpawnPort();
-// None puts the NotBuilt implementation back.
-void installCrowdSpawnPort(std::shared_ptr<CrowdSpawnPort> port);
 
 }  // namespace core

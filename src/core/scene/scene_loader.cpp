@@ -3,10 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/current_game.h"
 #include "core/save/save_game.h"
+#include "core/scene/scene_load_started_event.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -121,7 +123,7 @@ void SceneLoader::LoadSceneDescarga() {
             enumName(s_LoadingScene));
         fallBackToMain();
     }
-    if (eventLoadScene) eventLoadScene();
+    GameMode_EventManager::Notify(SceneLoadStartedEvent());
 }
 
 void SceneLoader::fallBackToMain() {
@@ -194,7 +196,6 @@ void SceneLoader::resetForTesting() {
     s_ActualScene = SceneType::NONE;
     s_LoadingScene = SceneType::NONE;
     s_additiveLoadingScenes.clear();
-    eventLoadScene = nullptr;
 }
 
 void SceneLoaderDescarga::start() {

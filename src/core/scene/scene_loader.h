@@ -19,8 +19,6 @@ class SceneLoader {
     static SceneType ActualScene();
     // The scene the loading scene is to load next.
     static SceneType LoadingScene() { return s_LoadingScene; }
-    // Run each time the loading scene has started the load of its target.
-    static inline std::function<void()> eventLoadScene;
     // Run when a change to a scene other than the main menu begins: the portrait rig stops.
     static inline std::function<void()> eventLeavingScene;
 

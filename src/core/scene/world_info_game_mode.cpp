@@ -46,7 +46,7 @@ World_Info_CrowdSpawner::CrowdPlan World_Info_CrowdSpawner::Plan(
 void World_Info_CrowdSpawner::SearchAndSpawn() {
     maxInstances = ScaleToQuality(maxInstances, GameOptions::GetGraphicsOptions().Quality);
     // The crowd stands on the spawner's points; a scene without a spawner has none.
-    CrowdSpawnPort& spawner = crowdSpawnPort();
+    CrowdSpawnPort& spawner = base::port<core::CrowdSpawnPort>();
     if (!spawner.HasSpawner()) return;
     std::vector<int> relations;
     CrowdPlan plan =
@@ -92,20 +92,20 @@ engine::Routine World_Info_GameMode::loadAdditive(std::string sceneName) {
 
 engine::Routine World_Info_GameMode::loadingRoutine() {
     SoundManager::Instance()->TransitionToEnvironment(SoundManager_Environment::Silence, 0.1f);
-    corePorts().screens().LoadingShow();
-    corePorts().screens().LoadingSetProgress(0, "_ui_loading_text_world_info_1");
-    corePorts().screens().LoadingSetProgress(5, "_ui_loading_text_world_info_2");
+    base::port<core::ScreenPort>().LoadingShow();
+    base::port<core::ScreenPort>().LoadingSetProgress(0, "_ui_loading_text_world_info_1");
+    base::port<core::ScreenPort>().LoadingSetProgress(5, "_ui_loading_text_world_info_2");
 
     if (!cosmeticScene.SceneName().empty()) {
         co_await loadAdditive(cosmeticScene.SceneName());
         co_await engine::endOfFrame();
     }
-    corePorts().screens().LoadingSetProgress(10, "_ui_loading_text_world_info_2");
+    base::port<core::ScreenPort>().LoadingSetProgress(10, "_ui_loading_text_world_info_2");
 
     auto scenes = additiveScenes;
     for (const SceneField& scene : scenes)
         if (!scene.SceneName().empty()) co_await loadAdditive(scene.SceneName());
-    corePorts().screens().LoadingSetProgress(20, "_ui_loading_text_world_info_3");
+    base::port<core::ScreenPort>().LoadingSetProgress(20, "_ui_loading_text_world_info_3");
 
     GameOptions::SetSceneInitialValues();
     SoundManager* sound = SoundManager::Instance();
@@ -122,16 +122,16 @@ engine::Routine World_Info_GameMode::loadingRoutine() {
         co_await RunAndWait(mode, mode->Init(this));
     }
 
-    corePorts().screens().LoadingSetProgress(50, "_ui_loading_text_world_info_4");
+    base::port<core::ScreenPort>().LoadingSetProgress(50, "_ui_loading_text_world_info_4");
     if (auto* crowd = getComponent<World_Info_CrowdSpawner>()) crowd->SearchAndSpawn();
-    corePorts().screens().LoadingSetProgress(55, "_ui_loading_text_world_info_5");
-    corePorts().screens().LoadingSetProgress(60, "_ui_loading_text_world_info_6");
+    base::port<core::ScreenPort>().LoadingSetProgress(55, "_ui_loading_text_world_info_5");
+    base::port<core::ScreenPort>().LoadingSetProgress(60, "_ui_loading_text_world_info_6");
 
-    corePorts().screens().LoadingSetProgress(70, "_ui_loading_text_world_info_7");
+    base::port<core::ScreenPort>().LoadingSetProgress(70, "_ui_loading_text_world_info_7");
     if (m_gameModeBase) m_gameModeBase->setGameLoaded(true);
     GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
-    corePorts().screens().LoadingSetProgress(100, "");
-    corePorts().screens().LoadingHide();
+    base::port<core::ScreenPort>().LoadingSetProgress(100, "");
+    base::port<core::ScreenPort>().LoadingHide();
     sound = SoundManager::Instance();
     SoundManager_Environment current = sound->Getactualenvironment();
     if (current == SoundManager_Environment::None || current == SoundManager_Environment::Silence)

@@ -119,7 +119,7 @@ void HStateMachine::refuse(const std::string& nextState, StateChangeReason reaso
 
 void HStateMachine::PerformStateChange(const std::string& nextState,
                                        const BaseEventPtr& injectedEvent) {
-    if (idPlayer == 1) corePorts().storyPlayer().AutorizeInteractingPropChange();
+    if (idPlayer == 1) base::port<core::StoryPlayerPort>().AutorizeInteractingPropChange();
     BaseState* oldState = GetCurrentState();
     BaseState* newState = GetState(nextState);
     if (!newState) return;
@@ -145,9 +145,10 @@ void HStateMachine::runCurtainTransition(const std::string& nextState,
         if (machineType == MachineType::PLAYER)
             engine::Log::info("Changing state from: " + m_currentState + " to : " + nextState);
         finishChange(oldState, newState, nextState, injectedEvent, true);
-        if (newState->GetName() != kCurtainKeepingState) corePorts().screens().CurtainHide();
+        if (newState->GetName() != kCurtainKeepingState)
+            base::port<core::ScreenPort>().CurtainHide();
     };
-    corePorts().screens().CurtainShow(std::move(onClosed));
+    base::port<core::ScreenPort>().CurtainShow(std::move(onClosed));
 }
 
 void HStateMachine::finishChange(BaseState* oldState, BaseState* newState,

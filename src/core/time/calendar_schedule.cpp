@@ -159,7 +159,7 @@ float ScheduleManager::GetFreeHoursAvailableUntilDinner() const {
 }
 
 float ScheduleManager::GetFreeHoursAvailableUntilNextMatch() const {
-    std::optional<float> next = corePorts().club().nextMatchTime();
+    std::optional<float> next = base::port<core::NextMatchPort>().nextMatchTime();
     return next ? (*next - GetTime()) * 24 : GetTime() * 24;
 }
 

@@ -115,7 +115,7 @@ void ScheduleManager::SubscribeEvents(SceneLoadedEvent&) {
 void ScheduleManager::SubscribeEvents() {
     GameMode_EventManager::AddListener<TimeStartEvent>(this, &ScheduleManager::OnTimeStartEvent);
     GameMode_EventManager::AddListener<TimeStopEvent>(this, &ScheduleManager::OnTimeStopEvent);
-    ClubStatePort& club = corePorts().club();
+    ClubStatePort& club = base::port<core::ClubStatePort>();
     bool clubMode = club.clubModeActive();
     if (clubMode) HasToIncrementDate = true;
     if (clubMode && club.managerStateName() == kClubSleepStateName) {
@@ -202,7 +202,7 @@ void ScheduleManager::AdvanceTick() {
     if (TickTimeInMinutes == 0) return;
     if (HasToIncrementDate) {
         float step = TickTimeInMinutes * TickTimeMultiplier;
-        if (isSeasonActive() && corePorts().club().teamSleepingOrEating()) {
+        if (isSeasonActive() && base::port<core::ClubStatePort>().teamSleepingOrEating()) {
             // Fast-forward to the next 10:00.
             float d = GetTime();
             float w = static_cast<float>(static_cast<int>(d));

@@ -8,7 +8,9 @@
 #include "data/club/gamer_food.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 using core::ListSort;
@@ -49,7 +51,7 @@ int maxPerDay(M CCeo_List_Team_Food::*column) {
 }
 
 float gameTime() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ std::string CCeo_List_Team_FoodDAO::GetSpritePath(const CCeo_List_Team_Food& foo
 }
 
 std::string CCeo_List_Team_FoodDAO::GetName(const CCeo_List_Team_Food& food) {
-    return DB::ports().text().getLiteral(food.locale.str());
+    return base::port<DB::TextPort>().getLiteral(food.locale.str());
 }
 
 CCeo_Gamer_FoodPtr CCeo_List_Team_FoodDAO::GetGamerFood(int idGamer, FoodTime time) {
@@ -114,7 +116,7 @@ int CCeo_List_Team_FoodDAO::calculeMaxHealthPerDay() {
 }
 
 CCeo_List_Team_FoodDAO::List CCeo_List_Team_FoodDAO::getTeamDailyFood() {
-    auto* team = DB::ports().club().team();
+    auto* team = base::port<DB::ClubPort>().team();
     if (!team) return {};
     return getTeamDailyFood(team->getTeamMembersGamerData());
 }
@@ -140,7 +142,7 @@ CCeo_List_Captain_TalentsPtr CCeo_List_Captain_TalentsDAO::talentOf(const CGamer
 namespace {
 
 CCeo_List_Captain_TalentsPtr captainTalent() {
-    auto* team = DB::ports().club().team();
+    auto* team = base::port<DB::ClubPort>().team();
     DB::ClubMember* captain = team ? team->GetCaptain() : nullptr;
     return CCeo_List_Captain_TalentsDAO::talentOf(captain ? captain->GamerDataCEO.get() : nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 namespace DB {
@@ -66,11 +66,11 @@ const char* CGamer_Data_CeoDAO::conflictiveKey(float value) {
 }
 
 std::string CGamer_Data_CeoDAO::GetAmbitionTypeName(const CGamer_Data_Ceo& gamer) {
-    return DB::ports().text().getLiteral(ambitionKey(gamer.Ambition));
+    return base::port<DB::TextPort>().getLiteral(ambitionKey(gamer.Ambition));
 }
 
 std::string CGamer_Data_CeoDAO::GetConflictiveTypeName(const CGamer_Data_Ceo& gamer) {
-    return DB::ports().text().getLiteral(conflictiveKey(gamer.Conflict));
+    return base::port<DB::TextPort>().getLiteral(conflictiveKey(gamer.Conflict));
 }
 
 }  // namespace DB

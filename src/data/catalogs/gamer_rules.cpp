@@ -25,7 +25,9 @@
 #include "data/league/contracts.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -122,7 +124,7 @@ float CGamer_Data_CeoDAO::getPenaltiesMultiplier(const CGamer_Data_Ceo& gamer) {
 }
 
 bool CGamer_Data_CeoDAO::canHireGamerTier(CEOGamerTier tier) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     auto fame = team ? team->GetFameLevel() : nullptr;
     if (!fame) return false;
     auto unlocked = enumByExactName<CEOGamerTier>(fame->gamer_unlock_tier.str());
@@ -224,11 +226,12 @@ CGamer_Data_Ceo& CGamer_Data_CeoDAO::upgradeSkill(CGamer_Data_Ceo& gamer, int sk
                                std::to_string(skillNum));
             return gamer;
     }
-    DB::ports().session().LogUpgradeSkill(skillNum);
+    base::port<DB::SessionPort>().LogUpgradeSkill(skillNum);
     gamer.unspent_skill_points -= 1;
     setGamerTier(gamer);
     if (getGamerSkillAvg(&gamer, false) >= 90) {
-        if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_PLAYER_90, false))
+        if (!base::port<DB::SessionPort>().CompleteChallenge(
+                DAO::List_Challenges_Marvek->ACH_PLAYER_90, false))
             engine::Log::warning("No challenges to complete ACH_PLAYER_90");
     }
     GameMode_EventManager::TriggerEvent(CEOSkillPointUsedEvent(gamer.id.get()));
@@ -281,12 +284,14 @@ CCeo_List_Captain_TalentsPtr captainTalent(const CGamer_Data_Ceo& gamer) {
 
 std::string CGamer_Data_CeoDAO::GetCaptainSkillTitle(const CGamer_Data_Ceo& gamer) {
     auto talent = captainTalent(gamer);
-    return talent ? DB::ports().text().getLiteral(talent->title_locale.str()) : std::string();
+    return talent ? base::port<DB::TextPort>().getLiteral(talent->title_locale.str())
+                  : std::string();
 }
 
 std::string CGamer_Data_CeoDAO::GetCaptainSkillDescription(const CGamer_Data_Ceo& gamer) {
     auto talent = captainTalent(gamer);
-    return talent ? DB::ports().text().getLiteral(talent->desc_locale.str()) : std::string();
+    return talent ? base::port<DB::TextPort>().getLiteral(talent->desc_locale.str())
+                  : std::string();
 }
 
 }  // namespace DB

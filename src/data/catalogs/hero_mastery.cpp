@@ -20,7 +20,9 @@
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/league_port.h"
+#include "data/ports/session_port.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -163,8 +165,8 @@ bool CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(CGamer_Data_Ceo& gamer, int dom
     raiseHeroLevelNotice(gamerId);
     if (after == kMaxLevel) {
         row->domain_exp_points -= unspent;
-        if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_HEROE_5_STARS,
-                                                 true))
+        if (!base::port<DB::SessionPort>().CompleteChallenge(
+                DAO::List_Challenges_Marvek->ACH_HEROE_5_STARS, true))
             engine::Log::warning("No club challenges to complete ACH_HEROE_5_STARS");
     }
     return true;
@@ -194,7 +196,7 @@ CCeo_Gamer_DomainDAO::HeroList CCeo_Gamer_DomainDAO::getRecommendedHeroes(bool m
 namespace {
 
 CGamer_Data_CeoPtr clubGamerAt(int pos) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     DB::ClubMember* member = team ? team->GetTeamMemberByCurrentPosition(pos) : nullptr;
     return member ? member->GamerDataCEO : nullptr;
 }
@@ -205,7 +207,7 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroForPosition(int pos, bool m
     CGamer_Data_CeoPtr gamer;
     if (myTeam) {
         gamer = clubGamerAt(pos);
-    } else if (auto rival = DB::ports().league().GetRivalTeamData()) {
+    } else if (auto rival = base::port<DB::LeaguePort>().GetRivalTeamData()) {
         for (const auto& starter : league_lookup::teamGamers(*rival, true))
             if (starter->current_position == pos) {
                 gamer = starter;

@@ -7,7 +7,7 @@
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -63,11 +63,11 @@ int CCeo_List_HeroesDAO::getHeroPosition(const CCeo_List_Heroes& hero) {
 }
 
 std::string CCeo_List_HeroesDAO::getHeroName(const CCeo_List_Heroes& hero) {
-    return DB::ports().text().getLiteral(hero.loca_name.str());
+    return base::port<DB::TextPort>().getLiteral(hero.loca_name.str());
 }
 
 std::string CCeo_List_HeroesDAO::getHeroDescription(const CCeo_List_Heroes& hero) {
-    return DB::ports().text().getLiteral(hero.loca_name.str() + "_desc");
+    return base::port<DB::TextPort>().getLiteral(hero.loca_name.str() + "_desc");
 }
 
 CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
@@ -112,12 +112,13 @@ CCeo_List_Hero_SkillsPtr heroSkill(int skillId) {
 
 std::string CCeo_List_Hero_SkillsDAO::GetSkillName(int skillId) {
     auto skill = heroSkill(skillId);
-    return skill ? DB::ports().text().getLiteral(skill->locale.str()) : std::string();
+    return skill ? base::port<DB::TextPort>().getLiteral(skill->locale.str()) : std::string();
 }
 
 std::string CCeo_List_Hero_SkillsDAO::GetSkillDesc(int skillId) {
     auto skill = heroSkill(skillId);
-    return skill ? DB::ports().text().getLiteral(skill->locale.str() + "_desc") : std::string();
+    return skill ? base::port<DB::TextPort>().getLiteral(skill->locale.str() + "_desc")
+                 : std::string();
 }
 
 }  // namespace DB

@@ -6,7 +6,8 @@
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/session_port.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -23,7 +24,7 @@ using Type = SpecialCharacterEffectType;
 
 // The club's league team: the saved "mode_CEO_team_id" (1 while unset).
 int clubTeamId() {
-    if (auto id = ports().session().getCEOTeamId()) return *id;
+    if (auto id = base::port<DB::SessionPort>().getCEOTeamId()) return *id;
     auto row = DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id");
     int id = row ? static_cast<int>(row->Value) : 0;
     return id == 0 ? 1 : id;
@@ -83,7 +84,7 @@ void CCeo_List_Special_Characters_HistoriesDAO::GenerateWeekHistories() {
     }
     float time = clock->GetAvailableTimeFrameThisWeek(1);
     clock->ScheduleEvent(
-        std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(time),
+        std::make_shared<CalendarDate>(base::port<DB::ClockPort>().GetTimeToDate(time),
                                        CalendarDateType::CEO_SPECIAL_CHARACTER_VISIT, "-1", 1));
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/util/list_sort.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 
 using core::ListSort;
 
@@ -27,14 +27,14 @@ CCeo_List_Sponsors_ObjectivesDAO::GetObjectiveMetFromLeaguePosition(int leaguePo
 
 std::string CCeo_List_Sponsor_ChallengesDAO::getChallengeName(
     const CCeo_List_Sponsor_Challenges& challenge) {
-    return DB::ports().text().getLiteral(challenge.name.str(),
-                                         {{"amount", std::to_string(challenge.amount_required)}});
+    return base::port<DB::TextPort>().getLiteral(
+        challenge.name.str(), {{"amount", std::to_string(challenge.amount_required)}});
 }
 
 std::string CCeo_List_Sponsor_ChallengesDAO::getChallengeDesc(
     const CCeo_List_Sponsor_Challenges& challenge) {
-    return DB::ports().text().getLiteral(challenge.name.str() + "_desc",
-                                         {{"amount", std::to_string(challenge.amount_required)}});
+    return base::port<DB::TextPort>().getLiteral(
+        challenge.name.str() + "_desc", {{"amount", std::to_string(challenge.amount_required)}});
 }
 
 }  // namespace DB

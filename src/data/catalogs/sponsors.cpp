@@ -15,7 +15,8 @@
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
 #include "data/store/cell_codec.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kLeagueBronze = static_cast<int>(KYNLeagueType::LeagueBronze);
 
 int clubDivision() {
-    auto* club = DB::ports().club().team();
+    auto* club = base::port<DB::ClubPort>().team();
     auto team = club ? club->KynTeam() : nullptr;
     return CCeo_List_SponsorsDAO::convertUnlockAtLeagueToInt(team ? team->current_division
                                                                   : DbString());
@@ -150,16 +151,17 @@ void CCeo_List_SponsorsDAO::GenerateSeasonEvents(const StatePtr& state) {
     auto end = club_season::seasonEndDate();
     PlanWindow window;
     if (start && end) {
-        window.firstDay = static_cast<int>(std::floor(DB::ports().clock().GetDateToTime(*start)));
+        window.firstDay =
+            static_cast<int>(std::floor(base::port<DB::ClockPort>().GetDateToTime(*start)));
         window.matchLow = window.eventLow = static_cast<float>(window.firstDay);
-        window.high = DB::ports().clock().GetDateToTime(*end);
+        window.high = base::port<DB::ClockPort>().GetDateToTime(*end);
     }
     planEvents(state, base, window);
 }
 
 void CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(const StatePtr& state) {
     auto sponsor = state ? DAO::Ceo_List_Sponsors->getByid(state->id_sponsor) : nullptr;
-    if (!sponsor || !DB::ports().clock().running()) {
+    if (!sponsor || !base::port<DB::ClockPort>().running()) {
         engine::Log::error("No sponsor or clock for a secondary contract to plan");
         return;
     }
@@ -167,11 +169,11 @@ void CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(const StatePtr& 
         std::floor(sponsor->secondary_multiplier * static_cast<float>(sponsor->seasson_events)));
     auto end = club_season::seasonEndDate();
     PlanWindow window;
-    window.firstDay = static_cast<int>(std::floor(
-                          DB::ports().clock().GetDateToTime(DB::ports().clock().CurrentDate()))) +
+    window.firstDay = static_cast<int>(std::floor(base::port<DB::ClockPort>().GetDateToTime(
+                          base::port<DB::ClockPort>().CurrentDate()))) +
                       1;
     window.matchLow = window.eventLow = static_cast<float>(window.firstDay);
-    window.high = end ? DB::ports().clock().GetDateToTime(*end) : window.matchLow;
+    window.high = end ? base::port<DB::ClockPort>().GetDateToTime(*end) : window.matchLow;
     if (planEvents(state, base, window)) GenerateWeekCalendars();
 }
 
@@ -263,9 +265,10 @@ int CCeo_List_SponsorsDAO::GetRandomEventIdFromProbabilityList(const Probability
 }
 
 float CCeo_List_SponsorsDAO::weekCalendarLookAhead(float now) {
-    GameDate date = DB::ports().clock().GetTimeToDate(now);
+    GameDate date = base::port<DB::ClockPort>().GetTimeToDate(now);
     // Through the whole day of the next run, so nothing falls between two runs.
-    float untilNextRun = DB::ports().clock().GetDateToTime(nextWeeklyRunDay(date)) + 1.0f - now;
+    float untilNextRun =
+        base::port<DB::ClockPort>().GetDateToTime(nextWeeklyRunDay(date)) + 1.0f - now;
     return untilNextRun > 7.0f ? untilNextRun : 7.0f;
 }
 
@@ -279,9 +282,9 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
     float limit = now + weekCalendarLookAhead(now);
     for (const auto& e : DAO::Ceo_Sponsor_Event->fillBycalendar_created(0)) {
         if (!(e->time < limit)) continue;
-        auto entry = std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(e->time),
-                                                    CalendarDateType::CEO_SPONSOR_EVENT,
-                                                    std::to_string(e->id), 1);
+        auto entry = std::make_shared<CalendarDate>(
+            base::port<DB::ClockPort>().GetTimeToDate(e->time), CalendarDateType::CEO_SPONSOR_EVENT,
+            std::to_string(e->id), 1);
         // The look-ahead reaches the next run, so a row the calendar refuses lies in the past:
         // it can never fire, and would otherwise be retried and logged on every run.
         if (!clock->CheckDateIsValid(*entry)) {
@@ -300,9 +303,9 @@ void CCeo_List_SponsorsDAO::GenerateWeekCalendars() {
                       std::to_string(next->id_event) + " Id_sponsor " +
                       std::to_string(next->id_sponsor) + " Id " + std::to_string(next->id));
     clock->ClearAllEventsOfType(CalendarDateType::CEO_COOKIE_NEXTEVENT);
-    clock->ScheduleEvent(
-        std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(next->time - 0.16666667f),
-                                       CalendarDateType::CEO_COOKIE_NEXTEVENT, "-1", 1));
+    clock->ScheduleEvent(std::make_shared<CalendarDate>(
+        base::port<DB::ClockPort>().GetTimeToDate(next->time - 0.16666667f),
+        CalendarDateType::CEO_COOKIE_NEXTEVENT, "-1", 1));
 }
 
 std::vector<CCeo_List_SponsorsDAO::EventPtr> CCeo_List_SponsorsDAO::GetAllActiveEvents() {

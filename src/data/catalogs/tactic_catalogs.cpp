@@ -5,7 +5,7 @@
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/tactics.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 namespace DB {
@@ -37,7 +37,7 @@ std::string tacticalSkillText(int skillId, const char* suffix) {
         engine::Log::warning("Tactical skill not found: " + std::to_string(skillId));
         return {};
     }
-    return DB::ports().text().getLiteral(skill->locale.str() + suffix);
+    return base::port<DB::TextPort>().getLiteral(skill->locale.str() + suffix);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "data/club/balance.h"
 #include "data/club/stats_change_log.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
 #include "engine/core/log.h"
 
 using core::CurrentGameType;
@@ -103,7 +103,7 @@ CCeo_Tactics_QorDAO::List CCeo_Tactics_QorDAO::getMyTeamTrainingTactics() {
 namespace {
 
 CCeo_Tactics_QorDAO::GamerList clubGamers() {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     return team ? team->getTeamMembersGamerData() : CCeo_Tactics_QorDAO::GamerList{};
 }
 

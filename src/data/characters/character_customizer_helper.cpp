@@ -55,7 +55,7 @@ std::shared_ptr<DB::CCharacter_Bio> CharacterCustomizerHelper::GenerateRandomBio
     bioData->id_Country = countryId;
     std::string morph = GetMorphType(country ? country->raza.str() : std::string());
     bioData->morphType = DbString(woman ? morph + "_f" : morph);
-    auto& names = world_ports::names();
+    auto& names = base::port<DB::PeopleNamesPort>();
     bioData->Name = drawnOr(bioData->Name, woman ? names.GenerateRandomFemaleName(countryId, true)
                                                  : names.GenerateRandomMaleName(countryId, true));
     bioData->Nick = drawnOr(bioData->Nick, woman ? NickGenerator::generateFemaleNick()

@@ -4,7 +4,7 @@ namespace DB {
 
 LeagueSpritePtr CList_ClothDAO::GetStoreSprite(const CList_ClothPtr& row) {
     if (!row) return nullptr;
-    return league_ports::look().loadSprite("Wardrobe/store_" + row->material.str());
+    return base::port<DB::LeagueLookPort>().loadSprite("Wardrobe/store_" + row->material.str());
 }
 
 }  // namespace DB

@@ -1,11 +1,11 @@
 #include "data/club/current_house.h"
 
-#include "data/ports/table_ports.h"
+#include "data/ports/house_port.h"
 
 namespace DB {
 
 int currentHouseId() {
-    return ports().house().currentHouseId();
+    return base::port<DB::HousePort>().currentHouseId();
 }
 
 }  // namespace DB

@@ -1,7 +1,7 @@
 #include "data/club/fame_levels.h"
 
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 namespace DB {
@@ -40,7 +40,7 @@ std::vector<std::string> CCeo_List_Fame_LevelsDAO::GetIdsList(
 }
 
 std::string CCeo_List_Fame_LevelsDAO::getFameLevelName(const CCeo_List_Fame_Levels& level) {
-    return DB::ports().text().getLiteral(kNameKey + level.id.str());
+    return base::port<DB::TextPort>().getLiteral(kNameKey + level.id.str());
 }
 
 std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType leagueType) {
@@ -48,7 +48,7 @@ std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType
                                            "internacional", "mundial", "universal"};
     int at = divisionIndex(leagueType);
     if (at < 0) return "";
-    return DB::ports().text().getLiteral(std::string(kNameKey) + kIds[at]);
+    return base::port<DB::TextPort>().getLiteral(std::string(kNameKey) + kIds[at]);
 }
 
 std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType) {

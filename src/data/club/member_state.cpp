@@ -15,7 +15,10 @@
 #include "data/club/balance.h"
 #include "data/club/member_state_events.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -44,7 +47,7 @@ CCeo_My_TeamMembers_StateDAO* table() {
 
 // The house member of the gamer, when the club team is there and has one.
 DB::ClubMember* houseMember(int gamerId) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     return team ? team->GetTeamMemberById(gamerId) : nullptr;
 }
 
@@ -52,11 +55,11 @@ DB::ClubMember* houseMember(int gamerId) {
 // entry into the calendar.
 void announceBanInjury(DB::ClockPort& clock, int gamerId, float endDate) {
     GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(gamerId));
-    DB::ports().session().playerManageEvent(std::make_shared<CEOShowTMGUIEvent>(
+    base::port<DB::SessionPort>().playerManageEvent(std::make_shared<CEOShowTMGUIEvent>(
         GUIType::CEO_GAMER_BANINJURY, gamerId, GUIType::NONE, true));
-    clock.ScheduleEvent(std::make_shared<CalendarDate>(DB::ports().clock().GetTimeToDate(endDate),
-                                                       CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL,
-                                                       "-1", 1));
+    clock.ScheduleEvent(
+        std::make_shared<CalendarDate>(base::port<DB::ClockPort>().GetTimeToDate(endDate),
+                                       CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL, "-1", 1));
 }
 
 // The row and the clock that setBan and setInjury need; none (with a warning) without them.
@@ -123,7 +126,7 @@ void CCeo_My_TeamMembers_StateDAO::resetAllCeoRelations() {
 }
 
 void CCeo_My_TeamMembers_StateDAO::setConflict(DB::ClubMember* member) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     if (!team || !member || !member->GamerDataCEO) return;
     std::vector<CGamer_Data_CeoPtr> others = team->getTeamMembersGamerData();
     int ownId = member->GamerDataCEO->id.get();
@@ -138,7 +141,7 @@ void CCeo_My_TeamMembers_StateDAO::setConflict(DB::ClubMember* member) {
     Extensions::Shuffle(others);
     DB::ClubMember* angry = team->GetTeamMemberById(others.front()->id.get());
     if (!angry) return;
-    float now = DB::ports().clock().GetTime();
+    float now = base::port<DB::ClockPort>().GetTime();
     setConflicts(member, angry, now, 100);
 }
 
@@ -149,8 +152,8 @@ void CCeo_My_TeamMembers_StateDAO::setConflicts(DB::ClubMember* otherMember,
     int n = engine::Random::Range(1, 11);
     std::string otherName =
         otherMember->GamerDataCEO ? CGamer_Data_CeoDAO::GetName(*otherMember->GamerDataCEO) : "";
-    std::string playerName = DB::ports().session().GetPlayerName();
-    std::string text = DB::ports().text().getLiteral(
+    std::string playerName = base::port<DB::SessionPort>().GetPlayerName();
+    std::string text = base::port<DB::TextPort>().getLiteral(
         kConflictTextKey + std::to_string(n),
         LocaleLabels{{"name_player_npc", otherName}, {"player", playerName}});
 
@@ -168,7 +171,7 @@ void CCeo_My_TeamMembers_StateDAO::setConflicts(DB::ClubMember* otherMember,
 }
 
 void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     if (!team) return;
     for (const auto& gamer : team->getTeamMembersGamerData()) {
         if (!gamer) continue;
@@ -178,7 +181,7 @@ void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
         state->pending_office = false;
         state->conflict_start_date = 0;
         state->pending_conflict = false;
-        DB::ports().club().restoreTeamPressetTask();
+        base::port<DB::ClubPort>().restoreTeamPressetTask();
     }
 }
 
@@ -299,8 +302,8 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::Inju
 }
 
 void CCeo_My_TeamMembers_StateDAO::checkTeamRecovery() {
-    if (!DB::ports().clock().running()) return;
-    float now = DB::ports().clock().GetTime();
+    if (!base::port<DB::ClockPort>().running()) return;
+    float now = base::port<DB::ClockPort>().GetTime();
     auto rows = table()->fill();
     for (const auto& row : *rows) {
         if (!row->ban_id.isNullOrEmpty() && now >= row->ban_end_date) healBan(row);

@@ -5,7 +5,7 @@
 #include "data/hub/dao.h"
 #include "data/league/club_season.h"
 #include "data/league/fixtures.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
 
 using core::GameDate;
 
@@ -13,7 +13,7 @@ namespace DB {
 namespace {
 
 float gameNow() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 CCeo_Sponsor_EventDAO::List scheduled() {
@@ -40,9 +40,9 @@ CCeo_Sponsor_EventDAO::RowPtr CCeo_Sponsor_EventDAO::GetNextEvent() {
         auto end = club_season::seasonEndDate();
         std::vector<std::shared_ptr<Ckyn_league_match_data>> matches;
         if (start && end)
-            matches =
-                club_season::clubMatches(std::floor(DB::ports().clock().GetDateToTime(*start)),
-                                         DB::ports().clock().GetDateToTime(*end));
+            matches = club_season::clubMatches(
+                std::floor(base::port<DB::ClockPort>().GetDateToTime(*start)),
+                base::port<DB::ClockPort>().GetDateToTime(*end));
         if (!result || result->time > e->time) {
             result = e;
             for (const auto& m : matches)
@@ -71,8 +71,8 @@ bool CCeo_Sponsor_EventDAO::isSponsorEventRightNow() {
 }
 
 CCeo_Sponsor_EventDAO::List CCeo_Sponsor_EventDAO::GetMonthlyEvents(const GameDate& currentDate) {
-    float start = DB::ports().clock().GetDateToTime(currentDate);
-    float end = DB::ports().clock().GetDateToTime(currentDate.addMonths(2));
+    float start = base::port<DB::ClockPort>().GetDateToTime(currentDate);
+    float end = base::port<DB::ClockPort>().GetDateToTime(currentDate.addMonths(2));
     List out;
     for (const auto& e : scheduled())
         if (start <= e->time && e->time <= end) out.push_back(e);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
 
 using club::CEOStaffType;
 
@@ -28,7 +28,7 @@ float CCeo_Staff_StateDAO::_getBonusById(const CCeo_Staff_State& staffState, int
 }
 
 float CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus bonusType) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     if (!team) return 0;
     std::string_view name = enumNameView(bonusType);
     CEOStaffType kind;

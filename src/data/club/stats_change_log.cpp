@@ -8,7 +8,8 @@
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
 #include "engine/core/random.h"
 
 using core::ListSort;
@@ -18,7 +19,7 @@ namespace DB {
 namespace {
 
 float now() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 // (up + r) x both multipliers, r drawn from -offset to offset.

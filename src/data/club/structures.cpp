@@ -11,7 +11,9 @@
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -49,7 +51,8 @@ constexpr std::array<Kind, 6> kKinds{{
 }};
 
 CCeo_List_Structures_UpgradesPtr currentUpgrades() {
-    return DAO::Ceo_List_Structures_Upgrades->getByscene_type(ports().session().ActualSceneName());
+    return DAO::Ceo_List_Structures_Upgrades->getByscene_type(
+        base::port<DB::SessionPort>().ActualSceneName());
 }
 
 // gb_upgrade_levels_amount (N).
@@ -58,7 +61,7 @@ float levelsAmount() {
 }
 
 float gameTime() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 CCeo_List_Team_TasksPtr taskRow(std::string_view id) {
@@ -83,7 +86,7 @@ std::pair<CCeo_StructuresPtr, CCeo_List_StructuresPtr> builtOf(std::string_view 
 }
 
 void award(const CCeo_List_Ceo_ExperienceDAO::Named CCeo_List_Ceo_ExperienceDAO::*row) {
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     if (!team) return;
     team->AddCEOExperience((*DAO::Ceo_List_Ceo_Experience).*row);
 }
@@ -234,7 +237,8 @@ void CCeo_StructuresDAO::EvolveStructure(std::string_view teamTaskDBId) {
         auto saved = builtOf(taskId).first;
         if (!saved || !IsStructureEvolved(saved->id.get())) return;
     }
-    if (!ports().session().CompleteChallenge(DAO::List_Challenges_Marvek->ACH_FULL_EQUIP, true))
+    if (!base::port<DB::SessionPort>().CompleteChallenge(
+            DAO::List_Challenges_Marvek->ACH_FULL_EQUIP, true))
         engine::Log::warning("No club challenges to complete ACH_FULL_EQUIP");
 }
 

@@ -12,12 +12,15 @@
 #include "data/catalogs/league_lookup.h"
 #include "data/club/balance.h"
 #include "data/club/experience.h"
+#include "data/club/meeting_notice_port.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 using club::CEOCookieType;
@@ -41,7 +44,7 @@ void setSheetValue(const char* key, float value) {
 }
 
 float gameNow() {
-    return DB::ports().clock().GetTime();
+    return base::port<DB::ClockPort>().GetTime();
 }
 
 void raiseRelationCookie(CEOCookieType type, int teamId, const std::string& value) {
@@ -54,7 +57,7 @@ std::string conferenceOf(const std::shared_ptr<Ckyn_team_data>& team) {
 }
 
 std::string clubConference() {
-    auto* club = DB::ports().club().team();
+    auto* club = base::port<DB::ClubPort>().team();
     return conferenceOf(club ? club->KynTeam() : nullptr);
 }
 
@@ -98,7 +101,7 @@ std::string CCeo_Team_RelationDAO::getRelationTypeText(CEOTeamRelationType type)
     std::string name = enumName(type);
     for (auto& c : name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return DB::ports().text().getLiteral("_ui_relation_team_npc_" + name);
+    return base::port<DB::TextPort>().getLiteral("_ui_relation_team_npc_" + name);
 }
 
 void CCeo_Team_RelationDAO::incrementTeamRelationChanges() {
@@ -152,7 +155,7 @@ float CCeo_Team_RelationDAO::getMeetingDuration(int teamId) {
 }
 
 void CCeo_Team_RelationDAO::performMeeting(int teamId) {
-    auto* club = DB::ports().club().team();
+    auto* club = base::port<DB::ClubPort>().team();
     DB::ClubStaff* ceo = club ? club->GetStaffByType(CEOStaffType::CEO, false) : nullptr;
     if (!ceo) {
         engine::Log::error("NO CEO found on performMeeting!");
@@ -162,12 +165,11 @@ void CCeo_Team_RelationDAO::performMeeting(int teamId) {
     ceo->ManageEvent(std::make_shared<TMStopTeamTaskEvent>());
     ceo->ManageEvent(std::make_shared<TMLeaveHomeEvent>(duration));
     float price = getMeetingPrice(teamId);
-    ports().club().ProcesarMovimientoDeDinero(FinancesType::Eventos, -price, std::to_string(teamId),
-                                              false, true);
+    base::port<DB::ClubPort>().ProcesarMovimientoDeDinero(FinancesType::Eventos, -price,
+                                                          std::to_string(teamId), false, true);
     setSheetValue(SheetKey::ceo_current_team_metting_id, static_cast<float>(teamId));
     setSheetValue(SheetKey::ceo_team_metting_start_time, gameNow());
-    // The HUD shows its CEO_MEETING notification once the club screens exist.
-    engine::Log::error("NOT BUILT: HUD_CEO.ShowNotification CEO_MEETING");
+    base::port<DB::MeetingNoticePort>().showMeetingNotification();
     club->AddCEOExperience(DAO::Ceo_List_Ceo_Experience->team_meeting);
 }
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "data/ports/table_ports.h"
+#include "data/ports/save_load_port.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -205,7 +205,7 @@ void DAO::loadAndClean(const std::string& path, onLoadDelegate onLoadGame) {
     onLoadDelegate done = [onLoadGame = std::move(onLoadGame)] {
         if (onLoadGame) onLoadGame();
     };
-    ports().saveLoad().LoadGame(path, std::move(done));
+    base::port<DB::SaveLoadPort>().LoadGame(path, std::move(done));
 }
 
 void DAO::reset() {

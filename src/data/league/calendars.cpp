@@ -7,7 +7,7 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
 
 using core::GameDate;
 
@@ -31,13 +31,13 @@ std::optional<float> firstLeagueMatchDate(bool latest) {
 std::optional<GameDate> CKYN_CalendarDAO::GetCurrentSeasonStartDate() {
     auto date = firstLeagueMatchDate(false);
     if (!date) return std::nullopt;
-    return DB::ports().clock().GetTimeToDate(*date);
+    return base::port<DB::ClockPort>().GetTimeToDate(*date);
 }
 
 std::optional<GameDate> CKYN_CalendarDAO::GetCurrentSeasonEndDate() {
     auto date = firstLeagueMatchDate(true);
     if (!date) return std::nullopt;
-    return DB::ports().clock().GetTimeToDate(*date);
+    return base::port<DB::ClockPort>().GetTimeToDate(*date);
 }
 
 double CKYN_CalendarDAO::GetCurrentSeasonRestingTimePercentage() {

@@ -4,14 +4,15 @@
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/club_port.h"
 
 using core::GameDate;
 
 namespace DB::club_season {
 
 int clubTeamId() {
-    if (auto* team = DB::ports().club().team()) return team->TeamId();
+    if (auto* team = base::port<DB::ClubPort>().team()) return team->TeamId();
     auto rows = DAO::Ceo_Team_Data->fill();
     if (!rows->empty()) return rows->front()->id.get();
     return 0;
@@ -47,22 +48,23 @@ std::optional<float> firstLeagueMatchTime(bool latest) {
 std::optional<GameDate> seasonStartDate() {
     auto time = firstLeagueMatchTime(false);
     if (!time) return std::nullopt;
-    return DB::ports().clock().GetTimeToDate(*time);
+    return base::port<DB::ClockPort>().GetTimeToDate(*time);
 }
 
 std::optional<GameDate> seasonEndDate() {
     auto time = firstLeagueMatchTime(true);
     if (!time) return std::nullopt;
-    return DB::ports().clock().GetTimeToDate(*time);
+    return base::port<DB::ClockPort>().GetTimeToDate(*time);
 }
 
 double restingTimePercentage() {
     auto start = seasonStartDate();
     auto end = seasonEndDate();
-    if (!start || !end || !DB::ports().clock().running()) return 0;
-    double now = DB::ports().clock().GetDateToTime(DB::ports().clock().CurrentDate());
-    double s = DB::ports().clock().GetDateToTime(*start);
-    double e = DB::ports().clock().GetDateToTime(*end);
+    if (!start || !end || !base::port<DB::ClockPort>().running()) return 0;
+    double now =
+        base::port<DB::ClockPort>().GetDateToTime(base::port<DB::ClockPort>().CurrentDate());
+    double s = base::port<DB::ClockPort>().GetDateToTime(*start);
+    double e = base::port<DB::ClockPort>().GetDateToTime(*end);
     if (e == s) return 0;
     return (e - now) / (e - s);
 }
@@ -70,7 +72,7 @@ double restingTimePercentage() {
 std::vector<std::shared_ptr<Ckyn_league_match_data>> clubMatches(float low, float high) {
     std::vector<std::shared_ptr<Ckyn_league_match_data>> out;
     int teamId = 0;
-    if (auto* team = DB::ports().club().team()) teamId = team->TeamId();
+    if (auto* team = base::port<DB::ClubPort>().team()) teamId = team->TeamId();
     for (const auto& match : *DAO::kyn_league_match_data->fill())
         if (low < match->date && match->date <= high &&
             (match->idTeam1 == teamId || match->idTeam2 == teamId))

@@ -10,7 +10,7 @@
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 namespace DB {
@@ -184,7 +184,7 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType t
         case L::HalvrenGroup:
         case L::HalvrenLeague:
         case L::HalvrenPlayoff: {
-            KYNConferences region = league_ports::club().teamConference();
+            KYNConferences region = base::port<DB::LeagueClubPort>().teamConference();
             bool europe =
                 region == KYNConferences::west_europe || region == KYNConferences::east_europe;
             return getMyPositionInLeagueRecursive(
@@ -198,10 +198,10 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType t
             return getMyPositionInLeagueRecursive(
                 {L::ProLeagueFinalPlayoff, L::ProLeagueFinalLeague, L::ProLeague1stDivision,
                  L::ProLeague2ndDivision},
-                league_ports::club().teamConference());
+                base::port<DB::LeagueClubPort>().teamConference());
         case L::CorvelCup:
-            return getMyPositionInLeagueRecursive({L::CorvelCup},
-                                                  league_ports::club().teamConference());
+            return getMyPositionInLeagueRecursive(
+                {L::CorvelCup}, base::port<DB::LeagueClubPort>().teamConference());
         default:
             return {};
     }
@@ -295,9 +295,9 @@ std::string Ckyn_league_teamDAO::GetPositionLiteral(const Ckyn_league_data& leag
     if (index >= 0 && index <= 11) {
         char key[16];
         std::snprintf(key, sizeof key, "_league_pos_%02d", index + 1);
-        ordinal = DB::ports().text().getLiteral(key);
+        ordinal = base::port<DB::TextPort>().getLiteral(key);
     }
-    return DB::ports().text().getLiteral("_league_position", {{"position", ordinal}});
+    return base::port<DB::TextPort>().getLiteral("_league_position", {{"position", ordinal}});
 }
 
 }  // namespace DB

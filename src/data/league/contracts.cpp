@@ -1,6 +1,6 @@
 #include "data/league/contracts.h"
 
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 
 namespace DB {
 
@@ -15,11 +15,11 @@ const std::map<TeamRoleType, TSResourceEntry>& Ckyn_team_memberDAO::RoleTypeIcon
 std::string Ckyn_team_memberDAO::getRoleTypeName(TeamRoleType role) {
     switch (role) {
         case TeamRoleType::CAPTAIN:
-            return DB::ports().text().getLiteral("_ui_captain_role");
+            return base::port<DB::TextPort>().getLiteral("_ui_captain_role");
         case TeamRoleType::STARTER:
-            return DB::ports().text().getLiteral("_ui_starter_role");
+            return base::port<DB::TextPort>().getLiteral("_ui_starter_role");
         default:
-            return DB::ports().text().getLiteral("_ui_bench_role");
+            return base::port<DB::TextPort>().getLiteral("_ui_bench_role");
     }
 }
 

@@ -10,7 +10,8 @@
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 
 using core::GameDate;
@@ -118,9 +119,10 @@ MatchList Ckyn_league_dataDAO::getMyLastPlayedMatches(float days) {
 MatchList Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(const GameDate& monthDate,
                                                               float daysAmount) {
     double wholeDays = std::ceil(static_cast<double>(daysAmount));
-    float start = DB::ports().clock().GetDateToTime(monthDate);
-    float end = static_cast<float>(DB::ports().clock().GetDateToTime(monthDate.addDays(wholeDays)) -
-                                   (wholeDays - daysAmount));
+    float start = base::port<DB::ClockPort>().GetDateToTime(monthDate);
+    float end =
+        static_cast<float>(base::port<DB::ClockPort>().GetDateToTime(monthDate.addDays(wholeDays)) -
+                           (wholeDays - daysAmount));
     int clubId = league_context::clubTeamStateId();
     MatchList window = allMatches();
     std::erase_if(window, [&](const MatchPtr& m) { return !(start <= m->date && m->date < end); });
@@ -170,7 +172,7 @@ MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
     auto invitationLeague =
         DAO::kyn_league_data->getBytype(enumName(KYNLeagueType::HistoryInvitationPlayoff));
     int invitation = invitationLeague ? invitationLeague->id : -1;
-    auto& club = league_ports::club();
+    auto& club = base::port<DB::LeagueClubPort>();
     if (club.hasStoryState() && !club.isLeaguesBlockUnlocked())
         std::erase_if(matches, [&](const MatchPtr& m) {
             return m->idLeague != -1 && m->idLeague != invitation;
@@ -186,11 +188,11 @@ std::string Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType type) {
     if (leagues.empty()) return "";
     MatchList matches = DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id);
     std::erase_if(matches, [](const MatchPtr& m) { return m->idTeamWinner != 0; });
-    if (matches.empty()) return DB::ports().text().getLiteral("_ui_ceo_all_rounds_played");
+    if (matches.empty()) return base::port<DB::TextPort>().getLiteral("_ui_ceo_all_rounds_played");
     auto [first, last] = std::minmax_element(
         matches.begin(), matches.end(),
         [](const MatchPtr& a, const MatchPtr& b) { return a->round < b->round; });
-    return DB::ports().text().getLiteral(
+    return base::port<DB::TextPort>().getLiteral(
         "_ui_ceo_current_round",
         {{"current", std::to_string((*first)->round)}, {"last", std::to_string((*last)->round)}});
 }

@@ -7,7 +7,7 @@
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/clock_port.h"
 
 using core::CurrentGameType;
 using core::GameType;
@@ -24,7 +24,7 @@ int sheetInt(const char* key) {
 }  // namespace
 
 float now() {
-    return DB::ports().clock().running() ? DB::ports().clock().GetTime() : 0.0f;
+    return base::port<DB::ClockPort>().running() ? base::port<DB::ClockPort>().GetTime() : 0.0f;
 }
 
 int currentSeason() {
@@ -37,7 +37,7 @@ bool isClubMode() {
 }
 
 int clubTeamStateId() {
-    return league_ports::club().teamStateId().value_or(0);
+    return base::port<DB::LeagueClubPort>().teamStateId().value_or(0);
 }
 
 int firstClubRowId() {
@@ -46,7 +46,7 @@ int firstClubRowId() {
 }
 
 int clubTeamId() {
-    if (auto id = league_ports::club().teamStateId()) return *id;
+    if (auto id = base::port<DB::LeagueClubPort>().teamStateId()) return *id;
     return firstClubRowId();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the league tables ask of subsystems above them: the club game mode and its story state,
-// the match engine's next-match component, the character facade, resource loading, the asset
-// catalog and the team emblem renderer. Each port has a NotBuilt implementation, installed by
-// default, that logs "NOT BUILT: <operation>" and answers the neutral value.
+// the character biographies, resource loading, the asset catalog and the team emblem renderer.
+// The biographies and the catalog are not built yet: their NotBuilt stand-ins answer.
 
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ports/port_slot.h"
 #include "data/league/kyn_league_type.h"
 
 namespace engine {
@@ -63,11 +63,22 @@ class LeagueClubPort {
     virtual bool hasStoryState() = 0;
     // Whether the story block LEAGUES is unlocked.
     virtual bool isLeaguesBlockUnlocked() = 0;
+};
+
+// The character facade's biographies.
+class GamerBioPort {
+  public:
+    virtual ~GamerBioPort() = default;
     // Generates and saves a biography for the gamer record with that id.
     virtual void generateBioForGamer(int gamerId) = 0;
 };
 
-// Resources, the asset catalog and the team emblem renderer.
+class NotBuiltGamerBioPort : public GamerBioPort {
+  public:
+    void generateBioForGamer(int gamerId) override;
+};
+
+// Resources and the team emblem renderer.
 class LeagueLookPort {
   public:
     virtual ~LeagueLookPort() = default;
@@ -75,25 +86,38 @@ class LeagueLookPort {
     virtual LeagueSpritePtr loadSprite(const std::string& path) = 0;
     // The material at a resource path, or none when it is missing.
     virtual LeagueMaterialPtr loadMaterial(const std::string& path) = 0;
-    // A named sprite entry of an asset catalog group, or none.
-    virtual LeagueSpritePtr catalogSprite(const std::string& group, const std::string& name) = 0;
-    // The names of the entries of the 3D team logo folder, in catalog order.
-    virtual std::vector<std::string> proTeamLogos3D() = 0;
-    // Loads the named 3D logo entry; none when it yields nothing.
-    virtual engine::GameObject* load3DLogo(const std::string& name) = 0;
     // The team's generated shield logo, delivered to the callback (which may be empty).
     virtual void getLogo(int teamId, SpriteCallback callback) = 0;
     // The team's generated shirt texture, delivered to the callback.
     virtual void getTShirt(int teamId, TextureCallback callback) = 0;
 };
 
-namespace league_ports {
+// The asset catalog's sprites and 3D team logos.
+class LeagueCatalogPort {
+  public:
+    virtual ~LeagueCatalogPort() = default;
+    // A named sprite entry of an asset catalog group, or none.
+    virtual LeagueSpritePtr catalogSprite(const std::string& group, const std::string& name) = 0;
+    // The names of the entries of the 3D team logo folder, in catalog order.
+    virtual std::vector<std::string> proTeamLogos3D() = 0;
+    // Loads the named 3D logo entry; none when it yields nothing.
+    virtual engine::GameObject* load3DLogo(const std::string& name) = 0;
+};
 
-LeagueClubPort& club();
-LeagueLookPort& look();
-// Installs a port (none: the NotBuilt one again).
-void installClub(std::shared_ptr<LeagueClubPort> port);
-void installLook(std::shared_ptr<LeagueLookPort> port);
+class NotBuiltLeagueCatalogPort : public LeagueCatalogPort {
+  public:
+    LeagueSpritePtr catalogSprite(const std::string& group, const std::string& name) override;
+    std::vector<std::string> proTeamLogos3D() override;
+    engine::GameObject* load3DLogo(const std::string& name) override;
+};
 
-}  // namespace league_ports
 }  // namespace DB
+
+template <>
+struct base::NotBuiltOf<DB::GamerBioPort> {
+    using type = DB::NotBuiltGamerBioPort;
+};
+template <>
+struct base::NotBuiltOf<DB::LeagueCatalogPort> {
+    using type = DB::NotBuiltLeagueCatalogPort;
+};

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the inbox, the news and the random mails ask of the club game mode, the HUD mail alert
-// and the random-name generator, none of which is built yet. The NotBuilt implementation,
-// installed by default, logs "NOT BUILT: <operation>" and answers the neutral value.
+// and the random-name generator. The mail alert and the names are not built yet: their NotBuilt
+// stand-ins answer.
 
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "base/ports/port_slot.h"
 
 namespace DB {
 
@@ -23,17 +25,41 @@ class LeagueMailPort {
     virtual void setTeamFollowers(int followers) = 0;
     // The gamer id of the house member stored under that index (1 to 5), or none.
     virtual std::optional<int> teamMemberIdByIndex(int index) = 0;
-    // Makes the mail the HUD mail alert's current mail.
+};
+
+// The HUD's mail alert.
+class MailAlertPort {
+  public:
+    virtual ~MailAlertPort() = default;
+    // Makes the mail the alert's current mail.
     virtual void SetNewMail(const std::shared_ptr<Ckyn_mail_data>& mail) = 0;
+};
+
+class NotBuiltMailAlertPort : public MailAlertPort {
+  public:
+    void SetNewMail(const std::shared_ptr<Ckyn_mail_data>& mail) override;
+};
+
+// The names of the mails' senders.
+class MailNamesPort {
+  public:
+    virtual ~MailNamesPort() = default;
     // A random first name and surname of that sex, from any country.
     virtual std::string randomFullName(bool female) = 0;
 };
 
-namespace league_ports {
+class NotBuiltMailNamesPort : public MailNamesPort {
+  public:
+    std::string randomFullName(bool female) override;
+};
 
-LeagueMailPort& mail();
-// Installs a port (none: the NotBuilt one again).
-void installMail(std::shared_ptr<LeagueMailPort> port);
-
-}  // namespace league_ports
 }  // namespace DB
+
+template <>
+struct base::NotBuiltOf<DB::MailAlertPort> {
+    using type = DB::NotBuiltMailAlertPort;
+};
+template <>
+struct base::NotBuiltOf<DB::MailNamesPort> {
+    using type = DB::NotBuiltMailNamesPort;
+};

@@ -16,7 +16,9 @@
 #include "data/league/mail_ports.h"
 #include "data/league/mail_templates.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
+#include "data/ports/text_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -28,7 +30,7 @@ namespace DB {
 namespace {
 
 Ckyn_team_dataPtr clubLeagueTeam() {
-    ClubTeam* team = ports().club().team();
+    ClubTeam* team = base::port<DB::ClubPort>().team();
     return team ? team->KynTeam() : nullptr;
 }
 
@@ -38,7 +40,7 @@ std::string clubTeamName() {
 }
 
 std::string playerName() {
-    return ports().session().GetPlayerName();
+    return base::port<DB::SessionPort>().GetPlayerName();
 }
 
 int variantOf(const CTemplate_KYN_Mails& mailTemplate) {
@@ -46,7 +48,7 @@ int variantOf(const CTemplate_KYN_Mails& mailTemplate) {
 }
 
 std::string literal(const std::string& key, const LocaleLabels& labels) {
-    return ports().text().getLiteral(key, labels);
+    return base::port<DB::TextPort>().getLiteral(key, labels);
 }
 
 // Steps shared by every mail made here: type, template, date; store, limit, announce.
@@ -60,7 +62,7 @@ Ckyn_mail_dataPtr storeAndAnnounce(const Ckyn_mail_dataPtr& mail,
     mail->date = league_context::now();
     DAO::kyn_mail_data->save(mail, true);
     Ckyn_mail_dataDAO::LimitMailNumber(mail);
-    league_ports::mail().SetNewMail(mail);
+    base::port<DB::MailAlertPort>().SetNewMail(mail);
     GameMode_EventManager::TriggerEvent(CEONewMailEvent());
     return mail;
 }
@@ -137,7 +139,7 @@ Ckyn_mail_dataPtr Ckyn_mail_dataDAO::generateMail(const CTemplate_KYN_MailsPtr& 
                       mailTemplate->condition_type != "LOW_EVENT_RATE";
     if (namesGamer) {
         if (extraId == -1) {
-            ClubTeam* team = ports().club().team();
+            ClubTeam* team = base::port<DB::ClubPort>().team();
             auto members =
                 team ? team->getTeamMembersGamerData() : std::vector<CGamer_Data_CeoPtr>{};
             if (!members.empty())
@@ -244,7 +246,7 @@ void Ckyn_mail_dataDAO::DeleteMail(const Ckyn_mail_dataPtr& mail) {
 }
 
 std::string Ckyn_mail_dataDAO::getMailButtonText(const Ckyn_mail_data&) {
-    return ports().text().getLiteral("_ui_ceo_open_mails");
+    return base::port<DB::TextPort>().getLiteral("_ui_ceo_open_mails");
 }
 
 }  // namespace DB

@@ -17,7 +17,7 @@ Ckyn_profilePtr Ckyn_profileDAO::getProfileFromGamer(int idGamer) {
         engine::Log::error("ESTOY INTENTANDO CREAR UN CHARACTER CON ID: " +
                            std::to_string(idGamer));
         if (DAO::Gamer_Data_Ceo->getByid(idGamer))
-            league_ports::club().generateBioForGamer(idGamer);
+            base::port<DB::GamerBioPort>().generateBioForGamer(idGamer);
     }
     if (auto profile = DAO::kyn_profile->getByid(idGamer)) return profile;
     // No gamer has id 0 or below: saving such a profile would give it the table's next id,

@@ -59,7 +59,7 @@ Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeagueEndSea
     if (at == rows.end()) return rows;
     size_t place = static_cast<size_t>(at - rows.begin());
     if (place >= kFirstPlaceWithoutPromotion ||
-        league_ports::club().isCurrentFameLevelOkToPromote())
+        base::port<DB::LeagueClubPort>().isCurrentFameLevelOkToPromote())
         return rows;
     auto club = *at;
     rows.erase(at);

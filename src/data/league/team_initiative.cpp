@@ -4,7 +4,7 @@
 #include "data/league/league_context.h"
 #include "data/league/league_ports.h"
 #include "data/league/teams.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/league_port.h"
 
 using core::CurrentGameType;
 using core::GameType;
@@ -21,12 +21,12 @@ TSResourceEntry initiativeIcon(const char* name) {
 float Ckyn_team_dataDAO::getIniciative(const Ckyn_team_data& team) {
     if (CurrentGameType::get() != GameType::CEO_MATCH &&
         team.id.get() == league_context::clubTeamStateId())
-        return league_ports::club().iniciative();
-    return static_cast<float>(ports().league().getCeoRivalIniciative());
+        return base::port<DB::LeagueClubPort>().iniciative();
+    return static_cast<float>(base::port<DB::LeaguePort>().getCeoRivalIniciative());
 }
 
 TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {
-    float chance = league_ports::club().relativeIniciativeAttackChance();
+    float chance = base::port<DB::LeagueClubPort>().relativeIniciativeAttackChance();
     if (chance >= 70)
         return initiativeIcon(isRival ? "icon_iniciative_Very_Low" : "icon_iniciative_VeryHigh");
     if (chance >= 60)

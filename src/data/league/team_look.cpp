@@ -25,7 +25,7 @@ std::string shirtMaterialPath(const Ckyn_team_data& team, int sex) {
 
 // A copy of the team's shirt material, or none (logged) when it is missing.
 LeagueMaterialPtr shirtMaterialCopy(const Ckyn_team_data& team, int sex) {
-    auto loaded = league_ports::look().loadMaterial(shirtMaterialPath(team, sex));
+    auto loaded = base::port<DB::LeagueLookPort>().loadMaterial(shirtMaterialPath(team, sex));
     if (!loaded) {
         engine::Log::error("team " + team.name.str() +
                            " has no tshirt material: Torso/torso_m_tshirt_" +
@@ -43,10 +43,11 @@ bool Ckyn_team_dataDAO::usesGeneratedLook(const Ckyn_team_data& team) {
 
 void Ckyn_team_dataDAO::getTeamIcon(const Ckyn_team_data& team, const SpriteCallback& callback) {
     if (usesGeneratedLook(team)) {
-        league_ports::look().getLogo(team.id.get(), callback);
+        base::port<DB::LeagueLookPort>().getLogo(team.id.get(), callback);
         return;
     }
-    if (callback) callback(team.id.get(), league_ports::look().loadSprite(getTeamIconURL(team)));
+    if (callback)
+        callback(team.id.get(), base::port<DB::LeagueLookPort>().loadSprite(getTeamIconURL(team)));
 }
 
 std::string Ckyn_team_dataDAO::getTeamIconURL(const Ckyn_team_data& team) {
@@ -56,9 +57,10 @@ std::string Ckyn_team_dataDAO::getTeamIconURL(const Ckyn_team_data& team) {
 LeagueMaterialPtr Ckyn_team_dataDAO::getShirtTeamMaterial(const Ckyn_team_data& team, int sex) {
     auto material = shirtMaterialCopy(team, sex);
     if (material && usesGeneratedLook(team))
-        league_ports::look().getTShirt(team.id.get(), [material](int, LeagueTexturePtr texture) {
-            material->mainTexture = std::move(texture);
-        });
+        base::port<DB::LeagueLookPort>().getTShirt(team.id.get(),
+                                                   [material](int, LeagueTexturePtr texture) {
+                                                       material->mainTexture = std::move(texture);
+                                                   });
     return material;
 }
 
@@ -67,11 +69,11 @@ void Ckyn_team_dataDAO::getShirtMaterialCB(const Ckyn_team_data& team, int sex,
     auto material = shirtMaterialCopy(team, sex);
     if (!material) return;
     if (usesGeneratedLook(team)) {
-        league_ports::look().getTShirt(team.id.get(),
-                                       [material, callback](int teamId, LeagueTexturePtr texture) {
-                                           material->mainTexture = std::move(texture);
-                                           if (callback) callback(teamId, material);
-                                       });
+        base::port<DB::LeagueLookPort>().getTShirt(
+            team.id.get(), [material, callback](int teamId, LeagueTexturePtr texture) {
+                material->mainTexture = std::move(texture);
+                if (callback) callback(teamId, material);
+            });
         return;
     }
     if (callback) callback(team.id.get(), material);
@@ -93,8 +95,8 @@ engine::GameObject* Ckyn_team_dataDAO::get3DLogo(const Ckyn_team_data& team) {
     }
     stripped += icon.substr(from);
     const std::string name = "kyn_team_icon_3d_" + stripped;
-    for (const auto& entry : league_ports::look().proTeamLogos3D())
-        if (entry == name) return league_ports::look().load3DLogo(entry);
+    for (const auto& entry : base::port<DB::LeagueCatalogPort>().proTeamLogos3D())
+        if (entry == name) return base::port<DB::LeagueCatalogPort>().load3DLogo(entry);
     engine::Log::warning("el equipo " + team.name.str() + " no tiene logo 3D");
     return engine::GameObject::create();
 }
@@ -103,7 +105,7 @@ LeagueSpritePtr Ckyn_team_dataDAO::getTeamCountryIcon(const Ckyn_team_data* team
     if (!team) return nullptr;
     auto country = DAO::Ceo_List_Countries->getByid(team->id_country);
     if (!country) return nullptr;
-    return league_ports::look().loadSprite("Countries/" + country->name.str());
+    return base::port<DB::LeagueLookPort>().loadSprite("Countries/" + country->name.str());
 }
 
 }  // namespace DB

@@ -2,6 +2,7 @@
 
 // What the table rules need of the game clock.
 
+#include "base/ports/port_slot.h"
 #include "base/time/game_date.h"
 #include "data/time/calendar_date.h"
 
@@ -27,17 +28,10 @@ class ClockPort {
     virtual float GetAvailableTimeFrameThisWeek(int duration) = 0;
 };
 
-class NotBuiltClockPort : public ClockPort {
-  public:
-    bool running() override;
-    float GetTime() override;
-    core::GameDate CurrentDate() override;
-    float GetDateToTime(const core::GameDate& date) override;
-    core::GameDate GetTimeToDate(float time) override;
-    void ScheduleEvent(const core::CalendarDatePtr& entry) override;
-    void ClearAllEventsOfType(core::CalendarDateType type) override;
-    bool CheckDateIsValid(const core::CalendarDate& entry) override;
-    float GetAvailableTimeFrameThisWeek(int duration) override;
-};
+// The running clock, or none.
+inline ClockPort* runningClock() {
+    ClockPort& clock = base::port<ClockPort>();
+    return clock.running() ? &clock : nullptr;
+}
 
 }  // namespace DB

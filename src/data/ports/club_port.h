@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "base/ports/port_slot.h"
 
 #include "base/club/ceo_types.h"
 #include "base/events/base_event.h"
@@ -98,15 +99,6 @@ class ClubPort {
     virtual void ProcesarMovimientoDeDinero(club::FinancesType type, float amount,
                                             const std::string& related_id, bool setProcessed,
                                             bool checkTutorialHistoryBlock) = 0;
-};
-
-class NotBuiltClubPort : public ClubPort {
-  public:
-    ClubTeam* team() override;
-    void restoreTeamPressetTask() override;
-    void ProcesarMovimientoDeDinero(club::FinancesType type, float amount,
-                                    const std::string& related_id, bool setProcessed,
-                                    bool checkTutorialHistoryBlock) override;
 };
 
 }  // namespace DB

@@ -2,6 +2,8 @@
 
 // What the table rules need of the house the club lives in.
 
+#include "base/ports/port_slot.h"
+
 namespace DB {
 
 class HousePort {
@@ -9,11 +11,6 @@ class HousePort {
     virtual ~HousePort() = default;
     // The id of the club's current house.
     virtual int currentHouseId() = 0;
-};
-
-class NotBuiltHousePort : public HousePort {
-  public:
-    int currentHouseId() override;
 };
 
 }  // namespace DB

@@ -3,6 +3,7 @@
 // What the table rules need of the match engine's next-match component.
 
 #include <memory>
+#include "base/ports/port_slot.h"
 
 namespace DB {
 
@@ -15,12 +16,6 @@ class LeaguePort {
     virtual std::shared_ptr<Ckyn_team_data> GetRivalTeamData() = 0;
     // KYNNextMatchInfo.getCeoRivalIniciative: the next rival's prepared initiative (0 without).
     virtual int getCeoRivalIniciative() = 0;
-};
-
-class NotBuiltLeaguePort : public LeaguePort {
-  public:
-    std::shared_ptr<Ckyn_team_data> GetRivalTeamData() override;
-    int getCeoRivalIniciative() override;
 };
 
 }  // namespace DB

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include "base/ports/port_slot.h"
 
 namespace DB {
 
@@ -12,11 +13,6 @@ class SaveLoadPort {
     virtual ~SaveLoadPort() = default;
     // Loads the game stored at `path`, then calls `onDone`.
     virtual void LoadGame(const std::string& path, std::function<void()> onDone) = 0;
-};
-
-class NotBuiltSaveLoadPort : public SaveLoadPort {
-  public:
-    void LoadGame(const std::string& path, std::function<void()> onDone) override;
 };
 
 }  // namespace DB

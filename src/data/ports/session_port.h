@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include "base/ports/port_slot.h"
 
 #include "base/events/base_event.h"
 
@@ -28,17 +29,6 @@ class SessionPort {
     // The name of the scene now loaded.
     virtual std::string ActualSceneName() = 0;
     virtual void LogUpgradeSkill(int skillNum) = 0;
-};
-
-class NotBuiltSessionPort : public SessionPort {
-  public:
-    bool CompleteChallenge(const std::shared_ptr<CList_Challenges_Marvek>& challenge,
-                           bool clubModeOnly) override;
-    bool playerManageEvent(const core::BaseEventPtr& e) override;
-    std::string GetPlayerName() override;
-    std::optional<int> getCEOTeamId() override;
-    std::string ActualSceneName() override;
-    void LogUpgradeSkill(int skillNum) override;
 };
 
 }  // namespace DB

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include "base/ports/port_slot.h"
 
 #include "base/localization/locale_labels.h"
 
@@ -14,12 +15,6 @@ class TextPort {
     virtual ~TextPort() = default;
     virtual std::string getLiteral(std::string_view key) = 0;
     virtual std::string getLiteral(std::string_view key, const core::LocaleLabels& labels) = 0;
-};
-
-class NotBuiltTextPort : public TextPort {
-  public:
-    std::string getLiteral(std::string_view key) override;
-    std::string getLiteral(std::string_view key, const core::LocaleLabels& labels) override;
 };
 
 }  // namespace DB

@@ -22,11 +22,12 @@ void CCeo_List_Init_Teams_DataDAO::getTeamIcon(const CCeo_List_Init_Teams_Data& 
                                                const SpriteCallback& callback) {
     auto design = DAO::Ceo_List_Init_Teams_Customize_Data->getByid(team.id);
     if (!team.real_licence && design && design->tshirt_team > 0) {
-        league_ports::look().getLogo(team.id, callback);
+        base::port<DB::LeagueLookPort>().getLogo(team.id, callback);
         return;
     }
     if (callback)
-        callback(team.id, league_ports::look().loadSprite("kyn_Team_Icons/" + team.icon.str()));
+        callback(team.id,
+                 base::port<DB::LeagueLookPort>().loadSprite("kyn_Team_Icons/" + team.icon.str()));
 }
 
 LeagueMaterialPtr CCeo_List_Init_Teams_DataDAO::getShirtTeamMaterial(
@@ -36,7 +37,7 @@ LeagueMaterialPtr CCeo_List_Init_Teams_DataDAO::getShirtTeamMaterial(
         team.torso_material == "generic"
             ? std::string("Torso/tshirt_team/torso_") + s + "_team"
             : std::string("Torso/torso_") + s + "_tshirt_" + team.torso_material.str();
-    auto loaded = league_ports::look().loadMaterial(path);
+    auto loaded = base::port<DB::LeagueLookPort>().loadMaterial(path);
     if (!loaded) {
         engine::Log::error("team " + team.name.str() +
                            " has no tshirt material: Torso/torso_m_tshirt_" +
@@ -45,7 +46,7 @@ LeagueMaterialPtr CCeo_List_Init_Teams_DataDAO::getShirtTeamMaterial(
     }
     auto copy = std::make_shared<LeagueMaterial>(*loaded);
     if (rendersOwnLook(team))
-        league_ports::look().getTShirt(team.id, [copy](int, LeagueTexturePtr texture) {
+        base::port<DB::LeagueLookPort>().getTShirt(team.id, [copy](int, LeagueTexturePtr texture) {
             copy->mainTexture = std::move(texture);
         });
     return copy;
@@ -57,7 +58,7 @@ LeagueSpritePtr CCeo_List_CountriesDAO::GetCountrySprite(int idCountry) {
 
 LeagueSpritePtr CCeo_List_CountriesDAO::GetCountrySprite(const CCeo_List_CountriesPtr& country) {
     if (!country) return nullptr;
-    return league_ports::look().loadSprite("Countries/" + country->name.str());
+    return base::port<DB::LeagueLookPort>().loadSprite("Countries/" + country->name.str());
 }
 
 }  // namespace DB

@@ -208,7 +208,7 @@ void CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(int gamerId, float 
     float r = engine::Random::Range(0.0f, 100.0f);
     auto bio = DAO::Character_Bio->getByid(gamerId);
     if (!bio) return;
-    auto& names = world_ports::names();
+    auto& names = base::port<DB::PeopleNamesPort>();
     bool woman = percentage > r;
     bio->Name = drawnOr(bio->Name, woman ? names.GenerateRandomFemaleName(bio->id_Country, true)
                                          : names.GenerateRandomMaleName(bio->id_Country, true));

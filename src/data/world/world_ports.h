@@ -1,12 +1,11 @@
 #pragma once
 
-// What the world generation asks of the game core above the tables: the gamer name generator
-// (installed by the game). Until something is installed, the NotBuilt implementation logs
-// "NOT BUILT: <operation>" and answers "".
+// What the world generation asks of the game core above the tables: the gamer name generator.
 
 #include <memory>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "data/store/db_string.h"
 
 namespace DB {
@@ -26,11 +25,4 @@ inline DbString drawnOr(const DbString& current, const std::string& drawn) {
     return drawn.empty() ? current : DbString(drawn);
 }
 
-namespace world_ports {
-
-PeopleNamesPort& names();
-// Installs a port (none: the NotBuilt one again).
-void installNames(std::shared_ptr<PeopleNamesPort> port);
-
-}  // namespace world_ports
 }  // namespace DB

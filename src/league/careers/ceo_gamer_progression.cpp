@@ -16,7 +16,7 @@
 #include "data/league/league_context.h"
 #include "data/league/mails.h"
 #include "data/league/profiles.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/text_port.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -242,8 +242,8 @@ void CEOGamerProgression::deleteAllGamerReferences(const DB::CGamer_Data_Ceo& ga
         [id](const DB::Ckyn_mail_data& mail) { return isAboutGamer(mail, id); });
     for (auto it = mails.rbegin(); it != mails.rend(); ++it)
         DAO::kyn_mail_data->Delete(*it);
-    league::ports::careers().deletePhotosForGamer(id, false);
-    league::ports::careers().deletePhotosForGamer(id, true);
+    base::port<league::CareerClubPort>().deletePhotosForGamer(id, false);
+    base::port<league::CareerClubPort>().deletePhotosForGamer(id, true);
     if (auto record = DAO::Gamer_Data_Ceo->getByid(id)) DAO::Gamer_Data_Ceo->Delete(record);
 }
 
@@ -316,7 +316,7 @@ bool isKnownType(GamerProgressionType type) {
 
 std::string progressionText(GamerProgressionType type, bool known, const char* part,
                             const char* unknownText) {
-    auto& text = DB::ports().text();
+    auto& text = base::port<DB::TextPort>();
     if (!known) return text.getLiteral(std::string("_ui_ceo_unknown_progression_") + part);
     if (!isKnownType(type)) return unknownText;
     std::string name = enumName(type);

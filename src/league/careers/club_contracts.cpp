@@ -27,7 +27,7 @@ void FreeGamerFromTeam(const DB::CGamer_Data_Ceo& gamer) {
         contract->clausule, contract->years, DB::league_context::now());
     contract->id_team = 0;
     contract->is_retired = true;
-    ports::careers().leaveHouse(gamer);
+    base::port<league::CareerClubPort>().leaveHouse(gamer);
 }
 
 void signFreeAgent(int teamId, DB::CGamer_Data_Ceo& gamer, int years) {
@@ -44,7 +44,7 @@ void signFreeAgent(int teamId, DB::CGamer_Data_Ceo& gamer, int years) {
     contract->contract_role = DB::DbString(enumName(DB::TeamRoleType::STARTER));
     if (teamId == DB::league_context::clubTeamId()) {
         gamer.progression_known = true;
-        ports::careers().joinClub(gamer);
+        base::port<league::CareerSigningPort>().joinClub(gamer);
     }
 }
 

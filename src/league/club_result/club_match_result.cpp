@@ -139,7 +139,7 @@ void rate(Rows& club, Rows& rival) {
 
 void reportChallenge(const MatchCEOResult& result, DB::SponsorChallengeType type) {
     if (result.isSimulated)
-        league::ports::careers().onChallengeEvent(type);
+        base::port<league::CareerClubPort>().onChallengeEvent(type);
     else
         GameMode_EventManager::TriggerEvent(CEOSponsorChallengeScoreEvent(type));
 }

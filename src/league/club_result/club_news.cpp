@@ -5,7 +5,7 @@
 #include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
 #include "engine/core/random.h"
 #include "league/kyn_news_generator.h"
 #include "league/kyn_tournament_generator.h"
@@ -54,7 +54,7 @@ void KYNTournamentGenerator::generateMailsAndNewsAfterMatch(const MatchCEOResult
         if (lost && d < lost->chance) add(items, lost, -1);
     }
 
-    DB::ClubTeam* team = DB::ports().club().team();
+    DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     auto starter = templates.getBynews_type("TITULAR");
     if (draw(0, 101) < (starter ? starter->chance : 0)) {
         int position = draw(1, 6);

@@ -33,7 +33,7 @@ bool completed(const char* mission) {
 
 // The story start teaches with the club's first gamer, the house member with index 1.
 bool isFirstMember(int gamerId) {
-    std::optional<int> first = DB::league_ports::mail().teamMemberIdByIndex(1);
+    std::optional<int> first = base::port<DB::LeagueMailPort>().teamMemberIdByIndex(1);
     return first && *first == gamerId;
 }
 

@@ -1,23 +1,23 @@
 #include "ui/console/line_up_gamer_box.h"
 
-#include "engine/core/log.h"
+#include "ui/console/line_up_drag_port.h"
 
 void LineUpGamerBox::OnBeginDragFromPad() {
-    engine::Log::error("NOT BUILT: UICEOPlayersDraggable.OnBeginDrag");
+    base::port<LineUpDragPort>().OnBeginDrag(*this);
 }
 
 void LineUpGamerBox::OnDropFromPad() {
-    engine::Log::error("NOT BUILT: UICEOPlayersDraggable.OnDrop");
+    base::port<LineUpDragPort>().OnDrop(*this);
 }
 
 void LineUpGamerBox::OnEndDragFromPad() {
-    engine::Log::error("NOT BUILT: UICEOPlayersDraggable.OnEndDrag");
+    base::port<LineUpDragPort>().OnEndDrag(*this);
 }
 
 void LineUpGamerBox::OnPointerEnterFromPad() {
-    engine::Log::error("NOT BUILT: UICEOPlayersDraggable.OnPointerEnter");
+    base::port<LineUpDragPort>().OnPointerEnter(*this);
 }
 
 void LineUpGamerBox::OnPointerExitFromPad() {
-    engine::Log::error("NOT BUILT: UICEOPlayersDraggable.OnPointerExit");
+    base::port<LineUpDragPort>().OnPointerExit(*this);
 }

@@ -2,7 +2,7 @@
 
 // A gamer box of the club's line-up panel as the line-up pad drives it: its drag, drop and
 // pointer handlers, called without pointer data. The line-up screen's gamer box derives from
-// this; the handlers here are its stand-ins until that screen exists.
+// this; until that screen exists the handlers ask its draggable gamer's port.
 
 #include "engine/core/object.h"
 

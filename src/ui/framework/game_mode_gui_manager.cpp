@@ -16,7 +16,6 @@
 #include "ui/framework/screen_registry.h"
 #include "ui/framework/ui_screen_base.h"
 
-using core::corePorts;
 using core::DisableScreenEvent;
 using core::GameMode_Base;
 using core::GameMode_DataManager;
@@ -155,8 +154,9 @@ void GameMode_GUIManager::DisableGUI(GUIType guiType) {
             bool keepLocked = false;
             if (GMCEO::Get()) {
                 GameMode_DataManager* data = GM::Get() ? GM::Get()->DataManager() : nullptr;
-                keepLocked = corePorts().club().managerStateName() == kPeopleWaitingState &&
-                             !(data && data->isSeasonActive());
+                keepLocked =
+                    base::port<core::ClubStatePort>().managerStateName() == kPeopleWaitingState &&
+                    !(data && data->isSeasonActive());
             }
             if (!keepLocked) GameMode_EventManager::TriggerEvent(UnlockCameraEvent());
         }

@@ -106,7 +106,7 @@ TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsT
     EXPECT_EQ(managerState(), "CEO_ShowGenericGUI");
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
     EXPECT_EQ(managerState(), club::CEOState_Idle::Name);
-    core::ClubStatePort& club = core::corePorts().club();
+    core::ClubStatePort& club = base::port<core::ClubStatePort>();
     EXPECT_EQ(club.managerStateName(), club::CEOState_Idle::Name);
     EXPECT_TRUE(club.managerCanSave());
 

@@ -20,6 +20,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/league/league_fixture.h"
 #include "data/league/league_ports.h"
+#include "support/stand_in.h"
 
 using SeasonScreens = RecordingScreens;
 
@@ -46,12 +47,11 @@ class SeasonCycleFixture : public Base {
         // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
-        DB::league_ports::installClub(leagueClub);
+        standIn<DB::LeagueClubPort>(leagueClub);
     }
     void TearDown() override {
         uninstallScreens();
         base::installPort<club::SeasonFlowPort>(nullptr);
-        DB::league_ports::installClub(nullptr);
         Base::TearDown();
     }
 

@@ -11,6 +11,7 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "engine/world/camera.h"
+#include "support/stand_in.h"
 
 using core::CameraHolder;
 
@@ -49,10 +50,9 @@ class CameraHolderTest : public GameCoreTest {
   protected:
     void SetUp() override {
         GameCoreTest::SetUp();
-        core::setCameraRigPort(&rig);
+        standIn<core::CameraRigPort>(rigPort);
         engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
     }
-    void TearDown() override { core::setCameraRigPort(nullptr); }
 
     static CameraHolder* makeRig(const std::string& name, bool withFreeCamera) {
         auto* root = engine::GameObject::create(name);
@@ -71,7 +71,8 @@ class CameraHolderTest : public GameCoreTest {
         core::GameMode_EventManager::TriggerEvent(e);
     }
 
-    SwitchingRig rig;
+    std::shared_ptr<SwitchingRig> rigPort = std::make_shared<SwitchingRig>();
+    SwitchingRig& rig = *rigPort;
 };
 
 TEST_F(CameraHolderTest, TheFreeCameraReturnsTheRigToWhereItWasSwitchedOn) {

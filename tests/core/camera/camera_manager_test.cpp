@@ -14,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
+#include "support/stand_in.h"
 
 using core::CameraAnchor;
 using core::CameraHolder;
@@ -50,7 +51,7 @@ class CameraManagerTest : public GameCoreTest {
   protected:
     void SetUp() override {
         GameCoreTest::SetUp();
-        core::setCameraRigPort(&rig);
+        standIn<core::CameraRigPort>(rigPort);
         auto rigWithCamera = [](engine::GameObject& o) {
             o.addComponent<CameraHolder>();
             auto* lens = engine::GameObject::create("Lens", o.scene());
@@ -60,7 +61,6 @@ class CameraManagerTest : public GameCoreTest {
         rt().registerPrefab("CameraMan", rigWithCamera);
         rt().registerPrefab("CameraGUI", rigWithCamera);
     }
-    void TearDown() override { core::setCameraRigPort(nullptr); }
 
     GameMode_CameraManager* start(bool withMan) {
         auto* object = engine::GameObject::create("Mode");
@@ -75,7 +75,8 @@ class CameraManagerTest : public GameCoreTest {
         return manager->MainCamera()->myCamera->fieldOfView;
     }
 
-    RecordingRig rig;
+    std::shared_ptr<RecordingRig> rigPort = std::make_shared<RecordingRig>();
+    RecordingRig& rig = *rigPort;
 };
 
 TEST_F(CameraManagerTest, WithOnlyTheInterfaceCameraItIsActiveAndManCallsDoNothing) {

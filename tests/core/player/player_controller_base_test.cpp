@@ -20,6 +20,7 @@
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/story/story_state.h"
+#include "support/stand_in.h"
 
 using core::BaseEventPtr;
 using core::PlayerControllerBase;
@@ -221,8 +222,7 @@ class PropWorld : public core::WalkPort {
 };
 
 TEST_F(PlayerControllerBaseTest, AWalkAimsAtTheApproachPointOfWhatWasClicked) {
-    PropWorld world;
-    core::setWalkPort(&world);
+    PropWorld& world = *standIn<core::WalkPort>(std::make_shared<PropWorld>());
     auto* approach = engine::GameObject::create("StartAction");
     approach->transform().setPosition({3, 0, 4});
     world.startAction = &approach->transform();
@@ -241,7 +241,6 @@ TEST_F(PlayerControllerBaseTest, AWalkAimsAtTheApproachPointOfWhatWasClicked) {
     }
     core::WalkingEvent nowhere(static_cast<engine::Transform*>(nullptr));
     EXPECT_FLOAT_EQ(nowhere.DestinationPosition.magnitude(), 0);
-    core::setWalkPort(nullptr);
 }
 
 TEST_F(PlayerControllerBaseTest, ATriggerZoneCallsItsHandlersInOrder) {

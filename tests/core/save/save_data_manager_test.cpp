@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/save/current_game.h"
+#include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "data/hub/dao.h"
 #include "data/store/challenges.h"
@@ -21,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
+#include "support/stand_in.h"
 
 using core::CurrentGameType;
 using core::GameType;
@@ -68,10 +70,8 @@ class SaveStorage : public ::testing::Test {
         writeFile(dir_ / "res/db/datos_est.txt", kEst);
         writeFile(dir_ / "res/db/datos_din.txt", kDin);
         fs::create_directories(engine::Paths::documents());
-        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
     }
     void TearDown() override {
-        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
         engine::Paths::setRoot(previousRoot_.value_or(fs::path()));
         engine::Resources::setRoot({});
         std::error_code ec;
@@ -181,26 +181,37 @@ TEST_F(SaveStorage, ReadOfAMissingFileLogsAndGivesNoText) {
 struct WriteFailureCase {
     const char* name;
     bool diskFull;
-    bool hookSet;
+    bool screenManager;
     bool alertShown;
 };
 
+// The alert screen, noting each alert it is asked to show.
+class RecordedAlerts : public DB::DiskFullAlertPort {
+  public:
+    explicit RecordedAlerts(std::vector<std::pair<std::string, std::string>>& alerts)
+        : alerts_(alerts) {}
+    void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) override {
+        alerts_.emplace_back(titleKey, textKey);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>>& alerts_;
+};
+
 TEST_F(SaveStorage, FailedWritesAreLoggedAndReportedWithTheDiskFullAlert) {
+    // The game's own alert screen answers first; the later cases stand in for it.
     const std::vector<WriteFailureCase> cases = {
-        {"disk full with a screen manager", true, true, true},
         {"disk full without a screen manager", true, false, false},
+        {"disk full with a screen manager", true, true, true},
         {"other I/O error", false, true, false},
     };
     const std::string path = manager_.GetSaveDataPath("game1");
     ASSERT_TRUE(manager_.Write(path, kSaved));
     for (const auto& c : cases) {
         std::vector<std::pair<std::string, std::string>> alerts;
-        SaveDataManagerStandalone::setDiskFullAlert(
-            c.hookSet ? SaveDataManagerStandalone::DiskFullAlert(
-                            [&](const std::string& t, const std::string& d) {
-                                alerts.emplace_back(t, d);
-                            })
-                      : nullptr);
+        // Without a screen manager the game's own alert screen shows nothing.
+        if (c.screenManager)
+            standIn<DB::DiskFullAlertPort>(std::make_shared<RecordedAlerts>(alerts));
         manager_.setFileWriter([&](const fs::path&, std::string_view) {
             return engine::WriteResult{false, c.diskFull,
                                        c.diskFull ? "No space left on device" : "I/O error"};
@@ -213,6 +224,10 @@ TEST_F(SaveStorage, FailedWritesAreLoggedAndReportedWithTheDiskFullAlert) {
             << c.name;
         EXPECT_GE(cap.count(LogLevel::Error), 1u) << c.name;
         ASSERT_EQ(alerts.size(), c.alertShown ? 1u : 0u) << c.name;
+        if (!c.screenManager) {
+            EXPECT_TRUE(cap.contains(LogLevel::Warning,
+                                     "No screen manager for the alert _ui_error_disk_full_title"));
+        }
         if (c.alertShown) {
             EXPECT_EQ(alerts[0].first, "_ui_error_disk_full_title");
             EXPECT_EQ(alerts[0].second, "_ui_error_disk_full_desc");

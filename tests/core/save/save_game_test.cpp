@@ -12,6 +12,7 @@
 
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
@@ -20,6 +21,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
 #include "engine/core/resources.h"
+#include "support/stand_in.h"
 
 using core::CurrentGameType;
 using core::DM;
@@ -86,12 +88,10 @@ class SaveGameTest : public GameCoreTest {
         engine::Resources::setRoot(dir_ / "res");
         writeFile(dir_ / "res/db/datos_est.txt", kEst);
         writeFile(dir_ / "res/db/datos_din.txt", kDin);
-        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
         startGame();
     }
     void TearDown() override {
         engine::Runtime::reset();  // the game's objects go while their folders are still set
-        SaveDataManagerStandalone::setDiskFullAlert(nullptr);
         engine::PlayerPrefs::DeleteAll();
         engine::Paths::setRoot(previousRoot_.value_or(fs::path()));
         engine::PlayerPrefs::reload();
@@ -173,6 +173,16 @@ TEST_F(SaveGameTest, SaveAsReKeysOnTheFirstRenameOnlyAndKeepsTheFile) {
     EXPECT_NE(text.find(renamed + "\t" + key + "\t"), std::string::npos) << text;
 }
 
+// The alert screen, counting the alerts it is asked to show.
+class CountedAlerts : public DiskFullAlertPort {
+  public:
+    explicit CountedAlerts(int& alerts) : alerts_(alerts) {}
+    void showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
+
+  private:
+    int& alerts_;
+};
+
 TEST_F(SaveGameTest, FailedWriteStampsNoRecordAndAlertsOnlyWhenTheDiskIsFull) {
     ASSERT_TRUE(SaveGame::Save("Kept"));
     const std::string key = SaveGame::GameID();
@@ -185,8 +195,7 @@ TEST_F(SaveGameTest, FailedWriteStampsNoRecordAndAlertsOnlyWhenTheDiskIsFull) {
     for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
         SCOPED_TRACE(c.diskFull);
         int alerts = 0;
-        SaveDataManagerStandalone::setDiskFullAlert(
-            [&](const std::string&, const std::string&) { ++alerts; });
+        standIn<DB::DiskFullAlertPort>(std::make_shared<CountedAlerts>(alerts));
         files().setFileWriter([&](const fs::path&, std::string_view) {
             return engine::WriteResult{false, c.diskFull, "the write failed"};
         });

@@ -19,9 +19,10 @@
 #include "data/league/league_ports.h"
 #include "data/league/tables.h"
 #include "data/league/teams.h"
+#include "support/stand_in.h"
 
-// The club game mode as the league queries see it.
-class ClubStandIn : public DB::LeagueClubPort {
+// The club game mode as the league queries see it, with the biographies it asks for.
+class ClubStandIn : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamId;
     KYNConferences conference = KYNConferences::west_europe;
@@ -42,8 +43,9 @@ class ClubStandIn : public DB::LeagueClubPort {
     void generateBioForGamer(int gamerId) override { biosRequested.push_back(gamerId); }
 };
 
-// Resources that exist at the listed paths, and a renderer that answers when told to.
-class LookStandIn : public DB::LeagueLookPort {
+// Resources that exist at the listed paths, the catalog's 3D logos, and a renderer that answers
+// when told to.
+class LookStandIn : public DB::LeagueLookPort, public DB::LeagueCatalogPort {
   public:
     std::vector<std::string> existing;
     std::vector<std::string> loaded;
@@ -82,15 +84,11 @@ class LeagueTest : public ClubStateTest {
         ClubStateTest::SetUp();
         club = std::make_shared<ClubStandIn>();
         look = std::make_shared<LookStandIn>();
-        DB::league_ports::installClub(club);
-        DB::league_ports::installLook(look);
+        standIn<DB::LeagueClubPort>(club);
+        standIn<DB::GamerBioPort>(club);
+        standIn<DB::LeagueLookPort>(look);
+        standIn<DB::LeagueCatalogPort>(look);
         sheet("ceo_current_season")->Value = 1;
-    }
-
-    void TearDown() override {
-        DB::league_ports::installClub(nullptr);
-        DB::league_ports::installLook(nullptr);
-        ClubStateTest::TearDown();
     }
 
     static DB::Ckyn_team_dataPtr addTeam(int id, const std::string& division = "LeagueGold") {

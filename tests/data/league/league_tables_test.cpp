@@ -125,19 +125,16 @@ TEST_F(LeagueTest, RoleNamesReadTheBenchForAnyOtherValue) {
 }
 
 TEST_F(LeagueTest, UnbuiltNeighboursAnswerNeutrallyAndSaySo) {
-    league_ports::installClub(nullptr);
-    league_ports::installLook(nullptr);
+    useNotBuilt<GamerBioPort>();
+    useNotBuilt<LeagueCatalogPort>();
+    addGamer(40, 1);
     auto team = addTeam(1);
-    auto row = std::make_shared<Ckyn_team_customize_data>();
-    row->id = 1;
-    DAO::kyn_team_customize_data->save(row, false);
     engine::LogCapture log;
-    bool called = false;
-    Ckyn_team_dataDAO::getTeamIcon(*team, [&](int, LeagueSpritePtr) { called = true; });
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: PhotocallTeam.GetLogo"));
-    EXPECT_EQ(Ckyn_league_dataDAO::getMyPositionInLeague(*addLeague(1)), 0);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: GameMode_CEOTeam.TeamId"));
+    EXPECT_TRUE(Ckyn_profileDAO::getProfileFromGamer(40));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+                             "NOT BUILT: CharacterCustomizerHelper.GenerateRandomBio"));
+    EXPECT_TRUE(Ckyn_team_dataDAO::get3DLogo(*team));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: TSResources.ProTeamLogos3D"));
 }
 
 TEST_F(LeagueTest, GamerTierBoundariesAreInclusive) {

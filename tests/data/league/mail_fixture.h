@@ -18,9 +18,13 @@
 #include "data/league/mail_ports.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
-#include "data/ports/table_ports.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
 
-class MailClubStandIn : public DB::LeagueMailPort {
+// The club mode's money, followers and members, the HUD's mail alert and the senders' names.
+class MailClubStandIn : public DB::LeagueMailPort,
+                        public DB::MailAlertPort,
+                        public DB::MailNamesPort {
   public:
     float money = 0;
     int followers = 0;
@@ -85,9 +89,17 @@ class ClubModeStandIn : public DB::ClubPort {
     ClubTeamStandIn* team_;
 };
 
-class PlayerNamed : public DB::NotBuiltSessionPort {
+// A running game whose player is Alex, and nothing else.
+class PlayerNamed : public DB::SessionPort {
   public:
+    bool CompleteChallenge(const std::shared_ptr<DB::CList_Challenges_Marvek>&, bool) override {
+        return false;
+    }
+    bool playerManageEvent(const core::BaseEventPtr&) override { return false; }
     std::string GetPlayerName() override { return "Alex"; }
+    std::optional<int> getCEOTeamId() override { return std::nullopt; }
+    std::string ActualSceneName() override { return {}; }
+    void LogUpgradeSkill(int) override {}
 };
 
 class MailTest : public LeagueTest {
@@ -97,21 +109,18 @@ class MailTest : public LeagueTest {
     void SetUp() override {
         LeagueTest::SetUp();
         mail = std::make_shared<MailClubStandIn>();
-        DB::league_ports::installMail(mail);
+        standIn<DB::LeagueMailPort>(mail);
+        standIn<DB::MailAlertPort>(mail);
+        standIn<DB::MailNamesPort>(mail);
         clubMode = std::make_shared<ClubModeStandIn>(&team);
-        DB::ports().install(std::shared_ptr<DB::ClubPort>(clubMode));
-        DB::ports().install(std::shared_ptr<DB::SessionPort>(std::make_shared<PlayerNamed>()));
+        standIn<DB::ClubPort>(clubMode);
+        standIn<DB::SessionPort>(std::make_shared<PlayerNamed>());
         clock = startClockAt(kNow);
         team.kynTeam = addTeam(1);
         team.kynTeam->name = DB::DbString("Club");
         auto clubRow = std::make_shared<DB::CCeo_Team_Data>();
         clubRow->id = 1;
         DB::DAO::Ceo_Team_Data->save(clubRow, false);
-    }
-
-    void TearDown() override {
-        DB::league_ports::installMail(nullptr);
-        LeagueTest::TearDown();
     }
 
     float now() const { return static_cast<float>(kNow); }

@@ -3,8 +3,6 @@
 #include "core/ports/core_ports.h"
 #include "screen_fixture.h"
 
-using core::corePorts;
-
 namespace {
 
 class CurtainTest : public ScreenTest {
@@ -88,11 +86,11 @@ TEST_F(CurtainTest, ShowWithCallbackWaitsForTheClosedCurtain) {
 
 TEST_F(CurtainTest, TheCoreShowsTheCurtainThroughItsPort) {
     int closed = 0;
-    corePorts().screens().CurtainShow([&] { ++closed; });
+    base::port<core::ScreenPort>().CurtainShow([&] { ++closed; });
     EXPECT_EQ(closed, 0);
     runSeconds(0.6f);
     EXPECT_EQ(closed, 1);
-    corePorts().screens().CurtainHide();
+    base::port<core::ScreenPort>().CurtainHide();
     runSeconds(1.1f);
     EXPECT_FALSE(UICurtain::IsOpen());
 }

@@ -1,0 +1,91 @@
+#include "base/ports/port_slot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace slot_test {
+
+// A port with a NotBuilt stand-in.
+class Answer {
+  public:
+    virtual ~Answer() = default;
+    virtual int value() = 0;
+};
+class NotBuiltAnswer : public Answer {
+  public:
+    int value() override {
+        base::notBuilt("Answer.value");
+        return 0;
+    }
+};
+class RealAnswer : public Answer {
+  public:
+    int value() override { return 42; }
+};
+
+// A port the real code implements whole: no stand-in.
+class Whole {
+  public:
+    virtual ~Whole() = default;
+    virtual int value() = 0;
+};
+class RealWhole : public Whole {
+  public:
+    int value() override { return 7; }
+};
+
+}  // namespace slot_test
+
+template <>
+struct base::NotBuiltOf<slot_test::Answer> {
+    using type = slot_test::NotBuiltAnswer;
+};
+
+namespace {
+
+std::optional<base::PortSlotState> stateOf(const std::string& port) {
+    for (const base::PortSlotState& state : base::portSlotStates())
+        if (state.port == port) return state;
+    return std::nullopt;
+}
+
+TEST(PortSlot, TheStandInAnswersUntilInstalledAndNoneBringsItBack) {
+    using slot_test::Answer;
+    engine::LogCapture log;
+    EXPECT_EQ(base::port<Answer>().value(), 0);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: Answer.value"));
+    ASSERT_TRUE(stateOf("slot_test::Answer"));
+    EXPECT_FALSE(stateOf("slot_test::Answer")->installed);
+    EXPECT_TRUE(stateOf("slot_test::Answer")->standIn);
+
+    base::installPort<Answer>(std::make_shared<slot_test::RealAnswer>());
+    EXPECT_EQ(base::port<Answer>().value(), 42);
+    EXPECT_TRUE(stateOf("slot_test::Answer")->installed);
+    EXPECT_FALSE(stateOf("slot_test::Answer")->standIn);
+
+    base::installPort<Answer>(nullptr);
+    EXPECT_EQ(base::port<Answer>().value(), 0);
+    EXPECT_FALSE(stateOf("slot_test::Answer")->installed);
+    EXPECT_TRUE(stateOf("slot_test::Answer")->standIn);
+}
+
+TEST(PortSlot, APortWithoutAStandInIsEmptyUntilInstalled) {
+    using slot_test::Whole;
+    base::installPort<Whole>(nullptr);
+    ASSERT_TRUE(stateOf("slot_test::Whole"));
+    EXPECT_FALSE(stateOf("slot_test::Whole")->installed);
+    EXPECT_FALSE(stateOf("slot_test::Whole")->standIn);
+    EXPECT_DEATH(base::port<Whole>(), "");
+
+    base::installPort<Whole>(std::make_shared<slot_test::RealWhole>());
+    EXPECT_EQ(base::port<Whole>().value(), 7);
+    EXPECT_TRUE(stateOf("slot_test::Whole")->installed);
+    base::installPort<Whole>(nullptr);
+}
+
+}  // namespace
