@@ -18,6 +18,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/ports/club_port.h"

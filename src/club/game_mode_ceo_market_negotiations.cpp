@@ -15,6 +15,7 @@
 #include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/market.h"
 #include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/characters/character_bio.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 
 namespace house {

@@ -1,5 +1,7 @@
 #include "house/social_npc_ports.h"
 
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "house/port_slot.h"
 
 namespace house {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 #include "match/match_preparation.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string_view>
 
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 
 namespace DB {
 class ClubMember;

@@ -1,5 +1,3 @@
 #pragma once
 
-#include "data/story/npc_relation.h"
-#include "data/story/story_catalogs.h"
-#include "data/story/story_state.h"
+#include "data/story/tables.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/catalogs/sponsor_catalogs.h"
 #include "engine/core/log.h"
 
 namespace club {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/hub/table_fwd.h"
 
 namespace engine {
 class GameObject;

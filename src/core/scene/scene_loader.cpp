@@ -8,6 +8,7 @@
 #include "core/save/current_game.h"
 #include "core/save/save_game.h"
 #include "core/sound/sound_manager.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsor_challenge_type.h"
 
 namespace DB {
 class CGamer_Data_Ceo;
