@@ -5,6 +5,7 @@
 #include "characters/customizer.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/platform/module_base.h"
-#include "data/characters/character_bio.h"
+#include "data/hub/table_fwd.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 

@@ -14,13 +14,9 @@
 
 #include "base/ports/port_slot.h"
 #include "characters/player_cloth.h"
-#include "data/characters/character_aspect.h"
-#include "data/characters/character_bio.h"
 #include "data/characters/character_customizer_helper.h"
 #include "data/characters/character_types.h"
-#include "data/characters/cloth.h"
-#include "data/characters/morph_templates.h"
-#include "data/characters/skins.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -89,7 +85,7 @@ class Customizer : public engine::Component {
     const std::shared_ptr<engine::Material>& SkinMaterial() const { return skinMaterial; }
     const std::shared_ptr<engine::Material>& EyesMaterial() const { return eyesMaterial; }
     engine::Animator* GetAnimator() const { return animator.get(); }
-    int GetSex() const { return bioData ? bioData->sex : 0; }
+    int GetSex() const;
     engine::Transform* GetMainChar() const { return transform().parent(); }
     void setMeshVisible(bool visible);
 

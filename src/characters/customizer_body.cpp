@@ -6,6 +6,10 @@
 
 #include "base/util/extensions.h"
 #include "characters/customizer.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/morph_templates.h"
+#include "data/characters/skins.h"
 #include "data/characters/template_apply.h"
 #include "data/hub/dao.h"
 #include "engine/world/skinned_mesh_renderer.h"
@@ -73,6 +77,10 @@ std::shared_ptr<engine::Material> firstMaterial(const PlayerCloth& piece) {
 }
 
 }  // namespace
+
+int Customizer::GetSex() const {
+    return bioData ? bioData->sex : 0;
+}
 
 engine::Color characters::parseLooksColor(std::string_view text, const engine::Color& fallback) {
     std::string html(text);

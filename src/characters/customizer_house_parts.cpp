@@ -2,6 +2,7 @@
 // character from its id (and its spawn point, when it has one) and its team shirt.
 
 #include "characters/customizer.h"
+#include "data/characters/character_bio.h"
 #include "house/character_parts_port.h"
 #include "house/npc_controller.h"
 

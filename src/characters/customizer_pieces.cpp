@@ -5,6 +5,9 @@
 
 #include "base/util/enum_util.h"
 #include "characters/customizer.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/cloth.h"
 #include "data/characters/cloth_templates.h"
 #include "data/hub/dao.h"
 #include "engine/core/assets.h"

@@ -5,6 +5,8 @@
 
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/countries.h"

@@ -2,6 +2,7 @@
 // spawn point hands to the character.
 
 #include "characters/customizer.h"
+#include "data/characters/character_aspect.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"

@@ -1,6 +1,8 @@
 #include "characters/customizer_visitor_looks.h"
 
 #include "characters/customizer.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "house/npc_controller.h"
 
 namespace characters {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "characters/photocall_animated.h"
-#include "data/catalogs/gamer_data.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/render/render_texture.h"

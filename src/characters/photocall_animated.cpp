@@ -7,6 +7,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"

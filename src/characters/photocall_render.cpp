@@ -9,6 +9,7 @@
 #include "characters/photocall.h"
 #include "characters/photocall_team.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/characters/character_bio.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"

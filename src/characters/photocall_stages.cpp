@@ -10,6 +10,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"

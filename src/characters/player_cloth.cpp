@@ -1,5 +1,7 @@
 #include "characters/player_cloth.h"
 
+#include "data/characters/character_aspect.h"
+#include "data/characters/cloth.h"
 #include "engine/core/log.h"
 #include "engine/world/skinned_mesh_renderer.h"
 

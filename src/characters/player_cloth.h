@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "data/characters/character_aspect.h"
 #include "data/characters/character_types.h"
-#include "data/characters/cloth.h"
+#include "data/hub/table_fwd.h"
+#include "data/store/db_string.h"
 #include "engine/core/object.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "base/events/base_event.h"
 #include "base/events/game_event.h"
 #include "data/catalogs/mission_types.h"
-#include "data/catalogs/missions.h"
+#include "data/hub/table_fwd.h"
 
 namespace club {
 

@@ -16,6 +16,8 @@
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
 #include "core/screens/screen_service.h"
+#include "data/catalogs/missions.h"
+#include "data/catalogs/tutorial_tips.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"

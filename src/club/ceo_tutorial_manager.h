@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "data/catalogs/mission_types.h"
-#include "data/catalogs/missions.h"
-#include "data/catalogs/tutorial_tips.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/assets.h"
 #include "engine/core/object.h"
 

@@ -12,7 +12,9 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "data/catalogs/missions.h"
 #include "data/club/houses.h"
+#include "data/store/challenges.h"
 
 namespace club {
 

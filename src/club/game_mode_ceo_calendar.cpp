@@ -19,6 +19,7 @@
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 

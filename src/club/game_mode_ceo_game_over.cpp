@@ -1,5 +1,6 @@
 #include "club/game_mode_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace club {

@@ -19,6 +19,7 @@
 #include "core/player/player_controller_base.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/ports/club_port.h"

@@ -16,6 +16,7 @@
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/current_house.h"

@@ -10,6 +10,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/club/houses.h"
 #include "data/club/structures.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "base/club/ceo_types.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/catalogs/market.h"
 #include "data/catalogs/market_types.h"
 #include "data/catalogs/negotiation_types.h"
-#include "data/club/member_state.h"
-#include "data/club/staff_state.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

@@ -9,6 +9,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/market.h"
 #include "data/catalogs/recruit_balance.h"
 #include "data/club/member_state.h"
 #include "data/club/team_relation.h"

@@ -16,6 +16,7 @@
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/market.h"
 #include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"

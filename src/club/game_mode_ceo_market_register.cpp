@@ -5,6 +5,7 @@
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/market.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 

@@ -10,6 +10,7 @@
 #include "data/club/balance.h"
 #include "data/club/houses.h"
 #include "data/club/salaries.h"
+#include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"

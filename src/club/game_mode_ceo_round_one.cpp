@@ -7,6 +7,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "engine/core/log.h"

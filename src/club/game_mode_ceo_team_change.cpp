@@ -15,6 +15,7 @@
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"

@@ -26,6 +26,7 @@
 #include "data/club/team_relation.h"
 #include "data/club/weekly_summary.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/mails.h"

@@ -10,6 +10,7 @@
 #include "club/team_event_relay.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/negotiation_types.h"
+#include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 

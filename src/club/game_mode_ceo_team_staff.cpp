@@ -15,6 +15,7 @@
 #include "core/achievements/game_mode_challenges.h"
 #include "core/analytics/my_analytics.h"
 #include "data/club/houses.h"
+#include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"

@@ -9,7 +9,7 @@
 #include "base/club/ceo_types.h"
 #include "base/events/base_event.h"
 #include "base/util/enum_util.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

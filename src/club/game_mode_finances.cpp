@@ -13,7 +13,9 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/finances.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/ports/clock_port.h"
 #include "engine/core/log.h"
 

@@ -13,8 +13,7 @@
 #include "base/club/ceo_types.h"
 #include "base/time/game_date.h"
 #include "base/util/enum_util.h"
-#include "data/club/finances.h"
-#include "data/hub/player_history_sheet.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

@@ -14,6 +14,7 @@
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "engine/core/log.h"
 

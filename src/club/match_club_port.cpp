@@ -8,6 +8,7 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "data/league/teams.h"
 #include "house/ceo_team_member.h"
 
 namespace club {

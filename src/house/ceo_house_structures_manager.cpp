@@ -11,6 +11,8 @@
 #include "core/events/time_events.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
 #include "data/time/calendar_date.h"

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-#include "data/club/structures.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
 namespace core {

@@ -8,6 +8,8 @@
 #include "core/time/schedule_manager.h"
 #include "data/characters/character_bio.h"
 #include "data/club/balance.h"
+#include "data/club/member_transform.h"
+#include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

@@ -10,8 +10,7 @@
 
 #include "base/house/staff_events.h"
 #include "core/state/h_state_machine.h"
-#include "data/club/member_transform.h"
-#include "data/club/staff_state.h"
+#include "data/hub/table_fwd.h"
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
 #include "house/npc_controller.h"

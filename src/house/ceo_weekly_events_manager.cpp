@@ -12,6 +12,7 @@
 #include "data/catalogs/special_stories.h"
 #include "data/club/houses.h"
 #include "data/club/member_state.h"
+#include "data/club/weekly_events.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/util/enum_util.h"
-#include "data/club/weekly_events.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
 namespace house {

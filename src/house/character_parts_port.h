@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/ports/port_slot.h"
-#include "data/characters/character_bio.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 
 namespace house {

@@ -9,6 +9,7 @@
 #include "core/scene/scene_loader.h"
 #include "core/state/base_state.h"
 #include "core/state/state_events.h"
+#include "data/characters/character_bio.h"
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "assets/ts_resources_catalog.h"
+#include "base/assets/ts_resources.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/characters/character_bio.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "house/gamer_npc_ports.h"

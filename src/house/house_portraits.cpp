@@ -5,6 +5,7 @@
 
 #include "characters/customizer.h"
 #include "characters/photocall.h"
+#include "data/characters/character_bio.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_presence_ports.h"
 #include "house/npc_controller.h"

@@ -11,11 +11,8 @@
 #include "base/events/game_event.h"
 #include "base/house/staff_events.h"
 #include "club/flow/ceo_flow_state_events.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/catalogs/heroes.h"
-#include "data/catalogs/tactics.h"
 #include "data/club/member_state_events.h"
-#include "data/club/sponsor_events.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 #include "house/team_task_events.h"
 

@@ -3,6 +3,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"

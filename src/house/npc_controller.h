@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/house/game_prop_base.h"
-#include "data/characters/character_bio.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 
 namespace engine {

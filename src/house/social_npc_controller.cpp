@@ -5,7 +5,9 @@
 
 #include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

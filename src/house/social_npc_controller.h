@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/story/npc_relation.h"
+#include "data/hub/table_fwd.h"
 #include "house/npc_controller.h"
 #include "house/npc_states.h"
 

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "base/ports/port_slot.h"
-#include "data/characters/character_aspect.h"
-#include "data/characters/character_bio.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 

@@ -8,6 +8,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/characters/cloth_templates.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"

@@ -2,6 +2,7 @@
 
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/player_history_sheet.h"
 #include "engine/core/random.h"
 #include "house/game_mode_spawner_manager.h"

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"

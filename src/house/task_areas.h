@@ -10,7 +10,7 @@
 #include "base/club/ceo_types.h"
 #include "club/game_mode_ceo_timer.h"
 #include "data/catalogs/mission_types.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/delayed_calls.h"
 #include "engine/core/routine.h"
 #include "house/action_anchors.h"

@@ -7,8 +7,7 @@
 
 #include "base/events/base_event.h"
 #include "base/house/staff_events.h"
-#include "data/catalogs/tactics.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 
 namespace house {
 

@@ -9,6 +9,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/member_state.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/animation_events.h"

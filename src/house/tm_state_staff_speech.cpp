@@ -5,6 +5,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/club/member_state.h"
 #include "engine/core/log.h"
 #include "house/animation_events.h"
 #include "house/ceo_staff_member.h"

@@ -1,5 +1,7 @@
 #include "house/tm_state_team_event.h"
 
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/club/sponsor_events.h"
 #include "data/hub/dao.h"
 #include "house/ceo_team_member.h"
 #include "house/member_presence_ports.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/hub/table_fwd.h"
 #include "house/member_events.h"
 #include "house/tm_state_base.h"
 

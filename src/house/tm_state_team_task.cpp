@@ -18,6 +18,7 @@
 #include "data/club/staff_bonus.h"
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"

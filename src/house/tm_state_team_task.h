@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 #include "house/animation_events.h"
 #include "house/tm_state_base.h"
 

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "data/catalogs/heroes.h"
-#include "data/catalogs/tactics.h"
+#include "data/hub/table_fwd.h"
 #include "house/tm_state_base.h"
 
 namespace house {

@@ -13,6 +13,8 @@
 #include "data/league/kyn_league_type.h"
 #include "data/league/league_context.h"
 #include "data/league/mail_ports.h"
+#include "data/league/news.h"
+#include "data/league/news_templates.h"
 #include "data/league/teams.h"
 #include "data/ports/club_port.h"
 #include "data/ports/session_port.h"

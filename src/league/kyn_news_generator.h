@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/league/news.h"
-#include "data/league/news_templates.h"
+#include "data/hub/table_fwd.h"
 
 class KYNNewsGenerator {
   public:

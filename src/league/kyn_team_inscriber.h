@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
-#include "data/league/teams.h"
 
 class KYNTeamInscriber {
   public:

@@ -5,11 +5,7 @@
 
 #include <string>
 
-#include "data/catalogs/gamer_data.h"
-#include "data/league/competitions.h"
-#include "data/league/fixtures.h"
-#include "data/league/gamer_match_results.h"
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 
 class KYNTeamManager {
   public:

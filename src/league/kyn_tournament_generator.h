@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "base/time/game_date.h"
-#include "data/league/calendars.h"
-#include "data/league/competitions.h"
-#include "data/league/fixtures.h"
+#include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
-#include "data/league/teams.h"
 
 namespace DB {
 class Ckyn_gamer_match_result;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/league/init_entries_rewards.h"
+#include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/league_ports.h"
 

@@ -14,6 +14,7 @@
 #include "data/club/season_history.h"
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"

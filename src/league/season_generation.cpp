@@ -10,6 +10,7 @@
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/seasons.h"
+#include "data/league/teams.h"
 #include "engine/core/random.h"
 #include "league/kyn_team_inscriber.h"
 #include "league/kyn_tournament_generator.h"

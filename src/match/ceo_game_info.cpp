@@ -5,6 +5,7 @@
 
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/heroes.h"
 #include "engine/core/log.h"
 
 using core::LocaleManager;

@@ -11,7 +11,7 @@
 #include "base/assets/ts_resources.h"
 #include "base/util/enum_util.h"
 #include "data/catalogs/ceo_position.h"
-#include "data/catalogs/heroes.h"
+#include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 
 VANTARO_ENUM(CEOSkillType, int, HeroAttack = 1, HeroDefense = 2, CoreAttack = 3, CoreDefense = 4);

@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "data/league/fixtures.h"
-#include "data/league/friendly_matches.h"
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 
 // Counted for the side that attacks.

@@ -5,6 +5,7 @@
 #include "base/events/event_manager.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
 #include "engine/core/runtime.h"
 #include "match/match_events.h"
 

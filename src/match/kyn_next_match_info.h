@@ -7,10 +7,9 @@
 #include <map>
 #include <optional>
 
-#include "data/catalogs/tactics.h"
+#include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
-#include "data/league/next_match_info.h"
-#include "data/league/teams.h"
+#include "data/league/scout_reveal_type.h"
 #include "engine/core/object.h"
 
 class KYNNextMatchInfo : public engine::Component {

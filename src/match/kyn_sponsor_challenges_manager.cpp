@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"

@@ -4,7 +4,8 @@
 // occurrences the match reports, completed or failed during the match, at each round's end and
 // at its end. Completion is not reported to the screens and no reward is paid.
 
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsor_challenge_type.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
 class KYNSponsorChallengesManager : public engine::Component {

@@ -12,6 +12,7 @@
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 #include "league/league_ports.h"

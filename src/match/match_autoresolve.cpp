@@ -13,6 +13,7 @@
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"

@@ -9,6 +9,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"

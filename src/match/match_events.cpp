@@ -2,6 +2,7 @@
 
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/tactics.h"
 #include "data/hub/dao.h"
 
 HeroList heroesOf(const GamerAttributesList& gamers) {

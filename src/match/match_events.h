@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/events/game_event.h"
-#include "data/catalogs/heroes.h"
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsor_challenge_type.h"
+#include "data/hub/table_fwd.h"
 #include "match/match_records.h"
 
 // --- The match flow ---

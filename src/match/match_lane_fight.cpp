@@ -7,6 +7,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/tactics.h"
 #include "engine/core/random.h"
 #include "match/ceo_game_info.h"
 #include "match/kyn_match_simulator.h"

@@ -1,5 +1,6 @@
 #include "match/match_league_port.h"
 
+#include "data/league/teams.h"
 #include "match/kyn_next_match_info.h"
 
 std::shared_ptr<DB::Ckyn_team_data> MatchLeaguePort::GetRivalTeamData() {

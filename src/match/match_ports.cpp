@@ -1,5 +1,6 @@
 #include "match/match_ports.h"
 
+#include "data/league/teams.h"
 #include "league/kyn_tournament_generator.h"
 
 void LeagueResultBooking::saveMyMatchResult(const MatchCEOResult& result) {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "base/ports/port_slot.h"
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 
 namespace DB {
 class ClubMember;

@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "data/catalogs/ceo_position.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/catalogs/heroes.h"
-#include "data/catalogs/tactics.h"
-#include "data/league/fixtures.h"
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 #include "match/match_skills.h"
 

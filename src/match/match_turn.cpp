@@ -5,6 +5,7 @@
 
 #include "base/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/balance.h"

@@ -6,6 +6,7 @@
 #include "characters/character.h"
 #include "characters/customize_npc_menu.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_aspect.h"
 #include "engine/ui/text.h"
 #include "looks_fixture.h"
 

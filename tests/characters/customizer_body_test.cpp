@@ -4,6 +4,8 @@
 
 #include "base/util/extensions.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/skins.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
 #include "engine/render/material.h"

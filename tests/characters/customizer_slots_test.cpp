@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "data/characters/character_aspect.h"
+#include "data/characters/cloth.h"
+#include "data/characters/skins.h"
 #include "engine/world/skeleton.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "looks_fixture.h"
 
+#include "data/characters/character_bio.h"
 #include "house/npc_controller.h"
 
 namespace {

@@ -10,6 +10,9 @@
 
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
+#include "data/characters/cloth.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"

@@ -11,6 +11,7 @@
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
+#include "data/league/teams.h"
 #include "engine/core/paths.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"

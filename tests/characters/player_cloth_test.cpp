@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/player_cloth.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/cloth.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "looks_fixture.h"
 
 #include "characters/customizer_random_definition.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/random.h"
 
 namespace {

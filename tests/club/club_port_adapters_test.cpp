@@ -10,6 +10,7 @@
 #include "club/league_club_port.h"
 #include "club/league_mail_port.h"
 #include "club/season_club_port.h"
+#include "data/club/member_state.h"
 #include "data/club/team_data.h"
 #include "data/league/league_ports.h"
 #include "data/league/mail_ports.h"

@@ -17,6 +17,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/resets.h"
 #include "house/ceo_staff_member.h"

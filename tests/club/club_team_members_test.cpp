@@ -8,6 +8,7 @@
 #include "data/club/season_history.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
+#include "data/league/teams.h"
 
 using club::GameMode_CEO;
 using house::CEOTeamMember;

@@ -19,6 +19,7 @@
 #include "data/club/member_state.h"
 #include "data/club/team_relation.h"
 #include "data/league/contracts.h"
+#include "data/league/teams.h"
 #include "data/store/challenges.h"
 
 using club::CEONewDayEvent;

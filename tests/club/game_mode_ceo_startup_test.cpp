@@ -14,6 +14,7 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
+#include "data/hub/player_history_sheet.h"
 
 using club::GameMode_CEO;
 using core::SceneType;

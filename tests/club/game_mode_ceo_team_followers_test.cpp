@@ -8,11 +8,14 @@
 #include "club/club_ledger_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/club/condition_chances.h"
 #include "data/club/fame_levels.h"
 #include "data/club/weekly_summary.h"
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"
+#include "data/league/teams.h"
+#include "data/store/save_game_data.h"
 #include "house/ceo_team_member.h"
 
 using club::CEONotificationType;

@@ -8,7 +8,9 @@
 #include "base/club/ceo_team_events.h"
 #include "club/club_team_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/market.h"
 #include "data/club/member_state.h"
 
 using club::CEONotificationType;

@@ -7,6 +7,7 @@
 #include "club/club_ledger_fixture.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
+#include "data/club/finances.h"
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 

@@ -17,6 +17,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/team_tasks.h"
 #include "engine/core/resets.h"
 #include "house/house_areas.h"
 #include "house/team_task_events.h"

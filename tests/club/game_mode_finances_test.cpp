@@ -10,6 +10,7 @@
 #include "club/club_ledger_fixture.h"
 #include "core/data_manager/data_events.h"
 #include "data/club/finances.h"
+#include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 
 using club::CEONotificationType;

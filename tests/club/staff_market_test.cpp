@@ -11,6 +11,7 @@
 #include "club/team_state_fixture.h"
 #include "data/characters/character_bio.h"
 #include "data/club/houses.h"
+#include "data/league/teams.h"
 
 using club::CEOStaffType;
 using club::GameMode_CEOMarket;

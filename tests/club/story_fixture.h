@@ -14,6 +14,7 @@
 #include "core/analytics/my_analytics.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
+#include "data/catalogs/missions.h"
 #include "data/club/club_state_fixture.h"
 
 // Keeps the analytics design events.

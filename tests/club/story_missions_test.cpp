@@ -9,6 +9,7 @@
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "input/input_event_manager.h"
 
 using club::GameMode_CEOHistory;

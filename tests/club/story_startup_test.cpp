@@ -9,6 +9,7 @@
 
 #include "club/story_fixture.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"

@@ -15,6 +15,8 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/special_characters.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"

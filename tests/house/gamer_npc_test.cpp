@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/view/context_menu_builder.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/random.h"
 #include "engine/world/animator_controller.h"

@@ -4,8 +4,10 @@
 
 #include "base/club/ceo_cookie_events.h"
 #include "core/sound/sound_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/club/balance.h"
 #include "data/club/member_state.h"
+#include "data/club/member_transform.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
 #include "house/individual_task_fixture.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
 #include "house/animation_events.h"
 #include "house/member_animator_controllers.h"

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "club/game_mode_ceo_history.h"
+#include "data/club/member_state.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
+#include "data/club/member_state.h"
 #include "data/club/staff_state.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/util/extensions.h"
+#include "data/club/member_transform.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
 #include "house/tm_state_relax.h"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/state/state_events.h"
+#include "data/club/member_state.h"
+#include "data/club/member_transform.h"
 #include "house/member_events.h"
 #include "house/member_fixture.h"
 #include "house/tm_state_office_meeting.h"

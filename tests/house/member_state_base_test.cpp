@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/events/time_events.h"
+#include "data/club/member_transform.h"
 #include "house/animation_events.h"
 #include "house/member_fixture.h"
 

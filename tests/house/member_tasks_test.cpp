@@ -5,6 +5,8 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/state/state_events.h"
+#include "data/club/member_state.h"
+#include "data/club/member_transform.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/mail_templates.h"
 #include "house/member_events.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/characters/character_bio.h"
 #include "data/club/club_state_fixture.h"
 #include "data/hub/dao.h"
 #include "engine/physics/collider.h"

@@ -5,7 +5,10 @@
 #include <map>
 
 #include "core/camera/camera_holder.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"

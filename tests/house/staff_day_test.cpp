@@ -5,6 +5,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/time_events.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/club/member_transform.h"
 #include "data/club/team_relation.h"
 #include "house/member_events.h"
 #include "house/staff_animator_controllers.h"

@@ -7,6 +7,8 @@
 #include "base/util/extensions.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
+#include "data/club/member_transform.h"
+#include "data/club/team_tasks.h"
 #include "house/member_events.h"
 #include "house/staff_fixture.h"
 #include "house/staff_speech_event.h"

@@ -12,6 +12,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
 #include "data/time/calendar_date.h"

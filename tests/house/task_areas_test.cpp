@@ -7,6 +7,7 @@
 #include "club/game_mode_ceo_history.h"
 #include "core/sound/sound_manager.h"
 #include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"

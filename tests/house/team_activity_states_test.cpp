@@ -6,6 +6,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/state/h_state_machine.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/stats_change_log.h"

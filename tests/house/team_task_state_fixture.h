@@ -9,6 +9,7 @@
 
 #include "club/team_state_fixture.h"
 #include "core/events/time_events.h"
+#include "data/club/team_tasks.h"
 #include "house/member_fixture.h"
 #include "house/member_task_ports.h"
 #include "house/tm_state_team_task.h"

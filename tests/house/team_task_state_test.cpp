@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/state/state_events.h"
+#include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "house/action_anchors.h"
 #include "house/member_events.h"

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "club/flow/ceo_state_office_metting.h"
+#include "data/club/member_state.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_weekly_events_manager.h"

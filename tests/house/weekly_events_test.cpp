@@ -11,6 +11,7 @@
 #include "data/catalogs/missions.h"
 #include "data/club/houses.h"
 #include "data/club/member_state.h"
+#include "data/club/weekly_events.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/shipped_content.h"

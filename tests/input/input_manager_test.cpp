@@ -6,6 +6,7 @@
 #include "base/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_ui_click_modifier.h"
+#include "data/store/table_access.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

@@ -1,6 +1,7 @@
 // Automatic resolution: the win chance and its parts, the adjusted roll, and a whole match
 // resolved at once with its draft, kills, deaths, assists and sponsor occurrences.
 
+#include "data/catalogs/sponsor_catalogs.h"
 #include "match/kyn_next_match_info.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 #include "match/match_fixture.h"

@@ -2,6 +2,7 @@
 // round's end and at the match's end, and the reward that is worked out but not paid.
 
 #include "club/game_mode_ceo.h"
+#include "data/catalogs/sponsor_catalogs.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 #include "match/match_fixture.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "club/club_house_port.h"
+#include "data/catalogs/gamer_data.h"
 
 class StandInClubHouse : public club::ClubHousePort, public club::ClubTeamHooksPort {
   public:

@@ -7,6 +7,8 @@
 #include "characters/customizer.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "data/characters/character_aspect.h"
+#include "data/characters/skins.h"
 #include "engine/core/assets.h"
 #include "engine/render/material.h"
 #include "engine/world/skinned_mesh_renderer.h"

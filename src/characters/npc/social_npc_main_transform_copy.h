@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/characters/skins.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

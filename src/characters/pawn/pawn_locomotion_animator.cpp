@@ -5,6 +5,7 @@
 #include "characters/customizer.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "core/sound/sound_manager.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/world/animator.h"

@@ -21,11 +21,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
 #include "data/catalogs/negotiation_types.h"
-#include "data/catalogs/tactics.h"
-#include "data/club/sponsor_events.h"
-#include "data/club/team_tasks.h"
-#include "data/league/fixtures.h"
-#include "data/league/friendly_matches.h"
+#include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 
 namespace house {

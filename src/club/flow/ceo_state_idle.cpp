@@ -27,6 +27,7 @@
 #include "data/club/sponsor_events.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "league/kyn_news_generator.h"
 

@@ -14,6 +14,7 @@
 #include "core/events/screen_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
+#include "data/league/mail_templates.h"
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"

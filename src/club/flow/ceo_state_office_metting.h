@@ -9,7 +9,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/league/mail_templates.h"
+#include "data/hub/table_fwd.h"
 
 namespace house {
 class CEOTeamMember;

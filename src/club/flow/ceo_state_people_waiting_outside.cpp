@@ -17,6 +17,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/state/h_state_machine.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/market.h"
 #include "data/catalogs/special_characters.h"
 #include "data/catalogs/special_stories.h"
 #include "data/characters/character_bio.h"

@@ -21,6 +21,7 @@
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "house/team_task_events.h"

@@ -10,6 +10,8 @@
 #include "core/events/screen_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"

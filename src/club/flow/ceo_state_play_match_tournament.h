@@ -7,7 +7,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/hub/table_fwd.h"
 #include "match/ceo_match_data.h"
 
 class CEOMatchFinished;

@@ -19,6 +19,8 @@
 #include "club/market_world_port.h"
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/special_stories.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
 #include "data/time/calendar_date.h"

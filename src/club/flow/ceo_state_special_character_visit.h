@@ -7,9 +7,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/catalogs/special_characters.h"
-#include "data/catalogs/special_stories.h"
+#include "data/hub/table_fwd.h"
 
 namespace club {
 

@@ -8,9 +8,7 @@
 #include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/catalogs/sponsor_catalogs.h"
-#include "data/club/sponsor_events.h"
-#include "data/club/sponsor_state.h"
+#include "data/hub/table_fwd.h"
 
 namespace club {
 

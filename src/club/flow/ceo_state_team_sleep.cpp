@@ -28,6 +28,7 @@
 #include "data/club/weekly_summary.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "engine/core/log.h"
 #include "league/ceo_random_mail_generator.h"
 #include "league/kyn_tournament_generator.h"

@@ -15,6 +15,7 @@
 #include "club/game_mode_finances.h"
 #include "core/events/screen_events.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/team_task_events.h"

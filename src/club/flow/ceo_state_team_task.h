@@ -7,7 +7,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 
 namespace club {
 

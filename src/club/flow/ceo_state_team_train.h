@@ -8,9 +8,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_base.h"
-#include "data/catalogs/heroes.h"
-#include "data/catalogs/tactics.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 
 namespace house {
 class CEOTeamMember;

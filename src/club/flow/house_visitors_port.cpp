@@ -9,6 +9,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
+#include "data/catalogs/special_characters.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"

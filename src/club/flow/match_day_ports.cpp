@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/catalogs/sponsor_catalogs.h"
 namespace club {
 
 void NotBuiltMatchDayPort::setPlayersComingFromMatch() {

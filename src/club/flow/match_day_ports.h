@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "base/ports/port_slot.h"
-
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/hub/table_fwd.h"
 
 namespace engine {
 class GameObject;

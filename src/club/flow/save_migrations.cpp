@@ -26,6 +26,7 @@
 #include "data/league/contracts.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
+#include "data/store/save_game_data.h"
 #include "data/world/bd_initializer.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"

@@ -1,5 +1,8 @@
 #include "club/flow/visitor_ports.h"
 
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/special_characters.h"
+#include "data/league/mail_templates.h"
 namespace club {
 
 void NotBuiltVisitorScreensPort::initPeopleWaiting(core::CEOPeopleWaitingType) {

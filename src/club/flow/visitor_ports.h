@@ -16,9 +16,7 @@
 #include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/catalogs/special_characters.h"
-#include "data/league/mail_templates.h"
+#include "data/hub/table_fwd.h"
 
 namespace house {
 class CEOTeamMember;

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "base/util/enum_util.h"
-#include "data/club/houses.h"
-#include "data/store/challenges.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

@@ -11,7 +11,7 @@
 #include "base/util/enum_util.h"
 #include "core/data_manager/data_events.h"
 #include "core/events/time_events.h"
-#include "data/hub/player_history_sheet.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 

@@ -6,6 +6,7 @@
 #include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/time/schedule_manager.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 
 namespace core {

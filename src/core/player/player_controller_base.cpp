@@ -8,6 +8,7 @@
 #include "core/ports/core_ports.h"
 #include "core/scene/world_info_game_mode.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/story/story_state.h"
 #include "engine/core/runtime.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/game_type.h"
-#include "data/store/save_game_data.h"
+#include "data/hub/table_fwd.h"
 #include "data/store/save_game_slot_data.h"
 
 namespace DB {

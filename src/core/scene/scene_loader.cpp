@@ -10,6 +10,7 @@
 #include "core/save/save_game.h"
 #include "core/scene/scene_load_started_event.h"
 #include "core/sound/sound_manager.h"
+#include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 

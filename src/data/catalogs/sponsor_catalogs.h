@@ -7,6 +7,7 @@
 
 #include "base/assets/ts_resources.h"
 #include "base/util/enum_util.h"
+#include "data/catalogs/sponsor_challenge_type.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -62,13 +63,6 @@ class CCeo_List_Sponsors_ObjectivesDAO : public TableAccess<CCeo_List_Sponsors_O
     // The objective of lowest min_pos that a place meets (min_pos >= place), or none.
     static RowPtr GetObjectiveMetFromLeaguePosition(int leaguePosition);
 };
-
-// What a sponsor challenge counts in the match.
-VANTARO_ENUM(SponsorChallengeType, int, NONE = 0, WIN_ROUNDS = 1, KILL_ENEMIES_TOTAL = 2,
-             KILL_ENEMIES_ROUND = 3, NO_DIE_TOTAL = 4, NO_DIE_ROUND = 5, KILL_WITH_TOP = 6,
-             KILL_WITH_JUNGLE = 7, KILL_WITH_MID = 8, KILL_WITH_SUPPORT = 9, KILL_WITH_ADC = 10,
-             DESTROY_TOWERS = 11, WIN_ROUND_MAXHP = 12, WIN_ALL_ROUNDS = 13, WIN_MVP = 14,
-             WIN_MVP_PERFECT = 15);
 
 // An in-match sponsor challenge with its count and reward.
 class CCeo_List_Sponsor_Challenges : public DAORow<CCeo_List_Sponsor_Challenges> {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Every character table: bios, looks, cloth, skins and morph templates.
+
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "data/characters/cloth.h"

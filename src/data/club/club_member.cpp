@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/catalogs/gamer_data.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/ports/club_port.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/events/game_event.h"
-#include "data/club/team_tasks.h"
+#include "data/hub/table_fwd.h"
 
 namespace house {
 

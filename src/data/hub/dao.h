@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/hub/tables.h"
+#include "data/hub/table_fwd.h"
 #include "data/store/table_slot.h"
 
 namespace DB {
@@ -14,13 +14,8 @@ namespace DB {
 class DAOData;
 using DAODataPtr = std::shared_ptr<DAOData>;
 
-// The tables are only declared here (but for the store's own tables, included above); a caller
-// includes the header of each table it uses.
-#define VANTARO_TABLE(name, group) \
-    class C##name;                 \
-    class C##name##DAO;
-#include "data/hub/table_list.inc"
-#undef VANTARO_TABLE
+// The tables are only declared here (table_fwd.h); a caller includes the header of each table
+// it uses.
 
 // The static hub of the in-memory game database: one access object per table (an empty table
 // until the first load), loading of parsed texts, and the text of the saved tables.

@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "base/util/enum_util.h"
+#include "data/league/scout_reveal_type.h"
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
 namespace DB {
-
-// What the club's scouting uncovers about the next rival; stored by name.
-VANTARO_ENUM(ScoutRevealType, int, TRAINING = 1, TACTICS = 2, INICIATIVE = 3);
 
 // The rival's preparation for the club's next fixture and its scouting reveal order.
 class CCeo_Next_Match_Info : public DAORow<CCeo_Next_Match_Info> {

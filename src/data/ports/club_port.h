@@ -12,8 +12,7 @@
 #include "base/events/base_event.h"
 #include "base/house/house_types.h"
 #include "base/util/enum_util.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/club/member_state.h"
+#include "data/hub/table_fwd.h"
 
 namespace DB {
 

@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/game_type.h"
-#include "data/store/save_game_data.h"
 
 namespace DB {
+
+class CSave_Game_Data;
+using CSave_Game_DataPtr = std::shared_ptr<CSave_Game_Data>;
 
 // One entry of the save menus: a stored slot, an auto-save, or a file found on disk.
 struct SaveGameSlotData {

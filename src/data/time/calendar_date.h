@@ -6,7 +6,7 @@
 
 #include "base/time/game_date.h"
 #include "base/util/enum_util.h"
-#include "data/store/calendar.h"
+#include "data/hub/table_fwd.h"
 
 namespace core {
 

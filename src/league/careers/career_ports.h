@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/ports/port_slot.h"
-#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsor_challenge_type.h"
 
 namespace DB {
 class CGamer_Data_Ceo;

@@ -12,6 +12,7 @@
 #include "data/characters/character_customizer_helper.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
+#include "data/league/contracts.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/league_context.h"
 #include "data/league/mails.h"

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "base/util/enum_util.h"
-#include "data/catalogs/gamer_data.h"
-#include "data/league/contracts.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
 namespace DB {

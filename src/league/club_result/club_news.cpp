@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "data/league/friendly_matches.h"
-#include "data/league/teams.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
 class CEOFriendlyMatchManager : public engine::Component {

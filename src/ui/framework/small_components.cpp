@@ -1,6 +1,7 @@
 #include "ui/framework/small_components.h"
 
 #include "core/options/game_options.h"
+#include "data/catalogs/tactic_catalogs.h"
 #include "ui/framework/resource_sprite.h"
 
 using core::GameOptions;

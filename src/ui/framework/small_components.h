@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/util/enum_util.h"
-#include "data/catalogs/tactic_catalogs.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"

@@ -8,6 +8,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/sound/sound_manager.h"
+#include "data/store/table_access.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "input/input_events.h"

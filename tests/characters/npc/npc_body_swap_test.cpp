@@ -3,6 +3,7 @@
 
 #include "characters/npc/npc_locomotion_fixture.h"
 #include "characters/npc/social_npc_main_transform_copy.h"
+#include "data/characters/skins.h"
 #include "engine/render/material.h"
 #include "engine/world/skinned_mesh_renderer.h"
 

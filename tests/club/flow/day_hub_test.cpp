@@ -19,7 +19,11 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/time_events.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/catalogs/market.h"
+#include "data/catalogs/missions.h"
 #include "data/club/club_state_fixture.h"
+#include "data/league/fixtures.h"
+#include "data/league/friendly_matches.h"
 #include "league/kyn_news_generator.h"
 
 using club::CEOState_Negotiation;

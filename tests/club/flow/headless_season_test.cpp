@@ -13,6 +13,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "core/scene/scene_loader.h"
+#include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/season_history.h"
 #include "data/club/team_data.h"

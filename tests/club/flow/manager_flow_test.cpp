@@ -20,6 +20,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 
 using club::CEOShowEndSeasonEvent;
 using club::CEOShowTMGUIEvent;

@@ -22,6 +22,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
 #include "data/club/club_state_fixture.h"
+#include "data/league/fixtures.h"
 #include "engine/input/input_axes.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"

@@ -25,6 +25,7 @@
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
 #include "data/shipped_content.h"
+#include "data/store/save_game_data.h"
 #include "data/world/init_teams.h"
 #include "engine/core/resets.h"
 #include "league/league_world.h"

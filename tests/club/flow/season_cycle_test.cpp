@@ -15,6 +15,7 @@
 #include "data/club/finances.h"
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"
+#include "data/store/save_game_data.h"
 
 using club::CEOState_GameOver;
 

@@ -13,8 +13,13 @@
 #include "club/flow/screens_under_test.h"
 #include "core/events/screen_events.h"
 #include "core/scene/scene_loader.h"
+#include "data/catalogs/missions.h"
+#include "data/catalogs/tactics.h"
 #include "data/club/club_state_fixture.h"
+#include "data/club/sponsor_events.h"
 #include "data/club/sponsor_state.h"
+#include "data/club/team_tasks.h"
+#include "data/league/fixtures.h"
 #include "house/team_task_events.h"
 
 using club::CEOHistoryActionEvent;

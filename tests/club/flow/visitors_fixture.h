@@ -24,7 +24,9 @@
 #include "club/market_world_port.h"
 #include "core/data_manager/data_events.h"
 #include "data/catalogs/market.h"
+#include "data/catalogs/special_characters.h"
 #include "data/league/contracts.h"
+#include "data/league/mail_templates.h"
 
 // Screens as a set of open screen types; alerts as "title|text" with their answers.
 class VisitScreens : public RecordingScreens {

@@ -16,6 +16,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/file_io.h"
 #include "engine/core/paths.h"

@@ -12,6 +12,7 @@
 #include "data/club/structures.h"
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
+#include "data/store/challenges.h"
 #include "support/stand_in_house.h"
 
 using club::CEONotificationType;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/table_access.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/store/table_access.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "pad_widget_fixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/store/table_access.h"
 #include "pad_widget_fixture.h"
 #include "ui/console/console_pad_multiple_shortcuts.h"
 #include "ui/console/console_pad_remarkable_shortcuts.h"

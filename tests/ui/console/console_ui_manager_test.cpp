@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/store/table_access.h"
 #include "engine/core/log.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"

@@ -1,5 +1,6 @@
 #include "ui/framework/selection_widgets.h"
 #include "core/localization/locale_manager.h"
+#include "data/store/table_access.h"
 #include "screen_fixture.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 

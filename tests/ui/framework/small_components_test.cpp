@@ -1,4 +1,5 @@
 #include "ui/framework/small_components.h"
+#include "data/catalogs/tactic_catalogs.h"
 #include "screen_fixture.h"
 #include "ui/framework/scroll_screen_base.h"
 

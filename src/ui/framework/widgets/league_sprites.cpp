@@ -1,4 +1,5 @@
 #include "ui/framework/widgets/league_sprites.h"
+#include "data/league/teams.h"
 
 namespace widgets {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "data/hub/table_fwd.h"
 #include "data/league/league_ports.h"
-#include "data/league/teams.h"
 #include "engine/ui/graphic.h"
 
 namespace widgets {
