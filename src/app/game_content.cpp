@@ -14,6 +14,7 @@
 #include "characters/customizer_visitor_looks.h"
 #include "characters/photocall.h"
 #include "characters/photocall_animated.h"
+#include "characters/photocall_leaving_scene.h"
 #include "characters/photocall_team.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
@@ -133,6 +134,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/console/line_up_drag_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/glyph_source_port.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/save_alerts.h"
@@ -292,10 +294,12 @@ void installPorts() {
     installPort<LooksSpawnPort>(std::make_shared<LooksSpawnPort>());
     // The visitors' locomotion.
     installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
+    // The pad's button glyphs come from the resource files.
+    installPort<GlyphSourcePort>(std::make_shared<ResourceGlyphSource>());
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<TitleSceneScreens>());
     // A change of scene stops the portrait rig's work.
-    core::SceneLoader::eventLeavingScene = [] { characters::Photocall::StopProcesses(); };
+    installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
@@ -387,10 +391,7 @@ void registerResets() {
     Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
     Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
     Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
-    Resets::add("pad glyphs", [] {
-        GameMode_GUIManager::SetGlyphLoader({});
-        GameMode_GUIManager::ClearCache();
-    });
+    Resets::add("pad glyphs", [] { GameMode_GUIManager::ClearCache(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     // The drawing layers as the catalog's handles number them.
     Resets::add("sorting layers", [] {

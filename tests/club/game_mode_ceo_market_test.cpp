@@ -21,6 +21,7 @@
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "data/store/challenges.h"
+#include "support/stand_in.h"
 
 using club::CEONewDayEvent;
 
@@ -53,8 +54,8 @@ class MarketTest : public ClubTeamTest {
     void install() {
         auto port = std::make_shared<RecordingMarketWorld>();
         world = port.get();
-        base::installPort<club::MarketWorldPort>(port);
-        base::installPort<core::ScreenService>(port);
+        standIn<club::MarketWorldPort>(port);
+        standIn<core::ScreenService>(port);
     }
 
     // Club gamers 1..n at line-up places 1..n, with the given natural positions.

@@ -17,6 +17,7 @@
 #include "data/league/contracts.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "support/stand_in.h"
 
 // The story missions as a test sets them: the missions in progress, and the notices received.
 class StandInStory : public club::ClubStoryPort {
@@ -50,9 +51,8 @@ class TeamStateTest : public ClubStateTest {
         makeMode<club::GameMode_CEO>();
         team = club::GameMode_CEOTeam::Get();
         story = std::make_shared<StandInStory>();
-        base::installPort<club::ClubStoryPort>(story);
+        standIn<club::ClubStoryPort>(story);
     }
-    void TearDown() override { base::installPort<club::ClubStoryPort>(nullptr); }
 
     DB::CCeo_Team_DataPtr club() { return team->CEOTeamData(); }
 

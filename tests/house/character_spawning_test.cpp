@@ -32,6 +32,7 @@
 #include "house/spawner_prefabs.h"
 #include "input/input_manager.h"
 #include "social_npc_fixture.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ class CharacterSpawningTest : public SocialNPCTest {
         characters::registerLooksContent(runtime);
         house::registerSpawnerPrefabs(runtime);
         house::registerSpawnerContent(runtime);
-        base::installPort<house::SpawnerCharactersPort>(std::make_shared<MountingBodies>());
+        standIn<house::SpawnerCharactersPort>(std::make_shared<MountingBodies>());
         walks = std::make_shared<PlacingWalks>();
-        base::installPort<house::CharacterPartsPort>(walks);
+        standIn<house::CharacterPartsPort>(walks);
         manager = engine::GameObject::create("Spawner")->addComponent<GameMode_SpawnerManager>();
     }
 
@@ -413,7 +414,7 @@ class HandHooks : public house::MemberLocomotionPort {
 };
 
 TEST_F(CharacterSpawningTest, PropsGoToTheHookOfARegisteredCharacter) {
-    base::installPort<house::MemberLocomotionPort>(std::make_shared<HandHooks>());
+    standIn<house::MemberLocomotionPort>(std::make_shared<HandHooks>());
     engine::Runtime::get().registerPrefab("Prop_Cup", [](engine::GameObject&) {});
     SocialNPCController* holder =
         GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(12, place("Seat", {4, 0, 0})));

@@ -14,6 +14,7 @@
 #include "house/gamer_npc_ports.h"
 #include "social_npc_fixture.h"
 #include "stand_in_house_view.h"
+#include "support/stand_in.h"
 
 using house::GamerNPCController;
 using house::NPCState;
@@ -44,9 +45,9 @@ class GamerNPCTest : public SocialNPCTest {
     void SetUp() override {
         SocialNPCTest::SetUp();
         body = std::make_shared<ControllerBody>();
-        base::installPort<house::SocialNPCBodyPort>(body);
+        standIn<house::SocialNPCBodyPort>(body);
         gamers = std::make_shared<StandInGamers>();
-        base::installPort<house::GamerNPCPort>(gamers);
+        standIn<house::GamerNPCPort>(gamers);
     }
 
     GamerNPCController* gamer(const std::string& name, int id, engine::Vec3 position = {}) {

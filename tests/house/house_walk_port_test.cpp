@@ -15,6 +15,7 @@
 #include "house/character_parts_port.h"
 #include "house/house_walk_port.h"
 #include "house/npc_controller.h"
+#include "support/stand_in.h"
 
 using engine::GameObject;
 
@@ -43,9 +44,8 @@ class HouseWalkPortTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         walks = std::make_shared<RecordingWalks>();
-        base::installPort<house::CharacterPartsPort>(walks);
+        standIn<house::CharacterPartsPort>(walks);
     }
-    void TearDown() override { base::installPort<house::CharacterPartsPort>(nullptr); }
 
     // A prop of that kind at (5, 0, 5), approached from (2, 0, 1).
     template <class Prop>

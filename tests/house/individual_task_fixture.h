@@ -21,6 +21,7 @@
 #include "house/staff_animator_controllers.h"
 #include "house/staff_speech_event.h"
 #include "house/team_task_state_fixture.h"
+#include "support/stand_in.h"
 
 // Records what the states ask of the member's presence and phone.
 class RecordingIndividualTasks : public house::MemberIndividualTaskPort {
@@ -75,17 +76,13 @@ class IndividualTaskTest : public TeamTaskTest {
     void SetUp() override {
         TeamTaskTest::SetUp();
         tasks = std::make_shared<RecordingIndividualTasks>();
-        base::installPort<house::MemberIndividualTaskPort>(tasks);
+        standIn<house::MemberIndividualTaskPort>(tasks);
         panel = std::make_shared<RecordingTaskPanel>();
-        base::installPort<house::MemberTaskPanelPort>(panel);
+        standIn<house::MemberTaskPanelPort>(panel);
         engine::Runtime::get().registerPrefab(
             "NPC_CEO_StaffMember", [](engine::GameObject& o) { o.addComponent<ListeningStaff>(); });
     }
-    void TearDown() override {
-        base::installPort<house::MemberIndividualTaskPort>(nullptr);
-        base::installPort<house::MemberTaskPanelPort>(nullptr);
-        TeamTaskTest::TearDown();
-    }
+    void TearDown() override { TeamTaskTest::TearDown(); }
 
     // The gamers 11.. at positions 1.., the shipped treatment (3 hours, 500, 40 %) and free day
     // (480 minutes), and the first house with its areas.

@@ -21,6 +21,7 @@
 #include "house/member_club_house_port.h"
 #include "house/member_states.h"
 #include "house/team_task_events.h"
+#include "support/stand_in.h"
 
 class StandInSpawner : public house::MemberSpawnerPort {
   public:
@@ -55,10 +56,10 @@ class MemberTest : public ClubTeamTest {
   protected:
     void SetUp() override {
         ClubTeamTest::SetUp();
-        base::installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
+        standIn<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
         spawner = std::make_shared<StandInSpawner>();
-        base::installPort<house::MemberSpawnerPort>(spawner);
-        base::installPort<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
+        standIn<house::MemberSpawnerPort>(spawner);
+        standIn<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
         alerts = std::make_shared<AlertLog>();
         installScreens(alerts);
         engine::Runtime::get().registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {

@@ -11,6 +11,7 @@
 #include "base/view/context_menu_builder.h"
 #include "house/member_presence_ports.h"
 #include "house/team_task_state_fixture.h"
+#include "support/stand_in.h"
 
 class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
   public:
@@ -67,11 +68,11 @@ class MemberPresenceTest : public TeamTaskTest {
     void SetUp() override {
         TeamTaskTest::SetUp();
         widgets = std::make_shared<RecordingWidgets>();
-        base::installPort<house::MemberWidgetsPort>(widgets);
+        standIn<house::MemberWidgetsPort>(widgets);
         hands = std::make_shared<RecordingHands>();
-        base::installPort<house::MemberHandsPort>(hands);
+        standIn<house::MemberHandsPort>(hands);
         exit = std::make_shared<StandInExit>();
-        base::installPort<house::SceneExitPort>(exit);
+        standIn<house::SceneExitPort>(exit);
         engine::Runtime& runtime = engine::Runtime::get();
         runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
             o.addComponent<ContextMenuBuilder>();

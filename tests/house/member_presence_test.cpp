@@ -17,6 +17,7 @@
 #include "house/member_events.h"
 #include "house/member_presence_fixture.h"
 #include "house/stand_in_house_view.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(MemberPresenceBehaviourTest, TheMemberOffersTheOptionsOfHisSituation) {
         SCOPED_TRACE(c.name);
         freshCase();
         auto clubHouse = std::make_shared<BusyManagerHouse>();
-        base::installPort<club::ClubHousePort>(clubHouse);
+        standIn<club::ClubHousePort>(clubHouse);
         std::vector<Gamer> gamers{{11, kClub, 1, c.contractYears}};
         loadClub(gamers, memberContent(gamers));
         startClub();

@@ -5,6 +5,7 @@
 #include "data/club/member_transform.h"
 #include "house/animation_events.h"
 #include "house/member_fixture.h"
+#include "support/stand_in.h"
 
 using house::TMState_Named;
 
@@ -38,7 +39,7 @@ class MemberStateBaseTest : public MemberTest {
     void SetUp() override {
         MemberTest::SetUp();
         locomotion = std::make_shared<HandLocomotion>();
-        base::installPort<house::MemberLocomotionPort>(locomotion);
+        standIn<house::MemberLocomotionPort>(locomotion);
         engine::Runtime::get().registerPrefab("Prop_Cup", [](engine::GameObject&) {});
     }
     static void post(AnimatorEvent::AnimatorEventType type, engine::Component* animator,

@@ -8,6 +8,7 @@
 #include "house/character_parts_port.h"
 #include "house/npc_controller.h"
 #include "stand_in_house_view.h"
+#include "support/stand_in.h"
 
 using engine::GameObject;
 using house::NPCController;
@@ -48,7 +49,7 @@ class NPCControllerTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         parts = std::make_shared<StandInParts>();
-        base::installPort<house::CharacterPartsPort>(parts);
+        standIn<house::CharacterPartsPort>(parts);
         load(tableSection("Character_Bio", {"id", "Name", "sex"}, {{"12", "Ana", "2"}}) +
              tableSection("kyn_team_data", {"id", "name"}, {{"7", "Club"}}) +
              tableSection("kyn_team_member", {"id", "id_gamer", "id_team"}, {{"1", "12", "7"}}));

@@ -25,6 +25,7 @@
 #include "house/social_npc_controller.h"
 #include "house/social_npc_ports.h"
 #include "support/named_state.h"
+#include "support/stand_in.h"
 
 // A game mode that finds its managers; the test sets its player.
 class VisitorMode : public core::GameMode_Base {
@@ -169,13 +170,13 @@ class SocialNPCTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         body = std::make_shared<RecordingVisitorBody>();
-        base::installPort<house::SocialNPCBodyPort>(body);
-        base::installPort<house::NavigationSamplePort>(std::make_shared<FlatFloor>());
+        standIn<house::SocialNPCBodyPort>(body);
+        standIn<house::NavigationSamplePort>(std::make_shared<FlatFloor>());
         spawner = std::make_shared<StandInVisitorSpawner>();
-        base::installPort<house::SocialNPCSpawnerPort>(spawner);
-        base::installPort<house::MemberSpawnerPort>(spawner);
+        standIn<house::SocialNPCSpawnerPort>(spawner);
+        standIn<house::MemberSpawnerPort>(spawner);
         walks = std::make_shared<StandInWalks>();
-        base::installPort<house::CharacterPartsPort>(walks);
+        standIn<house::CharacterPartsPort>(walks);
         auto* object = engine::GameObject::create("GameMode");
         mode = object->addComponent<VisitorMode>();
         cameras = object->addComponent<core::GameMode_CameraManager>();

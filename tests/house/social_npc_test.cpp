@@ -15,6 +15,7 @@
 #include "house/social_npc_events.h"
 #include "social_npc_fixture.h"
 #include "stand_in_house_view.h"
+#include "support/stand_in.h"
 
 using engine::Vec3;
 using house::NPCState;
@@ -299,7 +300,7 @@ TEST_F(SocialNPCTest, GenerateDatabaseNPCStoresTheLooksUnderANewIdWithItsOwnRela
         looks->customizer = c.customizer;
         looks->bio->Name = DB::DbString("Leo");
         looks->aspect->id = 3;  // a copy of another look
-        base::installPort<house::SocialNPCLooksPort>(looks);
+        standIn<house::SocialNPCLooksPort>(looks);
         SocialNPCController* npc = visitor("V");
         npc->idNPC = c.id;
         ASSERT_TRUE(npc->Relation());

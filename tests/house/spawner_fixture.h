@@ -15,6 +15,7 @@
 #include "house/npc_spawn_point.h"
 #include "house/social_npc_controller.h"
 #include "house/spawner_prefabs.h"
+#include "support/stand_in.h"
 
 // Warps place the character at once; walks stay where they are.
 class PlacingParts : public house::CharacterPartsPort {
@@ -36,7 +37,7 @@ class SpawnerTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         house::registerSpawnerPrefabs(engine::Runtime::get());
-        base::installPort<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
+        standIn<house::CharacterPartsPort>(std::make_shared<PlacingParts>());
         load(tableSection("Character_Bio", {"id", "Name", "sex"},
                           {{"1", "Ana", "2"},
                            {"2", "Bo", "1"},

@@ -24,6 +24,7 @@
 #include "house/member_task_ports.h"
 #include "house/staff_animator_controllers.h"
 #include "house/staff_ports.h"
+#include "support/stand_in.h"
 
 // The return to idle fires the idle trigger at the next animation step, as a locomotion does;
 // the break timings are kept.
@@ -74,12 +75,12 @@ class StaffTest : public MemberTest {
 
     void SetUp() override {
         MemberTest::SetUp();
-        base::installPort<house::CharacterPartsPort>(std::make_shared<DressingParts>());
+        standIn<house::CharacterPartsPort>(std::make_shared<DressingParts>());
         body = std::make_shared<IdleTriggerBody>();
-        base::installPort<house::MemberTaskBodyPort>(body);
-        base::installPort<house::MemberLocomotionPort>(std::make_shared<QuietLocomotion>());
+        standIn<house::MemberTaskBodyPort>(body);
+        standIn<house::MemberLocomotionPort>(std::make_shared<QuietLocomotion>());
         staffBody = std::make_shared<StandInStaffBody>();
-        base::installPort<house::StaffBodyPort>(staffBody);
+        standIn<house::StaffBodyPort>(staffBody);
         engine::Runtime::get().registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
             o.addComponent<engine::Animator>();
             o.addComponent<house::CEOStaffMember>();

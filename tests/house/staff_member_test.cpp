@@ -16,6 +16,7 @@
 #include "house/staff_state_idle.h"
 #include "house/team_task_events.h"
 #include "stand_in_house_view.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(StaffTest, TheMenuOpensInTheHouseWithOptionsOnceThePortraitIsReady) {
     loadStaff();
     startStaff();
     auto screens = std::make_shared<StandInStaffScreens>();
-    base::installPort<house::StaffScreenPort>(screens);
+    standIn<house::StaffScreenPort>(screens);
     StandInHouseView* view = StandInHouseView::install();
     CEOStaffMember* ceo = staff(kCEO);
     ceo->contextMenuBuilder = ceo->gameObject().addComponent<ContextMenuBuilder>();

@@ -11,14 +11,15 @@
 #include "base/view/context_menu_builder.h"
 #include "core/screens/screen_service.h"
 #include "house/house_view_port.h"
+#include "support/stand_in.h"
 
 class StandInHouseView : public house::NotBuiltHouseViewPort, public core::ScreenService {
   public:
     static StandInHouseView* install() { return install(std::make_shared<StandInHouseView>()); }
     template <class View>
     static View* install(const std::shared_ptr<View>& view) {
-        base::installPort<house::HouseViewPort>(view);
-        base::installPort<core::ScreenService>(view);
+        standIn<house::HouseViewPort>(view);
+        standIn<core::ScreenService>(view);
         return view.get();
     }
 

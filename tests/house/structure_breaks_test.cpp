@@ -18,6 +18,7 @@
 #include "data/time/calendar_date.h"
 #include "engine/core/random.h"
 #include "house/ceo_house_structures_manager.h"
+#include "support/stand_in.h"
 
 using house::CEOHouseStructuresManager;
 
@@ -51,7 +52,7 @@ class StructureBreaksTest : public ClubStateTest {
             DB::DAO::Ceo_Structures->save(row, true);
         }
         alert = std::make_shared<AlertScreen>();
-        base::installPort<core::ScreenService>(alert);
+        standIn<core::ScreenService>(alert);
         core::GameMode_EventManager::AddListener<house::CEOStructureChangeStateEvent>(
             this, &StructureBreaksTest::onChange);
         core::GameMode_EventManager::AddListener<club::CEORefreshNotificationEvent>(

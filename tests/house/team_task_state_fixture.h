@@ -13,6 +13,7 @@
 #include "house/member_fixture.h"
 #include "house/member_task_ports.h"
 #include "house/tm_state_team_task.h"
+#include "support/stand_in.h"
 
 class RecordingTaskBody : public house::MemberTaskBodyPort {
   public:
@@ -33,13 +34,9 @@ class TeamTaskTest : public MemberTest {
     void SetUp() override {
         MemberTest::SetUp();
         story = std::make_shared<StandInStory>();
-        base::installPort<club::ClubStoryPort>(story);
+        standIn<club::ClubStoryPort>(story);
         body = std::make_shared<RecordingTaskBody>();
-        base::installPort<house::MemberTaskBodyPort>(body);
-    }
-    void TearDown() override {
-        base::installPort<club::ClubStoryPort>(nullptr);
-        base::installPort<house::MemberTaskBodyPort>(nullptr);
+        standIn<house::MemberTaskBodyPort>(body);
     }
 
     // The gamers 11.. at positions 1.. with the shipped analysis and rest rows; the clock first,

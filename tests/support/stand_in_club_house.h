@@ -12,14 +12,15 @@
 
 #include "club/club_house_port.h"
 #include "data/catalogs/gamer_data.h"
+#include "support/stand_in.h"
 
 class StandInClubHouse : public club::ClubHousePort, public club::ClubTeamHooksPort {
   public:
     // Installs a new stand-in until the test ends.
     static StandInClubHouse* install() {
         auto port = std::make_shared<StandInClubHouse>();
-        base::installPort<club::ClubHousePort>(port);
-        base::installPort<club::ClubTeamHooksPort>(port);
+        standIn<club::ClubHousePort>(port);
+        standIn<club::ClubTeamHooksPort>(port);
         return port.get();
     }
 

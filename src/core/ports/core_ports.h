@@ -42,9 +42,6 @@ class ScreenPort {
     virtual void CurtainHide() = 0;
     // Shows the transition curtain and calls `onClosed` once it is closed.
     virtual void CurtainShow(std::function<void()> onClosed) = 0;
-    // The screen of that name is open.
-    virtual bool IsScreenOpen(const std::string& screen) = 0;
-    virtual void ShowScreen(const std::string& screen) = 0;
     // The screen manager on the game-mode object, or none.
     virtual GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) = 0;
     // The manager's start-up, which the game mode waits for.

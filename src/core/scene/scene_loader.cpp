@@ -8,6 +8,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/current_game.h"
 #include "core/save/save_game.h"
+#include "core/scene/leaving_scene_port.h"
 #include "core/scene/scene_load_started_event.h"
 #include "core/sound/sound_manager.h"
 #include "data/store/save_game_data.h"
@@ -98,7 +99,7 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
         return;
     }
     DB::SaveGame::ResetSceneLoad();
-    if (eventLeavingScene) eventLeavingScene();
+    base::port<LeavingScenePort>().OnLeavingScene();
     // Travel check of the story mode: the flag is used up on every trip. Without a game-over
     // watcher in the game mode there is nothing that could end the game here.
     if (GameMode_DataManager* dm = DM::Get(); dm && dm->IsCheckRelationshipGameOverOnTravelFlag())

@@ -19,8 +19,6 @@ class SceneLoader {
     static SceneType ActualScene();
     // The scene the loading scene is to load next.
     static SceneType LoadingScene() { return s_LoadingScene; }
-    // Run when a change to a scene other than the main menu begins: the portrait rig stops.
-    static inline std::function<void()> eventLeavingScene;
 
     // The scene of a type in this build; none for a type this build lacks.
     static const SceneHandle* GetScene(SceneType type);

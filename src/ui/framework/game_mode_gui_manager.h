@@ -125,10 +125,7 @@ class GameMode_GUIManager : public engine::Component {
                                                                      bool left);
     // Called by the input layer when the control switches between gamepad and pointer.
     static void ClearCache();
-    // Where glyphs come from (the resource files by default; none restores them).
-    using GlyphLoader =
-        std::function<std::shared_ptr<const engine::ui::Sprite>(const std::string& path)>;
-    static void SetGlyphLoader(GlyphLoader loader);
+    // The glyphs come from the glyph source port (src/ui/framework/glyph_source_port.h).
     static constexpr const char* kGlyphFolder = "Gui_Buttons/ANDROID/";
 
     // --- Value-change pop-ups ---

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "base/ports/port_slot.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/glyph_source_port.h"
 #include "ui/framework/resource_sprite.h"
 
 namespace {
@@ -12,11 +14,6 @@ using GlyphCache = std::map<ButtonJoystick, std::shared_ptr<const engine::ui::Sp
 GlyphCache& image_cache() {
     static GlyphCache cache;
     return cache;
-}
-
-GameMode_GUIManager::GlyphLoader& glyphLoader() {
-    static GameMode_GUIManager::GlyphLoader loader;
-    return loader;
 }
 
 }  // namespace
@@ -55,8 +52,7 @@ std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(B
     GlyphCache& cache = image_cache();
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     std::string path = std::string(kGlyphFolder) + enumName(key);
-    std::shared_ptr<const engine::ui::Sprite> sprite =
-        glyphLoader() ? glyphLoader()(path) : resourceSprite(path);
+    std::shared_ptr<const engine::ui::Sprite> sprite = base::port<GlyphSourcePort>().Load(path);
     if (sprite) cache[key] = sprite;
     return sprite;
 }
@@ -75,6 +71,6 @@ void GameMode_GUIManager::ClearCache() {
     image_cache().clear();
 }
 
-void GameMode_GUIManager::SetGlyphLoader(GlyphLoader loader) {
-    glyphLoader() = std::move(loader);
+std::shared_ptr<const engine::ui::Sprite> ResourceGlyphSource::Load(const std::string& path) {
+    return resourceSprite(path);
 }

@@ -1,8 +1,6 @@
 #include "ui/frontend/screen_services.h"
 
 #include "core/game_mode/routine_wait.h"
-#include "core/screens/screen_service.h"
-#include "engine/core/log.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
@@ -27,20 +25,6 @@ void LoadingScreenPort::CurtainHide() {
 
 void LoadingScreenPort::CurtainShow(std::function<void()> onClosed) {
     UICurtain::Show(std::move(onClosed));
-}
-
-bool LoadingScreenPort::IsScreenOpen(const std::string& screen) {
-    auto type = parseEnum<GUIType>(screen);
-    return type && core::screens().isOpen(*type);
-}
-
-void LoadingScreenPort::ShowScreen(const std::string& screen) {
-    auto type = parseEnum<GUIType>(screen);
-    if (!type) {
-        engine::Log::warning("No screen type " + screen);
-        return;
-    }
-    core::screens().open(*type);
 }
 
 GameMode_GUIManager* LoadingScreenPort::FindScreenManager(engine::GameObject& modeObject) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "support/stand_in.h"
 
 namespace slot_test {
 
@@ -63,12 +64,12 @@ TEST(PortSlot, TheStandInAnswersUntilInstalledAndNoneBringsItBack) {
     EXPECT_FALSE(stateOf("slot_test::Answer")->installed);
     EXPECT_TRUE(stateOf("slot_test::Answer")->standIn);
 
-    base::installPort<Answer>(std::make_shared<slot_test::RealAnswer>());
+    standIn<Answer>(std::make_shared<slot_test::RealAnswer>());
     EXPECT_EQ(base::port<Answer>().value(), 42);
     EXPECT_TRUE(stateOf("slot_test::Answer")->installed);
     EXPECT_FALSE(stateOf("slot_test::Answer")->standIn);
 
-    base::installPort<Answer>(nullptr);
+    useNotBuilt<Answer>();
     EXPECT_EQ(base::port<Answer>().value(), 0);
     EXPECT_FALSE(stateOf("slot_test::Answer")->installed);
     EXPECT_TRUE(stateOf("slot_test::Answer")->standIn);
@@ -76,16 +77,16 @@ TEST(PortSlot, TheStandInAnswersUntilInstalledAndNoneBringsItBack) {
 
 TEST(PortSlot, APortWithoutAStandInIsEmptyUntilInstalled) {
     using slot_test::Whole;
-    base::installPort<Whole>(nullptr);
+    useNotBuilt<Whole>();
     ASSERT_TRUE(stateOf("slot_test::Whole"));
     EXPECT_FALSE(stateOf("slot_test::Whole")->installed);
     EXPECT_FALSE(stateOf("slot_test::Whole")->standIn);
     EXPECT_DEATH(base::port<Whole>(), "");
 
-    base::installPort<Whole>(std::make_shared<slot_test::RealWhole>());
+    standIn<Whole>(std::make_shared<slot_test::RealWhole>());
     EXPECT_EQ(base::port<Whole>().value(), 7);
     EXPECT_TRUE(stateOf("slot_test::Whole")->installed);
-    base::installPort<Whole>(nullptr);
+    useNotBuilt<Whole>();
 }
 
 }  // namespace

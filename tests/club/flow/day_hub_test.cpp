@@ -25,6 +25,7 @@
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "league/kyn_news_generator.h"
+#include "support/stand_in.h"
 
 using club::CEOState_Negotiation;
 using club::CEOState_PeopleWaitingOutside;
@@ -290,13 +291,10 @@ class DayHubStepsTest : public DayHubTest {
         timer = data->gameObject().addComponent<GameMode_CEOTimer>();
         story = data->gameObject().addComponent<GameMode_CEOHistory>();
         panel = std::make_shared<SponsorPanel>();
-        base::installPort<club::IdleHubPort>(panel);
+        standIn<club::IdleHubPort>(panel);
         load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}));
     }
-    void TearDown() override {
-        base::installPort<club::IdleHubPort>(nullptr);
-        DayHubTest::TearDown();
-    }
+    void TearDown() override { DayHubTest::TearDown(); }
 
   public:
     float now() const { return clock->GetTime(); }

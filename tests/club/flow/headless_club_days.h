@@ -37,6 +37,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "screens_under_test.h"
+#include "support/stand_in.h"
 
 namespace headless {
 
@@ -102,8 +103,8 @@ class ClubDays {
         screens = std::make_shared<Screens>();
         installScreens(screens);
         auto night = std::make_shared<Night>(kChosenSpeed);
-        base::installPort<club::NightPort>(night);
-        base::installPort<club::WeeklyEventsPort>(night);
+        standIn<club::NightPort>(night);
+        standIn<club::WeeklyEventsPort>(night);
 
         clock = core::ScheduleManager::CreatePersistent();
         clock->startRoutine(clock->Init());

@@ -17,6 +17,7 @@
 #include "house/game_mode_spawner_manager.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
+#include "support/stand_in.h"
 #include "ui/layouts/screen_layouts.h"
 
 using club::PlayerControllerCEO;
@@ -43,9 +44,8 @@ class ManagerPawnTest : public GameCoreTest {
         layout::registerScreenLayouts(rt());
         house::registerSpawnerPrefabs(rt());
         house::registerSpawnerContent(rt());
-        base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
+        standIn<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
     }
-    void TearDown() override { base::installPort<club::ClubPortraitsPort>(nullptr); }
 
     // Steps until the scene of that name is active and its game mode has loaded.
     void arriveIn(const std::string& sceneName) {

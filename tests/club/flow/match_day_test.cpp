@@ -23,6 +23,7 @@
 #include "house/team_task_events.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_events.h"
+#include "support/stand_in.h"
 
 using club::CEOCloseMatchResultEvent;
 using club::CEOPlayMatchEvent;
@@ -64,12 +65,9 @@ class MatchDayTest : public ClubTeamTest {
         screens = std::make_shared<MatchScreens>();
         installScreens(screens);
         matchScreens = std::make_shared<MatchDayScreens>();
-        base::installPort<club::MatchDayPort>(matchScreens);
+        standIn<club::MatchDayPort>(matchScreens);
     }
-    void TearDown() override {
-        uninstallScreens();
-        base::installPort<club::MatchDayPort>(nullptr);
-    }
+    void TearDown() override { uninstallScreens(); }
 
     // A club of that many gamers (the sixth on the bench), at 14:30 on day 10, with one league
     // match against the rivals, in the day hub. With `ban` the first starter is banned.

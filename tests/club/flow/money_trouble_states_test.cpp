@@ -15,6 +15,7 @@
 #include "core/events/screen_events.h"
 #include "data/club/finances.h"
 #include "data/hub/dao.h"
+#include "support/stand_in.h"
 
 using club::CEOEcheleonsFinancesEvent;
 using club::CEOForceGameOverScreenEvent;
@@ -67,7 +68,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
         screens = std::make_shared<Screens>();
         installScreens(screens);
         advice = std::make_shared<AdviceScreen>();
-        base::installPort<club::MatchDayPort>(advice);
+        standIn<club::MatchDayPort>(advice);
         data->setSeasonActive(true);
         controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
         controller->InitPlayer(1);
@@ -77,7 +78,6 @@ class MoneyTroubleTest : public ClubLedgerTest {
     void TearDown() override {
         core::GameMode_EventManager::RemoveListener<core::UnlockCameraEvent>(&onUnlock);
         uninstallScreens();
-        base::installPort<club::MatchDayPort>(nullptr);
     }
 
     void pendingAdvice(LowMoneyAdvise type) {

@@ -26,6 +26,7 @@
 #include "engine/input/input_axes.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
+#include "support/stand_in.h"
 #include "ui/frontend/loading.h"
 
 using club::CEOCinematicType;
@@ -128,14 +129,10 @@ class NewGameStatesTest : public ClubStateTest {
         screens = std::make_shared<Screens>();
         installScreens(screens);
         scene = std::make_shared<SceneRecord>();
-        base::installPort<club::NewGamePort>(scene);
-        base::installPort<club::NewGamePawnPort>(scene);
+        standIn<club::NewGamePort>(scene);
+        standIn<club::NewGamePawnPort>(scene);
     }
-    void TearDown() override {
-        uninstallScreens();
-        base::installPort<club::NewGamePort>(nullptr);
-        base::installPort<club::NewGamePawnPort>(nullptr);
-    }
+    void TearDown() override { uninstallScreens(); }
 
     // The club mode (with its story manager when asked) and a new manager's controller.
     void build(bool withStory = true) {

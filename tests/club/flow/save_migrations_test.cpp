@@ -29,6 +29,7 @@
 #include "data/world/init_teams.h"
 #include "engine/core/resets.h"
 #include "league/league_world.h"
+#include "support/stand_in.h"
 
 using club::SaveMigrations;
 using namespace DB;
@@ -166,9 +167,8 @@ class WhiteTeamLooksTest : public ClubStateTest {
     void SetUp() override {
         ClubStateTest::SetUp();
         portraits = std::make_shared<RecordingPortraits>();
-        base::installPort<club::SaveMigrationPort>(portraits);
+        standIn<club::SaveMigrationPort>(portraits);
     }
-    void TearDown() override { base::installPort<club::SaveMigrationPort>(nullptr); }
 
     // Team 4 without a shirt and team 5 with one; initial designs as given.
     static void load(const std::vector<std::vector<std::string>>& designs) {

@@ -10,6 +10,7 @@
 
 #include "club/flow/flow_ports.h"
 #include "core/screens/screen_service.h"
+#include "support/stand_in.h"
 
 class ScreensUnderTest : public core::ScreenService {
   public:
@@ -44,12 +45,11 @@ class ScreensUnderTest : public core::ScreenService {
 // Installs the test's screens; screens that are also the flow port answer for it too.
 template <class Screens>
 void installScreens(const std::shared_ptr<Screens>& screens) {
-    base::installPort<core::ScreenService>(screens);
-    if constexpr (std::is_base_of_v<club::FlowPort, Screens>)
-        base::installPort<club::FlowPort>(screens);
+    standIn<core::ScreenService>(screens);
+    if constexpr (std::is_base_of_v<club::FlowPort, Screens>) standIn<club::FlowPort>(screens);
 }
 
 inline void uninstallScreens() {
-    base::installPort<core::ScreenService>(nullptr);
-    base::installPort<club::FlowPort>(nullptr);
+    useNotBuilt<core::ScreenService>();
+    useNotBuilt<club::FlowPort>();
 }

@@ -43,7 +43,7 @@ class SeasonCycleFixture : public Base {
         screens = std::make_shared<SeasonScreens>();
         installScreens(screens);
         seasonPort = std::make_shared<RecordingSeasonPort>();
-        base::installPort<club::SeasonFlowPort>(seasonPort);
+        standIn<club::SeasonFlowPort>(seasonPort);
         // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
@@ -51,7 +51,6 @@ class SeasonCycleFixture : public Base {
     }
     void TearDown() override {
         uninstallScreens();
-        base::installPort<club::SeasonFlowPort>(nullptr);
         Base::TearDown();
     }
 

@@ -22,6 +22,7 @@
 #include "data/club/club_state_fixture.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/weekly_summary.h"
+#include "support/stand_in.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 using club::CEONewDayEvent;
@@ -83,8 +84,8 @@ class TeamSleepTest : public ClubStateTest {
         screens = std::make_shared<Screens>();
         night = std::make_shared<Night>();
         installScreens(screens);
-        base::installPort<club::NightPort>(night);
-        base::installPort<club::WeeklyEventsPort>(night);
+        standIn<club::NightPort>(night);
+        standIn<club::WeeklyEventsPort>(night);
         auto* object = engine::GameObject::create("GameMode");
         data = object->addComponent<core::GameMode_DataManager>();
         data->LoadDBReferences();
@@ -98,11 +99,7 @@ class TeamSleepTest : public ClubStateTest {
         controller->InitPlayer(1);
         clock = startClockAt(0);
     }
-    void TearDown() override {
-        uninstallScreens();
-        base::installPort<club::NightPort>(nullptr);
-        base::installPort<club::WeeklyEventsPort>(nullptr);
-    }
+    void TearDown() override { uninstallScreens(); }
 
     // The story blocks unlocked, one sponsor with last week's counters and the week's fame.
     void world(const std::vector<std::string>& blocks) {

@@ -27,6 +27,7 @@
 #include "data/catalogs/special_characters.h"
 #include "data/league/contracts.h"
 #include "data/league/mail_templates.h"
+#include "support/stand_in.h"
 
 // Screens as a set of open screen types; alerts as "title|text" with their answers.
 class VisitScreens : public RecordingScreens {
@@ -125,16 +126,12 @@ class VisitorsTest : public ClubTeamTest {
         screens = std::make_shared<VisitScreens>();
         installScreens(screens);
         visitors = std::make_shared<HouseVisitors>();
-        base::installPort<club::VisitorsPort>(visitors);
-        base::installPort<club::VisitorScreensPort>(visitors);
+        standIn<club::VisitorsPort>(visitors);
+        standIn<club::VisitorScreensPort>(visitors);
         world = std::make_shared<VisitWorld>();
-        base::installPort<club::MarketWorldPort>(world);
+        standIn<club::MarketWorldPort>(world);
     }
-    void TearDown() override {
-        uninstallScreens();
-        base::installPort<club::VisitorsPort>(nullptr);
-        base::installPort<club::VisitorScreensPort>(nullptr);
-    }
+    void TearDown() override { uninstallScreens(); }
     void freshCase() {
         engine::resetAll();
         SetUp();

@@ -18,6 +18,7 @@
 #include "house/service_areas.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
+#include "support/stand_in.h"
 
 using namespace club;
 
@@ -34,8 +35,8 @@ class WaitingBenchesTest : public VisitorsTest {
   protected:
     void SetUp() override {
         VisitorsTest::SetUp();
-        base::installPort<club::VisitorsPort>(std::make_shared<HouseVisitorsPort>());
-        base::installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
+        standIn<club::VisitorsPort>(std::make_shared<HouseVisitorsPort>());
+        standIn<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
         engine::Runtime& runtime = engine::Runtime::get();
         characters::registerLooksContent(runtime);
         house::registerSpawnerPrefabs(runtime);

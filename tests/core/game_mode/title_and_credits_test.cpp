@@ -18,6 +18,7 @@
 #include "core/time/schedule_manager.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
+#include "support/stand_in.h"
 
 using core::GameMode_Credits;
 using core::GameMode_MainMenu;
@@ -96,8 +97,8 @@ class TitleAndCreditsTest : public GameCoreTest {
         engine::PlayerPrefs::reload();
         engine::PlayerPrefs::DeleteAll();
         scene = std::make_shared<RecordingTitleScene>();
-        base::installPort<core::TitleScenePort>(scene);
-        base::installPort<core::ScreenService>(std::make_shared<RecordingScreens>(scene->calls));
+        standIn<core::TitleScenePort>(scene);
+        standIn<core::ScreenService>(std::make_shared<RecordingScreens>(scene->calls));
         core::AchievementsManager::setService(std::make_unique<CountingAchievements>(unlocked));
         rt().registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
                             core::ScheduleManager::buildPersistentObject);

@@ -12,6 +12,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/store/save_game_data.h"
+#include "support/stand_in.h"
 
 using core::GameMode_Base;
 using core::GameScenes;
@@ -37,9 +38,8 @@ class SceneLoaderTest : public GameCoreTest {
     void SetUp() override {
         GameCoreTest::SetUp();
         GameScenes::registerAll(rt());
-        base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
+        standIn<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
     }
-    void TearDown() override { base::installPort<club::ClubPortraitsPort>(nullptr); }
 
     std::string activeScene() {
         engine::Scene* s = rt().activeScene();

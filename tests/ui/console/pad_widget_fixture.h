@@ -14,13 +14,14 @@
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "pad_fixture.h"
+#include "support/glyph_source.h"
 
 class PadWidgetTest : public PadTest {
   protected:
     void SetUp() override {
         PadTest::SetUp();
         if (HasFatalFailure()) return;
-        GameMode_GUIManager::SetGlyphLoader([](const std::string& path) {
+        standInGlyphs([](const std::string& path) {
             auto sprite = std::make_shared<engine::ui::Sprite>();
             sprite->name = path;
             return std::shared_ptr<const engine::ui::Sprite>(sprite);

@@ -8,6 +8,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "screen_fixture.h"
+#include "support/stand_in.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 
@@ -135,7 +136,7 @@ TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManag
     screens.open(GUIType::HUD_CEO);
     ASSERT_TRUE(screens.isOpen(GUIType::HUD_CEO));
     // No screen layer installed: the null service answers.
-    base::installPort<core::ScreenService>(nullptr);
+    useNotBuilt<core::ScreenService>();
     core::ScreenService& none = core::screens();
     EXPECT_NE(dynamic_cast<core::NullScreenService*>(&none), nullptr);
     EXPECT_FALSE(none.isOpen(GUIType::HUD_CEO));

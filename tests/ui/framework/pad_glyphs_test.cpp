@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input/input_ports.h"
+#include "support/glyph_source.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(PadGlyphs, CommandsAndTabsMapToTheirButtons) {
 class PadGlyphCache : public ::testing::Test {
   protected:
     void SetUp() override {
-        GM::SetGlyphLoader([this](const std::string& path) {
+        standInGlyphs([this](const std::string& path) -> std::shared_ptr<const engine::ui::Sprite> {
             loads.push_back(path);
             std::shared_ptr<engine::ui::Sprite> sprite;
             if (path != "Gui_Buttons/ANDROID/Start") {
