@@ -29,7 +29,7 @@ namespace {
 using namespace DB;
 
 // The club's side of the unbuilt club game mode, as fixed numbers.
-class BenchClub : public MatchClubPort {
+class BenchClub : public match::MatchClubPort {
   public:
     int teamId() override { return 9001; }
     Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(9001); }
@@ -50,14 +50,14 @@ class BenchClub : public MatchClubPort {
     void setTournamentLastMatchId(int) override {}
 };
 
-class BenchPreparation : public MatchPreparationPort {
+class BenchPreparation : public match::MatchPreparationPort {
   public:
     int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return 2; }
-    void rivalInitRound(const MatchRoundResultPtr&) override {}
+    void rivalInitRound(const match::MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override {}
-    void checkClearRoundResults(MatchCEOResult&) override {}
+    void checkClearRoundResults(match::MatchCEOResult&) override {}
 };
 
 class BenchLeagueClub : public LeagueClubPort {
@@ -80,8 +80,8 @@ class BenchLeague : public LeaguePort {
 
 // A team of five gamers, one per position, each on a shipped hero of his lane (the `pick`-th)
 // and mastering it at level 4, so both hero skills are in play.
-MatchSide benchSide(int teamId, int skill, size_t pick, int tacticId) {
-    MatchSide side;
+match::MatchSide benchSide(int teamId, int skill, size_t pick, int tacticId) {
+    match::MatchSide side;
     auto team = std::make_shared<Ckyn_team_data>();
     team->id = teamId;
     DAO::kyn_team_data->save(team, false);
@@ -114,21 +114,21 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     DAO::createEmpty();
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
-    base::installPort<MatchClubPort>(std::make_shared<BenchClub>());
-    base::installPort<MatchPreparationPort>(std::make_shared<BenchPreparation>());
+    base::installPort<match::MatchClubPort>(std::make_shared<BenchClub>());
+    base::installPort<match::MatchPreparationPort>(std::make_shared<BenchPreparation>());
     base::installPort<LeagueClubPort>(std::make_shared<BenchLeagueClub>());
     base::installPort<LeaguePort>(std::make_shared<BenchLeague>());
     engine::Random::seed(2024);
-    MatchSide club = benchSide(9001, 60, 0, 1);
-    MatchSide rival = benchSide(9002, 58, 1, 2);
-    auto* simulator = KYNMatchSimulator::Instance();
+    match::MatchSide club = benchSide(9001, 60, 0, 1);
+    match::MatchSide rival = benchSide(9002, 58, 1, 2);
+    auto* simulator = match::KYNMatchSimulator::Instance();
 
     constexpr int kMatches = 10000;
     int64_t rounds = 0;
     int64_t turns = 0;
     for (auto _ : state) {
         for (int i = 0; i < kMatches; ++i) {
-            MatchCEOResult result = simulator->playMatch(club, rival, nullptr);
+            match::MatchCEOResult result = simulator->playMatch(club, rival, nullptr);
             rounds += static_cast<int64_t>(result.rounds.size());
             for (const auto& round : result.rounds)
                 turns += round->attackCounter;

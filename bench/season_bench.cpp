@@ -83,7 +83,7 @@ void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
         GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
         engine::Random::seed(21);
         league_world::build(30);
-        auto& generator = KYNTournamentGenerator::Instance();
+        auto& generator = league::KYNTournamentGenerator::Instance();
         auto seasonNumber =
             DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(DB::SheetKey::ceo_current_season);
         state.ResumeTiming();
@@ -95,7 +95,7 @@ void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
             generator.generateLeagues();
             league_world::playSeason(*clock);
             generator.processWeekRankingExp();
-            KYNTeamInscriber::changeTeamsDivision();
+            league::KYNTeamInscriber::changeTeamsDivision();
             generator.generatePreSeason();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

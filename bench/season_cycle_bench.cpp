@@ -162,7 +162,7 @@ void BM_SeasonTimeLapseExit(benchmark::State& state) {
         game.data->setSeasonActive(true);
         game.clock->setCurrentDate(GameDate(2018, 2, 1, 10));
         DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("ceo_current_season")->Value = 1;
-        KYNTournamentGenerator::Instance().generateLeagues();
+        league::KYNTournamentGenerator::Instance().generateLeagues();
         float from = game.clock->GetTime();
         float to = from;
         for (const auto& match : *DB::DAO::kyn_league_match_data->fill())

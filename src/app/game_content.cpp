@@ -197,7 +197,7 @@ void installPorts() {
     installPort<DB::ClubPort>(std::make_shared<ClubModePort>());
     installPort<DB::SessionPort>(std::make_shared<GameSessionPort>());
     installPort<DB::PeopleNamesPort>(std::make_shared<GamerGeneratorNames>());
-    installPort<DB::LeaguePort>(std::make_shared<MatchLeaguePort>());
+    installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not
     // built yet: the club's part of a signing, the biographies, the asset catalog, the HUD's mail
@@ -264,9 +264,9 @@ void installPorts() {
 
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
-    installPort<MatchClubPort>(std::make_shared<club::MatchClub>());
-    installPort<MatchResultPort>(std::make_shared<LeagueResultBooking>());
-    installPort<MatchPreparationPort>(std::make_shared<MatchPreparation>());
+    installPort<match::MatchClubPort>(std::make_shared<club::MatchClub>());
+    installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
+    installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     // The club members, staff and portraits answer for themselves; the spawner, HUD and
     // negotiation hooks of the club team are not built yet.
     installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
@@ -398,11 +398,11 @@ void registerResets() {
         engine::SortingLayers::configure(
             {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
     });
-    Resets::add("pending club news", [] { KYNNewsGenerator::CEOPendingNewsId = 0; });
+    Resets::add("pending club news", [] { league::KYNNewsGenerator::CEOPendingNewsId = 0; });
     Resets::add("nicknames", [] { NickGenerator::reset(); });
     Resets::add("match", [] {
-        KYNMatchSimulator::matchData = nullptr;
-        KYNNextMatchInfo::nextMatchInfo = nullptr;
+        match::KYNMatchSimulator::matchData = nullptr;
+        match::KYNNextMatchInfo::nextMatchInfo = nullptr;
     });
     Resets::add("club story", [] {
         club::CEOTutorialManager::resetForTesting();

@@ -14,7 +14,7 @@ Character::Character(int bioId) {
     if (_characterBio) return;
     engine::Log::error("ESTOY INTENTANDO CREAR UN CHARACTER CON ID: " + std::to_string(bioId));
     if (DB::CGamer_Data_CeoPtr gamer = DAO::Gamer_Data_Ceo->getByid(bioId))
-        _characterBio = CEOGamerProgression::Instance().generateCharacterBio(*gamer);
+        _characterBio = league::CEOGamerProgression::Instance().generateCharacterBio(*gamer);
 }
 
 DB::Ckyn_profilePtr Character::KYNProfile() {

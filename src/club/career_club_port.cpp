@@ -21,7 +21,8 @@ void CareerClub::deletePhotosForGamer(int gamerId, bool withShirt) {
 }
 
 void CareerClub::onChallengeEvent(DB::SponsorChallengeType type) {
-    if (KYNSponsorChallengesManager* challenges = KYNSponsorChallengesManager::Instance())
+    if (match::KYNSponsorChallengesManager* challenges =
+            match::KYNSponsorChallengesManager::Instance())
         challenges->OnChallengeEvent(type);
 }
 

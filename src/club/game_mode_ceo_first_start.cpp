@@ -54,7 +54,7 @@ bool GameMode_CEO::CheckFirstTimeHouse() {
 bool GameMode_CEO::PrepareGameAfterCreation() {
     if (!core::SceneLoader::IsHome() || done(DB::SheetKey::ceo_PrepareGameAfterCreation))
         return false;
-    CEORandomMailGenerator::Instance().checkMailGeneration();
+    league::CEORandomMailGenerator::Instance().checkMailGeneration();
     if (core::ScheduleManager::Instance) core::ScheduleManager::Instance->AddHoursHard(10, false);
     if (m_ceoTeam) {
         m_ceoTeam->RefreshMoodState(false);

@@ -52,8 +52,8 @@ void completeChallenge(const DB::CList_Challenges_MarvekPtr& challenge) {
 void maybeNews(const std::string& newsType, int gamerId) {
     auto newsTemplate = DB::DAO::Template_KYN_News->getBynews_type(newsType);
     if (!newsTemplate || engine::Random::Range(0, 101) >= newsTemplate->chance) return;
-    if (auto news = KYNNewsGenerator::generateCEONews(newsTemplate, gamerId))
-        KYNNewsGenerator::CEOPendingNewsId = news->id;
+    if (auto news = league::KYNNewsGenerator::generateCEONews(newsTemplate, gamerId))
+        league::KYNNewsGenerator::CEOPendingNewsId = news->id;
 }
 
 void refreshInterseasonHud() {

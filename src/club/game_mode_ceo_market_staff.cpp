@@ -73,7 +73,7 @@ void repairBiography(DB::CCeo_Staff_State& row, CEOStaffType type) {
     auto bio = CharacterCustomizerHelper::GenerateRandomBio(
         nullptr, -1, DB::DAO::Ceo_GameBalance->gb_Gamers_Girls_Percentaje.value());
     if (!bio) return;
-    auto& progression = CEOGamerProgression::Instance();
+    auto& progression = league::CEOGamerProgression::Instance();
     bio->age = engine::Random::Range(progression.GamerMinAge(), progression.GamerMaxAge());
     DB::DAO::Character_Bio->save(bio, true);
     row.id_staff = bio->id.get();

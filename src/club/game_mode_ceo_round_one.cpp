@@ -52,7 +52,7 @@ std::optional<GameMode_CEO::MessageInfo> GameMode_CEO::GetRoundOneMessagesToShow
     if (!type) return std::nullopt;
     return MessageInfo{entryOf(DB::Ckyn_league_dataDAO::LeagueIcons(), *type),
                        entryOf(DB::Ckyn_league_dataDAO::LeagueTrophies(), *type),
-                       KYNTournamentInfo::getLeagueName(*type)};
+                       league::KYNTournamentInfo::getLeagueName(*type)};
 }
 
 }  // namespace club

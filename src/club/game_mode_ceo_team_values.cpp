@@ -79,7 +79,7 @@ int GameMode_CEOTeam::getIniciativeLevel() {
 
 float GameMode_CEOTeam::RelativeIniciativeAttackChance() {
     float own = static_cast<float>(getIniciativeLevel() + 1);
-    float rival = static_cast<float>(KYNNextMatchInfo::Instance()->getCeoRivalIniciative());
+    float rival = static_cast<float>(match::KYNNextMatchInfo::Instance()->getCeoRivalIniciative());
     // A rival at 0 makes the quotient infinite, which the clamp turns into 70.
     float chance = (own - rival) / (std::min(own, rival) * 0.5f) / 10.0f * 100.0f + 50.0f;
     if (std::isnan(chance)) chance = 70;
@@ -219,16 +219,16 @@ float GameMode_CEOTeam::LastDeltaTeam_Chemistry() {
 }
 
 bool GameMode_CEOTeam::canSeeRivalIniciative() {
-    return KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::INICIATIVE) ||
+    return match::KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::INICIATIVE) ||
            !isBlockUnlocked("HUD_PRESSET_SCOUTING");
 }
 
 bool GameMode_CEOTeam::canSeeTraining() {
-    return KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::TRAINING);
+    return match::KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::TRAINING);
 }
 
 bool GameMode_CEOTeam::canSeeRivalTactic() {
-    return KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::TACTICS);
+    return match::KYNNextMatchInfo::Instance()->canSeeMatchRival(DB::ScoutRevealType::TACTICS);
 }
 
 }  // namespace club

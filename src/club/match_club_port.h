@@ -6,7 +6,7 @@
 
 namespace club {
 
-class MatchClub : public MatchClubPort {
+class MatchClub : public match::MatchClubPort {
   public:
     int teamId() override;
     DB::Ckyn_team_dataPtr kynTeam() override;

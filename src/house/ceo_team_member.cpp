@@ -285,11 +285,11 @@ int CEOTeamMember::Average() const {
 }
 
 std::string CEOTeamMember::GetPositionName(int position) {
-    return CEOGameInfo::GetPositionName(position, false);
+    return match::CEOGameInfo::GetPositionName(position, false);
 }
 
 TSResourceEntry CEOTeamMember::GetPositionSprite(int position) {
-    return CEOGameInfo::GetPositionSprite(position);
+    return match::CEOGameInfo::GetPositionSprite(position);
 }
 
 }  // namespace house

@@ -28,6 +28,8 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+namespace league {
+
 using club::CEOCookieType;
 using club::CEOQueueCookieEvent;
 using club::FinancesType;
@@ -460,3 +462,5 @@ void CEORandomMailGenerator::performButtonClick(Ckyn_mail_data& mail, bool first
     relation->amount += delta;
     relation->is_active = true;
 }
+
+}  // namespace league

@@ -13,6 +13,8 @@
 #include "data/league/mails.h"
 #include "engine/core/object.h"
 
+namespace league {
+
 class CEORandomMailGenerator : public engine::Component {
   public:
     // The kept generator, else one in the scene, else a new "CEORandomMailGenerator" object
@@ -65,3 +67,5 @@ class CEORandomMailGenerator : public engine::Component {
 
     static inline engine::Ref<CEORandomMailGenerator> instance_;
 };
+
+}  // namespace league

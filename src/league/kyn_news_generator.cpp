@@ -22,6 +22,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace league {
+
 using core::Extensions;
 using core::LocaleLabels;
 
@@ -410,3 +412,5 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateCEONews(const TemplatePtr& n
     DAO::kyn_news_data->save(item, true);
     return item;
 }
+
+}  // namespace league

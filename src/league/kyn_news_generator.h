@@ -8,6 +8,8 @@
 
 #include "data/hub/table_fwd.h"
 
+namespace league {
+
 class KYNNewsGenerator {
   public:
     using NewsPtr = DB::Ckyn_news_dataPtr;
@@ -43,3 +45,5 @@ class KYNNewsGenerator {
     // A stored club news item about that gamer (-1: a random club member in the house).
     static NewsPtr generateCEONews(const TemplatePtr& newsTemplate, int extraId);
 };
+
+}  // namespace league

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "league/league_ports.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -133,3 +135,5 @@ void KYNTeamInscriber::changeLeagueDivisions(KYNLeagueType type) {
     for (const auto& move : movesOutOf(type, DB::league_context::currentSeason()))
         apply(move);
 }
+
+}  // namespace league

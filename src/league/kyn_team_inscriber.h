@@ -7,6 +7,8 @@
 #include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
 
+namespace league {
+
 class KYNTeamInscriber {
   public:
     using TeamList = std::vector<DB::Ckyn_team_dataPtr>;
@@ -31,3 +33,5 @@ class KYNTeamInscriber {
     // Promotion and relegation of one division alone, applied at once.
     static void changeLeagueDivisions(KYNLeagueType type);
 };
+
+}  // namespace league

@@ -18,6 +18,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -260,3 +262,5 @@ void KYNTeamManager::createGamerMatch(int idGamer, int idMatch, int kills, int d
     row->ismvp = isMVP;
     DAO::gamer_match_result->save(row, true);
 }
+
+}  // namespace league

@@ -7,6 +7,8 @@
 
 #include "data/hub/table_fwd.h"
 
+namespace league {
+
 class KYNTeamManager {
   public:
     // The single instance, made on first use; it holds no state.
@@ -38,3 +40,5 @@ class KYNTeamManager {
     // Stores a row of the older per-gamer result table with a new id.
     void createGamerMatch(int idGamer, int idMatch, int kills, int deaths, bool isMVP);
 };
+
+}  // namespace league

@@ -16,7 +16,11 @@
 namespace DB {
 class Ckyn_gamer_match_result;
 }
+namespace match {
 class MatchCEOResult;
+}  // namespace match
+
+namespace league {
 
 class KYNTournamentGenerator {
   public:
@@ -98,15 +102,15 @@ class KYNTournamentGenerator {
 
     // --- The club's match result (club_result/) ---
     // The fixture's round score and winner; equal round counts give the match to the opponent.
-    void saveMyMatchResult(const MatchCEOResult& result);
+    void saveMyMatchResult(const match::MatchCEOResult& result);
     // One stored result row per gamer of both sides with ratings and the MVP, each gamer's
     // profile updated. Without rounds (an automatic loss) the starters of both teams get rows
     // without figures and there is no MVP.
-    void saveGamerMatchResults(const MatchCEOResult& result);
+    void saveGamerMatchResults(const match::MatchCEOResult& result);
     // Club news about the result and the line-up, each by its template's chance; one of them
     // waits for the news pop-up.
-    void generateMailsAndNewsAfterMatch(const MatchCEOResult& result);
-    void updateStatusAfterMyMatch(const MatchCEOResult& result);
+    void generateMailsAndNewsAfterMatch(const match::MatchCEOResult& result);
+    void updateStatusAfterMyMatch(const match::MatchCEOResult& result);
     // The hero mastery experience the row's gamer earns.
     float calculeHeroExpAfterMatch(const DB::Ckyn_gamer_match_result& row);
     // The skill experience the row's gamer earns, at least 0; at the skill cap it is 0 and the
@@ -125,3 +129,5 @@ class KYNTournamentGenerator {
     // The season end of the club: its season record and the end-of-league request.
     void bookClubSeasonEnd(const DB::Ckyn_league_data& league);
 };
+
+}  // namespace league

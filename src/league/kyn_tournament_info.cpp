@@ -9,6 +9,8 @@
 #include "data/league/init_entries_rewards.h"
 #include "data/world/countries.h"
 
+namespace league {
+
 using core::LocaleManager;
 
 namespace {
@@ -83,3 +85,5 @@ std::vector<DB::CKYN_League_RewardsPtr> KYNTournamentInfo::getRewardsForLeagueTy
     // before the other ends" is no ordering once ranges overlap.
     return DB::DAO::KYN_League_Rewards->fillBytypeInPlaceOrder(enumName(rewardsTypeOf(type)));
 }
+
+}  // namespace league

@@ -11,6 +11,8 @@
 #include "data/league/kyn_league_type.h"
 #include "data/league/league_ports.h"
 
+namespace league {
+
 class KYNTournamentInfo {
   public:
     // The localised "_ui_common_league_" + the type's name in lower case.
@@ -26,3 +28,5 @@ class KYNTournamentInfo {
     // The type whose prizes a type shows (a stage shows its format's final).
     static KYNLeagueType rewardsTypeOf(KYNLeagueType type);
 };
+
+}  // namespace league

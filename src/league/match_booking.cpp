@@ -25,6 +25,8 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/league_ports.h"
 
+namespace league {
+
 using core::GameMode_Base;
 using core::GameMode_Challenges;
 using core::GM;
@@ -271,3 +273,5 @@ void KYNTournamentGenerator::increaseEndLeagueExperiences(const DB::Ckyn_league_
     if (DB::league_context::isClubMode() && clubId != 0 && leader->id.get() == clubId)
         if (auto record = seasonRecord(clubId)) record->cups += 1;
 }
+
+}  // namespace league

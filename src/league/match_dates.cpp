@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
 
+namespace league {
+
 using core::DayOfWeek;
 using core::Extensions;
 using core::GameDate;
@@ -177,3 +179,5 @@ int KYNTournamentGenerator::getMatchAmountInDay(KYNLeagueType type, DayOfWeek da
             return 1;
     }
 }
+
+}  // namespace league

@@ -14,6 +14,8 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/module_kyn_manager.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -95,3 +97,5 @@ void KYNTournamentGenerator::resolveMyMatch(bool forceAutolose) {
     }
     resolveAIMatch(next, forceAutolose);
 }
+
+}  // namespace league

@@ -11,6 +11,8 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/league_calendar.h"
 
+namespace league {
+
 using core::CalendarDateType;
 using core::CalendarEvent;
 using core::GameMode_EventManager;
@@ -63,3 +65,5 @@ void Module_KYNManager::checkMatchesNegativeTime() {
         if (league && league->finished) generator.checkCreateNextLeague(*league);
     }
 }
+
+}  // namespace league

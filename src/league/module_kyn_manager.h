@@ -6,6 +6,8 @@
 #include "core/events/time_events.h"
 #include "core/platform/module_base.h"
 
+namespace league {
+
 class Module_KYNManager : public core::ModuleBase {
   public:
     // Nothing in the team-creation scene or while the leagues are locked; otherwise listens
@@ -26,3 +28,5 @@ class Module_KYNManager : public core::ModuleBase {
     static void ClearMyMatchesCalendar() {}
     static void CreateInitData_MyTeam() {}
 };
+
+}  // namespace league

@@ -22,6 +22,8 @@
 #include "league/kyn_tournament_generator.h"
 #include "league/kyn_tournament_info.h"
 
+namespace league {
+
 using core::DayOfWeek;
 using core::Extensions;
 using core::GameDate;
@@ -273,3 +275,5 @@ void KYNTournamentGenerator::deleteLastEdition(int edition) {
     for (const auto& league : DAO::kyn_league_data->fillByedition(edition - 1))
         if (!isPro(*league)) DB::Ckyn_league_dataDAO::deleteLeagueCascade(*league);
 }
+
+}  // namespace league

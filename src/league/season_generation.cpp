@@ -18,6 +18,8 @@
 #include "league/league_calendar.h"
 #include "league/module_kyn_manager.h"
 
+namespace league {
+
 using core::CalendarDateType;
 
 namespace {
@@ -120,3 +122,5 @@ void KYNTournamentGenerator::generatePreSeason() {
     row->fichajes_end = start + 10;
     DAO::kyn_pre_season_data->save(row, true);
 }
+
+}  // namespace league

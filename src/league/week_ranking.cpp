@@ -9,6 +9,8 @@
 #include "data/league/teams.h"
 #include "league/kyn_tournament_generator.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -65,3 +67,5 @@ void KYNTournamentGenerator::processWeekRankingExp() {
         rank(profiles);
     }
 }
+
+}  // namespace league

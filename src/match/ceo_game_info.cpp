@@ -8,6 +8,8 @@
 #include "data/catalogs/heroes.h"
 #include "engine/core/log.h"
 
+namespace match {
+
 using core::LocaleManager;
 
 namespace {
@@ -226,3 +228,5 @@ std::string CEOGameInfo::getMatchPreparationLocale(MatchPreparationType level) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return LocaleManager::getLiteral("_ui_ceo_autoresolve_" + name);
 }
+
+}  // namespace match

@@ -14,6 +14,8 @@
 #include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 
+namespace match {
+
 VANTARO_ENUM(CEOSkillType, int, HeroAttack = 1, HeroDefense = 2, CoreAttack = 3, CoreDefense = 4);
 
 // One sprite of a sprite sheet resource: the icon is the first, the portrait the second.
@@ -60,3 +62,5 @@ class CEOGameInfo {
     static MatchPreparationType calculeMatchPreparation(float winchance);
     static std::string getMatchPreparationLocale(MatchPreparationType level);
 };
+
+}  // namespace match

@@ -7,6 +7,8 @@
 #include "data/league/teams.h"
 #include "match/match_ports.h"
 
+namespace match {
+
 using core::CurrentGameType;
 using core::GameType;
 
@@ -45,3 +47,5 @@ CEOMatchData::CEOMatchData(DB::Ckyn_friendly_match_dataPtr friendly)
     myTeam = base::port<MatchClubPort>().kynTeam();
     if (friendlyMatch) rivalTeam = leagueTeam(friendlyMatch->id_rival_team);
 }
+
+}  // namespace match

@@ -8,6 +8,8 @@
 #include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 
+namespace match {
+
 // Counted for the side that attacks.
 struct CEOMatchDataAnalysisLane {
     int attacksAmount = 0;
@@ -46,3 +48,5 @@ class CEOMatchData {
     CEOMatchDataAnalysis analysis;
 };
 using CEOMatchDataPtr = std::shared_ptr<CEOMatchData>;
+
+}  // namespace match

@@ -9,6 +9,8 @@
 #include "engine/core/runtime.h"
 #include "match/match_events.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using DB::CCeo_List_HeroesDAO;
@@ -96,3 +98,5 @@ HeroList KYNMatchHeroesPreSelection::getProvisionalHeroes(bool myTeam) const {
 void KYNMatchHeroesPreSelection::OnHeroPicked(CEOMatchHeroSelectedEvent& e) {
     (e.myTeam ? myPickedHeroes : rivalPickedHeroes).push_back(e.hero);
 }
+
+}  // namespace match

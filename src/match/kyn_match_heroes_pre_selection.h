@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "match/match_records.h"
 
+namespace match {
+
 class CEOMatchHeroSelectedEvent;
 
 class KYNMatchHeroesPreSelection : public engine::Component {
@@ -33,3 +35,5 @@ class KYNMatchHeroesPreSelection : public engine::Component {
 
     void onDestroy() override;
 };
+
+}  // namespace match

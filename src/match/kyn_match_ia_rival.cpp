@@ -12,6 +12,8 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -115,3 +117,5 @@ void KYNMatchIARival::CalculeCommands() {
     GameMode_EventManager::TriggerEvent(CEOMatchRefreshIACommands());
     GameMode_EventManager::TriggerEvent(CEOMatchRefreshPlayerCommands());
 }
+
+}  // namespace match

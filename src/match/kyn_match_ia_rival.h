@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "match/match_records.h"
 
+namespace match {
+
 class KYNMatchIARival : public engine::Component {
   public:
     // The component of the scene, or a new object "KYNMatchIARival" holding it. The tower life
@@ -34,3 +36,5 @@ class KYNMatchIARival : public engine::Component {
     // The level nearest the ratio clamped to the outer levels; a tie goes to the lower level.
     float getClampedRatio(float ratio) const;
 };
+
+}  // namespace match

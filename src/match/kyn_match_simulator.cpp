@@ -17,6 +17,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using DB::truncToInt;
 using Balance = DB::CCeo_GameBalance_MatchDAO;
 
@@ -319,3 +321,5 @@ MatchRoundResultPtr KYNMatchSimulator::prepareNewRoundResult(
     round->rivalNexusHP = round->rivalNexusMaxHP;
     return round;
 }
+
+}  // namespace match

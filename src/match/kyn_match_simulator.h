@@ -12,6 +12,8 @@
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
 
+namespace match {
+
 // One side of a match as the round set-up needs it.
 struct MatchSide {
     std::vector<DB::CGamer_Data_CeoPtr> gamers;
@@ -244,3 +246,5 @@ class KYNMatchSimulator : public engine::Component {
     // (a side without any gamer can never lose one).
     static constexpr int kMaxTurnsPerRound = 20000;
 };
+
+}  // namespace match

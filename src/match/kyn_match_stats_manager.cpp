@@ -12,6 +12,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -345,3 +347,5 @@ void KYNMatchStatsManager::OnNewTurn(CEOMatchTurnPassedEvent& e) {
             std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, true));
     GameMode_EventManager::TriggerEvent(CEOMatchStatsRecalculedEvent());
 }
+
+}  // namespace match

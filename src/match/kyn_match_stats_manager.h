@@ -10,6 +10,8 @@
 #include "engine/core/object.h"
 #include "match/match_records.h"
 
+namespace match {
+
 class CEOMatchTurnPassedEvent;
 
 class KYNMatchStatsManager : public engine::Component {
@@ -90,3 +92,5 @@ class KYNMatchStatsManager : public engine::Component {
     std::optional<AggressivityMap> rivalProvisionalLaneAggresivity_;
     std::optional<FocusMap> rivalLaneFocus_;
 };
+
+}  // namespace match

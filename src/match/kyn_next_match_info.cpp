@@ -23,6 +23,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::CalendarDateType;
 using core::Extensions;
 using core::ScheduleManager;
@@ -298,3 +300,5 @@ bool KYNNextMatchInfo::canSeeMatchRival(ScoutRevealType revealType) {
             return false;
     }
 }
+
+}  // namespace match

@@ -12,6 +12,8 @@
 #include "data/league/scout_reveal_type.h"
 #include "engine/core/object.h"
 
+namespace match {
+
 class KYNNextMatchInfo : public engine::Component {
   public:
     using ScoutRevealType = DB::ScoutRevealType;
@@ -55,3 +57,5 @@ class KYNNextMatchInfo : public engine::Component {
     void loadSavedRow();
     std::optional<std::map<KYNLeagueType, int>> scorePerLeague_;
 };
+
+}  // namespace match

@@ -9,6 +9,8 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 
+namespace match {
+
 using DB::SponsorChallengeType;
 
 namespace {
@@ -114,3 +116,5 @@ void KYNSponsorChallengesManager::receiveReward() {
     if (currentChallenge) (void)GetRealReward(*currentChallenge);
     engine::Log::warning("De momento no hay challenges");
 }
+
+}  // namespace match

@@ -8,6 +8,8 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
+namespace match {
+
 class KYNSponsorChallengesManager : public engine::Component {
   public:
     using SponsorChallengeType = DB::SponsorChallengeType;
@@ -49,3 +51,5 @@ class KYNSponsorChallengesManager : public engine::Component {
     // The types that fail on reaching the amount.
     bool isAvoidType() const;
 };
+
+}  // namespace match

@@ -20,6 +20,8 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 
+namespace match {
+
 using core::MyAnalytics;
 
 using DB::truncToInt;
@@ -50,7 +52,7 @@ void bookInLeague(const MatchCEOResult& result) {
                            " has no winner after the match; it is not booked");
         return;
     }
-    KYNTournamentGenerator::Instance().processEndMatch(result.match);
+    league::KYNTournamentGenerator::Instance().processEndMatch(result.match);
 }
 
 void settleFriendly(const MatchCEOResult& result, const CEOMatchData& data, bool won) {
@@ -138,3 +140,5 @@ void KYNMatchSimulator::updateAfterMatch(const MatchCEOResult& matchResult,
             break;
     }
 }
+
+}  // namespace match

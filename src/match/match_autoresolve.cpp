@@ -26,6 +26,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::Extensions;
 using core::GameMode_EventManager;
 using core::ListSort;
@@ -271,3 +273,5 @@ MatchCEOResult KYNMatchSimulator::SimulateAllMatch() {
     result.isSimulated = true;
     return result;
 }
+
+}  // namespace match

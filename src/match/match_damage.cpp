@@ -11,6 +11,8 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -167,3 +169,5 @@ MatchRoundResult& KYNMatchSimulator::applyDamageToBuildings(MatchRoundResult& ro
     }
     return round;
 }
+
+}  // namespace match

@@ -17,6 +17,8 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::Extensions;
 using core::ListSort;
 
@@ -190,3 +192,5 @@ MatchHeroesSetup KYNMatchSimulator::calculePicks(
     }
     return setup;
 }
+
+}  // namespace match

@@ -4,6 +4,8 @@
 
 #include "base/util/enum_util.h"
 
+namespace match {
+
 // The dragon lane is the jungle; only the three others have towers.
 VANTARO_ENUM(LaneFight, int, TOP_LANE = 0, MID_LANE = 1, BOTTOM_LANE = 2, DRAGON_LANE = 3);
 
@@ -40,3 +42,5 @@ VANTARO_ENUM(TacticSkillType, int, NONE = 0, NEXUS_REVIVE = 1, NO_TURRETS_DEF = 
 // The three lanes that have towers, in map order.
 inline constexpr LaneFight kTowerLanes[] = {LaneFight::TOP_LANE, LaneFight::MID_LANE,
                                             LaneFight::BOTTOM_LANE};
+
+}  // namespace match

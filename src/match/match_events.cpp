@@ -5,6 +5,8 @@
 #include "data/catalogs/tactics.h"
 #include "data/hub/dao.h"
 
+namespace match {
+
 HeroList heroesOf(const GamerAttributesList& gamers) {
     HeroList heroes;
     heroes.reserve(gamers.size());
@@ -24,3 +26,5 @@ CEOMatchLogGamerDeadEvent::CEOMatchLogGamerDeadEvent(const HeroList& heroes, Her
             break;
         }
 }
+
+}  // namespace match

@@ -9,6 +9,8 @@
 #include "data/hub/table_fwd.h"
 #include "match/match_records.h"
 
+namespace match {
+
 // --- The match flow ---
 
 class CEOMatchFinished : public core::GameEvent {};
@@ -183,3 +185,5 @@ class CEOMatchLogBuildingDamageEvent : public CEOMatchLogEvent {
     GamerAttributesList attackingGamers;
     LaneFight lane;
 };
+
+}  // namespace match

@@ -12,6 +12,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -219,3 +221,5 @@ float KYNMatchSimulator::CalculeLaneMultipliers(const GamerAttributesList& prota
     }
     return sum / static_cast<float>(protagonistGamers.size());
 }
+
+}  // namespace match

@@ -16,6 +16,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using DB::SponsorChallengeType;
@@ -338,3 +340,5 @@ void KYNMatchSimulator::ApplyKillBonus(MatchGamerTotalAttributes& gamer, int tot
     if (gamer.HeroAttack > 0) gamer.HeroAttack *= amount;
     if (gamer.HeroDefense > 0) gamer.HeroDefense *= amount;
 }
+
+}  // namespace match

@@ -3,6 +3,8 @@
 #include "data/league/teams.h"
 #include "match/kyn_next_match_info.h"
 
+namespace match {
+
 std::shared_ptr<DB::Ckyn_team_data> MatchLeaguePort::GetRivalTeamData() {
     return KYNNextMatchInfo::GetRivalTeamData();
 }
@@ -10,3 +12,5 @@ std::shared_ptr<DB::Ckyn_team_data> MatchLeaguePort::GetRivalTeamData() {
 int MatchLeaguePort::getCeoRivalIniciative() {
     return KYNNextMatchInfo::Instance()->getCeoRivalIniciative();
 }
+
+}  // namespace match

@@ -5,8 +5,12 @@
 
 #include "data/ports/league_port.h"
 
+namespace match {
+
 class MatchLeaguePort : public DB::LeaguePort {
   public:
     std::shared_ptr<DB::Ckyn_team_data> GetRivalTeamData() override;
     int getCeoRivalIniciative() override;
 };
+
+}  // namespace match

@@ -3,15 +3,19 @@
 #include "data/league/teams.h"
 #include "league/kyn_tournament_generator.h"
 
+namespace match {
+
 void LeagueResultBooking::saveMyMatchResult(const MatchCEOResult& result) {
-    KYNTournamentGenerator::Instance().saveMyMatchResult(result);
+    league::KYNTournamentGenerator::Instance().saveMyMatchResult(result);
 }
 void LeagueResultBooking::saveGamerMatchResults(const MatchCEOResult& result) {
-    KYNTournamentGenerator::Instance().saveGamerMatchResults(result);
+    league::KYNTournamentGenerator::Instance().saveGamerMatchResults(result);
 }
 void LeagueResultBooking::generateMailsAndNewsAfterMatch(const MatchCEOResult& result) {
-    KYNTournamentGenerator::Instance().generateMailsAndNewsAfterMatch(result);
+    league::KYNTournamentGenerator::Instance().generateMailsAndNewsAfterMatch(result);
 }
 void LeagueResultBooking::updateStatusAfterMyMatch(const MatchCEOResult& result) {
-    KYNTournamentGenerator::Instance().updateStatusAfterMyMatch(result);
+    league::KYNTournamentGenerator::Instance().updateStatusAfterMyMatch(result);
 }
+
+}  // namespace match

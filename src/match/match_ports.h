@@ -20,6 +20,8 @@ class ClubMember;
 class CCeo_List_Ceo_Experience;
 }  // namespace DB
 
+namespace match {
+
 class MatchRoundResult;
 class MatchCEOResult;
 
@@ -103,3 +105,5 @@ class LeagueResultBooking : public MatchResultPort {
     void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) override;
     void updateStatusAfterMyMatch(const MatchCEOResult& result) override;
 };
+
+}  // namespace match

@@ -4,6 +4,8 @@
 #include "match/kyn_next_match_info.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 
+namespace match {
+
 int MatchPreparation::relativeStatBonus(bool rival) {
     return KYNNextMatchInfo::Instance()->getRelativeStatBonus(rival);
 }
@@ -27,3 +29,5 @@ void MatchPreparation::rivalCalculeCommands() {
 void MatchPreparation::checkClearRoundResults(MatchCEOResult&) {
     KYNSponsorChallengesManager::Instance()->CheckClearRoundResults();
 }
+
+}  // namespace match

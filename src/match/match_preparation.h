@@ -5,6 +5,8 @@
 
 #include "match/match_ports.h"
 
+namespace match {
+
 class MatchPreparation : public MatchPreparationPort {
   public:
     int relativeStatBonus(bool rival) override;
@@ -14,3 +16,5 @@ class MatchPreparation : public MatchPreparationPort {
     void rivalCalculeCommands() override;
     void checkClearRoundResults(MatchCEOResult& result) override;
 };
+
+}  // namespace match

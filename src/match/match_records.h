@@ -12,6 +12,8 @@
 #include "match/match_enums.h"
 #include "match/match_skills.h"
 
+namespace match {
+
 using HeroList = std::vector<DB::CCeo_List_HeroesPtr>;
 
 // Bonus points granted before a match.
@@ -143,3 +145,5 @@ class MatchCEOResult {
     std::vector<KYNTacticSkill> rivalTacticSkills;
     DB::Ckyn_league_match_dataPtr match;
 };
+
+}  // namespace match

@@ -14,6 +14,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -134,3 +136,5 @@ void KYNMatchSimulator::skipRemainingRounds(MatchCEOResult& result, const MatchS
     }
     GameMode_EventManager::TriggerEvent(CEOMatchFinished());
 }
+
+}  // namespace match

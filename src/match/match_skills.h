@@ -4,9 +4,11 @@
 
 #include "match/match_enums.h"
 
+namespace match {
+
 class KYNHeroSkill {
   public:
-    using HeroSkillType = ::HeroSkillType;
+    using HeroSkillType = match::HeroSkillType;
     KYNHeroSkill(HeroSkillType type, int uses)
         : skillType(type), remainingUses(uses), totalUses(uses) {}
     HeroSkillType skillType;
@@ -16,10 +18,12 @@ class KYNHeroSkill {
 
 class KYNTacticSkill {
   public:
-    using TacticSkillType = ::TacticSkillType;
+    using TacticSkillType = match::TacticSkillType;
     KYNTacticSkill(TacticSkillType type, int uses)
         : skillType(type), remainingUses(uses), totalUses(uses) {}
     TacticSkillType skillType;
     int remainingUses;
     int totalUses;
 };
+
+}  // namespace match

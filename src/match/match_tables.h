@@ -18,22 +18,22 @@ inline float value(BalanceKey DB::CCeo_GameBalance_MatchDAO::*key) {
     return ((*DB::DAO::Ceo_GameBalance_Match).*key).value();
 }
 
-inline DB::CCeo_List_Hero_SkillsPtr heroSkill(HeroSkillType type) {
+inline DB::CCeo_List_Hero_SkillsPtr heroSkill(match::HeroSkillType type) {
     return DB::DAO::Ceo_List_Hero_Skills->getByid(static_cast<int>(type));
 }
 
 // The percent chance that a hero skill fires.
-inline float heroSkillChance(HeroSkillType type) {
+inline float heroSkillChance(match::HeroSkillType type) {
     auto row = heroSkill(type);
     return row ? row->chance : 0.0f;
 }
 
-inline float heroSkillAmount(HeroSkillType type) {
+inline float heroSkillAmount(match::HeroSkillType type) {
     auto row = heroSkill(type);
     return row ? row->amount : 0.0f;
 }
 
-inline float tacticSkillAmount(TacticSkillType type) {
+inline float tacticSkillAmount(match::TacticSkillType type) {
     auto row = DB::DAO::Ceo_List_Tacticals_Skills->getByid(static_cast<int>(type));
     return row ? row->amount : 0.0f;
 }

@@ -17,6 +17,8 @@
 #include "match/match_ports.h"
 #include "match/match_tables.h"
 
+namespace match {
+
 using core::GameMode_EventManager;
 
 using Balance = DB::CCeo_GameBalance_MatchDAO;
@@ -284,3 +286,5 @@ MatchCEOResult KYNMatchSimulator::playMatch(const MatchSide& club, const MatchSi
     }
     return result;
 }
+
+}  // namespace match

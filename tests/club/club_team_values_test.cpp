@@ -126,7 +126,7 @@ TEST_F(ClubValuesTest, ScoutingAndTrainingMissionSteps) {
 }
 
 TEST_F(ClubValuesTest, AttackChanceAgainstTheNextRival) {
-    KYNNextMatchInfo::Instance();
+    match::KYNNextMatchInfo::Instance();
     struct Case {
         float iniciative;
         int rival;
@@ -137,11 +137,11 @@ TEST_F(ClubValuesTest, AttackChanceAgainstTheNextRival) {
         club()->match_iniciative = c.iniciative;
         auto next = std::make_shared<DB::CCeo_Next_Match_Info>();
         next->rival_iniciative = c.rival;
-        KYNNextMatchInfo::nextMatchInfo = next;
+        match::KYNNextMatchInfo::nextMatchInfo = next;
         EXPECT_FLOAT_EQ(team->RelativeIniciativeAttackChance(), c.chance)
             << c.iniciative << " against " << c.rival;
     }
-    KYNNextMatchInfo::nextMatchInfo = nullptr;
+    match::KYNNextMatchInfo::nextMatchInfo = nullptr;
 }
 
 TEST_F(ClubValuesTest, HypeMultiplierAndChemistry) {

@@ -11,7 +11,7 @@ class MatchClubPortTest : public ClubTeamTest {};
 TEST_F(MatchClubPortTest, TheMatchEngineReadsTheRunningClub) {
     loadClub({{1, kClub, 1}});
     startClub();
-    MatchClubPort& port = base::port<MatchClubPort>();
+    match::MatchClubPort& port = base::port<match::MatchClubPort>();
     EXPECT_EQ(port.teamId(), kClub);
     EXPECT_TRUE(port.hasClubGameMode());
     EXPECT_EQ(port.trainingLevel(), team->GetTrainingLevel());

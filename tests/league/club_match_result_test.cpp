@@ -51,17 +51,17 @@ class ClubMatchResultTest : public CareerTest {
         fixture = addMatch(7, 1, 2, 10);
     }
 
-    static MatchRoundResultPtr round(bool won, const std::vector<Figures>& figures) {
-        auto r = std::make_shared<MatchRoundResult>();
+    static match::MatchRoundResultPtr round(bool won, const std::vector<Figures>& figures) {
+        auto r = std::make_shared<match::MatchRoundResult>();
         r->myTeamWin = won;
-        r->myStats = std::make_shared<MatchTeamRoundStats>();
-        r->rivalStats = std::make_shared<MatchTeamRoundStats>();
+        r->myStats = std::make_shared<match::MatchTeamRoundStats>();
+        r->rivalStats = std::make_shared<match::MatchTeamRoundStats>();
         for (int lane = 5; lane >= 1; --lane) {
             r->myStats->heroes.push_back(DAO::Ceo_List_Heroes->getByid(100 + lane));
             r->rivalStats->heroes.push_back(DAO::Ceo_List_Heroes->getByid(100 + lane));
         }
         for (const Figures& f : figures) {
-            MatchGamerRoundResult entry(f.gamer);
+            match::MatchGamerRoundResult entry(f.gamer);
             entry.kills = f.kills;
             entry.deaths = f.deaths;
             entry.assists = f.assists;
@@ -70,8 +70,8 @@ class ClubMatchResultTest : public CareerTest {
         return r;
     }
 
-    MatchCEOResult result(std::vector<MatchRoundResultPtr> rounds) {
-        MatchCEOResult r;
+    match::MatchCEOResult result(std::vector<match::MatchRoundResultPtr> rounds) {
+        match::MatchCEOResult r;
         r.rounds = std::move(rounds);
         r.match = fixture;
         return r;
@@ -89,7 +89,7 @@ class ClubMatchResultTest : public CareerTest {
         DAO::Ceo_Missions->save(row, true);
     }
 
-    KYNTournamentGenerator& generator = KYNTournamentGenerator::Instance();
+    league::KYNTournamentGenerator& generator = league::KYNTournamentGenerator::Instance();
     Ckyn_league_match_dataPtr fixture;
 };
 
@@ -104,7 +104,7 @@ TEST_F(ClubMatchResultTest, FixtureScoreAndWinnerFromTheClubsRounds) {
                           Case{true, {true, false}, 1, 1, false}, Case{true, {}, 0, 0, false}}) {
         fixture->idTeam1 = c.clubIsTeam1 ? 1 : 2;
         fixture->idTeam2 = c.clubIsTeam1 ? 2 : 1;
-        std::vector<MatchRoundResultPtr> rounds;
+        std::vector<match::MatchRoundResultPtr> rounds;
         for (bool won : c.rounds)
             rounds.push_back(round(won, {}));
         engine::LogCapture log;
@@ -132,7 +132,7 @@ TEST_F(ClubMatchResultTest, RatingsAreScaledToTenAndAPerfectClubMvpIsReported) {
         DAO::kyn_gamer_match_result->clear();
         DAO::kyn_profile->getByid(11)->stats_total_Kills = 0;
         careers->challenges.clear();
-        EventRecorder<CEOSponsorChallengeScoreEvent> events;
+        EventRecorder<match::CEOSponsorChallengeScoreEvent> events;
         fixture->idTeamWinner = 1;
         auto match = result({round(true, first), round(true, second)});
         match.isSimulated = simulated;
@@ -263,12 +263,12 @@ TEST_F(ClubMatchResultTest, ClubNewsFollowTheResultAndOneWaitsForThePopUp) {
     };
     for (const Case& c : {Case{{true, false, true}, 1}, Case{{true, false}, 2}}) {
         DAO::kyn_news_data->clear();
-        KYNNewsGenerator::CEOPendingNewsId = 0;
-        std::vector<MatchRoundResultPtr> rounds;
+        league::KYNNewsGenerator::CEOPendingNewsId = 0;
+        std::vector<match::MatchRoundResultPtr> rounds;
         for (bool won : c.rounds)
             rounds.push_back(round(won, {}));
         generator.generateMailsAndNewsAfterMatch(result(rounds));
         EXPECT_EQ(DAO::kyn_news_data->count(), c.items);
-        EXPECT_TRUE(DAO::kyn_news_data->getByid(KYNNewsGenerator::CEOPendingNewsId));
+        EXPECT_TRUE(DAO::kyn_news_data->getByid(league::KYNNewsGenerator::CEOPendingNewsId));
     }
 }

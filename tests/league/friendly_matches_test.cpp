@@ -29,7 +29,7 @@ class FriendlyMatchesTest : public LeagueTest {
         return out;
     }
 
-    CEOFriendlyMatchManager& friendlies = CEOFriendlyMatchManager::Instance();
+    league::CEOFriendlyMatchManager& friendlies = league::CEOFriendlyMatchManager::Instance();
 };
 
 TEST_F(FriendlyMatchesTest, TheRivalAnswersByRelation) {

@@ -27,7 +27,9 @@ class GamerCareersTest : public CareerTest {
         DAO::kyn_mail_data->save(mail, true);
     }
 
-    CEOGamerProgression& careersService() { return CEOGamerProgression::Instance(); }
+    league::CEOGamerProgression& careersService() {
+        return league::CEOGamerProgression::Instance();
+    }
 };
 
 TEST_F(GamerCareersTest, SeasonChangeAgesReplacesRetiringGamersAndRefillsTheClub) {
@@ -63,7 +65,8 @@ TEST_F(GamerCareersTest, SeasonChangeAgesReplacesRetiringGamersAndRefillsTheClub
         // A staff biography above every gamer id: the replacement must not take its id.
         addBio(600, 40, "coach");
 
-        auto* service = engine::GameObject::create("Careers")->addComponent<CEOGamerProgression>();
+        auto* service =
+            engine::GameObject::create("Careers")->addComponent<league::CEOGamerProgression>();
         service->UpdateAfterSeason();
 
         EXPECT_EQ(DAO::Character_Bio->getByid(600)->age, 41);
@@ -136,13 +139,15 @@ TEST_F(GamerCareersTest, ProgressionDrawByContract) {
     struct Case {
         int team;  // -1: no contract
         int draw;
-        GamerProgressionType expected;
+        league::GamerProgressionType expected;
     };
     addTeam(3);
-    for (const Case& c :
-         {Case{-1, 69, GamerProgressionType::BRONZE}, Case{-1, 70, GamerProgressionType::SILVER},
-          Case{0, 100, GamerProgressionType::SILVER}, Case{3, 49, GamerProgressionType::BRONZE},
-          Case{3, 84, GamerProgressionType::SILVER}, Case{3, 85, GamerProgressionType::GOLDEN}}) {
+    for (const Case& c : {Case{-1, 69, league::GamerProgressionType::BRONZE},
+                          Case{-1, 70, league::GamerProgressionType::SILVER},
+                          Case{0, 100, league::GamerProgressionType::SILVER},
+                          Case{3, 49, league::GamerProgressionType::BRONZE},
+                          Case{3, 84, league::GamerProgressionType::SILVER},
+                          Case{3, 85, league::GamerProgressionType::GOLDEN}}) {
         CGamer_Data_Ceo gamer;
         gamer.id = 900 + c.draw + c.team;
         if (c.team >= 0) addGamer(gamer.id.get(), c.team);
@@ -156,13 +161,13 @@ TEST_F(GamerCareersTest, MultiplierFinalLevelAndDiscoveryPrice) {
     addCareerGamer(11, 1, 31, 33, 1, 1);
     auto gamer = DAO::Gamer_Data_Ceo->getByid(11);
     gamer->gamer_progression = DbString("SILVER");
-    EXPECT_FLOAT_EQ(CEOGamerProgression::getProgressionExpMultiplier(*gamer), 1.2f);
+    EXPECT_FLOAT_EQ(league::CEOGamerProgression::getProgressionExpMultiplier(*gamer), 1.2f);
     gamer->is_retiring = true;
-    EXPECT_FLOAT_EQ(CEOGamerProgression::getProgressionExpMultiplier(*gamer), 0.6f);
+    EXPECT_FLOAT_EQ(league::CEOGamerProgression::getProgressionExpMultiplier(*gamer), 0.6f);
     CGamer_Data_Ceo noContract;
     noContract.is_retiring = true;
     noContract.gamer_progression = DbString("GOLDEN");
-    EXPECT_FLOAT_EQ(CEOGamerProgression::getProgressionExpMultiplier(noContract), 1.5f);
+    EXPECT_FLOAT_EQ(league::CEOGamerProgression::getProgressionExpMultiplier(noContract), 1.5f);
 
     // 50 + trunc(0.6 x 11 x (33 - 31) x 20 / 400) = 50 + 0; a young golden gamer is capped.
     EXPECT_EQ(careersService().calculeGamerFinalAverage(*gamer), 50);
@@ -175,7 +180,8 @@ TEST_F(GamerCareersTest, MultiplierFinalLevelAndDiscoveryPrice) {
     for (auto [tier, price] : {std::pair{"LowTier", 500}, std::pair{"MidTier", 1500},
                                std::pair{"TopTier", 4000}, std::pair{"Legend", 2000}}) {
         gamer->Gamer_tier = DbString(tier);
-        EXPECT_EQ(CEOGamerProgression::calculeDiscoverProgressionPrice(*gamer), price) << tier;
+        EXPECT_EQ(league::CEOGamerProgression::calculeDiscoverProgressionPrice(*gamer), price)
+            << tier;
     }
 }
 
@@ -183,13 +189,19 @@ TEST_F(GamerCareersTest, ProgressionTextsWithoutAndWithKnowledge) {
     setTexts({{"_ui_ceo_unknown_progression_title", "Unknown"},
               {"_ui_ceo_golden_progression_title", "Golden"},
               {"_ui_ceo_bronze_progression_desc", "Slow"}});
-    EXPECT_EQ(CEOGamerProgression::getProgressionTitle(GamerProgressionType::GOLDEN, false),
+    EXPECT_EQ(league::CEOGamerProgression::getProgressionTitle(league::GamerProgressionType::GOLDEN,
+                                                               false),
               "Unknown");
-    EXPECT_EQ(CEOGamerProgression::getProgressionTitle(GamerProgressionType::GOLDEN, true),
+    EXPECT_EQ(league::CEOGamerProgression::getProgressionTitle(league::GamerProgressionType::GOLDEN,
+                                                               true),
               "Golden");
-    EXPECT_EQ(CEOGamerProgression::getProgressionDesc(GamerProgressionType::BRONZE, true), "Slow");
-    EXPECT_EQ(CEOGamerProgression::getProgressionTitle(static_cast<GamerProgressionType>(7), true),
+    EXPECT_EQ(
+        league::CEOGamerProgression::getProgressionDesc(league::GamerProgressionType::BRONZE, true),
+        "Slow");
+    EXPECT_EQ(league::CEOGamerProgression::getProgressionTitle(
+                  static_cast<league::GamerProgressionType>(7), true),
               "UNKNOWN");
-    EXPECT_EQ(CEOGamerProgression::getProgressionDesc(static_cast<GamerProgressionType>(7), true),
+    EXPECT_EQ(league::CEOGamerProgression::getProgressionDesc(
+                  static_cast<league::GamerProgressionType>(7), true),
               "UNKNOWN_DESC");
 }

@@ -132,7 +132,7 @@ inline DB::Ckyn_league_match_dataPtr earliestUndecided() {
 // Plays the current season out match day by match day: an hour after each day's matches the
 // due computer matches are decided, then the club's match of the day by coin toss.
 inline void playSeason(core::ScheduleManager& clock) {
-    auto& generator = KYNTournamentGenerator::Instance();
+    auto& generator = league::KYNTournamentGenerator::Instance();
     while (auto next = earliestUndecided()) {
         clock.setCurrentDate(core::ScheduleManager::GetTimeToDate(next->date).addHours(1));
         generator.resolveMatches();

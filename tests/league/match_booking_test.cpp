@@ -40,7 +40,7 @@ class MatchBookingTest : public SeasonTest {
         return addMatch(1, team1, team2, 19);
     }
 
-    KYNTeamManager& teams = KYNTeamManager::Instance();
+    league::KYNTeamManager& teams = league::KYNTeamManager::Instance();
 };
 
 TEST_F(MatchBookingTest, EloChangeFollowsTheExpectedScoreAndNeverGoesBelowZero) {
@@ -78,8 +78,8 @@ TEST_F(MatchBookingTest, ComputerMatchWeightsFavourTheBetterRankingAndLevel) {
     team1->natural_ranking = 1;
     team2->natural_ranking = 12;
     team1->calculated_avg = team2->calculated_avg = 50;
-    EXPECT_NEAR(KYNTournamentGenerator::getAIMatchWeight(*team1, *team2), 188.77, 0.01);
-    EXPECT_NEAR(KYNTournamentGenerator::getAIMatchWeight(*team2, *team1), 52.97, 0.01);
+    EXPECT_NEAR(league::KYNTournamentGenerator::getAIMatchWeight(*team1, *team2), 188.77, 0.01);
+    EXPECT_NEAR(league::KYNTournamentGenerator::getAIMatchWeight(*team2, *team1), 52.97, 0.01);
 
     auto match = goldMatch();
     random->pushInt(1);          // a
@@ -242,7 +242,7 @@ TEST_F(MatchBookingTest, OverdueClubMatchesAreWonOldestFirst) {
     auto now = addMatch(1, 27, 25, 40.1f);
     setNow(40.1);
     random->pushInt(0);  // a coin that would give team 1 the first match
-    Module_KYNManager::checkMatchesNegativeTime();
+    league::Module_KYNManager::checkMatchesNegativeTime();
     EXPECT_EQ(first->idTeamWinner, 25);
     EXPECT_EQ(second->idTeamWinner, 25);
     EXPECT_EQ(now->idTeamWinner, 0);

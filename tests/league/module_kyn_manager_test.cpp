@@ -36,8 +36,9 @@ class ModuleKYNManagerTest : public SeasonTest {
         return out;
     }
 
-    Module_KYNManager* start() {
-        auto* module = engine::GameObject::create("League")->addComponent<Module_KYNManager>();
+    league::Module_KYNManager* start() {
+        auto* module =
+            engine::GameObject::create("League")->addComponent<league::Module_KYNManager>();
         module->startRoutine(module->Init());
         return module;
     }
@@ -47,7 +48,7 @@ TEST_F(ModuleKYNManagerTest, LockedLeaguesLeaveTheCalendarAlone) {
     club->leaguesUnlocked = false;
     auto* module = start();
     EXPECT_FALSE(GameMode_EventManager::HasListener<CalendarEvent>(
-        module, &Module_KYNManager::OnCalendarEvent));
+        module, &league::Module_KYNManager::OnCalendarEvent));
     ASSERT_EQ(matchDays().size(), 1u);
     EXPECT_NEAR(ScheduleManager::GetDateToTime(matchDays()[0]->date), 11, 1e-4);
 }
@@ -56,7 +57,7 @@ TEST_F(ModuleKYNManagerTest, OpenLeaguesGetOneEntryOnTheNextComputerMatch) {
     club->leaguesUnlocked = true;
     auto* module = start();
     EXPECT_TRUE(GameMode_EventManager::HasListener<CalendarEvent>(
-        module, &Module_KYNManager::OnCalendarEvent));
+        module, &league::Module_KYNManager::OnCalendarEvent));
     auto days = matchDays();
     ASSERT_EQ(days.size(), 1u);
     // 12.8 game days (a float): 19:12 of 13 January, to the millisecond of float precision.

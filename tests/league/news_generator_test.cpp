@@ -53,7 +53,7 @@ TEST_F(NewsTest, AnEmptyFeedGetsTenDailyItemsAndAnEleventhAtTheLastDay) {
     // The eleventh, made at now - 2, needs a template not used since: the second priority's.
     addNewsTemplate(30, "GAMES", "NONE", 1);
     addNewsTemplate(31, "GAMES", "NONE", 2);
-    KYNNewsGenerator::checkCreateNews();
+    league::KYNNewsGenerator::checkCreateNews();
     std::vector<float> expected;
     for (int d = 10; d >= 1; --d)
         expected.push_back(now() - static_cast<float>(d));
@@ -70,7 +70,7 @@ TEST_F(NewsTest, PruningRemovesOnlyItemsBeforeTenDaysAgo) {
     auto goes = addNews(30, now() - 10.01f);
     for (int i = 0; i < 8; ++i)
         addNews(30, now() - 0.5f);
-    KYNNewsGenerator::checkCreateNews();
+    league::KYNNewsGenerator::checkCreateNews();
     EXPECT_TRUE(DAO::kyn_news_data->getByid(stays->id));
     EXPECT_FALSE(DAO::kyn_news_data->getByid(goes->id));
 }
@@ -78,25 +78,26 @@ TEST_F(NewsTest, PruningRemovesOnlyItemsBeforeTenDaysAgo) {
 TEST_F(NewsTest, WithNoDrawableTemplateTheTopUpStops) {
     addNewsTemplate(101, "HIRE", "CEO_MODE", 9);
     addNewsTemplate(7, "PLAYER", "WIN_MATCH", 1);
-    KYNNewsGenerator::checkCreateNews();
+    league::KYNNewsGenerator::checkCreateNews();
     EXPECT_EQ(DAO::kyn_news_data->count(), 0u);
-    EXPECT_TRUE(KYNNewsGenerator::getLastNews(5).empty());
+    EXPECT_TRUE(league::KYNNewsGenerator::getLastNews(5).empty());
 }
 
 TEST_F(NewsTest, ATemplateReturnsOnlyAfterItsDaysBetweenNews) {
     auto spaced = addNewsTemplate(40, "GAMES", "NONE", 1, 3);
     addNews(40, 50);
     addNews(40, 40);
-    EXPECT_FALSE(KYNNewsGenerator::isTimeCandidate(*spaced, 52.9f));
-    EXPECT_TRUE(KYNNewsGenerator::isTimeCandidate(*spaced, 53));
-    EXPECT_TRUE(KYNNewsGenerator::isTimeCandidate(*addNewsTemplate(41, "GAMES", "NONE", 1, 3), 0));
+    EXPECT_FALSE(league::KYNNewsGenerator::isTimeCandidate(*spaced, 52.9f));
+    EXPECT_TRUE(league::KYNNewsGenerator::isTimeCandidate(*spaced, 53));
+    EXPECT_TRUE(
+        league::KYNNewsGenerator::isTimeCandidate(*addNewsTemplate(41, "GAMES", "NONE", 1, 3), 0));
 }
 
 TEST_F(NewsTest, PrioritiesAreTriedFromTheLowestThroughGaps) {
     addNewsTemplate(40, "GAMES", "NONE", 1, 5);
     addNews(40, now() - 1);
     addNewsTemplate(50, "GAMES", "NONE", 4);
-    auto item = KYNNewsGenerator::generateRandomNews(now());
+    auto item = league::KYNNewsGenerator::generateRandomNews(now());
     ASSERT_TRUE(item);
     EXPECT_EQ(item->template_id, 50);
     EXPECT_TRUE(DAO::kyn_news_data->getByid(item->id));
@@ -109,12 +110,12 @@ TEST_F(NewsTest, MatchNewsDrawOnlyFromDecidedMatchesOutsideTheClub) {
     addTeam(3);
     addMatch(1, 2, 3, now() - 0.5f);     // undecided
     addMatch(1, 1, 2, now() - 0.5f, 1);  // the club's own
-    EXPECT_FALSE(KYNNewsGenerator::isConditionCandidate(*teamNews));
-    EXPECT_FALSE(KYNNewsGenerator::generateTeamNews(*teamNews));
+    EXPECT_FALSE(league::KYNNewsGenerator::isConditionCandidate(*teamNews));
+    EXPECT_FALSE(league::KYNNewsGenerator::generateTeamNews(*teamNews));
 
     addMatch(1, 2, 3, now() - 1.5f, 3);
-    ASSERT_TRUE(KYNNewsGenerator::isConditionCandidate(*teamNews));
-    auto item = KYNNewsGenerator::GenerateNewsForType(*teamNews);
+    ASSERT_TRUE(league::KYNNewsGenerator::isConditionCandidate(*teamNews));
+    auto item = league::KYNNewsGenerator::GenerateNewsForType(*teamNews);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->title_localized, "Team 3 beats Team 2");
     EXPECT_EQ(item->news_type, "TEAM");
@@ -137,7 +138,8 @@ TEST_F(NewsTest, TheConditionTestFollowsItsRuleOrder) {
         row.id = c.id;
         row.news_type = DbString(c.type);
         row.condition_type = DbString(c.condition);
-        EXPECT_EQ(KYNNewsGenerator::isConditionCandidate(row), c.eligible) << c.id << c.type;
+        EXPECT_EQ(league::KYNNewsGenerator::isConditionCandidate(row), c.eligible)
+            << c.id << c.type;
     }
 }
 
@@ -147,7 +149,7 @@ TEST_F(NewsTest, PlayerNewsWithoutMembersFallsBackToAnExistingGamer) {
     addTeam(2);
     addNamedGamer(77, "Loner");
     DAO::kyn_team_member->clear();
-    auto item = KYNNewsGenerator::generatePlayerNews(*playerNews);
+    auto item = league::KYNNewsGenerator::generatePlayerNews(*playerNews);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->id_gamer, 77);
     EXPECT_EQ(item->title_localized, "Loner of Team 2");
@@ -157,7 +159,7 @@ TEST_F(NewsTest, ClubNewsCarryTheClubTypeTheManagersNameAndNoTemplate) {
     setTexts({{"_n101_d1", "[player] signs [pro_player_npc] for [pro_team_npc]"}});
     auto hire = addNewsTemplate(101, "HIRE", "CEO_MODE", 9);
     addNamedGamer(12, "Zed", 1, 1);
-    auto item = KYNNewsGenerator::generateCEONews(hire, 12);
+    auto item = league::KYNNewsGenerator::generateCEONews(hire, 12);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->news_type, "CEO_MODE");
     EXPECT_EQ(item->template_id, 0);
@@ -170,9 +172,9 @@ TEST_F(NewsTest, ClubNewsCarryTheClubTypeTheManagersNameAndNoTemplate) {
 TEST_F(NewsTest, TheLastNewsAreNewestFirstAndCutToTheAskedSize) {
     addNewsTemplate(30, "GAMES", "NONE", 1);
     addNewsTemplate(31, "GAMES", "NONE", 2);
-    auto all = KYNNewsGenerator::getLastNews(100);
+    auto all = league::KYNNewsGenerator::getLastNews(100);
     ASSERT_EQ(all.size(), 11u);
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
                                [](const auto& a, const auto& b) { return a->date > b->date; }));
-    EXPECT_EQ(KYNNewsGenerator::getLastNews(7).size(), 7u);
+    EXPECT_EQ(league::KYNNewsGenerator::getLastNews(7).size(), 7u);
 }

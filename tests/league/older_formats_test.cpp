@@ -12,7 +12,7 @@ using namespace DB;
 
 class OlderFormatsTest : public LeagueTest {
   protected:
-    KYNTournamentGenerator& generator = KYNTournamentGenerator::Instance();
+    league::KYNTournamentGenerator& generator = league::KYNTournamentGenerator::Instance();
 };
 
 TEST_F(OlderFormatsTest, BracketHalvesEachRoundAndStopsAtTheFinal) {
@@ -37,7 +37,7 @@ TEST_F(OlderFormatsTest, TooFewTeamsForTheFirstRoundAssignNothing) {
     auto league = addLeague(3, "CorvelCup");
     for (int i = 0; i < 8; ++i)
         addMatch(3, 0, 0, 10);
-    KYNTournamentGenerator::TeamList teams;
+    league::KYNTournamentGenerator::TeamList teams;
     for (int id = 1; id <= 15; ++id)
         teams.push_back(addTeam(id));
     engine::LogCapture log;

@@ -68,7 +68,9 @@ class RandomMailTest : public MailTest {
         return entries;
     }
 
-    CEORandomMailGenerator& generator() { return CEORandomMailGenerator::Instance(); }
+    league::CEORandomMailGenerator& generator() {
+        return league::CEORandomMailGenerator::Instance();
+    }
 };
 
 TEST_F(RandomMailTest, AWeekWithoutAMatchGivesThreeAnytimeMailsInTheComingDays) {
@@ -170,7 +172,7 @@ TEST_F(RandomMailTest, AnAnswerMovesFollowersAndMoneyOnce) {
     row.templateType = DbString("RANDOM_MAIL");
     row.fame_button1 = 3;
     row.money_button1 = -500;
-    CEORandomMailGenerator::performButton1Click(row);
+    league::CEORandomMailGenerator::performButton1Click(row);
     EXPECT_EQ(mail->followers, 104);
     ASSERT_EQ(clubMode->movements.size(), 1u);
     EXPECT_EQ(clubMode->movements.front().first, FinancesType::Bonus);
@@ -178,8 +180,8 @@ TEST_F(RandomMailTest, AnAnswerMovesFollowersAndMoneyOnce) {
     EXPECT_EQ(row.responseType, "Button1");
     EXPECT_TRUE(row.isCompleted);
 
-    CEORandomMailGenerator::performButton2Click(row);
-    CEORandomMailGenerator::performButton1Click(row);
+    league::CEORandomMailGenerator::performButton2Click(row);
+    league::CEORandomMailGenerator::performButton1Click(row);
     EXPECT_EQ(mail->followers, 104);
     EXPECT_EQ(clubMode->movements.size(), 1u);
     EXPECT_EQ(row.responseType, "Button1");
@@ -191,7 +193,7 @@ TEST_F(RandomMailTest, WithSalariesLockedAnAnswerMovesOnlyFollowers) {
     row.templateType = DbString("RANDOM_MAIL");
     row.fame_button2 = -2;
     row.money_button2 = 300;
-    CEORandomMailGenerator::performButton2Click(row);
+    league::CEORandomMailGenerator::performButton2Click(row);
     EXPECT_EQ(mail->followers, 8);
     EXPECT_TRUE(clubMode->movements.empty());
 }
@@ -211,8 +213,8 @@ TEST_F(RandomMailTest, ATeamRelationAnswerCountsATypeChangeAndTheFirstQueuesACoo
         row.templateType = DbString("TEAM_RELATION_MAIL");
         row.template_id = 3;
         row.extra_id = 2;
-        first ? CEORandomMailGenerator::performButton1Click(row)
-              : CEORandomMailGenerator::performButton2Click(row);
+        first ? league::CEORandomMailGenerator::performButton1Click(row)
+              : league::CEORandomMailGenerator::performButton2Click(row);
         EXPECT_EQ(relation->amount, 48);
         EXPECT_TRUE(relation->is_active);
         EXPECT_FLOAT_EQ(sheet("ceo_team_relation_changes")->Value, changesBefore + 1);
@@ -260,9 +262,9 @@ TEST_F(RandomMailTest, TheTextsOfARandomMailCarryItsAmounts) {
     row.money_button1 = -500;
     row.money_button2 = 200;
     row.fame_button1 = -3;
-    EXPECT_EQ(CEORandomMailGenerator::getDescription(row),
+    EXPECT_EQ(league::CEORandomMailGenerator::getDescription(row),
               "Sender to Alex: " + LocaleManager::formatMoney(500, 0));
-    EXPECT_EQ(CEORandomMailGenerator::getButton1Response(row),
+    EXPECT_EQ(league::CEORandomMailGenerator::getButton1Response(row),
               "-3 and " + LocaleManager::formatMoney(500, 0));
 }
 

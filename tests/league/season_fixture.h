@@ -72,5 +72,5 @@ class SeasonTest : public LeagueTest {
 
     std::shared_ptr<SeasonClubStandIn> season;
     core::ScheduleManager* clock = nullptr;
-    KYNTournamentGenerator& generator = KYNTournamentGenerator::Instance();
+    league::KYNTournamentGenerator& generator = league::KYNTournamentGenerator::Instance();
 };

@@ -210,17 +210,19 @@ TEST_F(SeasonGenerationTest, OlderFormatStartDates) {
 TEST_F(SeasonGenerationTest, CompetitionInformation) {
     setTexts(
         {{"_ui_common_league_leaguegold", "Gold"}, {"_ui_common_conference_west_europe", "W"}});
-    EXPECT_EQ(KYNTournamentInfo::getLeagueName(KYNLeagueType::LeagueGold), "Gold");
-    EXPECT_EQ(KYNTournamentInfo::getConferenceName(KYNConferences::west_europe), "W");
+    EXPECT_EQ(league::KYNTournamentInfo::getLeagueName(KYNLeagueType::LeagueGold), "Gold");
+    EXPECT_EQ(league::KYNTournamentInfo::getConferenceName(KYNConferences::west_europe), "W");
     load(tableSection("KYN_League_Rewards", {"id", "type", "cash", "min_pos", "max_pos"},
                       {{"1", "HalvrenPlayoff", "10", "2", "4"},
                        {"2", "HalvrenPlayoff", "50", "1", "1"},
                        {"3", "ProLeague2ndDivision", "7", "1", "8"}}));
-    auto halvren = KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::HalvrenGroup);
+    auto halvren = league::KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::HalvrenGroup);
     ASSERT_EQ(halvren.size(), 2u);
     EXPECT_EQ(halvren[0]->id, 2);
     EXPECT_EQ(
-        KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::ProLeague2ndDivision).front()->id,
+        league::KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::ProLeague2ndDivision)
+            .front()
+            ->id,
         3);
     struct CatalogLook : LookStandIn {
         LeagueSpritePtr catalogSprite(const std::string& group, const std::string& name) override {
@@ -228,7 +230,7 @@ TEST_F(SeasonGenerationTest, CompetitionInformation) {
         }
     };
     standIn<LeagueCatalogPort>(std::make_shared<CatalogLook>());
-    const auto& icons = KYNTournamentInfo::ConferenceIcons();
+    const auto& icons = league::KYNTournamentInfo::ConferenceIcons();
     ASSERT_TRUE(icons.at(KYNConferences::america));
     EXPECT_EQ(icons.at(KYNConferences::america)->path, "Conference/sprite_conference_america");
     EXPECT_EQ(icons.count(KYNConferences::Cont_Europe), 0u);

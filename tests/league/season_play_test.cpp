@@ -61,7 +61,7 @@ TEST_F(SeasonPlayTest, ASeasonPlaysOutAndEveryStandingsScoreIsItsWinsAndDefeats)
         if (award.find("champions") != std::string::npos) ++awards;
     EXPECT_EQ(awards, 6);
 
-    KYNTeamInscriber::changeTeamsDivision();
+    league::KYNTeamInscriber::changeTeamsDivision();
     for (const auto& [division, teams] : teamsPerDivision())
         EXPECT_EQ(teams, 12) << division;
 
@@ -82,7 +82,7 @@ TEST_F(SeasonPlayTest, AMissedLastMatchEndsTheSeasonAfterEveryDivision) {
     auto last = Ckyn_league_dataDAO::getMyNextMatch();
     ASSERT_TRUE(last);
     setNow(last->date + 0.5);
-    Module_KYNManager::checkMatchesNegativeTime();
+    league::Module_KYNManager::checkMatchesNegativeTime();
     EXPECT_EQ(last->idTeamWinner, kClub);
     for (const auto& league : DAO::kyn_league_data->fillByedition(1))
         EXPECT_TRUE(league->finished) << league->type.str();
@@ -151,7 +151,7 @@ TEST_F(SeasonPlayTest, DivisionChangesMoveThreeUpAndThreeDown) {
                 league_world::divisionNames()[static_cast<size_t>((team->id.get() - 1) / 12)]);
         season->ceoAwards.clear();
         club->fameOkToPromote = c.fame;
-        KYNTeamInscriber::changeTeamsDivision();
+        league::KYNTeamInscriber::changeTeamsDivision();
         auto division = [](int id) {
             return DAO::kyn_team_data->getByid(id)->current_division.str();
         };
@@ -176,7 +176,7 @@ TEST_F(SeasonPlayTest, DivisionChangesThatWouldUnbalanceTheDivisionsAreRefused) 
     auto silver = leagueOf("LeagueSilver");
     DAO::kyn_league_team->Delete(standing(silver->id, 24));
     engine::LogCapture log;
-    KYNTeamInscriber::changeTeamsDivision();
+    league::KYNTeamInscriber::changeTeamsDivision();
     EXPECT_TRUE(log.containsPart("no team changes division"));
     for (int id = 1; id <= 72; ++id)
         EXPECT_EQ(DAO::kyn_team_data->getByid(id)->current_division.str(),

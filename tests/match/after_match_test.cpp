@@ -44,12 +44,12 @@ class AfterMatchTest : public MatchTest {
                                 {{"win_match", "", "10"}, {"lose_match", "", "2"}}));
     }
 
-    static MatchCEOResult resultOf(std::initializer_list<bool> rounds,
-                                   DB::Ckyn_league_match_dataPtr match = nullptr) {
-        MatchCEOResult result;
+    static match::MatchCEOResult resultOf(std::initializer_list<bool> rounds,
+                                          DB::Ckyn_league_match_dataPtr match = nullptr) {
+        match::MatchCEOResult result;
         result.match = std::move(match);
         for (bool won : rounds) {
-            auto round = std::make_shared<MatchRoundResult>();
+            auto round = std::make_shared<match::MatchRoundResult>();
             round->myTeamWin = won;
             result.rounds.push_back(round);
         }
@@ -84,8 +84,8 @@ TEST_F(AfterMatchTest, ALeagueMatchIsBookedInOrderAndReportedWithItsResolution) 
         matchClub->calls.clear();
         analytics.clear();
         auto fixture = nextMatch(2);
-        CEOMatchData data(fixture, CEOMatchType::LEAGUE_MATCH);
-        KYNMatchSimulator::updateAfterMatch(resultOf(c.rounds, fixture), data, c.simulated);
+        match::CEOMatchData data(fixture, match::CEOMatchType::LEAGUE_MATCH);
+        match::KYNMatchSimulator::updateAfterMatch(resultOf(c.rounds, fixture), data, c.simulated);
         EXPECT_EQ(analytics, (std::vector<std::string>{c.event}));
         EXPECT_EQ(
             matchClub->calls,
@@ -99,11 +99,12 @@ TEST_F(AfterMatchTest, ALeagueMatchIsBookedInOrderAndReportedWithItsResolution) 
 }
 
 TEST_F(AfterMatchTest, TheLeagueItselfBooksTheClubsResult) {
-    standIn<MatchResultPort>(std::make_shared<LeagueResultBooking>());  // the league's own booking
+    standIn<match::MatchResultPort>(
+        std::make_shared<match::LeagueResultBooking>());  // the league's own booking
     auto fixture = nextMatch(2);
-    CEOMatchData data(fixture, CEOMatchType::LEAGUE_MATCH);
+    match::CEOMatchData data(fixture, match::CEOMatchType::LEAGUE_MATCH);
     engine::LogCapture log;
-    KYNMatchSimulator::updateAfterMatch(resultOf({true, true}, fixture), data, false);
+    match::KYNMatchSimulator::updateAfterMatch(resultOf({true, true}, fixture), data, false);
     EXPECT_FALSE(log.containsPart("NOT BUILT: KYNTournamentGenerator"));
     EXPECT_FALSE(log.containsPart("it is not booked"));
     EXPECT_NE(fixture->idTeamWinner, 0);
@@ -137,8 +138,8 @@ TEST_F(AfterMatchTest, AStoryMatchNeedsOneRoundAndPaysAndRewardsByItsResult) {
         fixture->idLeague = -1;
         fixture->idTeam1 = 1;
         fixture->idTeam2 = 2;
-        CEOMatchData data(fixture, CEOMatchType::HISTORY_MATCH);
-        KYNMatchSimulator::updateAfterMatch(resultOf(c.rounds), data, false);
+        match::CEOMatchData data(fixture, match::CEOMatchType::HISTORY_MATCH);
+        match::KYNMatchSimulator::updateAfterMatch(resultOf(c.rounds), data, false);
         EXPECT_EQ(matchClub->calls, c.calls);
         EXPECT_EQ(fixture->idTeamWinner, c.winner);
         EXPECT_EQ(DB::DAO::kyn_league_match_data->getByid(fixture->id), fixture);
@@ -148,16 +149,17 @@ TEST_F(AfterMatchTest, AStoryMatchNeedsOneRoundAndPaysAndRewardsByItsResult) {
 
 TEST_F(AfterMatchTest, AClubMatchSavesTheGamersOnlyAndATournamentMatchMarksTheVenue) {
     auto fixture = nextMatch(2);
-    KYNMatchSimulator::updateAfterMatch(resultOf({true, true}, fixture),
-                                        CEOMatchData(fixture, CEOMatchType::CEO_MATCH), false);
+    match::KYNMatchSimulator::updateAfterMatch(
+        resultOf({true, true}, fixture),
+        match::CEOMatchData(fixture, match::CEOMatchType::CEO_MATCH), false);
     EXPECT_EQ(matchClub->calls, (Calls{"saveGamerMatchResults"}));
     EXPECT_TRUE(analytics.empty());
     EXPECT_EQ(fixture->idTeamWinner, 0);
 
     matchClub->calls.clear();
-    KYNMatchSimulator::updateAfterMatch(resultOf({false, true, true}, fixture),
-                                        CEOMatchData(fixture, CEOMatchType::TOURNAMENT_MATCH),
-                                        true);
+    match::KYNMatchSimulator::updateAfterMatch(
+        resultOf({false, true, true}, fixture),
+        match::CEOMatchData(fixture, match::CEOMatchType::TOURNAMENT_MATCH), true);
     EXPECT_EQ(matchClub->calls, (Calls{"saveMyMatchResult", "saveGamerMatchResults"}));
     EXPECT_EQ(matchClub->tournamentLastMatchId, fixture->id);
     EXPECT_EQ(analytics, (std::vector<std::string>{"Match:Partido simulado:Partido Ganado"}));
@@ -183,8 +185,8 @@ TEST_F(AfterMatchTest, AWonFriendlyNamesTheClubRaisesTheRelationAndTrainsTheMemb
     member.GamerDataCEO->last_selected_hero = 5;
     matchClub->members[1] = &member;
 
-    KYNMatchSimulator::updateAfterMatch(resultOf({true, false, true}), CEOMatchData(friendly),
-                                        false);
+    match::KYNMatchSimulator::updateAfterMatch(resultOf({true, false, true}),
+                                               match::CEOMatchData(friendly), false);
     EXPECT_EQ(friendly->idTeamWinner, 1);
     EXPECT_NE(friendly->id, 0);
     EXPECT_EQ(relation->amount, 51);  // 1.9 counts 1

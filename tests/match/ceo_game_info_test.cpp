@@ -6,7 +6,7 @@
 namespace {
 
 TEST(CEOGameInfoTest, MatchPreparationLevelsByWinChance) {
-    using P = CEOGameInfo::MatchPreparationType;
+    using P = match::CEOGameInfo::MatchPreparationType;
     struct Case {
         float chance;
         P level;
@@ -14,7 +14,7 @@ TEST(CEOGameInfoTest, MatchPreparationLevelsByWinChance) {
                  {40, P::DIFFICULT_MATCH},      {60, P::EVEN_MATCH},
                  {70, P::EASY_MATCH},           {70.01f, P::VERY_EASY_MATCH}};
     for (const auto& c : cases)
-        EXPECT_EQ(CEOGameInfo::calculeMatchPreparation(c.chance), c.level) << c.chance;
+        EXPECT_EQ(match::CEOGameInfo::calculeMatchPreparation(c.chance), c.level) << c.chance;
 }
 
 TEST(CEOGameInfoTest, LanesPositionsAndSprites) {
@@ -22,19 +22,22 @@ TEST(CEOGameInfoTest, LanesPositionsAndSprites) {
     hero.id = 7;
     hero.Mid = 1;
     hero.Jungler = 1;
-    EXPECT_EQ(CEOGameInfo::getHeroLane(hero), LaneFight::MID_LANE);
-    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, true).sheet.path, "HeroIcons/_ui_sprite_hero_07");
-    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, true).index, 1);
+    EXPECT_EQ(match::CEOGameInfo::getHeroLane(hero), match::LaneFight::MID_LANE);
+    EXPECT_EQ(match::CEOGameInfo::GetHeroSprite(hero, true).sheet.path,
+              "HeroIcons/_ui_sprite_hero_07");
+    EXPECT_EQ(match::CEOGameInfo::GetHeroSprite(hero, true).index, 1);
     hero.id = 12;
-    EXPECT_EQ(CEOGameInfo::GetHeroSprite(hero, false).sheet.path, "HeroIcons/_ui_sprite_hero_12");
-    EXPECT_EQ(CEOGameInfo::getPositionLane(CEOPosition::None), LaneFight::BOTTOM_LANE);
-    EXPECT_EQ(CEOGameInfo::getPositionsForLane(LaneFight::DRAGON_LANE),
+    EXPECT_EQ(match::CEOGameInfo::GetHeroSprite(hero, false).sheet.path,
+              "HeroIcons/_ui_sprite_hero_12");
+    EXPECT_EQ(match::CEOGameInfo::getPositionLane(CEOPosition::None),
+              match::LaneFight::BOTTOM_LANE);
+    EXPECT_EQ(match::CEOGameInfo::getPositionsForLane(match::LaneFight::DRAGON_LANE),
               std::vector<CEOPosition>{CEOPosition::Jungler});
-    EXPECT_TRUE(CEOGameInfo::GetPositionSprite(6).path.empty());
+    EXPECT_TRUE(match::CEOGameInfo::GetPositionSprite(6).path.empty());
 
     engine::LogCapture log;
-    EXPECT_EQ(CEOGameInfo::getLaneIcon(static_cast<LaneFight>(7)),
-              CEOGameInfo::getLaneIcon(LaneFight::TOP_LANE));
+    EXPECT_EQ(match::CEOGameInfo::getLaneIcon(static_cast<match::LaneFight>(7)),
+              match::CEOGameInfo::getLaneIcon(match::LaneFight::TOP_LANE));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO HAY LANE: 7"));
 }
 
@@ -48,7 +51,7 @@ TEST_F(MatchTest, HeroValuesShowInTheirShortestForm) {
     hero.defense = 12.5f;
     hero.nexus_attack = -3;
     hero.nexus_defense = 0;
-    EXPECT_EQ(CEOGameInfo::getHeroSkillsStringShort(hero), "AT12 / DF12.5 / NA-3 / ND0");
+    EXPECT_EQ(match::CEOGameInfo::getHeroSkillsStringShort(hero), "AT12 / DF12.5 / NA-3 / ND0");
 }
 
 }  // namespace

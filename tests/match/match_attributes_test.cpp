@@ -24,17 +24,17 @@ TEST_F(MatchTest, KillChanceAndBaseDamageFollowTheRatioWithinTheirBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.attack) + " against " + std::to_string(c.defense));
-        EXPECT_EQ(KYNMatchSimulator::calculeMatchKillChance(c.attack, c.defense), c.chance);
-        EXPECT_EQ(KYNMatchSimulator::calculeMatchBaseDmg(c.attack, c.defense), c.damage);
+        EXPECT_EQ(match::KYNMatchSimulator::calculeMatchKillChance(c.attack, c.defense), c.chance);
+        EXPECT_EQ(match::KYNMatchSimulator::calculeMatchBaseDmg(c.attack, c.defense), c.damage);
     }
 }
 
 TEST_F(MatchTest, AFractionalExponentWorksInSinglePrecision) {
     setBalance({{"gb_Match_Skills_expo", "1.5"}});
     // 60^1.5 / (2 x 40^1.5) x 100 = 91.86, held at 90; 30 against 40 gives 32.47.
-    EXPECT_EQ(KYNMatchSimulator::calculeMatchKillChance(60, 40), 90);
-    EXPECT_EQ(KYNMatchSimulator::calculeMatchKillChance(30, 40), 32);
-    EXPECT_EQ(KYNMatchSimulator::calculeMatchKillChance(-30, 40), 10);
+    EXPECT_EQ(match::KYNMatchSimulator::calculeMatchKillChance(60, 40), 90);
+    EXPECT_EQ(match::KYNMatchSimulator::calculeMatchKillChance(30, 40), 32);
+    EXPECT_EQ(match::KYNMatchSimulator::calculeMatchKillChance(-30, 40), 10);
 }
 
 TEST_F(MatchTest, TowerLifeStepsByTheTowerMaximum) {
@@ -46,14 +46,15 @@ TEST_F(MatchTest, TowerLifeStepsByTheTowerMaximum) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.maximum) + " / " + std::to_string(c.value));
         setBalance({{"gb_Match_Towers_Life_Max", c.maximum}});
-        EXPECT_EQ(KYNMatchSimulator::calculeTowerHP(c.value), c.life);
+        EXPECT_EQ(match::KYNMatchSimulator::calculeTowerHP(c.value), c.life);
     }
 }
 
 TEST_F(MatchTest, NexusLifeAddsATruncatedThirdOfTheTowers) {
-    LaneHitPoints towers{
-        {LaneFight::TOP_LANE, 3}, {LaneFight::MID_LANE, 2}, {LaneFight::BOTTOM_LANE, 2}};
-    EXPECT_EQ(KYNMatchSimulator::calculeNexusMaxHP(towers), 12);
+    match::LaneHitPoints towers{{match::LaneFight::TOP_LANE, 3},
+                                {match::LaneFight::MID_LANE, 2},
+                                {match::LaneFight::BOTTOM_LANE, 2}};
+    EXPECT_EQ(match::KYNMatchSimulator::calculeNexusMaxHP(towers), 12);
 }
 
 TEST_F(MatchTest, HeroMasteryAddsItsShareOfTheHeroStatEvenWhenTheStatIsNegative) {
@@ -62,31 +63,32 @@ TEST_F(MatchTest, HeroMasteryAddsItsShareOfTheHeroStatEvenWhenTheStatIsNegative)
     gamer->Skill1 = 67.9f;
     auto h = hero(3, 1, 0);
     h->attack = -10;
-    h->skill1Id = static_cast<int>(HeroSkillType::BONUS_ON_KILL);
+    h->skill1Id = static_cast<int>(match::HeroSkillType::BONUS_ON_KILL);
     auto domain = DB::CCeo_Gamer_DomainDAO::getDomain(7, 3);
     domain->domain_exp_points = 400;  // level 3: two mastery steps, v = 0.1
 
-    auto atts = KYNMatchSimulator::calculeGamerTotalAtts(*gamer, h.get(), true, 2);
+    auto atts = match::KYNMatchSimulator::calculeGamerTotalAtts(*gamer, h.get(), true, 2);
     EXPECT_FLOAT_EQ(atts->HeroAttack, 67 - 10 + 2 + 1);
-    EXPECT_EQ(KYNMatchSimulator::calculeStatsForGamerHero(*h, *gamer).HeroAttack, -9);
+    EXPECT_EQ(match::KYNMatchSimulator::calculeStatsForGamerHero(*h, *gamer).HeroAttack, -9);
     // Level 3 unlocks the first skill only.
     ASSERT_EQ(atts->heroSkills.size(), 1u);
-    EXPECT_EQ(atts->heroSkills[0].skillType, HeroSkillType::BONUS_ON_KILL);
+    EXPECT_EQ(atts->heroSkills[0].skillType, match::HeroSkillType::BONUS_ON_KILL);
 }
 
 TEST_F(MatchTest, TeamAttributesAddTheInitiativeSkillOnceAndKeepEveryGamersIndex) {
-    tacticSkill(TacticSkillType::INITIATIVE_UP, 4.7f);
+    tacticSkill(match::TacticSkillType::INITIATIVE_UP, 4.7f);
     auto s = side(1);
-    s.tactic = tactic(3, TacticSkillType::INITIATIVE_UP, TacticSkillType::INITIATIVE_UP);
+    s.tactic =
+        tactic(3, match::TacticSkillType::INITIATIVE_UP, match::TacticSkillType::INITIATIVE_UP);
     s.picks.erase(s.picks.begin() + 1);  // the mid gamer has no pick
     // The CEO_MATCH game type reads every initiative from the next-match row.
-    KYNNextMatchInfo::Instance();
-    KYNNextMatchInfo::nextMatchInfo = std::make_shared<DB::CCeo_Next_Match_Info>();
-    KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 20;
-    MatchBonusPoints points;
+    match::KYNNextMatchInfo::Instance();
+    match::KYNNextMatchInfo::nextMatchInfo = std::make_shared<DB::CCeo_Next_Match_Info>();
+    match::KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 20;
+    match::MatchBonusPoints points;
     points.Iniciative = 3;
 
-    auto stats = KYNMatchSimulator::buildRoundStats(s, &points);
+    auto stats = match::KYNMatchSimulator::buildRoundStats(s, &points);
     EXPECT_FLOAT_EQ(stats->Initiative, 20 + 3 + 4);
     ASSERT_EQ(stats->heroes.size(), 5u);
     EXPECT_EQ(stats->heroes[1], nullptr);
@@ -96,38 +98,38 @@ TEST_F(MatchTest, TeamAttributesAddTheInitiativeSkillOnceAndKeepEveryGamersIndex
 }
 
 TEST_F(MatchTest, ANewRoundHasFullTowersNexusAndDragonAndBalancedCommands) {
-    stats->setLaneAggresivity(LaneFight::TOP_LANE, 1.8f);
-    stats->setRivalLaneFocus(LaneFight::MID_LANE, true);
+    stats->setLaneAggresivity(match::LaneFight::TOP_LANE, 1.8f);
+    stats->setRivalLaneFocus(match::LaneFight::MID_LANE, true);
     simulator->iHaveDragon = true;
     auto r = round(60, 40);
 
     EXPECT_FALSE(simulator->IHaveDragon());
     EXPECT_EQ(r->dragonHP, 2);
-    EXPECT_FLOAT_EQ(stats->getLaneAggresivity(LaneFight::TOP_LANE), 1.0f);
+    EXPECT_FLOAT_EQ(stats->getLaneAggresivity(match::LaneFight::TOP_LANE), 1.0f);
     EXPECT_FALSE(stats->isRivalAnyLaneSeleted());
     EXPECT_EQ(r->myTowersHP, r->myTowersMaxHP);
     EXPECT_EQ(r->rivalTowersHP, r->rivalTowersMaxHP);
     // Skill 60 + hero 10 against 40 + 10: the club's base damage 70/100 x 100 = 70, held at
     // 15; the rival's 50/140 x 100 = 35 held at 15. Both towers: ceil(85 / 20) = 5.
-    EXPECT_EQ(towerLife(r->myTowersHP, LaneFight::TOP_LANE), 5);
-    EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::TOP_LANE), 5);
+    EXPECT_EQ(match::towerLife(r->myTowersHP, match::LaneFight::TOP_LANE), 5);
+    EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::TOP_LANE), 5);
     EXPECT_EQ(r->myNexusHP, 10 + 15 / 3);
     EXPECT_EQ(r->myTeamResult.size(), 5u);
     EXPECT_EQ(r->rivalTeamResult[4].idgamer, 25);
 }
 
 TEST_F(MatchTest, RoundsToWinAndTheFixtureSides) {
-    EXPECT_EQ(KYNMatchSimulator::getReqRoundsWon(CEOMatchType::HISTORY_MATCH), 1);
-    EXPECT_EQ(KYNMatchSimulator::getReqRoundsWon(CEOMatchType::CEO_MATCH), 2);
+    EXPECT_EQ(match::KYNMatchSimulator::getReqRoundsWon(match::CEOMatchType::HISTORY_MATCH), 1);
+    EXPECT_EQ(match::KYNMatchSimulator::getReqRoundsWon(match::CEOMatchType::CEO_MATCH), 2);
     addTeam(1);
     addTeam(2);
     auto fixture = addMatch(1, 2, 1, 3.0f);
     CurrentGameType::set(GameType::CEO_MODE);
-    CEOMatchData clubSecond(fixture, CEOMatchType::LEAGUE_MATCH);
+    match::CEOMatchData clubSecond(fixture, match::CEOMatchType::LEAGUE_MATCH);
     EXPECT_EQ(clubSecond.myTeam->id.get(), 1);
     EXPECT_EQ(clubSecond.rivalTeam->id.get(), 2);
     CurrentGameType::set(GameType::CEO_MATCH);
-    CEOMatchData fixtureOrder(fixture, CEOMatchType::LEAGUE_MATCH);
+    match::CEOMatchData fixtureOrder(fixture, match::CEOMatchType::LEAGUE_MATCH);
     EXPECT_EQ(fixtureOrder.myTeam->id.get(), 2);
 }
 

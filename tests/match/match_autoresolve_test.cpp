@@ -30,26 +30,27 @@ class AutoresolveTest : public MatchTest {
             for (int i = 1; i <= 4; ++i)
                 hero(position * 100 + i, position);
         auto fixture = nextMatch(2);
-        KYNMatchSimulator::matchData =
-            std::make_shared<CEOMatchData>(fixture, CEOMatchType::LEAGUE_MATCH);
-        KYNNextMatchInfo::Instance();
+        match::KYNMatchSimulator::matchData =
+            std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::LEAGUE_MATCH);
+        match::KYNNextMatchInfo::Instance();
         auto row = std::make_shared<DB::CCeo_Next_Match_Info>();
         row->rival_training_level = 4;
-        KYNNextMatchInfo::nextMatchInfo = row;
+        match::KYNNextMatchInfo::nextMatchInfo = row;
         matchClub->training = 4;
     }
 
-    KYNSponsorChallengesManager* challenge(SponsorChallengeType type, int amount) {
+    match::KYNSponsorChallengesManager* challenge(SponsorChallengeType type, int amount) {
         DB::DAO::Ceo_List_Sponsor_Challenges->clear();
         loadTables(tableSection("Ceo_List_Sponsor_Challenges",
                                 {"id", "challenge_type", "amount_required", "team_rival_echelon"},
                                 {{"1", std::string(enumName(type)), std::to_string(amount), "0"}}));
-        auto* manager = KYNSponsorChallengesManager::Instance();
+        auto* manager = match::KYNSponsorChallengesManager::Instance();
         manager->generateChallenge(1, 2);
         return manager;
     }
 
-    static int total(const GamerRoundResults& results, int MatchGamerRoundResult::*field) {
+    static int total(const match::GamerRoundResults& results,
+                     int match::MatchGamerRoundResult::*field) {
         int sum = 0;
         for (const auto& r : results)
             sum += r.*field;
@@ -59,29 +60,29 @@ class AutoresolveTest : public MatchTest {
 
 TEST_F(AutoresolveTest, TheWinChanceAddsSkillTrainingInitiativeAndLaterScouting) {
     prepare(60, 50);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceAverage(), 60);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTraining(), 0);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceInitiative(), 0);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 60);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceAverage(), 60);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTraining(), 0);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceInitiative(), 0);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 60);
 
     matchClub->training = 8;  // twice the rival's: 16 against 0
     matchClub->chance = 67;   // 6 tens: one step of 5 above even
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTraining(), 16);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceInitiative(), 5);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTactic(), -5);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 81);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTraining(), 16);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceInitiative(), 5);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTactic(), -5);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 81);
     matchClub->completedMissions.insert("MATCH_END");
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 76);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 76);
     matchClub->seesRivalTactic = true;
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 86);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 86);
 
     // The skill part is held within 5 to 95; the total is not.
     for (int id = 21; id <= 25; ++id) {
         auto g = DB::DAO::Gamer_Data_Ceo->getByid(id);
         g->Skill1 = g->Skill2 = g->Skill3 = g->Skill4 = 0;
     }
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceAverage(), 95);
-    EXPECT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 95 + 16 + 5 + 5);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceAverage(), 95);
+    EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 95 + 16 + 5 + 5);
 }
 
 TEST_F(AutoresolveTest, TheRollIsAdjustedAndHeldWithinFiveToNinetyFive) {
@@ -96,29 +97,29 @@ TEST_F(AutoresolveTest, TheRollIsAdjustedAndHeldWithinFiveToNinetyFive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.chance) + " against " + std::to_string(c.roll));
-        EXPECT_EQ(KYNMatchSimulator::autoresolveRoundWon(c.chance, c.roll), c.won);
+        EXPECT_EQ(match::KYNMatchSimulator::autoresolveRoundWon(c.chance, c.roll), c.won);
     }
 }
 
 TEST_F(AutoresolveTest, AChanceOfNinetyFiveSweepsTwoNilWithItsKillsSpread) {
     prepare(100, 50);
-    ASSERT_GE(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 95);
-    EventRecorder<CEOMatchFinished> finished;
+    ASSERT_GE(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 95);
+    EventRecorder<match::CEOMatchFinished> finished;
     for (auto type : {SponsorChallengeType::WIN_ROUNDS, SponsorChallengeType::WIN_ALL_ROUNDS}) {
         SCOPED_TRACE(enumName(type));
         auto* manager = challenge(type, 5);
         engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(11));
         auto result = simulator->SimulateAllMatch();
         EXPECT_TRUE(result.isSimulated);
-        EXPECT_EQ(result.match, KYNMatchSimulator::matchData->leagueMatch);
+        EXPECT_EQ(result.match, match::KYNMatchSimulator::matchData->leagueMatch);
         ASSERT_EQ(result.rounds.size(), 2u);
         for (const auto& round : result.rounds) {
             EXPECT_TRUE(round->myTeamWin);
-            int kills = total(round->myTeamResult, &MatchGamerRoundResult::kills);
+            int kills = total(round->myTeamResult, &match::MatchGamerRoundResult::kills);
             EXPECT_GE(kills, 8);
             EXPECT_LE(kills, 19);  // margin 45: f = 9
-            EXPECT_LE(total(round->rivalTeamResult, &MatchGamerRoundResult::kills), 3);
-            EXPECT_EQ(total(round->rivalTeamResult, &MatchGamerRoundResult::deaths), kills);
+            EXPECT_LE(total(round->rivalTeamResult, &match::MatchGamerRoundResult::kills), 3);
+            EXPECT_EQ(total(round->rivalTeamResult, &match::MatchGamerRoundResult::deaths), kills);
             for (const auto* team : {&round->myTeamResult, &round->rivalTeamResult}) {
                 EXPECT_EQ((*team)[2].assists, (*team)[4].kills);
                 EXPECT_EQ((*team)[4].assists, (*team)[2].kills);
@@ -166,7 +167,7 @@ TEST_F(AutoresolveTest, ATwoOneMatchRaisesWinAllRoundsOnceAndEvenSidesSpreadKill
 
 TEST_F(AutoresolveTest, AClubFarAheadDrawsEightToSeventeenKillsAndTheRivalUpToFour) {
     prepare(80, 50);
-    ASSERT_FLOAT_EQ(KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 80);
+    ASSERT_FLOAT_EQ(match::KYNMatchSimulator::CalculateAutoresolveChanceTotal(), 80);
     auto source = std::make_unique<RangeRecorder>(4);
     auto* ranges = source.get();
     engine::Random::setSource(std::move(source));

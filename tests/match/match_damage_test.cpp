@@ -4,7 +4,7 @@
 
 namespace {
 
-using T = TacticSkillType;
+using T = match::TacticSkillType;
 
 class DamageTest : public MatchTest {
   protected:
@@ -15,15 +15,15 @@ class DamageTest : public MatchTest {
         r = round();  // every tower 5, every nexus 15
     }
 
-    static void give(MatchTeamRoundStats& side, const std::vector<T>& skills) {
+    static void give(match::MatchTeamRoundStats& side, const std::vector<T>& skills) {
         side.tacticSkills.clear();
         for (auto skill : skills)
             side.tacticSkills.emplace_back(skill, 1);
     }
 
     // The club attacks: the damage preparation and the building damage of one turn.
-    MatchTurn hit(LaneFight lane, int damage, bool someoneDied = true) {
-        MatchTurn turn;
+    match::MatchTurn hit(match::LaneFight lane, int damage, bool someoneDied = true) {
+        match::MatchTurn turn;
         turn.iAttack = true;
         turn.lanefight = lane;
         turn.isKill = true;
@@ -34,7 +34,7 @@ class DamageTest : public MatchTest {
         return turn;
     }
 
-    MatchRoundResultPtr r;
+    match::MatchRoundResultPtr r;
 };
 
 TEST_F(DamageTest, RevivesReflectionAndSpikesAtTheBuildingStep) {
@@ -173,17 +173,17 @@ TEST_F(DamageTest, RevivesReflectionAndSpikesAtTheBuildingStep) {
         give(*r->rivalStats, c.defender);
         if (c.firstReviveSpent) r->rivalStats->tacticSkills[0].remainingUses = 0;
         tacticSkill(T::SPIKED_TURRETS, c.spikes);
-        r->rivalTowersHP[LaneFight::TOP_LANE] = c.rivalTop;
+        r->rivalTowersHP[match::LaneFight::TOP_LANE] = c.rivalTop;
         r->rivalNexusHP = c.rivalNexus;
         for (int d : c.draws)
             random->pushInt(d);
         random->pushInt(99);  // no re-planning
 
-        auto turn = hit(LaneFight::TOP_LANE, c.laneDmg);
+        auto turn = hit(match::LaneFight::TOP_LANE, c.laneDmg);
         EXPECT_EQ(r->rivalNexusHP, c.nexusAfter);
-        EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::TOP_LANE), c.rivalTopAfter);
-        EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::MID_LANE), c.rivalMidAfter);
-        EXPECT_EQ(towerLife(r->myTowersHP, LaneFight::TOP_LANE), c.myTopAfter);
+        EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::TOP_LANE), c.rivalTopAfter);
+        EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::MID_LANE), c.rivalMidAfter);
+        EXPECT_EQ(match::towerLife(r->myTowersHP, match::LaneFight::TOP_LANE), c.myTopAfter);
         EXPECT_EQ(turn.roundFinished, c.finished);
         EXPECT_EQ(r->myTeamWin, c.finished);
         EXPECT_EQ(random->pendingInts(), 0u);
@@ -191,12 +191,12 @@ TEST_F(DamageTest, RevivesReflectionAndSpikesAtTheBuildingStep) {
 }
 
 TEST_F(DamageTest, AHitWithoutADeathDealsNothingAndDoesNotReplan) {
-    auto turn = hit(LaneFight::TOP_LANE, 1, false);
+    auto turn = hit(match::LaneFight::TOP_LANE, 1, false);
     EXPECT_EQ(turn.laneDmg, 0);
-    EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::TOP_LANE), 5);
+    EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::TOP_LANE), 5);
     EXPECT_EQ(r->myKills, 0);
     EXPECT_EQ(preparation->replans, 0);
-    hit(LaneFight::TOP_LANE, 1);
+    hit(match::LaneFight::TOP_LANE, 1);
     EXPECT_EQ(r->myKills, 1);
     EXPECT_EQ(preparation->replans, 1);  // the draw 0 is within the chance of 20
 }
@@ -204,21 +204,21 @@ TEST_F(DamageTest, AHitWithoutADeathDealsNothingAndDoesNotReplan) {
 TEST_F(DamageTest, AFallingTowerTakesNoMoreThanItsLifeAndEarnsAQuickAttack) {
     tacticSkill(T::COUNTER_QUICK_ATTACK, 100);
     give(*r->rivalStats, {T::QUICK_ATTACK_ON_TURRET_DEATH});
-    r->rivalTowersHP[LaneFight::MID_LANE] = 1;
+    r->rivalTowersHP[match::LaneFight::MID_LANE] = 1;
     bool finished = false;
-    simulator->applyDamageToBuildings(*r, 2, true, LaneFight::MID_LANE, finished);
-    EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::MID_LANE), -1);
+    simulator->applyDamageToBuildings(*r, 2, true, match::LaneFight::MID_LANE, finished);
+    EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::MID_LANE), -1);
     EXPECT_EQ(r->rivalNexusHP, 15);
     EXPECT_TRUE(r->rivalStats->nextTurnQuickAttackForceLane);
-    EXPECT_EQ(r->rivalStats->nextTurnQuickAttackLane, LaneFight::MID_LANE);
+    EXPECT_EQ(r->rivalStats->nextTurnQuickAttackLane, match::LaneFight::MID_LANE);
     EXPECT_TRUE(r->rivalStats->gamerTotalAtts[1]->lostTurretLastTurn);
-    simulator->applyDamageToBuildings(*r, 1, true, LaneFight::MID_LANE, finished);
+    simulator->applyDamageToBuildings(*r, 1, true, match::LaneFight::MID_LANE, finished);
     EXPECT_EQ(r->rivalNexusHP, 14);
     EXPECT_FALSE(r->rivalStats->gamerTotalAtts[1]->lostTurretLastTurn);
 
     // The attacker's counter of amount 100 always cancels the quick attack.
     give(*r->myStats, {T::COUNTER_QUICK_ATTACK});
-    simulator->applyDamageToBuildings(*r, 5, true, LaneFight::BOTTOM_LANE, finished);
+    simulator->applyDamageToBuildings(*r, 5, true, match::LaneFight::BOTTOM_LANE, finished);
     EXPECT_FALSE(r->rivalStats->nextTurnQuickAttack);
     EXPECT_FALSE(r->rivalStats->nextTurnQuickAttackForceLane);
 }
@@ -241,19 +241,19 @@ TEST_F(DamageTest, TheSideThatDealsTheDragonsLastPointTakesTheBuff) {
 }
 
 TEST_F(DamageTest, ExtraNexusDamageOnlyWhereTheTowerIsDownAndNoDamageOnlyWhereItStands) {
-    heroSkill(HeroSkillType::DOUBLE_NEXUS_DAMAGE_CHANCE, 100);
-    heroSkill(HeroSkillType::TURRET_NO_DAMAGE_CHANCE, 100);
+    heroSkill(match::HeroSkillType::DOUBLE_NEXUS_DAMAGE_CHANCE, 100);
+    heroSkill(match::HeroSkillType::TURRET_NO_DAMAGE_CHANCE, 100);
     r->myStats->gamerTotalAtts[0]->heroSkills.emplace_back(
-        HeroSkillType::DOUBLE_NEXUS_DAMAGE_CHANCE, 1);
+        match::HeroSkillType::DOUBLE_NEXUS_DAMAGE_CHANCE, 1);
     r->rivalStats->gamerTotalAtts[0]->heroSkills.emplace_back(
-        HeroSkillType::TURRET_NO_DAMAGE_CHANCE, 1);
+        match::HeroSkillType::TURRET_NO_DAMAGE_CHANCE, 1);
     auto damage = [&] {
-        return simulator->calculeLaneDamage(true, r->myStats->gamerTotalAtts,
-                                            r->rivalStats->gamerTotalAtts, LaneFight::TOP_LANE, {},
-                                            {}, r->myTowersHP, r->rivalTowersHP);
+        return simulator->calculeLaneDamage(
+            true, r->myStats->gamerTotalAtts, r->rivalStats->gamerTotalAtts,
+            match::LaneFight::TOP_LANE, {}, {}, r->myTowersHP, r->rivalTowersHP);
     };
     EXPECT_EQ(damage(), 0);
-    r->rivalTowersHP[LaneFight::TOP_LANE] = 0;
+    r->rivalTowersHP[match::LaneFight::TOP_LANE] = 0;
     EXPECT_EQ(damage(), 2);
 }
 

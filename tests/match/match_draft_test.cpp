@@ -30,15 +30,15 @@ class DraftTest : public MatchTest {
     }
 
     // `perPosition` heroes for each position: ids position*100 + 1 ...
-    static HeroList catalog(int perPosition) {
-        HeroList heroes;
+    static match::HeroList catalog(int perPosition) {
+        match::HeroList heroes;
         for (int position = 1; position <= 5; ++position)
             for (int i = 1; i <= perPosition; ++i)
                 heroes.push_back(flagged(position * 100 + i, {position}));
         return heroes;
     }
 
-    static std::set<int> ids(const HeroList& heroes) {
+    static std::set<int> ids(const match::HeroList& heroes) {
         std::set<int> out;
         for (const auto& h : heroes)
             out.insert(h->id);
@@ -59,7 +59,7 @@ TEST_F(DraftTest, SixBansOfFortyHeroesAreDistinctAndLeaveThirtyFour) {
         SCOPED_TRACE(chance);
         setBalance({{"gb_ia_ban_hero_chance", chance}});
         engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(7));
-        auto setup = KYNMatchSimulator::calculeBans(heroes);
+        auto setup = match::KYNMatchSimulator::calculeBans(heroes);
         EXPECT_EQ(ids(setup.bannedHeroes).size(), 6u);
         EXPECT_EQ(setup.remainingHeroes.size(), 34u);
         for (const auto& ban : setup.bannedHeroes)
@@ -79,7 +79,7 @@ TEST_F(DraftTest, ARivalBanTakesThePositionWithFewestBans) {
     flagged(7, {3});
     struct Case {
         const char* what;
-        HeroList banned;
+        match::HeroList banned;
         int position;
     } cases[] = {
         {"one Top and one Mid ban: Bot_Carry, first of the zero counts", {top, mid}, 3},
@@ -88,7 +88,7 @@ TEST_F(DraftTest, ARivalBanTakesThePositionWithFewestBans) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto ban = KYNMatchSimulator::calculeRivalBan(c.banned);
+        auto ban = match::KYNMatchSimulator::calculeRivalBan(c.banned);
         ASSERT_TRUE(ban);
         EXPECT_EQ(DB::CCeo_List_HeroesDAO::getHeroPosition(*ban), c.position);
     }
@@ -99,7 +99,7 @@ TEST_F(DraftTest, NoFreeHeroOfTheLeastBannedPositionGivesTheFirstCatalogHero) {
     auto first = flagged(1, {1});
     flagged(2, {1});
     engine::LogCapture log;
-    auto ban = KYNMatchSimulator::calculeRivalBan({first});
+    auto ban = match::KYNMatchSimulator::calculeRivalBan({first});
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO EXISTE HEROE NO BANEADO???"));
     ASSERT_TRUE(ban);
     EXPECT_EQ(ban->id, 1);  // banned already, given all the same
@@ -122,12 +122,12 @@ TEST_F(DraftTest, APickIsOneOfTheTwoBestOfThePositionInTheSharedSortOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DB::DAO::Ceo_List_Heroes->clear();
-        HeroList remaining;
+        match::HeroList remaining;
         for (size_t i = 0; i < c.attacks.size(); ++i)
             remaining.push_back(flagged(static_cast<int>(i) + 1, {1}, c.attacks[i]));
         remaining.push_back(flagged(50, {2}, 99));  // another position never counts
         pushInts({c.draw});
-        auto pick = KYNMatchSimulator::IAPickHero(11, true, {}, remaining);
+        auto pick = match::KYNMatchSimulator::IAPickHero(11, true, {}, remaining);
         ASSERT_TRUE(pick);
         EXPECT_EQ(pick->id, c.picked);
     }
@@ -137,27 +137,27 @@ TEST_F(DraftTest, TheRecommendedHeroIsPickedWhileFreeAndBansAndTakenHeroesAreSki
     auto heroes = catalog(3);
     nextMatch();
     rivalFavours(1, heroes[2]);  // Top 103
-    HeroList remaining = heroes;
-    EXPECT_EQ(KYNMatchSimulator::IAPickHero(21, false, {}, remaining)->id, 103);
+    match::HeroList remaining = heroes;
+    EXPECT_EQ(match::KYNMatchSimulator::IAPickHero(21, false, {}, remaining)->id, 103);
 
     // Taken: the best two of the rest by attack (all equal: id order); 101 is banned.
     std::erase_if(remaining, [](const auto& h) { return h->id == 103; });
     pushInts({0});
-    EXPECT_EQ(KYNMatchSimulator::IAPickHero(21, false, {heroes[0]}, remaining)->id, 102);
+    EXPECT_EQ(match::KYNMatchSimulator::IAPickHero(21, false, {heroes[0]}, remaining)->id, 102);
 }
 
 TEST_F(DraftTest, APositionBannedWholeFallsBackToAnyFreeHeroAndNoGamerTakesTheFirst) {
     auto heroes = catalog(2);
     addGamer(11, 1, 50, 1, 1);
-    HeroList topBanned{heroes[0], heroes[1]};
+    match::HeroList topBanned{heroes[0], heroes[1]};
     engine::LogCapture log;
-    auto pick = KYNMatchSimulator::IAPickHero(11, true, topBanned, heroes);
+    auto pick = match::KYNMatchSimulator::IAPickHero(11, true, topBanned, heroes);
     ASSERT_TRUE(pick);
     EXPECT_NE(DB::CCeo_List_HeroesDAO::getHeroPosition(*pick), 1);
     EXPECT_EQ(ids(topBanned).count(pick->id), 0u);
     EXPECT_TRUE(log.containsPart("any free hero is picked"));
 
-    EXPECT_EQ(KYNMatchSimulator::IAPickHero(-1, true, {}, heroes)->id, heroes.front()->id);
+    EXPECT_EQ(match::KYNMatchSimulator::IAPickHero(-1, true, {}, heroes)->id, heroes.front()->id);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Warning, "Parece que todos ya han seleccionado! True"));
 }
@@ -168,11 +168,11 @@ TEST_F(DraftTest, AllPicksGiveEveryGamerADistinctHeroOfHisPosition) {
     DB::DAO::Ceo_List_Heroes->clear();
     auto heroes = catalog(4);
     engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(3));
-    auto setup = KYNMatchSimulator::calculePicks(heroes, club.gamers, rival.gamers);
+    auto setup = match::KYNMatchSimulator::calculePicks(heroes, club.gamers, rival.gamers);
     ASSERT_EQ(setup.myHeroPicks.size(), 5u);
     ASSERT_EQ(setup.rivalHeroPicks.size(), 5u);
     EXPECT_EQ(setup.remainingHeroes.size(), 10u);
-    HeroList all = setup.myHeroPicks;
+    match::HeroList all = setup.myHeroPicks;
     all.insert(all.end(), setup.rivalHeroPicks.begin(), setup.rivalHeroPicks.end());
     EXPECT_EQ(ids(all).size(), 10u);
     for (size_t i = 0; i < 5; ++i) {
@@ -185,23 +185,23 @@ TEST_F(DraftTest, AllPicksGiveEveryGamerADistinctHeroOfHisPosition) {
 
 TEST_F(DraftTest, ThePreSelectionShowsPicksFirstThenTheUncoveredRecommendations) {
     auto heroes = catalog(2);
-    auto* selection = KYNMatchHeroesPreSelection::Instance();
+    auto* selection = match::KYNMatchHeroesPreSelection::Instance();
     selection->Init();
     selection->Init();  // registered once all the same
     selection->myTacticHeroes = {heroes[0], heroes[2], heroes[4], heroes[6], heroes[8]};
     EXPECT_EQ(selection->getProvisionalHeroes(true), selection->myTacticHeroes);
 
     auto mid = heroes[3];
-    GameMode_EventManager::TriggerEvent(CEOMatchHeroSelectedEvent(mid, true));
+    GameMode_EventManager::TriggerEvent(match::CEOMatchHeroSelectedEvent(mid, true));
     EXPECT_EQ(selection->myPickedHeroes.size(), 1u);
     EXPECT_EQ(selection->getProvisionalHeroes(true),
-              (HeroList{mid, heroes[0], heroes[4], heroes[6], heroes[8]}));
+              (match::HeroList{mid, heroes[0], heroes[4], heroes[6], heroes[8]}));
     EXPECT_EQ(selection->getHeroesForPosition(CEOPosition::Mid, true), mid);
     EXPECT_EQ(selection->getHeroesForPosition(CEOPosition::Top, true), heroes[0]);
     EXPECT_TRUE(selection->isHeroPicked(mid, true));
     EXPECT_FALSE(selection->isHeroPicked(mid, false));
 
-    GameMode_EventManager::TriggerEvent(CEOMatchHeroSelectedEvent(heroes[8], false));
+    GameMode_EventManager::TriggerEvent(match::CEOMatchHeroSelectedEvent(heroes[8], false));
     EXPECT_TRUE(selection->hasRivalPickedHeroOfPosition(CEOPosition::Bot_Support));
     EXPECT_FALSE(selection->hasRivalPickedHeroOfPosition(CEOPosition::Mid));
 }

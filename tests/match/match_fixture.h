@@ -30,7 +30,7 @@
 #include "support/stand_in.h"
 
 // The club game mode's answers, and the after-match operations it was asked for, in order.
-class MatchClubStandIn : public MatchClubPort {
+class MatchClubStandIn : public match::MatchClubPort {
   public:
     int clubTeam = 1;
     float chance = 50;
@@ -91,13 +91,13 @@ class SeasonBonusNoted : public club::SeasonClub {
 
 // The booking of the club's result: records the calls; the score and winner are written as
 // the league organisation writes them.
-class MatchResultStandIn : public MatchResultPort {
+class MatchResultStandIn : public match::MatchResultPort {
   public:
     explicit MatchResultStandIn(std::vector<std::string>& log) : calls(log) {}
     std::vector<std::string>& calls;
     int clubTeam = 1;
 
-    void saveMyMatchResult(const MatchCEOResult& result) override {
+    void saveMyMatchResult(const match::MatchCEOResult& result) override {
         calls.push_back("saveMyMatchResult");
         if (!result.match) return;
         int won = 0, lost = 0;
@@ -109,18 +109,18 @@ class MatchResultStandIn : public MatchResultPort {
         int other = first ? result.match->idTeam2 : result.match->idTeam1;
         result.match->idTeamWinner = won > lost ? clubTeam : other;
     }
-    void saveGamerMatchResults(const MatchCEOResult&) override {
+    void saveGamerMatchResults(const match::MatchCEOResult&) override {
         calls.push_back("saveGamerMatchResults");
     }
-    void generateMailsAndNewsAfterMatch(const MatchCEOResult&) override {
+    void generateMailsAndNewsAfterMatch(const match::MatchCEOResult&) override {
         calls.push_back("generateMailsAndNewsAfterMatch");
     }
-    void updateStatusAfterMyMatch(const MatchCEOResult&) override {
+    void updateStatusAfterMyMatch(const match::MatchCEOResult&) override {
         calls.push_back("updateStatusAfterMyMatch");
     }
 };
 
-class PreparationStandIn : public MatchPreparationPort {
+class PreparationStandIn : public match::MatchPreparationPort {
   public:
     int tacticId = 0;
     int replans = 0;
@@ -128,9 +128,9 @@ class PreparationStandIn : public MatchPreparationPort {
     int relativeStatBonus(bool) override { return 0; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return tacticId; }
-    void rivalInitRound(const MatchRoundResultPtr&) override {}
+    void rivalInitRound(const match::MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override { ++replans; }
-    void checkClearRoundResults(MatchCEOResult&) override { ++roundChecks; }
+    void checkClearRoundResults(match::MatchCEOResult&) override { ++roundChecks; }
 };
 
 // A seeded source that also records the integer ranges asked of it.
@@ -161,22 +161,22 @@ class MatchTest : public LeagueTest {
         matchClub = std::make_shared<MatchClubStandIn>();
         preparation = std::make_shared<PreparationStandIn>();
         matchResult = std::make_shared<MatchResultStandIn>(matchClub->calls);
-        standIn<MatchClubPort>(matchClub);
-        standIn<MatchResultPort>(matchResult);
-        standIn<MatchPreparationPort>(preparation);
+        standIn<match::MatchClubPort>(matchClub);
+        standIn<match::MatchResultPort>(matchResult);
+        standIn<match::MatchPreparationPort>(preparation);
         standIn<league::SeasonClubPort>(std::make_shared<SeasonBonusNoted>(matchClub->calls));
         setBalance({});
         // Mastery starts at level 0: 100 experience for the first level, 100 per level on.
         loadTables(
             tableSection("Ceo_GameBalance", {"id", "value"},
                          {{"gb_hero_exp_req_base", "100"}, {"gb_hero_exp_req_multiplier", "1"}}));
-        KYNMatchSimulator::matchData = nullptr;
-        simulator = KYNMatchSimulator::Instance();
-        stats = KYNMatchStatsManager::Instance();
+        match::KYNMatchSimulator::matchData = nullptr;
+        simulator = match::KYNMatchSimulator::Instance();
+        stats = match::KYNMatchStatsManager::Instance();
     }
 
     void TearDown() override {
-        KYNMatchSimulator::matchData = nullptr;
+        match::KYNMatchSimulator::matchData = nullptr;
         LeagueTest::TearDown();
     }
 
@@ -215,7 +215,7 @@ class MatchTest : public LeagueTest {
         DB::DAO::Load(DB::DAO::getDAOFromData(text));
     }
 
-    static void heroSkill(HeroSkillType type, float chance, float amount = 0) {
+    static void heroSkill(match::HeroSkillType type, float chance, float amount = 0) {
         auto row = std::make_shared<DB::CCeo_List_Hero_Skills>();
         row->id = static_cast<int>(type);
         row->chance = chance;
@@ -223,14 +223,15 @@ class MatchTest : public LeagueTest {
         DB::DAO::Ceo_List_Hero_Skills->save(row, false);
     }
 
-    static void tacticSkill(TacticSkillType type, float amount) {
+    static void tacticSkill(match::TacticSkillType type, float amount) {
         auto row = std::make_shared<DB::CCeo_List_Tacticals_Skills>();
         row->id = static_cast<int>(type);
         row->amount = amount;
         DB::DAO::Ceo_List_Tacticals_Skills->save(row, false);
     }
 
-    static DB::CCeo_Tactics_QorPtr tactic(int id, TacticSkillType first, TacticSkillType second) {
+    static DB::CCeo_Tactics_QorPtr tactic(int id, match::TacticSkillType first,
+                                          match::TacticSkillType second) {
         auto row = std::make_shared<DB::CCeo_Tactics_Qor>();
         row->id = id;
         row->visible = 1;
@@ -256,8 +257,8 @@ class MatchTest : public LeagueTest {
 
     // Team `team` with gamers team*10+1 .. team*10+5 at positions 1..5 (those listed in
     // `positions`), each with all skills at `skill` and his own hero.
-    MatchSide side(int team, int skill = 50, std::vector<int> positions = {1, 2, 3, 4, 5}) {
-        MatchSide s;
+    match::MatchSide side(int team, int skill = 50, std::vector<int> positions = {1, 2, 3, 4, 5}) {
+        match::MatchSide s;
         s.team = DB::DAO::kyn_team_data->getByid(team);
         if (!s.team) s.team = addTeam(team);
         for (int position : positions) {
@@ -271,10 +272,10 @@ class MatchTest : public LeagueTest {
     }
 
     // A gamer total of a lane position with the given hero values and skills.
-    static MatchGamerTotalAttributesPtr fighter(CEOPosition position, float attack = 50,
-                                                float defense = 50,
-                                                std::initializer_list<HeroSkillType> skills = {}) {
-        auto g = std::make_shared<MatchGamerTotalAttributes>(position);
+    static match::MatchGamerTotalAttributesPtr fighter(
+        CEOPosition position, float attack = 50, float defense = 50,
+        std::initializer_list<match::HeroSkillType> skills = {}) {
+        auto g = std::make_shared<match::MatchGamerTotalAttributes>(position);
         g->HeroAttack = g->CoreAttack = attack;
         g->HeroDefense = g->CoreDefense = defense;
         for (auto skill : skills)
@@ -283,7 +284,7 @@ class MatchTest : public LeagueTest {
     }
 
     // A set-up round of the club (team 1) against team 2.
-    MatchRoundResultPtr round(int clubSkill = 50, int rivalSkill = 50) {
+    match::MatchRoundResultPtr round(int clubSkill = 50, int rivalSkill = 50) {
         clubSide = side(1, clubSkill);
         rivalSide = side(2, rivalSkill);
         return simulator->setUpRound(clubSide, rivalSide, nullptr);
@@ -318,8 +319,8 @@ class MatchTest : public LeagueTest {
     std::shared_ptr<MatchClubStandIn> matchClub;
     std::shared_ptr<PreparationStandIn> preparation;
     std::shared_ptr<MatchResultStandIn> matchResult;
-    KYNMatchSimulator* simulator = nullptr;
-    KYNMatchStatsManager* stats = nullptr;
-    MatchSide clubSide;
-    MatchSide rivalSide;
+    match::KYNMatchSimulator* simulator = nullptr;
+    match::KYNMatchStatsManager* stats = nullptr;
+    match::MatchSide clubSide;
+    match::MatchSide rivalSide;
 };

@@ -16,9 +16,9 @@ class IARivalTest : public MatchTest {
         setBalance({{"gb_Match_attack_lineup", "25"},
                     {"gb_ia_lane_chance_ponderizer", "1"},
                     {"gb_ia_tower_hp_ponderizer", "1"}});
-        rival = KYNMatchIARival::Instance();
+        rival = match::KYNMatchIARival::Instance();
     }
-    KYNMatchIARival* rival = nullptr;
+    match::KYNMatchIARival* rival = nullptr;
 };
 
 TEST_F(IARivalTest, FiveLevelsAndTheNearestWithTiesToTheLower) {
@@ -46,39 +46,39 @@ TEST_F(IARivalTest, FiveLevelsAndTheNearestWithTiesToTheLower) {
 
 TEST_F(IARivalTest, EvenLanesFocusTopAtTheHighestLevelAndAFallenTowerAddsTheNexusDamage) {
     auto r = round();
-    EventRecorder<CEOMatchRefreshIACommands> refreshed;
+    EventRecorder<match::CEOMatchRefreshIACommands> refreshed;
     rival->InitRound(r);
-    EXPECT_TRUE(stats->getRivalLaneFocus(LaneFight::TOP_LANE));
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::TOP_LANE), 1.5f);
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::MID_LANE), 1.0f);
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::BOTTOM_LANE), 1.0f);
+    EXPECT_TRUE(stats->getRivalLaneFocus(match::LaneFight::TOP_LANE));
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::TOP_LANE), 1.5f);
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::MID_LANE), 1.0f);
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::BOTTOM_LANE), 1.0f);
     EXPECT_EQ(refreshed.events.size(), 1u);
 
     // The expected mid ratio from the club's lane statistics and the towers.
     auto midRatio = [&] {
-        auto s = stats->calculeLaneStats(LaneFight::MID_LANE, true, false, false);
-        int tower = towerLife(r->rivalTowersHP, LaneFight::MID_LANE);
+        auto s = stats->calculeLaneStats(match::LaneFight::MID_LANE, true, false, false);
+        int tower = match::towerLife(r->rivalTowersHP, match::LaneFight::MID_LANE);
         float a = static_cast<float>(rival->calculeLaneScore(
-            100 - s.HeroDefense, towerLife(r->myTowersHP, LaneFight::MID_LANE)));
+            100 - s.HeroDefense, match::towerLife(r->myTowersHP, match::LaneFight::MID_LANE)));
         float b = static_cast<float>(rival->calculeLaneScore(100 - s.HeroAttack, tower) +
                                      (tower == 0 ? r->rivalNexusMaxHP - r->rivalNexusHP : 0));
         return a / b;
     };
     r->rivalNexusHP = r->rivalNexusMaxHP - 40;
-    r->rivalTowersHP[LaneFight::MID_LANE] = 1;
-    r->myTowersHP[LaneFight::BOTTOM_LANE] = 1;  // the club is exposed in bottom: focus there
+    r->rivalTowersHP[match::LaneFight::MID_LANE] = 1;
+    r->myTowersHP[match::LaneFight::BOTTOM_LANE] = 1;  // the club is exposed in bottom: focus there
     rival->CalculeCommands();
     float withTower = midRatio();
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::MID_LANE),
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::MID_LANE),
                     rival->getClampedRatio(withTower));
-    EXPECT_TRUE(stats->getRivalLaneFocus(LaneFight::BOTTOM_LANE));
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::BOTTOM_LANE), 1.5f);
+    EXPECT_TRUE(stats->getRivalLaneFocus(match::LaneFight::BOTTOM_LANE));
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::BOTTOM_LANE), 1.5f);
 
-    r->rivalTowersHP[LaneFight::MID_LANE] = 0;
+    r->rivalTowersHP[match::LaneFight::MID_LANE] = 0;
     rival->CalculeCommands();
     float fallen = midRatio();
     EXPECT_LT(fallen, withTower);
-    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(LaneFight::MID_LANE), 0.5f);
+    EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::MID_LANE), 0.5f);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 class TurnTest : public MatchTest {
   protected:
     // Plays turns until the round ends; the number of turns played.
-    int playOut(const MatchRoundResultPtr& rr, int cap = 2000) {
+    int playOut(const match::MatchRoundResultPtr& rr, int cap = 2000) {
         for (int turns = 1; turns <= cap; ++turns)
             if (simulator->playTurn(rr)) return turns;
         return -1;
@@ -59,7 +59,7 @@ TEST_F(TurnTest, AScriptedRoundRunsToANexusFall) {
 TEST_F(TurnTest, ALeagueMatchEndsTwoToAtMostOneAndReplaysFromItsSeed) {
     clubSide = side(1, 55);
     rivalSide = side(2, 50);
-    EventRecorder<CEOMatchFinished> finished;
+    EventRecorder<match::CEOMatchFinished> finished;
     Outcome first = seededMatch(99);
     int won = static_cast<int>(std::count(first.wins.begin(), first.wins.end(), true));
     int lost = static_cast<int>(first.wins.size()) - won;
@@ -69,15 +69,15 @@ TEST_F(TurnTest, ALeagueMatchEndsTwoToAtMostOneAndReplaysFromItsSeed) {
     EXPECT_EQ(preparation->roundChecks, static_cast<int>(first.wins.size()));
     EXPECT_EQ(seededMatch(99), first);
 
-    KYNMatchSimulator::matchData =
-        std::make_shared<CEOMatchData>(nullptr, CEOMatchType::HISTORY_MATCH);
+    match::KYNMatchSimulator::matchData =
+        std::make_shared<match::CEOMatchData>(nullptr, match::CEOMatchType::HISTORY_MATCH);
     EXPECT_EQ(simulator->playMatch(clubSide, rivalSide, nullptr).rounds.size(), 1u);
 }
 
 TEST_F(TurnTest, TheDragonBuffRunsOutAndADeadDragonRespawnsOnItsTurns) {
     setBalance({{"gb_Match_round_dragon_wait", "5"}});
     auto r = round();
-    MatchTurn turn;
+    match::MatchTurn turn;
     r->attackCounter = 4;
     r->remainingBuffDuration = 2;
     simulator->iHaveDragon = true;
@@ -85,7 +85,7 @@ TEST_F(TurnTest, TheDragonBuffRunsOutAndADeadDragonRespawnsOnItsTurns) {
     simulator->turnInitiative(*r, turn);  // turn 5: the dragon respawns
     EXPECT_TRUE(simulator->IHaveDragon());
     EXPECT_EQ(r->dragonHP, 2);
-    EXPECT_EQ(turn.lanefight, LaneFight::DRAGON_LANE);
+    EXPECT_EQ(turn.lanefight, match::LaneFight::DRAGON_LANE);
     r->dragonHP = 0;
     simulator->turnInitiative(*r, turn);  // turn 6: the buff ends, the dragon stays dead
     EXPECT_FALSE(simulator->IHaveDragon());
@@ -103,7 +103,7 @@ TEST_F(TurnTest, DuringTheFirstStoryMatchTheClubAttacksOnceItsNexusIsAtHalfLife)
     } cases[] = {{50, true}, {51, false}};
     for (const auto& c : cases) {
         r->myNexusHP = c.nexus;
-        MatchTurn turn;
+        match::MatchTurn turn;
         simulator->turnInitiative(*r, turn);
         EXPECT_EQ(turn.iAttack, c.clubAttacks) << c.nexus;
     }
@@ -111,11 +111,11 @@ TEST_F(TurnTest, DuringTheFirstStoryMatchTheClubAttacksOnceItsNexusIsAtHalfLife)
 
 TEST_F(TurnTest, AJunglerKillEarnsAQuickAttackUnlessCountered) {
     auto r = round();
-    r->myStats->tacticSkills = {{TacticSkillType::QUICK_ATTACK_ON_JUNGLER_KILL, 1}};
-    r->rivalStats->tacticSkills = {{TacticSkillType::COUNTER_QUICK_ATTACK, 1}};
+    r->myStats->tacticSkills = {{match::TacticSkillType::QUICK_ATTACK_ON_JUNGLER_KILL, 1}};
+    r->rivalStats->tacticSkills = {{match::TacticSkillType::COUNTER_QUICK_ATTACK, 1}};
     for (float amount : {100.0f, 0.0f}) {
-        tacticSkill(TacticSkillType::COUNTER_QUICK_ATTACK, amount);
-        MatchTurn turn;
+        tacticSkill(match::TacticSkillType::COUNTER_QUICK_ATTACK, amount);
+        match::MatchTurn turn;
         turn.iAttack = true;
         turn.isKill = true;
         turn.deadPositions = {CEOPosition::Jungler};
@@ -132,34 +132,34 @@ TEST_F(TurnTest, FinishingTheRoundAtOnceWeighsBothSides) {
     pushFloats({clubWeight, clubWeight + 1});
     simulator->SimulateCurrentRound(*r);
     EXPECT_EQ(r->rivalNexusHP, 0);
-    EXPECT_EQ(towerLife(r->rivalTowersHP, LaneFight::TOP_LANE), 0);
+    EXPECT_EQ(match::towerLife(r->rivalTowersHP, match::LaneFight::TOP_LANE), 0);
     EXPECT_EQ(r->myNexusHP, 15);
     auto other = round();
     simulator->SimulateCurrentRound(*other);
     EXPECT_EQ(other->myNexusHP, 0);
-    EXPECT_EQ(towerLife(other->myTowersHP, LaneFight::MID_LANE), 0);
+    EXPECT_EQ(match::towerLife(other->myTowersHP, match::LaneFight::MID_LANE), 0);
 }
 
 TEST_F(TurnTest, SkippedRoundsCountNoKillsAndEndTheMatch) {
     clubSide = side(1);
     rivalSide = side(2);
-    tactic(1, TacticSkillType::NONE, TacticSkillType::NONE);
+    tactic(1, match::TacticSkillType::NONE, match::TacticSkillType::NONE);
     engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(5));
-    EventRecorder<CEOMatchFinished> finished;
-    MatchCEOResult result;
+    EventRecorder<match::CEOMatchFinished> finished;
+    match::MatchCEOResult result;
     simulator->skipRemainingRounds(result, clubSide, rivalSide);
     ASSERT_GE(result.rounds.size(), 2u);
     for (const auto& rr : result.rounds) {
         EXPECT_EQ(rr->myKills + rr->rivalKills, 0);
         EXPECT_TRUE(rr->myNexusHP == 0 || rr->rivalNexusHP == 0);
     }
-    EXPECT_TRUE(KYNMatchSimulator::checkMatchFinished(result));
+    EXPECT_TRUE(match::KYNMatchSimulator::checkMatchFinished(result));
     EXPECT_EQ(finished.events.size(), 1u);
 }
 
 TEST_F(TurnTest, WithoutTheClubModeTheRoundStillPlays) {
-    standIn<MatchClubPort>(std::make_shared<club::MatchClub>());
-    standIn<MatchPreparationPort>(std::make_shared<MatchPreparation>());
+    standIn<match::MatchClubPort>(std::make_shared<club::MatchClub>());
+    standIn<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     auto r = round();
     // The real preparation: the rival plans its lane commands, without a next-match row.
     EXPECT_TRUE(stats->isRivalAnyLaneSeleted());

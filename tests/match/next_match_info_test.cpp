@@ -29,7 +29,7 @@ class NextMatchInfoTest : public MatchTest {
                                 {2, "very_aggressive"},
                                 {3, "balanced"},
                                 {4, "defensive"}}) {
-            auto row = tactic(id, TacticSkillType::NONE, TacticSkillType::NONE);
+            auto row = tactic(id, match::TacticSkillType::NONE, match::TacticSkillType::NONE);
             row->tactic_type = DB::DbString(type);
         }
     }
@@ -50,16 +50,16 @@ TEST_F(NextMatchInfoTest, TheRelativeTrainingBonusSplitsSixteen) {
         int clubShare;
     } cases[] = {{3, 6, 0}, {6, 3, 16}, {4, 3, 10}, {5, 5, 8},
                  {0, 1, 8}, {0, 2, 0},  {2, 0, 16}, {1, 9, 0}};
-    auto* info = KYNNextMatchInfo::Instance();
+    auto* info = match::KYNNextMatchInfo::Instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.club) + " against " + std::to_string(c.rival));
-        KYNNextMatchInfo::nextMatchInfo = row(c.rival);
+        match::KYNNextMatchInfo::nextMatchInfo = row(c.rival);
         matchClub->training = c.club;
         EXPECT_EQ(info->getRelativeStatBonus(false), c.clubShare);
         EXPECT_EQ(info->getRelativeStatBonus(true), 16 - c.clubShare);
     }
     // Without a row both levels read 0: the rival has no training.
-    KYNNextMatchInfo::nextMatchInfo = nullptr;
+    match::KYNNextMatchInfo::nextMatchInfo = nullptr;
     EXPECT_EQ(info->getRelativeStatBonus(false), 16);
     EXPECT_EQ(info->getRivalTrainingLevel(), 1);
     engine::LogCapture log;
@@ -75,13 +75,13 @@ TEST_F(NextMatchInfoTest, TheScoreFollowsDivisionStandingsAndTheLeaguesBlock) {
     addStanding(7, 2, 9);  // first of three: top table
     addStanding(7, 3, 6);
     addStanding(7, 4, 3);
-    EXPECT_EQ(KYNNextMatchInfo::calculeScoreForRival(), 250);  // no bonus before LEAGUES
+    EXPECT_EQ(match::KYNNextMatchInfo::calculeScoreForRival(), 250);  // no bonus before LEAGUES
     matchClub->unlockedBlocks = {"LEAGUES"};
-    EXPECT_EQ(KYNNextMatchInfo::calculeScoreForRival(), 275);
+    EXPECT_EQ(match::KYNNextMatchInfo::calculeScoreForRival(), 275);
 
     DB::DAO::kyn_league_data->getByid(7)->type = DB::DbString("CorvelCup");
     engine::LogCapture log;
-    EXPECT_EQ(KYNNextMatchInfo::calculeScoreForRival(), 0);
+    EXPECT_EQ(match::KYNNextMatchInfo::calculeScoreForRival(), 0);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO HAY LIGA: CorvelCup"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(NextMatchInfoTest, ThePreparationDrawsTheInitiativeWithinItsShareOfTheSco
     auto* ranges = source.get();
     engine::Random::setSource(std::move(source));
     auto r = row(0, 0);
-    KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
+    match::KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
     // Bronze 100, and 10 more for the top zone (a rival without standings row is in it): 110.
     EXPECT_EQ(ranges->intRanges.front(), std::make_pair(22, 77));
     EXPECT_GE(r->rival_iniciative, 22);
@@ -102,15 +102,15 @@ TEST_F(NextMatchInfoTest, ThePreparationDrawsTheInitiativeWithinItsShareOfTheSco
 
     // Before LEAGUES the garage score; the tutorial values while its missions are open.
     matchClub->unlockedBlocks.clear();
-    KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
+    match::KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
     EXPECT_TRUE(ranges->asked(4, 14));
     matchClub->completedMissions = {"END_DAY", "TASK_SCOUTING_2"};
-    KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
+    match::KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
     EXPECT_EQ(r->rival_iniciative, 4);
     EXPECT_EQ(r->rival_training_level, 3);
     EXPECT_EQ(r->first_reveal.str(), "TACTICS");
     matchClub->completedMissions.clear();
-    KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
+    match::KYNNextMatchInfo::assingIniciativeTrainingForRival(*r);
     EXPECT_EQ(r->rival_iniciative, 5);
     EXPECT_EQ(r->rival_training_level, 4);
 }
@@ -119,26 +119,26 @@ TEST_F(NextMatchInfoTest, TheRivalPlaysAggressiveUntilTheFirstTournamentThenByIt
     auto rival = side(2, 50).team;
     engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(1));
     for (int i = 0; i < 20; ++i) {
-        auto t = KYNNextMatchInfo::calculeRivalTactic(rival);
+        auto t = match::KYNNextMatchInfo::calculeRivalTactic(rival);
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->id == 1 || t->id == 2) << t->id;
     }
     // Even skills: 1.2 x defence is above attack, so a balanced type.
     matchClub->completedMissions.insert("COMPLETE_FIRST_TOURNAMENT");
-    EXPECT_EQ(KYNNextMatchInfo::calculeRivalTactic(rival)->id, 3);
+    EXPECT_EQ(match::KYNNextMatchInfo::calculeRivalTactic(rival)->id, 3);
 
     // No tactic of an allowed type: any tactic, with a warning.
     DB::DAO::Ceo_Tactics_Qor->getByid(3)->tactic_type = DB::DbString("very_defensive");
     engine::LogCapture log;
-    EXPECT_TRUE(KYNNextMatchInfo::calculeRivalTactic(rival));
+    EXPECT_TRUE(match::KYNNextMatchInfo::calculeRivalTactic(rival));
     EXPECT_TRUE(log.containsPart("No tactic of an allowed type"));
 }
 
 TEST_F(NextMatchInfoTest, TheRowIsMadeForTheNextMatchWithItsReminderAndClearedWithoutOne) {
     auto* clock = startClockAt(1);
     auto match = nextMatch(2, "LeagueGold", 10);
-    auto* info = KYNNextMatchInfo::Instance();
-    auto made = KYNNextMatchInfo::nextMatchInfo;
+    auto* info = match::KYNNextMatchInfo::Instance();
+    auto made = match::KYNNextMatchInfo::nextMatchInfo;
     ASSERT_TRUE(made);
     EXPECT_EQ(made->id_match, match->id);
     EXPECT_EQ(made->id_league, 7);
@@ -151,7 +151,7 @@ TEST_F(NextMatchInfoTest, TheRowIsMadeForTheNextMatchWithItsReminderAndClearedWi
 
     match->idTeamWinner = 1;
     info->clearNextMatchInfo();
-    EXPECT_FALSE(KYNNextMatchInfo::nextMatchInfo);
+    EXPECT_FALSE(match::KYNNextMatchInfo::nextMatchInfo);
     EXPECT_TRUE(DB::DAO::Ceo_Next_Match_Info->fill()->empty());
 }
 
@@ -161,8 +161,8 @@ TEST_F(NextMatchInfoTest, ALoadedRowIsRepairedInMemory) {
     saved->rival_tactic_id = 0;
     DB::DAO::Ceo_Next_Match_Info->save(saved, true);
     engine::LogCapture log;
-    KYNNextMatchInfo::Instance();
-    auto loaded = KYNNextMatchInfo::nextMatchInfo;
+    match::KYNNextMatchInfo::Instance();
+    auto loaded = match::KYNNextMatchInfo::nextMatchInfo;
     ASSERT_EQ(loaded, saved);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Warning, "La tactica del rival Hiba a ser 0, ponemos otra"));
@@ -175,8 +175,8 @@ TEST_F(NextMatchInfoTest, ALoadedRowIsRepairedInMemory) {
 TEST_F(NextMatchInfoTest, ScoutingRevealsByLevelAndOrder) {
     startClockAt(1);
     nextMatch();
-    auto* info = KYNNextMatchInfo::Instance();
-    auto r = KYNNextMatchInfo::nextMatchInfo;
+    auto* info = match::KYNNextMatchInfo::Instance();
+    auto r = match::KYNNextMatchInfo::nextMatchInfo;
     ASSERT_TRUE(r);
     DB::CCeo_Next_Match_InfoDAO::SetRevealOrder(*r, true, false);  // tactics, initiative, training
     using S = DB::ScoutRevealType;
@@ -194,7 +194,7 @@ TEST_F(NextMatchInfoTest, ScoutingRevealsByLevelAndOrder) {
         EXPECT_EQ(info->canSeeMatchRival(S::INICIATIVE), c.initiative);
         EXPECT_EQ(info->canSeeMatchRival(S::TRAINING), c.training);
     }
-    KYNNextMatchInfo::nextMatchInfo = nullptr;
+    match::KYNNextMatchInfo::nextMatchInfo = nullptr;
     EXPECT_FALSE(info->canSeeMatchRival(S::TACTICS));
 }
 

@@ -19,8 +19,8 @@ TEST_F(ShippedDraftTest, EveryAutomaticDraftGivesEachGamerAHeroOfHisPosition) {
         SCOPED_TRACE(seed);
         engine::Random::setSource(std::make_unique<engine::SeededRandomSource>(seed));
         fixture->idTeamWinner = 0;
-        KYNMatchSimulator::matchData =
-            std::make_shared<CEOMatchData>(fixture, CEOMatchType::LEAGUE_MATCH);
+        match::KYNMatchSimulator::matchData =
+            std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::LEAGUE_MATCH);
         engine::LogCapture log;
         auto result = simulator->SimulateAllMatch();
         EXPECT_GE(result.rounds.size(), 2u);

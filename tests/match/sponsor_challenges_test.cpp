@@ -15,7 +15,7 @@ using T = SponsorChallengeType;
 
 class SponsorChallengeTest : public MatchTest {
   protected:
-    KYNSponsorChallengesManager* start(T type, int amount) {
+    match::KYNSponsorChallengesManager* start(T type, int amount) {
         DB::DAO::Ceo_List_Sponsor_Challenges->clear();
         auto row = std::make_shared<DB::CCeo_List_Sponsor_Challenges>();
         row->id = 1;
@@ -23,7 +23,7 @@ class SponsorChallengeTest : public MatchTest {
         row->amount_required = amount;
         row->reward = 1000;
         DB::DAO::Ceo_List_Sponsor_Challenges->save(row, false);
-        auto* manager = KYNSponsorChallengesManager::Instance();
+        auto* manager = match::KYNSponsorChallengesManager::Instance();
         manager->generateChallenge(1, 2);
         return manager;
     }
@@ -90,7 +90,7 @@ TEST_F(SponsorChallengeTest, OnlyEchelonZeroRowsAreDrawnAndAnEmptyCatalogCountsN
                      {{"1", "WIN_MVP", "1", "100", "1"},
                       {"2", "WIN_ROUNDS", "2", "200", "0"},
                       {"3", "DESTROY_TOWERS", "3", "300", "0"}}));
-    auto* manager = KYNSponsorChallengesManager::Instance();
+    auto* manager = match::KYNSponsorChallengesManager::Instance();
     pushInts({1});
     EXPECT_EQ(manager->generateChallenge(1, 2)->id, 3);
     EXPECT_EQ(manager->type, T::DESTROY_TOWERS);
@@ -106,7 +106,8 @@ TEST_F(SponsorChallengeTest, OnlyEchelonZeroRowsAreDrawnAndAnEmptyCatalogCountsN
 
 TEST_F(SponsorChallengeTest, TheRewardGrowsByTheMarketingBonus) {
     auto* manager = start(T::WIN_ROUNDS, 1);
-    EXPECT_FLOAT_EQ(KYNSponsorChallengesManager::GetRealReward(*manager->getChallenge()), 1000.0f);
+    EXPECT_FLOAT_EQ(match::KYNSponsorChallengesManager::GetRealReward(*manager->getChallenge()),
+                    1000.0f);
 
     load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"4", "Nova"}}));
     sheet("mode_CEO_team_id")->Value = 4;
@@ -115,7 +116,8 @@ TEST_F(SponsorChallengeTest, TheRewardGrowsByTheMarketingBonus) {
                       {"id", "id_staff", "id_team", "type", "staff_skill_1", "staff_skill_value_1"},
                       {{"1", "11", "4", "Marketing", "4", "25"}}));
     makeMode<GameMode_CEO>();
-    EXPECT_FLOAT_EQ(KYNSponsorChallengesManager::GetRealReward(*manager->getChallenge()), 1250.0f);
+    EXPECT_FLOAT_EQ(match::KYNSponsorChallengesManager::GetRealReward(*manager->getChallenge()),
+                    1250.0f);
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ VANTARO_ENUM(CEOMeetingType, int, WAITING_GIFT = 0, SPECIAL_MOOD = 1, DISCUSSION
 // Play a match: a league, story or tournament match, or a friendly.
 class CEOPlayMatchEvent : public core::BaseEvent {
   public:
-    CEOPlayMatchEvent(DB::Ckyn_league_match_dataPtr match, CEOMatchType matchType)
+    CEOPlayMatchEvent(DB::Ckyn_league_match_dataPtr match, match::CEOMatchType matchType)
         : match(std::move(match)), matchType(matchType) {}
     explicit CEOPlayMatchEvent(DB::Ckyn_friendly_match_dataPtr friendlyMatch)
-        : friendlyMatch(std::move(friendlyMatch)), matchType(CEOMatchType::FRIENDLY_MATCH) {}
+        : friendlyMatch(std::move(friendlyMatch)), matchType(match::CEOMatchType::FRIENDLY_MATCH) {}
     DB::Ckyn_league_match_dataPtr match;
     DB::Ckyn_friendly_match_dataPtr friendlyMatch;
-    CEOMatchType matchType = CEOMatchType::LEAGUE_MATCH;
+    match::CEOMatchType matchType = match::CEOMatchType::LEAGUE_MATCH;
 };
 
 // The match result screen has finished closing.

@@ -18,7 +18,7 @@ void CEOState_CeoMatch::OnExit() {
     Reset();
     core::screens().close(GUIType::MATCH_MODE_TEAM_SELECTOR);
     setLocked(false);
-    KYNMatchSimulator::matchData = nullptr;
+    match::KYNMatchSimulator::matchData = nullptr;
 }
 
 }  // namespace club

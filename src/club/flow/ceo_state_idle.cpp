@@ -152,7 +152,7 @@ bool CEOState_Idle::leadAway() {
             GUIType::CEO_HISTORY_INVITATION_LEAGUE, GUIType::NONE, -1));
         return true;
     }
-    if (KYNNewsGenerator::CEOPendingNewsId != 0) {
+    if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
         sendToController(
             std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP, GUIType::NONE, -1));
         return true;

@@ -145,7 +145,7 @@ bool CEOState_IdleInterSeason::hasEnoughGamers() {
 
 void CEOState_IdleInterSeason::startSeason() {
     if (core::GameMode_DataManager* data = core::DM::Get()) data->setSeasonActive(true);
-    CEOGamerProgression::Instance().UpdateAfterSeason();
+    league::CEOGamerProgression::Instance().UpdateAfterSeason();
     seasonFlowPort().setCinematicType(kTeamPresentationCinematic);
     core::SoundManager::Instance()->StopSound2D(
         assets::TSResources::Players::marvek_audio_fx_players_train().Path());

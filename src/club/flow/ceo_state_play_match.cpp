@@ -57,11 +57,11 @@ void CEOState_PlayMatch::listen(bool on) {
     if (on) {
         Events::AddListener<CEOCloseMatchResultEvent>(this,
                                                       &CEOState_PlayMatch::OnCloseMatchResult);
-        Events::AddListener<CEOMatchFinished>(this, &CEOState_PlayMatch::OnMatchfinish);
+        Events::AddListener<match::CEOMatchFinished>(this, &CEOState_PlayMatch::OnMatchfinish);
     } else {
         Events::RemoveListener<CEOCloseMatchResultEvent>(this,
                                                          &CEOState_PlayMatch::OnCloseMatchResult);
-        Events::RemoveListener<CEOMatchFinished>(this, &CEOState_PlayMatch::OnMatchfinish);
+        Events::RemoveListener<match::CEOMatchFinished>(this, &CEOState_PlayMatch::OnMatchfinish);
     }
     listening_ = on;
 }
@@ -72,10 +72,11 @@ void CEOState_PlayMatch::InjectValues(const core::BaseEventPtr& e) {
         return;
     }
     auto& play = static_cast<CEOPlayMatchEvent&>(*e);
-    matchData = play.friendlyMatch ? std::make_shared<CEOMatchData>(play.friendlyMatch)
-                                   : std::make_shared<CEOMatchData>(play.match, play.matchType);
-    KYNMatchSimulator::matchData = matchData;
-    KYNMatchHeroesPreSelection::Instance()->Init();
+    matchData = play.friendlyMatch
+                    ? std::make_shared<match::CEOMatchData>(play.friendlyMatch)
+                    : std::make_shared<match::CEOMatchData>(play.match, play.matchType);
+    match::KYNMatchSimulator::matchData = matchData;
+    match::KYNMatchHeroesPreSelection::Instance()->Init();
 }
 
 void CEOState_PlayMatch::OnEnter() {
@@ -85,7 +86,7 @@ void CEOState_PlayMatch::OnEnter() {
     counting = false;
     lockCamera();
     if (core::GameMode_DataManager* data = core::DM::Get()) data->StoreCurrentRanking();
-    KYNTournamentGenerator::Instance().resolveMatches();
+    league::KYNTournamentGenerator::Instance().resolveMatches();
     DB::CCeo_My_TeamMembers_StateDAO::updateMatchPlayed();
     core::screens().close(GUIType::HUD_CEO);
     if (matchData && matchData->rivalTeam)
@@ -118,8 +119,8 @@ void CEOState_PlayMatch::OnEnter() {
         logPreMatchBar("Training", team->TrainingPoints());
         logPreMatchBar("Iniciative", team->Iniciative());
     }
-    if (matchData && matchData->matchType == CEOMatchType::LEAGUE_MATCH) prepareChallenge();
-    KYNMatchSimulator::Instance()->ResetGameCommands();
+    if (matchData && matchData->matchType == match::CEOMatchType::LEAGUE_MATCH) prepareChallenge();
+    match::KYNMatchSimulator::Instance()->ResetGameCommands();
     if (team) team->SendEventToAllTeamMembers(std::make_shared<house::TMPlayMatchEvent>());
     core::screens().close(GUIType::CEO_3DTASKS);
     core::screens().open(GUIType::CEO_PREMATCH);
@@ -138,14 +139,14 @@ void CEOState_PlayMatch::lineUpCanChange() {
 void CEOState_PlayMatch::lineUpCannotChange() {
     // Only a league match can be lost by default: anything else would decide the club's next
     // league match instead. Without one the day simply moves on to the evening.
-    bool league =
-        matchData && matchData->matchType == CEOMatchType::LEAGUE_MATCH && matchData->leagueMatch;
+    bool league = matchData && matchData->matchType == match::CEOMatchType::LEAGUE_MATCH &&
+                  matchData->leagueMatch;
     if (!league) {
         jumpTimeToEndMatch();
         stopTask();
         return;
     }
-    KYNTournamentGenerator::Instance().resolveMyMatch(true);
+    league::KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
     core::screens().open(GUIType::CEO_MATCH_RESULT);
     matchDayPort().initMatchResultDirectToLeague();
@@ -156,11 +157,11 @@ void CEOState_PlayMatch::lineUpCannotChange() {
 void CEOState_PlayMatch::prepareChallenge() {
     int myTeam = matchData && matchData->myTeam ? matchData->myTeam->id.get() : 0;
     int rival = matchData && matchData->rivalTeam ? matchData->rivalTeam->id.get() : 0;
-    challenge = KYNSponsorChallengesManager::Instance()->generateChallenge(myTeam, rival);
+    challenge = match::KYNSponsorChallengesManager::Instance()->generateChallenge(myTeam, rival);
 }
 
-void CEOState_PlayMatch::OnMatchfinish(CEOMatchFinished&) {
-    KYNSponsorChallengesManager::Instance()->CheckEndMatchResults();
+void CEOState_PlayMatch::OnMatchfinish(match::CEOMatchFinished&) {
+    match::KYNSponsorChallengesManager::Instance()->CheckEndMatchResults();
     jumpTimeToEndMatch();
 }
 
@@ -210,8 +211,8 @@ void CEOState_PlayMatch::OnExit() {
     unlockCamera();
     listen(false);
 
-    bonusPoints = MatchBonusPoints();
-    KYNMatchSimulator::matchData = nullptr;
+    bonusPoints = match::MatchBonusPoints();
+    match::KYNMatchSimulator::matchData = nullptr;
 
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) {
         team->setIniciative(0);
@@ -219,7 +220,7 @@ void CEOState_PlayMatch::OnExit() {
         team->ResetTrainingPoints();
         team->resetScoutingPoints();
     }
-    KYNNextMatchInfo::Instance()->clearNextMatchInfo();
+    match::KYNNextMatchInfo::Instance()->clearNextMatchInfo();
 
     if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MATCH))
         core::GameMode_EventManager::TriggerEvent(

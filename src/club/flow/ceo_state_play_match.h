@@ -13,7 +13,9 @@
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
 
+namespace match {
 class CEOMatchFinished;
+}  // namespace match
 
 namespace club {
 
@@ -21,7 +23,7 @@ class CEOState_PlayMatch : public CEOState_Base {
   public:
     static inline const std::string Name = "CEO_PlayMatch";
     // The club's bonus points for the match being played, shared with the match screens.
-    static inline MatchBonusPoints bonusPoints;
+    static inline match::MatchBonusPoints bonusPoints;
 
     CEOState_PlayMatch();
     ~CEOState_PlayMatch() override;
@@ -34,16 +36,16 @@ class CEOState_PlayMatch : public CEOState_Base {
     void OnExit() override;
 
     void prepareChallenge();
-    void OnMatchfinish(CEOMatchFinished&);
+    void OnMatchfinish(match::CEOMatchFinished&);
     void OnCloseMatchResult(CEOCloseMatchResultEvent&);
     // Moves the clock to one tick before 22:00 of the current day.
     static void jumpTimeToEndMatch();
     // The minutes from `now` to 22:00 of its day minus the tick, in single-precision game days.
     static int MinutesToEndMatch(const core::GameDate& now, int tickMinutes);
 
-    static void resetStatics() { bonusPoints = MatchBonusPoints(); }
+    static void resetStatics() { bonusPoints = match::MatchBonusPoints(); }
 
-    CEOMatchDataPtr matchData;
+    match::CEOMatchDataPtr matchData;
     DB::CCeo_List_Sponsor_ChallengesPtr challenge;
     bool counting = false;
     float timeCounter = 0.0f;

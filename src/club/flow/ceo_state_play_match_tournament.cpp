@@ -29,11 +29,13 @@ void CEOState_PlayMatchTournament::listen(bool on) {
     using Events = core::GameMode_EventManager;
     using State = CEOState_PlayMatchTournament;
     if (on) {
-        Events::AddListener<CEOSponsorChallengeEnableUIEvent>(this, &State::OnChallengePanel);
-        Events::AddListener<CEOMatchFinished>(this, &State::OnMatchfinish);
+        Events::AddListener<match::CEOSponsorChallengeEnableUIEvent>(this,
+                                                                     &State::OnChallengePanel);
+        Events::AddListener<match::CEOMatchFinished>(this, &State::OnMatchfinish);
     } else {
-        Events::RemoveListener<CEOSponsorChallengeEnableUIEvent>(this, &State::OnChallengePanel);
-        Events::RemoveListener<CEOMatchFinished>(this, &State::OnMatchfinish);
+        Events::RemoveListener<match::CEOSponsorChallengeEnableUIEvent>(this,
+                                                                        &State::OnChallengePanel);
+        Events::RemoveListener<match::CEOMatchFinished>(this, &State::OnMatchfinish);
     }
     listening_ = on;
 }
@@ -44,9 +46,10 @@ void CEOState_PlayMatchTournament::InjectValues(const core::BaseEventPtr& e) {
         return;
     }
     auto& play = static_cast<CEOPlayMatchEvent&>(*e);
-    matchData = play.friendlyMatch ? std::make_shared<CEOMatchData>(play.friendlyMatch)
-                                   : std::make_shared<CEOMatchData>(play.match, play.matchType);
-    KYNMatchSimulator::matchData = matchData;
+    matchData = play.friendlyMatch
+                    ? std::make_shared<match::CEOMatchData>(play.friendlyMatch)
+                    : std::make_shared<match::CEOMatchData>(play.match, play.matchType);
+    match::KYNMatchSimulator::matchData = matchData;
 }
 
 void CEOState_PlayMatchTournament::OnEnter() {
@@ -56,18 +59,18 @@ void CEOState_PlayMatchTournament::OnEnter() {
     lockCamera();
     core::screens().close(GUIType::CEO_COMPETITION_HUD);
     prepareChallenge();
-    KYNMatchSimulator::Instance()->ResetGameCommands();
+    match::KYNMatchSimulator::Instance()->ResetGameCommands();
     core::screens().open(GUIType::CEO_PREMATCH);
 }
 
 void CEOState_PlayMatchTournament::prepareChallenge() {
     int myTeam = matchData && matchData->myTeam ? matchData->myTeam->id.get() : 0;
     int rival = matchData && matchData->rivalTeam ? matchData->rivalTeam->id.get() : 0;
-    challenge = KYNSponsorChallengesManager::Instance()->generateChallenge(myTeam, rival);
+    challenge = match::KYNSponsorChallengesManager::Instance()->generateChallenge(myTeam, rival);
     listen(true);
 }
 
-void CEOState_PlayMatchTournament::OnChallengePanel(CEOSponsorChallengeEnableUIEvent& e) {
+void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEnableUIEvent& e) {
     if (e.enable) {
         core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE);
         matchDayPort().initChallengePanel(challenge);
@@ -78,8 +81,8 @@ void CEOState_PlayMatchTournament::OnChallengePanel(CEOSponsorChallengeEnableUIE
     }
 }
 
-void CEOState_PlayMatchTournament::OnMatchfinish(CEOMatchFinished&) {
-    KYNSponsorChallengesManager* challenges = KYNSponsorChallengesManager::Instance();
+void CEOState_PlayMatchTournament::OnMatchfinish(match::CEOMatchFinished&) {
+    match::KYNSponsorChallengesManager* challenges = match::KYNSponsorChallengesManager::Instance();
     if (challenges->CheckEndMatchResults() && uiChallenge)
         matchDayPort().showChallengeCompleted(challenges->getCurrentAmount());
 }
@@ -102,8 +105,8 @@ void CEOState_PlayMatchTournament::OnExit() {
         }
     if (DB::Ckyn_league_dataDAO::hasToGoHome())
         engine::Log::error("Pendiente de implementar el salto de tiempo al volver a casa");
-    KYNMatchSimulator::matchData = nullptr;
-    KYNNextMatchInfo::Instance()->clearNextMatchInfo();
+    match::KYNMatchSimulator::matchData = nullptr;
+    match::KYNNextMatchInfo::Instance()->clearNextMatchInfo();
 }
 
 }  // namespace club

@@ -10,8 +10,10 @@
 #include "data/hub/table_fwd.h"
 #include "match/ceo_match_data.h"
 
+namespace match {
 class CEOMatchFinished;
 class CEOSponsorChallengeEnableUIEvent;
+}  // namespace match
 
 namespace club {
 
@@ -29,10 +31,10 @@ class CEOState_PlayMatchTournament : public CEOState_Base {
     void OnExit() override;
 
     void prepareChallenge();
-    void OnMatchfinish(CEOMatchFinished&);
-    void OnChallengePanel(CEOSponsorChallengeEnableUIEvent& e);
+    void OnMatchfinish(match::CEOMatchFinished&);
+    void OnChallengePanel(match::CEOSponsorChallengeEnableUIEvent& e);
 
-    CEOMatchDataPtr matchData;
+    match::CEOMatchDataPtr matchData;
     DB::CCeo_List_Sponsor_ChallengesPtr challenge;
     // Whether the sponsor challenge panel is shown.
     bool uiChallenge = false;

@@ -30,10 +30,10 @@ void CEOState_PreSeasonStart::OnEnter() {
         timer->setSelectedPressetTask(CEOTimerPresset::Rest);
     if (core::ScheduleManager* schedule = core::ScheduleManager::Instance.get())
         schedule->jumpToPreseasonStart();
-    KYNTournamentGenerator::Instance().generatePreSeason();
+    league::KYNTournamentGenerator::Instance().generatePreSeason();
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->prepareNegotiationsInterseasonFinishingContract();
-    CEOGamerProgression::Instance().removeMyRetiringGamersInPreseason();
+    league::CEOGamerProgression::Instance().removeMyRetiringGamersInPreseason();
     core::screens().open(GUIType::CEO_START_PRESEASON);
     season_cycle::matchSound();
 }

@@ -71,7 +71,7 @@ void CEOState_SeasonEnd::ManageEvent(const core::BaseEventPtr& e) {
     } else if (next->gui == GUIType::CEO_SPONSOR_RESULTS) {
         core::screens().close(GUIType::CEO_SPONSOR_RESULTS);
         DB::CCeo_Sponsor_EventDAO::clearAllSponsorEvents();
-        KYNTeamInscriber::changeTeamsDivision();
+        league::KYNTeamInscriber::changeTeamsDivision();
         sendToController(std::make_shared<CEOShowStartPreseasonEvent>());
     }
 }

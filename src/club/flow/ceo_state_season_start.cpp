@@ -73,8 +73,9 @@ void CEOState_SeasonStart::OnEnter() {
     prepareClock();
     paySponsorQuarters();
 
-    KYNTournamentGenerator::Instance().generateLeagues();
-    if (KYNNextMatchInfo* scouting = KYNNextMatchInfo::Instance()) scouting->clearNextMatchInfo();
+    league::KYNTournamentGenerator::Instance().generateLeagues();
+    if (match::KYNNextMatchInfo* scouting = match::KYNNextMatchInfo::Instance())
+        scouting->clearNextMatchInfo();
     if (team) team->checkMailStartSeasonFinishingContracts();
     DB::CCeo_List_SponsorsDAO::GenerateAllSeasonEvents();
 

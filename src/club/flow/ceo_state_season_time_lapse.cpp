@@ -77,7 +77,7 @@ void CEOState_SeasontimeLapse::OnExit() {
 }
 
 void CEOState_SeasontimeLapse::playOutSeason(float from, float to) {
-    KYNTournamentGenerator& generator = KYNTournamentGenerator::Instance();
+    league::KYNTournamentGenerator& generator = league::KYNTournamentGenerator::Instance();
     auto& matches = *DB::DAO::kyn_league_match_data;
     for (float t = from; to - t > kOneHour; t += kOneHour) {
         auto due = matches.fillIf([t](const DB::Ckyn_league_match_data& match) {

@@ -88,9 +88,9 @@ void runWeeklyBusiness() {
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (finances) finances->ProcessEndWeek();
     weeklyEvents().checkWeeklyEvents();
-    KYNTournamentGenerator::Instance().processWeekRankingExp();
+    league::KYNTournamentGenerator::Instance().processWeekRankingExp();
     DB::CCeo_List_SponsorsDAO::GenerateWeekCalendars();
-    CEORandomMailGenerator::Instance().checkMailGeneration();
+    league::CEORandomMailGenerator::Instance().checkMailGeneration();
     DB::CCeo_Team_RelationDAO::updateWeelkyRelations();
     if (finances) finances->CheckDefeatConditions();
     core::MyAnalytics::LogMoneyEvent();
@@ -226,7 +226,7 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
         return;
     }
     stopTask();
-    Module_KYNManager::checkMatchesNegativeTime();
+    league::Module_KYNManager::checkMatchesNegativeTime();
 }
 
 void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {

@@ -193,7 +193,7 @@ void PlayerControllerCEO::routeSecondStage(const core::BaseEventPtr& e) {
         change(CEOState_ShowTMGUI::Name, false, e);
     } else if (is<CEOPlayMatchEvent>(e)) {
         bool tournament =
-            static_cast<CEOPlayMatchEvent&>(*e).matchType == CEOMatchType::TOURNAMENT_MATCH;
+            static_cast<CEOPlayMatchEvent&>(*e).matchType == match::CEOMatchType::TOURNAMENT_MATCH;
         change(tournament ? CEOState_PlayMatchTournament::Name : CEOState_PlayMatch::Name, false,
                e);
     } else if (is<ClickedNPCTalkEvent>(e)) {

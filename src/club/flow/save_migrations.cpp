@@ -133,7 +133,7 @@ void SaveMigrations::setMyGamersWithFiveMatchesPlayed() {
 
 void SaveMigrations::adaptSaveGameToCharacterProgress() {
     DB::CareerRanges ranges = DB::CareerRanges::read();
-    CEOGamerProgression& progression = CEOGamerProgression::Instance();
+    league::CEOGamerProgression& progression = league::CEOGamerProgression::Instance();
     // A copy: the list is not changed, but the rows are.
     auto gamers = *DB::DAO::Gamer_Data_Ceo->fill();
     for (const auto& gamer : gamers) {

@@ -175,8 +175,9 @@ void generateNewcomerGamer(const DB::CCeo_List_Init_team_members& initialContrac
     DB::DAO::kyn_profile->save(profile, true);
 
     gamer->retiring_age = DB::CareerRanges::read().retireMaxAge;
-    GamerProgressionType drawn = CEOGamerProgression::Instance().getRandomProgression(*gamer);
-    if (drawn == GamerProgressionType::BRONZE) drawn = GamerProgressionType::SILVER;
+    league::GamerProgressionType drawn =
+        league::CEOGamerProgression::Instance().getRandomProgression(*gamer);
+    if (drawn == league::GamerProgressionType::BRONZE) drawn = league::GamerProgressionType::SILVER;
     gamer->gamer_progression = enumName(drawn);
     DB::CCeo_List_Init_Teams_DataDAO::setInitAttributes(teamLevel, *gamer);
     DB::CCeo_List_Init_Teams_DataDAO::calculeSalary(

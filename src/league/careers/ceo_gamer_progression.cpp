@@ -25,6 +25,8 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/club_contracts.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -346,3 +348,5 @@ assets::ResourceHandle& CEOGamerProgression::getProgressionIcon(GamerProgression
     }
     return assets::IconSets::TierIcon(enumName(type));
 }
+
+}  // namespace league

@@ -18,6 +18,8 @@ namespace assets {
 class ResourceHandle;
 }
 
+namespace league {
+
 VANTARO_ENUM(GamerProgressionType, int, BRONZE = 0, SILVER = 1, GOLDEN = 2);
 
 class CEOGamerProgression : public engine::Component {
@@ -87,3 +89,5 @@ class CEOGamerProgression : public engine::Component {
 
     static inline engine::Ref<CEOGamerProgression> instance_;
 };
+
+}  // namespace league

@@ -21,6 +21,8 @@
 #include "match/match_events.h"
 #include "match/match_records.h"
 
+namespace league {
+
 using core::Extensions;
 using core::GameMode_EventManager;
 
@@ -31,7 +33,7 @@ using Row = DB::Ckyn_gamer_match_resultPtr;
 using Rows = std::vector<Row>;
 
 // The club's won and lost rounds.
-std::pair<int, int> roundCounts(const MatchCEOResult& result) {
+std::pair<int, int> roundCounts(const match::MatchCEOResult& result) {
     int wins = 0;
     int losses = 0;
     for (const auto& round : result.rounds)
@@ -41,7 +43,7 @@ std::pair<int, int> roundCounts(const MatchCEOResult& result) {
 
 // The first picked hero of the gamer's lane; else, with an information line, a hero of his
 // lane from the shuffled catalog (0 when the catalog has none).
-int heroFor(const DB::CGamer_Data_Ceo& gamer, const MatchTeamRoundStatsPtr& picks) {
+int heroFor(const DB::CGamer_Data_Ceo& gamer, const match::MatchTeamRoundStatsPtr& picks) {
     if (picks)
         for (const auto& hero : picks->heroes)
             if (hero && DB::CCeo_List_HeroesDAO::getHeroPosition(*hero) == gamer.current_position)
@@ -53,11 +55,11 @@ int heroFor(const DB::CGamer_Data_Ceo& gamer, const MatchTeamRoundStatsPtr& pick
 }
 
 // One row per gamer of a side, his counts summed over every round.
-Rows sideRows(const MatchCEOResult& result, bool club, bool win) {
+Rows sideRows(const match::MatchCEOResult& result, bool club, bool win) {
     Rows rows;
     const auto& first = *result.rounds.front();
-    const GamerRoundResults& entries = club ? first.myTeamResult : first.rivalTeamResult;
-    const MatchTeamRoundStatsPtr& picks = club ? first.myStats : first.rivalStats;
+    const match::GamerRoundResults& entries = club ? first.myTeamResult : first.rivalTeamResult;
+    const match::MatchTeamRoundStatsPtr& picks = club ? first.myStats : first.rivalStats;
     for (size_t i = 0; i < entries.size(); ++i) {
         auto gamer = DAO::Gamer_Data_Ceo->getByid(entries[i].idgamer);
         if (!gamer) {
@@ -69,7 +71,8 @@ Rows sideRows(const MatchCEOResult& result, bool club, bool win) {
         row->idMatch = result.match->id;
         row->idGamer = gamer->id.get();
         for (const auto& round : result.rounds) {
-            const GamerRoundResults& list = club ? round->myTeamResult : round->rivalTeamResult;
+            const match::GamerRoundResults& list =
+                club ? round->myTeamResult : round->rivalTeamResult;
             if (i >= list.size()) continue;
             row->kills += list[i].kills;
             row->deaths += list[i].deaths;
@@ -137,11 +140,11 @@ void rate(Rows& club, Rows& rival) {
             row->rating = std::clamp(row->rating * factor, 0.0f, 10.0f);
 }
 
-void reportChallenge(const MatchCEOResult& result, DB::SponsorChallengeType type) {
+void reportChallenge(const match::MatchCEOResult& result, DB::SponsorChallengeType type) {
     if (result.isSimulated)
         base::port<league::CareerClubPort>().onChallengeEvent(type);
     else
-        GameMode_EventManager::TriggerEvent(CEOSponsorChallengeScoreEvent(type));
+        GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeScoreEvent(type));
 }
 
 void store(const Rows& rows, bool win) {
@@ -153,7 +156,7 @@ void store(const Rows& rows, bool win) {
 
 }  // namespace
 
-void KYNTournamentGenerator::saveMyMatchResult(const MatchCEOResult& result) {
+void KYNTournamentGenerator::saveMyMatchResult(const match::MatchCEOResult& result) {
     if (!result.match) {
         engine::Log::error("saveMyMatchResult without a fixture");
         return;
@@ -171,9 +174,9 @@ void KYNTournamentGenerator::saveMyMatchResult(const MatchCEOResult& result) {
         engine::Log::warning("NO HAY RONDAS; SEGURAMENTE ES AUTOLOSE POR BANEOS");
 }
 
-void KYNTournamentGenerator::saveGamerMatchResults(const MatchCEOResult& played) {
+void KYNTournamentGenerator::saveGamerMatchResults(const match::MatchCEOResult& played) {
     // A missing round reads as no round.
-    MatchCEOResult result = played;
+    match::MatchCEOResult result = played;
     std::erase(result.rounds, nullptr);
     if (!result.match) {
         engine::Log::error("saveGamerMatchResults without a fixture");
@@ -194,9 +197,8 @@ void KYNTournamentGenerator::saveGamerMatchResults(const MatchCEOResult& played)
         return;
     }
 
-    auto byGamer = [](const MatchGamerRoundResult& a, const MatchGamerRoundResult& b) {
-        return a.idgamer < b.idgamer;
-    };
+    auto byGamer = [](const match::MatchGamerRoundResult& a,
+                      const match::MatchGamerRoundResult& b) { return a.idgamer < b.idgamer; };
     for (auto& round : result.rounds) {
         std::sort(round->myTeamResult.begin(), round->myTeamResult.end(), byGamer);
         std::sort(round->rivalTeamResult.begin(), round->rivalTeamResult.end(), byGamer);
@@ -220,4 +222,6 @@ void KYNTournamentGenerator::saveGamerMatchResults(const MatchCEOResult& played)
     store(rival, !clubWon);
 }
 
-void KYNTournamentGenerator::updateStatusAfterMyMatch(const MatchCEOResult&) {}
+void KYNTournamentGenerator::updateStatusAfterMyMatch(const match::MatchCEOResult&) {}
+
+}  // namespace league

@@ -12,6 +12,8 @@
 #include "league/kyn_tournament_generator.h"
 #include "match/match_records.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -34,7 +36,7 @@ void addMemberNews(NewsList& items, const KYNNewsGenerator::TemplatePtr& newsTem
 
 }  // namespace
 
-void KYNTournamentGenerator::generateMailsAndNewsAfterMatch(const MatchCEOResult& result) {
+void KYNTournamentGenerator::generateMailsAndNewsAfterMatch(const match::MatchCEOResult& result) {
     int wins = 0;
     int losses = 0;
     for (const auto& round : result.rounds)
@@ -76,3 +78,5 @@ void KYNTournamentGenerator::generateMailsAndNewsAfterMatch(const MatchCEOResult
         KYNNewsGenerator::CEOPendingNewsId =
             items[static_cast<size_t>(draw(0, static_cast<int>(items.size())))]->id;
 }
+
+}  // namespace league

@@ -22,6 +22,8 @@
 #include "league/careers/ceo_gamer_progression.h"
 #include "league/kyn_tournament_generator.h"
 
+namespace league {
+
 namespace {
 
 using DB::DAO;
@@ -101,3 +103,5 @@ float KYNTournamentGenerator::calculeSkillExpAfterMatch(const DB::Ckyn_gamer_mat
         d = static_cast<float>(100 + 10 - gamer->skill_experience);
     return std::max(0.0f, d);
 }
+
+}  // namespace league

@@ -17,6 +17,8 @@
 #include "engine/core/runtime.h"
 #include "league/kyn_tournament_generator.h"
 
+namespace league {
+
 using core::DayOfWeek;
 using core::Extensions;
 using core::GameDate;
@@ -129,3 +131,5 @@ DB::Ckyn_friendly_match_dataPtr CEOFriendlyMatchManager::sendFriendlyMatchReques
     DAO::kyn_friendly_match_data->save(row, true);
     return row;
 }
+
+}  // namespace league

@@ -8,6 +8,8 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 
+namespace league {
+
 class CEOFriendlyMatchManager : public engine::Component {
   public:
     // The kept service, else one in the scene, else a new "CEOFriendlyMatchManager" object.
@@ -26,3 +28,5 @@ class CEOFriendlyMatchManager : public engine::Component {
   private:
     static inline engine::Ref<CEOFriendlyMatchManager> instance_;
 };
+
+}  // namespace league

@@ -105,7 +105,7 @@ class DayHubTest : public ClubStateTest {
         GameMode_CEO::UnSet_GameOver();
         while (controller->GetPendingAlertText()) {
         }
-        KYNNewsGenerator::CEOPendingNewsId = 0;
+        league::KYNNewsGenerator::CEOPendingNewsId = 0;
         data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::NONE, 0);
         market->isNegotiationMinigamePending = false;
         market->isPendingNegotiationAlert = false;
@@ -156,11 +156,11 @@ TEST_F(DayHubTest, TheFirstPendingThingLeadsAwayAndEarlierStepsWin) {
         {"queued alert", alert, CEOState_ShowAlert::Name},
         {"alert before news",
          [alert](DayHubTest& t) {
-             KYNNewsGenerator::CEOPendingNewsId = 4;
+             league::KYNNewsGenerator::CEOPendingNewsId = 4;
              alert(t);
          },
          CEOState_ShowAlert::Name},
-        {"news", [](DayHubTest&) { KYNNewsGenerator::CEOPendingNewsId = 4; },
+        {"news", [](DayHubTest&) { league::KYNNewsGenerator::CEOPendingNewsId = 4; },
          CEOState_ShowGenericGUI::Name},
         {"saved visitor at the door",
          [](DayHubTest& t) {
@@ -446,12 +446,12 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         {"invitation before news",
          [](auto& t) {
              t.inProgress(CEOMissions::GO_TO_TOURNAMENT);
-             KYNNewsGenerator::CEOPendingNewsId = 4;
+             league::KYNNewsGenerator::CEOPendingNewsId = 4;
          },
          CEOState_ShowGenericGUI::Name, GUIType::CEO_HISTORY_INVITATION_LEAGUE},
         {"news before a negotiation",
          [negotiationToday](auto& t) {
-             KYNNewsGenerator::CEOPendingNewsId = 4;
+             league::KYNNewsGenerator::CEOPendingNewsId = 4;
              negotiationToday(t);
          },
          CEOState_ShowGenericGUI::Name, GUIType::CEO_NEWS_POPUP},

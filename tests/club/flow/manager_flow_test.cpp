@@ -185,7 +185,7 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
         // The event reached the target's InjectValues.
         bool injected;
     };
-    auto ofType = [](CEOMatchType type) {
+    auto ofType = [](match::CEOMatchType type) {
         return [type] { return std::make_shared<CEOPlayMatchEvent>(nullptr, type); };
     };
     const std::vector<Case> cases = {
@@ -210,9 +210,10 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
          [] { return std::make_shared<CEOTeamSleepEvent>(); }, "CEO_PlayMatch", false},
         {"task re-enters a running task", "CEO_TeamTask",
          [] { return std::make_shared<TeamTaskEvent>(nullptr); }, "CEO_TeamTask", true},
-        {"tournament match", "CEO_Idle", ofType(CEOMatchType::TOURNAMENT_MATCH),
+        {"tournament match", "CEO_Idle", ofType(match::CEOMatchType::TOURNAMENT_MATCH),
          "CEO_PlayMatchTournament", true},
-        {"league match", "CEO_Idle", ofType(CEOMatchType::LEAGUE_MATCH), "CEO_PlayMatch", true},
+        {"league match", "CEO_Idle", ofType(match::CEOMatchType::LEAGUE_MATCH), "CEO_PlayMatch",
+         true},
         {"talk enters the prompter without injection", "CEO_Idle",
          [] { return std::make_shared<ClickedNPCTalkEvent>(); }, "CEOPrompter", false},
         {"game over from a locked task", "CEO_TeamTask",

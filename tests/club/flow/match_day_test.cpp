@@ -107,7 +107,7 @@ class MatchDayTest : public ClubTeamTest {
     }
     void playLeagueMatch() {
         controller->ManageEvent(
-            std::make_shared<CEOPlayMatchEvent>(leagueMatch(), CEOMatchType::LEAGUE_MATCH));
+            std::make_shared<CEOPlayMatchEvent>(leagueMatch(), match::CEOMatchType::LEAGUE_MATCH));
     }
     void playFriendly() {
         auto friendly = std::make_shared<DB::Ckyn_friendly_match_data>();
@@ -203,7 +203,7 @@ TEST_F(MatchDayTest, MatchEndMovesTheClockOneTickBeforeTheEvening) {
         startDay(5, false);
         clock->TickTimeInMinutes = c.tick;
         playLeagueMatch();
-        CEOMatchFinished finished;
+        match::CEOMatchFinished finished;
         core::GameMode_EventManager::TriggerEvent(finished);
         EXPECT_EQ(minutesNow(), c.landsOn);
         EXPECT_EQ(clock->CurrentDate().day(), 11);
@@ -216,7 +216,7 @@ TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) 
         freshCase();
         startDay(5, false);
         playLeagueMatch();
-        ASSERT_NE(KYNMatchSimulator::matchData, nullptr);
+        ASSERT_NE(match::KYNMatchSimulator::matchData, nullptr);
         leagueMatch()->idTeamWinner = winner;
         CEOState_PlayMatch::bonusPoints.Attack = 3;
         team->setIniciative(40);
@@ -243,7 +243,7 @@ TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) 
         EXPECT_FLOAT_EQ(team->TrainingPoints(), 0);
         EXPECT_FLOAT_EQ(team->ScoutingPoints(), 0);
         EXPECT_EQ(CEOState_PlayMatch::bonusPoints.Attack, 0);
-        EXPECT_EQ(KYNMatchSimulator::matchData, nullptr);
+        EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
         EXPECT_TRUE(controller->canSaveGameInIdle());
         EXPECT_FALSE(matchDay()->Locked());
         EXPECT_TRUE(screens->opened(GUIType::CEO_3DTASKS));
@@ -257,18 +257,18 @@ TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) 
 TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDate) {
     startDay(5, false);
     controller->ManageEvent(
-        std::make_shared<CEOPlayMatchEvent>(leagueMatch(), CEOMatchType::TOURNAMENT_MATCH));
+        std::make_shared<CEOPlayMatchEvent>(leagueMatch(), match::CEOMatchType::TOURNAMENT_MATCH));
     ASSERT_EQ(current(), "CEO_PlayMatchTournament");
     auto* venue = static_cast<CEOState_PlayMatchTournament*>(
         controller->stateMachine()->GetState(CEOState_PlayMatchTournament::Name));
     ASSERT_NE(venue->challenge, nullptr);
     EXPECT_TRUE(screens->opened(GUIType::CEO_PREMATCH));
 
-    core::GameMode_EventManager::TriggerEvent(CEOSponsorChallengeEnableUIEvent(true));
+    core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
     EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
     ASSERT_EQ(matchScreens->panelChallenges.size(), 1u);
     EXPECT_EQ(matchScreens->panelChallenges[0], venue->challenge);
-    core::GameMode_EventManager::TriggerEvent(CEOSponsorChallengeEnableUIEvent(false));
+    core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));
     EXPECT_FALSE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
     EXPECT_FALSE(venue->uiChallenge);
 
@@ -278,8 +278,8 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_NE(current(), "CEO_PlayMatchTournament");
     EXPECT_EQ(minutesNow(), 18 * 60);
-    EXPECT_EQ(KYNMatchSimulator::matchData, nullptr);
-    core::GameMode_EventManager::TriggerEvent(CEOSponsorChallengeEnableUIEvent(true));
+    EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
+    core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
     EXPECT_EQ(matchScreens->panelChallenges.size(), 1u);
 }
 

@@ -395,11 +395,11 @@ TEST_F(NewGameStatesTest, QuickMatchOpensTheSelectorAndClearsTheMatchOnExit) {
     build();
     startIn(CEOState_CeoMatch::Name);
     EXPECT_TRUE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
-    KYNMatchSimulator::matchData =
-        std::make_shared<CEOMatchData>(DB::Ckyn_league_match_dataPtr(), CEOMatchType::LEAGUE_MATCH);
+    match::KYNMatchSimulator::matchData = std::make_shared<match::CEOMatchData>(
+        DB::Ckyn_league_match_dataPtr(), match::CEOMatchType::LEAGUE_MATCH);
     startIn(CEOState_Idle::Name);
     EXPECT_FALSE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
-    EXPECT_EQ(KYNMatchSimulator::matchData, nullptr);
+    EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
 }
 
 TEST_F(NewGameStatesTest, ANewClubGameResetsTheCreationExtras) {

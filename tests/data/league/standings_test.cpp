@@ -185,9 +185,9 @@ TEST_F(StandingsTest, InitiativeOfTheClubOutsideItsMatchElseOfTheRival) {
     club->teamId = 1;
     club->clubIniciative = 40;
     // The rival's, from the next-match row of the match engine.
-    KYNNextMatchInfo::Instance();
-    KYNNextMatchInfo::nextMatchInfo = std::make_shared<CCeo_Next_Match_Info>();
-    KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 25;
+    match::KYNNextMatchInfo::Instance();
+    match::KYNNextMatchInfo::nextMatchInfo = std::make_shared<CCeo_Next_Match_Info>();
+    match::KYNNextMatchInfo::nextMatchInfo->rival_iniciative = 25;
     EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(1)), 40);
     EXPECT_EQ(Ckyn_team_dataDAO::getIniciative(*addTeam(2)), 25);
     CurrentGameType::set(GameType::CEO_MATCH);

@@ -36,7 +36,8 @@ void fillSide(const Side& side, int teamId, int openSlotNumber, engine::ui::Imag
     if (side.name) side.name->setPlainText(DB::Ckyn_team_dataDAO::getTeamName(*team));
     setShown(side.flag, true);
     if (side.flag)
-        side.flag->sprite = widgets::toSprite(KYNTournamentInfo::getCountryIcon(team->id_country));
+        side.flag->sprite =
+            widgets::toSprite(league::KYNTournamentInfo::getCountryIcon(team->id_country));
     GameMode_CEOTeam* club = GameMode_CEOTeam::Get();
     if (club && club->TeamId() == team->id.get()) setShown(playerMarker, true);
     widgets::requestTeamEmblem(*team, side.emblem);
