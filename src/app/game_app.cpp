@@ -32,7 +32,7 @@ bool openScreenOverMainScene(engine::Runtime& runtime, const std::string& screen
         if (GameMode_Base* mode = GM::Get(); mode && mode->GameLoaded()) break;
         runtime.frame();
     }
-    GameMode_GUIManager* manager = UI::Get();
+    ui::GameMode_GUIManager* manager = ui::UI::Get();
     auto type = parseEnum<GUIType>(screen);
     if (!manager || !type) return false;
     manager->ShowGUI(*type);

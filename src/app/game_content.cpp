@@ -175,7 +175,7 @@ namespace {
 class ScreenDiskFullAlert : public DB::DiskFullAlertPort {
   public:
     void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) override {
-        ::showDiskFullAlert(titleKey, textKey);
+        ui::showDiskFullAlert(titleKey, textKey);
     }
 };
 
@@ -215,7 +215,7 @@ void installPorts() {
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
     installPort<core::InputPort>(std::make_shared<InputManagerPort>());
-    installPort<core::ScreenPort>(std::make_shared<LoadingScreenPort>());
+    installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
     // Not built yet: the next league match's time and the story mode's player. Headless has no
     // display; the back end installs its own.
@@ -224,7 +224,7 @@ void installPorts() {
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
     // Every layer reaches the screens through the screen manager.
-    installPort<core::ScreenService>(std::make_shared<GUIManagerScreens>());
+    installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // Not built yet: the manager flow's house view, manager body and club mode hooks.
     installPort<club::FlowPort>(nullptr);
     // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
@@ -283,7 +283,7 @@ void installPorts() {
     installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input; not built yet: the house
     // camera and outlines, and the characters' locomotion.
-    installPort<house::HouseViewPort>(std::make_shared<HouseViewScreens>());
+    installPort<house::HouseViewPort>(std::make_shared<ui::HouseViewScreens>());
     // The house characters' looks builder and walks.
     installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
     // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
@@ -295,9 +295,9 @@ void installPorts() {
     // The visitors' locomotion.
     installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The pad's button glyphs come from the resource files.
-    installPort<GlyphSourcePort>(std::make_shared<ResourceGlyphSource>());
+    installPort<ui::GlyphSourcePort>(std::make_shared<ui::ResourceGlyphSource>());
     // The title and credits scenes' screens.
-    installPort<core::TitleScenePort>(std::make_shared<TitleSceneScreens>());
+    installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
@@ -334,7 +334,7 @@ void installPorts() {
     // Not built yet: the team-building area a team task reaches, and the line-up screen's
     // draggable gamer.
     installPort<club::TeamBuildingAreaPort>(nullptr);
-    installPort<LineUpDragPort>(nullptr);
+    installPort<ui::LineUpDragPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
@@ -385,13 +385,13 @@ void registerResets() {
         InputManager::resetForTesting();
         input::configureGameInput();
     });
-    Resets::add("loading screen", [] { Loading::resetForTesting(); });
-    Resets::add("curtain", [] { UICurtain::resetForTesting(); });
-    Resets::add("interface colours", [] { ColorHolderAsset::resetForTesting(); });
-    Resets::add("button glyphs", [] { DestroyByPlatform::resetForTesting(); });
-    Resets::add("console focus stack", [] { ConsoleUIManager::resetForTesting(); });
-    Resets::add("directional boxes", [] { ConsolePadBoxDirectional::resetForTesting(); });
-    Resets::add("pad glyphs", [] { GameMode_GUIManager::ClearCache(); });
+    Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });
+    Resets::add("curtain", [] { ui::UICurtain::resetForTesting(); });
+    Resets::add("interface colours", [] { ui::ColorHolderAsset::resetForTesting(); });
+    Resets::add("button glyphs", [] { ui::DestroyByPlatform::resetForTesting(); });
+    Resets::add("console focus stack", [] { ui::ConsoleUIManager::resetForTesting(); });
+    Resets::add("directional boxes", [] { ui::ConsolePadBoxDirectional::resetForTesting(); });
+    Resets::add("pad glyphs", [] { ui::GameMode_GUIManager::ClearCache(); });
     Resets::add("canvas layer", [] { engine::ui::resetCanvasLayer(); });
     // The drawing layers as the catalog's handles number them.
     Resets::add("sorting layers", [] {

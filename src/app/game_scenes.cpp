@@ -84,9 +84,9 @@ void decorationScene(engine::Scene&) {}
 
 void splashScene(engine::Scene&) {
     auto* object = engine::GameObject::create("SplashScreen");
-    auto* splash = object->addComponent<Splashscreen>();
+    auto* splash = object->addComponent<ui::Splashscreen>();
     auto* manager = object->addComponent<PlatformInicializationManager>();
-    manager->splashStart = [target = engine::Ref<Splashscreen>(splash)] {
+    manager->splashStart = [target = engine::Ref<ui::Splashscreen>(splash)] {
         if (target) target->CountToMoveToScene();
     };
     manager->Inicializators = {"", GameScenes::kMobileInicialization};
@@ -103,7 +103,7 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     object.addComponent<GameMode_EventManager>();
     // A new club game started from this scene resets the club creation's settings.
     object.addComponent<club::ClubCreationExtrasReset>();
-    object.addComponent<GameMode_GUIManager>();
+    object.addComponent<ui::GameMode_GUIManager>();
     object.addComponent<engine::ui::EventSystem>();
     // The pointer and the accept and back inputs reach the screens through the event system.
     auto* module = object.addComponent<engine::ui::StandaloneInputModule>();

@@ -4,9 +4,9 @@
 #include "ui/frontend/loading.h"
 
 bool InputScreensPort::LoadingIsOpen() {
-    return Loading::IsOpen();
+    return ui::Loading::IsOpen();
 }
 
 void InputScreensPort::ClearButtonCache() {
-    GameMode_GUIManager::ClearCache();
+    ui::GameMode_GUIManager::ClearCache();
 }

@@ -81,7 +81,7 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
                 r.error = "--open-screen needs a screen type";
                 return r;
             }
-            if (!ScreenRegistry::hasAsset(v)) {
+            if (!ui::ScreenRegistry::hasAsset(v)) {
                 r.error = "--open-screen needs a screen type that has an asset, not '" + v + "'";
                 return r;
             }

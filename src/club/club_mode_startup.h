@@ -5,7 +5,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace ui {
 class GameMode_GUIManager;
+}  // namespace ui
 
 namespace core {
 class GameMode_CameraManager;
@@ -42,7 +44,8 @@ engine::Routine startClubClock();
 // The cameras, the screen manager, the spawner and the challenges, then the club managers
 // present, in the club order: team, story, finances, market, day timer.
 engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
-                                  GameMode_GUIManager* screens, core::SpawnerManagerBase* spawner,
+                                  ui::GameMode_GUIManager* screens,
+                                  core::SpawnerManagerBase* spawner,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers);
 

@@ -114,7 +114,7 @@ TEST_F(InputDispatcherTest, EveryPolledFrameReportsTheSticksAndTheLoadingScreenS
         }));
     rt().runFrames(2);
     EXPECT_EQ(navigations, 2);
-    Loading::Show();
+    ui::Loading::Show();
     rt().runFrames(2);
     EXPECT_EQ(navigations, 2);
     EXPECT_TRUE(engine::Input::cursorVisible()) << "the pointer drives the game";

@@ -10,7 +10,7 @@
 #include "support/stand_in.h"
 #include "ui/framework/glyph_source_port.h"
 
-class GlyphsFrom : public GlyphSourcePort {
+class GlyphsFrom : public ui::GlyphSourcePort {
   public:
     using Load_ = std::function<std::shared_ptr<const engine::ui::Sprite>(const std::string&)>;
     explicit GlyphsFrom(Load_ load) : load_(std::move(load)) {}
@@ -24,5 +24,5 @@ class GlyphsFrom : public GlyphSourcePort {
 
 // The glyphs come from `load` until the test ends.
 inline void standInGlyphs(GlyphsFrom::Load_ load) {
-    standIn<GlyphSourcePort>(std::make_shared<GlyphsFrom>(std::move(load)));
+    standIn<ui::GlyphSourcePort>(std::make_shared<GlyphsFrom>(std::move(load)));
 }

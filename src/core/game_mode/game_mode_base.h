@@ -15,7 +15,9 @@ class GameMode_CameraManager;
 class SpawnerManagerBase;
 
 }  // namespace core
+namespace ui {
 class GameMode_GUIManager;
+}  // namespace ui
 namespace core {
 
 class GameMode_GameOver;
@@ -57,7 +59,7 @@ class GameMode_Base : public engine::Component {
     GameMode_DataManager* DataManager() const { return m_dataManager; }
     GameMode_CameraManager* CameraManager() const { return m_cameraManager; }
     SpawnerManagerBase* SpawnerManager() const { return m_spawnerManager; }
-    GameMode_GUIManager* GUIManager() const { return m_GUIManager; }
+    ui::GameMode_GUIManager* GUIManager() const { return m_GUIManager; }
     GameMode_EventManager* EventManager() const { return m_eventManager; }
     GameMode_Challenges* Challenges() const { return m_challenges; }
     GameMode_GameOver* GameOver() const { return m_gameOver; }
@@ -105,7 +107,7 @@ class GameMode_Base : public engine::Component {
     GameMode_DataManager* m_dataManager = nullptr;
     GameMode_CameraManager* m_cameraManager = nullptr;
     SpawnerManagerBase* m_spawnerManager = nullptr;
-    GameMode_GUIManager* m_GUIManager = nullptr;
+    ui::GameMode_GUIManager* m_GUIManager = nullptr;
     GameMode_EventManager* m_eventManager = nullptr;
     GameMode_Challenges* m_challenges = nullptr;
     GameMode_GameOver* m_gameOver = nullptr;

@@ -15,7 +15,9 @@
 namespace engine {
 class GameObject;
 }
+namespace ui {
 class GameMode_GUIManager;
+}  // namespace ui
 
 namespace core {
 
@@ -43,9 +45,9 @@ class ScreenPort {
     // Shows the transition curtain and calls `onClosed` once it is closed.
     virtual void CurtainShow(std::function<void()> onClosed) = 0;
     // The screen manager on the game-mode object, or none.
-    virtual GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) = 0;
+    virtual ui::GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) = 0;
     // The manager's start-up, which the game mode waits for.
-    virtual engine::Routine InitScreenManager(GameMode_GUIManager& manager) = 0;
+    virtual engine::Routine InitScreenManager(ui::GameMode_GUIManager& manager) = 0;
 };
 
 // The club mode: its manager, missions, day timer and team.

@@ -16,8 +16,8 @@ namespace box_group {
 template <class Box>
 using Boxes = std::vector<engine::Ref<Box>>;
 
-inline bool available(const ConsolePad* pad) {
-    ConsoleUIManager* manager = ConsoleUIManager::Instance();
+inline bool available(const ui::ConsolePad* pad) {
+    ui::ConsoleUIManager* manager = ui::ConsoleUIManager::Instance();
     return manager && manager->IsAvailable(pad);
 }
 

@@ -10,6 +10,8 @@
 #include "input/input_event_manager.h"
 #include "ui/console/console_ui_manager.h"
 
+namespace ui {
+
 namespace {
 
 InputCallback<> backOf(ConsolePad* pad) {
@@ -64,3 +66,5 @@ void ConsolePad::OnBack() {
         engine::Log::error("Pressed Back :: unknown exception\n" + traceOf(*this));
     }
 }
+
+}  // namespace ui

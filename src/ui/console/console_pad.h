@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_event.h"
 
+namespace ui {
+
 // The base of every gamepad pad: an own active flag, a high priority that lets the pad act over
 // other screens and through the tutorial lock, and, for closable pads, Back raising the close
 // event.
@@ -33,3 +35,5 @@ class ConsolePad : public engine::Component {
   protected:
     bool _isConsolePadActive = true;
 };
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 using box_group::available;
@@ -196,3 +198,5 @@ int ConsolePadBoxGroup::GetActiveBoxIndex() const {
         if (_boxes[i] && _boxes[i]->IsSelectedBox()) return static_cast<int>(i);
     return -1;
 }
+
+}  // namespace ui

@@ -10,8 +10,11 @@
 #include "engine/core/object.h"
 #include "ui/console/console_pad.h"
 
-class ConsolePadBoxGroup;
 class InputDeviceChangedEvent;
+
+namespace ui {
+
+class ConsolePadBoxGroup;
 
 class ConsolePadBox : public ConsolePad {
   public:
@@ -98,3 +101,5 @@ class ConsolePadBoxGroup : public ConsolePad {
     std::vector<engine::Ref<ConsolePadBox>> _boxes;
     std::vector<bool> _lastSavedStatus;
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 namespace {
@@ -121,3 +123,5 @@ void ConsolePadBoxShortcutsGroup::RemoveBoxShortcuts(ConsolePadBoxShortcuts* ite
 void ConsolePadBoxShortcutsGroup::UpdateActiveBoxShortcuts(ConsolePadBoxShortcuts* activeItem) {
     box_group::deselectOthers(_items, activeItem);
 }
+
+}  // namespace ui

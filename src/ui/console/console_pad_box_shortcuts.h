@@ -9,9 +9,12 @@
 #include "engine/core/object.h"
 #include "ui/console/console_pad.h"
 
+class InputDeviceChangedEvent;
+
+namespace ui {
+
 class ConsolePadShortcuts;
 class ConsolePadBoxShortcutsGroup;
-class InputDeviceChangedEvent;
 
 class ConsolePadBoxShortcuts : public ConsolePad {
   public:
@@ -63,3 +66,5 @@ class ConsolePadBoxShortcutsGroup : public ConsolePad {
     std::vector<engine::Ref<ConsolePadBoxShortcuts>> _items;
     std::vector<bool> _lastSavedStatus;
 };
+
+}  // namespace ui

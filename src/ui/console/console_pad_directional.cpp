@@ -12,6 +12,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 namespace {
@@ -298,3 +300,5 @@ void ConsolePadDirectionalSelfClick::UpdateVerticalIndex(int newIndex) {
     UpdateFocus();
     OnSelectedOption();
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 enum class EDirection { Horizontal = 0, Vertical = 1 };
 
 class ConsolePadDirectional : public ConsolePad {
@@ -86,3 +88,5 @@ class ConsolePadDirectionalSelfClick : public ConsolePadDirectional {
     // Makes the entry current, clicks it and ends the selection.
     void UpdateVerticalIndex(int newIndex);
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "input/input_events.h"
 #include "ui/console/box_group_rules.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 namespace {
@@ -85,3 +87,5 @@ void ConsolePadDirectionalButtons::onDestroy() {
     GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
         this, &ConsolePadDirectionalButtons::OnDeviceChanged);
 }
+
+}  // namespace ui

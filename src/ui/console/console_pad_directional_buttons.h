@@ -12,6 +12,8 @@ class Button;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadDirectionalButtons : public ConsolePad {
   public:
     // The stick is sampled when more than this has passed since the last sample.
@@ -39,3 +41,5 @@ class ConsolePadDirectionalButtons : public ConsolePad {
     bool _isListening = false;
     double _lastTime = 0;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 namespace {
@@ -137,3 +139,5 @@ void ConsolePadInputFieldGroup::ApplyDeselectedInputField(ConsolePadInputField* 
             manager->SetFocus(&input->gameObject());
     });
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@ class InputField;
 }  // namespace engine::ui
 
 class InputDeviceChangedEvent;
+namespace ui {
+
 class ConsolePadInputFieldGroup;
 
 class ConsolePadInputField : public ConsolePad {
@@ -53,3 +55,5 @@ class ConsolePadInputFieldGroup : public ConsolePad {
   private:
     std::vector<engine::Ref<ConsolePadInputField>> _inputFields;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void ConsolePadMultipleShortcuts::awake() {
@@ -104,3 +106,5 @@ void ConsolePadMultipleShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
         RemoveListeners();
     }
 }
+
+}  // namespace ui

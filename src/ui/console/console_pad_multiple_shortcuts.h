@@ -18,6 +18,8 @@ class Image;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadMultipleShortcuts : public ConsolePad {
   public:
     struct UIListeners {
@@ -53,3 +55,5 @@ class ConsolePadMultipleShortcuts : public ConsolePad {
     bool _isListening = false;
     StaticEvent<>* _subscribed = nullptr;
 };
+
+}  // namespace ui

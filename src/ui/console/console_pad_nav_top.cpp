@@ -13,6 +13,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/selection_widgets.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 using engine::ui::Button;
 using engine::ui::Selectable;
@@ -267,3 +269,5 @@ void ConsolePadNavTop::RemoveListener() {
             InputCallback<>::of(this, &ConsolePadNavTop::OnButtonRightPressed));
     _leftSubscribed = _rightSubscribed = nullptr;
 }
+
+}  // namespace ui

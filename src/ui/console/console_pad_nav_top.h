@@ -19,6 +19,8 @@ class Selectable;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadNavTop : public ConsolePad {
   public:
     // The tag of a button tab's current-tab marker (a direct child).
@@ -75,3 +77,5 @@ class ConsolePadNavTop : public ConsolePad {
     StaticEvent<>* _leftSubscribed = nullptr;
     StaticEvent<>* _rightSubscribed = nullptr;
 };
+
+}  // namespace ui

@@ -11,6 +11,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/selection_widgets.h"
 
+namespace ui {
+
 using engine::ui::Button;
 using engine::ui::Selectable;
 using engine::ui::Toggle;
@@ -159,3 +161,5 @@ void ConsolePadNavTopMultiselection::OnButtonPressed() {
         look->isSelected();
     }
 }
+
+}  // namespace ui

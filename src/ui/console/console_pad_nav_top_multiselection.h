@@ -7,6 +7,8 @@
 
 #include "ui/console/console_pad_nav_top.h"
 
+namespace ui {
+
 class ConsolePadNavTopMultiselection : public ConsolePadNavTop {
   public:
     ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
@@ -32,3 +34,5 @@ class ConsolePadNavTopMultiselection : public ConsolePadNavTop {
     engine::ui::Image* imageAt(size_t index) const;
     StaticEvent<>* _shortcutSubscribed = nullptr;
 };
+
+}  // namespace ui

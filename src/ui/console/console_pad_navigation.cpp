@@ -8,6 +8,8 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 bool ConsolePadNavigation::owns(const engine::ui::Selectable& control) const {
@@ -72,3 +74,5 @@ void ConsolePadNavigation::onDestroy() {
     GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
         this, &ConsolePadNavigation::OnDeviceChanged);
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 // A selectable and its own navigation settings, as they were when first recorded.
 struct SelectableStatus {
     engine::Ref<engine::ui::Selectable> Target;
@@ -42,3 +44,5 @@ class ConsolePadNavigation : public ConsolePad {
 
     std::vector<SelectableStatus> _selectables;
 };
+
+}  // namespace ui

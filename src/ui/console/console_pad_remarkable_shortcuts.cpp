@@ -9,6 +9,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void ConsolePadRemarkableShortcuts::awake() {
@@ -136,3 +138,5 @@ void ConsolePadRemarkableShortcuts::ShowImages(bool show) {
     }
     if (engine::GameObject* marker = _marker.get()) marker->setActive(show);
 }
+
+}  // namespace ui

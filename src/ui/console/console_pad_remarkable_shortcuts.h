@@ -16,6 +16,8 @@ class Image;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadRemarkableShortcuts : public ConsolePad {
   public:
     ButtonsShortcuts _buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
@@ -53,3 +55,5 @@ class ConsolePadRemarkableShortcuts : public ConsolePad {
     engine::RoutineHandle _checkingFocus = 0;
     bool _watching = false;
 };
+
+}  // namespace ui

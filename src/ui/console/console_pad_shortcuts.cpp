@@ -9,6 +9,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void ConsolePadShortcuts::awake() {
@@ -90,3 +92,5 @@ void ConsolePadShortcuts::OnbuttonChangeImage() {
     auto sprite = GameMode_GUIManager::GetButtonSprite(buttonShortcut);
     if (sprite && buttonImage) buttonImage->sprite = sprite;
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@ class Image;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadShortcuts : public ConsolePad {
   public:
     ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
@@ -41,3 +43,5 @@ class ConsolePadShortcuts : public ConsolePad {
     bool _isListening = false;
     StaticEvent<>* _subscribed = nullptr;
 };
+
+}  // namespace ui

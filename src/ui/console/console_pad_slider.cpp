@@ -11,6 +11,8 @@
 #include "input/input_events.h"
 #include "ui/console/console_ui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void ConsolePadSlider::awake() {
@@ -89,3 +91,5 @@ void ConsolePadSlider::OnNavigate(float value) {
     float step = value > kEpsilon ? 1.0f : (value < -kEpsilon ? -1.0f : 0.0f);
     slider->setValue(slider->value() + step);
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@ class Slider;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadSlider : public ConsolePad {
   public:
     // Seconds that must pass between two steps.
@@ -38,3 +40,5 @@ class ConsolePadSlider : public ConsolePad {
     bool _isListening = false;
     float _lastTime = 0;
 };
+
+}  // namespace ui

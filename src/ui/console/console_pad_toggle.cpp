@@ -12,6 +12,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 namespace {
@@ -149,3 +151,5 @@ void ConsolePadToggle::OnbuttonChangeImage() {
     else
         engine::Log::error("buttonImage or newSprite NULL OnbuttonChangeImage ConsolePadToggle");
 }
+
+}  // namespace ui

@@ -20,6 +20,8 @@ class Text;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class ConsolePadToggle : public ConsolePad {
   public:
     struct PadToggleBox {
@@ -58,3 +60,5 @@ class ConsolePadToggle : public ConsolePad {
     bool _isListening = false;
     StaticEvent<>* _subscribed = nullptr;
 };
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "ui/console/console_pad.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 using core::GM;
 
@@ -219,3 +221,5 @@ void ConsoleUIManager::resetForTesting() {
     _instance.reset();
     _shuttingDown = false;
 }
+
+}  // namespace ui

@@ -7,9 +7,12 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+class InputDeviceChangedEvent;
+
+namespace ui {
+
 class ConsolePad;
 class GameMode_GUIManager;
-class InputDeviceChangedEvent;
 
 // One entry of the gamepad focus stack: the screen or panel that owns the gamepad while the
 // entry is on top, and what to run when it becomes (or stays) the top and when it stops being it.
@@ -88,3 +91,5 @@ class ConsoleUIManager : public engine::Component {
 
 // The screen manager of the current game mode, without the error log when there is none.
 GameMode_GUIManager* currentScreenManager();
+
+}  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/console/line_up_drag_port.h"
 
+namespace ui {
+
 void NotBuiltLineUpDragPort::OnBeginDrag(LineUpGamerBox&) {
     base::notBuilt("UICEOPlayersDraggable.OnBeginDrag");
 }
@@ -15,3 +17,5 @@ void NotBuiltLineUpDragPort::OnPointerEnter(LineUpGamerBox&) {
 void NotBuiltLineUpDragPort::OnPointerExit(LineUpGamerBox&) {
     base::notBuilt("UICEOPlayersDraggable.OnPointerExit");
 }
+
+}  // namespace ui

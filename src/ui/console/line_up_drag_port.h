@@ -4,6 +4,8 @@
 
 #include "base/ports/port_slot.h"
 
+namespace ui {
+
 class LineUpGamerBox;
 
 class LineUpDragPort {
@@ -25,7 +27,9 @@ class NotBuiltLineUpDragPort : public LineUpDragPort {
     void OnPointerExit(LineUpGamerBox& box) override;
 };
 
+}  // namespace ui
+
 template <>
-struct base::NotBuiltOf<LineUpDragPort> {
-    using type = NotBuiltLineUpDragPort;
+struct base::NotBuiltOf<ui::LineUpDragPort> {
+    using type = ui::NotBuiltLineUpDragPort;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/console/line_up_drag_port.h"
 
+namespace ui {
+
 void LineUpGamerBox::OnBeginDragFromPad() {
     base::port<LineUpDragPort>().OnBeginDrag(*this);
 }
@@ -21,3 +23,5 @@ void LineUpGamerBox::OnPointerEnterFromPad() {
 void LineUpGamerBox::OnPointerExitFromPad() {
     base::port<LineUpDragPort>().OnPointerExit(*this);
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 
 #include "engine/core/object.h"
 
+namespace ui {
+
 class LineUpGamerBox : public engine::Component {
   public:
     // The box is lifted above the others and its gamer selected.
@@ -18,3 +20,5 @@ class LineUpGamerBox : public engine::Component {
     virtual void OnPointerEnterFromPad();
     virtual void OnPointerExitFromPad();
 };
+
+}  // namespace ui

@@ -47,7 +47,7 @@ void atEndOfFrame(engine::Component& owner, std::function<void()> action) {
 }
 
 bool holdsFocus(const engine::GameObject* object) {
-    GameMode_GUIManager* manager = currentScreenManager();
+    ui::GameMode_GUIManager* manager = ui::currentScreenManager();
     return manager && object && manager->IsFocus(object);
 }
 

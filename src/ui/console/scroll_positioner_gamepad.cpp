@@ -10,6 +10,8 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 namespace {
 
 bool holds(const engine::GameObject& element, const engine::GameObject& focus) {
@@ -67,3 +69,5 @@ void ScrollPositionerGamepad::update() {
     else
         view->setHorizontalNormalizedPosition(next);
 }
+
+}  // namespace ui

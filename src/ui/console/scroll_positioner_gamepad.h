@@ -9,6 +9,8 @@ namespace engine::ui {
 class ScrollRect;
 }  // namespace engine::ui
 
+namespace ui {
+
 class ScrollPositionerGamepad : public engine::Component {
   public:
     // The scroll view to move: the one on the same object unless set.
@@ -29,3 +31,5 @@ class ScrollPositionerGamepad : public engine::Component {
 
     engine::Ref<engine::GameObject> lastSelectedObject;
 };
+
+}  // namespace ui

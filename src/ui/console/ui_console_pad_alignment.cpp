@@ -7,6 +7,8 @@
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/line_up_gamer_box.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void UIConsolePadAlignment::awake() {
@@ -106,3 +108,5 @@ void UIConsolePadAlignment::OnDeviceChanged(InputDeviceChangedEvent&) {
     else
         RemoveListeners();
 }
+
+}  // namespace ui

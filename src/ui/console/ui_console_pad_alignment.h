@@ -10,9 +10,12 @@
 #include "engine/core/object.h"
 #include "ui/console/pad_support.h"
 
+class InputDeviceChangedEvent;
+
+namespace ui {
+
 class ConsolePadBoxShortcuts;
 class ConsolePadBoxShortcutsGroup;
-class InputDeviceChangedEvent;
 class LineUpGamerBox;
 
 class UIConsolePadAlignment : public engine::Component {
@@ -48,3 +51,5 @@ class UIConsolePadAlignment : public engine::Component {
                           console_pad::ChainedCallback<bool, ConsolePadBoxShortcuts*>>>
         _boxListeners;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "ui/console/console_ui_manager.h"
 
+namespace ui {
+
 void UIConsolePadAutoFocusable::onEnable() {
     ConsoleUIManager::Instance()->ActivateConsoleUI(&gameObject(), {}, {});
 }
@@ -9,3 +11,5 @@ void UIConsolePadAutoFocusable::onEnable() {
 void UIConsolePadAutoFocusable::onDisable() {
     ConsoleUIManager::Instance()->DeactivateConsoleUI(&gameObject());
 }
+
+}  // namespace ui

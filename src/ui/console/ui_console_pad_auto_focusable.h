@@ -5,8 +5,12 @@
 
 #include "engine/core/object.h"
 
+namespace ui {
+
 class UIConsolePadAutoFocusable : public engine::Component {
   public:
     void onEnable() override;
     void onDisable() override;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void UIConsolePadIcon::awake() {
@@ -47,3 +49,5 @@ void UIConsolePadIcon::OnDeviceChanged(InputDeviceChangedEvent&) {
     }
     if (icon) icon->sprite = GameMode_GUIManager::GetButtonSprite(_key);
 }
+
+}  // namespace ui

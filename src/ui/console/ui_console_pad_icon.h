@@ -11,6 +11,8 @@ class Image;
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 class UIConsolePadIcon : public engine::Component {
   public:
     ButtonJoystick _key = ButtonJoystick::ButtonA;
@@ -27,3 +29,5 @@ class UIConsolePadIcon : public engine::Component {
   private:
     bool _subscribed = false;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "input/input_events.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 
 void UIConsolePadTooltip::awake() {
@@ -68,3 +70,5 @@ void UIConsolePadTooltip::onPointerEnter(engine::ui::PointerEventData&) {
 void UIConsolePadTooltip::onPointerExit(engine::ui::PointerEventData&) {
     ShowTooltips(false);
 }
+
+}  // namespace ui

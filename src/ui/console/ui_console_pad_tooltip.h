@@ -9,8 +9,11 @@
 #include "engine/ui/event_handlers.h"
 #include "ui/console/pad_support.h"
 
-class ConsolePadBoxShortcuts;
 class InputDeviceChangedEvent;
+
+namespace ui {
+
+class ConsolePadBoxShortcuts;
 
 class UIConsolePadTooltip : public engine::Component,
                             public engine::ui::PointerEnterHandler,
@@ -43,3 +46,5 @@ class UIConsolePadTooltip : public engine::Component,
   private:
     bool _isAddedListeners = false;
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "core/options/game_options.h"
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 using core::GameOptions;
 using core::GraphicUISizeChangeEvent;
@@ -101,3 +103,5 @@ void CanvasLoaderMain::onDestroy() {
         this, static_cast<void (CanvasLoaderMain::*)(GraphicUISizeChangeEvent&)>(
                   &CanvasLoaderMain::ChangeCanvasScale));
 }
+
+}  // namespace ui

@@ -3,10 +3,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 
-class UIScreenBase;
 namespace core {
 class GraphicUISizeChangeEvent;
 }  // namespace core
+
+namespace ui {
+
+class UIScreenBase;
 
 // The component of the generic canvas asset: the canvas a screen is drawn on. It takes the
 // screen under its content parent, gives the canvas the screen's layer and order, and widens
@@ -44,3 +47,5 @@ class CanvasLoaderMain : public engine::Component {
     void ChangeCanvasScale();
     void onDestroy() override;
 };
+
+}  // namespace ui

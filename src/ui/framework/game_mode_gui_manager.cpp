@@ -16,6 +16,8 @@
 #include "ui/framework/screen_registry.h"
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 using core::DisableScreenEvent;
 using core::GameMode_Base;
 using core::GameMode_DataManager;
@@ -284,3 +286,5 @@ bool GameMode_GUIManager::IsAutoInputGUIOpen() const {
 std::vector<GUIType> GameMode_GUIManager::LoadedScreensOrder() const {
     return LoadedScreensOrder_;
 }
+
+}  // namespace ui

@@ -18,12 +18,15 @@
 #include "engine/ui/graphic.h"
 #include "input/pad_buttons.h"
 
-class CanvasLoader;
-class ColorHolderAsset;
-class UIScreenBase;
 namespace core {
 class StateLockedEvent;
 }  // namespace core
+
+namespace ui {
+
+class CanvasLoader;
+class ColorHolderAsset;
+class UIScreenBase;
 
 // The screen manager of a game mode: loads every screen by its type onto a canvas of its own,
 // keeps the loaded screens with the order they were loaded in and the stacked copies of the
@@ -187,3 +190,5 @@ class UI {
     // None, with the error "Failed to access GUIManager", without a game mode or manager.
     static GameMode_GUIManager* Get();
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 
+namespace ui {
+
 using core::DataMoneyChangedEvent;
 using core::GameMode_DataManager;
 using core::GM;
@@ -68,3 +70,5 @@ void GameMode_GUIManager::ShowPurchaseAlert(const std::string& objectName, float
     });
     alert->Open();
 }
+
+}  // namespace ui

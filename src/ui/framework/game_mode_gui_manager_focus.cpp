@@ -8,6 +8,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 
+namespace ui {
+
 namespace {
 
 engine::ui::EventSystem* events() {
@@ -95,3 +97,5 @@ engine::Color GameMode_GUIManager::GetLerpColor(float percentage) {
 std::string GameMode_GUIManager::GetGUIColorHex(const std::string& color_key) {
     return colorToHex(GetGUIColor(color_key));
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "ui/framework/glyph_source_port.h"
 #include "ui/framework/resource_sprite.h"
 
+namespace ui {
+
 namespace {
 
 using GlyphCache = std::map<ButtonJoystick, std::shared_ptr<const engine::ui::Sprite>>;
@@ -74,3 +76,5 @@ void GameMode_GUIManager::ClearCache() {
 std::shared_ptr<const engine::ui::Sprite> ResourceGlyphSource::Load(const std::string& path) {
     return resourceSprite(path);
 }
+
+}  // namespace ui

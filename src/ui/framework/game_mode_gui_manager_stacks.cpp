@@ -9,6 +9,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 using club::CEOStaffType;
 
 namespace {
@@ -80,3 +82,5 @@ void GameMode_GUIManager::ShowTeamInfoStackable(int teamId) {
     notBuilt("UICEORivalTeam.Init");
     ShowStackableGUI(loader);
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "engine/ui/graphic.h"
 
+namespace ui {
+
 class GlyphSourcePort {
   public:
     virtual ~GlyphSourcePort() = default;
@@ -18,3 +20,5 @@ class ResourceGlyphSource : public GlyphSourcePort {
   public:
     std::shared_ptr<const engine::ui::Sprite> Load(const std::string& path) override;
 };
+
+}  // namespace ui

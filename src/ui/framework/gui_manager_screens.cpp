@@ -7,6 +7,8 @@
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 namespace {
 
 // The set-ups of the screens that are not built yet, for the values they take.
@@ -81,3 +83,5 @@ void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
 void GUIManagerScreens::close(GUIType screen) {
     if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(screen);
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "core/screens/screen_service.h"
 
+namespace ui {
+
 class GUIManagerScreens : public core::ScreenService {
   public:
     // False without a screen manager.
@@ -12,3 +14,5 @@ class GUIManagerScreens : public core::ScreenService {
     void open(GUIType screen, const core::ScreenValues& values = {}) override;
     void close(GUIType screen) override;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kInterfaceColors = "interface/colors";
@@ -84,3 +86,5 @@ std::string colorToHex(const engine::Color& color) {
     }
     return hex;
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 
 #include "engine/core/color.h"
 
+namespace ui {
+
 // One named colour of the interface.
 struct ColorHolder {
     std::string key;
@@ -34,3 +36,5 @@ class ColorHolderAsset {
 char GetHex(float num);
 // The colour as eight hexadecimal digits, red, green, blue and alpha, without "#".
 std::string colorToHex(const engine::Color& color);
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/assets.h"
 #include "engine/ui/utf8_case.h"
 
+namespace ui {
+
 using core::LocaleManager;
 
 namespace {
@@ -167,3 +169,5 @@ void AudioSourceChangeClipByLanguage::awake() {
             return;
         }
 }
+
+}  // namespace ui

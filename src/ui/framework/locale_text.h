@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 
+namespace ui {
+
 // How a localised text is cased.
 VANTARO_ENUM(TextFormat, int, Normal = 0, UpperCase = 1, LowerCase = 2, Capitalize = 3,
              UpperCaseFirst = 4);
@@ -75,3 +77,5 @@ class AudioSourceChangeClipByLanguage : public engine::Component {
     static std::vector<std::string> candidatePaths(const std::string& path,
                                                    const std::string& language);
 };
+
+}  // namespace ui

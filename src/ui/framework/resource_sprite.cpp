@@ -2,6 +2,8 @@
 
 #include "engine/core/resources.h"
 
+namespace ui {
+
 std::shared_ptr<const engine::ui::Sprite> resourceSprite(const std::string& path) {
     for (const char* extension : {".png", ".jpg"})
         if (engine::Resources::exists(path + extension)) {
@@ -11,3 +13,5 @@ std::shared_ptr<const engine::ui::Sprite> resourceSprite(const std::string& path
         }
     return nullptr;
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GM;
 
 void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) {
@@ -14,3 +16,5 @@ void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) 
     }
     manager->ShowAlert(titleKey, textKey, false, nullptr);
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "assets/resource_catalog.h"
 
+namespace ui {
+
 std::map<GUIType, assets::TemplateHandle*> ScreenRegistry::build() {
     std::map<GUIType, assets::TemplateHandle*> registry;
     for (const Entry& entry : all()) {
@@ -27,3 +29,5 @@ bool ScreenRegistry::hasAsset(std::string_view typeName) {
         if (entry.type == *type) return entry.assetPath != nullptr;
     return false;
 }
+
+}  // namespace ui

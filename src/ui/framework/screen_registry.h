@@ -8,6 +8,8 @@
 #include "base/ui/gui_type.h"
 #include "ui/layouts/screen_types.h"
 
+namespace ui {
+
 // The screen types that may be loaded and the asset of each (none for the types registered
 // without one), read from the screen-type table, and the stackable set. Read-only.
 class ScreenRegistry {
@@ -22,3 +24,5 @@ class ScreenRegistry {
     static bool hasAsset(std::string_view typeName);
     static std::vector<GUIType> stackableTypes();
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GM;
 
 void ScrollScreenBase::FindAndSelectFirstButton() {
@@ -30,3 +32,5 @@ void ScrollScreenBase::FindAndSelectNearButton(IScrollPositionerElement* current
             if (scrollBoxes[i] && scrollBoxes[i]->SetButtonActive()) return;
     FindAndSelectFirstButton();
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 // A box of a scroll list that can take the gamepad focus.
 class IScrollPositionerElement {
   public:
@@ -23,3 +25,5 @@ class ScrollScreenBase : public UIScreenBase {
     // above it, else the first that can.
     void FindAndSelectNearButton(IScrollPositionerElement* currentBox);
 };
+
+}  // namespace ui

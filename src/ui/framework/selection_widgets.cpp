@@ -4,6 +4,8 @@
 #include "engine/ui/event_system.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GM;
 
 void DropDownZanthItem::Init(DropDownZanth& owner, int itemIndex, const std::string& key) {
@@ -159,3 +161,5 @@ void BoxSliderHandle::onEnable() {
 void BoxSliderHandle::onDisable() {
     if (image) image->color = originalColor;
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
 
+namespace ui {
+
 class DropDownZanth;
 
 // One entry of a front-end dropdown: a self-localising label and its button.
@@ -121,3 +123,5 @@ class BoxSliderHandle : public engine::Component {
     void onEnable() override;
     void onDisable() override;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include "data/catalogs/tactic_catalogs.h"
 #include "ui/framework/resource_sprite.h"
 
+namespace ui {
+
 using core::GameOptions;
 
 namespace {
@@ -98,3 +100,5 @@ void UICEOCommonTacticSkillBox::Init(const DB::CCeo_List_Tacticals_Skills& skill
         }
     }
 }
+
+}  // namespace ui

@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 // Removes or re-skins an interface part by platform and graphics quality when it starts: the
 // image shows the gamepad button's glyph, loaded once per button for all instances.
 class DestroyByPlatform : public engine::Component {
@@ -127,3 +129,5 @@ class UIMainMenuMatchTeamElementButton : public UIMainMenuMatchTeamElement {
     engine::Ref<engine::ui::Button> teamSelectButton;
     engine::Ref<engine::ui::Text> teamLevel;
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_DataManager;
 using core::GameMode_EventManager;
 using core::GM;
@@ -230,3 +232,5 @@ void UIAlertText::ShowPresentialDayEnded() {
     showPreset("_ui_brask_presential_tournament_day_ended", "", "_ui_accept", std::nullopt, false,
                nullptr);
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 // The generic alert and confirmation dialog (screen type ALERT): a title, a message and an
 // accept and an optional cancel button, answered through one callback.
 class UIAlertText : public UIScreenBase {
@@ -71,3 +73,5 @@ class UIAlertText : public UIScreenBase {
 
     bool answered_ = false;
 };
+
+}  // namespace ui

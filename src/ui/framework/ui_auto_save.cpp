@@ -2,6 +2,8 @@
 
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 void UIAutoSave::AfterOpen() {
     startRoutine(hideLater());
 }
@@ -10,3 +12,5 @@ engine::Routine UIAutoSave::hideLater() {
     co_await engine::seconds(show_time);
     if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(GUIType::AUTO_SAVE);
 }
+
+}  // namespace ui

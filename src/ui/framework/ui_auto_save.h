@@ -2,6 +2,8 @@
 
 #include "ui/framework/ui_screen_base.h"
 
+namespace ui {
+
 // The auto-save notice: opened while the game saves itself, it closes itself after a while.
 class UIAutoSave : public UIScreenBase {
   public:
@@ -15,3 +17,5 @@ class UIAutoSave : public UIScreenBase {
   private:
     engine::Routine hideLater();
 };
+
+}  // namespace ui

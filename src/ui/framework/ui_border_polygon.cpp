@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace ui {
+
 void UIBorderPolygon::DrawPolygon(int sideCount, const std::vector<float>& distances,
                                   float degrees) {
     sides = sideCount;
@@ -42,3 +44,5 @@ void UIBorderPolygon::populate(engine::ui::DrawContext& context) const {
     polygon.clip = context.clip;
     context.list.commands.emplace_back(std::move(polygon));
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/ui/graphic.h"
 
+namespace ui {
+
 // A regular polygon graphic, each corner pulled towards the centre by its own distance (a
 // stats radar), filled or drawn as a border band; an optional child polygon (its fill or its
 // frame) keeps the same shape.
@@ -29,3 +31,5 @@ class UIBorderPolygon : public engine::ui::Graphic {
     void PublicPopulateMesh(engine::ui::DrawContext& context) const { populate(context); }
     void populate(engine::ui::DrawContext& context) const override;
 };
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using core::GameMode_EventManager;
 using core::GM;
 using core::LocaleManager;
@@ -130,3 +132,5 @@ void UICEOAlertText::onDestroy() {
     GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
         this, &UICEOAlertText::InputDeviceChanged);
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "ui/framework/ui_alert_text.h"
 
+namespace ui {
+
 // The club mode's alert (screen type CEO_ALERT): separate accept and cancel callbacks and label
 // keys for the captions.
 class UICEOAlertText : public UIScreenBase {
@@ -41,3 +43,5 @@ class UICEOAlertText : public UIScreenBase {
   private:
     bool answered_ = false;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
 
+namespace ui {
+
 using core::LocaleManager;
 
 void UICEODropdownItem::Init(UICEODropdown& owner) {
@@ -128,3 +130,5 @@ void UICEODropdown::setSelectedValue(const std::string& val) {
 void UICEODropdown::ToggleList() {
     if (engine::GameObject* list = listObject.get()) list->setActive(!list->activeSelf());
 }
+
+}  // namespace ui

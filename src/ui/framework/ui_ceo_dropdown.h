@@ -11,6 +11,8 @@
 #include "engine/ui/ui_event.h"
 #include "engine/ui/widget_template.h"
 
+namespace ui {
+
 // One option of a club dropdown: its value, icon and the name shown (already localised).
 struct DataOption {
     std::string value;
@@ -73,3 +75,5 @@ class UICEODropdown : public engine::Component {
     void collectItems();
     void bindToggle();
 };
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
+namespace ui {
+
 namespace {
 
 UICurtain*& liveCurtain() {
@@ -146,3 +148,5 @@ bool UICurtain::IsOpen() {
 void UICurtain::resetForTesting() {
     liveCurtain() = nullptr;
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
+namespace ui {
+
 // The full-screen transition curtain: one live instance, kept across scenes, that counts the
 // open requests so that nested users each show and hide it.
 class UICurtain : public engine::Component {
@@ -59,3 +61,5 @@ class UICurtain : public engine::Component {
     // the current generation may end the showing.
     int hideGeneration_ = 0;
 };
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 using club::CEOScreenOpenedCheckTutorial;
 using core::AnalyticsActionTags;
 using core::ClickedCloseEvent;
@@ -182,3 +184,5 @@ void UIStackableScreenBase::Open() {
 void UIStackableScreenBase::CloseScreen(bool) {
     if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(this);
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 
 class InputDeviceChangedEvent;
 
+namespace ui {
+
 // The base of every screen: what the screen manager needs to place it on its own canvas, and
 // the open and close sequences all screens share.
 class UIScreenBase : public engine::Component, public engine::ui::AnimationEventReceiver {
@@ -117,3 +119,5 @@ class UIGenericStackableScreen : public UIStackableScreenBase {
     void FillData() override {}
     void ShowData() override {}
 };
+
+}  // namespace ui

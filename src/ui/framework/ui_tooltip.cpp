@@ -2,6 +2,8 @@
 
 #include "engine/ui/rect_transform.h"
 
+namespace ui {
+
 void UIAddTooltip::UpdateTooltip() {
     engine::GameObject* panel = tooltipObject.get();
     if (panel && panel->activeSelf() != activate) panel->setActive(activate);
@@ -60,3 +62,5 @@ void UITooltip::FillData() {
     if (titleImage) titleImage->sprite = data.titleImageSprite;
     if (descriptionImage) descriptionImage->sprite = data.descriptionImageSprite;
 }
+
+}  // namespace ui

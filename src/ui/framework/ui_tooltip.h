@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/locale_text.h"
 
+namespace ui {
+
 // What a tooltip shows and where its panel sits.
 struct TooltipData {
     float posX = 0;
@@ -59,3 +61,5 @@ class UITooltip : public engine::Component {
     void TooltipPosition();
     void FillData();
 };
+
+}  // namespace ui

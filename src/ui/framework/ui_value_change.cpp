@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+namespace ui {
+
 using core::LocaleManager;
 
 void UIValueChangeEffect::Init(GameMode_GUIManager::ValueChangetype changeType,
@@ -53,3 +55,5 @@ engine::Routine GameMode_GUIManager::cShowValueChange(ValueChangetype changeType
     shown->transform().setParent(&gameObject().transform(), false);
     valueChangePool_.push_back(shown);
 }
+
+}  // namespace ui

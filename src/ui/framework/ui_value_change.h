@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 // The floating signed number that pops over a widget when a value changes.
 class UIValueChangeEffect : public engine::Component {
   public:
@@ -18,3 +20,5 @@ class UIValueChangeEffect : public engine::Component {
     void Init(GameMode_GUIManager::ValueChangetype changeType, engine::Transform& parentPositioner,
               float amount);
 };
+
+}  // namespace ui

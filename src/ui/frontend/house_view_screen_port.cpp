@@ -4,6 +4,8 @@
 #include "core/game_mode/game_mode_base.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
+namespace ui {
+
 bool HouseViewScreens::cameraRotating() {
     base::notBuilt("CameraController.isRotating");
     return false;
@@ -31,3 +33,5 @@ void HouseViewScreens::RefreshRenderers(OutlineObject&) {
 void HouseViewScreens::pulse(OutlineObject&, float) {
     base::notBuilt("OutlineObject.Pulse");
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "house/house_view_port.h"
 
+namespace ui {
+
 class HouseViewScreens : public house::HouseViewPort {
   public:
     bool cameraRotating() override;
@@ -14,3 +16,5 @@ class HouseViewScreens : public house::HouseViewPort {
     void RefreshRenderers(OutlineObject& outline) override;
     void pulse(OutlineObject& outline, float seconds) override;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 
+namespace ui {
+
 void Loading::Show() {
     s_open = true;
     s_progress = 0;
@@ -32,3 +34,5 @@ void Loading::resetForTesting() {
     s_progress = 0;
     s_textKey.clear();
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace ui {
+
 // The persistent loading screen. Until the screen draws itself it keeps its state and logs the
 // progress it is given.
 class Loading {
@@ -24,3 +26,5 @@ class Loading {
     static inline float s_progress = 0;
     static inline std::string s_textKey;
 };
+
+}  // namespace ui

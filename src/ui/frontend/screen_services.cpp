@@ -5,6 +5,8 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 
+namespace ui {
+
 using core::RunAndWait;
 
 void LoadingScreenPort::LoadingShow() {
@@ -34,3 +36,5 @@ GameMode_GUIManager* LoadingScreenPort::FindScreenManager(engine::GameObject& mo
 engine::Routine LoadingScreenPort::InitScreenManager(GameMode_GUIManager& manager) {
     return RunAndWait(&manager, manager.Init());
 }
+
+}  // namespace ui

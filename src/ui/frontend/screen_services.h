@@ -5,6 +5,8 @@
 
 #include "core/ports/core_ports.h"
 
+namespace ui {
+
 class LoadingScreenPort : public core::ScreenPort {
   public:
     void LoadingShow() override;
@@ -16,3 +18,5 @@ class LoadingScreenPort : public core::ScreenPort {
     GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) override;
     engine::Routine InitScreenManager(GameMode_GUIManager& manager) override;
 };
+
+}  // namespace ui

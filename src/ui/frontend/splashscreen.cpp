@@ -4,6 +4,8 @@
 #include "input/input_manager.h"
 #include "ui/frontend/loading.h"
 
+namespace ui {
+
 using core::SceneLoader;
 using core::SceneType;
 
@@ -18,3 +20,5 @@ engine::Routine Splashscreen::countRoutine(float wait) {
     SceneLoader::LoadScene(SceneType::MAIN);
     Loading::Show();
 }
+
+}  // namespace ui

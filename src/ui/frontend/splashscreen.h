@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace ui {
+
 // The studio's splash: once started it counts towards the main scene.
 class Splashscreen : public engine::Component {
   public:
@@ -16,3 +18,5 @@ class Splashscreen : public engine::Component {
   private:
     engine::Routine countRoutine(float wait);
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/small_components.h"
 
+namespace ui {
+
 bool TitleSceneScreens::FindMainMenu() {
     auto loaders = engine::Runtime::get().findObjectsOfType<CanvasLoaderMain>();
     if (loaders.empty()) return false;
@@ -45,3 +47,5 @@ bool TitleSceneScreens::InitCredits() {
     credits.front()->Init();
     return true;
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "core/game_mode/title_scene_port.h"
 
+namespace ui {
+
 // The title and credits scenes' side in the screen layer: the main canvas, the credits, the club
 // story's entry mark and the portrait rig's reset. The main menu root and the team selection are
 // not in this build's title scene.
@@ -17,3 +19,5 @@ class TitleSceneScreens : public core::TitleScenePort {
     void ResetPhotocall() override;
     bool InitCredits() override;
 };
+
+}  // namespace ui

@@ -49,23 +49,23 @@ void buildCurtain(GameObject& root) {
     scaler->referenceResolution = {1920, 1080};
     auto& cover = fill(root, "Cover", {0, 0, 0, 0});
     auto* animator = cover.gameObject().addComponent<engine::ui::Animator>();
-    animator->addState({UICurtain::kOpenState, 0, false, {}});
-    animator->addState({UICurtain::kClosingState, 0.4f, false, {}});
-    animator->addState({UICurtain::kClosedState, 0, false, {}});
-    animator->addState({UICurtain::kOpeningState, 0.4f, false, {}});
-    animator->addTransition({"", UICurtain::kClosingState, "Show"});
-    animator->addTransition({"", UICurtain::kOpeningState, "Hide"});
+    animator->addState({ui::UICurtain::kOpenState, 0, false, {}});
+    animator->addState({ui::UICurtain::kClosingState, 0.4f, false, {}});
+    animator->addState({ui::UICurtain::kClosedState, 0, false, {}});
+    animator->addState({ui::UICurtain::kOpeningState, 0.4f, false, {}});
+    animator->addTransition({"", ui::UICurtain::kClosingState, "Show"});
+    animator->addTransition({"", ui::UICurtain::kOpeningState, "Hide"});
     engine::ui::Animator::Transition closed;
-    closed.from = UICurtain::kClosingState;
-    closed.to = UICurtain::kClosedState;
+    closed.from = ui::UICurtain::kClosingState;
+    closed.to = ui::UICurtain::kClosedState;
     closed.atEnd = true;
     animator->addTransition(closed);
     engine::ui::Animator::Transition open;
-    open.from = UICurtain::kOpeningState;
-    open.to = UICurtain::kOpenState;
+    open.from = ui::UICurtain::kOpeningState;
+    open.to = ui::UICurtain::kOpenState;
     open.atEnd = true;
     animator->addTransition(open);
-    auto* curtain = root.addComponent<UICurtain>();
+    auto* curtain = root.addComponent<ui::UICurtain>();
     curtain->cover = engine::Ref<engine::ui::Image>(&cover);
     curtain->myAnimator = engine::Ref<engine::ui::Animator>(animator);
 }
@@ -73,7 +73,7 @@ void buildCurtain(GameObject& root) {
 // A bold number that floats over the widget it is placed under.
 void buildValueChange(GameObject& root) {
     engine::ui::rectTransformOf(root).setAnchored({0.5f, 0.5f}, {0, -48}, {240, 48});
-    auto* effect = root.addComponent<UIValueChangeEffect>();
+    auto* effect = root.addComponent<ui::UIValueChangeEffect>();
     auto& number = label(root, "Number", {0, 0, 240, 48}, "", 32, HorizontalAlign::Center);
     number.localizeText = false;
     number.bold = true;
@@ -83,16 +83,16 @@ void buildValueChange(GameObject& root) {
 }  // namespace
 
 void alertContent(GameObject& body) {
-    wireAlert<UIAlertText>(body);
+    wireAlert<ui::UIAlertText>(body);
 }
 
 void clubAlertContent(GameObject& body) {
-    wireAlert<UICEOAlertText>(body);
+    wireAlert<ui::UICEOAlertText>(body);
 }
 
 void registerCurtain(engine::Runtime& runtime) {
     runtime.registerPrefab("GUI_Curtain", buildCurtain);
-    runtime.registerPrefab(UIValueChangeEffect::kAsset, buildValueChange);
+    runtime.registerPrefab(ui::UIValueChangeEffect::kAsset, buildValueChange);
 }
 
 }  // namespace layout

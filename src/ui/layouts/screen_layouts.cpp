@@ -18,7 +18,7 @@ namespace layout {
 
 namespace {
 
-using L = UIScreenBase::ESortingLayer;
+using L = ui::UIScreenBase::ESortingLayer;
 using engine::ui::HorizontalAlign;
 
 // "GUI_CEO_Match_Result" reads "Match Result".
@@ -51,7 +51,7 @@ void addScreenAnimator(GameObject& root) {
 }
 
 // The frame of a layout; returns the object that holds the screen's own widgets.
-GameObject& buildFrame(GameObject& root, const ScreenType& spec, UIScreenBase& screen) {
+GameObject& buildFrame(GameObject& root, const ScreenType& spec, ui::UIScreenBase& screen) {
     std::string title = titleOf(spec.assetName());
     switch (spec.frame) {
         case Frame::Full: {
@@ -104,8 +104,8 @@ GameObject& buildFrame(GameObject& root, const ScreenType& spec, UIScreenBase& s
 // The screen component is the type's own, else a plain screen that shows its layout.
 void buildScreen(GameObject& root, const ScreenType& spec) {
     engine::ui::rectTransformOf(root).stretch();
-    UIScreenBase* screen =
-        spec.addScreen ? spec.addScreen(root) : root.addComponent<UIGenericScreen>();
+    ui::UIScreenBase* screen =
+        spec.addScreen ? spec.addScreen(root) : root.addComponent<ui::UIGenericScreen>();
     screen->sortingLayerEnum = spec.layer;
     screen->UserCanCloseIt = spec.closable;
     screen->hasOnOpenSound = spec.frame == Frame::Popup;
@@ -149,13 +149,13 @@ void buildGenericCanvas(GameObject& root) {
     auto* scaler = root.addComponent<engine::ui::CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 1;
-    auto* loader = root.addComponent<CanvasLoader>();
+    auto* loader = root.addComponent<ui::CanvasLoader>();
     loader->content = engine::Ref<GameObject>(&node(root, "Content"));
 }
 
 void buildTestScreen(GameObject& root) {
     engine::ui::rectTransformOf(root).stretch();
-    auto* screen = root.addComponent<UIGenericScreen>();
+    auto* screen = root.addComponent<ui::UIGenericScreen>();
     screen->sortingLayerEnum = L::GUI_Screens;
     fill(root, "Background", {0.12f, 0.14f, 0.2f, 1});
     auto& text =
@@ -186,8 +186,8 @@ engine::GameObject* spawnTestScreenCanvas() {
     if (!runtime.hasPrefab("GUI_Generic_Canvas")) registerScreenLayouts(runtime);
     GameObject* canvasObject = runtime.instantiate("GUI_Generic_Canvas");
     GameObject* screenObject = runtime.instantiate(kTestScreen);
-    auto* loader = canvasObject->getComponent<CanvasLoader>();
-    auto* screen = screenObject->getComponent<UIScreenBase>();
+    auto* loader = canvasObject->getComponent<ui::CanvasLoader>();
+    auto* screen = screenObject->getComponent<ui::UIScreenBase>();
     loader->Initialize();
     screen->SetSortingLayer();
     loader->SetScreenCanvasData(*screen);

@@ -9,10 +9,10 @@ namespace layout {
 
 namespace {
 
-using L = UIScreenBase::ESortingLayer;
+using L = ui::UIScreenBase::ESortingLayer;
 
 template <class Screen>
-UIScreenBase* add(engine::GameObject& root) {
+ui::UIScreenBase* add(engine::GameObject& root) {
     return root.addComponent<Screen>();
 }
 
@@ -29,7 +29,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_3DTASKS, "CEOMode/UICEO3DTasks/GUI_CEO_3DTasks", L::GUI_World, Frame::Overlay,
          false},
         {GUIType::CEO_ALERT, "CEOMode/UICEOAlertText/GUI_CEO_Alert_Text", L::GUI_Alerts,
-         Frame::Popup, true, clubAlertContent, add<UICEOAlertText>},
+         Frame::Popup, true, clubAlertContent, add<ui::UICEOAlertText>},
         {GUIType::CEO_MATCH_BANS, "CEOMode/UICEOBanHeroes/GUI_CEO_Match_Ban_Heroes", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_GAMER_BANINJURY, "CEOMode/UICEOBanInjury/GUI_CEO_Alert_BanInjury",
@@ -99,9 +99,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", L::GUI_Popups,
          Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info", L::GUI_Screens,
-         Frame::Full, true, nullptr, add<UIGenericStackableScreen>, true},
+         Frame::Full, true, nullptr, add<ui::UIGenericStackableScreen>, true},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info", L::GUI_Screens,
-         Frame::Full, true, nullptr, add<UIGenericStackableScreen>},
+         Frame::Full, true, nullptr, add<ui::UIGenericStackableScreen>},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", L::GUI_Screens, Frame::Full,
          true},
@@ -122,7 +122,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::COMMON_RADIAL_MENU, "CEOMode/UICEORadialMenu/UICommonRadialMenu",
          L::GUI_contextual_Menu, Frame::Overlay, false},
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", L::GUI_Screens,
-         Frame::Full, true, nullptr, add<UIGenericStackableScreen>},
+         Frame::Full, true, nullptr, add<ui::UIGenericStackableScreen>},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_SELECT_TEAM, "CEOMode/UICEOSelectTeam/GUI_CEO_Select_Team", L::GUI_Screens,
@@ -178,11 +178,11 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CHEATS_CEO_MOBILE, "Cheats/GUI_Cheats_CEO_Mobile", L::GUI_Popups, Frame::Popup,
          true},
         {GUIType::ALERT, "Common/GUI_Alert_Text", L::GUI_Alerts, Frame::Popup, true, alertContent,
-         add<UIAlertText>},
+         add<ui::UIAlertText>},
         {GUIType::COLOR_PICKER, "Common/GUI_ColorPicker", L::GUI_Popups, Frame::Popup, true},
         {GUIType::ANY_TIME_CHEATS, "Common/GUI_AnyTimeCheats", L::GUI_Popups, Frame::Popup, true},
         {GUIType::AUTO_SAVE, "Common/GUI_AutoSave", L::GUI_Loading, Frame::Overlay, false, nullptr,
-         add<UIAutoSave>},
+         add<ui::UIAutoSave>},
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", L::GUI_contextual_Menu,
          Frame::Overlay, false},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", L::GUI_Screens, Frame::Full, false},

@@ -17,14 +17,14 @@ namespace layout {
 struct ScreenType {
     GUIType type = GUIType::NONE;
     const char* assetPath = nullptr;  // catalog path; none when the type has no asset
-    UIScreenBase::ESortingLayer layer = UIScreenBase::ESortingLayer::GUI_Screens;
+    ui::UIScreenBase::ESortingLayer layer = ui::UIScreenBase::ESortingLayer::GUI_Screens;
     Frame frame = Frame::Full;
     // The back request may close it.
     bool closable = true;
     // Widgets of the screen's own beyond its frame; none for a frame-only layout.
     void (*content)(engine::GameObject& body) = nullptr;
     // Adds the screen component; none for a plain screen that shows its layout.
-    UIScreenBase* (*addScreen)(engine::GameObject& root) = nullptr;
+    ui::UIScreenBase* (*addScreen)(engine::GameObject& root) = nullptr;
     // The screen manager keeps a copy per stack id.
     bool stackable = false;
 

@@ -42,9 +42,9 @@ engine::ui::Image& panel(GameObject& parent, const std::string& name, Rect rect,
     return *image;
 }
 
-TextZanth& label(GameObject& parent, const std::string& name, Rect rect, const std::string& key,
-                 float fontSize, engine::ui::HorizontalAlign align) {
-    auto* text = box(parent, name, rect).addComponent<TextZanth>();
+ui::TextZanth& label(GameObject& parent, const std::string& name, Rect rect, const std::string& key,
+                     float fontSize, engine::ui::HorizontalAlign align) {
+    auto* text = box(parent, name, rect).addComponent<ui::TextZanth>();
     text->color = palette::text;
     text->fontSize = fontSize;
     text->horizontalAlignment = align;
@@ -60,7 +60,7 @@ engine::ui::Button& button(GameObject& parent, const std::string& name, Rect rec
     background->color = color;
     auto* widget = object.addComponent<engine::ui::Button>();
     widget->targetGraphic = engine::Ref<engine::ui::Graphic>(background);
-    auto* text = node(object, "Label", 8, 0, 8, 0).addComponent<TextZanth>();
+    auto* text = node(object, "Label", 8, 0, 8, 0).addComponent<ui::TextZanth>();
     text->color = palette::text;
     text->fontSize = std::max(12.f, rect.height * 0.45f);
     text->horizontalAlignment = engine::ui::HorizontalAlign::Center;

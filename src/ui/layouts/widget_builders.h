@@ -41,9 +41,9 @@ engine::ui::Image& fill(GameObject& parent, const std::string& name, Color color
 // A solid panel at a fixed rectangle.
 engine::ui::Image& panel(GameObject& parent, const std::string& name, Rect rect, Color color);
 // A self-localising label (its key shows as it is when it is no key).
-TextZanth& label(GameObject& parent, const std::string& name, Rect rect, const std::string& key,
-                 float fontSize = 28,
-                 engine::ui::HorizontalAlign align = engine::ui::HorizontalAlign::Left);
+ui::TextZanth& label(GameObject& parent, const std::string& name, Rect rect, const std::string& key,
+                     float fontSize = 28,
+                     engine::ui::HorizontalAlign align = engine::ui::HorizontalAlign::Left);
 // A button with a background and a centred label.
 engine::ui::Button& button(GameObject& parent, const std::string& name, Rect rect,
                            const std::string& key, Color color = palette::button);

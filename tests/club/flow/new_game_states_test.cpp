@@ -353,7 +353,7 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
         }
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
-    EXPECT_TRUE(Loading::IsOpen());
+    EXPECT_TRUE(ui::Loading::IsOpen());
     EXPECT_FALSE(screens->isOpen(GUIType::CEO_SPONSORS) &&
                  start->currentStep == StartStep::Cinematic);
 }

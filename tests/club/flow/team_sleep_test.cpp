@@ -92,7 +92,7 @@ class TeamSleepTest : public ClubStateTest {
         data->setSeasonActive(true);
         object->addComponent<GameMode_CEOTeam>();
         // Saving asks the game mode for its screen manager.
-        object->addComponent<GameMode_GUIManager>();
+        object->addComponent<ui::GameMode_GUIManager>();
         auto* mode = object->addComponent<FlowMode>();
         mode->startRoutine(mode->Init(nullptr));
         controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();

@@ -100,7 +100,7 @@ TEST_F(GameModeBaseTest, ModeWithOnlyADataManagerStartsFullyReportingItsProgress
     EXPECT_EQ(mode->SpawnerManager(), nullptr);
     EXPECT_NE(DM::Get(), nullptr);
     EXPECT_TRUE(ScheduleManager::Instance);
-    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_FALSE(ui::Loading::IsOpen());
     EXPECT_TRUE(InputEventManager::HasOnStart(mode));
 }
 

@@ -27,10 +27,10 @@ class PlatformStartupTest : public GameCoreTest {
             auto* object = engine::GameObject::create("Splash");
             auto* manager = object->addComponent<PlatformInicializationManager>();
             if (withSplash)
-                manager->splashStart =
-                    [target = engine::Ref<Splashscreen>(object->addComponent<Splashscreen>())] {
-                        if (target) target->CountToMoveToScene();
-                    };
+                manager->splashStart = [target = engine::Ref<ui::Splashscreen>(
+                                            object->addComponent<ui::Splashscreen>())] {
+                    if (target) target->CountToMoveToScene();
+                };
             manager->Inicializators = {"", initialiser};
         });
     }
@@ -66,7 +66,7 @@ TEST_F(PlatformStartupTest, TheInitialiserSwitchesItsContentOnAndThenStartsTheSp
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
     rt().runFrames(static_cast<int>(2 * 1.0f * 60) + 2);
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::MAIN);
-    EXPECT_TRUE(Loading::IsOpen());
+    EXPECT_TRUE(ui::Loading::IsOpen());
 }
 
 TEST_F(PlatformStartupTest, AnAssetWithoutInitialiserStartsNothing) {

@@ -178,7 +178,7 @@ TEST_F(SaveGameTest, SaveAsReKeysOnTheFirstRenameOnlyAndKeepsTheFile) {
 class CountedAlerts : public DiskFullAlertPort {
   public:
     explicit CountedAlerts(int& alerts) : alerts_(alerts) {}
-    void showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
+    void ui::showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
 
   private:
     int& alerts_;
@@ -339,7 +339,7 @@ TEST_F(SaveGameTest, LoadingASlotEntersTheSceneOfItsSaveRow) {
             log.contains(LogLevel::Info, "TEST ---> LoadSlotFilename LoadAndClean callback"));
         EXPECT_EQ(SceneLoader::LoadingScene(), c.entered);
         if (c.entered == SceneType::NONE) {
-            EXPECT_FALSE(Loading::IsOpen());
+            EXPECT_FALSE(ui::Loading::IsOpen());
             EXPECT_EQ(SaveGame::GameID(), "");
         } else {
             EXPECT_EQ(SaveGame::GameID(), id);
@@ -354,7 +354,7 @@ TEST_F(SaveGameTest, LoadingAGameWithoutASaveRowStaysInTheMenu) {
         engine::LogCapture log;
         SaveGame::LoadSlotFilename(path);
         EXPECT_TRUE(log.contains(LogLevel::Error, "NO SAVE GAME DATA"));
-        EXPECT_FALSE(Loading::IsOpen());
+        EXPECT_FALSE(ui::Loading::IsOpen());
         EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
     }
     engine::LogCapture log;
@@ -376,7 +376,7 @@ TEST_F(SaveGameTest, SlotThatCannotBeReadIsKeptAndNoNewGameTakesItsPlace) {
     EXPECT_FALSE(log.containsPart("LoadAndClean callback"));
     EXPECT_TRUE(fs::is_directory(slot));
     EXPECT_FALSE(fs::exists(slot.string() + ".damaged"));
-    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_FALSE(ui::Loading::IsOpen());
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
     // The game in memory is the one played, not a new game.
     EXPECT_EQ(SaveGame::GameID(), playing);
@@ -468,7 +468,7 @@ TEST_F(SaveGameTest, RestoringAMissingCheckpointLeavesTheSave) {
     EXPECT_FALSE(SaveGame::RestoreGameOverCheckpoint());
     EXPECT_TRUE(log.containsPart("to restore; the save is left as it is"));
     EXPECT_EQ(engine::readFile(save), before);
-    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_FALSE(ui::Loading::IsOpen());
 }
 
 TEST_F(SaveGameTest, RestoringACheckpointLoadsItAndEntersHome) {
@@ -490,7 +490,7 @@ TEST_F(SaveGameTest, NewGameForgetsTheDatabaseAndTheCurrentGame) {
     EXPECT_FALSE(engine::GameObject::find(SaveGame::kPersistorName));
     EXPECT_EQ(CurrentGameType::get(), GameType::PRO_MODE);
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::CEO_CUSTOMIZE_MENU);
-    EXPECT_TRUE(Loading::IsOpen());
+    EXPECT_TRUE(ui::Loading::IsOpen());
 }
 
 // The screen manager is not built yet, so no game mode has one and saving is refused before

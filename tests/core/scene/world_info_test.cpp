@@ -78,8 +78,8 @@ TEST_F(WorldInfoTest, AMissingGameModeAssetIsReportedAndTheSceneStillEnds) {
     rt().loadScene("Empty");
     rt().runFrames(5);
     EXPECT_TRUE(log.containsPart("gives no game mode"));
-    EXPECT_EQ(Loading::progress(), 100.0f);
-    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_EQ(ui::Loading::progress(), 100.0f);
+    EXPECT_FALSE(ui::Loading::IsOpen());
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class BoxTest : public PadTest {
   protected:
     void SetUp() override {
         PadTest::SetUp();
-        group = build<ConsolePadBoxGroup>("Group", nullptr, [](ConsolePadBoxGroup&) {});
+        group = build<ui::ConsolePadBoxGroup>("Group", nullptr, [](ui::ConsolePadBoxGroup&) {});
     }
-    template <class Box = ConsolePadBox>
+    template <class Box = ui::ConsolePadBox>
     Box* box(const std::string& name) {
         return build<Box>(name, nullptr, [this](Box& b) { b._group = group; });
     }
@@ -37,7 +37,7 @@ class BoxTest : public PadTest {
         engine::ui::EventSystem::current()->setSelectedGameObject(o);
     }
 
-    ConsolePadBoxGroup* group = nullptr;
+    ui::ConsolePadBoxGroup* group = nullptr;
 };
 
 TEST_F(BoxTest, RegistrationSelectsTheFirstBoxAndRemovalMovesTheSelection) {
@@ -55,8 +55,8 @@ TEST_F(BoxTest, RegistrationSelectsTheFirstBoxAndRemovalMovesTheSelection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        group = build<ConsolePadBoxGroup>("Group", nullptr, [](ConsolePadBoxGroup&) {});
-        std::vector<ConsolePadBox*> boxes{box("A"), box("B"), box("C"), box("D")};
+        group = build<ui::ConsolePadBoxGroup>("Group", nullptr, [](ui::ConsolePadBoxGroup&) {});
+        std::vector<ui::ConsolePadBox*> boxes{box("A"), box("B"), box("C"), box("D")};
         EXPECT_EQ(selection(), "1000");
         boxes[static_cast<size_t>(c.selectFirst)]->CheckSelected(true);
         engine::destroyImmediate(&boxes[static_cast<size_t>(c.remove)]->gameObject());
@@ -65,13 +65,13 @@ TEST_F(BoxTest, RegistrationSelectsTheFirstBoxAndRemovalMovesTheSelection) {
 }
 
 TEST_F(BoxTest, SwitchingTheGroupOffAndOnRestoresTheSelection) {
-    ConsolePadBox* a = box("A");
-    ConsolePadBox* b = box("B");
+    ui::ConsolePadBox* a = box("A");
+    ui::ConsolePadBox* b = box("B");
     b->CheckSelected(true);
     group->SetConsolePadActive(false);
     EXPECT_EQ(selection(), "00");
     EXPECT_FALSE(a->IsConsolePadActive());
-    ConsolePadBox* c = box("C");  // registered while off: its saved flag is its own state
+    ui::ConsolePadBox* c = box("C");  // registered while off: its saved flag is its own state
     EXPECT_EQ(group->lastSavedStatus(), (std::vector<bool>{false, true, false}));
     focus(&a->gameObject());
     group->SetConsolePadActive(true);
@@ -79,7 +79,7 @@ TEST_F(BoxTest, SwitchingTheGroupOffAndOnRestoresTheSelection) {
     EXPECT_TRUE(c->IsConsolePadActive());
 
     // Nothing selected when switched off and nothing focused: the first box.
-    group = build<ConsolePadBoxGroup>("Fresh", nullptr, [](ConsolePadBoxGroup&) {});
+    group = build<ui::ConsolePadBoxGroup>("Fresh", nullptr, [](ui::ConsolePadBoxGroup&) {});
     box("D")->CheckSelected(false);
     box("E");
     group->SetConsolePadActive(false);
@@ -89,8 +89,8 @@ TEST_F(BoxTest, SwitchingTheGroupOffAndOnRestoresTheSelection) {
 }
 
 TEST_F(BoxTest, MovesStopAtTheEndsOfTheGroup) {
-    ConsolePadBox* a = box("A");
-    ConsolePadBox* b = box("B");
+    ui::ConsolePadBox* a = box("A");
+    ui::ConsolePadBox* b = box("B");
     int raised = 0;
     b->OnUpdateSelectedBox = [&raised](bool) { ++raised; };
     group->ActiveNextBox();
@@ -108,10 +108,10 @@ TEST_F(BoxTest, MovesStopAtTheEndsOfTheGroup) {
 
 TEST_F(BoxTest, DirectionalBoxesMoveTheGroupOncePerSampleWindow) {
     gamepad(true);
-    box<ConsolePadBoxDirectional>("A");
-    box<ConsolePadBoxDirectional>("B");
-    box<ConsolePadBoxDirectional>("C");
-    box<ConsolePadBoxDirectional>("D");
+    box<ui::ConsolePadBoxDirectional>("A");
+    box<ui::ConsolePadBoxDirectional>("B");
+    box<ui::ConsolePadBoxDirectional>("C");
+    box<ui::ConsolePadBoxDirectional>("D");
     engine::Runtime& rt = engine::Runtime::get();
     auto after = [&rt](float seconds) {
         rt.setFixedDelta(seconds);
@@ -139,13 +139,14 @@ TEST_F(BoxTest, DirectionalBoxesMoveTheGroupOncePerSampleWindow) {
 
 TEST_F(BoxTest, ASelectedBoxSwitchesAndShowsItsListenerPads) {
     gamepad(true);
-    auto* glyph = build<ConsolePadShortcuts>("Glyph", nullptr, [](ConsolePadShortcuts&) {});
-    auto* plain = build<ConsolePad>("Plain", nullptr, [](ConsolePad&) {});
+    auto* glyph = build<ui::ConsolePadShortcuts>("Glyph", nullptr, [](ui::ConsolePadShortcuts&) {});
+    auto* plain = build<ui::ConsolePad>("Plain", nullptr, [](ui::ConsolePad&) {});
     box("A");
-    ConsolePadBox* b = build<ConsolePadBox>("B", nullptr, [this, glyph, plain](ConsolePadBox& x) {
-        x._group = group;
-        x._listeners = {glyph, nullptr, plain};
-    });
+    ui::ConsolePadBox* b =
+        build<ui::ConsolePadBox>("B", nullptr, [this, glyph, plain](ui::ConsolePadBox& x) {
+            x._group = group;
+            x._listeners = {glyph, nullptr, plain};
+        });
     EXPECT_FALSE(glyph->gameObject().activeSelf());
     EXPECT_FALSE(plain->IsConsolePadActive());
     b->CheckSelected(true);
@@ -162,8 +163,8 @@ TEST_F(BoxTest, ASelectedBoxSwitchesAndShowsItsListenerPads) {
 
 TEST_F(BoxTest, ListeningBoxesFollowTheFocus) {
     gamepad(true);
-    ConsolePadBox* a = box("A");
-    ConsolePadBox* b = box("B");
+    ui::ConsolePadBox* a = box("A");
+    ui::ConsolePadBox* b = box("B");
     frames(2);
     focus(&b->gameObject());
     InputEventManager::OnNavigateLeft.raise(0, 0, 0, 0);
@@ -182,14 +183,14 @@ TEST_F(BoxTest, ExclusiveComponentsWorkOnlyUnderGamepadControl) {
     engine::GameObject& kept = object("Kept");
     kept.setActive(false);
     auto* keptButton = kept.addComponent<engine::ui::Button>();
-    kept.addComponent<ConsolePadBox>()->_isExclusiveComponent = false;
+    kept.addComponent<ui::ConsolePadBox>()->_isExclusiveComponent = false;
     kept.setActive(true);
 
     engine::GameObject& o = object("Card");
     o.setActive(false);
     auto* button = o.addComponent<engine::ui::Button>();
     auto* animator = o.addComponent<engine::ui::Animator>();
-    o.addComponent<ConsolePadBox>();
+    o.addComponent<ui::ConsolePadBox>();
     o.setActive(true);
     EXPECT_FALSE(button->enabled());
     EXPECT_FALSE(animator->enabled());
@@ -202,20 +203,22 @@ TEST_F(BoxTest, ExclusiveComponentsWorkOnlyUnderGamepadControl) {
 }
 
 TEST_F(BoxTest, ShortcutBoxesReportChangesInOrderAndShowTheirShortcuts) {
-    auto* shortcutGroup =
-        build<ConsolePadBoxShortcutsGroup>("Group", nullptr, [](ConsolePadBoxShortcutsGroup&) {});
+    auto* shortcutGroup = build<ui::ConsolePadBoxShortcutsGroup>(
+        "Group", nullptr, [](ui::ConsolePadBoxShortcutsGroup&) {});
     gamepad(true);
-    auto* glyph = build<ConsolePadShortcuts>("Glyph", nullptr, [](ConsolePadShortcuts&) {});
-    auto* first = build<ConsolePadBoxShortcuts>(
-        "First", nullptr, [shortcutGroup](ConsolePadBoxShortcuts& b) { b._group = shortcutGroup; });
-    auto* second = build<ConsolePadBoxShortcuts>("Second", nullptr,
-                                                 [shortcutGroup, glyph](ConsolePadBoxShortcuts& b) {
-                                                     b._group = shortcutGroup;
-                                                     b._shortcuts = {glyph};
-                                                 });
+    auto* glyph = build<ui::ConsolePadShortcuts>("Glyph", nullptr, [](ui::ConsolePadShortcuts&) {});
+    auto* first = build<ui::ConsolePadBoxShortcuts>(
+        "First", nullptr,
+        [shortcutGroup](ui::ConsolePadBoxShortcuts& b) { b._group = shortcutGroup; });
+    auto* second = build<ui::ConsolePadBoxShortcuts>(
+        "Second", nullptr, [shortcutGroup, glyph](ui::ConsolePadBoxShortcuts& b) {
+            b._group = shortcutGroup;
+            b._shortcuts = {glyph};
+        });
     std::vector<std::string> heard;
     second->OnUpdateSelectedBox = [&heard](bool on) { heard.push_back(on ? "box on" : "box off"); };
-    second->OnUpdateSelectedConsolePadBox = [&heard, second](bool on, ConsolePadBoxShortcuts* b) {
+    second->OnUpdateSelectedConsolePadBox = [&heard, second](bool on,
+                                                             ui::ConsolePadBoxShortcuts* b) {
         heard.push_back(std::string(on ? "pad on" : "pad off") +
                         (b == second ? "" : " (wrong box)"));
     };

@@ -18,23 +18,23 @@ using engine::Ref;
 
 class PadControlsTest : public PadWidgetTest {
   protected:
-    ConsolePadSlider* makeSlider(float minValue, float maxValue) {
+    ui::ConsolePadSlider* makeSlider(float minValue, float maxValue) {
         GameObject* object = child(nullptr, "Slider");
         object->setActive(false);
         auto* slider = object->addComponent<engine::ui::Slider>();
         slider->setRange(minValue, maxValue);
         slider->onValueChanged.addListener([this](float value) { changes.push_back(value); });
-        auto* pad = object->addComponent<ConsolePadSlider>();
+        auto* pad = object->addComponent<ui::ConsolePadSlider>();
         useGamepad(true);
         object->setActive(true);
         return pad;
     }
     // Panels named by the letters, each with one button to focus.
-    ConsolePadToggle* makeToggle(const std::string& panels) {
+    ui::ConsolePadToggle* makeToggle(const std::string& panels) {
         GameObject* object = child(nullptr, "Toggle");
         object->setActive(false);
         image("Glyph", object);
-        auto* pad = object->addComponent<ConsolePadToggle>();
+        auto* pad = object->addComponent<ui::ConsolePadToggle>();
         pad->buttonShortcut = ButtonsShortcuts::Gui_Action_01;
         for (char letter : panels) {
             std::string name(1, letter);
@@ -45,11 +45,11 @@ class PadControlsTest : public PadWidgetTest {
         }
         return pad;
     }
-    static std::string current(const ConsolePadToggle* pad) {
+    static std::string current(const ui::ConsolePadToggle* pad) {
         const auto& group = pad->currentPadToggleBoxSelected.canvasGroup;
         return group ? group->gameObject().name() : "";
     }
-    static std::vector<bool> interactable(const ConsolePadToggle* pad) {
+    static std::vector<bool> interactable(const ui::ConsolePadToggle* pad) {
         std::vector<bool> out;
         for (const auto& box : pad->padToggleBoxes)
             out.push_back(box.canvasGroup->interactable);
@@ -60,7 +60,7 @@ class PadControlsTest : public PadWidgetTest {
 };
 
 TEST_F(PadControlsTest, HeldArrowsStepTheSliderOneUnitPerGate) {
-    ConsolePadSlider* pad = makeSlider(0, 10);
+    ui::ConsolePadSlider* pad = makeSlider(0, 10);
     ASSERT_TRUE(pad->isListening());
     // 1/60 s frames: a step in every frame more than 0.1 s after the last gate passed.
     for (int i = 0; i < 60; ++i) {
@@ -79,7 +79,7 @@ TEST_F(PadControlsTest, HeldArrowsStepTheSliderOneUnitPerGate) {
 }
 
 TEST_F(PadControlsTest, SliderThatCannotMoveStillPassesTheGateAndSmallRangesJumpWhole) {
-    ConsolePadSlider* pad = makeSlider(0, 1);
+    ui::ConsolePadSlider* pad = makeSlider(0, 1);
     pad->_slider->setInteractable(false);
     frame(10);
     InputEventManager::OnDirectionalHorizontal.raise(1.0f);
@@ -92,13 +92,13 @@ TEST_F(PadControlsTest, SliderThatCannotMoveStillPassesTheGateAndSmallRangesJump
 
     engine::LogCapture log;
     GameObject* bare = child(nullptr, "Bare");
-    auto* orphan = bare->addComponent<ConsolePadSlider>();
+    auto* orphan = bare->addComponent<ui::ConsolePadSlider>();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "No slider is selected"));
     EXPECT_FALSE(orphan->enabled());
 }
 
 TEST_F(PadControlsTest, TogglePanelsGoForwardThenBackAndForthBetweenTheLastTwo) {
-    ConsolePadToggle* pad = makeToggle("ABC");
+    ui::ConsolePadToggle* pad = makeToggle("ABC");
     useGamepad(true);
     pad->gameObject().setActive(true);
     frame();
@@ -112,7 +112,7 @@ TEST_F(PadControlsTest, TogglePanelsGoForwardThenBackAndForthBetweenTheLastTwo) 
 }
 
 TEST_F(PadControlsTest, TogglePanelsRememberTheObjectFocusedWhenLeft) {
-    ConsolePadToggle* pad = makeToggle("AB");
+    ui::ConsolePadToggle* pad = makeToggle("AB");
     auto* label = child(nullptr, "Label")->addComponent<engine::ui::Text>();
     pad->shortcutText = Ref(label);
     engine::ui::Button* second = button("A2", &pad->padToggleBoxes[0].canvasGroup->gameObject());
@@ -140,7 +140,7 @@ TEST_F(PadControlsTest, TogglePanelsRememberTheObjectFocusedWhenLeft) {
 }
 
 TEST_F(PadControlsTest, ToggleWithoutPanelsIgnoresItsShortcut) {
-    ConsolePadToggle* pad = makeToggle("");
+    ui::ConsolePadToggle* pad = makeToggle("");
     useGamepad(true);
     pad->gameObject().setActive(true);
     frame();
@@ -155,12 +155,12 @@ class InputFieldGroupTest : public PadControlsTest {
         PadControlsTest::SetUp();
         if (HasFatalFailure()) return;
         GameObject* form = child(nullptr, "Form");
-        group = form->addComponent<ConsolePadInputFieldGroup>();
+        group = form->addComponent<ui::ConsolePadInputFieldGroup>();
         useGamepad(true);
         for (const char* name : {"F1", "F2", "F3"}) {
             GameObject* object = child(form, name);
             auto* input = object->addComponent<engine::ui::InputField>();
-            auto* pad = object->addComponent<ConsolePadInputField>();
+            auto* pad = object->addComponent<ui::ConsolePadInputField>();
             pad->_inputField = Ref(input);
             pad->_group = Ref(group);
             inputs.push_back(input);
@@ -177,7 +177,7 @@ class InputFieldGroupTest : public PadControlsTest {
         frame(2);
     }
 
-    ConsolePadInputFieldGroup* group = nullptr;
+    ui::ConsolePadInputFieldGroup* group = nullptr;
     std::vector<engine::ui::InputField*> inputs;
 };
 
@@ -196,7 +196,7 @@ TEST_F(InputFieldGroupTest, AcceptEndsTheEditAndMovesToTheNextFieldWrapping) {
 }
 
 TEST_F(InputFieldGroupTest, FieldThatLeftTheGroupSendsTheFocusToTheFirst) {
-    auto* pad = inputs[2]->gameObject().getComponent<ConsolePadInputField>();
+    auto* pad = inputs[2]->gameObject().getComponent<ui::ConsolePadInputField>();
     group->RemoveInputField(pad);
     engine::LogCapture log;
     group->ApplyDeselectedInputField(pad);

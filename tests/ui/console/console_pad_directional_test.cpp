@@ -24,36 +24,37 @@ class DirectionalTest : public PadTest {
         gamepad(true);
     }
     // A shortcut pad clicking a button of its own.
-    ConsolePadShortcuts* entry(const std::string& name, bool interactable = true) {
+    ui::ConsolePadShortcuts* entry(const std::string& name, bool interactable = true) {
         auto* button =
             build<engine::ui::Button>(name + " Button", nullptr, [](engine::ui::Button&) {});
         button->setInteractable(interactable);
-        return build<ConsolePadShortcuts>(
-            name, nullptr, [button](ConsolePadShortcuts& p) { p.buttonListener = button; });
+        return build<ui::ConsolePadShortcuts>(
+            name, nullptr, [button](ui::ConsolePadShortcuts& p) { p.buttonListener = button; });
     }
-    std::vector<ConsolePad*> entries(int count) {
-        std::vector<ConsolePad*> out;
+    std::vector<ui::ConsolePad*> entries(int count) {
+        std::vector<ui::ConsolePad*> out;
         for (int i = 0; i < count; ++i)
             out.push_back(entry("Entry " + std::to_string(i)));
         return out;
     }
-    template <class List = ConsolePadDirectional>
-    List* list(const std::vector<ConsolePad*>& items, EDirection direction = EDirection::Vertical) {
+    template <class List = ui::ConsolePadDirectional>
+    List* list(const std::vector<ui::ConsolePad*>& items,
+               ui::EDirection direction = ui::EDirection::Vertical) {
         auto* made = build<List>("List", nullptr, [&items, direction](List& l) {
             l._direction = direction;
-            for (ConsolePad* item : items)
+            for (ui::ConsolePad* item : items)
                 l._items.emplace_back(item);
         });
         frames(1);  // it starts listening at the end of the frame
         return made;
     }
-    static void axis(float value, EDirection direction = EDirection::Vertical) {
-        (direction == EDirection::Vertical ? InputEventManager::OnDirectionalVertical
-                                           : InputEventManager::OnDirectionalHorizontal)
+    static void axis(float value, ui::EDirection direction = ui::EDirection::Vertical) {
+        (direction == ui::EDirection::Vertical ? InputEventManager::OnDirectionalVertical
+                                               : InputEventManager::OnDirectionalHorizontal)
             .raise(value);
     }
     // Which entries are switched on, as "1" and "0".
-    static std::string switchedOn(const ConsolePadDirectional& l) {
+    static std::string switchedOn(const ui::ConsolePadDirectional& l) {
         std::string out;
         for (const auto& item : l._items)
             out += item && item->IsConsolePadActive() ? "1" : "0";
@@ -75,7 +76,7 @@ TEST_F(DirectionalTest, OneStepPerPushOfTheAxis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
-        ConsolePadDirectional* l = list(entries(5));
+        ui::ConsolePadDirectional* l = list(entries(5));
         std::istringstream in(c.values);
         for (float v; in >> v;)
             axis(v);
@@ -90,16 +91,16 @@ TEST_F(DirectionalTest, OneStepPerPushOfTheAxis) {
 
 TEST_F(DirectionalTest, OnlyHorizontalListsMoveUnderAnotherScreen) {
     console->ActivateConsoleUI(&object("Other screen"));
-    ConsolePadDirectional* vertical = list(entries(3), EDirection::Vertical);
-    ConsolePadDirectional* horizontal = list(entries(3), EDirection::Horizontal);
-    axis(1, EDirection::Vertical);
-    axis(1, EDirection::Horizontal);
+    ui::ConsolePadDirectional* vertical = list(entries(3), ui::EDirection::Vertical);
+    ui::ConsolePadDirectional* horizontal = list(entries(3), ui::EDirection::Horizontal);
+    axis(1, ui::EDirection::Vertical);
+    axis(1, ui::EDirection::Horizontal);
     EXPECT_EQ(vertical->index(), -1);
     EXPECT_EQ(horizontal->index(), 0);
 }
 
 TEST_F(DirectionalTest, StepsPassOverUnusableEntries) {
-    ConsolePadDirectional* l = list({entry("A"), entry("B", false), entry("C")});
+    ui::ConsolePadDirectional* l = list({entry("A"), entry("B", false), entry("C")});
     std::vector<int> landed;
     for (float v : {1, 0, 1, 0, 1}) {
         axis(v);
@@ -108,18 +109,18 @@ TEST_F(DirectionalTest, StepsPassOverUnusableEntries) {
     EXPECT_EQ(landed, (std::vector<int>{0, 2, 0}));
     l->SetConsolePadActive(false);
 
-    ConsolePadDirectional* none = list({entry("D", false), entry("E", false)});
+    ui::ConsolePadDirectional* none = list({entry("D", false), entry("E", false)});
     axis(0);
     axis(1);
     EXPECT_EQ(none->index(), 0) << "with no usable entry the step lands on the candidate";
 }
 
 TEST_F(DirectionalTest, TheSelectionIsReleasedTwoSecondsAfterTheLastStep) {
-    ConsolePadDirectional* l = list(entries(3));
+    ui::ConsolePadDirectional* l = list(entries(3));
     engine::Runtime::get().setFixedDelta(0.1f);
     axis(1);
     frames(1);
-    auto* first = dynamic_cast<ConsolePadShortcuts*>(l->_items[0].get());
+    auto* first = dynamic_cast<ui::ConsolePadShortcuts*>(l->_items[0].get());
     EXPECT_EQ(manager->GetFocus(), &first->buttonListener->gameObject());
     frames(18);  // 1.9 s
     axis(0);
@@ -137,11 +138,11 @@ TEST_F(DirectionalTest, TheSelectionIsReleasedTwoSecondsAfterTheLastStep) {
 TEST_F(DirectionalTest, ClickingTheCurrentEntryEndsTheSelection) {
     engine::GameObject& below = object("Screen below");
     console->ActivateConsoleUI(&below);
-    ConsolePadDirectional* l = list(entries(3));
+    ui::ConsolePadDirectional* l = list(entries(3));
     l->_highPriority = true;
     axis(1);
     ASSERT_TRUE(console->IsCurrentConsoleUI(&l->gameObject()));
-    auto* current = dynamic_cast<ConsolePadShortcuts*>(l->_items[0].get());
+    auto* current = dynamic_cast<ui::ConsolePadShortcuts*>(l->_items[0].get());
     current->buttonListener->press();
     EXPECT_FALSE(l->started());
     EXPECT_EQ(switchedOn(*l), "000");
@@ -151,14 +152,14 @@ TEST_F(DirectionalTest, ClickingTheCurrentEntryEndsTheSelection) {
 
 TEST_F(DirectionalTest, ASelfClickListClicksWhereItLandsAndKeepsNothingOnTheStack) {
     std::vector<int> clicks(3, 0);
-    std::vector<ConsolePad*> rows;
+    std::vector<ui::ConsolePad*> rows;
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& row = object("Row " + std::to_string(i));
         row.addComponent<engine::ui::Button>()->onClick.addListener(
             [&clicks, i] { ++clicks[static_cast<size_t>(i)]; });
-        rows.push_back(row.addComponent<ConsolePad>());
+        rows.push_back(row.addComponent<ui::ConsolePad>());
     }
-    auto* l = list<ConsolePadDirectionalSelfClick>(rows);
+    auto* l = list<ui::ConsolePadDirectionalSelfClick>(rows);
     axis(1);
     EXPECT_EQ(clicks, (std::vector<int>{1, 0, 0}));
     EXPECT_FALSE(console->IsThereAnyActiveConsoleUI());
@@ -173,11 +174,11 @@ TEST_F(DirectionalTest, ASelfClickListClicksWhereItLandsAndKeepsNothingOnTheStac
 }
 
 TEST_F(DirectionalTest, WrappingAndAnEmptyList) {
-    EXPECT_EQ(ConsolePadDirectional::GetIndexInRange(-1, 5), 4);
-    EXPECT_EQ(ConsolePadDirectional::GetIndexInRange(-7, 5), 3);
-    EXPECT_EQ(ConsolePadDirectional::GetIndexInRange(12, 5), 2);
-    EXPECT_EQ(ConsolePadDirectional::GetIndexInRange(5, 0), 5) << "nothing to wrap into";
-    ConsolePadDirectional* empty = list({});
+    EXPECT_EQ(ui::ConsolePadDirectional::GetIndexInRange(-1, 5), 4);
+    EXPECT_EQ(ui::ConsolePadDirectional::GetIndexInRange(-7, 5), 3);
+    EXPECT_EQ(ui::ConsolePadDirectional::GetIndexInRange(12, 5), 2);
+    EXPECT_EQ(ui::ConsolePadDirectional::GetIndexInRange(5, 0), 5) << "nothing to wrap into";
+    ui::ConsolePadDirectional* empty = list({});
     axis(1);
     axis(0);
     axis(-1);
@@ -189,16 +190,16 @@ TEST_F(DirectionalTest, WrappingAndAnEmptyList) {
 
 class ButtonPadTest : public DirectionalTest {
   protected:
-    ConsolePadDirectionalButtons* buttonPad() {
+    ui::ConsolePadDirectionalButtons* buttonPad() {
         auto* left = build<engine::ui::Button>("Left", nullptr, [](engine::ui::Button&) {});
         auto* right = build<engine::ui::Button>("Right", nullptr, [](engine::ui::Button&) {});
         left->onClick.addListener([this] { clicks += "L"; });
         right->onClick.addListener([this] { clicks += "R"; });
-        return build<ConsolePadDirectionalButtons>("Pad", nullptr,
-                                                   [left, right](ConsolePadDirectionalButtons& p) {
-                                                       p._leftButton = left;
-                                                       p._rightButton = right;
-                                                   });
+        return build<ui::ConsolePadDirectionalButtons>(
+            "Pad", nullptr, [left, right](ui::ConsolePadDirectionalButtons& p) {
+                p._leftButton = left;
+                p._rightButton = right;
+            });
     }
     std::string clicks;
 };
@@ -215,7 +216,7 @@ TEST_F(ButtonPadTest, AHeldPushClicksAboutSixTimesASecond) {
 
 TEST_F(ButtonPadTest, UnderPointerControlOnlySwitchingItOnAttachesIt) {
     gamepad(false);
-    ConsolePadDirectionalButtons* pad = buttonPad();
+    ui::ConsolePadDirectionalButtons* pad = buttonPad();
     EXPECT_FALSE(pad->isListening());
     frames(20);
     InputEventManager::OnNavigateLeft.raise(0, 0, 0, -1);
@@ -230,12 +231,12 @@ TEST_F(DirectionalTest, NavigationPadsSwitchTheNavigationOfTheSelectablesTheyOwn
     using engine::ui::Navigation;
     engine::GameObject& root = object("Screen");
     root.setActive(false);
-    auto* pad = root.addComponent<ConsolePadNavigation>();
+    auto* pad = root.addComponent<ui::ConsolePadNavigation>();
     auto* one = object("One", &root).addComponent<engine::ui::Button>();
     auto* two = object("Two", &root).addComponent<engine::ui::Button>();
     one->navigation = Navigation{Navigation::Mode::Explicit, nullptr, two, nullptr, nullptr};
     engine::GameObject& inner = object("Inner", &root);
-    inner.addComponent<ConsolePadNavigation>();
+    inner.addComponent<ui::ConsolePadNavigation>();
     auto* three = object("Three", &inner).addComponent<engine::ui::Button>();
     pad->FirstSelected = two;
     root.setActive(true);
@@ -279,7 +280,7 @@ TEST_F(DirectionalTest, TheScrollPositionerFollowsTheFocusedElement) {
         engine::GameObject& view = object("View");
         view.setActive(false);
         auto* scroll = view.addComponent<engine::ui::ScrollRect>();
-        auto* positioner = view.addComponent<ScrollPositionerGamepad>();
+        auto* positioner = view.addComponent<ui::ScrollPositionerGamepad>();
         engine::GameObject& content = object("Content", &view);
         std::vector<engine::GameObject*> children;
         for (int i = 0; i < c.children; ++i)

@@ -17,7 +17,7 @@ using engine::ui::Selectable;
 class TabBarTest : public PadWidgetTest {
   protected:
     // A bar under a canvas group, with the tabs under it; the bar's object starts inactive.
-    template <class Bar = ConsolePadNavTop>
+    template <class Bar = ui::ConsolePadNavTop>
     Bar* makeBar(const std::vector<Selectable*>& tabs) {
         GameObject* row = child(nullptr, "Row");
         group = row->addComponent<engine::ui::CanvasGroup>();
@@ -35,7 +35,7 @@ class TabBarTest : public PadWidgetTest {
     engine::ui::Button* buttonTab(const std::string& name) {
         engine::ui::Button* tab = button(name);
         GameObject* marker = child(&tab->gameObject(), name + " marker");
-        marker->setTag(ConsolePadNavTop::kSelectedMarkerTag);
+        marker->setTag(ui::ConsolePadNavTop::kSelectedMarkerTag);
         return tab;
     }
     static bool markerShown(Selectable* tab) {
@@ -144,7 +144,7 @@ TEST_F(TabBarTest, DeviceChangesClearTheTabsAndRefocusAtTheEndOfTheFrame) {
 
 TEST_F(TabBarTest, ToggleBarFollowsTheToggleThatIsOnAndSwitchesTheNextOne) {
     auto *a = toggle("A"), *b = toggle("B"), *c = toggle("C");
-    auto* look = c->gameObject().addComponent<UICEOCommonToggleExtension>();
+    auto* look = c->gameObject().addComponent<ui::UICEOCommonToggleExtension>();
     look->thisToggle = Ref(c);
     look->selectedGo = Ref(child(&c->gameObject(), "Selected"));
     look->selectedGo->setActive(false);
@@ -187,9 +187,9 @@ TEST_F(TabBarTest, PressesAreRefusedWithoutAUsableCurrentTabOrWhileTheGroupIsLoc
 
 TEST_F(TabBarTest, MultiselectionCursorStartsAtTheFirstTabAndTheShortcutInvertsIt) {
     auto *a = toggle("A"), *b = toggle("B");
-    auto* look = a->gameObject().addComponent<UICEOCommonToggleExtension>();
+    auto* look = a->gameObject().addComponent<ui::UICEOCommonToggleExtension>();
     look->thisToggle = Ref(a);
-    auto* bar = makeBar<ConsolePadNavTopMultiselection>({a, b});
+    auto* bar = makeBar<ui::ConsolePadNavTopMultiselection>({a, b});
     bar->buttonShortcut = ButtonsShortcuts::Gui_Action_01;
     bar->buttonImages = {Ref(image("Glyph A", &a->gameObject())),
                          Ref(image("Glyph B", &b->gameObject()))};

@@ -14,10 +14,10 @@ using engine::Ref;
 class ShortcutPadTest : public PadWidgetTest {
   protected:
     // A ring of buttons, each with its glyph; the pad's object starts inactive.
-    ConsolePadMultipleShortcuts* makeRing(const std::vector<std::string>& names) {
+    ui::ConsolePadMultipleShortcuts* makeRing(const std::vector<std::string>& names) {
         GameObject* object = child(nullptr, "Ring");
         object->setActive(false);
-        auto* ring = object->addComponent<ConsolePadMultipleShortcuts>();
+        auto* ring = object->addComponent<ui::ConsolePadMultipleShortcuts>();
         ring->buttonShortcut = ButtonsShortcuts::Gui_Continue;
         for (const std::string& name : names) {
             engine::ui::Button* made = button(name);
@@ -26,7 +26,7 @@ class ShortcutPadTest : public PadWidgetTest {
         }
         return ring;
     }
-    static std::vector<bool> glyphsShown(const ConsolePadMultipleShortcuts* ring) {
+    static std::vector<bool> glyphsShown(const ui::ConsolePadMultipleShortcuts* ring) {
         std::vector<bool> shown;
         for (const auto& entry : ring->_listeners)
             shown.push_back(entry.Icon->gameObject().activeSelf());
@@ -89,7 +89,7 @@ TEST_F(ShortcutPadTest, ShortcutClicksOnlyAUsableButtonAndHidesUnderThePointer) 
     GameObject* object = child(nullptr, "Shortcut");
     object->setActive(false);
     engine::ui::Image* glyph = image("Glyph", object);
-    auto* pad = object->addComponent<ConsolePadShortcuts>();
+    auto* pad = object->addComponent<ui::ConsolePadShortcuts>();
     pad->buttonShortcut = ButtonsShortcuts::Gui_Action_02;
     engine::ui::Button* target = button("Target");
     pad->buttonListener = Ref(target);
@@ -124,7 +124,7 @@ TEST_F(ShortcutPadTest, LeftStickPadShowsItsGlyphAndNeverFires) {
     GameObject* object = child(nullptr, "L");
     object->setActive(false);
     engine::ui::Image* glyph = image("Glyph", object);
-    auto* pad = object->addComponent<ConsolePadShortcuts>();
+    auto* pad = object->addComponent<ui::ConsolePadShortcuts>();
     pad->buttonShortcut = ButtonsShortcuts::Gui_L;
     pad->buttonListener = Ref(button("Target"));
     useGamepad(true);
@@ -142,7 +142,7 @@ TEST_F(ShortcutPadTest, LeftStickPadShowsItsGlyphAndNeverFires) {
 TEST_F(ShortcutPadTest, RemarkableGlyphFollowsTheFocusWhilePressesClickEitherWay) {
     GameObject* object = child(nullptr, "Remarkable");
     object->setActive(false);
-    auto* pad = object->addComponent<ConsolePadRemarkableShortcuts>();
+    auto* pad = object->addComponent<ui::ConsolePadRemarkableShortcuts>();
     pad->_buttonShortcut = ButtonsShortcuts::Gui_Action_01;
     engine::ui::Button* target = button("Target");
     pad->_buttonListener = Ref(target);

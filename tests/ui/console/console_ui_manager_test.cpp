@@ -166,12 +166,12 @@ TEST_F(FocusStackTest, TheAvailabilityRule) {
     engine::GameObject& below = screen("Below");
     engine::GameObject& top = screen("Top");
     engine::GameObject& panel = object("Panel", &top);
-    auto* onTop = panel.addComponent<ConsolePad>();
-    auto* onBelow = below.addComponent<ConsolePad>();
-    auto* urgent = below.addComponent<ConsolePad>();
+    auto* onTop = panel.addComponent<ui::ConsolePad>();
+    auto* onBelow = below.addComponent<ui::ConsolePad>();
+    auto* urgent = below.addComponent<ui::ConsolePad>();
     urgent->_highPriority = true;
     engine::GameObject& hidden = object("Hidden", &top);
-    auto* inactiveOnTop = hidden.addComponent<ConsolePad>();
+    auto* inactiveOnTop = hidden.addComponent<ui::ConsolePad>();
     hidden.setActive(false);
     run("+Below +Top");
 
@@ -204,14 +204,14 @@ TEST_F(FocusStackTest, TheAvailabilityRule) {
 }
 
 TEST_F(FocusStackTest, OneManagerWhichWarnsOnceDestroyed) {
-    EXPECT_EQ(ConsoleUIManager::Instance(), console);
+    EXPECT_EQ(ui::ConsoleUIManager::Instance(), console);
     EXPECT_EQ(console->gameObject().name(), "ConsoleUIManager");
     EXPECT_EQ(console->gameObject().scene(), engine::Runtime::get().persistentScene());
 
     engine::destroyImmediate(&console->gameObject());
     engine::LogCapture capture;
-    EXPECT_EQ(ConsoleUIManager::Instance(), nullptr);
-    EXPECT_EQ(ConsoleUIManager::Instance(), nullptr);
+    EXPECT_EQ(ui::ConsoleUIManager::Instance(), nullptr);
+    EXPECT_EQ(ui::ConsoleUIManager::Instance(), nullptr);
     EXPECT_EQ(capture.count(engine::LogLevel::Warning), 2u);
     EXPECT_TRUE(capture.contains(engine::LogLevel::Warning,
                                  "ConsoleUIManager is already destroyed. Returning null"));
@@ -219,9 +219,9 @@ TEST_F(FocusStackTest, OneManagerWhichWarnsOnceDestroyed) {
 
 TEST_F(FocusStackTest, AManagerPlacedInTheSceneIsUsedAsFound) {
     engine::destroyImmediate(&console->gameObject());
-    ConsoleUIManager::resetForTesting();
-    auto* placed = object("Placed").addComponent<ConsoleUIManager>();
-    EXPECT_EQ(ConsoleUIManager::Instance(), placed);
+    ui::ConsoleUIManager::resetForTesting();
+    auto* placed = object("Placed").addComponent<ui::ConsoleUIManager>();
+    EXPECT_EQ(ui::ConsoleUIManager::Instance(), placed);
     EXPECT_NE(placed->gameObject().scene(), engine::Runtime::get().persistentScene());
 }
 
@@ -258,15 +258,15 @@ TEST_F(FocusStackTest, TheDeviceHandlerFollowsTheBusIntoTheNextScene) {
 class BackTest : public FocusStackTest {
   protected:
     // Closable is read when the pad is enabled, so the pad is enabled again once it is set.
-    static ConsolePad* closablePad(engine::GameObject& o) {
-        auto* pad = o.addComponent<ConsolePad>();
+    static ui::ConsolePad* closablePad(engine::GameObject& o) {
+        auto* pad = o.addComponent<ui::ConsolePad>();
         pad->setEnabled(false);
         pad->_isClosable = true;
         pad->setEnabled(true);
         return pad;
     }
-    ConsolePad* closable(engine::GameObject& o, const std::string& name) {
-        ConsolePad* pad = closablePad(o);
+    ui::ConsolePad* closable(engine::GameObject& o, const std::string& name) {
+        ui::ConsolePad* pad = closablePad(o);
         pad->_eventClose.addListener([this, name] { closed += name + " "; });
         return pad;
     }
@@ -277,7 +277,7 @@ TEST_F(BackTest, TheInnermostOpenClosablePadCloses) {
     engine::GameObject& outer = object("Screen");
     engine::GameObject& inner = object("Panel", &outer);
     closable(outer, "screen");
-    ConsolePad* panel = closable(inner, "panel");
+    ui::ConsolePad* panel = closable(inner, "panel");
     InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "panel ");
 
@@ -321,7 +321,7 @@ TEST_F(BackTest, BackIsForTheTopScreenAndAFailingCloseIsContained) {
     engine::GameObject& below = object("Below");
     engine::GameObject& top = object("Top");
     closable(below, "below");
-    ConsolePad* failing = closablePad(top);
+    ui::ConsolePad* failing = closablePad(top);
     failing->_eventClose.addListener([] { throw std::runtime_error("boom"); });
     failing->_eventClose.addListener([this] { closed += "after "; });
     console->ActivateConsoleUI(&below);

@@ -17,7 +17,7 @@ class PadTest : public ScreenTest {
         if (HasFatalFailure()) return;
         engine::Runtime::get().registerPrefab(InputEventManager::kPrefab,
                                               InputEventManager::buildPersistentObject);
-        console = ConsoleUIManager::Instance();
+        console = ui::ConsoleUIManager::Instance();
         ASSERT_NE(console, nullptr);
     }
 
@@ -52,5 +52,5 @@ class PadTest : public ScreenTest {
         return component;
     }
 
-    ConsoleUIManager* console = nullptr;
+    ui::ConsoleUIManager* console = nullptr;
 };

@@ -63,7 +63,7 @@ class PadWidgetTest : public PadTest {
         return shown && shown->sprite ? shown->sprite->name : std::string();
     }
     static engine::GameObject* focus() {
-        GameMode_GUIManager* gui = UI::Get();
+        ui::GameMode_GUIManager* gui = ui::UI::Get();
         return gui ? gui->GetFocus() : nullptr;
     }
 

@@ -12,12 +12,12 @@ using engine::GameObject;
 using engine::Ref;
 
 // A gamer box that notes what the line-up pad asks of it; its drop swaps with the dragged box.
-class NotedGamerBox : public LineUpGamerBox {
+class NotedGamerBox : public ui::LineUpGamerBox {
   public:
     void OnBeginDragFromPad() override { note("lift"); }
     void OnDropFromPad() override {
-        auto* pad = gameObject().getComponentInParent<UIConsolePadAlignment>();
-        LineUpGamerBox* dragged = pad ? pad->DraggedPlayer.get() : nullptr;
+        auto* pad = gameObject().getComponentInParent<ui::UIConsolePadAlignment>();
+        ui::LineUpGamerBox* dragged = pad ? pad->DraggedPlayer.get() : nullptr;
         note("swap " + (dragged ? dragged->gameObject().name() : std::string("none")));
     }
     void OnEndDragFromPad() override { note("return"); }
@@ -34,18 +34,18 @@ class LineUpPadTest : public PadWidgetTest {
         if (HasFatalFailure()) return;
         useGamepad(true);
         GameObject* panel = child(nullptr, "LineUp");
-        pad = panel->addComponent<UIConsolePadAlignment>();
+        pad = panel->addComponent<ui::UIConsolePadAlignment>();
         GameObject* boxes = child(panel, "Boxes");
-        auto* group = boxes->addComponent<ConsolePadBoxShortcutsGroup>();
+        auto* group = boxes->addComponent<ui::ConsolePadBoxShortcutsGroup>();
         pad->_group = Ref(group);
         for (const char* name : {"A", "B", "C"}) {
             GameObject* object = child(boxes, name);
             auto* gamer = object->addComponent<NotedGamerBox>();
             gamer->journal = &journal;
             gamers.push_back(gamer);
-            shortcutBoxes.push_back(build<ConsolePadBoxShortcuts>(
+            shortcutBoxes.push_back(build<ui::ConsolePadBoxShortcuts>(
                 std::string(name) + " box", object,
-                [group](ConsolePadBoxShortcuts& box) { box._group = Ref(group); }));
+                [group](ui::ConsolePadBoxShortcuts& box) { box._group = Ref(group); }));
         }
         frame();
     }
@@ -56,9 +56,9 @@ class LineUpPadTest : public PadWidgetTest {
         return total;
     }
 
-    UIConsolePadAlignment* pad = nullptr;
+    ui::UIConsolePadAlignment* pad = nullptr;
     std::vector<NotedGamerBox*> gamers;
-    std::vector<ConsolePadBoxShortcuts*> shortcutBoxes;
+    std::vector<ui::ConsolePadBoxShortcuts*> shortcutBoxes;
     std::vector<std::string> journal;
 };
 
@@ -106,7 +106,7 @@ TEST_F(LineUpPadTest, BackOrAnEmptyPickCancelsTheDragAndDoesNothingWhileIdle) {
 TEST_F(LineUpPadTest, TooltipsFollowEitherBoxAndThePointer) {
     GameObject* holder = child(nullptr, "Tooltips");
     holder->setActive(false);
-    auto* tooltips = holder->addComponent<UIConsolePadTooltip>();
+    auto* tooltips = holder->addComponent<ui::UIConsolePadTooltip>();
     GameObject* first = child(nullptr, "First tip");
     GameObject* second = child(nullptr, "Second tip");
     tooltips->_tooltips = {{Ref(shortcutBoxes[0]), Ref(first)},

@@ -13,7 +13,7 @@ using engine::GameObject;
 TEST_F(PadWidgetTest, PadIconShowsItsKeysGlyphOnlyUnderTheGamepad) {
     GameObject* object = child(nullptr, "Icon");
     auto* glyph = object->addComponent<engine::ui::Image>();
-    auto* icon = object->addComponent<UIConsolePadIcon>();
+    auto* icon = object->addComponent<ui::UIConsolePadIcon>();
     icon->_key = ButtonJoystick::Start;
     frame();
     EXPECT_FALSE(object->activeSelf());
@@ -24,7 +24,7 @@ TEST_F(PadWidgetTest, PadIconShowsItsKeysGlyphOnlyUnderTheGamepad) {
 
     engine::LogCapture log;
     GameObject* bare = child(nullptr, "Bare");
-    auto* orphan = bare->addComponent<UIConsolePadIcon>();
+    auto* orphan = bare->addComponent<ui::UIConsolePadIcon>();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "No icon is found in Bare. This behaviour UIConsolePadIcon will be "
                              "deactivated"));
@@ -32,9 +32,9 @@ TEST_F(PadWidgetTest, PadIconShowsItsKeysGlyphOnlyUnderTheGamepad) {
 }
 
 TEST_F(PadWidgetTest, AutoFocusableHiddenBelowAnotherScreenReactivatesTheTop) {
-    ConsoleUIManager* stack = console;
+    ui::ConsoleUIManager* stack = console;
     GameObject* panel = child(nullptr, "Panel");
-    panel->addComponent<UIConsolePadAutoFocusable>();
+    panel->addComponent<ui::UIConsolePadAutoFocusable>();
     EXPECT_TRUE(stack->IsCurrentConsoleUI(panel));
 
     GameObject* screen = child(nullptr, "Screen");

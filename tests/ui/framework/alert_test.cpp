@@ -39,7 +39,7 @@ class AlertTest : public ScreenTest {
         if (loaded == manager->LoadedScreens().end() || !loaded->second) return nullptr;
         return dynamic_cast<Alert*>(loaded->second->screen.get());
     }
-    UIAlertText* alert() { return alertOf<UIAlertText>(GUIType::ALERT); }
+    ui::UIAlertText* alert() { return alertOf<ui::UIAlertText>(GUIType::ALERT); }
     static void frame() { engine::Runtime::get().frame(); }
 
     GameMode_DataManager* data = nullptr;
@@ -54,7 +54,7 @@ TEST_F(AlertTest, PlainAlertHidesEmptyTextsAndAnswersOnce) {
     EXPECT_EQ(alert()->messageText->text(), "Only a message");
     EXPECT_TRUE(alert()->cancelButton->gameObject().activeSelf());
 
-    UIAlertText* shown = alert();
+    ui::UIAlertText* shown = alert();
     shown->cancelButton->press();
     shown->acceptButton->press();  // the same frame: ignored
     EXPECT_EQ(answers, std::vector<bool>{false});
@@ -110,7 +110,7 @@ TEST_F(AlertTest, AReusedPurchaseAlertChargesOnce) {
     manager->ShowPurchaseAlert("Sofa", 100, [&](bool) { ++calls; });
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->acceptButton->onClick.listenerCount(), 1u);
-    UIAlertText* shown = alert();
+    ui::UIAlertText* shown = alert();
     shown->acceptButton->press();
     shown->acceptButton->press();  // the same frame, before the alert is gone
     EXPECT_EQ(calls, 1);
@@ -122,7 +122,7 @@ TEST_F(AlertTest, PresetFormsSetTheirCaptionsAndPutThemBack) {
         return engine::ui::toUpperInvariant(LocaleManager::getLiteral(key));
     };
     manager->ShowAlert("t", "m", true, nullptr);
-    UIAlertText* shown = alert();
+    ui::UIAlertText* shown = alert();
     shown->acceptButtonText->setText("Yes");
     shown->cancelButtonText->setText("No");
     bool answer = false;
@@ -155,7 +155,7 @@ TEST_F(AlertTest, ClubAlertCancelCallsOnlyTheCancelCallbackOnce) {
     manager->ShowCEOAlert(
         "Fire", "Sure?", true, [&](bool ok) { heard.push_back(ok ? "accept" : "accept false"); },
         [&](bool ok) { heard.push_back(ok ? "cancel true" : "cancel false"); });
-    auto* club = alertOf<UICEOAlertText>(GUIType::CEO_ALERT);
+    auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
     ASSERT_NE(club, nullptr);
     club->cancelButton->press();
     club->cancelButton->press();
@@ -167,7 +167,7 @@ TEST_F(AlertTest, ClubAlertAcceptFiresOnceWithItsCaptions) {
     int fired = 0;
     manager->ShowCEOAlert(
         "Fire", "Sure?", false, [&](bool) { ++fired; }, "", "_ui_accept", "");
-    auto* club = alertOf<UICEOAlertText>(GUIType::CEO_ALERT);
+    auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
     ASSERT_NE(club, nullptr);
     EXPECT_EQ(club->acceptButtonText->text(), LocaleManager::getLiteral("_ui_accept"));
     EXPECT_FALSE(club->cancelButton->gameObject().activeSelf());
@@ -194,14 +194,14 @@ TEST_F(AlertTest, AFullDiskDuringASaveShowsTheAlertOnce) {
 }
 
 TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
-    ConsoleUIManager* stack = ConsoleUIManager::Instance();
+    ui::ConsoleUIManager* stack = ui::ConsoleUIManager::Instance();
     ASSERT_NE(stack, nullptr);
     engine::GameObject& below = *engine::GameObject::create("Screen below");
     stack->ActivateConsoleUI(&below);
     auto top = [stack] { return stack->GetCurrentConsoleUI(); };
 
     manager->ShowAlert("", "First", true, nullptr);
-    UIAlertText* plain = alert();
+    ui::UIAlertText* plain = alert();
     ASSERT_NE(plain, nullptr);
     manager->ShowAlert("", "Again", true, nullptr);  // reuses the open alert
     EXPECT_EQ(stack->ActiveConsoleUICount(), 2);
@@ -213,15 +213,15 @@ TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
 
     struct Case {
         const char* name;
-        std::function<void(UICEOAlertText&)> close;
+        std::function<void(ui::UICEOAlertText&)> close;
     };
-    for (const Case& c : {Case{"accept", [](UICEOAlertText& a) { a.acceptButton->press(); }},
-                          Case{"cancel", [](UICEOAlertText& a) { a.cancelButton->press(); }},
-                          Case{"close", [](UICEOAlertText& a) { a.CloseScreen(); }}}) {
+    for (const Case& c : {Case{"accept", [](ui::UICEOAlertText& a) { a.acceptButton->press(); }},
+                          Case{"cancel", [](ui::UICEOAlertText& a) { a.cancelButton->press(); }},
+                          Case{"close", [](ui::UICEOAlertText& a) { a.CloseScreen(); }}}) {
         SCOPED_TRACE(c.name);
-        manager->ShowCEOAlert("Fire", "Sure?", true, GameMode_GUIManager::AlertAnswer{},
-                              GameMode_GUIManager::AlertAnswer{});
-        auto* club = alertOf<UICEOAlertText>(GUIType::CEO_ALERT);
+        manager->ShowCEOAlert("Fire", "Sure?", true, ui::GameMode_GUIManager::AlertAnswer{},
+                              ui::GameMode_GUIManager::AlertAnswer{});
+        auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
         ASSERT_NE(club, nullptr);
         EXPECT_TRUE(stack->IsCurrentConsoleUI(&club->gameObject()));
         c.close(*club);

@@ -16,11 +16,11 @@ namespace {
 
 class GUIManagerScreensTest : public ScreenTest {
   protected:
-    GUIManagerScreens screens;
+    ui::GUIManagerScreens screens;
 };
 
 TEST_F(GUIManagerScreensTest, TheProductionWiringReachesTheScreenManager) {
-    EXPECT_NE(dynamic_cast<GUIManagerScreens*>(&core::screens()), nullptr);
+    EXPECT_NE(dynamic_cast<ui::GUIManagerScreens*>(&core::screens()), nullptr);
 }
 
 TEST_F(GUIManagerScreensTest, ScreensOpenAndCloseByTheirType) {
@@ -47,7 +47,7 @@ TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
     ASSERT_TRUE(screens.isOpen(GUIType::CEO_ALERT));
     auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
-    auto* alert = dynamic_cast<UICEOAlertText*>(loaded->second->screen.get());
+    auto* alert = dynamic_cast<ui::UICEOAlertText*>(loaded->second->screen.get());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->titleText->text(), core::LocaleManager::getLiteral("Fire"));
     EXPECT_EQ(alert->messageText->text(), core::LocaleManager::getLiteral("Sure?"));
@@ -62,7 +62,7 @@ TEST_F(GUIManagerScreensTest, AnAlertWithLabelsFillsItsMessagePlaceholders) {
     screens.alert("ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr, labels);
     auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
-    auto* alert = dynamic_cast<UICEOAlertText*>(loaded->second->screen.get());
+    auto* alert = dynamic_cast<ui::UICEOAlertText*>(loaded->second->screen.get());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->messageText->text(),
               core::LocaleManager::getLiteral("ceo_new_offer_alert_desc", labels));
@@ -150,7 +150,7 @@ TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManag
 }
 
 TEST(GUIManagerScreensWithoutAManagerTest, NothingIsOpen) {
-    GUIManagerScreens screens;
+    ui::GUIManagerScreens screens;
     EXPECT_FALSE(screens.isOpen(GUIType::HUD_CEO));
 }
 

@@ -14,13 +14,13 @@ void expectColor(engine::Color actual, engine::Color expected) {
 
 TEST(ColorHolderAssetTest, ReadsKeysFirstEntryWinsAndSkipsBadLines) {
     engine::LogCapture log;
-    auto table = ColorHolderAsset::parse(
+    auto table = ui::ColorHolderAsset::parse(
         "# comment\nred\t#FF0000\nred\t#00FF00\nbroken\tnot-a-colour\n\nhalf\t#7F3FFF80\n",
         "colours");
     expectColor(table->GetColor("red"), engine::Color::red());
     expectColor(table->GetColor("Red"), engine::Color::white());  // exact case
     expectColor(table->GetColor("broken"), engine::Color::white());
-    EXPECT_EQ(colorToHex(table->GetColor("half")), "7F3FFF80");
+    EXPECT_EQ(ui::colorToHex(table->GetColor("half")), "7F3FFF80");
     EXPECT_TRUE(log.containsPart("colours line 4"));
 }
 
@@ -33,14 +33,14 @@ TEST(ColorHolderAssetTest, HexWritesTwoDigitsPerComponent) {
          {Case{{0.5f, 0.25f, 1, 1}, "7F3FFFFF"}, Case{engine::Color::white(), "FFFFFFFF"},
           Case{engine::Color::red(), "FF0000FF"}, Case{{2, -1, 0, 1}, "FF0000FF"}}) {
         SCOPED_TRACE(c.hex);
-        EXPECT_EQ(colorToHex(c.color), c.hex);
+        EXPECT_EQ(ui::colorToHex(c.color), c.hex);
     }
-    EXPECT_EQ(GetHex(9.9f), '9');
-    EXPECT_EQ(GetHex(15), 'F');
+    EXPECT_EQ(ui::GetHex(9.9f), '9');
+    EXPECT_EQ(ui::GetHex(15), 'F');
 }
 
 TEST(ColorHolderAssetTest, TheGameHasEveryInterfaceColourKey) {
-    auto colors = ColorHolderAsset::interfaceColors();
+    auto colors = ui::ColorHolderAsset::interfaceColors();
     std::vector<std::string> keys{"positive_result",
                                   "negative_result",
                                   "positive_bar",
@@ -68,7 +68,7 @@ TEST(ColorHolderAssetTest, TheGameHasEveryInterfaceColourKey) {
         keys.push_back("KYNLeagueType_" + std::string(entry.name));
     for (const std::string& key : keys) {
         bool found = false;
-        for (const ColorHolder& holder : colors->colorList)
+        for (const ui::ColorHolder& holder : colors->colorList)
             found = found || holder.key == key;
         EXPECT_TRUE(found) << key;
     }
@@ -77,7 +77,7 @@ TEST(ColorHolderAssetTest, TheGameHasEveryInterfaceColourKey) {
 class InterfaceColorsTest : public ScreenTest {
   protected:
     void useTable(const std::string& text) {
-        manager->ConversationColors = ColorHolderAsset::parse(text, "fixture");
+        manager->ConversationColors = ui::ColorHolderAsset::parse(text, "fixture");
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(InterfaceColorsTest, ManagerReadsHexAndBlendsFromNegativeToPositive) {
 }
 
 TEST_F(InterfaceColorsTest, ManagerUsesTheGameColoursUnlessGivenATable) {
-    engine::Color shipped = ColorHolderAsset::interfaceColors()->GetColor("text_orange");
+    engine::Color shipped = ui::ColorHolderAsset::interfaceColors()->GetColor("text_orange");
     expectColor(manager->GetGUIColor("text_orange"), shipped);
     EXPECT_NE(manager->GetGUIColorHex("text_orange"), "FFFFFFFF");
 }

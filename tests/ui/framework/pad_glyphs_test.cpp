@@ -9,7 +9,7 @@
 
 namespace {
 
-using GM = GameMode_GUIManager;
+using GM = ui::GameMode_GUIManager;
 
 TEST(PadGlyphs, CommandsAndTabsMapToTheirButtons) {
     struct Case {

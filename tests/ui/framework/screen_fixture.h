@@ -34,7 +34,7 @@ class ScreenTest : public ::testing::Test {
             o.addComponent<core::GameMode_Base>();
             o.addComponent<core::GameMode_DataManager>();
             o.addComponent<core::GameMode_EventManager>();
-            o.addComponent<GameMode_GUIManager>();
+            o.addComponent<ui::GameMode_GUIManager>();
             o.addComponent<engine::ui::EventSystem>();
         });
         rt.registerScene("ScreenTest", [](engine::Scene&) {
@@ -46,7 +46,7 @@ class ScreenTest : public ::testing::Test {
         for (int i = 0; i < 600 && !(core::GM::Get() && core::GM::Get()->GameLoaded()); ++i)
             rt.frame();
         ASSERT_TRUE(core::GM::Get() && core::GM::Get()->GameLoaded());
-        manager = UI::Get();
+        manager = ui::UI::Get();
         ASSERT_NE(manager, nullptr);
     }
 
@@ -56,10 +56,10 @@ class ScreenTest : public ::testing::Test {
             if (o->name() == name && !o->destroyRequested()) ++count;
         return count;
     }
-    static UIScreenBase* screenOf(CanvasLoader* loader) {
+    static ui::UIScreenBase* screenOf(ui::CanvasLoader* loader) {
         return loader ? loader->screen.get() : nullptr;
     }
-    static int orderOf(CanvasLoader* loader) { return loader->canvas->sortingOrder; }
+    static int orderOf(ui::CanvasLoader* loader) { return loader->canvas->sortingOrder; }
 
-    GameMode_GUIManager* manager = nullptr;
+    ui::GameMode_GUIManager* manager = nullptr;
 };

@@ -18,14 +18,14 @@ using core::UnlockCameraEvent;
 namespace {
 
 // Writes each step of the open sequence to the log, where the analytics and sound lines go.
-class JournalScreen : public UIScreenBase {
+class JournalScreen : public ui::UIScreenBase {
   public:
     void FillData() override { engine::Log::info("step fill"); }
     void ShowData() override { engine::Log::info("step show"); }
     void AnimationIn() override {
         engine::Log::info(std::string("step in-animation, active before: ") +
                           (gameObject().activeSelf() ? "yes" : "no"));
-        UIScreenBase::AnimationIn();
+        ui::UIScreenBase::AnimationIn();
     }
     void AfterOpen() override { engine::Log::info("step after-open"); }
 };
@@ -41,7 +41,7 @@ std::vector<GUIType> disabled;
 bool disabledWasOpen = true;
 void onDisabled(DisableScreenEvent& e) {
     disabled.push_back(e.guiType);
-    disabledWasOpen = UI::Get()->IsGUILoaded(e.guiType);
+    disabledWasOpen = ui::UI::Get()->IsGUILoaded(e.guiType);
 }
 
 std::vector<std::string> steps(const engine::LogCapture& log) {
@@ -63,7 +63,7 @@ std::vector<std::string> steps(const engine::LogCapture& log) {
 TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
     int withAsset = 0, without = 0;
     std::set<std::string> assets;
-    for (const auto& entry : ScreenRegistry::all()) {
+    for (const auto& entry : ui::ScreenRegistry::all()) {
         if (entry.assetPath) {
             ++withAsset;
             assets.insert(entry.assetPath);
@@ -75,7 +75,7 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
     EXPECT_EQ(without, 149);
     EXPECT_EQ(assets.size(), 86u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<GUIType>()) - withAsset - without, 6);
-    auto registry = ScreenRegistry::build();
+    auto registry = ui::ScreenRegistry::build();
     for (GUIType unregistered :
          {GUIType::NONE, GUIType::HUD_EP1, GUIType::CONVERSATION_NEXT_BUTTON,
           GUIType::MONITOR_VIDREL_MESSAGES, GUIType::CEO_TACTICS, GUIType::MONITOR_MOC_UNRANKED})
@@ -96,12 +96,12 @@ class ScreenManagerTest : public ScreenTest {
 };
 
 TEST_F(ScreenManagerTest, EveryScreenAssetLoadsOntoItsOwnNamedCanvas) {
-    for (const auto& entry : ScreenRegistry::all()) {
+    for (const auto& entry : ui::ScreenRegistry::all()) {
         if (!entry.assetPath || manager->IsStackableGUI(entry.type)) continue;
-        CanvasLoader* canvas = manager->GetGUI(entry.type);
+        ui::CanvasLoader* canvas = manager->GetGUI(entry.type);
         ASSERT_NE(canvas, nullptr) << entry.assetPath;
         EXPECT_EQ(canvas->gameObject().name(), "GUI_Canvas_" + enumName(entry.type));
-        UIScreenBase* screen = screenOf(canvas);
+        ui::UIScreenBase* screen = screenOf(canvas);
         ASSERT_NE(screen, nullptr) << entry.assetPath;
         EXPECT_EQ(screen->guiType, entry.type);
         EXPECT_FALSE(screen->IsOpen());
@@ -149,21 +149,21 @@ TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFra
 
 TEST_F(ScreenManagerTest, StackedGamerCopiesRiseAboveEachOtherAndTheCounterResetsWhenAllClose) {
     auto showGamer = [&](int id) {
-        std::string stackId =
-            GameMode_GUIManager::GetStackableScreenId(GUIType::CEO_PLAYER_INFO, std::to_string(id));
-        CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, stackId);
-        static_cast<UIStackableScreenBase*>(screenOf(copy))->SetStackableID(stackId);
+        std::string stackId = ui::GameMode_GUIManager::GetStackableScreenId(
+            GUIType::CEO_PLAYER_INFO, std::to_string(id));
+        ui::CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, stackId);
+        static_cast<ui::UIStackableScreenBase*>(screenOf(copy))->SetStackableID(stackId);
         manager->ShowStackableGUI(copy);
         return copy;
     };
-    CanvasLoader* seven = showGamer(7);
-    CanvasLoader* nine = showGamer(9);
+    ui::CanvasLoader* seven = showGamer(7);
+    ui::CanvasLoader* nine = showGamer(9);
     EXPECT_NE(seven, nine);
     EXPECT_EQ(orderOf(seven), 102);
     EXPECT_EQ(orderOf(nine), 103);
     EXPECT_EQ(manager->StackableGUICount(), 102);
     EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_PLAYER_INFO));  // copies are not seen
-    EXPECT_EQ(static_cast<UIStackableScreenBase*>(screenOf(seven))->StackableID(),
+    EXPECT_EQ(static_cast<ui::UIStackableScreenBase*>(screenOf(seven))->StackableID(),
               "CEO_PLAYER_INFO__7");
 
     // Showing gamer 7 again reopens its copy and raises it by the new counter value.
@@ -185,7 +185,7 @@ TEST_F(ScreenManagerTest, StackedGamerCopiesRiseAboveEachOtherAndTheCounterReset
 }
 
 TEST_F(ScreenManagerTest, AScreenOnlyFetchedIsLoadedButNotOpen) {
-    CanvasLoader* canvas = manager->GetGUI(GUIType::CEO_CALENDAR);
+    ui::CanvasLoader* canvas = manager->GetGUI(GUIType::CEO_CALENDAR);
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
     EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CALENDAR));
@@ -233,13 +233,13 @@ TEST_F(ScreenManagerTest, TheBackRequestClosesTheLastLoadedClosableScreen) {
 
 TEST_F(ScreenManagerTest, TheCloseButtonClosesTheScreenAndAReopenedCopyKeepsOneListener) {
     manager->ShowGUI(GUIType::CEO_CALENDAR);
-    UIScreenBase* calendar = screenOf(manager->GetGUI(GUIType::CEO_CALENDAR));
+    ui::UIScreenBase* calendar = screenOf(manager->GetGUI(GUIType::CEO_CALENDAR));
     ASSERT_TRUE(calendar->closeButton);
     calendar->closeButton->press();
     EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
 
-    CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, "CEO_PLAYER_INFO__3");
-    auto* stacked = static_cast<UIStackableScreenBase*>(screenOf(copy));
+    ui::CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, "CEO_PLAYER_INFO__3");
+    auto* stacked = static_cast<ui::UIStackableScreenBase*>(screenOf(copy));
     stacked->SetStackableID("CEO_PLAYER_INFO__3");
     manager->ShowStackableGUI(copy);
     manager->ShowStackableGUI(copy);
@@ -248,13 +248,13 @@ TEST_F(ScreenManagerTest, TheCloseButtonClosesTheScreenAndAReopenedCopyKeepsOneL
 
 TEST_F(ScreenManagerTest, SortingLayersFollowTheScreenAndFxValuesLogTheMissingLayer) {
     manager->ShowGUI(GUIType::HUD_CEO);
-    CanvasLoader* hud = manager->GetGUI(GUIType::HUD_CEO);
+    ui::CanvasLoader* hud = manager->GetGUI(GUIType::HUD_CEO);
     EXPECT_EQ(hud->canvas->sortingLayerName(), "GUI_HUD");
     EXPECT_EQ(orderOf(hud), 1);
 
     auto* object = engine::GameObject::create("Fx Screen");
-    auto* screen = object->addComponent<UIGenericScreen>();
-    screen->sortingLayerEnum = UIScreenBase::ESortingLayer::GUI_Alerts_FX;
+    auto* screen = object->addComponent<ui::UIGenericScreen>();
+    screen->sortingLayerEnum = ui::UIScreenBase::ESortingLayer::GUI_Alerts_FX;
     engine::LogCapture log;
     screen->SetSortingLayer();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "WE ARE MISSING A SORTING LAYER ENUM!!!!!"));
@@ -263,7 +263,7 @@ TEST_F(ScreenManagerTest, SortingLayersFollowTheScreenAndFxValuesLogTheMissingLa
 
 TEST_F(ScreenManagerTest, CyclicNavigationRingsTheButtonsAndPixelsScaleToCanvasUnits) {
     manager->ShowGUI(GUIType::HUD_CEO);
-    UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
     std::vector<engine::GameObject*> buttons;
     for (auto* b : hud->gameObject().getComponentsInChildren<engine::ui::Button>())
         buttons.push_back(&b->gameObject());
@@ -322,7 +322,7 @@ TEST_F(ScreenManagerTest, AStateLockClosesTheContextMenu) {
 
 TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
     engine::LogCapture log;
-    EXPECT_EQ(UI::Get(), nullptr);
+    EXPECT_EQ(ui::UI::Get(), nullptr);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Failed to access GUIManager"));
 }
 

@@ -20,17 +20,17 @@ GameObject& childOf(GameObject& parent, const std::string& name) {
 // An item with a button, a name label and an icon.
 void buildItem(GameObject& object) {
     object.addComponent<engine::ui::Button>();
-    auto* item = object.addComponent<UICEODropdownItem>();
+    auto* item = object.addComponent<ui::UICEODropdownItem>();
     item->itemNameText = Ref(childOf(object, "Name").addComponent<engine::ui::Text>());
     item->itemIcon = Ref(childOf(object, "Icon").addComponent<engine::ui::Image>());
 }
 
 class SelectionWidgetsTest : public ScreenTest {
   protected:
-    UICEODropdown* makeDropdown(int items) {
+    ui::UICEODropdown* makeDropdown(int items) {
         GameObject* root = GameObject::create("Dropdown");
         root->addComponent<engine::ui::Button>();
-        auto* dropdown = root->addComponent<UICEODropdown>();
+        auto* dropdown = root->addComponent<ui::UICEODropdown>();
         dropdown->selectedText = Ref(childOf(*root, "Selected").addComponent<engine::ui::Text>());
         GameObject& list = childOf(*root, "List");
         dropdown->listObject = Ref(&list);
@@ -40,8 +40,8 @@ class SelectionWidgetsTest : public ScreenTest {
             buildItem(childOf(*dropdown->listItemContainer, "Asset Item"));
         return dropdown;
     }
-    static std::vector<DataOption> options(int count) {
-        std::vector<DataOption> out;
+    static std::vector<ui::DataOption> options(int count) {
+        std::vector<ui::DataOption> out;
         for (int i = 1; i <= count; ++i)
             out.push_back({std::to_string(i * 10), nullptr, "Option " + std::to_string(i)});
         return out;
@@ -50,7 +50,7 @@ class SelectionWidgetsTest : public ScreenTest {
 };
 
 TEST_F(SelectionWidgetsTest, DropdownGrowsAndShrinksToItsOptions) {
-    UICEODropdown* dropdown = makeDropdown(3);
+    ui::UICEODropdown* dropdown = makeDropdown(3);
     dropdown->Init(options(5));
     ASSERT_EQ(dropdown->allItems.size(), 5u);
     EXPECT_EQ(dropdown->allItems[4]->itemNameText->text(), "Option 5");
@@ -75,7 +75,7 @@ TEST_F(SelectionWidgetsTest, DropdownGrowsAndShrinksToItsOptions) {
 }
 
 TEST_F(SelectionWidgetsTest, DropdownChoiceRaisesTheChangeOnceAndClosesTheList) {
-    UICEODropdown* dropdown = makeDropdown(1);
+    ui::UICEODropdown* dropdown = makeDropdown(1);
     dropdown->Init(options(3));
     std::vector<std::string> heard;
     dropdown->onDropdownChanged->addListener([&](const std::string& v) { heard.push_back(v); });
@@ -91,7 +91,7 @@ TEST_F(SelectionWidgetsTest, DropdownChoiceRaisesTheChangeOnceAndClosesTheList) 
 }
 
 TEST_F(SelectionWidgetsTest, DropdownWithoutItsListLogsAndStops) {
-    auto* dropdown = GameObject::create("Broken")->addComponent<UICEODropdown>();
+    auto* dropdown = GameObject::create("Broken")->addComponent<ui::UICEODropdown>();
     engine::LogCapture log;
     dropdown->Init(options(2));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Missing dropdown list references 2"));
@@ -101,17 +101,17 @@ TEST_F(SelectionWidgetsTest, DropdownWithoutItsListLogsAndStops) {
 
 TEST_F(SelectionWidgetsTest, FrontEndDropdownReportsItsValueAndTitlesInRange) {
     GameObject* root = GameObject::create("Zanth");
-    auto* dropdown = root->addComponent<DropDownZanth>();
+    auto* dropdown = root->addComponent<ui::DropDownZanth>();
     GameObject& button = childOf(*root, "Button");
     dropdown->dropdownButton = Ref(button.addComponent<engine::ui::Button>());
-    childOf(button, "Title").addComponent<TextZanth>();
+    childOf(button, "Title").addComponent<ui::TextZanth>();
     GameObject& panel = childOf(*root, "Panel");
     dropdown->optionsPanel = Ref(&panel);
     dropdown->contentParent = Ref(&childOf(panel, "Content"));
     dropdown->itemTemplate = engine::ui::WidgetTemplate("Entry", [](GameObject& o) {
         o.addComponent<engine::ui::Button>();
-        o.addComponent<DropDownZanthItem>();
-        childOf(o, "Label").addComponent<TextZanth>();
+        o.addComponent<ui::DropDownZanthItem>();
+        childOf(o, "Label").addComponent<ui::TextZanth>();
     });
     std::vector<int> reported;
     dropdown->OnValueChanged = [&](int v) { reported.push_back(v); };
@@ -135,7 +135,7 @@ TEST_F(SelectionWidgetsTest, FrontEndDropdownReportsItsValueAndTitlesInRange) {
 }
 
 TEST_F(SelectionWidgetsTest, CustomDropdownShowsItsOptionsWithoutWrapping) {
-    auto* list = GameObject::create("Custom")->addComponent<CustomDropdown>();
+    auto* list = GameObject::create("Custom")->addComponent<ui::CustomDropdown>();
     for (int i = 0; i < 4; ++i) {
         GameObject& b = childOf(list->gameObject(), "Button " + std::to_string(i));
         list->buttons.emplace_back(b.addComponent<engine::ui::Button>());
@@ -157,7 +157,7 @@ TEST_F(SelectionWidgetsTest, ToggleLookFollowsTheToggle) {
     GameObject* root = GameObject::create("Tab");
     auto* toggle = root->addComponent<engine::ui::Toggle>();
     GameObject& marker = childOf(*root, "Marker");
-    auto* look = root->addComponent<UICEOCommonToggleExtension>();
+    auto* look = root->addComponent<ui::UICEOCommonToggleExtension>();
     look->thisToggle = Ref(toggle);
     look->selectedGo = Ref(&marker);
     look->text = Ref(childOf(*root, "Label").addComponent<engine::ui::Text>());

@@ -6,13 +6,13 @@
 namespace {
 
 using engine::GameObject;
-using Button = DestroyByPlatform::ButtonsJoystick;
+using Button = ui::DestroyByPlatform::ButtonsJoystick;
 
 class SmallComponentsTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        DestroyByPlatform::setSpriteLoader([this](const std::string& path) {
+        ui::DestroyByPlatform::setSpriteLoader([this](const std::string& path) {
             loads.push_back(path);
             std::shared_ptr<engine::ui::Sprite> sprite;
             if (path.find("Missing") == std::string::npos && path != "Buttons/ANDROID/Back") {
@@ -23,10 +23,10 @@ class SmallComponentsTest : public ScreenTest {
         });
     }
     // A started glyph image; its object, or none when it removed itself.
-    static DestroyByPlatform* glyph(Button button, bool android = false) {
+    static ui::DestroyByPlatform* glyph(Button button, bool android = false) {
         GameObject* object = GameObject::create("Glyph");
         object->addComponent<engine::ui::Image>();
-        auto* component = object->addComponent<DestroyByPlatform>();
+        auto* component = object->addComponent<ui::DestroyByPlatform>();
         component->buttonJoystick = button;
         component->destroyForAndroid = android;
         return component;
@@ -63,7 +63,7 @@ TEST_F(SmallComponentsTest, PlatformAndQualityRemoveTheObjectAfterItsChildIsOn) 
 
     for (int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
-        DestroyByPlatform::setQualityLevel(level);
+        ui::DestroyByPlatform::setQualityLevel(level);
         auto* medium = glyph(Button::ButtonA);
         medium->destroyForQualityMedium = true;
         engine::Ref<GameObject> object(&medium->gameObject());
@@ -74,10 +74,10 @@ TEST_F(SmallComponentsTest, PlatformAndQualityRemoveTheObjectAfterItsChildIsOn) 
 }
 
 TEST_F(SmallComponentsTest, LockedSkillKeepsItsGreyscale) {
-    auto* box = GameObject::create("Skill")->addComponent<UICEOCommonTacticSkillBox>();
+    auto* box = GameObject::create("Skill")->addComponent<ui::UICEOCommonTacticSkillBox>();
     box->iconImage = engine::Ref(GameObject::create("Icon")->addComponent<engine::ui::Image>());
     box->greyscaleMaterial =
-        std::make_shared<UIMaterial>(UIMaterial{"greyscale", {0.5f, 0.5f, 0.5f, 1}});
+        std::make_shared<ui::UIMaterial>(ui::UIMaterial{"greyscale", {0.5f, 0.5f, 0.5f, 1}});
     DB::CCeo_List_Tacticals_Skills skill;
     skill.id = 3;
     box->Init(skill, false);
@@ -89,7 +89,7 @@ TEST_F(SmallComponentsTest, LockedSkillKeepsItsGreyscale) {
 }
 
 // A box that takes the focus when it is usable, and records that it was asked.
-struct FakeBox : IScrollPositionerElement {
+struct FakeBox : ui::IScrollPositionerElement {
     bool usable = false;
     std::vector<int>* asked = nullptr;
     int index = 0;
@@ -99,7 +99,7 @@ struct FakeBox : IScrollPositionerElement {
     }
 };
 
-class ScrollScreen : public ScrollScreenBase {
+class ScrollScreen : public ui::ScrollScreenBase {
   public:
     void FillData() override {}
     void ShowData() override {}

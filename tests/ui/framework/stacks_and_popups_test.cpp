@@ -10,7 +10,7 @@ using core::LocaleManager;
 
 namespace {
 
-using VC = GameMode_GUIManager::ValueChangetype;
+using VC = ui::GameMode_GUIManager::ValueChangetype;
 
 class StacksAndPopupsTest : public ScreenTest {
   protected:
@@ -40,8 +40,8 @@ TEST_F(StacksAndPopupsTest, EachGamerHasOneCopyRaisedWhenAskedAgain) {
     const auto& copies = manager->StackableOpenGUIs();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(manager->StackableGUICount(), 103);
-    auto idOf = [](const engine::Ref<CanvasLoader>& copy) {
-        return dynamic_cast<UIStackableScreenBase*>(copy->screen.get())->StackableID();
+    auto idOf = [](const engine::Ref<ui::CanvasLoader>& copy) {
+        return dynamic_cast<ui::UIStackableScreenBase*>(copy->screen.get())->StackableID();
     };
     EXPECT_EQ(idOf(copies[0]), "CEO_PLAYER_INFO__99005");
     EXPECT_GT(orderOf(copies[0].get()), orderOf(copies[1].get()));
@@ -71,7 +71,7 @@ TEST_F(StacksAndPopupsTest, OneRivalTeamScreenShowsTheLastTeam) {
     manager->ShowTeamInfoStackable(99004);
     auto loaded = manager->LoadedScreens().find(GUIType::CEO_NPC_TEAM);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
-    auto* screen = dynamic_cast<UIStackableScreenBase*>(loaded->second->screen.get());
+    auto* screen = dynamic_cast<ui::UIStackableScreenBase*>(loaded->second->screen.get());
     EXPECT_EQ(screen->StackableID(), "CEO_NPC_TEAM__99004");
     EXPECT_EQ(manager->StackableGUICount(), 102);
     manager->DisableGUI(GUIType::CEO_NPC_TEAM);
@@ -92,28 +92,28 @@ TEST_F(StacksAndPopupsTest, ValueChangeShowsASignedNumberForTwoSeconds) {
           Case{VC::GenericMoney, 250, LocaleManager::formatNumber(250.0f, 0), true}}) {
         SCOPED_TRACE(c.text);
         manager->ShowValueChange(c.type, &positioner->transform(), c.amount);
-        auto* effect = positioner->getComponentInChildren<UIValueChangeEffect>();
+        auto* effect = positioner->getComponentInChildren<ui::UIValueChangeEffect>();
         ASSERT_NE(effect, nullptr);
         EXPECT_EQ(effect->numberText->text(), c.text);
         EXPECT_EQ(effect->numberText->color, c.up ? effect->up_color : effect->down_color);
         runSeconds(1.9f);
-        EXPECT_NE(positioner->getComponentInChildren<UIValueChangeEffect>(), nullptr);
+        EXPECT_NE(positioner->getComponentInChildren<ui::UIValueChangeEffect>(), nullptr);
         runSeconds(0.2f);
-        EXPECT_EQ(positioner->getComponentInChildren<UIValueChangeEffect>(), nullptr);
+        EXPECT_EQ(positioner->getComponentInChildren<ui::UIValueChangeEffect>(), nullptr);
     }
     manager->ShowValueChange(VC::HUDMoney, &positioner->transform(), 0);
     manager->ShowValueChange(VC::HUDMoney, nullptr, 5);
-    EXPECT_EQ(positioner->getComponentInChildren<UIValueChangeEffect>(), nullptr);
+    EXPECT_EQ(positioner->getComponentInChildren<ui::UIValueChangeEffect>(), nullptr);
 }
 
 TEST_F(StacksAndPopupsTest, TooltipShowsItsDataAfterTheDelayAndHidesOnLeave) {
-    auto* owner = engine::GameObject::create("Widget")->addComponent<UIAddTooltip>();
+    auto* owner = engine::GameObject::create("Widget")->addComponent<ui::UIAddTooltip>();
     owner->tooltipData.titleKeyString = "_ui_accept";
     owner->tooltipData.posX = 40;
     owner->tooltipData.posY = -12;
     engine::GameObject* panel = engine::GameObject::create("Tooltip");
-    auto* tooltip = panel->addComponent<UITooltip>();
-    tooltip->titleText = engine::Ref(panel->addComponent<TextZanth>());
+    auto* tooltip = panel->addComponent<ui::UITooltip>();
+    tooltip->titleText = engine::Ref(panel->addComponent<ui::TextZanth>());
     auto* image = engine::GameObject::create("Title Image")->addComponent<engine::ui::Image>();
     tooltip->titleImage = engine::Ref(image);
     panel->setActive(false);

@@ -11,12 +11,12 @@ namespace {
 using engine::render::Point;
 using engine::render::Polygon;
 
-UIBorderPolygon& polygonGraphic(const char* name) {
-    return *engine::GameObject::create(name)->addComponent<UIBorderPolygon>();
+ui::UIBorderPolygon& polygonGraphic(const char* name) {
+    return *engine::GameObject::create(name)->addComponent<ui::UIBorderPolygon>();
 }
 
 // What the graphic draws in the rectangle at the scale; none when it draws nothing.
-const Polygon* drawn(const UIBorderPolygon& graphic, engine::render::DrawList& list,
+const Polygon* drawn(const ui::UIBorderPolygon& graphic, engine::render::DrawList& list,
                      engine::render::Rect rect = {0, 0, 100, 100}, float scale = 1) {
     engine::ui::DrawContext context{list, rect, scale};
     graphic.PublicPopulateMesh(context);
@@ -31,8 +31,8 @@ void expectOutline(const Polygon& polygon, const std::vector<Point>& expected) {
     }
 }
 
-TEST(UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
-    UIBorderPolygon& radar = polygonGraphic("Radar");
+TEST(ui::UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
+    ui::UIBorderPolygon& radar = polygonGraphic("Radar");
     // A missing distance is 1; out-of-range ones are clamped.
     radar.DrawPolygon(4, {1, 0.5f, -2}, 0);
     engine::render::DrawList list;
@@ -54,7 +54,7 @@ TEST(UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
     expectOutline(*shape, {{90, 50}, {50, 90}, {10, 50}, {50, 10}});
 }
 
-TEST(UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
+TEST(ui::UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
     struct Case {
         const char* name;
         int sides;
@@ -64,7 +64,7 @@ TEST(UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
     for (const Case& c : {Case{"two sides", 2, true, 5}, Case{"too many sides", 1 << 30, true, 5},
                           Case{"a border without width", 5, false, 0}}) {
         SCOPED_TRACE(c.name);
-        UIBorderPolygon& graphic = polygonGraphic(c.name);
+        ui::UIBorderPolygon& graphic = polygonGraphic(c.name);
         graphic.sides = c.sides;
         graphic.fill = c.fill;
         graphic.thickness = c.thickness;
@@ -73,10 +73,10 @@ TEST(UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
     }
 }
 
-TEST(UIBorderPolygon, RefreshGivesTheChildTheSameShape) {
-    UIBorderPolygon& frame = polygonGraphic("Frame");
-    UIBorderPolygon& inner = polygonGraphic("Fill");
-    frame.child_border_polygon = engine::Ref<UIBorderPolygon>(&inner);
+TEST(ui::UIBorderPolygon, RefreshGivesTheChildTheSameShape) {
+    ui::UIBorderPolygon& frame = polygonGraphic("Frame");
+    ui::UIBorderPolygon& inner = polygonGraphic("Fill");
+    frame.child_border_polygon = engine::Ref<ui::UIBorderPolygon>(&inner);
     frame.DrawPolygon(6, {0.2f, 0.4f, 0.6f, 0.8f, 1, 1}, 30);
     frame.Refresh();
     EXPECT_EQ(inner.sides, 6);

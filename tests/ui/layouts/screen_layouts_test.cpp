@@ -52,7 +52,7 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
 
 TEST_F(ScreenLayoutsTest, TheHudMenuButtonsTakeClicksThroughTheEventSystem) {
     manager->ShowGUI(GUIType::HUD_CEO);
-    UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
     auto* team = hud->transform().find("Body/Bottom Menu/Buttons/Team Button");
     ASSERT_NE(team, nullptr);
     auto* button = team->gameObject().getComponent<engine::ui::Button>();

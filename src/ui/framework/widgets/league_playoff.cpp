@@ -6,6 +6,8 @@
 #include "data/league/teams.h"
 #include "ui/framework/widgets/league_sprites.h"
 
+namespace ui {
+
 namespace {
 
 using widgets::setShown;
@@ -78,3 +80,5 @@ void UICEOCommonPlayoff::Init(const DB::Ckyn_league_data& league) {
     setShown(chosen, true);
     chosen->Init(league);
 }
+
+}  // namespace ui

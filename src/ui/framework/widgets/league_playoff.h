@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
+namespace ui {
+
 // One match of a bracket: both teams with emblem and score.
 class UICEOCommonBracket : public engine::Component {
   public:
@@ -48,3 +50,5 @@ class UICEOCommonPlayoff : public engine::Component {
 
     void Init(const DB::Ckyn_league_data& league);
 };
+
+}  // namespace ui

@@ -10,6 +10,8 @@
 #include "league/kyn_tournament_info.h"
 #include "ui/framework/widgets/league_sprites.h"
 
+namespace ui {
+
 using club::GameMode_CEOTeam;
 using core::LocaleManager;
 
@@ -117,3 +119,5 @@ void UICEOCommonResultsPanel::roundSelected(const std::string& val) {
     for (size_t k = shown.size(); k < matchBoxes.size(); ++k)
         setShown(matchBoxes[k].get(), false);
 }
+
+}  // namespace ui

@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 
+namespace ui {
+
 // One fixture of a results list: date, both teams with emblem and flag, the score and a
 // marker on the club's own team.
 class UICEOCommonResultsBox : public engine::Component {
@@ -54,3 +56,5 @@ class UICEOCommonResultsPanel : public engine::Component {
     // Shows the fixtures of round `val` (the round number as text).
     void roundSelected(const std::string& val);
 };
+
+}  // namespace ui

@@ -18,11 +18,11 @@ W* child(GameObject& parent, const std::string& name) {
     return object->addComponent<W>();
 }
 
-UICEOCommonResultsBox* makeResultsBox(GameObject& parent, int index) {
+ui::UICEOCommonResultsBox* makeResultsBox(GameObject& parent, int index) {
     GameObject* object = GameObject::create("Box " + std::to_string(index));
     object->transform().setParent(&parent.transform(), false);
     object->addComponent<engine::ui::Image>();
-    auto* box = object->addComponent<UICEOCommonResultsBox>();
+    auto* box = object->addComponent<ui::UICEOCommonResultsBox>();
     box->dateText = Ref<engine::ui::Text>(child<engine::ui::Text>(*object, "Date"));
     box->resultText = Ref<engine::ui::Text>(child<engine::ui::Text>(*object, "Result"));
     box->playerImage = Ref<engine::ui::Image>(child<engine::ui::Image>(*object, "Marker"));
@@ -76,7 +76,7 @@ TEST_F(LeaguePanelsTest, ARoundFillsItsBoxesInRowOrderWithAlternatingColours) {
     for (int row : {4, 1, 5, 3, 2})
         addFixture(3, row, 9000 + row, 9006 + row);
     addFixture(2, 1, 9001, 9002, 9001, 2, 1);
-    auto* panel = GameObject::create("Results")->addComponent<UICEOCommonResultsPanel>();
+    auto* panel = GameObject::create("Results")->addComponent<ui::UICEOCommonResultsPanel>();
     for (int i = 0; i < 8; ++i)
         panel->matchBoxes.emplace_back(makeResultsBox(panel->gameObject(), i));
     panel->Init(*league);
@@ -87,7 +87,7 @@ TEST_F(LeaguePanelsTest, ARoundFillsItsBoxesInRowOrderWithAlternatingColours) {
     panel->roundSelected("3");
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        UICEOCommonResultsBox* box = panel->matchBoxes[i].get();
+        ui::UICEOCommonResultsBox* box = panel->matchBoxes[i].get();
         if (i >= 5) {
             EXPECT_FALSE(box->gameObject().activeSelf());
             continue;
@@ -107,11 +107,11 @@ TEST_F(LeaguePanelsTest, ARoundFillsItsBoxesInRowOrderWithAlternatingColours) {
 
 TEST_F(LeaguePanelsTest, OpenPlayoffSlotsNameTheWinnersTheyWaitFor) {
     addFixture(2, 2, 0, 8888);
-    auto* panel = GameObject::create("Results")->addComponent<UICEOCommonResultsPanel>();
+    auto* panel = GameObject::create("Results")->addComponent<ui::UICEOCommonResultsPanel>();
     panel->matchBoxes.emplace_back(makeResultsBox(panel->gameObject(), 0));
     panel->Init(*league);
     panel->roundSelected("2");
-    UICEOCommonResultsBox* box = panel->matchBoxes[0].get();
+    ui::UICEOCommonResultsBox* box = panel->matchBoxes[0].get();
     EXPECT_EQ(box->leftTeamNameText->text(), "winner nº 3");
     EXPECT_EQ(box->rightTeamNameText->text(), "winner nº 4");
     for (engine::ui::Image* hidden :
@@ -121,13 +121,13 @@ TEST_F(LeaguePanelsTest, OpenPlayoffSlotsNameTheWinnersTheyWaitFor) {
 }
 
 TEST_F(LeaguePanelsTest, PlayoffShowsTheBracketThatFitsTheFirstRound) {
-    auto* playoff = GameObject::create("Playoff")->addComponent<UICEOCommonPlayoff>();
-    playoff->playoff32 = Ref(child<UICEOCommonPlayoffPanel>(playoff->gameObject(), "32"));
-    playoff->playoff16 = Ref(child<UICEOCommonPlayoffPanel>(playoff->gameObject(), "16"));
-    playoff->playoff8 = Ref(child<UICEOCommonPlayoffPanel>(playoff->gameObject(), "8"));
+    auto* playoff = GameObject::create("Playoff")->addComponent<ui::UICEOCommonPlayoff>();
+    playoff->playoff32 = Ref(child<ui::UICEOCommonPlayoffPanel>(playoff->gameObject(), "32"));
+    playoff->playoff16 = Ref(child<ui::UICEOCommonPlayoffPanel>(playoff->gameObject(), "16"));
+    playoff->playoff8 = Ref(child<ui::UICEOCommonPlayoffPanel>(playoff->gameObject(), "8"));
     struct Case {
         int fixtures;
-        UICEOCommonPlayoffPanel* shown;
+        ui::UICEOCommonPlayoffPanel* shown;
     };
     int leagueId = kLeague;
     for (const Case& c :
@@ -139,7 +139,7 @@ TEST_F(LeaguePanelsTest, PlayoffShowsTheBracketThatFitsTheFirstRound) {
             DB::DAO::kyn_league_match_data->getByid(nextMatch)->idLeague = leagueId;
         }
         playoff->Init(*league);
-        for (UICEOCommonPlayoffPanel* panel :
+        for (ui::UICEOCommonPlayoffPanel* panel :
              {playoff->playoff32.get(), playoff->playoff16.get(), playoff->playoff8.get()})
             EXPECT_EQ(panel->gameObject().activeSelf(), panel == c.shown)
                 << panel->gameObject().name();
@@ -149,11 +149,12 @@ TEST_F(LeaguePanelsTest, PlayoffShowsTheBracketThatFitsTheFirstRound) {
 TEST_F(LeaguePanelsTest, UnfinishedPlayoffShowsUnknownsAndFillsItsBrackets) {
     addFixture(1, 2, 9003, 9004, 9003, 3, 1);
     addFixture(1, 1, 9001, 7777);
-    auto* panel = GameObject::create("Bracket")->addComponent<UICEOCommonPlayoffPanel>();
+    auto* panel = GameObject::create("Bracket")->addComponent<ui::UICEOCommonPlayoffPanel>();
     panel->teamImage = Ref(child<engine::ui::Image>(panel->gameObject(), "Champion"));
     panel->teamNameText = Ref(child<engine::ui::Text>(panel->gameObject(), "Champion Name"));
     for (int i = 0; i < 3; ++i) {
-        auto* box = child<UICEOCommonBracket>(panel->gameObject(), "Match " + std::to_string(i));
+        auto* box =
+            child<ui::UICEOCommonBracket>(panel->gameObject(), "Match " + std::to_string(i));
         box->leftTeamNameText = Ref(child<engine::ui::Text>(box->gameObject(), "Left"));
         box->rightTeamNameText = Ref(child<engine::ui::Text>(box->gameObject(), "Right"));
         box->leftTeamScoreText = Ref(child<engine::ui::Text>(box->gameObject(), "Left Score"));
