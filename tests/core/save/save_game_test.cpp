@@ -178,7 +178,7 @@ TEST_F(SaveGameTest, SaveAsReKeysOnTheFirstRenameOnlyAndKeepsTheFile) {
 class CountedAlerts : public DiskFullAlertPort {
   public:
     explicit CountedAlerts(int& alerts) : alerts_(alerts) {}
-    void ui::showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
+    void showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
 
   private:
     int& alerts_;
