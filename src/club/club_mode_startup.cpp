@@ -57,7 +57,8 @@ engine::Routine startClubClock() {
 }
 
 engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
-                                  GameMode_GUIManager* screens, core::SpawnerManagerBase* spawner,
+                                  ui::GameMode_GUIManager* screens,
+                                  core::SpawnerManagerBase* spawner,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers) {
     // Cheats and match cheats are not in this build; the base finds none of them.
