@@ -31,7 +31,7 @@ void expectOutline(const Polygon& polygon, const std::vector<Point>& expected) {
     }
 }
 
-TEST(ui::UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
+TEST(UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
     ui::UIBorderPolygon& radar = polygonGraphic("Radar");
     // A missing distance is 1; out-of-range ones are clamped.
     radar.DrawPolygon(4, {1, 0.5f, -2}, 0);
@@ -54,7 +54,7 @@ TEST(ui::UIBorderPolygon, CornersFollowTheirDistancesClockwiseFromTheTop) {
     expectOutline(*shape, {{90, 50}, {50, 90}, {10, 50}, {50, 10}});
 }
 
-TEST(ui::UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
+TEST(UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
     struct Case {
         const char* name;
         int sides;
@@ -73,7 +73,7 @@ TEST(ui::UIBorderPolygon, ShapesThatCannotBeDrawnDrawNothing) {
     }
 }
 
-TEST(ui::UIBorderPolygon, RefreshGivesTheChildTheSameShape) {
+TEST(UIBorderPolygon, RefreshGivesTheChildTheSameShape) {
     ui::UIBorderPolygon& frame = polygonGraphic("Frame");
     ui::UIBorderPolygon& inner = polygonGraphic("Fill");
     frame.child_border_polygon = engine::Ref<ui::UIBorderPolygon>(&inner);
