@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string> kNotBuilt = {
     "DB::GamerBioPort",           "DB::LeagueCatalogPort",
     "DB::MailAlertPort",          "DB::MailNamesPort",
-    "DB::MeetingNoticePort",      "LineUpDragPort",
+    "DB::MeetingNoticePort",      "ui::LineUpDragPort",
     "club::CeoServicesPort",      "club::CeoStartupPort",
     "club::ClubTeamHooksPort",    "club::FlowPort",
     "club::IdleHubPort",          "club::MatchDayPort",
