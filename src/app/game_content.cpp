@@ -326,7 +326,7 @@ void installPorts() {
     installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
     installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
-    input::ports::installScreens(std::make_shared<InputScreensPort>());
+    installPort<input::InputScreenPort>(std::make_shared<InputScreensPort>());
     // The camera manager's cameras; not built yet: the outlines' camera lock and the club flow's
     // door state.
     installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());

@@ -49,16 +49,11 @@ class NotBuiltInputWorldPort : public InputWorldPort {
     bool PlayerWaitingOutside() override;
 };
 
-class NotBuiltInputScreenPort : public InputScreenPort {
-  public:
-    bool LoadingIsOpen() override;
-    void ClearButtonCache() override;
-};
-
 namespace ports {
-InputScreenPort& screens();
-// Installs a port (none: the NotBuilt one again).
-void installScreens(std::shared_ptr<InputScreenPort> port);
+// The screens' answers (src/app/input_screen_port.*).
+inline InputScreenPort& screens() {
+    return base::port<InputScreenPort>();
+}
 }  // namespace ports
 
 }  // namespace input
