@@ -1,33 +1,25 @@
 #include "house/member_presence_ports.h"
 
-#include "engine/core/log.h"
+#include "base/ports/port_slot.h"
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
 
 namespace house {
-namespace {
-
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
-}  // namespace
-
 void NotBuiltMemberWidgetsPort::AddStatusInfo(engine::GameObject&, GamerStatusInfo info) {
-    notBuilt("UICEOWorld_GamerStatus.AddStatusInfo " + enumName(info));
+    base::notBuilt("UICEOWorld_GamerStatus.AddStatusInfo " + enumName(info));
 }
 void NotBuiltMemberWidgetsPort::RemoveStatusInfo(engine::GameObject&, GamerStatusInfo info) {
-    notBuilt("UICEOWorld_GamerStatus.RemoveStatusInfo " + enumName(info));
+    base::notBuilt("UICEOWorld_GamerStatus.RemoveStatusInfo " + enumName(info));
 }
 void NotBuiltMemberWidgetsPort::setParentStatusInfoVisibility(engine::GameObject&, bool) {
-    notBuilt("UICEOWorld_GamerStatus.setParentStatusInfoVisibility");
+    base::notBuilt("UICEOWorld_GamerStatus.setParentStatusInfoVisibility");
 }
 void NotBuiltMemberWidgetsPort::SetData(engine::GameObject&, assets::ResourceHandle&, float,
                                         float) {
-    notBuilt("UICEOWorld_TaskInfo.SetData");
+    base::notBuilt("UICEOWorld_TaskInfo.SetData");
 }
 void NotBuiltMemberWidgetsPort::ClearInside(engine::GameObject&) {
-    notBuilt("UICEOWorld_TaskInfo.ClearInside");
+    base::notBuilt("UICEOWorld_TaskInfo.ClearInside");
 }
 
 engine::Transform* SpawnerSceneExitPort::GetExitAnchor() {

@@ -1,10 +1,10 @@
 // The screen manager's stacked gamer and rival-team information screens, and the other screens
 // that open with their data.
 
+#include "base/ports/port_slot.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
-#include "engine/core/log.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -13,20 +13,11 @@ namespace ui {
 
 using club::CEOStaffType;
 
-namespace {
-
-// The information screens' own set-up comes with their screens.
-void notBuilt(const std::string& operation) {
-    engine::Log::error("NOT BUILT: " + operation);
-}
-
-}  // namespace
-
 void GameMode_GUIManager::ShowColorPicker(engine::Color, std::function<void(bool)>,
                                           std::function<void(engine::Color)>) {
     UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""));
     if (!screen) return;
-    notBuilt("UIColorPicker.Show");
+    base::notBuilt("UIColorPicker.Show");
     screen->Open();
 }
 
@@ -38,7 +29,7 @@ void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {
     if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
     UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO, ""));
     if (!screen) return;
-    notBuilt("UICEOPlayerInfo.SetData");
+    base::notBuilt("UICEOPlayerInfo.SetData");
     screen->Open();
 }
 
@@ -46,14 +37,14 @@ void GameMode_GUIManager::ShowCEOPlayerInfoFullScreen(int idGamer) {
     if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
     UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN, ""));
     if (!screen) return;
-    notBuilt("UICEOPlayerInfoFullScreen.SetData");
+    base::notBuilt("UICEOPlayerInfoFullScreen.SetData");
     screen->Open();
 }
 
 void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType) {
     UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_STAFF_MARKET, ""));
     if (!screen) return;
-    notBuilt("UICEOHireStaff.SetData");
+    base::notBuilt("UICEOHireStaff.SetData");
     screen->Open();
 }
 
@@ -66,7 +57,7 @@ void GameMode_GUIManager::ShowPlayerInfoStackable(int GamerID) {
     auto* screen = dynamic_cast<UIStackableScreenBase*>(screenOf(copy));
     if (!screen) return;
     screen->SetStackableID(stackId);
-    notBuilt("UICEOPlayerInfo.SetData");
+    base::notBuilt("UICEOPlayerInfo.SetData");
     ShowStackableGUI(copy);
 }
 
@@ -79,7 +70,7 @@ void GameMode_GUIManager::ShowTeamInfoStackable(int teamId) {
     auto* screen = dynamic_cast<UIStackableScreenBase*>(screenOf(loader));
     if (!screen) return;
     screen->SetStackableID(stackId);
-    notBuilt("UICEORivalTeam.Init");
+    base::notBuilt("UICEORivalTeam.Init");
     ShowStackableGUI(loader);
 }
 
