@@ -49,9 +49,4 @@ void HouseWalkPort::MoveTo(core::PawnLocomotionController* locomotion, engine::V
     });
 }
 
-HouseWalkPort& HouseWalkPort::instance() {
-    static HouseWalkPort port;
-    return port;
-}
-
 }  // namespace house

@@ -17,8 +17,6 @@ class HouseWalkPort : public core::WalkPort {
     // character on the player nothing walks.
     void MoveTo(core::PawnLocomotionController* locomotion, engine::Vec3 destination,
                 const engine::Quat* facing) override;
-
-    static HouseWalkPort& instance();
 };
 
 }  // namespace house
