@@ -41,6 +41,10 @@ Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
 
 Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
     Vec2 size = preferredSizeOf(child, availableWidth);
+    if (auto* group = child.getComponent<LayoutGroup>()) {
+        Vec2 least = group->minimumSize(availableWidth);
+        size = {std::min(size.x, least.x), std::min(size.y, least.y)};
+    }
     if (auto* element = child.getComponent<LayoutElement>()) {
         if (element->minWidth >= 0) size.x = element->minWidth;
         if (element->minHeight >= 0) size.y = element->minHeight;
@@ -146,6 +150,18 @@ Vec2 VerticalLayoutGroup::preferredSize(float width) {
     return {widest + padding.left + padding.right, height};
 }
 
+Vec2 VerticalLayoutGroup::minimumSize(float width) {
+    auto children = layoutChildren();
+    float inner = std::max(0.f, width - padding.left - padding.right);
+    float height = padding.top + padding.bottom + spacingOf(children.size(), spacing), widest = 0;
+    for (GameObject* child : children) {
+        Vec2 size = minimumSizeOf(*child, inner);
+        height += size.y;
+        widest = std::max(widest, size.x);
+    }
+    return {widest + padding.left + padding.right, height};
+}
+
 void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
     auto children = layoutChildren();
     float inner = std::max(0.f, rect.height - padding.top - padding.bottom);
@@ -179,6 +195,17 @@ Vec2 HorizontalLayoutGroup::preferredSize(float width) {
     return {total, tallest + padding.top + padding.bottom};
 }
 
+Vec2 HorizontalLayoutGroup::minimumSize(float width) {
+    auto children = layoutChildren();
+    float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
+    for (GameObject* child : children) {
+        Vec2 size = minimumSizeOf(*child, width);
+        total += size.x;
+        tallest = std::max(tallest, size.y);
+    }
+    return {total, tallest + padding.top + padding.bottom};
+}
+
 void StackLayoutGroup::arrangeChildren(const Rect& rect) {
     float innerWidth = std::max(0.f, rect.width - padding.left - padding.right);
     float innerHeight = std::max(0.f, rect.height - padding.top - padding.bottom);
@@ -202,6 +229,16 @@ Vec2 StackLayoutGroup::preferredSize(float width) {
     Vec2 largest;
     for (GameObject* child : layoutChildren()) {
         Vec2 size = preferredSizeOf(*child, inner);
+        largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+    }
+    return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};
+}
+
+Vec2 StackLayoutGroup::minimumSize(float width) {
+    float inner = std::max(0.f, width - padding.left - padding.right);
+    Vec2 largest;
+    for (GameObject* child : layoutChildren()) {
+        Vec2 size = minimumSizeOf(*child, inner);
         largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
     }
     return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};

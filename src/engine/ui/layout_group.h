@@ -25,7 +25,8 @@ struct Padding {
 
 // The size a child wants: its layout element, else its text or layout group, else its size.
 Vec2 preferredSizeOf(GameObject& child, float availableWidth);
-// The least size a child takes: its layout element's minimums, else its preferred size.
+// The least size a child takes: its layout element's minimums, else its layout group's (what
+// its children's minimums add up to), else its preferred size.
 Vec2 minimumSizeOf(GameObject& child, float availableWidth);
 // The child's flexible weights (0 where it has none).
 Vec2 flexibleWeightsOf(const GameObject& child);
@@ -46,6 +47,8 @@ class LayoutGroup : public Component, public LayoutController {
 
     // The room the children need, padding included, for that width.
     virtual Vec2 preferredSize(float width) = 0;
+    // The least room they can do with.
+    virtual Vec2 minimumSize(float width) { return preferredSize(width); }
 
   protected:
     std::vector<GameObject*> layoutChildren() const;
@@ -55,12 +58,14 @@ class VerticalLayoutGroup : public LayoutGroup {
   public:
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
   public:
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
 };
 
 // Children overlaid in the padded rectangle. A child fills an axis the group controls or where
@@ -69,6 +74,7 @@ class StackLayoutGroup : public LayoutGroup {
   public:
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
 };
 
 // Cells of one size in rows of `columns` (0: as many as fit).

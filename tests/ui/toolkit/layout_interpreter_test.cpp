@@ -81,6 +81,17 @@ TEST_F(LayoutInterpreterTest, TreesPlaceTheirPartsAtEveryAspect) {
              float each = std::max(700.f, w / 2);
              return Rect{each, 0, each, kHeight};
          }},
+        {"a container gives way down to its children's minimums",
+         [] {
+             return Row("Root", {Row("Inner", {Space("A").width(800).min(200, -1),
+                                               Space("B").width(800).min(200, -1)}),
+                                 Space("C").width(400).min(400, -1)});
+         },
+         "Inner/B",
+         [](float w) {
+             float each = 800 - std::max(0.f, 2000 - w) / 2;
+             return Rect{each, 0, each, kHeight};
+         }},
         {"a column keeps its padding and spacing",
          [] {
              return Column("Root", {Space("A").height(100), Space("B").height(50)})
