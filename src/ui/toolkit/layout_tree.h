@@ -32,6 +32,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
 #include "ui/toolkit/scroll_list_rows.h"
 
@@ -153,10 +154,37 @@ Binding bindingTo(engine::Ref<Field> Owner::*field) {
     };
 }
 
+template <class Owner, class Field>
+Binding bindingTo(std::vector<engine::Ref<Field>> Owner::*field) {
+    return [field](engine::GameObject& widget) {
+        auto* owner = widget.getComponentInParent<Owner>();
+        Field* target = detail::widgetOf<Field>(widget);
+        if (!owner || !target) return false;
+        (owner->*field).emplace_back(target);
+        return true;
+    };
+}
+
+void expandOnto(const Node& tree, engine::GameObject& object);
+
+// Sets the owner's widget template to copies of `copy` (list items a component makes itself).
+template <class Owner>
+Binding templateTo(engine::ui::WidgetTemplate Owner::*field, Node copy) {
+    auto shared = std::make_shared<const Node>(std::move(copy));
+    return [field, shared](engine::GameObject& widget) {
+        auto* owner = widget.getComponentInParent<Owner>();
+        if (!owner) return false;
+        owner->*field = engine::ui::WidgetTemplate(
+            shared->name, [shared](engine::GameObject& object) { expandOnto(*shared, object); });
+        return true;
+    };
+}
+
 // A part being written: the node and the widget types it makes, which its bindings may name.
 template <class... Widgets>
 class Part {
   public:
+    explicit Part(Node node) : node_(std::move(node)) {}
     explicit Part(Kind kind, std::string name = {}, std::vector<Node> children = {}) {
         node_.kind = kind;
         node_.name = std::move(name);
@@ -236,6 +264,13 @@ class Part {
     Part unlocalized() && {
         return set([](Node& n) { n.localized = false; });
     }
+    // More parts inside a control (an icon beside a button's caption).
+    Part contains(std::vector<Node> children) && {
+        return set([&](Node& n) {
+            for (Node& child : children)
+                n.children.push_back(std::move(child));
+        });
+    }
     Part cells(float width, float height, int columns = 0) && {
         return set([&](Node& n) {
             n.cellWidth = width;
@@ -245,17 +280,29 @@ class Part {
     }
 
     // Adds a component of the game's to the part's object (a row's own component, a tooltip
-    // trigger); the part's bindings and those below it may bind its fields.
+    // trigger); the part's bindings and those below it may bind its fields, and a field of a
+    // component above may hold it.
     template <class Component>
-    Part with() && {
-        return set([](Node& n) {
-            n.additions.push_back([](engine::GameObject& o) { o.addComponent<Component>(); });
-        });
+    Part<Widgets..., Component> with() && {
+        node_.additions.push_back([](engine::GameObject& o) { o.addComponent<Component>(); });
+        return Part<Widgets..., Component>(std::move(node_));
     }
 
     // Fills the owner's field with this part's widget of the field's type.
     template <class Owner, class Field>
     Part bind(engine::Ref<Field> Owner::*field) && {
+        static_assert((std::is_base_of_v<Field, Widgets> || ...),
+                      "the part makes no widget of the bound field's type");
+        return set([&](Node& n) { n.bindings.push_back(bindingTo(field)); });
+    }
+    // Gives the owner a template that copies `copy`.
+    template <class Owner>
+    Part copies(engine::ui::WidgetTemplate Owner::*field, Node copy) && {
+        return set([&](Node& n) { n.bindings.push_back(templateTo(field, std::move(copy))); });
+    }
+    // Adds this part's widget to the owner's list (parts in tree order).
+    template <class Owner, class Field>
+    Part bind(std::vector<engine::Ref<Field>> Owner::*field) && {
         static_assert((std::is_base_of_v<Field, Widgets> || ...),
                       "the part makes no widget of the bound field's type");
         return set([&](Node& n) { n.bindings.push_back(bindingTo(field)); });

@@ -29,6 +29,15 @@ ReferenceField field(std::string name, engine::Ref<Field> Owner::*member) {
             }};
 }
 
+// A list field is bound when the layout put at least one widget in it.
+template <class Owner, class Field>
+ReferenceField field(std::string name, std::vector<engine::Ref<Field>> Owner::*member) {
+    return {std::move(name), [member](const engine::Component& component) {
+                auto* owner = dynamic_cast<const Owner*>(&component);
+                return owner && !(owner->*member).empty();
+            }};
+}
+
 // The declared fields of that component left empty.
 inline std::vector<std::string> unboundFields(const engine::Component& owner,
                                               const std::vector<ReferenceField>& fields) {
