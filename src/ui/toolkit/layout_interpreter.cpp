@@ -143,6 +143,7 @@ ui::TextZanth& addText(GameObject& object, const Node& node) {
     text->color = node.hasColor && node.kind == Kind::Label ? node.color : palette::text;
     text->fontSize = node.fontSize;
     text->fit = node.fit;
+    text->minFontSize = node.minFontSize;
     text->wrap = node.fit == eui::TextFit::Wrap;
     text->bold = node.bold;
     text->horizontalAlignment = node.textAlign;
@@ -319,6 +320,7 @@ void buildControl(const Node& node, GameObject& object) {
             markImage->color = palette::accent;
             toggle->targetGraphic = engine::Ref<eui::Graphic>(boxImage);
             toggle->graphic = engine::Ref<eui::Graphic>(markImage);
+            markImage->setEnabled(toggle->isOn());  // the mark shows the state from the start
             if (!node.key.empty()) addCaption(object, node, eui::HorizontalAlign::Left);
             return;
         }

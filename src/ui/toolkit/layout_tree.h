@@ -95,6 +95,7 @@ struct Node {
     // Texts (labels, captions, tab titles, placeholders).
     std::string key;
     float fontSize = 28;
+    float minFontSize = 14;  // the least best fit shrinks it to
     engine::ui::TextFit fit = engine::ui::TextFit::BestFit;
     engine::ui::HorizontalAlign textAlign = engine::ui::HorizontalAlign::Left;
     bool localized = true;

@@ -160,13 +160,15 @@ TEST_F(LayoutInterpreterTest, TreesPlaceTheirPartsAtEveryAspect) {
 }
 
 TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEnd) {
-    GameObject& root = build(Column(
-        "Root", {
-                    Label("Title").name("Title").height(60),
-                    ScrollList("List", Row("Entry", {Label("entry").unlocalized()}).height(40))
-                        .spacing(4)
-                        .flex(0, 1),
-                }));
+    GameObject& root = build(
+        Column("Root", {
+                           Label("Title").name("Title").height(60),
+                           ScrollList("List", Row("Entry", {Label("entry").unlocalized().flex(1, 0),
+                                                            Bar("Form").width(200)})
+                                                  .height(40))
+                               .spacing(4)
+                               .flex(0, 1),
+                       }));
     auto* rows = root.transform().find("List")->gameObject().getComponent<ScrollListRows>();
     ASSERT_NE(rows, nullptr);
     rows->fill(100, [](GameObject& row, int index) {
@@ -186,6 +188,7 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
         // Rows take the list's width beside the scrollbar.
         expectNear(engine::ui::rectTransformOf(*rows->rows()[1]).worldRect(),
                    {0, 60 + 44, aspect.width - 24, 40});
+        expectNear(rectOf(*rows->rows()[1], "Form"), {aspect.width - 224, 60 + 44, 200, 40});
 
         scroll->setVerticalNormalizedPosition(0);
         engine::ui::layoutCanvases(static_cast<int>(aspect.width), static_cast<int>(kHeight));
@@ -230,6 +233,47 @@ TEST_F(LayoutInterpreterTest, PartsBindTheFieldsOfTheComponentAboveThem) {
     EXPECT_EQ(&card->acceptCaption->gameObject(),
               &root.transform().find("Accept/Label")->gameObject());
     EXPECT_EQ(card->health->type, engine::ui::Image::Type::Filled);
+}
+
+// A component with one field per control.
+class Controls : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Toggle> sound;
+    engine::Ref<engine::ui::Slider> volume;
+    engine::Ref<engine::ui::Dropdown> language;
+    engine::Ref<engine::ui::InputField> clubName;
+};
+
+TEST_F(LayoutInterpreterTest, ControlsComeWiredToTheirOwnParts) {
+    GameObject& root =
+        build(Column("Options",
+                     {
+                         Toggle("_ui_accept").name("Sound").bind(&Controls::sound),
+                         Slider("Volume").height(24).bind(&Controls::volume),
+                         Dropdown("Language").bind(&Controls::language),
+                         InputField("_ui_cancel").name("Club Name").bind(&Controls::clubName),
+                     })
+                  .with<Controls>());
+    auto* controls = root.getComponent<Controls>();
+    ASSERT_TRUE(controls->sound && controls->volume && controls->language && controls->clubName);
+
+    controls->sound->setIsOn(false);
+    EXPECT_FALSE(controls->sound->graphic->enabled());
+    controls->sound->setIsOn(true);
+    EXPECT_TRUE(controls->sound->graphic->enabled());
+
+    controls->volume->setValue(0.25f);
+    EXPECT_FLOAT_EQ(controls->volume->fillRect->anchorMax.x, 0.25f);
+    EXPECT_EQ(&controls->volume->fillRect->gameObject(),
+              &root.transform().find("Volume/Fill")->gameObject());
+
+    controls->language->addOptions(std::vector<std::string>{"English", "Español"});
+    controls->language->setValue(1);
+    EXPECT_EQ(controls->language->captionText->text(), "Español");
+
+    controls->clubName->setText("<b>Bold</b> Club");
+    EXPECT_EQ(controls->clubName->textComponent->shownText(), "<b>Bold</b> Club");  // plain
+    EXPECT_FALSE(controls->clubName->placeholder->enabled());
 }
 
 TEST_F(LayoutInterpreterTest, TabsShowOnlyThePageOfTheToggleThatIsOn) {
