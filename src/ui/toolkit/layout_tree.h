@@ -255,6 +255,9 @@ class Part {
     Part fit(engine::ui::TextFit value) && {
         return set([&](Node& n) { n.fit = value; });
     }
+    Part minFont(float size) && {
+        return set([&](Node& n) { n.minFontSize = size; });
+    }
     Part textAlign(engine::ui::HorizontalAlign value) && {
         return set([&](Node& n) { n.textAlign = value; });
     }

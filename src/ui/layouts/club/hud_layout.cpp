@@ -10,11 +10,16 @@ using namespace toolkit;
 
 // A value of the top bar: its share of the bar, shrinking with narrow screens.
 Node value(const char* name) {
-    return Label(name).name(name).font(30).width(260).flex(1, 0);
+    return Label(name).name(name).font(30).minFont(18).width(260).flex(1, 0);
 }
 
 Node menuButton(const char* name) {
-    return Button(name).name(std::string(name) + " Button").font(32).width(220).flex(1, 0);
+    return Button(name)
+        .name(std::string(name) + " Button")
+        .font(32)
+        .minFont(18)
+        .width(220)
+        .flex(1, 0);
 }
 
 }  // namespace
