@@ -3,7 +3,7 @@
 // A screen's layout as a nested tree of parts, read like a widget-part table:
 //
 //     Column("Window", {
-//         Label("_ui_title").name("Title").font(40).bind(&UIAlertText::titleText),
+//         Label("_ui_title_tasks").name("Title").font(40).bind(&UIAlertText::titleText),
 //         Row("Buttons", {Button("_ui_cancel"), Button("_ui_accept")}).spacing(16),
 //     }).padding(32)
 //
