@@ -126,11 +126,17 @@ engine::GameObject* spawnTestScreenCanvas() {
 
 std::vector<std::string> unboundReferenceFields(const ScreenType& type) {
     std::vector<std::string> out;
-    if (!type.assetPath || !type.factory.referenceFields) return out;
+    if (!type.assetPath) return out;
+    std::vector<ReferenceField> fields;
+    if (type.factory.referenceFields) fields = type.factory.referenceFields();
+    // Every screen has a focus root; a full window the player may close has a close button.
+    fields.push_back(field("defaultFocusRoot", &ui::UIScreenBase::defaultFocusRoot));
+    if (type.closable && type.frame == Frame::Full)
+        fields.push_back(field("closeButton", &ui::UIScreenBase::closeButton));
     GameObject* root = GameObject::create(std::string(type.assetName()));
     buildScreen(*root, type);
     if (auto* screen = root->getComponent<ui::UIScreenBase>())
-        for (const std::string& name : unboundFields(*screen, type.factory.referenceFields()))
+        for (const std::string& name : unboundFields(*screen, fields))
             out.push_back(std::string(type.assetName()) + ": " + name);
     engine::destroyImmediate(root);
     return out;

@@ -60,8 +60,9 @@ struct ScreenType {
 // Every screen type that may be loaded, those without an asset among them.
 const std::vector<ScreenType>& screenTypes();
 
-// Builds the type's screen and names each reference field it declares that its layout left
-// empty, as "GUI_Alert_Text: titleText".
+// Builds the type's screen and names each reference field its layout left empty, as
+// "GUI_Alert_Text: titleText": those its class declares, its focus root, and the close button
+// of a full window the player may close.
 std::vector<std::string> unboundReferenceFields(const ScreenType& type);
 
 }  // namespace layout
