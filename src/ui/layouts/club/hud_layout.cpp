@@ -8,13 +8,15 @@ namespace {
 
 using namespace toolkit;
 
-// A value of the top bar: its share of the bar, shrinking with narrow screens.
+// A value of the top bar: its share of the bar, shrinking with narrow screens. It shows its
+// name until the screen fills it.
 Node value(const char* name) {
-    return Label(name).name(name).font(30).minFont(18).width(260).flex(1, 0);
+    return Label(name).name(name).unlocalized().font(30).minFont(18).width(260).flex(1, 0);
 }
 
-Node menuButton(const char* name) {
-    return Button(name)
+// A menu button is captioned with the title of the screen it opens.
+Node menuButton(const char* name, const char* titleKey) {
+    return Button(titleKey)
         .name(std::string(name) + " Button")
         .font(32)
         .minFont(18)
@@ -47,12 +49,12 @@ Node hudLayout() {
                                  {
                                      Row("Buttons",
                                          {
-                                             menuButton("Team"),
-                                             menuButton("Players"),
-                                             menuButton("Calendar"),
-                                             menuButton("Market"),
-                                             menuButton("Sponsors"),
-                                             menuButton("Mails"),
+                                             menuButton("Team", "_ui_title_team"),
+                                             menuButton("Players", "_ui_title_players"),
+                                             menuButton("Calendar", "_ui_title_calendar"),
+                                             menuButton("Market", "_ui_title_market"),
+                                             menuButton("Sponsors", "_ui_title_sponsors"),
+                                             menuButton("Mails", "_ui_title_mail"),
                                          })
                                          .spacing(16)
                                          .flex(1, 0),
