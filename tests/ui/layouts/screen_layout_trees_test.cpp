@@ -126,3 +126,54 @@ TEST_F(ScreenLayoutTreesTest, TheHudBarsHoldAtEveryAspect) {
         }
     }
 }
+
+// Each frame's window: the part that must stay on screen.
+const char* windowOf(layout::Frame frame) {
+    switch (frame) {
+        case layout::Frame::Full:
+        case layout::Frame::Popup:
+            return "Window Area/Window";
+        case layout::Frame::Overlay:
+            return "Body/Panel";
+        case layout::Frame::Hud:
+            return "Body";
+    }
+    return "";
+}
+
+TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAtEveryAspect) {
+    std::set<GUIType> seen;
+    for (const layout::ScreenType& type : layout::screenTypes()) {
+        if (!type.assetPath || !seen.insert(type.type).second) continue;
+        SCOPED_TRACE(enumName(type.type));
+        engine::LogCapture log;
+        ui::UIScreenBase* screen = nullptr;
+        if (manager->IsStackableGUI(type.type)) {
+            ui::CanvasLoader* copy = manager->GetGUI(type.type, "fixture");
+            screen = screenOf(copy);
+            ASSERT_NE(screen, nullptr);
+            static_cast<ui::UIStackableScreenBase*>(screen)->SetStackableID("fixture");
+            manager->ShowStackableGUI(copy);
+        } else {
+            manager->ShowGUI(type.type);
+            screen = screenOf(manager->GetGUI(type.type));
+            ASSERT_NE(screen, nullptr);
+        }
+        engine::Runtime::get().frame();
+        ASSERT_TRUE(screen->IsOpen());
+        engine::Transform* window = screen->transform().find(windowOf(type.frame));
+        ASSERT_NE(window, nullptr) << windowOf(type.frame);
+        for (float width : {1920.f, 1440.f, 1350.f}) {
+            engine::ui::layoutCanvases(static_cast<int>(width), 1080);
+            Rect r = engine::ui::rectTransformOf(window->gameObject()).worldRect();
+            EXPECT_GE(r.x, 0) << width;
+            EXPECT_GE(r.y, 0) << width;
+            EXPECT_LE(r.x + r.width, width) << width;
+            EXPECT_LE(r.y + r.height, 1080) << width;
+        }
+        manager->DisableGUI(screen);
+        engine::Runtime::get().frame();
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+    }
+}
