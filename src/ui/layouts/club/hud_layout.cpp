@@ -14,9 +14,8 @@ Node value(const char* name) {
     return Label(name).name(name).unlocalized().font(30).minFont(18).width(260).flex(1, 0);
 }
 
-// A menu button is captioned with the title of the screen it opens.
-Node menuButton(const char* name, const char* titleKey) {
-    return Button(titleKey)
+Node menuButton(const char* name, const char* captionKey) {
+    return Button(captionKey)
         .name(std::string(name) + " Button")
         .font(32)
         .minFont(18)
@@ -49,12 +48,12 @@ Node hudLayout() {
                                  {
                                      Row("Buttons",
                                          {
-                                             menuButton("Team", "_ui_title_team"),
-                                             menuButton("Players", "_ui_title_players"),
-                                             menuButton("Calendar", "_ui_title_calendar"),
-                                             menuButton("Market", "_ui_title_market"),
-                                             menuButton("Sponsors", "_ui_title_sponsors"),
-                                             menuButton("Mails", "_ui_title_mail"),
+                                             menuButton("Team", "_ui_hud_menu_team"),
+                                             menuButton("Players", "_ui_hud_menu_players"),
+                                             menuButton("Calendar", "_ui_hud_menu_calendar"),
+                                             menuButton("Market", "_ui_hud_menu_market"),
+                                             menuButton("Sponsors", "_ui_hud_menu_sponsors"),
+                                             menuButton("Mails", "_ui_hud_menu_mail"),
                                          })
                                          .spacing(16)
                                          .flex(1, 0),
