@@ -150,6 +150,8 @@ ui::TextZanth& addText(GameObject& object, const Node& node) {
     text->localizeText = node.localized;
     text->key_label = node.key;
     text->setText(node.key);
+    // On a live object the label woke before it had its key.
+    if (text->parsed && text->localizeText && !node.key.empty()) text->ReplaceLiteral();
     return *text;
 }
 

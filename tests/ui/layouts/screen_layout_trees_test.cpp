@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_pass.h"
 #include "ui/layouts/screen_types.h"
+#include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_tree.h"
 #include "ui/toolkit/reference_fields.h"
 
@@ -88,6 +89,18 @@ TEST_F(ScreenLayoutTreesTest, FrameTitlesAreLocalisedInEnglishAndSpanish) {
     auto* title = screen->transform().find("Window Area/Window/Title Bar/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->gameObject().getComponent<engine::ui::Text>()->text(), "Hire Staff");
+}
+
+TEST_F(ScreenLayoutTreesTest, PartsExpandedOntoALiveObjectShowTheirTexts) {
+    engine::GameObject& row = toolkit::expand(
+        toolkit::Row("Row", {toolkit::Label("_ui_accept"), toolkit::Button("_ui_cancel"),
+                             toolkit::Label("_ui_accept").name("Plain").unlocalized()}),
+        *engine::GameObject::create("Live"));
+    auto texts = row.getComponentsInChildren<engine::ui::Text>();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->text(), LocaleManager::getLiteral("_ui_accept"));
+    EXPECT_EQ(texts[1]->text(), LocaleManager::getLiteral("_ui_cancel"));
+    EXPECT_EQ(texts[2]->text(), "_ui_accept");
 }
 
 TEST_F(ScreenLayoutTreesTest, AnAlertDrawsItsOwnTitleOnly) {
