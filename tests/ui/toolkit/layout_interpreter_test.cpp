@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "../../engine/ui/ui_fixture.h"
 #include "engine/ui/layout_group.h"
@@ -135,6 +137,19 @@ TEST_F(LayoutInterpreterTest, TreesPlaceTheirPartsAtEveryAspect) {
          "Button/Label",
          [](float) {
              return Rect{16, 8, 168, kHeight - 16};
+         }},
+        {"a grid puts as many cells on a row as fit",
+         [] {
+             std::vector<Node> cells;
+             for (int i = 0; i < 10; ++i)
+                 cells.push_back(Space("Cell " + std::to_string(i)));
+             return Grid("Root", std::move(cells)).cells(300, 200).spacing(20).padding(10);
+         },
+         "Cell 6",
+         [](float w) {
+             int perRow = static_cast<int>(w / 320);
+             return Rect{10.f + static_cast<float>(6 % perRow) * 320,
+                         10.f + static_cast<float>(6 / perRow) * 220, 300, 200};
          }},
         {"nested rows flex within their column",
          [] {
