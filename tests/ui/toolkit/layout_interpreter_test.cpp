@@ -196,8 +196,21 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
         SCOPED_TRACE(aspect.name);
         auto* scroll =
             root.transform().find("List")->gameObject().getComponent<engine::ui::ScrollRect>();
+        // The thumb stays on its track at either end.
+        auto thumbOnTrack = [&] {
+            Rect track = rectOf(root, "List/Scrollbar");
+            Rect thumb = root.transform()
+                             .find("List/Scrollbar")
+                             ->gameObject()
+                             .getComponent<engine::ui::Slider>()
+                             ->handleRect->worldRect();
+            EXPECT_GE(thumb.y, track.y);
+            EXPECT_LE(thumb.y + thumb.height, track.y + track.height);
+            EXPECT_GT(thumb.height, 0);
+        };
         scroll->setVerticalNormalizedPosition(1);
         engine::ui::layoutCanvases(static_cast<int>(aspect.width), static_cast<int>(kHeight));
+        thumbOnTrack();
         float listHeight = kHeight - 60, contentHeight = 100 * 40 + 99 * 4;
         EXPECT_NEAR(scroll->overflow().y, contentHeight - listHeight, 0.01f);
         // Rows take the list's width beside the scrollbar.
@@ -214,6 +227,7 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
                         ->gameObject()
                         .getComponent<engine::ui::Slider>();
         EXPECT_FLOAT_EQ(bar->value(), 1);  // the thumb follows the view to the bottom
+        thumbOnTrack();
     }
 
     rows->fill(3);
@@ -281,6 +295,13 @@ TEST_F(LayoutInterpreterTest, ControlsComeWiredToTheirOwnParts) {
     EXPECT_FLOAT_EQ(controls->volume->fillRect->anchorMax.x, 0.25f);
     EXPECT_EQ(&controls->volume->fillRect->gameObject(),
               &root.transform().find("Volume/Fill")->gameObject());
+    for (float value : {0.f, 1.f}) {
+        controls->volume->setValue(value);
+        engine::ui::layoutCanvases(1920, 1080);
+        Rect knob = controls->volume->handleRect->worldRect(), track = rectOf(root, "Volume");
+        EXPECT_GE(knob.x, track.x) << value;  // the knob stays on its slider
+        EXPECT_LE(knob.x + knob.width, track.x + track.width) << value;
+    }
 
     controls->language->addOptions(std::vector<std::string>{"English", "Español"});
     controls->language->setValue(1);
