@@ -258,6 +258,7 @@ void buildScrollList(const Node& node, GameObject& object) {
     handle.addComponent<eui::Image>()->color = palette::muted;
     slider->handleRect = engine::Ref<eui::RectTransform>(&handleRect);
     slider->setValueWithoutNotify(0);
+    scroll->verticalScrollbar = engine::Ref<GameObject>(&bar);
     engine::Ref<eui::ScrollRect> view(scroll);
     engine::Ref<eui::Slider> thumb(slider);
     slider->onValueChanged.addListener([view](float value) {

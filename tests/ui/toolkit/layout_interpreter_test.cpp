@@ -230,8 +230,17 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
         thumbOnTrack();
     }
 
+    engine::GameObject& scrollbar = root.transform().find("List/Scrollbar")->gameObject();
+    EXPECT_TRUE(scrollbar.activeSelf());
+
     rows->fill(3);
     EXPECT_EQ(rows->rows().size(), 3u);  // the rest are hidden, kept for the next fill
+    // Rows that fit need no scrollbar.
+    engine::ui::layoutCanvases(1920, static_cast<int>(kHeight));
+    EXPECT_FALSE(scrollbar.activeSelf());
+    rows->fill(100);
+    engine::ui::layoutCanvases(1920, static_cast<int>(kHeight));
+    EXPECT_TRUE(scrollbar.activeSelf());
 }
 
 // A component whose fields a tree fills.
