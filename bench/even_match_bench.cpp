@@ -5,6 +5,7 @@
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
+#include "bench_match_club.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
@@ -34,27 +35,6 @@ constexpr int kRivalId = 9102;
 // Both sides play the same tactic; with no club team in the port the club's draft recommends
 // this tactic's heroes, which are also its gamers' favourites.
 constexpr int kTacticId = 1;
-
-class EvenClub : public match::MatchClubPort {
-  public:
-    int teamId() override { return kClubId; }
-    Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(kClubId); }
-    float relativeIniciativeAttackChance() override { return 50; }
-    bool isTaskMatchInProgress() override { return false; }
-    int trainingLevel() override { return 3; }
-    int scoutingLevel() override { return 2; }
-    bool canSeeRivalTactic() override { return false; }
-    bool isMissionCompleted(std::string_view) override { return true; }
-    bool isHistoryBlockUnlocked(std::string_view) override { return true; }
-    void historyMatchWon() override {}
-    bool hasClubGameMode() override { return false; }
-    void hypePayPartido() override {}
-    void sponsorPayWinPartido() override {}
-    void updateMembersRelationAfterMatch() override {}
-    void addCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>&) override {}
-    ClubMember* teamMemberByIndex(int) override { return nullptr; }
-    void setTournamentLastMatchId(int) override {}
-};
 
 // Equal training on both sides; the rival plans its lane commands as in a league match, unless
 // the run takes them away.
@@ -182,7 +162,7 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
     vantaro::installPorts();
-    base::installPort<match::MatchClubPort>(std::make_shared<EvenClub>());
+    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(kClubId, 50));
     base::installPort<match::MatchPreparationPort>(
         std::make_shared<EvenPreparation>(run == kAsPlayed || run == kClubMastered));
     base::installPort<LeaguePort>(std::make_shared<EvenLeague>());
