@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
 
 namespace engine {
 namespace {
@@ -113,9 +114,21 @@ SdlInput::SdlInput(SDL_Window* window) : window_(window) {
         controllers_ = true;
     else
         Log::warning(std::string("Game controllers are not available: ") + SDL_GetError());
+    // SDL starts with text input on; it is on only while a text field has the focus.
+    SDL_StopTextInput();
+    Clipboard::useSystem(
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string out = text ? text : "";
+            SDL_free(text);
+            return out;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 SdlInput::~SdlInput() {
+    Clipboard::useSystem(nullptr, nullptr);
+    if (textInput_) SDL_StopTextInput();
     for (auto& [id, pad] : pads_)
         SDL_GameControllerClose(pad);
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -170,9 +183,18 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat) break;
-            if (KeyCode key = keyOf(event.key.keysym.sym); key != KeyCode::None)
-                inject::key(key, event.type == SDL_KEYDOWN);
+            if (KeyCode key = keyOf(event.key.keysym.sym); key != KeyCode::None) {
+                if (!event.key.repeat)
+                    inject::key(key, event.type == SDL_KEYDOWN);
+                else if (event.type == SDL_KEYDOWN)
+                    inject::keyRepeat(key);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            inject::text(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            inject::composition(event.edit.text, event.edit.start);
             break;
         case SDL_MOUSEMOTION:
             inject::mouseMove(pointer(event.motion.x, event.motion.y));
@@ -223,9 +245,17 @@ void SdlInput::handle(const SDL_Event& event) {
 
 void SdlInput::syncCursor() {
     bool wanted = Input::cursorVisible();
-    if (wanted == cursorShown_) return;
-    SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
-    cursorShown_ = wanted;
+    if (wanted != cursorShown_) {
+        SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = wanted;
+    }
+    if (bool typing = Input::textInputActive(); typing != textInput_) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+        textInput_ = typing;
+    }
 }
 
 }  // namespace engine

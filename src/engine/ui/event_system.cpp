@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace engine::ui {
 
@@ -161,8 +163,60 @@ void EventSystem::submit() {
 }
 
 void EventSystem::cancel() {
-    if (GameObject* target = handlerObject<CancelHandler>(selected_.get()))
-        handlerOn<CancelHandler>(*target)->onCancel();
+    if (GameObject* target = handlerObject<CancelHandler>(selected_.get())) {
+        CancelHandler* handler = handlerOn<CancelHandler>(*target);
+        if (handler->takesCancel()) {
+            handler->onCancel();
+            return;
+        }
+    }
+    onUnhandledCancel.invoke();
+}
+
+bool EventSystem::textEdit(const TextEdit& edit) {
+    GameObject* selected = selected_.get();
+    if (!selected) return false;
+    auto* handler = handlerOn<TextInputHandler>(*selected);
+    return handler && handler->onTextEdit(edit);
+}
+
+void EventSystem::navigateInReadingOrder(bool backwards) {
+    if (!sendNavigationEvents) return;
+    struct Placed {
+        Selectable* selectable;
+        Rect rect;
+    };
+    std::vector<Placed> order;
+    for (Selectable* s : Runtime::get().findObjectsOfType<Selectable>())
+        if (s->isInteractable() && s->navigation.mode != Navigation::Mode::None)
+            order.push_back({s, worldRectOf(s->gameObject())});
+    if (order.empty()) return;
+    // Rows: by the middle from the top; one whose middle lies within the first's height joins it.
+    auto middle = [](const Rect& r) { return r.y + r.height / 2; };
+    std::stable_sort(order.begin(), order.end(), [&](const Placed& a, const Placed& b) {
+        return middle(a.rect) < middle(b.rect);
+    });
+    for (size_t start = 0; start < order.size();) {
+        size_t end = start + 1;
+        while (end < order.size() &&
+               middle(order[end].rect) < order[start].rect.y + order[start].rect.height)
+            ++end;
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Placed& a, const Placed& b) { return a.rect.x < b.rect.x; });
+        start = end;
+    }
+    auto at = std::find_if(order.begin(), order.end(), [this](const Placed& p) {
+        return &p.selectable->gameObject() == selected_.get();
+    });
+    size_t next;
+    if (at == order.end())
+        next = backwards ? order.size() - 1 : 0;
+    else {
+        size_t here = static_cast<size_t>(at - order.begin());
+        next = backwards ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
+    }
+    order[next].selectable->select();
 }
 
 void EventSystem::navigate(MoveDirection direction) {

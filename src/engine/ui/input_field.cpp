@@ -1,5 +1,11 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
+#include "engine/render/text_metrics.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8_case.h"
 
@@ -21,6 +27,23 @@ std::string sanitise(std::string_view text, int limit) {
     return out;
 }
 
+int lengthOf(std::string_view text) {
+    return static_cast<int>(render::decodeUtf8(text).size());
+}
+
+// The byte offset of a code point position (text that is valid UTF-8).
+size_t offsetOf(std::string_view text, int position) {
+    size_t at = 0;
+    for (int i = 0; i < position && at < text.size(); ++i)
+        decodeUtf8(text, at);
+    return at;
+}
+
+std::string slice(std::string_view text, int from, int to) {
+    size_t start = offsetOf(text, from);
+    return std::string(text.substr(start, offsetOf(text, to) - start));
+}
+
 }  // namespace
 
 void InputField::setText(std::string_view text) {
@@ -38,39 +61,162 @@ void InputField::set(std::string_view text, bool notify) {
         return;
     }
     text_ = std::move(next);
+    int length = lengthOf(text_);
+    caret_ = std::min(caret_, length);
+    anchor_ = std::min(anchor_, length);
     refresh();
     if (notify) onValueChanged.invoke(text_);
 }
 
+std::string InputField::shownText() const {
+    if (composition_.empty()) return text_;
+    size_t at = offsetOf(text_, caret_);
+    return text_.substr(0, at) + composition_ + text_.substr(at);
+}
+
 void InputField::refresh() {
-    if (Text* shown = textComponent.get()) shown->setPlainText(text_);
-    if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty());
+    if (Text* shown = textComponent.get()) shown->setPlainText(shownText());
+    if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty() && composition_.empty());
+}
+
+void InputField::setSelection(int anchor, int caret) {
+    int length = lengthOf(text_);
+    anchor_ = std::clamp(anchor, 0, length);
+    caret_ = std::clamp(caret, 0, length);
+}
+
+std::string InputField::selectedText() const {
+    return slice(text_, std::min(anchor_, caret_), std::max(anchor_, caret_));
 }
 
 void InputField::activateInputField() {
     if (focused_ || !isInteractable()) return;
     focused_ = true;
     editStart_ = text_;
+    caret_ = anchor_ = lengthOf(text_);
+    composition_.clear();
+    if (Text* shown = textComponent.get()) {
+        auto* caret = shown->gameObject().getComponent<InputFieldCaret>();
+        if (!caret) caret = shown->gameObject().addComponent<InputFieldCaret>();
+        caret->field = Ref<InputField>(this);
+    }
+    Input::setTextInputActive(true);
     select();
 }
 
 void InputField::deactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Input::setTextInputActive(false);
+    if (!composition_.empty()) {
+        composition_.clear();
+        refresh();
+    }
     onEndEdit.invoke(text_);
+}
+
+void InputField::replaceSelection(std::string_view utf8) {
+    int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    std::string typed = sanitise(utf8, 0);
+    if (characterLimit > 0) {
+        int room = characterLimit - (lengthOf(text_) - (to - from));
+        typed = sanitise(typed, std::max(room, 0));
+        if (typed.empty() && from == to) return;  // full: nothing typed, nothing replaced
+    }
+    size_t start = offsetOf(text_, from), end = offsetOf(text_, to);
+    std::string next = text_.substr(0, start) + typed + text_.substr(end);
+    caret_ = anchor_ = from + lengthOf(typed);
+    set(next, true);
 }
 
 void InputField::typeText(std::string_view utf8) {
     if (!focused_) return;
-    set(text_ + std::string(utf8), true);
+    replaceSelection(utf8);
 }
 
 void InputField::backspace() {
-    if (!focused_ || text_.empty()) return;
-    size_t cut = text_.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80)
-        --cut;
-    set(std::string_view(text_).substr(0, cut), true);
+    if (!focused_) return;
+    if (anchor_ == caret_) {
+        if (caret_ == 0) return;
+        anchor_ = caret_ - 1;
+    }
+    replaceSelection("");
+}
+
+void InputField::moveCaret(int to, bool extend) {
+    caret_ = std::clamp(to, 0, lengthOf(text_));
+    if (!extend) anchor_ = caret_;
+}
+
+bool InputField::editKey(const TextEdit& edit) {
+    int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    bool selection = from != to;
+    switch (edit.key) {
+        case KeyCode::LeftArrow:
+            moveCaret(selection && !edit.shift ? from : caret_ - 1, edit.shift);
+            return true;
+        case KeyCode::RightArrow:
+            moveCaret(selection && !edit.shift ? to : caret_ + 1, edit.shift);
+            return true;
+        case KeyCode::Home:
+            moveCaret(0, edit.shift);
+            return true;
+        case KeyCode::End:
+            moveCaret(lengthOf(text_), edit.shift);
+            return true;
+        case KeyCode::Backspace:
+            backspace();
+            return true;
+        case KeyCode::Delete:
+            if (!selection) {
+                if (caret_ >= lengthOf(text_)) return true;
+                anchor_ = caret_ + 1;
+            }
+            replaceSelection("");
+            return true;
+        default:
+            break;
+    }
+    if (!edit.control) return false;
+    switch (edit.key) {
+        case KeyCode::A:
+            setSelection(0, lengthOf(text_));
+            return true;
+        case KeyCode::C:
+            if (selection) Clipboard::setText(selectedText());
+            return true;
+        case KeyCode::X:
+            if (selection) {
+                Clipboard::setText(selectedText());
+                replaceSelection("");
+            }
+            return true;
+        case KeyCode::V:
+            replaceSelection(Clipboard::text());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool InputField::onTextEdit(const TextEdit& edit) {
+    if (!focused_) return false;
+    switch (edit.kind) {
+        case TextEdit::Kind::Text:
+            composition_.clear();
+            replaceSelection(edit.text);
+            refresh();
+            return true;
+        case TextEdit::Kind::Composition:
+            composition_ = sanitise(edit.text, 0);
+            refresh();
+            return true;
+        case TextEdit::Kind::Key:
+            // While the input method composes, the keys are its own.
+            if (!composition_.empty()) return true;
+            return editKey(edit);
+    }
+    return false;
 }
 
 void InputField::onPointerClick(PointerEventData& data) {
@@ -93,6 +239,11 @@ void InputField::onCancel() {
     deactivateInputField();
 }
 
+void InputField::onSelect() {
+    Selectable::onSelect();
+    activateInputField();
+}
+
 void InputField::onDeselect() {
     Selectable::onDeselect();
     deactivateInputField();
@@ -101,6 +252,45 @@ void InputField::onDeselect() {
 void InputField::onDisable() {
     Selectable::onDisable();
     deactivateInputField();
+}
+
+void InputFieldCaret::populate(DrawContext& context) const {
+    const InputField* owner = field.get();
+    const Text* text = owner ? owner->textComponent.get() : nullptr;
+    if (!owner || !owner->isFocused() || !text || &text->gameObject() != &gameObject()) return;
+    const float scale = context.scale;
+    const float width = context.rect.width / scale, height = context.rect.height / scale;
+    std::vector<TextSpan> spans = text->spans();
+    render::FontStyle style = spans.empty() ? render::FontStyle{} : spans.front().style;
+    if (spans.empty()) style.pixelSize = text->fontSize;
+    const render::TextMetrics& metrics = render::textMetrics();
+    const float lineHeight = metrics.lineHeight(style) * text->lineSpacing;
+    const std::string shown = text->shownText();
+    const float lineWidth = metrics.advance(style, shown);
+
+    // One line placed as the label places it.
+    float left = 0, top = 0;
+    if (text->horizontalAlignment == HorizontalAlign::Center) left = (width - lineWidth) / 2;
+    if (text->horizontalAlignment == HorizontalAlign::Right) left = width - lineWidth;
+    if (text->verticalAlignment == VerticalAlign::Middle) top = (height - lineHeight) / 2;
+    if (text->verticalAlignment == VerticalAlign::Bottom) top = height - lineHeight;
+    auto xAt = [&](int position) {
+        return left + metrics.advance(style, slice(shown, 0, position));
+    };
+    auto quad = [&](float x, float w, Color color) {
+        render::Quad q;
+        q.rect = {context.rect.x + x * scale, context.rect.y + top * scale, w * scale,
+                  lineHeight * scale};
+        q.color = {color.r, color.g, color.b, color.a * context.alpha};
+        q.clip = context.clip;
+        context.list.commands.emplace_back(std::move(q));
+    };
+    int from = std::min(owner->selectionAnchor(), owner->caretPosition());
+    int to = std::max(owner->selectionAnchor(), owner->caretPosition());
+    if (from != to) quad(xAt(from), xAt(to) - xAt(from), owner->selectionColor);
+    // After the pending text, where the next letter goes.
+    int caret = owner->caretPosition() + lengthOf(owner->compositionText());
+    quad(xAt(caret), owner->caretWidth, owner->caretColor);
 }
 
 }  // namespace engine::ui

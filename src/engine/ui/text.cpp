@@ -224,9 +224,11 @@ void Text::populate(DrawContext& context) const {
     if (text_.empty()) return;
     // Laid out at the drawn pixel size, so that measuring and drawing use the same font size.
     std::vector<TextSpan> scaledSpans = spans();
+    // A selectable's state tints the label too.
     for (TextSpan& span : scaledSpans) {
         span.style.pixelSize *= context.scale;
-        span.color.a *= context.alpha;
+        span.color = {span.color.r * stateTint.r, span.color.g * stateTint.g,
+                      span.color.b * stateTint.b, span.color.a * stateTint.a * context.alpha};
     }
     TextLayout laid = fitText(*this, scaledSpans, context.rect.width, context.rect.height);
     render::Clip clip = context.clip;
