@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -180,18 +181,46 @@ bool EventSystem::textEdit(const TextEdit& edit) {
     return handler && handler->onTextEdit(edit);
 }
 
-void EventSystem::navigateInReadingOrder(bool backwards) {
-    if (!sendNavigationEvents) return;
-    struct Placed {
-        Selectable* selectable;
-        Rect rect;
-    };
+namespace {
+
+struct Placed {
+    Selectable* selectable;
+    Rect rect;
+};
+
+Canvas* rootCanvasOf(const GameObject& object) {
+    Canvas* canvas = object.getComponentInParent<Canvas>();
+    return canvas ? canvas->rootCanvas() : nullptr;
+}
+
+// The selectables the keys may focus, in reading order: rows from the top (one whose middle
+// lies within the first's height joins its row), each from the left. Only those of one root
+// canvas take part: the selected object's, else the topmost one drawn that has any.
+std::vector<Placed> readingOrder(GameObject* selected) {
+    // A fresh layout: the rectangles and the drawing order as they stand.
+    layoutCanvases(Screen::width(), Screen::height());
     std::vector<Placed> order;
+    std::vector<Canvas*> roots;
     for (Selectable* s : Runtime::get().findObjectsOfType<Selectable>())
-        if (s->isInteractable() && s->navigation.mode != Navigation::Mode::None)
+        if (s->isInteractable() && s->navigation.mode != Navigation::Mode::None) {
             order.push_back({s, worldRectOf(s->gameObject())});
-    if (order.empty()) return;
-    // Rows: by the middle from the top; one whose middle lies within the first's height joins it.
+            roots.push_back(rootCanvasOf(s->gameObject()));
+        }
+    Canvas* scope = selected ? rootCanvasOf(*selected) : nullptr;
+    if (!scope || std::find(roots.begin(), roots.end(), scope) == roots.end()) {
+        scope = nullptr;
+        const std::vector<Canvas*>& sorted = sortedCanvases();
+        for (auto it = sorted.rbegin(); it != sorted.rend() && !scope; ++it)
+            if (Canvas* root = (*it)->rootCanvas();
+                std::find(roots.begin(), roots.end(), root) != roots.end())
+                scope = root;
+    }
+    if (scope) {
+        std::vector<Placed> kept;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (roots[i] == scope) kept.push_back(order[i]);
+        order = std::move(kept);
+    }
     auto middle = [](const Rect& r) { return r.y + r.height / 2; };
     std::stable_sort(order.begin(), order.end(), [&](const Placed& a, const Placed& b) {
         return middle(a.rect) < middle(b.rect);
@@ -206,6 +235,15 @@ void EventSystem::navigateInReadingOrder(bool backwards) {
                          [](const Placed& a, const Placed& b) { return a.rect.x < b.rect.x; });
         start = end;
     }
+    return order;
+}
+
+}  // namespace
+
+void EventSystem::navigateInReadingOrder(bool backwards) {
+    if (!sendNavigationEvents) return;
+    std::vector<Placed> order = readingOrder(selected_.get());
+    if (order.empty()) return;
     auto at = std::find_if(order.begin(), order.end(), [this](const Placed& p) {
         return &p.selectable->gameObject() == selected_.get();
     });
@@ -222,7 +260,11 @@ void EventSystem::navigateInReadingOrder(bool backwards) {
 void EventSystem::navigate(MoveDirection direction) {
     if (!sendNavigationEvents) return;
     if (!selected_) {
-        resetSelection();
+        // Nothing to move from: the first object, else the first in reading order.
+        if (firstSelectedGameObject)
+            resetSelection();
+        else
+            navigateInReadingOrder();
         return;
     }
     if (GameObject* target = handlerObject<MoveHandler>(selected_.get()))

@@ -120,7 +120,8 @@ void InputField::replaceSelection(std::string_view utf8) {
     std::string typed = sanitise(utf8, 0);
     if (characterLimit > 0) {
         int room = characterLimit - (lengthOf(text_) - (to - from));
-        typed = sanitise(typed, std::max(room, 0));
+        // sanitise takes a limit of 0 as none.
+        typed = room > 0 ? sanitise(typed, room) : std::string();
         if (typed.empty() && from == to) return;  // full: nothing typed, nothing replaced
     }
     size_t start = offsetOf(text_, from), end = offsetOf(text_, to);

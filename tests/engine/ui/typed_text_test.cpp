@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/standalone_input_module.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+using engine::KeyCode;
+using namespace engine::ui;
+
+namespace {
+
+// One thing the player does, in a frame of its own.
+struct Step {
+    enum class Kind { Type, Compose, Press, Hold, Repeat, Release } kind;
+    std::string text;
+    KeyCode key = KeyCode::None;
+    KeyCode modifier = KeyCode::None;
+};
+
+Step typed(std::string utf8) {
+    return {Step::Kind::Type, std::move(utf8)};
+}
+Step composing(std::string utf8) {
+    return {Step::Kind::Compose, std::move(utf8)};
+}
+Step press(KeyCode key) {
+    return {Step::Kind::Press, "", key};
+}
+Step shifted(KeyCode key) {
+    return {Step::Kind::Press, "", key, KeyCode::LeftShift};
+}
+Step control(KeyCode key) {
+    return {Step::Kind::Press, "", key, KeyCode::LeftControl};
+}
+Step hold(KeyCode key) {
+    return {Step::Kind::Hold, "", key};
+}
+Step repeat(KeyCode key) {
+    return {Step::Kind::Repeat, "", key};
+}
+Step release(KeyCode key) {
+    return {Step::Kind::Release, "", key};
+}
+
+void inject(const Step& step) {
+    namespace in = engine::inject;
+    switch (step.kind) {
+        case Step::Kind::Type:
+            in::text(step.text);
+            break;
+        case Step::Kind::Compose:
+            in::composition(step.text);
+            break;
+        case Step::Kind::Press:
+            if (step.modifier != KeyCode::None) in::key(step.modifier, true);
+            in::key(step.key, true);
+            in::key(step.key, false);
+            if (step.modifier != KeyCode::None) in::key(step.modifier, false);
+            break;
+        case Step::Kind::Hold:
+            in::key(step.key, true);
+            break;
+        case Step::Kind::Repeat:
+            in::keyRepeat(step.key);
+            break;
+        case Step::Kind::Release:
+            in::key(step.key, false);
+            break;
+    }
+}
+
+}  // namespace
+
+// A canvas with an input field and a button, and an event system fed by the devices.
+class TypedTextTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto* events = engine::GameObject::create("Events");
+        system = events->addComponent<EventSystem>();
+        events->addComponent<StandaloneInputModule>();
+        auto& root = canvas();
+        auto& object = child(root, "Input", {100, 100, 600, 40});
+        field = object.addComponent<InputField>();
+        field->targetGraphic = engine::Ref<Graphic>(object.addComponent<Image>());
+        shown = child(object, "Text", {0, 0, 600, 40}).addComponent<Text>();
+        field->textComponent = engine::Ref<Text>(shown);
+        auto& next = child(root, "Next", {100, 200, 200, 40});
+        next.addComponent<Image>();
+        button = next.addComponent<Button>();
+        engine::Clipboard::setText("");
+        rt().frame();
+    }
+    void play(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            inject(step);
+            rt().frame();
+        }
+    }
+    EventSystem* system = nullptr;
+    InputField* field = nullptr;
+    Text* shown = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(TypedTextTest, KeyAndTextEventsEditTheFocusedFieldByWholeLetters) {
+    const std::string cafe = "caf\xC3\xA9";                              // precomposed é
+    const std::string combining = "cafe\xCC\x81";                        // e + combining acute
+    const std::string nihongo = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";  // 日本語
+    const std::string honbun = "\xE6\x9C\xAC\xE8\xAA\x9E";               // 本語
+    const std::string smile = "\xF0\x9F\x98\x80";                        // 4 bytes
+    const std::string ni = "\xE4\xBD\xA0";                               // 你
+    struct Case {
+        const char* name;
+        std::string start;
+        int limit;
+        std::string clipboard;
+        std::vector<Step> steps;
+        std::string text;
+        int caret;
+        std::string shownText;  // empty: the text
+        std::string clipboardAfter;
+    };
+    const std::vector<Case> cases = {
+        {"multi-byte letters go in whole",
+         "",
+         0,
+         "",
+         {typed("\xC3\xB1"), typed("\xE6\x97\xA5\xE6\x9C\xAC"), typed(smile)},
+         "\xC3\xB1\xE6\x97\xA5\xE6\x9C\xAC" + smile,
+         4,
+         "",
+         ""},
+        {"backspace after an accent takes the whole letter",
+         "",
+         0,
+         "",
+         {typed(cafe), press(KeyCode::Backspace)},
+         "caf",
+         3,
+         "",
+         ""},
+        {"backspace after a combining accent takes the accent alone",
+         "",
+         0,
+         "",
+         {typed(combining), press(KeyCode::Backspace)},
+         "cafe",
+         4,
+         "",
+         ""},
+        {"backspace after a four-byte letter",
+         "ab" + smile,
+         0,
+         "",
+         {press(KeyCode::Backspace)},
+         "ab",
+         2,
+         "",
+         ""},
+        {"delete before a wide letter",
+         nihongo,
+         0,
+         "",
+         {press(KeyCode::Home), press(KeyCode::Delete)},
+         honbun,
+         0,
+         "",
+         ""},
+        {"the caret steps over whole letters",
+         "a\xC3\xA9",
+         0,
+         "",
+         {press(KeyCode::LeftArrow), press(KeyCode::LeftArrow), press(KeyCode::RightArrow),
+          typed("x")},
+         "ax\xC3\xA9",
+         2,
+         "",
+         ""},
+        {"a held key repeats",
+         "abc",
+         0,
+         "",
+         {hold(KeyCode::Backspace), repeat(KeyCode::Backspace), release(KeyCode::Backspace)},
+         "a",
+         1,
+         "",
+         ""},
+        {"typing replaces the selection",
+         "Hello",
+         0,
+         "",
+         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), typed("p!")},
+         "Help!",
+         5,
+         "",
+         ""},
+        {"backspace deletes the selection alone",
+         nihongo,
+         0,
+         "",
+         {press(KeyCode::Home), shifted(KeyCode::RightArrow), press(KeyCode::Backspace)},
+         honbun,
+         0,
+         "",
+         ""},
+        {"paste replaces the selection",
+         "Hello World",
+         0,
+         "Welt",
+         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow),
+          shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), control(KeyCode::V)},
+         "Hello Welt",
+         10,
+         "",
+         "Welt"},
+        {"pasted line breaks are dropped",
+         "",
+         0,
+         "a\nb",
+         {control(KeyCode::V)},
+         "ab",
+         2,
+         "",
+         "a\nb"},
+        {"cut takes the selection to the clipboard",
+         cafe,
+         0,
+         "",
+         {control(KeyCode::A), control(KeyCode::X)},
+         "",
+         0,
+         "",
+         cafe},
+        {"copy keeps the text",
+         cafe,
+         0,
+         "",
+         {shifted(KeyCode::LeftArrow), control(KeyCode::C)},
+         cafe,
+         3,
+         "",
+         "\xC3\xA9"},
+        {"the maximum length counts letters",
+         "",
+         5,
+         "",
+         {typed("abcd"), typed("\xC3\xA9"
+                               "fg")},
+         "abcd\xC3\xA9",
+         5,
+         "",
+         ""},
+        {"a full field takes nothing typed or pasted",
+         "abc",
+         3,
+         "xy",
+         {typed("d"), control(KeyCode::V)},
+         "abc",
+         3,
+         "",
+         "xy"},
+        {"paste over a selection keeps to the maximum",
+         "abcde",
+         5,
+         "xyz1",
+         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), control(KeyCode::V)},
+         "abcxy",
+         5,
+         "",
+         "xyz1"},
+        {"composition is shown at the caret but not committed",
+         "ab",
+         0,
+         "",
+         {press(KeyCode::LeftArrow), composing("ni"), press(KeyCode::Backspace)},
+         "ab",
+         1,
+         "anib",
+         ""},
+        {"committed text ends the composition",
+         "ab",
+         0,
+         "",
+         {composing("ni"), typed(ni)},
+         "ab" + ni,
+         3,
+         "",
+         ""},
+        {"a dropped composition leaves the text",
+         "ab",
+         0,
+         "",
+         {composing("ka"), composing("")},
+         "ab",
+         2,
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system->setSelectedGameObject(nullptr);
+        field->characterLimit = c.limit;
+        field->setText(c.start);
+        engine::Clipboard::setText(c.clipboard);
+        field->select();  // focused, the caret at the end
+        ASSERT_TRUE(field->isFocused());
+        play(c.steps);
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->caretPosition(), c.caret);
+        EXPECT_EQ(shown->shownText(), c.shownText.empty() ? c.text : c.shownText);
+        EXPECT_EQ(engine::Clipboard::text(), c.clipboardAfter);
+    }
+}
+
+TEST_F(TypedTextTest, TextInputIsOnOnlyWhileAFieldHasTheFocus) {
+    std::vector<std::string> ended;
+    field->onEndEdit.addListener([&](const std::string& t) { ended.push_back(t); });
+    EXPECT_FALSE(engine::Input::textInputActive());
+    play({press(KeyCode::Tab)});  // reading order: the field first
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(engine::Input::textInputActive());
+    play({typed("abc"), press(KeyCode::Tab), typed("d")});
+    EXPECT_EQ(system->currentSelectedGameObject(), &button->gameObject());
+    EXPECT_FALSE(engine::Input::textInputActive());
+    EXPECT_EQ(field->text(), "abc");  // nothing typed reaches a field without the focus
+    EXPECT_EQ(ended, std::vector<std::string>{"abc"});
+
+    // Escape in the field puts back the text the edit started with; the next one is no longer
+    // the field's.
+    int unhandled = 0;
+    system->onUnhandledCancel.addListener([&] { ++unhandled; });
+    field->select();
+    field->typeText("x");
+    system->cancel();
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_FALSE(engine::Input::textInputActive());
+    EXPECT_EQ(unhandled, 0);
+    system->cancel();
+    EXPECT_EQ(unhandled, 1);
+    // Return edits the selected field again; a disabled field lets text input go.
+    system->submit();
+    ASSERT_TRUE(engine::Input::textInputActive());
+    field->gameObject().setActive(false);
+    EXPECT_FALSE(engine::Input::textInputActive());
+}
