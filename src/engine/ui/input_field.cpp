@@ -6,6 +6,7 @@
 #include "engine/platform/clipboard.h"
 #include "engine/render/text_metrics.h"
 #include "engine/render/utf8.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8_case.h"
 
@@ -44,6 +45,33 @@ std::string slice(std::string_view text, int from, int to) {
     return std::string(text.substr(start, offsetOf(text, to) - start));
 }
 
+// The label's one line as it places it in a box of that size, in canvas units.
+struct LineGeometry {
+    render::FontStyle style;
+    std::string shown;
+    float left = 0, top = 0, width = 0, lineHeight = 0;
+    // The left edge of the letter at that code point position.
+    float xAt(int position) const {
+        return left + render::textMetrics().advance(style, slice(shown, 0, position));
+    }
+};
+
+LineGeometry lineOf(const Text& text, float width, float height) {
+    LineGeometry line;
+    std::vector<TextSpan> spans = text.spans();
+    line.style = spans.empty() ? render::FontStyle{} : spans.front().style;
+    if (spans.empty()) line.style.pixelSize = text.fontSize;
+    const render::TextMetrics& metrics = render::textMetrics();
+    line.lineHeight = metrics.lineHeight(line.style) * text.lineSpacing;
+    line.shown = text.shownText();
+    line.width = metrics.advance(line.style, line.shown);
+    if (text.horizontalAlignment == HorizontalAlign::Center) line.left = (width - line.width) / 2;
+    if (text.horizontalAlignment == HorizontalAlign::Right) line.left = width - line.width;
+    if (text.verticalAlignment == VerticalAlign::Middle) line.top = (height - line.lineHeight) / 2;
+    if (text.verticalAlignment == VerticalAlign::Bottom) line.top = height - line.lineHeight;
+    return line;
+}
+
 }  // namespace
 
 void InputField::setText(std::string_view text) {
@@ -75,7 +103,12 @@ std::string InputField::shownText() const {
 }
 
 void InputField::refresh() {
-    if (Text* shown = textComponent.get()) shown->setPlainText(shownText());
+    if (Text* shown = textComponent.get()) {
+        // One line, cut at the field's edges.
+        shown->wrap = false;
+        shown->fit = TextFit::Clip;
+        shown->setPlainText(shownText());
+    }
     if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty() && composition_.empty());
 }
 
@@ -255,43 +288,51 @@ void InputField::onDisable() {
     deactivateInputField();
 }
 
+void InputField::lateUpdate() {
+    Text* shown = textComponent.get();
+    if (!shown) return;
+    if (!focused_) {
+        shown->scrollX = 0;
+        return;
+    }
+    // The caret stays in view: the line scrolls when it is wider than its box.
+    Rect box = worldRectOf(shown->gameObject());
+    LineGeometry line = lineOf(*shown, box.width, box.height);
+    float room = box.width - caretWidth;
+    float& scroll = shown->scrollX;
+    if (line.width <= room) {
+        scroll = 0;
+        return;
+    }
+    float caretX = line.xAt(caret_ + lengthOf(composition_));
+    if (caretX - scroll < 0) scroll = caretX;
+    if (caretX - scroll > room) scroll = caretX - room;
+    scroll = std::clamp(scroll, line.left, line.left + line.width - room);
+}
+
 void InputFieldCaret::populate(DrawContext& context) const {
     const InputField* owner = field.get();
     const Text* text = owner ? owner->textComponent.get() : nullptr;
     if (!owner || !owner->isFocused() || !text || &text->gameObject() != &gameObject()) return;
     const float scale = context.scale;
-    const float width = context.rect.width / scale, height = context.rect.height / scale;
-    std::vector<TextSpan> spans = text->spans();
-    render::FontStyle style = spans.empty() ? render::FontStyle{} : spans.front().style;
-    if (spans.empty()) style.pixelSize = text->fontSize;
-    const render::TextMetrics& metrics = render::textMetrics();
-    const float lineHeight = metrics.lineHeight(style) * text->lineSpacing;
-    const std::string shown = text->shownText();
-    const float lineWidth = metrics.advance(style, shown);
-
-    // One line placed as the label places it.
-    float left = 0, top = 0;
-    if (text->horizontalAlignment == HorizontalAlign::Center) left = (width - lineWidth) / 2;
-    if (text->horizontalAlignment == HorizontalAlign::Right) left = width - lineWidth;
-    if (text->verticalAlignment == VerticalAlign::Middle) top = (height - lineHeight) / 2;
-    if (text->verticalAlignment == VerticalAlign::Bottom) top = height - lineHeight;
-    auto xAt = [&](int position) {
-        return left + metrics.advance(style, slice(shown, 0, position));
-    };
+    LineGeometry line = lineOf(*text, context.rect.width / scale, context.rect.height / scale);
+    render::Clip clip = context.clip;
+    clip.rect = clip.enabled ? intersect(clip.rect, context.rect) : context.rect;
+    clip.enabled = true;
     auto quad = [&](float x, float w, Color color) {
         render::Quad q;
-        q.rect = {context.rect.x + x * scale, context.rect.y + top * scale, w * scale,
-                  lineHeight * scale};
+        q.rect = {context.rect.x + (x - text->scrollX) * scale, context.rect.y + line.top * scale,
+                  w * scale, line.lineHeight * scale};
         q.color = {color.r, color.g, color.b, color.a * context.alpha};
-        q.clip = context.clip;
+        q.clip = clip;
         context.list.commands.emplace_back(std::move(q));
     };
     int from = std::min(owner->selectionAnchor(), owner->caretPosition());
     int to = std::max(owner->selectionAnchor(), owner->caretPosition());
-    if (from != to) quad(xAt(from), xAt(to) - xAt(from), owner->selectionColor);
+    if (from != to) quad(line.xAt(from), line.xAt(to) - line.xAt(from), owner->selectionColor);
     // After the pending text, where the next letter goes.
     int caret = owner->caretPosition() + lengthOf(owner->compositionText());
-    quad(xAt(caret), owner->caretWidth, owner->caretColor);
+    quad(line.xAt(caret), owner->caretWidth, owner->caretColor);
 }
 
 }  // namespace engine::ui

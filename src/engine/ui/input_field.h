@@ -11,7 +11,8 @@ class Text;
 // A line of text the player types. While the field has the focus, typed text comes in at the
 // caret (through `onTextEdit` from the event system, or `typeText`), replacing the selection;
 // the input method's pending text shows at the caret without being part of the value. Leaving
-// the field (or submitting) ends the edit. Positions count code points.
+// the field (or submitting) ends the edit. Positions count code points. Its text is one line,
+// clipped at the label's edges and scrolled to keep the caret in view.
 class InputField : public Selectable,
                    public PointerClickHandler,
                    public SubmitHandler,
@@ -62,6 +63,7 @@ class InputField : public Selectable,
     void onSelect() override;
     void onDeselect() override;
     void onDisable() override;
+    void lateUpdate() override;
 
   private:
     void set(std::string_view text, bool notify);

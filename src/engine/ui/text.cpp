@@ -238,7 +238,7 @@ void Text::populate(DrawContext& context) const {
     }
     for (render::TextRun& run : laid.runs) {
         if (run.text.find_first_not_of(' ') == std::string::npos) continue;
-        run.x += context.rect.x;
+        run.x += context.rect.x - scrollX * context.scale;
         run.baseline += context.rect.y;
         run.clip = clip;
         context.list.commands.emplace_back(std::move(run));

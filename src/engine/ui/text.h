@@ -38,6 +38,8 @@ class Text : public Graphic {
     TextFit fit = TextFit::Wrap;
     // The smallest size best fit may shrink to.
     float minFontSize = 14;
+    // Canvas units the lines are drawn moved left (an input field keeps its caret in view).
+    float scrollX = 0;
 
     // The spans as shown (case applied), in canvas units.
     std::vector<TextSpan> spans() const;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -351,4 +353,33 @@ TEST_F(TypedTextTest, TextInputIsOnOnlyWhileAFieldHasTheFocus) {
     ASSERT_TRUE(engine::Input::textInputActive());
     field->gameObject().setActive(false);
     EXPECT_FALSE(engine::Input::textInputActive());
+}
+
+TEST_F(TypedTextTest, ALongLineScrollsSoTheCaretStaysInTheField) {
+    const Rect box{100, 100, 600, 40};  // the field's text, in pixels at one unit per pixel
+    auto caretX = [&] {
+        engine::render::DrawList list;
+        collectCanvases(list, 1920, 1080);
+        float x = -1;
+        for (const auto& command : list.commands)
+            if (const auto* quad = std::get_if<engine::render::Quad>(&command);
+                quad && quad->color == field->caretColor) {
+                x = quad->rect.x;
+                EXPECT_TRUE(quad->clip.enabled);
+                EXPECT_EQ(quad->clip.rect, box);
+            }
+        return x;
+    };
+    field->caretColor = {1, 0, 1, 1};
+    field->select();
+    play({typed(std::string(200, 'W'))});
+    float atEnd = caretX();
+    EXPECT_GE(atEnd, box.x);
+    EXPECT_LE(atEnd + field->caretWidth, box.x + box.width + 0.01f);
+    EXPECT_GT(shown->scrollX, 0);
+    EXPECT_FALSE(shown->wrap);
+    EXPECT_EQ(shown->fit, TextFit::Clip);
+    play({press(KeyCode::Home)});
+    EXPECT_FLOAT_EQ(caretX(), box.x);
+    EXPECT_EQ(shown->scrollX, 0);
 }
