@@ -43,6 +43,7 @@ struct DeviceState {
     bool mousePresent = true;
     bool cursorVisible = true;
     bool textInput = false;
+    TextInputRect textRect;
     std::vector<TextEdit> edits;
     // Touches from the mouse.
     std::vector<Touch> touches;
@@ -276,6 +277,12 @@ bool Input::textInputActive() {
 }
 void Input::setTextInputActive(bool active) {
     state().textInput = active;
+}
+TextInputRect Input::textInputRect() {
+    return state().textRect;
+}
+void Input::setTextInputRect(const TextInputRect& pixels) {
+    state().textRect = pixels;
 }
 
 void Input::post(const InputEvent& event) {

@@ -53,6 +53,10 @@ class Input {
     // follows.
     static bool textInputActive();
     static void setTextInputActive(bool active);
+    // Where the caret of the field being typed into is, in pixels (the input method places its
+    // candidates by it).
+    static TextInputRect textInputRect();
+    static void setTextInputRect(const TextInputRect& pixels);
 
     // Queues a report for the next frame.
     static void post(const InputEvent& event);

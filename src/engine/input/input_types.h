@@ -154,6 +154,12 @@ struct InputEvent {
     int cursor = 0;     // the caret within pending text, in code points
 };
 
+// The caret of the field being typed into, in the drawable's pixels.
+struct TextInputRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const TextInputRect&) const = default;
+};
+
 // One step of typing in a frame, in the order typed: committed text, the input method's
 // pending text (empty when it is dropped), or a key press, a held key's repeats included, with
 // the modifiers held at that moment.

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_input.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/core/log.h"
@@ -255,6 +257,19 @@ void SdlInput::syncCursor() {
         else
             SDL_StopTextInput();
         textInput_ = typing;
+    }
+    if (TextInputRect caret = Input::textInputRect(); textInput_ && !(caret == textRect_)) {
+        int w = 0, h = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        // Drawable pixels back to window coordinates.
+        Vec2 origin = toCanvasPixels({caret.x, caret.y}, dw, dh, w, h);
+        Vec2 end = toCanvasPixels({caret.x + caret.width, caret.y + caret.height}, dw, dh, w, h);
+        SDL_Rect rect{static_cast<int>(origin.x), static_cast<int>(origin.y),
+                      std::max(1, static_cast<int>(end.x - origin.x)),
+                      std::max(1, static_cast<int>(end.y - origin.y))};
+        SDL_SetTextInputRect(&rect);
+        textRect_ = caret;
     }
 }
 

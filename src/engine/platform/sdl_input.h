@@ -37,6 +37,7 @@ class SdlInput {
     bool controllers_ = false;
     bool cursorShown_ = true;
     bool textInput_ = false;
+    TextInputRect textRect_;
     std::map<int, _SDL_GameController*> pads_;
 };
 

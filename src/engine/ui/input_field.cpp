@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
@@ -254,7 +255,34 @@ bool InputField::onTextEdit(const TextEdit& edit) {
 }
 
 void InputField::onPointerClick(PointerEventData& data) {
-    if (data.button == PointerButton::Left) activateInputField();
+    if (data.button != PointerButton::Left) return;
+    activateInputField();
+    if (!focused_) return;
+    // The caret goes to the letter boundary nearest the click; Shift extends the selection.
+    composition_.clear();
+    bool extend = Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift);
+    moveCaret(positionAt(data.position), extend);
+    refresh();
+}
+
+int InputField::positionAt(Vec2 pixel) const {
+    Text* shown = textComponent.get();
+    const int length = lengthOf(text_);
+    if (!shown) return length;
+    Rect box = worldRectOf(shown->gameObject());
+    Rect pixels = rectTransformOf(shown->gameObject()).pixelRect();
+    float scale = pixelScaleOf(shown->gameObject());
+    if (scale <= 0) return length;
+    float x = (pixel.x - pixels.x) / scale + shown->scrollX;
+    LineGeometry line = lineOf(*shown, box.width, box.height);
+    int best = 0;
+    float nearest = std::abs(line.xAt(0) - x);
+    for (int i = 1; i <= length; ++i)
+        if (float distance = std::abs(line.xAt(i) - x); distance < nearest) {
+            nearest = distance;
+            best = i;
+        }
+    return best;
 }
 
 void InputField::onSubmit() {
@@ -300,14 +328,19 @@ void InputField::lateUpdate() {
     LineGeometry line = lineOf(*shown, box.width, box.height);
     float room = box.width - caretWidth;
     float& scroll = shown->scrollX;
+    float caretX = line.xAt(caret_ + lengthOf(composition_));
     if (line.width <= room) {
         scroll = 0;
-        return;
+    } else {
+        if (caretX - scroll < 0) scroll = caretX;
+        if (caretX - scroll > room) scroll = caretX - room;
+        scroll = std::clamp(scroll, line.left, line.left + line.width - room);
     }
-    float caretX = line.xAt(caret_ + lengthOf(composition_));
-    if (caretX - scroll < 0) scroll = caretX;
-    if (caretX - scroll > room) scroll = caretX - room;
-    scroll = std::clamp(scroll, line.left, line.left + line.width - room);
+    // The input method shows its candidates by the caret.
+    Rect pixels = rectTransformOf(shown->gameObject()).pixelRect();
+    float scale = pixelScaleOf(shown->gameObject());
+    Input::setTextInputRect({pixels.x + (caretX - scroll) * scale, pixels.y + line.top * scale,
+                             caretWidth * scale, line.lineHeight * scale});
 }
 
 void InputFieldCaret::populate(DrawContext& context) const {

@@ -71,6 +71,8 @@ class InputField : public Selectable,
     bool editKey(const TextEdit& edit);
     void replaceSelection(std::string_view utf8);
     void moveCaret(int to, bool extend);
+    // The code point position nearest a pixel on the line.
+    int positionAt(Vec2 pixel) const;
     std::string text_;
     std::string editStart_;
     std::string composition_;

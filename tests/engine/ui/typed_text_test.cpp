@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
@@ -382,4 +383,31 @@ TEST_F(TypedTextTest, ALongLineScrollsSoTheCaretStaysInTheField) {
     play({press(KeyCode::Home)});
     EXPECT_FLOAT_EQ(caretX(), box.x);
     EXPECT_EQ(shown->scrollX, 0);
+}
+
+TEST_F(TypedTextTest, AClickPutsTheCaretAtTheNearestLetterAndShiftClickSelects) {
+    field->setText("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");  // four two-byte letters
+    std::vector<TextSpan> spans = shown->spans();
+    ASSERT_FALSE(spans.empty());
+    const auto& metrics = engine::render::textMetrics();
+    auto xAfter = [&](int letters) {
+        std::string prefix;
+        for (int i = 0; i < letters; ++i)
+            prefix += "\xC3\xA9";
+        return 100 + metrics.advance(spans.front().style, prefix);
+    };
+    system->click({xAfter(1) + 1, 120});
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->caretPosition(), 1);
+    EXPECT_EQ(field->selectionAnchor(), 1);
+    engine::inject::key(KeyCode::LeftShift, true);
+    rt().frame();
+    system->click({xAfter(3) - 1, 120});
+    EXPECT_EQ(field->caretPosition(), 3);
+    EXPECT_EQ(field->selectedText(), "\xC3\xA9\xC3\xA9");
+    // The input method is told where the caret is.
+    rt().frame();
+    engine::TextInputRect caret = engine::Input::textInputRect();
+    EXPECT_NEAR(caret.x, xAfter(3), 0.5f);
+    EXPECT_GT(caret.height, 0);
 }
