@@ -143,9 +143,12 @@ TEST_F(KeyboardScreenTest, EscapeClosesTheLastScreenThatAllowsItAndNoOther) {
     manager->ShowGUI(kClosable);
     manager->ShowGUI(kFixed);
     engine::Runtime::get().frame();
-    // Tab keeps to the top screen.
-    press(KeyCode::Tab);
-    EXPECT_TRUE(onScreen(kFixed, events->currentSelectedGameObject()));
+    // Tab and the arrows keep to the top screen.
+    for (KeyCode key :
+         {KeyCode::Tab, KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow}) {
+        press(key);
+        EXPECT_TRUE(onScreen(kFixed, events->currentSelectedGameObject())) << focused();
+    }
     press(KeyCode::Escape);
     EXPECT_FALSE(manager->IsGUILoaded(kClosable));
     EXPECT_TRUE(manager->IsScreenOpen(kFixed));
