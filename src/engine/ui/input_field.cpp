@@ -178,6 +178,28 @@ void InputField::backspace() {
     replaceSelection("");
 }
 
+int InputField::wordBoundary(int from, bool forward) const {
+    std::vector<char32_t> points = render::decodeUtf8(text_);
+    auto space = [&](int at) {
+        char32_t p = points[static_cast<size_t>(at)];
+        return p == U' ' || p == U'\t' || p == 0x3000;
+    };
+    const int length = static_cast<int>(points.size());
+    int at = std::clamp(from, 0, length);
+    if (forward) {
+        while (at < length && space(at))
+            ++at;
+        while (at < length && !space(at))
+            ++at;
+    } else {
+        while (at > 0 && space(at - 1))
+            --at;
+        while (at > 0 && !space(at - 1))
+            --at;
+    }
+    return at;
+}
+
 void InputField::moveCaret(int to, bool extend) {
     caret_ = std::clamp(to, 0, lengthOf(text_));
     if (!extend) anchor_ = caret_;
@@ -186,12 +208,15 @@ void InputField::moveCaret(int to, bool extend) {
 bool InputField::editKey(const TextEdit& edit) {
     int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
     bool selection = from != to;
+    // With Control the caret and the deletions go a word at a time.
+    int back = edit.control ? wordBoundary(caret_, false) : caret_ - 1;
+    int ahead = edit.control ? wordBoundary(caret_, true) : caret_ + 1;
     switch (edit.key) {
         case KeyCode::LeftArrow:
-            moveCaret(selection && !edit.shift ? from : caret_ - 1, edit.shift);
+            moveCaret(selection && !edit.shift && !edit.control ? from : back, edit.shift);
             return true;
         case KeyCode::RightArrow:
-            moveCaret(selection && !edit.shift ? to : caret_ + 1, edit.shift);
+            moveCaret(selection && !edit.shift && !edit.control ? to : ahead, edit.shift);
             return true;
         case KeyCode::Home:
             moveCaret(0, edit.shift);
@@ -200,12 +225,16 @@ bool InputField::editKey(const TextEdit& edit) {
             moveCaret(lengthOf(text_), edit.shift);
             return true;
         case KeyCode::Backspace:
-            backspace();
+            if (!selection) {
+                if (caret_ == 0) return true;
+                anchor_ = std::max(back, 0);
+            }
+            replaceSelection("");
             return true;
         case KeyCode::Delete:
             if (!selection) {
                 if (caret_ >= lengthOf(text_)) return true;
-                anchor_ = caret_ + 1;
+                anchor_ = std::min(ahead, lengthOf(text_));
             }
             replaceSelection("");
             return true;

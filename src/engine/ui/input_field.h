@@ -71,6 +71,8 @@ class InputField : public Selectable,
     bool editKey(const TextEdit& edit);
     void replaceSelection(std::string_view utf8);
     void moveCaret(int to, bool extend);
+    // The start of the word before the position, or the end of the word after it.
+    int wordBoundary(int from, bool forward) const;
     // The code point position nearest a pixel on the line.
     int positionAt(Vec2 pixel) const;
     std::string text_;
