@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/input/input_types.h"
 #include "engine/ui/geometry.h"
@@ -117,6 +119,19 @@ Handler* handlerOn(const GameObject& object) {
             h && c->enabled() && !componentDestroyed(c.get()))
             return h;
     return nullptr;
+}
+
+// Calls `call` on every enabled component of the object that implements the handler, in
+// component order; components added or destroyed meanwhile are left out.
+template <class Handler, class Call>
+void forEachHandlerOn(const GameObject& object, Call&& call) {
+    std::vector<Component*> present;
+    for (const auto& c : object.components())
+        present.push_back(c.get());
+    for (Component* c : present) {
+        if (componentDestroyed(c) || !c->enabled()) continue;
+        if (auto* h = dynamic_cast<Handler*>(c)) call(*h);
+    }
 }
 
 // The object, from `object` upwards, that handles the event; none when no object does.

@@ -56,11 +56,11 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
     if (selecting_) return;  // a select handler selecting again is ignored
     if (selected_.get() == object) return;
     selecting_ = true;
+    // Every handler of the object hears it: a button and a listener beside it.
     if (GameObject* old = selected_.get())
-        if (auto* handler = handlerOn<DeselectHandler>(*old)) handler->onDeselect();
+        forEachHandlerOn<DeselectHandler>(*old, [](DeselectHandler& h) { h.onDeselect(); });
     selected_ = Ref<GameObject>(object);
-    if (object)
-        if (auto* handler = handlerOn<SelectHandler>(*object)) handler->onSelect();
+    if (object) forEachHandlerOn<SelectHandler>(*object, [](SelectHandler& h) { h.onSelect(); });
     selecting_ = false;
 }
 
