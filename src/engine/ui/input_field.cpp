@@ -29,6 +29,17 @@ std::string sanitise(std::string_view text, int limit) {
     return out;
 }
 
+// Line breaks and tabs as single spaces: pasted lines join into one.
+std::string oneLine(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return out;
+}
+
 int lengthOf(std::string_view text) {
     return static_cast<int>(render::decodeUtf8(text).size());
 }
@@ -256,7 +267,7 @@ bool InputField::editKey(const TextEdit& edit) {
             }
             return true;
         case KeyCode::V:
-            replaceSelection(Clipboard::text());
+            replaceSelection(oneLine(Clipboard::text()));
             return true;
         default:
             return false;
