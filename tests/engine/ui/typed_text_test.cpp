@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -121,225 +122,127 @@ TEST_F(TypedTextTest, KeyAndTextEventsEditTheFocusedFieldByWholeLetters) {
     const std::string honbun = "\xE6\x9C\xAC\xE8\xAA\x9E";               // 本語
     const std::string smile = "\xF0\x9F\x98\x80";                        // 4 bytes
     const std::string ni = "\xE4\xBD\xA0";                               // 你
+    // The field before: its text (the caret at the end), its limit and the clipboard.
+    struct Before {
+        std::string text;
+        int limit = 0;
+        std::string clipboard;
+    };
+    // The field after; the text shown and the clipboard are as before when not given.
+    struct After {
+        std::string text;
+        int caret = 0;
+        std::optional<std::string> shown;
+        std::optional<std::string> clipboard;
+    };
     struct Case {
         const char* name;
-        std::string start;
-        int limit;
-        std::string clipboard;
+        Before before;
         std::vector<Step> steps;
-        std::string text;
-        int caret;
-        std::string shownText;  // empty: the text
-        std::string clipboardAfter;
+        After after;
     };
+    const Step shiftLeft = shifted(KeyCode::LeftArrow);
     const std::vector<Case> cases = {
         {"multi-byte letters go in whole",
-         "",
-         0,
-         "",
+         {},
          {typed("\xC3\xB1"), typed("\xE6\x97\xA5\xE6\x9C\xAC"), typed(smile)},
-         "\xC3\xB1\xE6\x97\xA5\xE6\x9C\xAC" + smile,
-         4,
-         "",
-         ""},
+         {"\xC3\xB1\xE6\x97\xA5\xE6\x9C\xAC" + smile, 4}},
         {"backspace after an accent takes the whole letter",
-         "",
-         0,
-         "",
+         {},
          {typed(cafe), press(KeyCode::Backspace)},
-         "caf",
-         3,
-         "",
-         ""},
+         {"caf", 3}},
         {"backspace after a combining accent takes the accent alone",
-         "",
-         0,
-         "",
+         {},
          {typed(combining), press(KeyCode::Backspace)},
-         "cafe",
-         4,
-         "",
-         ""},
+         {"cafe", 4}},
         {"backspace after a four-byte letter",
-         "ab" + smile,
-         0,
-         "",
+         {"ab" + smile},
          {press(KeyCode::Backspace)},
-         "ab",
-         2,
-         "",
-         ""},
+         {"ab", 2}},
         {"delete before a wide letter",
-         nihongo,
-         0,
-         "",
+         {nihongo},
          {press(KeyCode::Home), press(KeyCode::Delete)},
-         honbun,
-         0,
-         "",
-         ""},
+         {honbun, 0}},
         {"the caret steps over whole letters",
-         "a\xC3\xA9",
-         0,
-         "",
+         {"a\xC3\xA9"},
          {press(KeyCode::LeftArrow), press(KeyCode::LeftArrow), press(KeyCode::RightArrow),
           typed("x")},
-         "ax\xC3\xA9",
-         2,
-         "",
-         ""},
+         {"ax\xC3\xA9", 2}},
         {"a held key repeats",
-         "abc",
-         0,
-         "",
+         {"abc"},
          {hold(KeyCode::Backspace), repeat(KeyCode::Backspace), release(KeyCode::Backspace)},
-         "a",
-         1,
-         "",
-         ""},
+         {"a", 1}},
         {"control and the arrows go a word at a time",
-         "Hello big world",
-         0,
-         "",
+         {"Hello big world"},
          {control(KeyCode::LeftArrow), control(KeyCode::LeftArrow), control(KeyCode::RightArrow),
           typed("!")},
-         "Hello big! world",
-         10,
-         "",
-         ""},
+         {"Hello big! world", 10}},
         {"control and backspace or delete take a word",
-         "Hello big world",
-         0,
-         "",
+         {"Hello big world"},
          {control(KeyCode::Backspace), press(KeyCode::Home), control(KeyCode::Delete)},
-         " big ",
-         0,
-         "",
-         ""},
+         {" big ", 0}},
         {"typing replaces the selection",
-         "Hello",
-         0,
-         "",
-         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), typed("p!")},
-         "Help!",
-         5,
-         "",
-         ""},
+         {"Hello"},
+         {shiftLeft, shiftLeft, typed("p!")},
+         {"Help!", 5}},
         {"backspace deletes the selection alone",
-         nihongo,
-         0,
-         "",
+         {nihongo},
          {press(KeyCode::Home), shifted(KeyCode::RightArrow), press(KeyCode::Backspace)},
-         honbun,
-         0,
-         "",
-         ""},
+         {honbun, 0}},
         {"paste replaces the selection",
-         "Hello World",
-         0,
-         "Welt",
-         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow),
-          shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), control(KeyCode::V)},
-         "Hello Welt",
-         10,
-         "",
-         "Welt"},
+         {"Hello World", 0, "Welt"},
+         {shiftLeft, shiftLeft, shiftLeft, shiftLeft, shiftLeft, control(KeyCode::V)},
+         {"Hello Welt", 10}},
         {"pasted lines join with spaces",
-         "",
-         0,
-         "a\r\nb\nc\x01",
+         {"", 0, "a\r\nb\nc\x01"},
          {control(KeyCode::V)},
-         "a b c",
-         5,
-         "",
-         "a\r\nb\nc\x01"},
+         {"a b c", 5}},
         {"cut takes the selection to the clipboard",
-         cafe,
-         0,
-         "",
+         {cafe},
          {control(KeyCode::A), control(KeyCode::X)},
-         "",
-         0,
-         "",
-         cafe},
+         {"", 0, std::nullopt, cafe}},
         {"copy keeps the text",
-         cafe,
-         0,
-         "",
-         {shifted(KeyCode::LeftArrow), control(KeyCode::C)},
-         cafe,
-         3,
-         "",
-         "\xC3\xA9"},
+         {cafe},
+         {shiftLeft, control(KeyCode::C)},
+         {cafe, 3, std::nullopt, "\xC3\xA9"}},
         {"the maximum length counts letters",
-         "",
-         5,
-         "",
-         {typed("abcd"), typed("\xC3\xA9"
-                               "fg")},
-         "abcd\xC3\xA9",
-         5,
-         "",
-         ""},
+         {"", 5},
+         {typed("abcd"), typed("\xC3\xA9g")},
+         {"abcd\xC3\xA9", 5}},
         {"a full field takes nothing typed or pasted",
-         "abc",
-         3,
-         "xy",
+         {"abc", 3, "xy"},
          {typed("d"), control(KeyCode::V)},
-         "abc",
-         3,
-         "",
-         "xy"},
+         {"abc", 3}},
         {"paste over a selection keeps to the maximum",
-         "abcde",
-         5,
-         "xyz1",
-         {shifted(KeyCode::LeftArrow), shifted(KeyCode::LeftArrow), control(KeyCode::V)},
-         "abcxy",
-         5,
-         "",
-         "xyz1"},
+         {"abcde", 5, "xyz1"},
+         {shiftLeft, shiftLeft, control(KeyCode::V)},
+         {"abcxy", 5}},
         {"composition is shown at the caret but not committed",
-         "ab",
-         0,
-         "",
+         {"ab"},
          {press(KeyCode::LeftArrow), composing("ni"), press(KeyCode::Backspace)},
-         "ab",
-         1,
-         "anib",
-         ""},
+         {"ab", 1, "anib"}},
         {"committed text ends the composition",
-         "ab",
-         0,
-         "",
+         {"ab"},
          {composing("ni"), typed(ni)},
-         "ab" + ni,
-         3,
-         "",
-         ""},
+         {"ab" + ni, 3}},
         {"a dropped composition leaves the text",
-         "ab",
-         0,
-         "",
+         {"ab"},
          {composing("ka"), composing("")},
-         "ab",
-         2,
-         "",
-         ""},
+         {"ab", 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         system->setSelectedGameObject(nullptr);
-        field->characterLimit = c.limit;
-        field->setText(c.start);
-        engine::Clipboard::setText(c.clipboard);
+        field->characterLimit = c.before.limit;
+        field->setText(c.before.text);
+        engine::Clipboard::setText(c.before.clipboard);
         field->select();  // focused, the caret at the end
         ASSERT_TRUE(field->isFocused());
         play(c.steps);
-        EXPECT_EQ(field->text(), c.text);
-        EXPECT_EQ(field->caretPosition(), c.caret);
-        EXPECT_EQ(shown->shownText(), c.shownText.empty() ? c.text : c.shownText);
-        EXPECT_EQ(engine::Clipboard::text(), c.clipboardAfter);
+        EXPECT_EQ(field->text(), c.after.text);
+        EXPECT_EQ(field->caretPosition(), c.after.caret);
+        EXPECT_EQ(shown->shownText(), c.after.shown.value_or(c.after.text));
+        EXPECT_EQ(engine::Clipboard::text(), c.after.clipboard.value_or(c.before.clipboard));
     }
 }
 
