@@ -145,8 +145,9 @@ void InputField::activateInputField() {
         if (!caret) caret = shown->gameObject().addComponent<InputFieldCaret>();
         caret->field = Ref<InputField>(this);
     }
-    Input::setTextInputActive(true);
+    // Selecting ends the edit of the field that had the focus; text input stays on for this one.
     select();
+    Input::setTextInputActive(true);
 }
 
 void InputField::deactivateInputField() {
@@ -299,10 +300,12 @@ void InputField::onPointerClick(PointerEventData& data) {
     activateInputField();
     if (!focused_) return;
     // The caret goes to the letter boundary nearest the click; Shift extends the selection.
-    composition_.clear();
+    if (!composition_.empty()) {
+        composition_.clear();
+        refresh();
+    }
     bool extend = Input::getKey(KeyCode::LeftShift) || Input::getKey(KeyCode::RightShift);
     moveCaret(positionAt(data.position), extend);
-    refresh();
 }
 
 int InputField::positionAt(Vec2 pixel) const {

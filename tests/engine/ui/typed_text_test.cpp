@@ -271,8 +271,16 @@ TEST_F(TypedTextTest, TextInputIsOnOnlyWhileAFieldHasTheFocus) {
     EXPECT_EQ(unhandled, 0);
     system->cancel();
     EXPECT_EQ(unhandled, 1);
-    // Return edits the selected field again; a disabled field lets text input go.
+    // Return edits the selected field again; a field taking the focus from another keeps text
+    // input on; a disabled field lets it go.
     system->submit();
+    ASSERT_TRUE(engine::Input::textInputActive());
+    auto& otherObject = child(field->gameObject(), "Other", {0, 60, 300, 40});
+    auto* other = otherObject.addComponent<InputField>();
+    other->activateInputField();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(engine::Input::textInputActive());
+    field->activateInputField();
     ASSERT_TRUE(engine::Input::textInputActive());
     field->gameObject().setActive(false);
     EXPECT_FALSE(engine::Input::textInputActive());
