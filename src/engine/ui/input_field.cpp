@@ -116,10 +116,19 @@ std::string InputField::shownText() const {
 
 void InputField::refresh() {
     if (Text* shown = textComponent.get()) {
-        // One line, cut at the field's edges.
+        // One line, cut at the field's edges; typed markup shows as typed, the pending text of
+        // the input method underlined.
         shown->wrap = false;
         shown->fit = TextFit::Clip;
-        shown->setPlainText(shownText());
+        shown->richText = true;
+        if (composition_.empty()) {
+            shown->setPlainText(text_);
+        } else {
+            size_t at = offsetOf(text_, caret_);
+            shown->setText(escapeRichText(text_.substr(0, at)) + "<u>" +
+                           escapeRichText(composition_) + "</u>" +
+                           escapeRichText(text_.substr(at)));
+        }
     }
     if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty() && composition_.empty());
 }

@@ -23,7 +23,9 @@ class Text : public Graphic {
     const std::string& text() const { return text_; }
     virtual void setText(std::string text) { text_ = std::move(text); }
     // Shows player-typed text as it is: its tags do not take effect.
-    void setPlainText(std::string_view text) { setText(escapeRichText(text)); }
+    void setPlainText(std::string_view text) {
+        setText(richText ? escapeRichText(text) : std::string(text));
+    }
 
     float fontSize = 32;
     bool bold = false;

@@ -341,3 +341,20 @@ TEST_F(TypedTextTest, AClickPutsTheCaretAtTheNearestLetterAndShiftClickSelects) 
     EXPECT_NEAR(caret.x, xAfter(3), 0.5f);
     EXPECT_GT(caret.height, 0);
 }
+
+TEST_F(TypedTextTest, ThePendingTextIsUnderlinedAndTypedMarkupShowsAsTyped) {
+    shown->richText = false;  // the field shows its text plain whatever the label says
+    field->setText("<b>ab");
+    field->select();
+    play({press(KeyCode::LeftArrow), composing("ni")});
+    engine::render::DrawList list;
+    collectCanvases(list, 1920, 1080);
+    std::string drawn, underlined;
+    for (const auto& command : list.commands)
+        if (const auto* run = std::get_if<engine::render::TextRun>(&command)) {
+            drawn += run->text;
+            if (run->underline) underlined += run->text;
+        }
+    EXPECT_EQ(drawn, "<b>anib");
+    EXPECT_EQ(underlined, "ni");
+}
