@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
 #include "engine/render/text_metrics.h"
@@ -114,7 +115,14 @@ std::string InputField::shownText() const {
     return text_.substr(0, at) + composition_ + text_.substr(at);
 }
 
+bool InputField::caretShown() const {
+    if (caretBlinkHalfPeriod <= 0) return true;
+    double since = Runtime::get().unscaledTime() - caretMoved_;
+    return std::fmod(std::max(since, 0.0), 2.0 * caretBlinkHalfPeriod) < caretBlinkHalfPeriod;
+}
+
 void InputField::refresh() {
+    caretMoved_ = Runtime::get().unscaledTime();
     if (Text* shown = textComponent.get()) {
         // One line, cut at the field's edges; typed markup shows as typed, the pending text of
         // the input method underlined.
@@ -137,6 +145,7 @@ void InputField::setSelection(int anchor, int caret) {
     int length = lengthOf(text_);
     anchor_ = std::clamp(anchor, 0, length);
     caret_ = std::clamp(caret, 0, length);
+    caretMoved_ = Runtime::get().unscaledTime();
 }
 
 std::string InputField::selectedText() const {
@@ -148,6 +157,7 @@ void InputField::activateInputField() {
     focused_ = true;
     editStart_ = text_;
     caret_ = anchor_ = lengthOf(text_);
+    caretMoved_ = Runtime::get().unscaledTime();
     composition_.clear();
     if (Text* shown = textComponent.get()) {
         auto* caret = shown->gameObject().getComponent<InputFieldCaret>();
@@ -222,6 +232,7 @@ int InputField::wordBoundary(int from, bool forward) const {
 }
 
 void InputField::moveCaret(int to, bool extend) {
+    caretMoved_ = Runtime::get().unscaledTime();
     caret_ = std::clamp(to, 0, lengthOf(text_));
     if (!extend) anchor_ = caret_;
 }
@@ -417,7 +428,7 @@ void InputFieldCaret::populate(DrawContext& context) const {
     if (from != to) quad(line.xAt(from), line.xAt(to) - line.xAt(from), owner->selectionColor);
     // After the pending text, where the next letter goes.
     int caret = owner->caretPosition() + lengthOf(owner->compositionText());
-    quad(line.xAt(caret), owner->caretWidth, owner->caretColor);
+    if (owner->caretShown()) quad(line.xAt(caret), owner->caretWidth, owner->caretColor);
 }
 
 }  // namespace engine::ui

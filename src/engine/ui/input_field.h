@@ -32,6 +32,8 @@ class InputField : public Selectable,
     Color selectionColor{0.66f, 0.81f, 1, 0.5f};
     // Canvas units.
     float caretWidth = 2;
+    // Seconds the caret shows, then hides, after each edit or move; 0 keeps it shown.
+    float caretBlinkHalfPeriod = 0.53f;
 
     const std::string& text() const { return text_; }
     // Cut to the limit (and to valid UTF-8); the listeners hear a change.
@@ -54,6 +56,8 @@ class InputField : public Selectable,
     const std::string& compositionText() const { return composition_; }
     // What the field shows: the value with the pending text at the caret.
     std::string shownText() const;
+    // Whether the blinking caret shows now.
+    bool caretShown() const;
 
     bool onTextEdit(const TextEdit& edit) override;
     void onPointerClick(PointerEventData& data) override;
@@ -80,6 +84,8 @@ class InputField : public Selectable,
     std::string composition_;
     int caret_ = 0;
     int anchor_ = 0;
+    // When the caret was last moved or the text changed (unscaled seconds).
+    double caretMoved_ = 0;
     bool focused_ = false;
 };
 

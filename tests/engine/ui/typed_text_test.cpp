@@ -358,3 +358,21 @@ TEST_F(TypedTextTest, ThePendingTextIsUnderlinedAndTypedMarkupShowsAsTyped) {
     EXPECT_EQ(drawn, "<b>anib");
     EXPECT_EQ(underlined, "ni");
 }
+
+TEST_F(TypedTextTest, TheCaretBlinksAndShowsAgainOnEachKey) {
+    field->setText("abc");
+    field->select();
+    std::vector<bool> shown;
+    auto note = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+            rt().frame();
+        shown.push_back(field->caretShown());
+    };
+    note(1);   // just focused
+    note(36);  // 0.6 s
+    play({press(KeyCode::LeftArrow)});
+    note(0);
+    note(36);
+    note(30);  // 1.1 s
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true}));
+}
