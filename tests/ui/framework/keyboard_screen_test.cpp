@@ -46,8 +46,8 @@ void threeButtons(engine::GameObject& root, bool closable) {
 // A screen of three buttons, opened by the screen manager, driven by the keyboard alone.
 class KeyboardScreenTest : public ScreenTest {
   protected:
-    static constexpr GUIType kClosable = GUIType::PAUSE;
-    static constexpr GUIType kFixed = GUIType::PAUSE_OPTIONS;
+    static constexpr GUIType kClosable = GUIType::CEO_DIETS;
+    static constexpr GUIType kFixed = GUIType::CEO_FINANCES;
 
     void SetUp() override {
         ScreenTest::SetUp();
