@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/input/input_types.h"
 #include "engine/ui/geometry.h"
 
 namespace engine::ui {
@@ -94,11 +95,20 @@ class CancelHandler {
   public:
     virtual ~CancelHandler() = default;
     virtual void onCancel() = 0;
+    // Whether a cancel now has something to undo; when not, it goes on to the event system's
+    // unhandled cancel (closing the screen).
+    virtual bool takesCancel() const { return true; }
 };
 class MoveHandler {
   public:
     virtual ~MoveHandler() = default;
     virtual void onMove(MoveDirection direction) = 0;
+};
+// Typed text and editing keys for the selected object; true when it used the edit.
+class TextInputHandler {
+  public:
+    virtual ~TextInputHandler() = default;
+    virtual bool onTextEdit(const TextEdit& edit) = 0;
 };
 
 // The first enabled component of the object that implements the handler, or none.
