@@ -6,21 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "club/club_portraits.h"
-#include "core/game_mode/game_core_fixture.h"
 #include "engine/core/resets.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/texture.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
+#include "first_house_fixture.h"
 #include "house/house_scenes.h"
 #include "house/service_areas.h"
-#include "house/spawner_content.h"
-#include "house/spawner_prefabs.h"
 #include "house/task_areas.h"
-#include "support/stand_in.h"
-#include "ui/layouts/screen_layouts.h"
 
 namespace {
 
@@ -130,37 +125,20 @@ TEST(HouseLooksTest, StructureModelsDrawTheirStationAndEachStateHolder) {
     }
 }
 
-// Portraits of the new game are taken as done: the house opens without the portrait scene.
-class NoPortraitStages : public club::PortraitRigClubPortraits {
-  public:
-    bool hasToGenerateAllPhotos() override { return false; }
-};
-
-// The first house of a new game, loaded through the club's own loading and drawn headless.
-class HouseDrawingTest : public GameCoreTest {
+// The first house of a new game, drawn headless.
+class HouseDrawingTest : public FirstHouseTest {
   protected:
     void SetUp() override {
-        GameCoreTest::SetUp();
+        FirstHouseTest::SetUp();
         backend = engine::HeadlessBackend::create(480, 270);
         ASSERT_TRUE(backend);
         ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
         // The world alone: the day hub's pop-ups would cover it.
         rt().setBackend(backend.get());
-        core::GameScenes::registerAll(rt());
-        layout::registerScreenLayouts(rt());
-        house::registerSpawnerPrefabs(rt());
-        house::registerSpawnerContent(rt());
-        standIn<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
     }
     void TearDown() override {
         rt().setBackend(nullptr);
         backend.reset();
-    }
-    void arriveIn(const std::string& sceneName) {
-        ASSERT_TRUE(runUntil([&] {
-            engine::Scene* active = rt().activeScene();
-            return active && active->name() == sceneName && gameLoaded();
-        }));
     }
     engine::Texture frame() {
         engine::Texture out;
@@ -192,12 +170,7 @@ int differing(const engine::Texture& a, const engine::Texture& b) {
 }
 
 TEST_F(HouseDrawingTest, TheFirstHouseOfANewGameShowsItsRoomsAndFurniture) {
-    core::SceneLoader::LoadScene(core::SceneType::MAIN);
-    arriveIn("Main");
-    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
-    arriveIn("CEO_Customize_Menu");
-    core::SceneLoader::LoadCEOHouse();
-    arriveIn("House_Team_Garage");
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
     for (int i = 0; i < 30; ++i)
         rt().frame();
 
