@@ -1,7 +1,6 @@
 #include "house/house_looks.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,35 +331,20 @@ void dressStructureModel(GameObject& model, const std::string& kind, int level) 
         for (int i = 0; i < 5; ++i)
             monitor(station, static_cast<float>(i) - 2);
     }
-    const struct {
-        const char* path;
-        std::function<void(Look&)> shape;
-    } parts[] = {
-        {"Working/Station", [&](Look& look) { look = std::move(station); }},
-        {"Working/Task_Running",
-         [](Look& look) {
-             look.box({0.5f, 0.3f, 0.02f}, {0, 1.02f, -0.17f}, palette::glow);
-         }},
-        {"Broken/Broken_Smoke",
-         [](Look& look) {
-             look.sphere({0.6f, 0.5f, 0.6f}, {0, 1.4f, 0}, palette::smoke);
-         }},
-        {"Repairing/Repair_Tools",
-         [](Look& look) {
-             look.box({0.5f, 0.2f, 0.25f}, {0.3f, 0.1f, 0.6f}, palette::tools);
-         }},
-        {"LevelUp/LevelUp_Sparkles",
-         [](Look& look) {
-             look.sphere({0.35f, 0.35f, 0.35f}, {0, 1.6f, 0}, palette::sparkle);
-         }},
+    auto dress = [&](const char* path, Look& look) {
+        if (engine::Transform* at = model.transform().find(path))
+            look.attachTo(at->gameObject(), material);
     };
-    for (const auto& part : parts) {
-        engine::Transform* at = model.transform().find(part.path);
-        if (!at) continue;
-        Look look;
-        part.shape(look);
-        look.attachTo(at->gameObject(), material);
-    }
+    dress("Working/Station", station);
+    Look running, smoke, tools, sparkles;
+    running.box({0.5f, 0.3f, 0.02f}, {0, 1.02f, -0.17f}, palette::glow);
+    smoke.sphere({0.6f, 0.5f, 0.6f}, {0, 1.4f, 0}, palette::smoke);
+    tools.box({0.5f, 0.2f, 0.25f}, {0.3f, 0.1f, 0.6f}, palette::tools);
+    sparkles.sphere({0.35f, 0.35f, 0.35f}, {0, 1.6f, 0}, palette::sparkle);
+    dress("Working/Task_Running", running);
+    dress("Broken/Broken_Smoke", smoke);
+    dress("Repairing/Repair_Tools", tools);
+    dress("LevelUp/LevelUp_Sparkles", sparkles);
 }
 
 }  // namespace house
