@@ -36,8 +36,6 @@ constexpr float kWallThickness = 0.12f;
 constexpr float kRoomMargin = 1.5f;
 
 namespace palette {
-constexpr Color ground{0.36f, 0.42f, 0.34f};
-constexpr Color wall{0.86f, 0.84f, 0.78f};
 constexpr Color wood{0.58f, 0.4f, 0.24f};
 constexpr Color darkWood{0.38f, 0.25f, 0.16f};
 constexpr Color metal{0.3f, 0.31f, 0.35f};
@@ -54,6 +52,22 @@ constexpr Color sparkle{1.0f, 0.9f, 0.3f};
 constexpr Color floors[] = {{0.72f, 0.62f, 0.48f}, {0.62f, 0.66f, 0.72f}, {0.74f, 0.56f, 0.52f},
                             {0.56f, 0.68f, 0.58f}, {0.7f, 0.68f, 0.56f},  {0.6f, 0.56f, 0.7f}};
 }  // namespace palette
+
+// What sets one house apart from the next: its ground and its walls.
+struct HouseTheme {
+    Color ground, wall;
+};
+HouseTheme houseTheme(int number) {
+    static const HouseTheme themes[] = {
+        {{0.42f, 0.42f, 0.4f}, {0.7f, 0.68f, 0.64f}},    // a garage: concrete
+        {{0.36f, 0.42f, 0.34f}, {0.86f, 0.84f, 0.78f}},  // a first flat
+        {{0.4f, 0.38f, 0.44f}, {0.8f, 0.82f, 0.88f}},    // an office building
+        {{0.3f, 0.45f, 0.3f}, {0.95f, 0.92f, 0.84f}},    // a mansion with a lawn
+        {{0.2f, 0.24f, 0.3f}, {0.72f, 0.86f, 0.92f}},    // the future
+    };
+    const int count = static_cast<int>(std::size(themes));
+    return themes[std::clamp(number, 1, count) - 1];
+}
 
 // Solids merged into one mesh, drawn by a renderer on the object itself (no new children, so
 // the holders and areas keep the children they had).
@@ -245,7 +259,7 @@ void addExtent(const engine::Transform& at, Extent& extent) {
 
 // A floor over the room's content with a wall along the back and the left, and a low skirt
 // along the right and the front (open in its middle), so the camera sees in.
-void dressRoom(GameObject& room, Color floorColor,
+void dressRoom(GameObject& room, Color floorColor, Color wall,
                const std::shared_ptr<engine::Material>& material) {
     Extent extent;
     addExtent(room.transform(), extent);
@@ -259,15 +273,13 @@ void dressRoom(GameObject& room, Color floorColor,
     const float floorY = kGround + kRoomFloor / 2 - origin.y;
     Look look;
     look.box({width, kRoomFloor, depth}, {midX, floorY, midZ}, floorColor)
-        .box({width, kWallHeight, kWallThickness}, {midX, kWallHeight / 2, maxZ}, palette::wall)
-        .box({kWallThickness, kWallHeight, depth}, {minX, kWallHeight / 2, midZ}, palette::wall)
-        .box({kWallThickness, kSkirtHeight, depth}, {maxX, kSkirtHeight / 2, midZ}, palette::wall);
+        .box({width, kWallHeight, kWallThickness}, {midX, kWallHeight / 2, maxZ}, wall)
+        .box({kWallThickness, kWallHeight, depth}, {minX, kWallHeight / 2, midZ}, wall)
+        .box({kWallThickness, kSkirtHeight, depth}, {maxX, kSkirtHeight / 2, midZ}, wall);
     const float doorway = std::min(1.6f, width / 3);
     const float side = (width - doorway) / 2;
-    look.box({side, kSkirtHeight, kWallThickness}, {minX + side / 2, kSkirtHeight / 2, minZ},
-             palette::wall)
-        .box({side, kSkirtHeight, kWallThickness}, {maxX - side / 2, kSkirtHeight / 2, minZ},
-             palette::wall);
+    look.box({side, kSkirtHeight, kWallThickness}, {minX + side / 2, kSkirtHeight / 2, minZ}, wall)
+        .box({side, kSkirtHeight, kWallThickness}, {maxX - side / 2, kSkirtHeight / 2, minZ}, wall);
     look.attachTo(room, material);
 }
 
@@ -278,19 +290,20 @@ bool isRoom(const GameObject& object) {
 
 }  // namespace
 
-void dressHouse(GameObject& house) {
+void dressHouse(GameObject& house, int number) {
     auto material = houseMaterial();
+    const HouseTheme theme = houseTheme(number);
     if (engine::Transform* floor = house.transform().find("Floor")) {
         auto* box = floor->gameObject().getComponent<engine::BoxCollider>();
         Vec3 size = box ? box->size : Vec3{70, 0.1f, 70};
         Look ground;
-        ground.box(size, {0, kGround - size.y / 2, 0}, palette::ground);
+        ground.box(size, {0, kGround - size.y / 2, 0}, theme.ground);
         ground.attachTo(floor->gameObject(), material);
     }
     size_t roomIndex = 0;
     for (size_t i = 0; i < house.transform().childCount(); ++i) {
         GameObject& child = house.transform().child(i)->gameObject();
-        if (isRoom(child)) dressRoom(child, roomFloorColor(roomIndex++), material);
+        if (isRoom(child)) dressRoom(child, roomFloorColor(roomIndex++), theme.wall, material);
     }
     for (GamePropBase* prop : house.getComponentsInChildren<GamePropBase>(true))
         dressProp(*prop, material);

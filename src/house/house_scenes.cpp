@@ -313,7 +313,7 @@ void buildHouseContent(const std::string& sceneName) {
     buildHouseNavMesh(*house);
     buildVisitorPlaces(house, number);
     buildPlayerPoints(house);
-    dressHouse(*house);
+    dressHouse(*house, number);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {
