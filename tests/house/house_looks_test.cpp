@@ -32,6 +32,16 @@ bool onFloor(const engine::Bounds& floor, const engine::Vec3& at) {
            at.z <= floor.max().z;
 }
 
+// How many of the five seats of each area of that kind have a look of their own.
+template <class Area>
+int drawnSeats(const GameObject& house) {
+    int drawn = 0;
+    for (Area* area : house.getComponentsInChildren<Area>(true))
+        for (int i = 0; i < 5; ++i)
+            drawn += area->GetSeat(i)->gameObject().template getComponent<MeshRenderer>() ? 1 : 0;
+    return drawn;
+}
+
 // Every room of every house has a floor under all it holds and walls around it; every prop is
 // drawn where its click box is, and every seat of a day task and of the dinner table has a
 // stool under it.
@@ -82,20 +92,11 @@ TEST(HouseLooksTest, RoomsHaveFloorsAndWallsAndEveryPropAndSeatIsDrawnInPlace) {
             EXPECT_GE(drawn.min().y, 0.0f) << "stands on the ground";
         }
 
-        int stools = 0;
-        auto countSeats = [&](auto* areaType) {
-            using Area = std::remove_pointer_t<decltype(areaType)>;
-            for (auto* area : house->getComponentsInChildren<Area>(true))
-                for (int i = 0; i < 5; ++i)
-                    stools += area->GetSeat(i)->gameObject().template getComponent<MeshRenderer>()
-                                  ? 1
-                                  : 0;
-        };
-        countSeats(static_cast<house::CEOTaskGroup_Training*>(nullptr));
-        countSeats(static_cast<house::CEOTaskGroup_Iniciative*>(nullptr));
-        countSeats(static_cast<house::CEOTaskGroup_Hype*>(nullptr));
-        countSeats(static_cast<house::CEOTaskGroup_Scouting*>(nullptr));
-        countSeats(static_cast<house::CEOTaskGroup_Rest*>(nullptr));
+        const int stools = drawnSeats<house::CEOTaskGroup_Training>(*house) +
+                           drawnSeats<house::CEOTaskGroup_Iniciative>(*house) +
+                           drawnSeats<house::CEOTaskGroup_Hype>(*house) +
+                           drawnSeats<house::CEOTaskGroup_Scouting>(*house) +
+                           drawnSeats<house::CEOTaskGroup_Rest>(*house);
         EXPECT_EQ(stools, 25);
         auto* dinner = house->getComponentInChildren<house::CEOTaskGroup_NightEat>(true);
         ASSERT_NE(dinner, nullptr);
