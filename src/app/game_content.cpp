@@ -83,6 +83,7 @@
 #include "house/member_presence_panel.h"
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
+#include "house/scene_characters_dressing.h"
 #include "house/social_npc_ports.h"
 #include "house/spawner_board_members.h"
 #include "house/spawner_content.h"
@@ -319,6 +320,8 @@ void installPorts() {
     installPort<house::SpawnerCharactersPort>(std::make_shared<house::SpawnerCharactersPort>());
     // The crowd stands on the spawner's points.
     installPort<core::CrowdSpawnPort>(std::make_shared<house::SpawnerCrowdPort>());
+    // The scene's start-up dresses the house characters.
+    installPort<core::SceneCharactersPort>(std::make_shared<house::SceneCharactersDressing>());
     // Not built yet: the clickable manager that reloads the clickable character.
     installPort<house::ClickableNPCPort>(nullptr);
     // The house answers for the market's visitors.

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
+#include "house/house_looks.h"
 #include "house/house_nav_mesh.h"
 #include "house/house_player_points.h"
 #include "house/house_visitor_places.h"
@@ -312,6 +313,7 @@ void buildHouseContent(const std::string& sceneName) {
     buildHouseNavMesh(*house);
     buildVisitorPlaces(house, number);
     buildPlayerPoints(house);
+    dressHouse(*house, number);
 }
 
 void registerStructureModels(engine::Runtime& runtime) {
@@ -319,7 +321,10 @@ void registerStructureModels(engine::Runtime& runtime) {
         for (int level = 1; level <= 6; ++level)
             runtime.registerPrefab(
                 "House_Levels/" + std::string(kind) + "_" + std::to_string(level),
-                buildStructureModel);
+                [kind, level](GameObject& root) {
+                    buildStructureModel(root);
+                    dressStructureModel(root, kind, level);
+                });
 }
 
 }  // namespace house

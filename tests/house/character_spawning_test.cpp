@@ -8,6 +8,7 @@
 #include "base/view/context_option_type.h"
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
+#include "characters/npc/npc_locomotion_controller.h"
 #include "club/board_members_port.h"
 #include "club/flow/house_visitors_port.h"
 #include "club/market_world_port.h"
@@ -398,6 +399,29 @@ TEST_F(CharacterSpawningTest, ACharacterWearsTheSpecialBodyItsRowsNameElseTheSta
             worn = worn || child->gameObject().name().rfind(c.body, 0) == 0;
         EXPECT_TRUE(worn);
         EXPECT_EQ(log.containsPart("Missing special body"), c.warned);
+    }
+}
+
+// The standard body is its own copy: the visitor takes it over whole, looks builder and hooks.
+TEST_F(CharacterSpawningTest, TheStandardBodyIsMountedWithItsLooksBuilderAndHooks) {
+    standIn<house::SpawnerCharactersPort>(std::make_shared<house::SpawnerCharactersPort>());
+    engine::LogCapture log;
+    SocialNPCController* npc = GameMode_SpawnerManager::SocialNPCOn(manager->SpawnNPC(40, nullptr));
+    ASSERT_NE(npc, nullptr);
+    engine::Runtime::get().frame();
+    EXPECT_FALSE(log.containsPart("has no SocialNPC_MainTransformCopy"));
+    auto* locomotion =
+        npc->gameObject().getComponentInChildren<characters::NPCLocomotionController>(true);
+    ASSERT_NE(locomotion, nullptr);
+    engine::GameObject* body = locomotion->Anchor_mainCharacter.get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->transform().parent(), &locomotion->transform());
+    EXPECT_NE(body->getComponentInChildren<Customizer>(true), nullptr);
+    for (engine::GameObject* hook :
+         {locomotion->Anchor_Hook_Hand_L.get(), locomotion->Anchor_Hook_Hand_R.get(),
+          locomotion->Anchor_Headset.get(), locomotion->Anchor_BodyCollider.get()}) {
+        ASSERT_NE(hook, nullptr);
+        EXPECT_TRUE(hook->transform().isChildOf(body->transform()));
     }
 }
 

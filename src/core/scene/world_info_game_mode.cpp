@@ -11,6 +11,7 @@
 #include "core/options/game_options.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/crowd_spawn_port.h"
+#include "core/scene/scene_characters_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "data/story/npc_relation.h"
@@ -125,6 +126,8 @@ engine::Routine World_Info_GameMode::loadingRoutine() {
     base::port<core::ScreenPort>().LoadingSetProgress(50, "_ui_loading_text_world_info_4");
     if (auto* crowd = getComponent<World_Info_CrowdSpawner>()) crowd->SearchAndSpawn();
     base::port<core::ScreenPort>().LoadingSetProgress(55, "_ui_loading_text_world_info_5");
+    // Characters spawned so far are dressed now, later ones at their spawn.
+    base::port<core::SceneCharactersPort>().CustomizeCharacters();
     base::port<core::ScreenPort>().LoadingSetProgress(60, "_ui_loading_text_world_info_6");
 
     base::port<core::ScreenPort>().LoadingSetProgress(70, "_ui_loading_text_world_info_7");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "club/club_portraits.h"
+#include "core/game_mode/game_core_fixture.h"
+#include "house/spawner_content.h"
+#include "house/spawner_prefabs.h"
+#include "support/stand_in.h"
+#include "ui/layouts/screen_layouts.h"
+
+// The game's own scenes; a new game enters its first house through the club's own loading.
+class FirstHouseTest : public GameCoreTest {
+  protected:
+    // Portraits of the new game are taken as done: the house opens without the portrait scene.
+    class NoPortraitStages : public club::PortraitRigClubPortraits {
+      public:
+        bool hasToGenerateAllPhotos() override { return false; }
+    };
+
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        core::GameScenes::registerAll(rt());
+        layout::registerScreenLayouts(rt());
+        house::registerSpawnerPrefabs(rt());
+        house::registerSpawnerContent(rt());
+        standIn<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
+    }
+
+    // Steps until the scene of that name is active and its game mode has loaded.
+    void arriveIn(const std::string& sceneName) {
+        ASSERT_TRUE(runUntil([&] {
+            engine::Scene* active = rt().activeScene();
+            return active && active->name() == sceneName && gameLoaded();
+        }));
+    }
+    void enterFirstHouse() {
+        core::SceneLoader::LoadScene(core::SceneType::MAIN);
+        ASSERT_NO_FATAL_FAILURE(arriveIn("Main"));
+        DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
+        ASSERT_NO_FATAL_FAILURE(arriveIn("CEO_Customize_Menu"));
+        core::SceneLoader::LoadCEOHouse();
+        ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
+    }
+};
