@@ -227,25 +227,23 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // Not built yet: the manager flow's house view, manager body and club mode hooks.
     installPort<club::FlowPort>(nullptr);
-    // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
-    // deck answers for itself.
+    // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
+    // for itself.
     installPort<club::NightPort>(nullptr);
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
-    // Not built yet: the house camera and the season HUD.
+    // Not built yet: the house camera.
     installPort<club::IdleHubPort>(nullptr);
-    // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
-    // cameras and cinematics of the season cycle.
+    // The save migrations reach the portrait rigs; not built yet: the cameras and cinematics of
+    // the season cycle.
     installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
     installPort<club::SeasonFlowPort>(nullptr);
-    // The house seats, spawns and places the visitors; not built yet: their screens.
+    // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
-    installPort<club::VisitorScreensPort>(nullptr);
-    // The pawn's locomotion answers for itself; not built yet: the creation screen, cinematics,
-    // camera, spawner, looks and mirrors of the new-game scenes.
+    // The pawn's locomotion answers for itself; not built yet: the cinematics, camera, spawner,
+    // looks and mirrors of the new-game scenes.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(nullptr);
-    // Not built yet: the match day's players, result and challenge screens, the board's advice
-    // screen and the manager camera.
+    // Not built yet: the match day's players screen and the manager camera.
     installPort<club::MatchDayPort>(nullptr);
     // The portrait rig and the game mode's cameras; not built yet: the club mode's character
     // builder, play-pause binding, HUD bonus, portrait and wardrobe loading screens.

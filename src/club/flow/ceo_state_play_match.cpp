@@ -148,8 +148,9 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     }
     league::KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
-    core::screens().open(GUIType::CEO_MATCH_RESULT);
-    matchDayPort().initMatchResultDirectToLeague();
+    core::ScreenValues result;
+    result.directToLeague = true;
+    core::screens().open(GUIType::CEO_MATCH_RESULT, result);
     listen(true);
     jumpTimeToEndMatch();
 }

@@ -28,6 +28,7 @@
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/social_npc_controller.h"
 
 namespace club {
 namespace {
@@ -88,15 +89,17 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
         stopTask();
         return;
     }
-    core::screens().open(GUIType::CEO_OFFICE_MEETING);
-    StoryMeeting meeting{storyData->dialogue_player.str(),
-                         storyData->dialogue_npc.str(),
-                         storyData->answer_locale_1.str(),
-                         storyData->answer_locale_2.str(),
-                         randomGamerDataCEO,
-                         displayName,
-                         specialCharacterNPC};
-    visitorScreens().initStoryMeeting(meeting, [this](int option) { OnOptionSelected(option); });
+    core::ScreenValues meeting;
+    meeting.storyMeeting =
+        core::ScreenStoryMeeting{storyData->dialogue_player.str(),
+                                 storyData->dialogue_npc.str(),
+                                 storyData->answer_locale_1.str(),
+                                 storyData->answer_locale_2.str(),
+                                 randomGamerDataCEO,
+                                 displayName,
+                                 specialCharacterNPC,
+                                 [this](int option) { OnOptionSelected(option); }};
+    core::screens().open(GUIType::CEO_OFFICE_MEETING, meeting);
 }
 
 void CEOState_SpecialCharacterVisit::PrepareEffects() {

@@ -20,11 +20,10 @@ const std::set<std::string> kNotBuilt = {
     "club::NewGamePort",          "club::NightPort",
     "club::SeasonFlowPort",       "club::StoryClubPort",
     "club::TeamBuildingAreaPort", "club::TutorialTipPort",
-    "club::VisitorScreensPort",   "core::CameraRigPort",
-    "core::NextMatchPort",        "core::StoryPlayerPort",
-    "house::ClickableNPCPort",    "house::MemberWidgetsPort",
-    "house::StaffScreenPort",     "input::InputWorldPort",
-    "league::CareerSigningPort",
+    "core::CameraRigPort",        "core::NextMatchPort",
+    "core::StoryPlayerPort",      "house::ClickableNPCPort",
+    "house::MemberWidgetsPort",   "house::StaffScreenPort",
+    "input::InputWorldPort",      "league::CareerSigningPort",
 };
 
 // The ports of the slot template's own tests.

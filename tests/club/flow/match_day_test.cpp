@@ -41,18 +41,18 @@ namespace {
 class MatchScreens : public RecordingScreens {
   public:
     bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
+    void fill(GUIType, const core::ScreenValues& values) override {
+        if (values.directToLeague) ++directToLeague;
+        if (values.challenge) panelChallenges.push_back(*values.challenge);
+    }
+    std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
+    int directToLeague = 0;
 };
 
 class MatchDayScreens : public NotBuiltMatchDayPort {
   public:
     void setPlayersComingFromMatch() override { ++playersFromMatch; }
-    void initMatchResultDirectToLeague() override { ++directToLeague; }
-    void initChallengePanel(const DB::CCeo_List_Sponsor_ChallengesPtr& challenge) override {
-        panelChallenges.push_back(challenge);
-    }
-    std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
     int playersFromMatch = 0;
-    int directToLeague = 0;
 };
 
 constexpr int kLeague = 3;
@@ -183,7 +183,7 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
         EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, c.afterMatchLeague);
         bool defaulted = c.winner != 0;
         EXPECT_EQ(screens->opened(GUIType::CEO_MATCH_RESULT), defaulted);
-        EXPECT_EQ(matchScreens->directToLeague, defaulted ? 1 : 0);
+        EXPECT_EQ(screens->directToLeague, defaulted ? 1 : 0);
         EXPECT_EQ(member(2)->count<house::TMPlayMatchEvent>(), c.preMatch ? 1 : 0);
         EXPECT_EQ(current(), c.stateAfter);
     }
@@ -266,8 +266,8 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
 
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
     EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
-    ASSERT_EQ(matchScreens->panelChallenges.size(), 1u);
-    EXPECT_EQ(matchScreens->panelChallenges[0], venue->challenge);
+    ASSERT_EQ(screens->panelChallenges.size(), 1u);
+    EXPECT_EQ(screens->panelChallenges[0], venue->challenge);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));
     EXPECT_FALSE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
     EXPECT_FALSE(venue->uiChallenge);
@@ -280,7 +280,7 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     EXPECT_EQ(minutesNow(), 18 * 60);
     EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
-    EXPECT_EQ(matchScreens->panelChallenges.size(), 1u);
+    EXPECT_EQ(screens->panelChallenges.size(), 1u);
 }
 
 TEST_F(MatchDayTest, FirstMatchAfterTheHeroesLessonTakesTheManagerToTheNextLevel) {
