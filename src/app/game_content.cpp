@@ -247,7 +247,7 @@ void installPorts() {
     // Not built yet: the match day's players screen and the manager camera.
     installPort<club::MatchDayPort>(nullptr);
     // The portrait rig and the game mode's cameras; not built yet: the club mode's character
-    // builder, play-pause binding, HUD bonus, portrait and wardrobe loading screens.
+    // builder, play-pause binding, HUD bonus and wardrobe loading screen.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(nullptr);

@@ -5,12 +5,6 @@ namespace club {
 void NotBuiltCeoServicesPort::refreshSpecialCharacterBonus() {
     base::notBuilt("UICEOHUD.RefreshSpecialCharacterBonus");
 }
-void NotBuiltCeoServicesPort::showPhotocallLoading() {
-    base::notBuilt("LoadingPhotocall.Show");
-}
-void NotBuiltCeoServicesPort::hidePhotocallLoading() {
-    base::notBuilt("LoadingPhotocall.Hide");
-}
 void NotBuiltCeoServicesPort::fillWardrobeLoader() {
     base::notBuilt("UICharacterCreator_NPCDataLoader.FillData");
 }

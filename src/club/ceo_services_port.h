@@ -1,7 +1,7 @@
 #pragma once
 
-// What the club mode's services, the portrait mode and the wardrobe mode need of screens that are
-// not built yet: the HUD, the portraits' loading screen and the wardrobe's look-loading screen.
+// What the club mode's services and the wardrobe mode need of screens that are not built yet: the
+// HUD and the wardrobe's look-loading screen.
 // The cameras are the game mode's (club_cameras_port.h), the bulk portraits the portrait rig's
 // (club_portraits.h).
 
@@ -14,9 +14,6 @@ class CeoServicesPort {
     virtual ~CeoServicesPort() = default;
     // The club HUD refreshes its special-character bonus display.
     virtual void refreshSpecialCharacterBonus() = 0;
-    // The portraits' loading screen.
-    virtual void showPhotocallLoading() = 0;
-    virtual void hidePhotocallLoading() = 0;
     // The character generator's look-loading screen fills its data.
     virtual void fillWardrobeLoader() = 0;
 };
@@ -24,8 +21,6 @@ class CeoServicesPort {
 class NotBuiltCeoServicesPort : public CeoServicesPort {
   public:
     void refreshSpecialCharacterBonus() override;
-    void showPhotocallLoading() override;
-    void hidePhotocallLoading() override;
     void fillWardrobeLoader() override;
 };
 

@@ -19,4 +19,10 @@ void ScreenService::contextMenu(ContextMenuBuilder& builder, engine::Transform& 
     open(GUIType::CONTEXTUAL, values);
 }
 
+void ScreenService::portraitLoading(bool shown) {
+    ScreenValues values;
+    values.portraitLoading = shown;
+    open(GUIType::NONE, values);
+}
+
 }  // namespace core

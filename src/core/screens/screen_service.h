@@ -117,6 +117,8 @@ struct ScreenValues {
     bool refresh = false;
     // The HUD's presets panel shows the start of the sponsor event.
     bool sponsorEventStart = false;
+    // The portraits' loading screen, which has no screen type, shows (true) or hides (false).
+    std::optional<bool> portraitLoading;
 };
 
 class ScreenService {
@@ -132,6 +134,8 @@ class ScreenService {
     // The context menu of the builder's options over the prop, at the pointer.
     void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
                      int npcId);
+    // Shows or hides the portraits' loading screen.
+    void portraitLoading(bool shown);
 };
 
 // No screens: nothing is open and nothing opens.

@@ -31,7 +31,7 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
 }
 
 // The fills of screens that are open already, or that the flow opens its own way; the time
-// lapses, whose opening is not built.
+// lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
     if (values.timeLapse) {
         base::notBuilt(screen == GUIType::CEO_TIME_LAPSE_SEASON
@@ -53,6 +53,10 @@ bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
     }
     if (values.sponsorEventStart) {
         base::notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
+        return true;
+    }
+    if (values.portraitLoading) {
+        base::notBuilt(*values.portraitLoading ? "LoadingPhotocall.Show" : "LoadingPhotocall.Hide");
         return true;
     }
     return false;

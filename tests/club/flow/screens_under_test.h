@@ -23,6 +23,7 @@ class ScreensUnderTest : public core::ScreenService {
         if (values.structureId || values.menu || (values.member && tooltip)) return;
         // As on the screen manager: these fill a screen already open and open nothing.
         const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
+                               values.portraitLoading ||
                                (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) ||
                                (values.refresh && screen == GUIType::HUD_CEO_INTERSEASON);
         if (fillsOnly) {

@@ -164,6 +164,10 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOHUD_Pretemporada.Refresh", false},
         {GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
          "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
+        {GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
+         "NOT BUILT: LoadingPhotocall.Show", false},
+        {GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
+         "NOT BUILT: LoadingPhotocall.Hide", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
