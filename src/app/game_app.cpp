@@ -49,16 +49,18 @@ int runGame(const LaunchOptions& options) {
     if (!options.dataRoot.empty()) Paths::setRoot(options.dataRoot);
     if (options.seed) Random::seed(*options.seed);
 
+    const int width = options.width.value_or(kWidth);
+    const int height = options.height.value_or(kHeight);
     std::unique_ptr<SdlBackendBase> backend;
     bool headless = options.headless;
     if (!headless) {
-        backend = WindowBackend::create("Vantaro", kWidth, kHeight);
+        backend = WindowBackend::create("Vantaro", width, height);
         if (!backend) {
             Log::warning("Running headless");
             headless = true;
         }
     }
-    if (headless) backend = HeadlessBackend::create(kWidth, kHeight);
+    if (headless) backend = HeadlessBackend::create(width, height);
     if (!backend) {
         Log::error("No back end could be started");
         return 1;

@@ -14,6 +14,14 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// "WIDTHxHEIGHT" within the sizes a screen may have.
+bool parseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) &&
+           width >= 320 && width <= 7680 && height >= 240 && height <= 4320;
+}
+
 }  // namespace
 
 const char* launchUsage() {
@@ -24,6 +32,7 @@ const char* launchUsage() {
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --data-root DIR     keep saves, preferences and caches under DIR\n"
            "  --open-screen NAME  open that screen type over the main scene\n"
+           "  --size WxH          start at that size in pixels (320x240 to 7680x4320)\n"
            "  --help              show this text\n";
 }
 
@@ -86,6 +95,15 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.openScreen = v;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            int width = 0, height = 0;
+            if (!parseSize(v, width, height)) {
+                r.error = "--size needs WIDTHxHEIGHT from 320x240 to 7680x4320, not '" + v + "'";
+                return r;
+            }
+            o.width = width;
+            o.height = height;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -15,6 +15,8 @@ struct LaunchOptions {
     std::string dataRoot;
     // A screen type opened over the main scene before the frames run.
     std::string openScreen;
+    // The window's or off-screen frame's size in pixels; none for the default.
+    std::optional<int> width, height;
     bool help = false;
 };
 

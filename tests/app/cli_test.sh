@@ -32,6 +32,16 @@ rc=$?
 check "--open-screen run exits 0" "[ $rc -eq 0 ]"
 check "--open-screen opens the screen" "grep -q 'Open Gui:HUD_CEO' '$work/screen.log'"
 check "--open-screen logs no error" "! grep -q '\\[error\\]' '$work/screen.log'"
+# The frame's size: a 5:4 screenshot is as wide and high as asked.
+"$bin" --headless --frames 2 --size 1350x1080 --open-screen HUD_CEO --screenshot "$work/hud54.png" --data-root "$work/rootsize" >"$work/size.log" 2>&1
+rc=$?
+check "--size run exits 0" "[ $rc -eq 0 ]"
+check "--size sets the screenshot's size" "[ \"\$(od -An -tx1 -j16 -N8 '$work/hud54.png' | tr -d ' \n')\" = 0000054600000438 ]"
+for bad in 1350 1350x 0x0 x1080 1350x1080x2 99999x1080; do
+    "$bin" --size "$bad" >"$work/badsize.log" 2>&1
+    rc=$?
+    check "bad --size '$bad' exits 2 naming the flag" "[ $rc -eq 2 ] && grep -q -- '--size' '$work/badsize.log'"
+done
 "$bin" --headless --open-screen STOP_TASK >"$work/noscreen.log" 2>&1
 rc=$?
 check "--open-screen of a type without an asset exits 2" "[ $rc -eq 2 ] && grep -q STOP_TASK '$work/noscreen.log'"

@@ -33,9 +33,76 @@ Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
     if (auto* element = child.getComponent<LayoutElement>()) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+        size.x = std::max(size.x, element->minWidth);
+        size.y = std::max(size.y, element->minHeight);
     }
     return {std::max(0.f, size.x), std::max(0.f, size.y)};
 }
+
+Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
+    Vec2 size = preferredSizeOf(child, availableWidth);
+    if (auto* group = child.getComponent<LayoutGroup>()) {
+        Vec2 least = group->minimumSize(availableWidth);
+        size = {std::min(size.x, least.x), std::min(size.y, least.y)};
+    }
+    if (auto* element = child.getComponent<LayoutElement>()) {
+        if (element->minWidth >= 0) size.x = element->minWidth;
+        if (element->minHeight >= 0) size.y = element->minHeight;
+    }
+    return size;
+}
+
+Vec2 flexibleWeightsOf(const GameObject& child) {
+    auto* element = child.getComponent<LayoutElement>();
+    if (!element) return {};
+    return {std::max(0.f, element->flexibleWidth), std::max(0.f, element->flexibleHeight)};
+}
+
+namespace {
+
+// What one child asks along the axis a group lays out.
+struct Claim {
+    float preferred = 0;
+    float minimum = 0;
+    float flexible = 0;
+};
+
+// Sizes along the axis within `room`: short of room every child gives up its share of what it
+// has above its minimum; spare room goes by flexible weight (else evenly when forced). Returns
+// the room left unused.
+float distribute(const std::vector<Claim>& claims, float room, bool forceExpand,
+                 std::vector<float>& sizes) {
+    float total = 0, slack = 0, weights = 0;
+    for (const Claim& claim : claims) {
+        total += claim.preferred;
+        slack += std::max(0.f, claim.preferred - claim.minimum);
+        weights += claim.flexible;
+    }
+    sizes.clear();
+    if (total > room) {
+        float share = slack > 0 ? std::min(1.f, (total - room) / slack) : 0;
+        for (const Claim& claim : claims)
+            sizes.push_back(claim.preferred -
+                            share * std::max(0.f, claim.preferred - claim.minimum));
+        return 0;
+    }
+    float spare = room - total;
+    for (const Claim& claim : claims) {
+        float extra = 0;
+        if (weights > 0)
+            extra = spare * claim.flexible / weights;
+        else if (forceExpand)
+            extra = spare / static_cast<float>(claims.size());
+        sizes.push_back(claim.preferred + extra);
+    }
+    return weights > 0 || forceExpand ? 0 : spare;
+}
+
+float spacingOf(size_t count, float spacing) {
+    return count > 1 ? spacing * static_cast<float>(count - 1) : 0;
+}
+
+}  // namespace
 
 std::vector<GameObject*> LayoutGroup::layoutChildren() const {
     std::vector<GameObject*> out;
@@ -53,35 +120,45 @@ void VerticalLayoutGroup::arrangeChildren(const Rect& rect) {
     auto children = layoutChildren();
     float inner = std::max(0.f, rect.width - padding.left - padding.right);
     std::vector<Vec2> sizes;
-    float total = 0;
+    std::vector<Claim> claims;
     for (GameObject* child : children) {
         sizes.push_back(preferredSizeOf(*child, inner));
-        total += sizes.back().y;
+        claims.push_back(
+            {sizes.back().y, minimumSizeOf(*child, inner).y, flexibleWeightsOf(*child).y});
     }
-    if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
-    float spare = rect.height - padding.top - padding.bottom - total;
-    float extra = childForceExpandHeight && spare > 0 && !children.empty()
-                      ? spare / static_cast<float>(children.size())
-                      : 0;
-    float y = padding.top;
+    float room = rect.height - padding.top - padding.bottom - spacingOf(children.size(), spacing);
+    std::vector<float> heights;
+    float spare = distribute(claims, room, childForceExpandHeight, heights);
+    float y = padding.top + spare * childAlignment.y;
     for (size_t i = 0; i < children.size(); ++i) {
         float width = childControlWidth ? inner : sizes[i].x;
-        float height = sizes[i].y + extra;
-        place(*children[i], padding.left, y, width, height);
-        y += height + spacing;
+        float x = padding.left + std::max(0.f, inner - width) * childAlignment.x;
+        place(*children[i], x, y, width, heights[i]);
+        y += heights[i] + spacing;
     }
 }
 
 Vec2 VerticalLayoutGroup::preferredSize(float width) {
     auto children = layoutChildren();
     float inner = std::max(0.f, width - padding.left - padding.right);
-    float height = padding.top + padding.bottom, widest = 0;
+    float height = padding.top + padding.bottom + spacingOf(children.size(), spacing), widest = 0;
     for (GameObject* child : children) {
         Vec2 size = preferredSizeOf(*child, inner);
         height += size.y;
         widest = std::max(widest, size.x);
     }
-    if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
+    return {widest + padding.left + padding.right, height};
+}
+
+Vec2 VerticalLayoutGroup::minimumSize(float width) {
+    auto children = layoutChildren();
+    float inner = std::max(0.f, width - padding.left - padding.right);
+    float height = padding.top + padding.bottom + spacingOf(children.size(), spacing), widest = 0;
+    for (GameObject* child : children) {
+        Vec2 size = minimumSizeOf(*child, inner);
+        height += size.y;
+        widest = std::max(widest, size.x);
+    }
     return {widest + padding.left + padding.right, height};
 }
 
@@ -89,35 +166,82 @@ void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
     auto children = layoutChildren();
     float inner = std::max(0.f, rect.height - padding.top - padding.bottom);
     std::vector<Vec2> sizes;
-    float total = 0;
+    std::vector<Claim> claims;
     for (GameObject* child : children) {
         sizes.push_back(preferredSizeOf(*child, rect.width));
-        total += sizes.back().x;
+        claims.push_back(
+            {sizes.back().x, minimumSizeOf(*child, rect.width).x, flexibleWeightsOf(*child).x});
     }
-    if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
-    float spare = rect.width - padding.left - padding.right - total;
-    float extra = childForceExpandWidth && spare > 0 && !children.empty()
-                      ? spare / static_cast<float>(children.size())
-                      : 0;
-    float x = padding.left;
+    float room = rect.width - padding.left - padding.right - spacingOf(children.size(), spacing);
+    std::vector<float> widths;
+    float spare = distribute(claims, room, childForceExpandWidth, widths);
+    float x = padding.left + spare * childAlignment.x;
     for (size_t i = 0; i < children.size(); ++i) {
-        float width = sizes[i].x + extra;
         float height = childControlHeight ? inner : sizes[i].y;
-        place(*children[i], x, padding.top, width, height);
-        x += width + spacing;
+        float y = padding.top + std::max(0.f, inner - height) * childAlignment.y;
+        place(*children[i], x, y, widths[i], height);
+        x += widths[i] + spacing;
     }
 }
 
 Vec2 HorizontalLayoutGroup::preferredSize(float width) {
     auto children = layoutChildren();
-    float total = padding.left + padding.right, tallest = 0;
+    float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
     for (GameObject* child : children) {
         Vec2 size = preferredSizeOf(*child, width);
         total += size.x;
         tallest = std::max(tallest, size.y);
     }
-    if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
     return {total, tallest + padding.top + padding.bottom};
+}
+
+Vec2 HorizontalLayoutGroup::minimumSize(float width) {
+    auto children = layoutChildren();
+    float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
+    for (GameObject* child : children) {
+        Vec2 size = minimumSizeOf(*child, width);
+        total += size.x;
+        tallest = std::max(tallest, size.y);
+    }
+    return {total, tallest + padding.top + padding.bottom};
+}
+
+void StackLayoutGroup::arrangeChildren(const Rect& rect) {
+    float innerWidth = std::max(0.f, rect.width - padding.left - padding.right);
+    float innerHeight = std::max(0.f, rect.height - padding.top - padding.bottom);
+    for (GameObject* child : layoutChildren()) {
+        Vec2 size = preferredSizeOf(*child, innerWidth);
+        Vec2 least = minimumSizeOf(*child, innerWidth);
+        Vec2 flexible = flexibleWeightsOf(*child);
+        float width = flexible.x > 0 || childControlWidth
+                          ? innerWidth
+                          : std::max(least.x, std::min(size.x, innerWidth));
+        float height = flexible.y > 0 || childControlHeight
+                           ? innerHeight
+                           : std::max(least.y, std::min(size.y, innerHeight));
+        place(*child, padding.left + (innerWidth - width) * childAlignment.x,
+              padding.top + (innerHeight - height) * childAlignment.y, width, height);
+    }
+}
+
+Vec2 StackLayoutGroup::preferredSize(float width) {
+    float inner = std::max(0.f, width - padding.left - padding.right);
+    Vec2 largest;
+    for (GameObject* child : layoutChildren()) {
+        Vec2 size = preferredSizeOf(*child, inner);
+        largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+    }
+    return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};
+}
+
+Vec2 StackLayoutGroup::minimumSize(float width) {
+    float inner = std::max(0.f, width - padding.left - padding.right);
+    Vec2 largest;
+    for (GameObject* child : layoutChildren()) {
+        Vec2 size = minimumSizeOf(*child, inner);
+        largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+    }
+    return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};
 }
 
 int GridLayoutGroup::columnsFor(float width) const {
@@ -157,7 +281,6 @@ void ContentSizeFitter::fitSize(const Rect& parent) {
     RectTransform& rect = rectTransformOf(gameObject());
     Rect current = rect.placeIn(parent);
     Vec2 wanted = preferredSizeOf(gameObject(), current.width);
-    if (auto* group = getComponent<LayoutGroup>()) wanted = group->preferredSize(current.width);
     float spanX = (rect.anchorMax.x - rect.anchorMin.x) * parent.width;
     float spanY = (rect.anchorMax.y - rect.anchorMin.y) * parent.height;
     if (fitWidth) rect.sizeDelta.x = wanted.x - spanX;

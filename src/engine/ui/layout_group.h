@@ -6,9 +6,13 @@
 namespace engine::ui {
 
 // What a child asks of the layout group above it; -1 leaves a value to the child's own size.
+// A group short of room shrinks its children toward their minimums (a child without one keeps
+// its preferred size); spare room goes to the children with a flexible weight, in proportion.
 class LayoutElement : public Component {
   public:
     bool ignoreLayout = false;
+    float minWidth = -1;
+    float minHeight = -1;
     float preferredWidth = -1;
     float preferredHeight = -1;
     float flexibleWidth = -1;
@@ -21,6 +25,11 @@ struct Padding {
 
 // The size a child wants: its layout element, else its text or layout group, else its size.
 Vec2 preferredSizeOf(GameObject& child, float availableWidth);
+// The least size a child takes: its layout element's minimums, else its layout group's (what
+// its children's minimums add up to), else its preferred size.
+Vec2 minimumSizeOf(GameObject& child, float availableWidth);
+// The child's flexible weights (0 where it has none).
+Vec2 flexibleWeightsOf(const GameObject& child);
 
 // Places the active children one after another, in sibling order.
 class LayoutGroup : public Component, public LayoutController {
@@ -33,9 +42,13 @@ class LayoutGroup : public Component, public LayoutController {
     // Spare room along the axis is shared among the children.
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
+    // Where children sit in room they do not fill, as fractions (0 start, 0.5 centre, 1 end).
+    Vec2 childAlignment{0, 0};
 
     // The room the children need, padding included, for that width.
     virtual Vec2 preferredSize(float width) = 0;
+    // The least room they can do with.
+    virtual Vec2 minimumSize(float width) { return preferredSize(width); }
 
   protected:
     std::vector<GameObject*> layoutChildren() const;
@@ -45,12 +58,23 @@ class VerticalLayoutGroup : public LayoutGroup {
   public:
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
   public:
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
+};
+
+// Children overlaid in the padded rectangle. A child fills an axis the group controls or where
+// it has a flexible weight, else it takes its preferred size there, placed by the alignment.
+class StackLayoutGroup : public LayoutGroup {
+  public:
+    void arrangeChildren(const Rect& rect) override;
+    Vec2 preferredSize(float width) override;
+    Vec2 minimumSize(float width) override;
 };
 
 // Cells of one size in rows of `columns` (0: as many as fit).

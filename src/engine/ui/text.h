@@ -7,6 +7,14 @@
 
 namespace engine::ui {
 
+// How a label fits its rectangle.
+enum class TextFit {
+    Wrap,      // wrapped to the width; what does not fit below is still drawn
+    BestFit,   // the largest size from fontSize down to minFontSize that fits, then ellipsis
+    Ellipsis,  // one line, cut with "…" where it runs out of width
+    Clip,      // drawn at its size, cut at the rectangle's edges
+};
+
 // A label of rich text, wrapped to its rectangle.
 class Text : public Graphic {
   public:
@@ -27,6 +35,9 @@ class Text : public Graphic {
     HorizontalAlign horizontalAlignment = HorizontalAlign::Left;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     float lineSpacing = 1;
+    TextFit fit = TextFit::Wrap;
+    // The smallest size best fit may shrink to.
+    float minFontSize = 14;
 
     // The spans as shown (case applied), in canvas units.
     std::vector<TextSpan> spans() const;

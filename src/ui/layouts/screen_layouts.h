@@ -21,9 +21,6 @@ enum class Frame {
 // Registers the generic canvas, the layout of every screen asset and the test screen.
 void registerScreenLayouts(engine::Runtime& runtime);
 
-// The club HUD's widgets: the day, the club's values and the menu to the club screens.
-void hudContent(engine::GameObject& body);
-
 // A screen with a button and a rich-text label, for drawing checks.
 constexpr const char* kTestScreen = "GUI_Test_Screen";
 // A canvas like a screen's, holding a new test screen; returns the canvas object.

@@ -1,9 +1,10 @@
 #pragma once
 
-// The one place that names a screen type beyond its number: the catalog path of its asset, the
-// layout its asset is built from and the screen component its builder adds. A type without an
-// asset has no screen yet.
+// The one place that names a screen type beyond its number: the catalog path of its asset, its
+// frame and title, the layout tree its asset is built from and the screen component its builder
+// adds. A type without an asset has no screen yet.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,21 +13,45 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/screen_layouts.h"
 
+namespace toolkit {
+struct Node;
+struct ReferenceField;
+}  // namespace toolkit
+
 namespace layout {
+
+// Adds a screen's component to its root, and names the reference fields its layout must fill.
+struct ScreenFactory {
+    ui::UIScreenBase* (*add)(engine::GameObject& root) = nullptr;
+    std::vector<toolkit::ReferenceField> (*referenceFields)() = nullptr;
+};
+
+template <class Screen>
+ScreenFactory screenOf() {
+    ScreenFactory factory;
+    factory.add = [](engine::GameObject& root) -> ui::UIScreenBase* {
+        return root.addComponent<Screen>();
+    };
+    if constexpr (requires { Screen::referenceFields(); })
+        factory.referenceFields = [] { return Screen::referenceFields(); };
+    return factory;
+}
 
 struct ScreenType {
     GUIType type = GUIType::NONE;
     const char* assetPath = nullptr;  // catalog path; none when the type has no asset
+    // The localisation key of the frame's title; none for a frame without one.
+    const char* titleKey = nullptr;
     ui::UIScreenBase::ESortingLayer layer = ui::UIScreenBase::ESortingLayer::GUI_Screens;
     Frame frame = Frame::Full;
     // The back request may close it.
     bool closable = true;
-    // Widgets of the screen's own beyond its frame; none for a frame-only layout.
-    void (*content)(engine::GameObject& body) = nullptr;
-    // Adds the screen component; none for a plain screen that shows its layout.
-    ui::UIScreenBase* (*addScreen)(engine::GameObject& root) = nullptr;
     // The screen manager keeps a copy per stack id.
     bool stackable = false;
+    // The screen component; none for a plain screen that shows its layout.
+    ScreenFactory factory;
+    // The screen's own parts inside its frame; none for a frame-only layout.
+    toolkit::Node (*layout)() = nullptr;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;
@@ -34,5 +59,10 @@ struct ScreenType {
 
 // Every screen type that may be loaded, those without an asset among them.
 const std::vector<ScreenType>& screenTypes();
+
+// Builds the type's screen and names each reference field its layout left empty, as
+// "GUI_Alert_Text: titleText": those its class declares, its focus root, and the close button
+// of a full window the player may close.
+std::vector<std::string> unboundReferenceFields(const ScreenType& type);
 
 }  // namespace layout

@@ -1,26 +1,102 @@
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "../../support/reference_image.h"
 #include "../framework/screen_fixture.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
+#include "ui/layouts/frames.h"
+#include "ui/toolkit/layout_interpreter.h"
 
-// The test screen (a button and a rich-text label) drawn headless, against
-// tests/ui/reference/test_screen.png:
+// Screens drawn headless, against the PNGs under tests/ui/reference/:
 //   VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='ScreenReferenceImage*'
-class ScreenReferenceImage : public ScreenTest {};
+namespace {
+
+using namespace toolkit;
+
+// A full window holding a list of twelve gamers, each with a value and a form bar.
+Node gamerListLayout() {
+    return Column("Body",
+                  {
+                      ScrollList("List", Row("Entry",
+                                             {
+                                                 Label("").name("Name").unlocalized().flex(1, 0),
+                                                 Label("").name("Value").unlocalized().width(160),
+                                                 Bar("Form").size(240, 16),
+                                             })
+                                             .height(56)
+                                             .spacing(16))
+                          .spacing(8)
+                          .flex(0, 1),
+                  });
+}
+
+void spawnGamerList() {
+    auto* canvas = engine::GameObject::create("List Canvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    auto* root = engine::GameObject::create("Gamer List");
+    root->transform().setParent(&canvas->transform(), false);
+    root->addComponent<ui::UIGenericScreen>();
+    layout::ScreenType type;
+    type.assetPath = "Test/GUI_Gamer_List";
+    type.titleKey = "_ui_title_players";
+    type.layout = gamerListLayout;
+    expandOnto(layout::frameTree(type), *root);
+    root->getComponentInChildren<ScrollListRows>()->fill(
+        12, [](engine::GameObject& row, int index) {
+            auto texts = row.getComponentsInChildren<engine::ui::Text>();
+            texts[0]->setText("Gamer " + std::to_string(index + 1));
+            texts[1]->setText(std::to_string((index + 1) * 37));
+            row.getComponentInChildren<engine::ui::Image>()->setFillAmount(
+                static_cast<float>(index % 10) / 10);
+        });
+}
+
+}  // namespace
+
+class ScreenReferenceImage : public ScreenTest {
+  protected:
+    // Draws what `open` shows once its opening has played, against the stored file.
+    void expectLooksAs(const std::string& file, int width, int height,
+                       const std::function<void()>& open) {
+        auto backend = engine::HeadlessBackend::create(width, height);
+        ASSERT_TRUE(backend);
+        ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
+        engine::ui::Screen::setSize(width, height);
+        open();
+        for (int i = 0; i < 30; ++i)
+            engine::Runtime::get().frame();
+        backend->setClearColor(engine::Color::black());
+        backend->addCanvasPass(engine::ui::collectCanvases);
+        engine::Texture frame;
+        ASSERT_TRUE(backend->capture(frame));
+        expectMatchesReference(frame, std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / file);
+    }
+};
 
 TEST_F(ScreenReferenceImage, TheTestScreenLooksAsStored) {
-    constexpr int kWidth = 320, kHeight = 180;
-    auto backend = engine::HeadlessBackend::create(kWidth, kHeight);
-    ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
-    engine::ui::Screen::setSize(kWidth, kHeight);
-    layout::spawnTestScreenCanvas();
-    backend->setClearColor(engine::Color::black());
-    backend->addCanvasPass(engine::ui::collectCanvases);
-    engine::Texture frame;
-    ASSERT_TRUE(backend->capture(frame));
-    expectMatchesReference(frame,
-                           std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "test_screen.png");
+    expectLooksAs("test_screen.png", 320, 180, [] { layout::spawnTestScreenCanvas(); });
+}
+
+TEST_F(ScreenReferenceImage, TheAlertLooksAsStored) {
+    expectLooksAs("alert.png", 480, 270, [this] {
+        manager->ShowAlert("_ui_alert_no_money_title", "_ui_alert_no_money_text", true,
+                           [](bool) {});
+    });
+}
+
+TEST_F(ScreenReferenceImage, TheClubTopBarAndMenuLookAsStoredAt16By9And5By4) {
+    for (auto [file, width, height] :
+         {std::tuple{"hud_16_9.png", 480, 270}, std::tuple{"hud_5_4.png", 400, 320}}) {
+        SCOPED_TRACE(file);
+        expectLooksAs(file, width, height, [this] { manager->ShowGUI(GUIType::HUD_CEO); });
+    }
+}
+
+TEST_F(ScreenReferenceImage, AScrollListLooksAsStored) {
+    expectLooksAs("scroll_list.png", 480, 270, spawnGamerList);
 }

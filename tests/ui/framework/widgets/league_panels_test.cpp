@@ -5,6 +5,8 @@
 #include "data/league/teams.h"
 #include "ui/framework/widgets/league_playoff.h"
 #include "ui/framework/widgets/league_results.h"
+#include "ui/layouts/league/league_layouts.h"
+#include "ui/toolkit/layout_interpreter.h"
 
 namespace {
 
@@ -102,6 +104,26 @@ TEST_F(LeaguePanelsTest, ARoundFillsItsBoxesInRowOrderWithAlternatingColours) {
 
     panel->roundSelected("2");
     EXPECT_EQ(panel->matchBoxes[0]->resultText->text(), "2 - 1");
+    EXPECT_FALSE(panel->matchBoxes[1]->gameObject().activeSelf());
+}
+
+TEST_F(LeaguePanelsTest, APanelBuiltFromItsLayoutOffersTheRoundsAndFillsTheChosenOne) {
+    for (int row : {2, 1})
+        addFixture(1, row, 9000 + row, 9006 + row, 9000 + row, 1, 0);
+    addFixture(2, 1, 9003, 9004);
+    GameObject& root =
+        toolkit::expand(layout::resultsPanelLayout(4), *GameObject::create("Screen"));
+    auto* panel = root.getComponent<ui::UICEOCommonResultsPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(*league);
+    ui::UICEODropdown* selector = panel->jornadaDropdown.get();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->allItems.size(), 2u);                      // one item per round
+    EXPECT_EQ(panel->matchBoxes[0]->resultText->text(), "1 - 0");  // the last played round
+    EXPECT_FALSE(panel->matchBoxes[2]->gameObject().activeSelf());
+
+    selector->allItems[1]->OnClicked();
+    EXPECT_EQ(panel->matchBoxes[0]->leftTeamNameText->text(), "Team 9003");
     EXPECT_FALSE(panel->matchBoxes[1]->gameObject().activeSelf());
 }
 

@@ -1,0 +1,68 @@
+#include "ui/layouts/club/hud_layout.h"
+
+#include "ui/toolkit/palette.h"
+
+namespace layout {
+
+namespace {
+
+using namespace toolkit;
+
+// A value of the top bar: its share of the bar, shrinking with narrow screens. It shows its
+// name until the screen fills it.
+Node value(const char* name) {
+    return Label(name).name(name).unlocalized().font(30).minFont(18).width(260).flex(1, 0);
+}
+
+Node menuButton(const char* name, const char* captionKey) {
+    return Button(captionKey)
+        .name(std::string(name) + " Button")
+        .font(32)
+        .minFont(18)
+        .width(220)
+        .flex(1, 0);
+}
+
+}  // namespace
+
+Node hudLayout() {
+    return Stack("Body", {
+                             Row("Top Bar",
+                                 {
+                                     Row("Values",
+                                         {
+                                             value("Date"),
+                                             value("Time"),
+                                             value("Money"),
+                                             value("Followers"),
+                                             value("League Place"),
+                                         })
+                                         .spacing(24)
+                                         .flex(1, 0),
+                                 })
+                                 .anchor(Edge::Top)
+                                 .height(96)
+                                 .padding(24, 12)
+                                 .color(palette::bar),
+                             Row("Bottom Menu",
+                                 {
+                                     Row("Buttons",
+                                         {
+                                             menuButton("Team", "_ui_hud_menu_team"),
+                                             menuButton("Players", "_ui_hud_menu_players"),
+                                             menuButton("Calendar", "_ui_hud_menu_calendar"),
+                                             menuButton("Market", "_ui_hud_menu_market"),
+                                             menuButton("Sponsors", "_ui_hud_menu_sponsors"),
+                                             menuButton("Mails", "_ui_hud_menu_mail"),
+                                         })
+                                         .spacing(16)
+                                         .flex(1, 0),
+                                 })
+                                 .anchor(Edge::Bottom)
+                                 .height(96)
+                                 .padding(24, 12)
+                                 .color(palette::bar),
+                         });
+}
+
+}  // namespace layout

@@ -1,0 +1,88 @@
+#include "ui/layouts/framework/widget_layouts.h"
+
+#include "ui/toolkit/palette.h"
+
+namespace layout {
+
+using namespace toolkit;
+using engine::ui::TextFit;
+using Dropdown = ui::UICEODropdown;
+using Item = ui::UICEODropdownItem;
+
+TooltipPart tooltipLayout() {
+    return Column("Tooltip",
+                  {
+                      Row("Title Row",
+                          {
+                              Image("Title Image").size(32, 32).bind(&ui::UITooltip::titleImage),
+                              Label("").name("Title").font(26).bold().flex(1, 0).bind(
+                                  &ui::UITooltip::titleText),
+                          })
+                          .spacing(8),
+                      Row("Description Row",
+                          {
+                              Image("Description Image")
+                                  .size(32, 32)
+                                  .bind(&ui::UITooltip::descriptionImage),
+                              Label("")
+                                  .name("Description")
+                                  .font(22)
+                                  .fit(TextFit::Wrap)
+                                  .flex(1, 0)
+                                  .bind(&ui::UITooltip::descriptionText),
+                          })
+                          .spacing(8),
+                  })
+        .anchor(Edge::TopLeft)
+        .width(420)
+        .padding(16)
+        .spacing(8)
+        .color(palette::panel)
+        .with<ui::UITooltip>()
+        .bind(&ui::UITooltip::rectTransform);
+}
+
+ClubDropdownItemPart clubDropdownItemLayout() {
+    return Button("")
+        .name("Item")
+        .unlocalized()
+        .height(48)
+        .contains({
+            Image("Selected Mark").width(8).color(palette::accent).bind(&Item::selectedBackground),
+            Image("Icon").size(32, 32).bind(&Item::itemIcon),
+        })
+        .with<Item>()
+        .bind(&Item::mybutton)
+        .bind(&Item::itemNameText);
+}
+
+ClubDropdownPart clubDropdownLayout() {
+    return Column("Club Dropdown",
+                  {
+                      Button("")
+                          .name("Selected")
+                          .unlocalized()
+                          .height(56)
+                          .contains({
+                              Image("Selected Image").size(40, 40).bind(&Dropdown::selectedImage),
+                          })
+                          .bind(&Dropdown::mybutton)
+                          .bind(&Dropdown::selectedText),
+                      Column("List",
+                             {
+                                 Column("Items", {clubDropdownItemLayout()})
+                                     .spacing(2)
+                                     .bind(&Dropdown::listItemContainer),
+                                 Button("X").name("Close").unlocalized().height(40).bind(
+                                     &Dropdown::listCloseButton),
+                             })
+                          .padding(4)
+                          .color(palette::panel)
+                          .bind(&Dropdown::listObject),
+                  })
+        .spacing(4)
+        .with<Dropdown>()
+        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout());
+}
+
+}  // namespace layout

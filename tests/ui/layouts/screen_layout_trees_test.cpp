@@ -1,0 +1,192 @@
+#include <set>
+#include <variant>
+
+#include "../framework/screen_fixture.h"
+#include "app/game_content.h"
+#include "core/localization/locale_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas_pass.h"
+#include "ui/layouts/screen_types.h"
+#include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_tree.h"
+#include "ui/toolkit/reference_fields.h"
+
+namespace {
+
+using core::LocaleManager;
+using engine::ui::Rect;
+
+// A screen whose layout forgets its portrait.
+class ForgetfulScreen : public ui::UIGenericScreen {
+  public:
+    engine::Ref<engine::ui::Text> headline;
+    engine::Ref<engine::ui::RawImage> portrait;
+
+    static std::vector<toolkit::ReferenceField> referenceFields() {
+        return {toolkit::field("headline", &ForgetfulScreen::headline),
+                toolkit::field("portrait", &ForgetfulScreen::portrait)};
+    }
+};
+
+toolkit::Node forgetfulLayout() {
+    return toolkit::Column(
+        "Body", {
+                    toolkit::Label("_ui_accept").name("Headline").bind(&ForgetfulScreen::headline),
+                    toolkit::RawImage("Portrait"),
+                });
+}
+
+std::vector<std::string> drawnTexts() {
+    engine::render::DrawList list;
+    vantaro::drawScreens(list, 1920, 1080);
+    std::vector<std::string> out;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) out.push_back(run->text);
+    return out;
+}
+
+}  // namespace
+
+class ScreenLayoutTreesTest : public ScreenTest {};
+
+TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound) {
+    layout::ScreenType forgetful{GUIType::NONE,
+                                 "Test/GUI_Forgetful",
+                                 nullptr,
+                                 ui::UIScreenBase::ESortingLayer::GUI_Screens,
+                                 layout::Frame::Full,
+                                 true,
+                                 false,
+                                 layout::screenOf<ForgetfulScreen>(),
+                                 forgetfulLayout};
+    EXPECT_EQ(layout::unboundReferenceFields(forgetful),
+              std::vector<std::string>{"GUI_Forgetful: portrait"});
+
+    std::vector<std::string> unbound;
+    for (const layout::ScreenType& type : layout::screenTypes())
+        for (const std::string& field : layout::unboundReferenceFields(type))
+            unbound.push_back(field);
+    EXPECT_TRUE(unbound.empty()) << ::testing::PrintToString(unbound);
+}
+
+TEST_F(ScreenLayoutTreesTest, FrameTitlesAreLocalisedInEnglishAndSpanish) {
+    std::set<std::string> keys;
+    for (const layout::ScreenType& type : layout::screenTypes()) {
+        if (type.assetPath && type.frame != layout::Frame::Popup) {
+            EXPECT_NE(type.titleKey, nullptr) << type.assetName();
+        }
+        if (type.titleKey) keys.insert(type.titleKey);
+    }
+    for (const char* language : {"en", "es"}) {
+        LocaleManager::loadLocale(language);
+        for (const std::string& key : keys)
+            EXPECT_NE(LocaleManager::getLiteral(key), key) << language << " " << key;
+    }
+    LocaleManager::loadLocale("en");
+
+    manager->ShowGUI(GUIType::CEO_STAFF_MARKET);
+    ui::UIScreenBase* screen = screenOf(manager->GetGUI(GUIType::CEO_STAFF_MARKET));
+    auto* title = screen->transform().find("Window Area/Window/Title Bar/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject().getComponent<engine::ui::Text>()->text(), "Hire Staff");
+}
+
+TEST_F(ScreenLayoutTreesTest, PartsExpandedOntoALiveObjectShowTheirTexts) {
+    engine::GameObject& row = toolkit::expand(
+        toolkit::Row("Row", {toolkit::Label("_ui_accept"), toolkit::Button("_ui_cancel"),
+                             toolkit::Label("_ui_accept").name("Plain").unlocalized()}),
+        *engine::GameObject::create("Live"));
+    auto texts = row.getComponentsInChildren<engine::ui::Text>();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->text(), LocaleManager::getLiteral("_ui_accept"));
+    EXPECT_EQ(texts[1]->text(), LocaleManager::getLiteral("_ui_cancel"));
+    EXPECT_EQ(texts[2]->text(), "_ui_accept");
+}
+
+TEST_F(ScreenLayoutTreesTest, AnAlertDrawsItsOwnTitleOnly) {
+    manager->ShowAlert("_ui_alert_no_money_title", "_ui_alert_no_money_text", true, [](bool) {});
+    engine::Runtime::get().frame();
+    std::vector<std::string> texts = drawnTexts();
+    std::multiset<std::string> shown(texts.begin(), texts.end());
+    std::multiset<std::string> expected{LocaleManager::getLiteral("_ui_alert_no_money_title"),
+                                        LocaleManager::getLiteral("_ui_alert_no_money_text"),
+                                        LocaleManager::getLiteral("_ui_accept"),
+                                        LocaleManager::getLiteral("_ui_cancel")};
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(ScreenLayoutTreesTest, TheHudBarsHoldAtEveryAspect) {
+    manager->ShowGUI(GUIType::HUD_CEO);
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    for (float width : {1920.f, 1440.f, 1350.f}) {
+        SCOPED_TRACE(width);
+        engine::ui::layoutCanvases(static_cast<int>(width), 1080);
+        for (const char* row : {"Body/Top Bar/Values", "Body/Bottom Menu/Buttons"}) {
+            SCOPED_TRACE(row);
+            float previousEnd = 0;
+            for (engine::Transform* part : hud->transform().find(row)->children()) {
+                Rect r = engine::ui::rectTransformOf(part->gameObject()).worldRect();
+                EXPECT_GE(r.x, previousEnd) << part->gameObject().name();
+                EXPECT_LE(r.x + r.width, width) << part->gameObject().name();
+                EXPECT_GT(r.width, 100) << part->gameObject().name();
+                previousEnd = r.x + r.width;
+                if (engine::Transform* caption = part->find("Label")) {
+                    Rect c = engine::ui::rectTransformOf(caption->gameObject()).worldRect();
+                    EXPECT_GE(c.x, r.x);
+                    EXPECT_LE(c.x + c.width, r.x + r.width);
+                }
+            }
+        }
+    }
+}
+
+// Each frame's window: the part that must stay on screen.
+const char* windowOf(layout::Frame frame) {
+    switch (frame) {
+        case layout::Frame::Full:
+        case layout::Frame::Popup:
+            return "Window Area/Window";
+        case layout::Frame::Overlay:
+            return "Body/Panel";
+        case layout::Frame::Hud:
+            return "Body";
+    }
+    return "";
+}
+
+TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAtEveryAspect) {
+    std::set<GUIType> seen;
+    for (const layout::ScreenType& type : layout::screenTypes()) {
+        if (!type.assetPath || !seen.insert(type.type).second) continue;
+        SCOPED_TRACE(enumName(type.type));
+        engine::LogCapture log;
+        ui::UIScreenBase* screen = nullptr;
+        if (manager->IsStackableGUI(type.type)) {
+            ui::CanvasLoader* copy = manager->GetGUI(type.type, "fixture");
+            screen = screenOf(copy);
+            ASSERT_NE(screen, nullptr);
+            static_cast<ui::UIStackableScreenBase*>(screen)->SetStackableID("fixture");
+            manager->ShowStackableGUI(copy);
+        } else {
+            manager->ShowGUI(type.type);
+            screen = screenOf(manager->GetGUI(type.type));
+            ASSERT_NE(screen, nullptr);
+        }
+        engine::Runtime::get().frame();
+        ASSERT_TRUE(screen->IsOpen());
+        engine::Transform* window = screen->transform().find(windowOf(type.frame));
+        ASSERT_NE(window, nullptr) << windowOf(type.frame);
+        for (float width : {1920.f, 1440.f, 1350.f}) {
+            engine::ui::layoutCanvases(static_cast<int>(width), 1080);
+            Rect r = engine::ui::rectTransformOf(window->gameObject()).worldRect();
+            EXPECT_GE(r.x, 0) << width;
+            EXPECT_GE(r.y, 0) << width;
+            EXPECT_LE(r.x + r.width, width) << width;
+            EXPECT_LE(r.y + r.height, 1080) << width;
+        }
+        manager->DisableGUI(screen);
+        engine::Runtime::get().frame();
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+    }
+}
