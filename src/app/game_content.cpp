@@ -433,13 +433,6 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     layout::registerScreenLayouts(runtime);
     // Say once how much of the asset catalog this build does not have yet.
     assets::reportMissingEntries();
-    // The studio's plain title card lies under the open screens until the front end has its own.
-    backend.addCanvasPass([](engine::render::DrawList& list, int width, int height) {
-        engine::render::Quad band;
-        band.rect = {0, static_cast<float>(height / 2 - 40), static_cast<float>(width), 80};
-        band.color = {196 / 255.0f, 58 / 255.0f, 48 / 255.0f, 1};
-        list.commands.emplace_back(band);
-    });
     backend.addCanvasPass(drawScreens);
     // The visitors' template character.
     house::registerSpawnerPrefabs(runtime);
