@@ -10,6 +10,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -83,9 +84,13 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         engine::Log::error("The screen " + name + " has no layout");
         return false;
     }
+    // A mode already running is the old scene's: wait for it to go and the new one to load.
+    engine::Ref<core::GameMode_Base> before(core::GM::Get());
+    const bool hadMode = before.get() != nullptr;
     runtime.loadScene(kMainScene);
     for (int i = 0; i < kMaxStartFrames; ++i) {
-        if (core::GameMode_Base* mode = core::GM::Get(); mode && mode->GameLoaded()) break;
+        core::GameMode_Base* mode = core::GM::Get();
+        if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
     ui::GameMode_GUIManager* manager = ui::UI::Get();

@@ -46,7 +46,6 @@ struct PreviewCase {
 class ScreenAloneTest : public ScreenPreviewTest,
                         public ::testing::WithParamInterface<PreviewCase> {};
 
-// One open per test: the main scene is loaded once, as the executable loads it.
 TEST_P(ScreenAloneTest, OpensAloneOverTheMainSceneStackedOrNot) {
     const PreviewCase& c = GetParam();
     engine::LogCapture log;
@@ -67,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"CEO_PLAYER_INFO", GUIType::CEO_PLAYER_INFO, true},
                       PreviewCase{"CEO_MAIN_MENU", GUIType::CEO_MAIN_MENU, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_ALERT"));
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "HUD_CEO"));
+    EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(GUIType::HUD_CEO));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_ALERT));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_MAIN_MENU));
+}
 
 // The stack id of the one open gamer card.
 std::string openCardId() {
