@@ -18,7 +18,6 @@
 #include "characters/photocall_team.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
-#include "club/ceo_services_port.h"
 #include "club/ceo_startup_port.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_cameras_port.h"
@@ -244,14 +243,13 @@ void installPorts() {
     // looks and mirrors of the new-game scenes.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(nullptr);
-    // Not built yet: the match day's players screen and the manager camera.
+    // Not built yet: the match day's manager camera.
     installPort<club::MatchDayPort>(nullptr);
     // The portrait rig and the game mode's cameras; not built yet: the club mode's character
-    // builder, play-pause binding, HUD bonus and wardrobe loading screen.
+    // builder and play-pause binding.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(nullptr);
-    installPort<club::CeoServicesPort>(nullptr);
     // The club story for the club team; the house structures, flow events and tutorial tips it
     // reaches are not built yet.
     installPort<club::TutorialTipPort>(nullptr);

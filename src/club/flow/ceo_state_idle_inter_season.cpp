@@ -97,11 +97,8 @@ void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
         stopTask();
         core::screens().close(GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
-        if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON)) {
-            core::ScreenValues again;
-            again.refresh = true;
-            core::screens().open(GUIType::HUD_CEO_INTERSEASON, again);
-        }
+        if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
+            core::screens().refresh(GUIType::HUD_CEO_INTERSEASON);
     }
 }
 

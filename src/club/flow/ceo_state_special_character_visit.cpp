@@ -8,7 +8,6 @@
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
 #include "base/house/staff_events.h"
-#include "club/ceo_services_port.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -193,7 +192,7 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (core::screens().isOpen(GUIType::HUD_CEO)) ceoServicesPort().refreshSpecialCharacterBonus();
+    if (core::screens().isOpen(GUIType::HUD_CEO)) core::screens().refresh(GUIType::HUD_CEO);
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 

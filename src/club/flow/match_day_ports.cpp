@@ -2,9 +2,6 @@
 
 namespace club {
 
-void NotBuiltMatchDayPort::setPlayersComingFromMatch() {
-    base::notBuilt("UICEOPlayers.setComingFromMatch");
-}
 void NotBuiltMatchDayPort::moveCameraTo(engine::GameObject&) {
     base::notBuilt("GameMode_CameraManager.MoveManCameraTo");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the match day and the money-trouble states need of the players screen and the house
-// camera, which are not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and
+// What the match day and the money-trouble states need of the house camera, which is not built
+// yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and
 // returns the neutral value.
 
 #include <memory>
@@ -17,15 +17,12 @@ namespace club {
 class MatchDayPort {
   public:
     virtual ~MatchDayPort() = default;
-    // The players screen's Next button leads to the pre-match screen.
-    virtual void setPlayersComingFromMatch() = 0;
     // The manager camera glides to the camera anchor below the object, or to the object itself.
     virtual void moveCameraTo(engine::GameObject& anchor) = 0;
 };
 
 class NotBuiltMatchDayPort : public MatchDayPort {
   public:
-    void setPlayersComingFromMatch() override;
     void moveCameraTo(engine::GameObject& anchor) override;
 };
 

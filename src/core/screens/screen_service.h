@@ -113,8 +113,11 @@ struct ScreenValues {
     std::optional<int> leagueId;
     // The club creation screen creates the CEO too (the tutorial's way).
     std::optional<bool> creatingCeo;
-    // The open screen shows the current values again.
+    // The open screen shows the current values again (the club HUD its special-character bonus,
+    // the looks editor its data).
     bool refresh = false;
+    // The players screen's Next button leads to the pre-match screen.
+    bool comingFromMatch = false;
     // The HUD's presets panel shows the start of the sponsor event.
     bool sponsorEventStart = false;
     // The portraits' loading screen, which has no screen type, shows (true) or hides (false).
@@ -134,6 +137,8 @@ class ScreenService {
     // The context menu of the builder's options over the prop, at the pointer.
     void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
                      int npcId);
+    // The open screen shows its current values again.
+    void refresh(GUIType screen);
     // Shows or hides the portraits' loading screen.
     void portraitLoading(bool shown);
 };

@@ -28,6 +28,21 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
     if (values.amount && screen == GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
+    if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
+}
+
+// The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
+const char* refreshNotBuilt(GUIType screen) {
+    switch (screen) {
+        case GUIType::HUD_CEO_INTERSEASON:
+            return "UICEOHUD_Pretemporada.Refresh";
+        case GUIType::HUD_CEO:
+            return "UICEOHUD.RefreshSpecialCharacterBonus";
+        case GUIType::NPC_DATA_EDITOR:
+            return "UICharacterCreator_NPCDataLoader.FillData";
+        default:
+            return nullptr;
+    }
 }
 
 // The fills of screens that are open already, or that the flow opens its own way; the time
@@ -47,8 +62,8 @@ bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
         base::notBuilt("UICEOWeb.openLeague");
         return true;
     }
-    if (values.refresh && screen == GUIType::HUD_CEO_INTERSEASON) {
-        base::notBuilt("UICEOHUD_Pretemporada.Refresh");
+    if (values.refresh) {
+        if (const char* operation = refreshNotBuilt(screen)) base::notBuilt(operation);
         return true;
     }
     if (values.sponsorEventStart) {

@@ -10,7 +10,6 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
 #include "club/flow/screens_under_test.h"
@@ -31,7 +30,6 @@ using club::CEOState_Idle;
 using club::CEOState_PlayMatch;
 using club::CEOState_PlayMatchTournament;
 using club::NotBuiltFlowPort;
-using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
 
 using namespace club;
@@ -41,17 +39,14 @@ namespace {
 class MatchScreens : public RecordingScreens {
   public:
     bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
-    void fill(GUIType, const core::ScreenValues& values) override {
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
         if (values.directToLeague) ++directToLeague;
         if (values.challenge) panelChallenges.push_back(*values.challenge);
+        if (guiType == GUIType::CEO_PLAYERS && values.comingFromMatch) ++playersFromMatch;
     }
     std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
     int directToLeague = 0;
-};
-
-class MatchDayScreens : public NotBuiltMatchDayPort {
-  public:
-    void setPlayersComingFromMatch() override { ++playersFromMatch; }
+    // The players screens opened to lead on to the pre-match screen.
     int playersFromMatch = 0;
 };
 
@@ -64,8 +59,6 @@ class MatchDayTest : public ClubTeamTest {
         ClubTeamTest::SetUp();
         screens = std::make_shared<MatchScreens>();
         installScreens(screens);
-        matchScreens = std::make_shared<MatchDayScreens>();
-        standIn<club::MatchDayPort>(matchScreens);
     }
     void TearDown() override { uninstallScreens(); }
 
@@ -126,7 +119,6 @@ class MatchDayTest : public ClubTeamTest {
     void frame(float seconds) { controller->stateMachine()->OnUpdate(seconds); }
 
     std::shared_ptr<MatchScreens> screens;
-    std::shared_ptr<MatchDayScreens> matchScreens;
     core::ScheduleManager* clock = nullptr;
     PlayerControllerCEO* controller = nullptr;
 };
@@ -175,7 +167,7 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
             screens->answers[0](true);
         }
         EXPECT_EQ(screens->opened(GUIType::CEO_PLAYERS), c.playersScreen);
-        EXPECT_EQ(matchScreens->playersFromMatch, c.playersScreen ? 1 : 0);
+        EXPECT_EQ(screens->playersFromMatch, c.playersScreen ? 1 : 0);
         EXPECT_EQ(screens->opened(GUIType::CEO_PREMATCH), c.preMatch);
         EXPECT_EQ(matchDay()->challenge != nullptr, c.challenge);
         EXPECT_EQ(leagueMatch()->idTeamWinner, c.winner);

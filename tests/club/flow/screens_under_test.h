@@ -25,7 +25,7 @@ class ScreensUnderTest : public core::ScreenService {
         const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
                                values.portraitLoading ||
                                (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) ||
-                               (values.refresh && screen == GUIType::HUD_CEO_INTERSEASON);
+                               values.refresh;
         if (fillsOnly) {
             fill(screen, values);
         } else if (values.alert) {
