@@ -5,6 +5,7 @@
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
+#include "bench_match_club.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
@@ -27,28 +28,6 @@ using core::GameType;
 namespace {
 
 using namespace DB;
-
-// The club's side of the unbuilt club game mode, as fixed numbers.
-class BenchClub : public match::MatchClubPort {
-  public:
-    int teamId() override { return 9001; }
-    Ckyn_team_dataPtr kynTeam() override { return DAO::kyn_team_data->getByid(9001); }
-    float relativeIniciativeAttackChance() override { return 55; }
-    bool isTaskMatchInProgress() override { return false; }
-    int trainingLevel() override { return 3; }
-    int scoutingLevel() override { return 2; }
-    bool canSeeRivalTactic() override { return false; }
-    bool isMissionCompleted(std::string_view) override { return true; }
-    bool isHistoryBlockUnlocked(std::string_view) override { return true; }
-    void historyMatchWon() override {}
-    bool hasClubGameMode() override { return false; }
-    void hypePayPartido() override {}
-    void sponsorPayWinPartido() override {}
-    void updateMembersRelationAfterMatch() override {}
-    void addCEOExperience(const std::shared_ptr<CCeo_List_Ceo_Experience>&) override {}
-    ClubMember* teamMemberByIndex(int) override { return nullptr; }
-    void setTournamentLastMatchId(int) override {}
-};
 
 class BenchPreparation : public match::MatchPreparationPort {
   public:
@@ -114,7 +93,7 @@ void BM_TenThousandFullMatches(benchmark::State& state) {
     DAO::createEmpty();
     DAO::loadDefaultEst();
     DAO::loadDinData(DAO::getDefaultDinData());
-    base::installPort<match::MatchClubPort>(std::make_shared<BenchClub>());
+    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(9001, 55));
     base::installPort<match::MatchPreparationPort>(std::make_shared<BenchPreparation>());
     base::installPort<LeagueClubPort>(std::make_shared<BenchLeagueClub>());
     base::installPort<LeaguePort>(std::make_shared<BenchLeague>());

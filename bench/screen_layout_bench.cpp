@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/game_content.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
@@ -64,8 +67,12 @@ engine::GameObject& buildScreen(bool withList, int rows) {
     return *canvas;
 }
 
+// The game's wiring, with preferences under a folder of the bench's own (the labels read the
+// language from them).
 void start() {
     engine::Log::setConsoleEnabled(false);
+    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_screen_bench");
+    vantaro::installPorts();
     engine::Runtime::reset();
     engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
 }

@@ -33,6 +33,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/house_visitors_port.h"
 #include "club/flow/idle_hub_port.h"
+#include "club/flow/input_player_port.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
@@ -203,13 +204,12 @@ void installPorts() {
     // built yet: the club's part of a signing, the asset catalog, the HUD's mail alert and the
     // mail senders' names.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
-    installPort<league::CareerSigningPort>(nullptr);
+    installPort<league::CareerSigningPort>(std::make_shared<club::CareerSigning>());
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
     installPort<DB::GamerBioPort>(std::make_shared<league::GamerBios>());
     installPort<DB::LeagueCatalogPort>(nullptr);
     installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
     installPort<DB::MailAlertPort>(nullptr);
-    installPort<DB::MailNamesPort>(nullptr);
     // Not built yet: the HUD's notification of a team meeting.
     installPort<DB::MeetingNoticePort>(nullptr);
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
@@ -245,11 +245,11 @@ void installPorts() {
     installPort<club::NewGamePort>(nullptr);
     // Not built yet: the match day's manager camera.
     installPort<club::MatchDayPort>(nullptr);
-    // The portrait rig and the game mode's cameras; not built yet: the club mode's character
-    // builder and play-pause binding.
+    // The portrait rig, the game mode's cameras, the character builder's random source and the
+    // play-pause binding.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
-    installPort<club::CeoStartupPort>(nullptr);
+    installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
     // The club story for the club team; the house structures, flow events and tutorial tips it
     // reaches are not built yet.
     installPort<club::TutorialTipPort>(nullptr);
@@ -324,13 +324,14 @@ void installPorts() {
     // The animated poses take their bodies from the scene's spawner.
     installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
     installPort<input::InputScreenPort>(std::make_shared<InputScreensPort>());
-    // The camera manager's cameras; not built yet: the outlines' camera lock and the club flow's
-    // door state.
+    // The camera manager's cameras and the club player's door state; not built yet: the
+    // outlines' camera lock.
     installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());
+    installPort<input::InputPlayerPort>(std::make_shared<club::ClubInputPlayer>());
     installPort<input::InputWorldPort>(nullptr);
-    // Not built yet: the team-building area a team task reaches, and the line-up screen's
-    // draggable gamer.
-    installPort<club::TeamBuildingAreaPort>(nullptr);
+    // The team-building area a team task reaches; not built yet: the line-up screen's draggable
+    // gamer.
+    installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
     installPort<ui::LineUpDragPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());

@@ -1,7 +1,7 @@
 #pragma once
 
-// The club game mode as gamer careers see it: a released gamer leaves the house, and the
-// current sponsor challenge counts its events.
+// The club game mode as gamer careers see it: a released gamer leaves the house, the current
+// sponsor challenge counts its events, and the market closes a free agent's signing.
 
 #include "league/careers/career_ports.h"
 
@@ -12,6 +12,12 @@ class CareerClub : public league::CareerClubPort {
     void leaveHouse(const DB::CGamer_Data_Ceo& gamer) override;
     void deletePhotosForGamer(int gamerId, bool withShirt) override;
     void onChallengeEvent(DB::SponsorChallengeType type) override;
+};
+
+class CareerSigning : public league::CareerSigningPort {
+  public:
+    bool signForClub(const DB::CGamer_Data_Ceo& gamer, float salary, float clausule,
+                     int years) override;
 };
 
 }  // namespace club

@@ -1,15 +1,26 @@
 #include "club/ceo_startup_port.h"
 
+#include <utility>
+
+#include "assets/ts_input.h"
+#include "characters/customizer.h"
+#include "input/input_manager.h"
+
 namespace club {
 
-void NotBuiltCeoStartupPort::resetCustomizerRandom() {
-    base::notBuilt("Customizer.ResetRandomGenerator");
+void CeoStartup::resetCustomizerRandom() {
+    Customizer::ResetRandomGenerator();
 }
-void NotBuiltCeoStartupPort::registerPlayPause(const void*, std::function<void()>) {
-    base::notBuilt("InputManager.RegisterInputDown PauseGamePlayButton");
+
+void CeoStartup::registerPlayPause(const void* owner, std::function<void()> handler) {
+    InputManager::RegisterInputDown(
+        assets::TSInput::PauseGamePlayButton,
+        InputManager::InputButtonDelegate::bound(owner, std::move(handler)));
 }
-void NotBuiltCeoStartupPort::removePlayPause(const void*) {
-    base::notBuilt("InputManager.UnregisterInputDown PauseGamePlayButton");
+
+void CeoStartup::removePlayPause(const void* owner) {
+    InputManager::UnRegisterInputDown(assets::TSInput::PauseGamePlayButton,
+                                      InputManager::InputButtonDelegate::bound(owner, {}));
 }
 
 }  // namespace club

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the club mode's start-up needs of subsystems that are not built yet: character builder,
-// manager start-ups and the play-pause input binding. The portrait stage check is the portrait
+// What the club mode's start-up needs of the character builder and the input: a fresh random
+// source for the builder and the play-pause binding. The portrait stage check is the portrait
 // rig's own (club_portraits.h).
 
 #include <functional>
@@ -22,21 +22,13 @@ class CeoStartupPort {
     virtual void removePlayPause(const void* owner) = 0;
 };
 
-class NotBuiltCeoStartupPort : public CeoStartupPort {
+class CeoStartup : public CeoStartupPort {
   public:
     void resetCustomizerRandom() override;
+    // The binding "PauseGamePlayButton", one per owner; it takes effect in the next frame.
     void registerPlayPause(const void* owner, std::function<void()> handler) override;
     void removePlayPause(const void* owner) override;
 };
-
-}  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::CeoStartupPort> {
-    using type = club::NotBuiltCeoStartupPort;
-};
-
-namespace club {
 
 inline CeoStartupPort& ceoStartupPort() {
     return base::port<CeoStartupPort>();

@@ -270,8 +270,8 @@ void GameMode_CEO::registerPauseHandlers() {
     m_listening = true;
 }
 
-void GameMode_CEO::onScreenClosed(core::DisableScreenEvent&) {
-    // The pause screens belong to the screen manager, which is not in this build.
+void GameMode_CEO::onScreenClosed(core::DisableScreenEvent& e) {
+    OnScreenPauseClose(e);
 }
 
 void GameMode_CEO::onDestroy() {

@@ -212,8 +212,8 @@ void CEOTeamMember::Customize() {
     if (parts.hasLooksBuilder(*this)) {
         parts.dressCharacter(*this, GetId());
         if (GamerDataCEO)
-            gameObject().setName(
-                trimmed("NPC_TeamMember_" + DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
+            gameObject().setName("NPC_TeamMember_" +
+                                 trimmed(DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
     }
     if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
     if (engine::Animator* body = Animator())

@@ -42,6 +42,11 @@ const std::vector<KeyCode> kNavigationKeys{
     KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
 const std::vector<KeyCode> kKeyboardTakeOver{KeyCode::I, KeyCode::O, KeyCode::Space};
 
+// A letter key pressed as a shortcut: not while the player types into a text field.
+bool shortcutKeyDown(KeyCode key) {
+    return !Input::textInputActive() && Input::getKeyDown(key);
+}
+
 // Above the smallest positive single-precision value.
 bool nonZero(float value) {
     return std::fabs(value) > std::numeric_limits<float>::denorm_min();
@@ -248,13 +253,13 @@ void InputEventManager::SendInputEvent(EInputEvent e) {
             }
             break;
         case EInputEvent::EE_TAB_B_LEFT:
-            if (in.GetButtonDown(Button::Gui_Tab_B_Left) || Input::getKeyDown(KeyCode::Q)) {
+            if (in.GetButtonDown(Button::Gui_Tab_B_Left) || shortcutKeyDown(KeyCode::Q)) {
                 switchToGamepadUnless(IsKeyBoardPressed(kQ));
                 OnTabBLeft.raise();
             }
             break;
         case EInputEvent::EE_TAB_B_RIGHT:
-            if (in.GetButtonDown(Button::Gui_Tab_B_Right) || Input::getKeyDown(KeyCode::E)) {
+            if (in.GetButtonDown(Button::Gui_Tab_B_Right) || shortcutKeyDown(KeyCode::E)) {
                 switchToGamepadUnless(IsKeyBoardPressed(kE));
                 OnTabBRight.raise();
             }
@@ -304,7 +309,7 @@ void InputEventManager::SendInputEvent(EInputEvent e) {
             break;
         }
         case EInputEvent::EE_TAB_B_LEFT_PRESSED:
-            if (in.GetButtonDown(Button::Gui_Tab_B_Left) || Input::getKeyDown(KeyCode::Q)) {
+            if (in.GetButtonDown(Button::Gui_Tab_B_Left) || shortcutKeyDown(KeyCode::Q)) {
                 switchToGamepadUnless(IsKeyBoardPressed(kQ));
                 OnTabBLeftPressed.raise(true);
             } else if (in.GetButtonUp(Button::Gui_Tab_B_Left) || Input::getKeyUp(KeyCode::Q)) {
@@ -312,7 +317,7 @@ void InputEventManager::SendInputEvent(EInputEvent e) {
             }
             break;
         case EInputEvent::EE_TAB_B_RIGHT_PRESSED:
-            if (in.GetButtonDown(Button::Gui_Tab_B_Right) || Input::getKeyDown(KeyCode::E)) {
+            if (in.GetButtonDown(Button::Gui_Tab_B_Right) || shortcutKeyDown(KeyCode::E)) {
                 switchToGamepadUnless(IsKeyBoardPressed(kE));
                 OnTabBRightPressed.raise(true);
             } else if (in.GetButtonUp(Button::Gui_Tab_B_Right) || Input::getKeyUp(KeyCode::E)) {

@@ -220,7 +220,7 @@ void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 scr
     engine::GameObject& object = hit->collider->gameObject();
     if (object.getComponent<OutlineObject>() &&
         base::port<input::InputWorldPort>().CameraLocked(object)) {
-        if (!GMCEO::Get() || !base::port<input::InputWorldPort>().PlayerWaitingOutside()) return;
+        if (!GMCEO::Get() || !base::port<input::InputPlayerPort>().PlayerWaitingOutside()) return;
     }
     // The callback may change the register: call a copy.
     OnClickDelegate call = *callback;

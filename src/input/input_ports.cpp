@@ -6,9 +6,4 @@ bool NotBuiltInputWorldPort::CameraLocked(engine::GameObject&) {
     return false;
 }
 
-bool NotBuiltInputWorldPort::PlayerWaitingOutside() {
-    base::notBuilt("CEOState_PeopleWaitingOutside.Name");
-    return false;
-}
-
 }  // namespace input

@@ -25,12 +25,18 @@ class InputCameraPort {
     virtual bool GUICameraActive() = 0;
 };
 
-// An outline's camera lock and the club player's state.
+// An outline's camera lock (the outlines are not built yet).
 class InputWorldPort {
   public:
     virtual ~InputWorldPort() = default;
     // The object's outline reports the camera locked.
     virtual bool CameraLocked(engine::GameObject& object) = 0;
+};
+
+// The club player's state.
+class InputPlayerPort {
+  public:
+    virtual ~InputPlayerPort() = default;
     // The club player's current state is the one in which people wait at the door.
     virtual bool PlayerWaitingOutside() = 0;
 };
@@ -46,7 +52,6 @@ class InputScreenPort {
 class NotBuiltInputWorldPort : public InputWorldPort {
   public:
     bool CameraLocked(engine::GameObject& object) override;
-    bool PlayerWaitingOutside() override;
 };
 
 namespace ports {

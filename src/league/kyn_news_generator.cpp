@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/util/extensions.h"
+#include "core/names/gamer_generator.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
@@ -12,7 +13,6 @@
 #include "data/league/fixtures.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/league_context.h"
-#include "data/league/mail_ports.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
 #include "data/league/teams.h"
@@ -321,8 +321,9 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateStaffNews(
     if (teams.empty()) return nullptr;
     auto team = pick(teams);
     bool female = engine::Random::Range(0, 5) == 0;
-    std::string person = base::port<DB::MailNamesPort>().randomFullName(false);
-    if (female) person = base::port<DB::MailNamesPort>().randomFullName(true);
+    auto& names = core::GamerGenerator::Instance();
+    std::string person = names.GenerateRandomMaleName(-1, false);
+    if (female) person = names.GenerateRandomFemaleName(-1, false);
 
     LocaleLabels textLabels{{"pro_team_npc", Ckyn_team_dataDAO::getTeamName(*team)}};
     int id = newsTemplate.id;

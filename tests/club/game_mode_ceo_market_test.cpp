@@ -21,6 +21,7 @@
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "data/store/challenges.h"
+#include "league/careers/club_contracts.h"
 #include "support/stand_in.h"
 
 using club::CEONewDayEvent;
@@ -262,6 +263,24 @@ TEST_F(MarketTest, ASigningPaysTheFormerTeamOnlyOnceSalariesAreUnlockedAndRegist
         EXPECT_EQ(row(c.signed_)->getState(), MarketState::Accepted);
         EXPECT_TRUE(DB::DAO::Ceo_My_TeamMembers_State->getByid(c.signed_));
     }
+}
+
+TEST_F(MarketTest, TheCareersSignAFreeAgentForTheClubThroughTheMarket) {
+    loadClub({{1, kClub, 1}, {31, 0, 0}});
+    setNatural(31, 2);
+    startClub();
+    const float salary = contract(31)->salary;
+    league::signFreeAgent(kClub, *gamer(31), 2);
+    EXPECT_EQ(contract(31)->id_team, kClub);
+    EXPECT_EQ(contract(31)->years, 2);
+    EXPECT_FLOAT_EQ(contract(31)->salary, salary);
+    EXPECT_EQ(contract(31)->contract_role.str(), "STARTER");
+    EXPECT_EQ(row(31)->getState(), MarketState::Accepted);
+    EXPECT_EQ(gamer(31)->current_position, 2);
+    EXPECT_TRUE(gamer(31)->progression_known);
+    EXPECT_TRUE(transfers().empty());
+    EXPECT_TRUE(movements().empty());
+    EXPECT_TRUE(DB::DAO::Ceo_My_TeamMembers_State->getByid(31));
 }
 
 TEST_F(MarketTest, ANewGamerTakesHisSlotTheFirstFreeSlotOrABenchPlace) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "characters/customizer.h"
 #include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
 #include "house/animation_events.h"
@@ -9,6 +10,8 @@
 TEST_F(MemberTest, DressingGivesTheControllerOfTheSexWhoseIdleTellsTheHouse) {
     startMembers({{11, kClub, 1}, {12, kClub, 2}});
     DB::DAO::Character_Bio->getByid(12)->sex = 2;
+    DB::DAO::Character_Bio->getByid(11)->Nick = DB::DbString("  Nick2 ");
+    memberOf(11)->gameObject().addComponent<Customizer>();
     house::registerMemberAnimatorControllers();
     EventRecorder<house::AnimatorEvent> heard;
 
@@ -16,6 +19,8 @@ TEST_F(MemberTest, DressingGivesTheControllerOfTheSexWhoseIdleTellsTheHouse) {
     memberOf(12)->Customize();
     engine::Runtime::get().frame();
 
+    // The nick is trimmed, not the joined name.
+    EXPECT_EQ(memberOf(11)->gameObject().name(), "NPC_TeamMember_Nick2");
     ASSERT_TRUE(memberOf(11)->Animator()->controller());
     EXPECT_EQ(memberOf(11)->Animator()->controller()->name, "Gamers/AC_NPC_TeamMember");
     EXPECT_EQ(memberOf(12)->Animator()->controller()->name, "Gamers/AC_NPC_TeamMember_f_Override");

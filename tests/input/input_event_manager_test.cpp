@@ -105,6 +105,25 @@ TEST_F(InputDispatcherTest, AHeldTriggerFiresOnceAndReArmsOnlyAtExactlyZero) {
     EXPECT_EQ(journal.lines.back(), "left");
 }
 
+TEST_F(InputDispatcherTest, TheTabLettersAreNoShortcutWhileThePlayerTypes) {
+    listen(InputEventManager::OnTabBLeft, "left");
+    listen(InputEventManager::OnTabBRight, "right");
+    auto typeLetters = [&] {
+        for (KeyCode letter : {KeyCode::Q, KeyCode::E}) {
+            key(letter, true);
+            rt().frame();
+            key(letter, false);
+            rt().frame();
+        }
+    };
+    engine::Input::setTextInputActive(true);
+    typeLetters();
+    EXPECT_TRUE(journal.lines.empty());
+    engine::Input::setTextInputActive(false);
+    typeLetters();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"left", "right"}));
+}
+
 TEST_F(InputDispatcherTest, EveryPolledFrameReportsTheSticksAndTheLoadingScreenSilencesIt) {
     int navigations = 0;
     InputEventManager::OnNavigateLeft.add(InputCallback<float, float, float, float>::bound(

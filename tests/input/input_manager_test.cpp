@@ -4,6 +4,7 @@
 
 #include "assets/ts_input.h"
 #include "base/events/event_manager.h"
+#include "club/ceo_startup_port.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_manager_ui_click_modifier.h"
 #include "data/store/table_access.h"
@@ -28,8 +29,10 @@ using core::SoundManager_UIClickModifier;
 
 namespace {
 
-// Stands in for the camera manager's active camera, and for the unbuilt outlines and club flow.
-class StandInCamera : public input::InputCameraPort, public input::InputWorldPort {
+// Stands in for the camera manager's active camera, the unbuilt outlines and the club player.
+class StandInCamera : public input::InputCameraPort,
+                      public input::InputWorldPort,
+                      public input::InputPlayerPort {
   public:
     explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
     engine::Camera* ActiveCamera() override { return camera_; }
@@ -67,6 +70,7 @@ class WorldClickTest : public ::testing::Test {
         world = std::make_shared<StandInCamera>(camera);
         standIn<input::InputCameraPort>(world);
         standIn<input::InputWorldPort>(world);
+        standIn<input::InputPlayerPort>(world);
         manager = engine::GameObject::create("Input")->addComponent<InputManager>();
     }
     engine::BoxCollider* box(float z) {
@@ -164,6 +168,25 @@ TEST_F(WorldClickTest, AnAxisBindingAddedThisFrameFiresOnlyFromTheNextPress) {
     press(true);
     press(false);
     press(true);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WorldClickTest, TheClubStartUpBindsPlayPauseUntilItsOwnerLetsGo) {
+    int calls = 0;
+    auto tap = [] {
+        for (bool down : {true, false}) {
+            engine::inject::key(engine::KeyCode::Space, down);
+            engine::Runtime::get().frame();
+        }
+    };
+    club::CeoStartup startup;
+    startup.registerPlayPause(&calls, [&] { ++calls; });
+    engine::Runtime::get().frame();
+    tap();
+    EXPECT_EQ(calls, 1);
+    startup.removePlayPause(&calls);
+    engine::Runtime::get().frame();
+    tap();
     EXPECT_EQ(calls, 1);
 }
 

@@ -24,7 +24,11 @@ class CareerStandIn : public league::CareerClubPort, public league::CareerSignin
     void leaveHouse(const DB::CGamer_Data_Ceo& gamer) override {
         leftHouse.push_back(gamer.id.get());
     }
-    void joinClub(const DB::CGamer_Data_Ceo& gamer) override { joined.push_back(gamer.id.get()); }
+    // No market: the careers change the contract themselves.
+    bool signForClub(const DB::CGamer_Data_Ceo& gamer, float, float, int) override {
+        joined.push_back(gamer.id.get());
+        return false;
+    }
     void deletePhotosForGamer(int gamerId, bool) override { photosDeleted.push_back(gamerId); }
     void onChallengeEvent(DB::SponsorChallengeType type) override { challenges.push_back(type); }
 };

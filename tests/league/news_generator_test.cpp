@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogs/random_names.h"
 #include "data/league/mail_fixture.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
+#include "data/world/countries.h"
 #include "league/kyn_news_generator.h"
 
 using namespace DB;
@@ -38,6 +40,16 @@ class NewsTest : public MailTest {
         row->date = date;
         DAO::kyn_news_data->save(row, true);
         return row;
+    }
+
+    // A name of the name group 7.
+    template <class Row, class Table>
+    static void addName(Table& table, const char* name) {
+        auto row = std::make_shared<Row>();
+        row->id = 1;
+        row->name = DbString(name);
+        row->country = 7;
+        table->save(row, false);
     }
 
     static std::vector<float> feedDates() {
@@ -153,6 +165,26 @@ TEST_F(NewsTest, PlayerNewsWithoutMembersFallsBackToAnExistingGamer) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->id_gamer, 77);
     EXPECT_EQ(item->title_localized, "Loner of Team 2");
+}
+
+TEST_F(NewsTest, StaffNewsNameAPersonFromTheNameLists) {
+    setTexts({{"_n13_d1", "[pro_team_coach] coaches [pro_team_npc]"}});
+    auto staffNews = addNewsTemplate(13, "STAFF", "NONE", 1);
+    addTeam(2);
+    auto country = std::make_shared<CCeo_List_Countries>();
+    country->id = 1;
+    country->default_names = 7;
+    DAO::Ceo_List_Countries->save(country, false);
+    addName<CRandonmatic_Human_Names_Male>(DAO::Randonmatic_Human_Names_Male, "Ole");
+    addName<CRandonmatic_Human_Names_Females>(DAO::Randonmatic_Human_Names_Females, "Anja");
+    addName<CRandonmatic_Human_Surnames>(DAO::Randonmatic_Human_Surnames, "Holm");
+    for (int i = 0; i < 10; ++i) {
+        auto item = league::KYNNewsGenerator::generateStaffNews(*staffNews);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->text_localized == "Ole Holm coaches Team 2" ||
+                    item->text_localized == "Anja Holm coaches Team 2")
+            << item->text_localized.str();
+    }
 }
 
 TEST_F(NewsTest, ClubNewsCarryTheClubTypeTheManagersNameAndNoTemplate) {

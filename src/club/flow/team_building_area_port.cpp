@@ -1,11 +1,15 @@
 #include "club/flow/team_building_area_port.h"
 
-#include "engine/core/log.h"
+#include "club/game_mode_ceo.h"
+#include "core/game_mode/game_mode_base.h"
+#include "house/service_areas.h"
 
 namespace club {
 
-void NotBuiltTeamBuildingAreaPort::ChangeteamBuildingType() {
-    engine::Log::warning("NOT BUILT: GamePropTeamBuildingArea_CEO.ChangeteamBuildingType");
+void HouseTeamBuildingArea::ChangeteamBuildingType() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    if (house::GamePropTeamBuildingArea_CEO* area = mode ? mode->GetTeamBuildingArea() : nullptr)
+        area->ChangeteamBuildingType();
 }
 
 }  // namespace club

@@ -1,6 +1,6 @@
 #pragma once
 
-// What a team task asks of the house's team-building area, which it cannot reach yet.
+// What a team task asks of the house's team-building area.
 
 #include "base/ports/port_slot.h"
 
@@ -13,15 +13,10 @@ class TeamBuildingAreaPort {
     virtual void ChangeteamBuildingType() = 0;
 };
 
-// Says so as a warning, as the team task always has.
-class NotBuiltTeamBuildingAreaPort : public TeamBuildingAreaPort {
+// The team-building area of the running club house; nothing without one.
+class HouseTeamBuildingArea : public TeamBuildingAreaPort {
   public:
     void ChangeteamBuildingType() override;
 };
 
 }  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::TeamBuildingAreaPort> {
-    using type = club::NotBuiltTeamBuildingAreaPort;
-};

@@ -10,6 +10,7 @@
 #include "core/achievements/game_mode_challenges.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/screen_events.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/platform/module_base.h"
@@ -17,10 +18,12 @@
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/input_field.h"
 
 namespace core {
 
@@ -106,6 +109,8 @@ engine::Routine GameMode_Base::InitializeAll() {
     base::port<core::InputPort>().AddOnStart(this, [self = engine::Ref<GameMode_Base>(this)] {
         if (self) self->PauseGameButton();
     });
+    GameMode_EventManager::AddListener<DisableScreenEvent>(this,
+                                                           &GameMode_Base::OnScreenPauseClose);
 }
 
 engine::Routine GameMode_Base::InitializeSceneObjects() {
@@ -135,6 +140,8 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
 
 void GameMode_Base::onDestroy() {
     base::port<core::InputPort>().RemoveOnStart(this);
+    GameMode_EventManager::RemoveListener<DisableScreenEvent>(this,
+                                                              &GameMode_Base::OnScreenPauseClose);
     base::port<core::InputPort>().CleanRegisters();
 }
 
@@ -159,20 +166,48 @@ void GameMode_Base::UnRegisterOutline(OutlineObject* outline) {
 }
 
 void GameMode_Base::PauseGameButton() {
-    if (SceneLoader::ActualScene() == SceneType::CEO_CINEMATICS) return;
+    SceneType scene = SceneLoader::ActualScene();
+    if (scene == SceneType::CEO_CINEMATICS) return;
     if (!m_GUIManager) {
         base::port<core::InputPort>().RemoveOnStart(this);
         return;
     }
-    engine::Log::info("scene = " + enumName(SceneLoader::ActualScene()));
+    ScreenService& service = screens();
+    engine::GameObject* focused = service.focus();
+    if (focused && focused->getComponent<engine::ui::InputField>()) return;
+    if (scene == SceneType::CUSTOMIZE_MENU || service.isOpen(GUIType::BRASK_CREATE_TEAM) ||
+        !m_player)
+        return;
+    engine::Log::info("scene = " + enumName(scene));
     PauseGame();
 }
 
 void GameMode_Base::PauseGame() {
     // The pause screens belong to the screen manager; without one there is nothing to open.
     if (!m_GUIManager) return;
+    ScreenService& service = screens();
+    if (service.isOpen(GUIType::PAUSE)) {
+        service.close(GUIType::PAUSE);
+        service.close(GUIType::PAUSE_OPTIONS);
+        return;
+    }
+    if (service.isOpen(GUIType::MATCH_PAUSE)) {
+        service.close(GUIType::MATCH_PAUSE);
+        return;
+    }
     engine::Log::info("Show PAUSE");
     engine::Time::setTimeScale(0);
+    previousFocus = engine::Ref<engine::GameObject>(service.focus());
+    SceneType scene = SceneLoader::ActualScene();
+    service.open(scene == SceneType::MATCH ? GUIType::MATCH_PAUSE
+                 : scene == SceneType::MOC ? GUIType::MOC_PAUSE
+                                           : GUIType::PAUSE);
+}
+
+void GameMode_Base::OnScreenPauseClose(DisableScreenEvent& e) {
+    if (e.guiType != GUIType::MATCH_PAUSE && e.guiType != GUIType::PAUSE) return;
+    UnPauseGame();
+    if (engine::GameObject* focus = previousFocus.get()) screens().setFocus(focus);
 }
 
 void GameMode_Base::UnPauseGame() {

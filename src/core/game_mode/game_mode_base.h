@@ -24,6 +24,7 @@ class GameMode_GameOver;
 class GameMode_Cheats;
 class GameMode_MatchCheats;
 class PlayerControllerBase;
+class DisableScreenEvent;
 
 }  // namespace core
 namespace house {
@@ -83,11 +84,14 @@ class GameMode_Base : public engine::Component {
     void RegisterOutline(OutlineObject* outline);
     void UnRegisterOutline(OutlineObject* outline);
 
-    // The Start (pause) button.
+    // The Start (pause) button: nothing in the cinematics or the character creator, while a text
+    // field has the focus, while the club creation is open or without a player.
     void PauseGameButton();
-    // Opens or closes the pause screen.
+    // Opens or closes the pause screen of the scene; opening stops time and keeps the focus.
     void PauseGame();
     void UnPauseGame();
+    // Closing the pause screen resumes and gives the focus back.
+    void OnScreenPauseClose(DisableScreenEvent& e);
     // The play/pause control of the club HUD.
     void PauseGamePlayButton();
     // True without a player, or while the player talks to a character ("TalkNPC").
@@ -119,6 +123,8 @@ class GameMode_Base : public engine::Component {
     bool m_gameLoaded = false;
     bool m_objectsLoaded = false;
     PlayerControllerBase* m_player = nullptr;
+    // The focus when the pause screen opened.
+    engine::Ref<engine::GameObject> previousFocus;
 
   private:
     static inline engine::Ref<GameMode_Base> m_instance;

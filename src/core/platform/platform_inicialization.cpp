@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
+#include "engine/world/mesh_renderer.h"
 
 namespace core {
 
@@ -48,6 +49,10 @@ std::string Platforms::GetGameLanguage() {
 
 void HideOnPlay::awake() {
     gameObject().setActive(false);
+}
+
+void HideMeshOnPlay::awake() {
+    if (auto* mesh = gameObject().getComponent<engine::MeshRenderer>()) mesh->setEnabled(false);
 }
 
 }  // namespace core

@@ -75,4 +75,15 @@ class HideOnPlay : public ExposableComponent {
     bool _activatedInRuntime = false;
 };
 
+// Stops drawing its own object's mesh when it is created; the object itself stays on.
+class HideMeshOnPlay : public ExposableComponent {
+  public:
+    bool ActivatedInRuntime() const { return _visibleInRuntime; }
+    void setActivatedInRuntime(bool value) { _visibleInRuntime = value; }
+    void awake() override;
+
+  private:
+    bool _visibleInRuntime = false;
+};
+
 }  // namespace core

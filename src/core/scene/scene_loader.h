@@ -39,6 +39,8 @@ class SceneLoader {
 
     // Forgets the current scene, the target and the pending additive loads (tests).
     static void resetForTesting();
+    // Takes the scene type as current without loading anything (tests).
+    static void setActualSceneForTesting(SceneType type) { s_ActualScene = type; }
 
   private:
     static void loadSteps(SceneType level);

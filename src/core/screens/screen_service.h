@@ -18,6 +18,7 @@
 class ContextMenuBuilder;
 namespace engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -130,6 +131,9 @@ class ScreenService {
     virtual bool isOpen(GUIType screen) = 0;
     virtual void open(GUIType screen, const ScreenValues& values = {}) = 0;
     virtual void close(GUIType screen) = 0;
+    // The interface element that has the focus, or none; and giving it the focus.
+    virtual engine::GameObject* focus() { return nullptr; }
+    virtual void setFocus(engine::GameObject* element) { (void)element; }
 
     // The club alert with its texts and answer.
     void alert(const std::string& title, const std::string& description, bool hasCancel,

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the inbox, the news and the random mails ask of the club game mode, the HUD mail alert
-// and the random-name generator. The mail alert and the names are not built yet: their NotBuilt
-// stand-ins answer.
+// What the inbox, the news and the random mails ask of the club game mode and the HUD mail
+// alert. The mail alert is not built yet: its NotBuilt stand-in answers.
 
 #include <memory>
 #include <optional>
@@ -40,26 +39,9 @@ class NotBuiltMailAlertPort : public MailAlertPort {
     void SetNewMail(const std::shared_ptr<Ckyn_mail_data>& mail) override;
 };
 
-// The names of the mails' senders.
-class MailNamesPort {
-  public:
-    virtual ~MailNamesPort() = default;
-    // A random first name and surname of that sex, from any country.
-    virtual std::string randomFullName(bool female) = 0;
-};
-
-class NotBuiltMailNamesPort : public MailNamesPort {
-  public:
-    std::string randomFullName(bool female) override;
-};
-
 }  // namespace DB
 
 template <>
 struct base::NotBuiltOf<DB::MailAlertPort> {
     using type = DB::NotBuiltMailAlertPort;
-};
-template <>
-struct base::NotBuiltOf<DB::MailNamesPort> {
-    using type = DB::NotBuiltMailNamesPort;
 };

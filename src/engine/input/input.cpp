@@ -42,6 +42,9 @@ struct DeviceState {
     Vec2 scroll;
     bool mousePresent = true;
     bool cursorVisible = true;
+    bool textInput = false;
+    TextInputRect textRect;
+    std::vector<TextEdit> edits;
     // Touches from the mouse.
     std::vector<Touch> touches;
     bool pinchDrag = false;
@@ -63,12 +66,42 @@ bool modifierHeld(const DeviceState& s) {
            s.keys[static_cast<size_t>(KeyCode::RightControl)].held;
 }
 
+bool held(const DeviceState& s, KeyCode a, KeyCode b) {
+    return s.keys[static_cast<size_t>(a)].held || s.keys[static_cast<size_t>(b)].held;
+}
+
+void recordKeyPress(DeviceState& s, KeyCode key) {
+    TextEdit edit;
+    edit.kind = TextEdit::Kind::Key;
+    edit.key = key;
+    edit.shift = held(s, KeyCode::LeftShift, KeyCode::RightShift);
+    edit.control = held(s, KeyCode::LeftControl, KeyCode::RightControl) ||
+                   held(s, KeyCode::LeftCommand, KeyCode::RightCommand);
+    s.edits.push_back(std::move(edit));
+}
+
 void apply(DeviceState& s, const InputEvent& e, int64_t now) {
     switch (e.kind) {
         case InputEvent::Kind::Key:
-            if (e.key != KeyCode::None && e.key != KeyCode::Count)
-                s.keys[static_cast<size_t>(e.key)].set(e.down, now);
+            if (e.key != KeyCode::None && e.key != KeyCode::Count) {
+                ButtonState& key = s.keys[static_cast<size_t>(e.key)];
+                if (e.down && !key.held) recordKeyPress(s, e.key);
+                key.set(e.down, now);
+            }
             break;
+        case InputEvent::Kind::KeyRepeat:
+            if (e.key != KeyCode::None && e.key != KeyCode::Count) recordKeyPress(s, e.key);
+            break;
+        case InputEvent::Kind::Text:
+        case InputEvent::Kind::Composition: {
+            TextEdit edit;
+            edit.kind = e.kind == InputEvent::Kind::Text ? TextEdit::Kind::Text
+                                                         : TextEdit::Kind::Composition;
+            edit.text = e.text;
+            edit.cursor = e.cursor;
+            s.edits.push_back(std::move(edit));
+            break;
+        }
         case InputEvent::Kind::MouseButton:
             if (e.button >= 0 && e.button < kMouseButtons) s.mouse[e.button].set(e.down, now);
             s.mousePresent = true;
@@ -236,6 +269,22 @@ void Input::setCursorVisible(bool visible) {
     state().cursorVisible = visible;
 }
 
+const std::vector<TextEdit>& Input::textEdits() {
+    return state().edits;
+}
+bool Input::textInputActive() {
+    return state().textInput;
+}
+void Input::setTextInputActive(bool active) {
+    state().textInput = active;
+}
+TextInputRect Input::textInputRect() {
+    return state().textRect;
+}
+void Input::setTextInputRect(const TextInputRect& pixels) {
+    state().textRect = pixels;
+}
+
 void Input::post(const InputEvent& event) {
     state().queue.push_back(event);
 }
@@ -245,6 +294,7 @@ void Input::beginFrame() {
     int64_t now = frame();
     s.lastPointer = s.pointer;
     s.scroll = {};
+    s.edits.clear();
     std::vector<InputEvent> reports = std::move(s.queue);
     s.queue.clear();
     // A press and a release in one batch both count for this frame.
@@ -260,6 +310,26 @@ void Input::reset() {
 }
 
 namespace inject {
+void keyRepeat(KeyCode key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyRepeat;
+    e.key = key;
+    e.down = true;
+    Input::post(e);
+}
+void text(const std::string& utf8) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = utf8;
+    Input::post(e);
+}
+void composition(const std::string& utf8, int cursor) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Composition;
+    e.text = utf8;
+    e.cursor = cursor;
+    Input::post(e);
+}
 void key(KeyCode key, bool down) {
     InputEvent e;
     e.kind = InputEvent::Kind::Key;

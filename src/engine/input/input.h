@@ -47,6 +47,17 @@ class Input {
     static bool cursorVisible();
     static void setCursorVisible(bool visible);
 
+    // What was typed this frame, in order.
+    static const std::vector<TextEdit>& textEdits();
+    // Typed text and the input method are on while a text field has the focus; the back end
+    // follows.
+    static bool textInputActive();
+    static void setTextInputActive(bool active);
+    // Where the caret of the field being typed into is, in pixels (the input method places its
+    // candidates by it).
+    static TextInputRect textInputRect();
+    static void setTextInputRect(const TextInputRect& pixels);
+
     // Queues a report for the next frame.
     static void post(const InputEvent& event);
     // Applies the queued reports for the frame now starting (the runtime calls it).
@@ -67,6 +78,10 @@ void padConnected(const std::string& name, int pad = 0);
 void padDisconnected(int pad = 0);
 // A press and release at one place in the same frame.
 void tap(Vec2 position, int button = 0);
+// A held key typing again (it stays down).
+void keyRepeat(KeyCode key);
+void text(const std::string& utf8);
+void composition(const std::string& utf8, int cursor = 0);
 }  // namespace inject
 
 }  // namespace engine

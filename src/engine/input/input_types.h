@@ -136,7 +136,10 @@ struct InputEvent {
         PadButton,
         PadAxis,
         PadConnected,
-        PadDisconnected
+        PadDisconnected,
+        KeyRepeat,    // a held key typing again
+        Text,         // committed text, UTF-8
+        Composition,  // the input method's pending text
     };
     Kind kind = Kind::Key;
     KeyCode key = KeyCode::None;
@@ -147,6 +150,27 @@ struct InputEvent {
     float value = 0;    // pad axis
     int pad = 0;        // controller id
     std::string name;   // connected controller's name
+    std::string text;   // typed or pending text
+    int cursor = 0;     // the caret within pending text, in code points
+};
+
+// The caret of the field being typed into, in the drawable's pixels.
+struct TextInputRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const TextInputRect&) const = default;
+};
+
+// One step of typing in a frame, in the order typed: committed text, the input method's
+// pending text (empty when it is dropped), or a key press, a held key's repeats included, with
+// the modifiers held at that moment.
+struct TextEdit {
+    enum class Kind { Text, Composition, Key };
+    Kind kind = Kind::Text;
+    std::string text;
+    int cursor = 0;  // Composition: the caret within the pending text, in code points
+    KeyCode key = KeyCode::None;
+    bool shift = false;
+    bool control = false;  // Control, or Command on a Mac
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/platform/sdl_input.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
 
 namespace engine {
 namespace {
@@ -113,9 +116,21 @@ SdlInput::SdlInput(SDL_Window* window) : window_(window) {
         controllers_ = true;
     else
         Log::warning(std::string("Game controllers are not available: ") + SDL_GetError());
+    // SDL starts with text input on; it is on only while a text field has the focus.
+    SDL_StopTextInput();
+    Clipboard::useSystem(
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string out = text ? text : "";
+            SDL_free(text);
+            return out;
+        },
+        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
 
 SdlInput::~SdlInput() {
+    Clipboard::useSystem(nullptr, nullptr);
+    if (textInput_) SDL_StopTextInput();
     for (auto& [id, pad] : pads_)
         SDL_GameControllerClose(pad);
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -170,9 +185,18 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat) break;
-            if (KeyCode key = keyOf(event.key.keysym.sym); key != KeyCode::None)
-                inject::key(key, event.type == SDL_KEYDOWN);
+            if (KeyCode key = keyOf(event.key.keysym.sym); key != KeyCode::None) {
+                if (!event.key.repeat)
+                    inject::key(key, event.type == SDL_KEYDOWN);
+                else if (event.type == SDL_KEYDOWN)
+                    inject::keyRepeat(key);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            inject::text(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            inject::composition(event.edit.text, event.edit.start);
             break;
         case SDL_MOUSEMOTION:
             inject::mouseMove(pointer(event.motion.x, event.motion.y));
@@ -223,9 +247,30 @@ void SdlInput::handle(const SDL_Event& event) {
 
 void SdlInput::syncCursor() {
     bool wanted = Input::cursorVisible();
-    if (wanted == cursorShown_) return;
-    SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
-    cursorShown_ = wanted;
+    if (wanted != cursorShown_) {
+        SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = wanted;
+    }
+    if (bool typing = Input::textInputActive(); typing != textInput_) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+        textInput_ = typing;
+    }
+    if (TextInputRect caret = Input::textInputRect(); textInput_ && !(caret == textRect_)) {
+        int w = 0, h = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        // Drawable pixels back to window coordinates.
+        Vec2 origin = toCanvasPixels({caret.x, caret.y}, dw, dh, w, h);
+        Vec2 end = toCanvasPixels({caret.x + caret.width, caret.y + caret.height}, dw, dh, w, h);
+        SDL_Rect rect{static_cast<int>(origin.x), static_cast<int>(origin.y),
+                      std::max(1, static_cast<int>(end.x - origin.x)),
+                      std::max(1, static_cast<int>(end.y - origin.y))};
+        SDL_SetTextInputRect(&rect);
+        textRect_ = caret;
+    }
 }
 
 }  // namespace engine

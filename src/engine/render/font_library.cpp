@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+constexpr const char* kFallbackFile = "DroidSansFallbackFull.ttf";
 constexpr int kPadding = 1;
 
 std::filesystem::path findFile(const std::vector<std::filesystem::path>& folders,
@@ -28,8 +29,8 @@ std::filesystem::path findFile(const std::vector<std::filesystem::path>& folders
     return {};
 }
 
-int faceKey(int size, bool bold, bool italic) {
-    return size * 4 + (bold ? 2 : 0) + (italic ? 1 : 0);
+int faceKey(int size, bool bold, bool italic, bool fallback = false) {
+    return size * 8 + (fallback ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0);
 }
 
 std::uint64_t glyphKey(int face, char32_t point) {
@@ -43,13 +44,23 @@ std::vector<std::filesystem::path> FontLibrary::defaultFontFolders() {
             "/usr/local/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
 }
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) {
+std::vector<std::filesystem::path> FontLibrary::defaultFallbackFolders() {
+    return {"/usr/share/fonts/truetype/droid", "/usr/share/fonts/droid", "/usr/share/fonts/TTF",
+            "/usr/local/share/fonts/truetype/droid", "/usr/local/share/fonts"};
+}
+
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders,
+                         std::vector<std::filesystem::path> fallbackFolders) {
     regular_ = findFile(folders, kRegularFile);
     bold_ = findFile(folders, kBoldFile);
     if (regular_.empty()) {
         Log::warning(std::string("Font ") + kRegularFile + " not found: text is not drawn");
         return;
     }
+    fallback_ = findFile(fallbackFolders, kFallbackFile);
+    if (fallback_.empty())
+        Log::warning(std::string("Fallback font ") + kFallbackFile +
+                     " not found: letters the main font lacks show as boxes");
     if (TTF_Init() != 0) {
         Log::warning(std::string("The font library cannot start: ") + TTF_GetError() +
                      "; text is not drawn");
@@ -71,18 +82,18 @@ int FontLibrary::pixelSizeOf(const FontStyle& style) {
     return static_cast<int>(std::clamp<long>(size, kMinPixelSize, kMaxPixelSize));
 }
 
-TTF_Font* FontLibrary::face(const FontStyle& style) const {
-    if (!available()) return nullptr;
+TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
+    if (!available() || (fallback && !hasFallback())) return nullptr;
     int size = pixelSizeOf(style);
-    int key = faceKey(size, style.bold, style.italic);
+    int key = faceKey(size, style.bold, style.italic, fallback);
     auto found = faces_.find(key);
     if (found != faces_.end()) return found->second;
 
-    bool boldFile = style.bold && !bold_.empty();
-    TTF_Font* font = TTF_OpenFont((boldFile ? bold_ : regular_).c_str(), size);
+    bool boldFile = style.bold && !bold_.empty() && !fallback;
+    const std::filesystem::path& file = fallback ? fallback_ : boldFile ? bold_ : regular_;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
     if (!font) {
-        Log::warning("Font " + (boldFile ? bold_ : regular_).string() +
-                     " cannot be opened: " + TTF_GetError());
+        Log::warning("Font " + file.string() + " cannot be opened: " + TTF_GetError());
     } else {
         int synthetic =
             (style.bold && !boldFile ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
@@ -91,6 +102,24 @@ TTF_Font* FontLibrary::face(const FontStyle& style) const {
     }
     faces_[key] = font;
     return font;
+}
+
+TTF_Font* FontLibrary::faceFor(const FontStyle& style, char32_t point, int& key) const {
+    TTF_Font* font = face(style);
+    key = faceKey(pixelSizeOf(style), style.bold, style.italic);
+    if (!font || isInvisible(point) || TTF_GlyphIsProvided32(font, point)) return font;
+    if (TTF_Font* fallback = face(style, true);
+        fallback && TTF_GlyphIsProvided32(fallback, point)) {
+        key = faceKey(pixelSizeOf(style), style.bold, style.italic, true);
+        return fallback;
+    }
+    return font;  // the main font's box
+}
+
+bool FontLibrary::drawnFromFallback(const FontStyle& style, char32_t point) const {
+    int key = 0;
+    TTF_Font* font = faceFor(style, point, key);
+    return font && font != face(style);
 }
 
 int FontLibrary::glyphAdvance(TTF_Font* font, int key, char32_t point) const {
@@ -107,17 +136,21 @@ int FontLibrary::glyphAdvance(TTF_Font* font, int key, char32_t point) const {
 int FontLibrary::kerning(const FontStyle& style, char32_t left, char32_t right) const {
     TTF_Font* font = face(style);
     if (!font || isInvisible(left) || isInvisible(right)) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(font, left, right);
+    // No kerning across two faces.
+    int leftKey = 0, rightKey = 0;
+    TTF_Font* leftFace = faceFor(style, left, leftKey);
+    if (leftFace != faceFor(style, right, rightKey)) return 0;
+    return TTF_GetFontKerningSizeGlyphs32(leftFace, left, right);
 }
 
 float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const {
-    TTF_Font* font = face(style);
-    if (!font) return 0;
-    int key = faceKey(pixelSizeOf(style), style.bold, style.italic);
+    if (!face(style)) return 0;
     int width = 0;
     char32_t previous = 0;
     for (char32_t point : decodeUtf8(utf8)) {
         if (previous) width += kerning(style, previous, point);
+        int key = 0;
+        TTF_Font* font = faceFor(style, point, key);
         width += glyphAdvance(font, key, point);
         previous = point;
     }
@@ -136,9 +169,9 @@ float FontLibrary::ascent(const FontStyle& style) const {
 
 const Glyph& FontLibrary::glyph(const FontStyle& style, char32_t point) {
     static const Glyph none;
-    TTF_Font* font = face(style);
+    int key = 0;
+    TTF_Font* font = faceFor(style, point, key);
     if (!font) return none;
-    int key = faceKey(pixelSizeOf(style), style.bold, style.italic);
     auto found = glyphs_.find(glyphKey(key, point));
     if (found != glyphs_.end()) return found->second;
     Glyph made = isInvisible(point) ? Glyph{} : rasterise(font, point);

@@ -25,8 +25,9 @@ struct Glyph {
 };
 
 // The game's fonts (DejaVu Sans, regular and bold): one face per style and pixel size, glyphs
-// rasterised on first use into atlas pages (white, coverage in alpha). It measures text exactly
-// as the renderer places it, so layout and drawing agree.
+// rasterised on first use into atlas pages (white, coverage in alpha). A letter the main font
+// lacks (Chinese, Japanese) comes from the fallback font (Droid Sans Fallback). It measures text
+// exactly as the renderer places it, so layout and drawing agree.
 class FontLibrary : public TextMetrics {
   public:
     static constexpr int kPageSize = 1024;
@@ -35,14 +36,21 @@ class FontLibrary : public TextMetrics {
 
     // The folders searched for the font files, in order.
     static std::vector<std::filesystem::path> defaultFontFolders();
+    static std::vector<std::filesystem::path> defaultFallbackFolders();
 
-    // Looks for the fonts; without the regular face it warns once and draws no text.
-    explicit FontLibrary(std::vector<std::filesystem::path> folders = defaultFontFolders());
+    // Looks for the fonts; without the regular face it warns once and draws no text. Without the
+    // fallback face it warns once and draws the main font's box for the letters it lacks.
+    explicit FontLibrary(
+        std::vector<std::filesystem::path> folders = defaultFontFolders(),
+        std::vector<std::filesystem::path> fallbackFolders = defaultFallbackFolders());
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool available() const { return !regular_.empty(); }
+    bool hasFallback() const { return !fallback_.empty(); }
+    // The code point is drawn from the fallback face.
+    bool drawnFromFallback(const FontStyle& style, char32_t point) const;
 
     float advance(const FontStyle& style, std::string_view utf8) const override;
     float lineHeight(const FontStyle& style) const override;
@@ -63,13 +71,16 @@ class FontLibrary : public TextMetrics {
     void trimAtlas(std::size_t maxPages);
 
   private:
-    TTF_Font* face(const FontStyle& style) const;
+    TTF_Font* face(const FontStyle& style, bool fallback = false) const;
+    // The face that draws the code point, and its cache key.
+    TTF_Font* faceFor(const FontStyle& style, char32_t point, int& key) const;
     int glyphAdvance(TTF_Font* font, int key, char32_t point) const;
     Glyph rasterise(TTF_Font* font, char32_t point);
     bool place(int width, int height, int& page, int& x, int& y);
 
     std::filesystem::path regular_;
     std::filesystem::path bold_;
+    std::filesystem::path fallback_;
     bool ttfStarted_ = false;
     mutable std::map<int, TTF_Font*> faces_;
     mutable std::unordered_map<std::uint64_t, int> advances_;

@@ -3,11 +3,31 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
+
+namespace {
+
+// Cancel on an item of the open list closes the list.
+class DropdownItem : public Component, public CancelHandler {
+  public:
+    Ref<Dropdown> owner;
+    void onCancel() override {
+        if (Dropdown* dropdown = owner.get()) dropdown->hide();
+    }
+};
+
+bool isWithin(const GameObject* object, const GameObject& root) {
+    for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+}  // namespace
 
 void Dropdown::addOptions(const std::vector<OptionData>& options) {
     options_.insert(options_.end(), options.begin(), options.end());
@@ -72,6 +92,7 @@ void Dropdown::show() {
     rect.sizeDelta = {0, itemHeight * static_cast<float>(options_.size())};
     list->addComponent<Image>()->color = {0.1f, 0.1f, 0.12f, 0.95f};
     list->addComponent<VerticalLayoutGroup>();
+    std::vector<Button*> buttons;
     for (size_t i = 0; i < options_.size(); ++i) {
         GameObject* item = GameObject::create("Item " + std::to_string(i), gameObject().scene());
         item->transform().setParent(&list->transform(), false);
@@ -81,6 +102,14 @@ void Dropdown::show() {
                                                           : Color{0.15f, 0.15f, 0.18f, 1};
         auto* button = item->addComponent<Button>();
         button->targetGraphic = Ref<Graphic>(background);
+        item->addComponent<DropdownItem>()->owner = Ref<Dropdown>(this);
+        // Up and down walk the list and stay in it.
+        button->navigation.mode = Navigation::Mode::Explicit;
+        if (!buttons.empty()) {
+            buttons.back()->navigation.selectOnDown = Ref<Selectable>(button);
+            button->navigation.selectOnUp = Ref<Selectable>(buttons.back());
+        }
+        buttons.push_back(button);
         int index = static_cast<int>(i);
         button->onClick.addListener([self = Ref<Dropdown>(this), index] {
             if (!self) return;
@@ -95,11 +124,19 @@ void Dropdown::show() {
         text->fontSize = itemHeight * 0.5f;
     }
     list_ = Ref<GameObject>(list);
+    // The keys go on from the chosen option.
+    if (value_ < static_cast<int>(buttons.size())) buttons[static_cast<size_t>(value_)]->select();
 }
 
 void Dropdown::hide() {
-    if (GameObject* list = list_.get()) destroy(list);
+    GameObject* list = list_.get();
     list_.reset();
+    if (!list) return;
+    // The focus in the list comes back to the dropdown.
+    EventSystem* system = EventSystem::current();
+    bool focusInList = system && isWithin(system->currentSelectedGameObject(), *list);
+    destroy(list);
+    if (focusInList) system->setSelectedGameObject(isActiveAndEnabled() ? &gameObject() : nullptr);
 }
 
 std::vector<GameObject*> Dropdown::items() const {

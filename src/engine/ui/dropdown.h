@@ -49,6 +49,7 @@ class Dropdown : public Selectable,
     void onPointerClick(PointerEventData& data) override;
     void onSubmit() override;
     void onCancel() override;
+    bool takesCancel() const override { return isExpanded(); }
     void onDisable() override;
 
   private:

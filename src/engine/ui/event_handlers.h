@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.h"
+#include "engine/input/input_types.h"
 #include "engine/ui/geometry.h"
 
 namespace engine::ui {
@@ -92,11 +95,20 @@ class CancelHandler {
   public:
     virtual ~CancelHandler() = default;
     virtual void onCancel() = 0;
+    // Whether a cancel now has something to undo; when not, it goes on to the event system's
+    // unhandled cancel (closing the screen).
+    virtual bool takesCancel() const { return true; }
 };
 class MoveHandler {
   public:
     virtual ~MoveHandler() = default;
     virtual void onMove(MoveDirection direction) = 0;
+};
+// Typed text and editing keys for the selected object; true when it used the edit.
+class TextInputHandler {
+  public:
+    virtual ~TextInputHandler() = default;
+    virtual bool onTextEdit(const TextEdit& edit) = 0;
 };
 
 // The first enabled component of the object that implements the handler, or none.
@@ -107,6 +119,19 @@ Handler* handlerOn(const GameObject& object) {
             h && c->enabled() && !componentDestroyed(c.get()))
             return h;
     return nullptr;
+}
+
+// Calls `call` on every enabled component of the object that implements the handler, in
+// component order; components added or destroyed meanwhile are left out.
+template <class Handler, class Call>
+void forEachHandlerOn(const GameObject& object, Call&& call) {
+    std::vector<Component*> present;
+    for (const auto& c : object.components())
+        present.push_back(c.get());
+    for (Component* c : present) {
+        if (componentDestroyed(c) || !c->enabled()) continue;
+        if (auto* h = dynamic_cast<Handler*>(c)) call(*h);
+    }
 }
 
 // The object, from `object` upwards, that handles the event; none when no object does.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace engine::ui {
 
@@ -53,11 +56,11 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
     if (selecting_) return;  // a select handler selecting again is ignored
     if (selected_.get() == object) return;
     selecting_ = true;
+    // Every handler of the object hears it: a button and a listener beside it.
     if (GameObject* old = selected_.get())
-        if (auto* handler = handlerOn<DeselectHandler>(*old)) handler->onDeselect();
+        forEachHandlerOn<DeselectHandler>(*old, [](DeselectHandler& h) { h.onDeselect(); });
     selected_ = Ref<GameObject>(object);
-    if (object)
-        if (auto* handler = handlerOn<SelectHandler>(*object)) handler->onSelect();
+    if (object) forEachHandlerOn<SelectHandler>(*object, [](SelectHandler& h) { h.onSelect(); });
     selecting_ = false;
 }
 
@@ -161,14 +164,107 @@ void EventSystem::submit() {
 }
 
 void EventSystem::cancel() {
-    if (GameObject* target = handlerObject<CancelHandler>(selected_.get()))
-        handlerOn<CancelHandler>(*target)->onCancel();
+    if (GameObject* target = handlerObject<CancelHandler>(selected_.get())) {
+        CancelHandler* handler = handlerOn<CancelHandler>(*target);
+        if (handler->takesCancel()) {
+            handler->onCancel();
+            return;
+        }
+    }
+    onUnhandledCancel.invoke();
+}
+
+bool EventSystem::textEdit(const TextEdit& edit) {
+    GameObject* selected = selected_.get();
+    if (!selected) return false;
+    auto* handler = handlerOn<TextInputHandler>(*selected);
+    return handler && handler->onTextEdit(edit);
+}
+
+namespace {
+
+struct Placed {
+    Selectable* selectable;
+    Rect rect;
+};
+
+Canvas* rootCanvasOf(const GameObject& object) {
+    Canvas* canvas = object.getComponentInParent<Canvas>();
+    return canvas ? canvas->rootCanvas() : nullptr;
+}
+
+// The selectables the keys may focus, in reading order: rows from the top (one whose middle
+// lies within the first's height joins its row), each from the left. Only those of one root
+// canvas take part: the selected object's, else the topmost one drawn that has any.
+std::vector<Placed> readingOrder(GameObject* selected) {
+    // A fresh layout: the rectangles and the drawing order as they stand.
+    layoutCanvases(Screen::width(), Screen::height());
+    std::vector<Placed> order;
+    std::vector<Canvas*> roots;
+    for (Selectable* s : Runtime::get().findObjectsOfType<Selectable>())
+        if (s->isInteractable() && s->navigation.mode != Navigation::Mode::None) {
+            order.push_back({s, worldRectOf(s->gameObject())});
+            roots.push_back(rootCanvasOf(s->gameObject()));
+        }
+    Canvas* scope = selected ? rootCanvasOf(*selected) : nullptr;
+    if (!scope || std::find(roots.begin(), roots.end(), scope) == roots.end()) {
+        scope = nullptr;
+        const std::vector<Canvas*>& sorted = sortedCanvases();
+        for (auto it = sorted.rbegin(); it != sorted.rend() && !scope; ++it)
+            if (Canvas* root = (*it)->rootCanvas();
+                std::find(roots.begin(), roots.end(), root) != roots.end())
+                scope = root;
+    }
+    if (scope) {
+        std::vector<Placed> kept;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (roots[i] == scope) kept.push_back(order[i]);
+        order = std::move(kept);
+    }
+    auto middle = [](const Rect& r) { return r.y + r.height / 2; };
+    std::stable_sort(order.begin(), order.end(), [&](const Placed& a, const Placed& b) {
+        return middle(a.rect) < middle(b.rect);
+    });
+    for (size_t start = 0; start < order.size();) {
+        size_t end = start + 1;
+        while (end < order.size() &&
+               middle(order[end].rect) < order[start].rect.y + order[start].rect.height)
+            ++end;
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Placed& a, const Placed& b) { return a.rect.x < b.rect.x; });
+        start = end;
+    }
+    return order;
+}
+
+}  // namespace
+
+void EventSystem::navigateInReadingOrder(bool backwards) {
+    if (!sendNavigationEvents) return;
+    std::vector<Placed> order = readingOrder(selected_.get());
+    if (order.empty()) return;
+    auto at = std::find_if(order.begin(), order.end(), [this](const Placed& p) {
+        return &p.selectable->gameObject() == selected_.get();
+    });
+    size_t next;
+    if (at == order.end())
+        next = backwards ? order.size() - 1 : 0;
+    else {
+        size_t here = static_cast<size_t>(at - order.begin());
+        next = backwards ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
+    }
+    order[next].selectable->select();
 }
 
 void EventSystem::navigate(MoveDirection direction) {
     if (!sendNavigationEvents) return;
     if (!selected_) {
-        resetSelection();
+        // Nothing to move from: the first object, else the first in reading order.
+        if (firstSelectedGameObject)
+            resetSelection();
+        else
+            navigateInReadingOrder();
         return;
     }
     if (GameObject* target = handlerObject<MoveHandler>(selected_.get()))

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/ui_event.h"
 
 namespace engine::ui {
 
@@ -38,10 +39,21 @@ class EventSystem : public Component {
     GameObject* hovered() const { return hovered_.empty() ? nullptr : hovered_.front().get(); }
     bool dragging() const { return data_.dragging; }
 
-    // To the selected object: submit (a button clicks), cancel, a move along the focus links.
+    // A cancel that nothing selected takes: none is selected, or its handler has nothing to undo.
+    UIEvent<> onUnhandledCancel;
+
+    // To the selected object: submit (a button clicks), cancel, a move along the focus links
+    // (with none selected, to the first selected object, else the first in reading order).
     void submit();
     void cancel();
     void navigate(MoveDirection direction);
+    // The focus to the next (or previous) interactable selectable in reading order, wrapping:
+    // rows from the top, each from the left, among those of the selected object's root canvas
+    // (none selected: of the topmost canvas that has any). With none selected, the first (or
+    // last).
+    void navigateInReadingOrder(bool backwards = false);
+    // Typed text or an editing key to the selected object; true when it used it.
+    bool textEdit(const TextEdit& edit);
 
     void onEnable() override;
     void onDisable() override;

@@ -38,6 +38,10 @@ void ScrollRect::arrangeChildren(const Rect& rect) {
     Rect placed = body->placeIn(view);
     overflow_ = {std::max(0.f, placed.width - view.width),
                  std::max(0.f, placed.height - view.height)};
+    if (GameObject* bar = verticalScrollbar.get()) {
+        bool needed = overflow_.y > 0.5f;
+        if (bar->activeSelf() != needed) bar->setActive(needed);
+    }
     body->anchoredPosition = {horizontal ? -position_.x * overflow_.x : 0,
                               vertical ? -(1 - position_.y) * overflow_.y : 0};
 }

@@ -19,6 +19,8 @@ class ScrollRect : public Component,
   public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
+    // Shown only while the content overflows the view vertically; none for no scrollbar.
+    Ref<GameObject> verticalScrollbar;
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 30;

@@ -49,7 +49,13 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
         }
         return link->get();
     }
-    // The nearest interactable selectable whose centre lies in that direction.
+    // The nearest interactable selectable of the same root canvas (a screen does not pass the
+    // focus to one under it) whose centre lies in that direction.
+    auto rootOf = [](const GameObject& object) {
+        Canvas* canvas = object.getComponentInParent<Canvas>();
+        return canvas ? canvas->rootCanvas() : nullptr;
+    };
+    const Canvas* root = rootOf(gameObject());
     Rect own = worldRectOf(gameObject());
     Vec2 from{own.x + own.width / 2, own.y + own.height / 2};
     Vec2 dir = direction == MoveDirection::Up     ? Vec2{0, -1}
@@ -59,7 +65,8 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* other : Runtime::get().findObjectsOfType<Selectable>()) {
-        if (other == this || !other->isInteractable()) continue;
+        if (other == this || !other->isInteractable() || rootOf(other->gameObject()) != root)
+            continue;
         Rect r = worldRectOf(other->gameObject());
         Vec2 offset = Vec2{r.x + r.width / 2, r.y + r.height / 2} - from;
         float along = offset.x * dir.x + offset.y * dir.y;

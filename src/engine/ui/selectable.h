@@ -27,11 +27,13 @@ class Selectable : public Component,
                    public MoveHandler {
   public:
     Navigation navigation;
-    // The graphic tinted by the state (none: nothing is tinted).
+    // The graphic tinted by the state (none: nothing is tinted). A tint multiplies the graphic's
+    // colour and may pass 1 to lighten it (the result is clamped when drawn): hovered or
+    // focused lightens a dark button, pressed darkens it.
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::white();
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color highlightedColor{1.3f, 1.3f, 1.3f, 1};
+    Color pressedColor{0.7f, 0.7f, 0.7f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     bool interactable() const { return interactable_; }

@@ -7,8 +7,33 @@
 namespace engine::ui {
 
 namespace {
+
 constexpr int kPointerButtons = 3;
+
+// The keys that move the focus when the selected object does not use them.
+void navigateByKey(EventSystem& events, const TextEdit& edit) {
+    switch (edit.key) {
+        case KeyCode::Tab:
+            events.navigateInReadingOrder(edit.shift);
+            break;
+        case KeyCode::LeftArrow:
+            events.navigate(MoveDirection::Left);
+            break;
+        case KeyCode::RightArrow:
+            events.navigate(MoveDirection::Right);
+            break;
+        case KeyCode::UpArrow:
+            events.navigate(MoveDirection::Up);
+            break;
+        case KeyCode::DownArrow:
+            events.navigate(MoveDirection::Down);
+            break;
+        default:
+            break;
+    }
 }
+
+}  // namespace
 
 void StandaloneInputModule::update() {
     EventSystem* events = EventSystem::current();
@@ -21,6 +46,10 @@ void StandaloneInputModule::update() {
         if (Input::getMouseButtonUp(b)) events->pointerUp(pointer, button);
     }
     if (Vec2 wheel = Input::mouseScrollDelta(); wheel != Vec2{}) events->scroll(pointer, wheel);
+    for (const TextEdit& edit : Input::textEdits()) {
+        if (events->textEdit(edit)) continue;
+        if (keyboardNavigation && edit.kind == TextEdit::Kind::Key) navigateByKey(*events, edit);
+    }
     if (!submitButton.empty() && InputAxes::down(submitButton)) events->submit();
     if (!cancelButton.empty() && InputAxes::down(cancelButton)) events->cancel();
 }

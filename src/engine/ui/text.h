@@ -23,7 +23,9 @@ class Text : public Graphic {
     const std::string& text() const { return text_; }
     virtual void setText(std::string text) { text_ = std::move(text); }
     // Shows player-typed text as it is: its tags do not take effect.
-    void setPlainText(std::string_view text) { setText(escapeRichText(text)); }
+    void setPlainText(std::string_view text) {
+        setText(richText ? escapeRichText(text) : std::string(text));
+    }
 
     float fontSize = 32;
     bool bold = false;
@@ -38,14 +40,18 @@ class Text : public Graphic {
     TextFit fit = TextFit::Wrap;
     // The smallest size best fit may shrink to.
     float minFontSize = 14;
+    // Canvas units the lines are drawn moved left (an input field keeps its caret in view).
+    float scrollX = 0;
 
     // The spans as shown (case applied), in canvas units.
     std::vector<TextSpan> spans() const;
-    // The laid-out lines for a box of that width, in canvas units.
+    // The laid-out lines for a box of that size, fitted, in canvas units; a height of 0 or less
+    // leaves the height free.
     TextLayout layout(float width, float height = 0) const;
-    // The size the text needs on one line per line break (no wrapping).
+    // The size the text needs on one line per line break (no wrapping); an ellipsis label's
+    // first line.
     float preferredWidth() const;
-    // The height the text needs when wrapped to that width.
+    // The height the fitted text needs at that width.
     float preferredHeight(float width) const;
     // What a reader sees (no tags).
     std::string shownText() const;

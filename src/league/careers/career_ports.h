@@ -1,8 +1,7 @@
 #pragma once
 
 // What gamer careers and the club's match result ask of the club game mode, the sponsor
-// challenges and the portraits. The club's part of a signing is not built yet: its NotBuilt
-// stand-in answers.
+// challenges, the portraits and the market.
 
 #include <memory>
 
@@ -27,22 +26,15 @@ class CareerClubPort {
     virtual void onChallengeEvent(DB::SponsorChallengeType type) = 0;
 };
 
-// The club's part of a signing.
+// A free agent's signing for the club, closed by the market.
 class CareerSigningPort {
   public:
     virtual ~CareerSigningPort() = default;
-    // A line-up slot, the signing mails and the signing news.
-    virtual void joinClub(const DB::CGamer_Data_Ceo& gamer) = 0;
-};
-
-class NotBuiltCareerSigningPort : public CareerSigningPort {
-  public:
-    void joinClub(const DB::CGamer_Data_Ceo& gamer) override;
+    // Signs the gamer for the club at that pay for `years` seasons as contract role STARTER,
+    // without a transfer entry: contract, line-up slot, signing mails and news. False when no
+    // market runs, and nothing is changed.
+    virtual bool signForClub(const DB::CGamer_Data_Ceo& gamer, float salary, float clausule,
+                             int years) = 0;
 };
 
 }  // namespace league
-
-template <>
-struct base::NotBuiltOf<league::CareerSigningPort> {
-    using type = league::NotBuiltCareerSigningPort;
-};

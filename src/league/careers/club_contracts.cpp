@@ -37,15 +37,17 @@ void signFreeAgent(int teamId, DB::CGamer_Data_Ceo& gamer, int years) {
                              " has no contract");
         return;
     }
+    contract->is_retired = false;
+    const bool forClub = teamId == DB::league_context::clubTeamId();
+    if (forClub && base::port<league::CareerSigningPort>().signForClub(gamer, contract->salary,
+                                                                       contract->clausule, years))
+        return;
+    // Without a market the contract alone changes.
     contract->id_team = teamId;
     contract->years = years;
-    contract->is_retired = false;
     contract->role = DB::DbString(enumName(DB::TeamRoleType::BENCH));
     contract->contract_role = DB::DbString(enumName(DB::TeamRoleType::STARTER));
-    if (teamId == DB::league_context::clubTeamId()) {
-        gamer.progression_known = true;
-        base::port<league::CareerSigningPort>().joinClub(gamer);
-    }
+    if (forClub) gamer.progression_known = true;
 }
 
 }  // namespace league

@@ -15,7 +15,9 @@ void FreeGamerFromTeam(const DB::CGamer_Data_Ceo& gamer);
 
 // A free agent signs for the team with his own salary and release clause for `years` seasons
 // as contract role STARTER, without a transfer entry; his old contract's retired mark goes.
-// Signing for the club reveals his progression and brings him into the house.
+// Signing for the club goes through the market, which also gives him his line-up slot, the
+// signing mails and news; without a market only the contract changes and his progression is
+// revealed.
 void signFreeAgent(int teamId, DB::CGamer_Data_Ceo& gamer, int years);
 
 }  // namespace league

@@ -40,6 +40,8 @@ class GameMode_GUIManager : public engine::Component {
 
     // Listens to flow-state locks; ends one frame later.
     engine::Routine Init();
+    // A cancel (Escape) that no widget takes is the back request, unless the pad controls.
+    void start() override;
     void onDisable() override;
     void OnStateLocked(core::StateLockedEvent& e);
 

@@ -22,6 +22,15 @@ std::string nameOf(const engine::GameObject* go) {
 
 }  // namespace
 
+void GameMode_GUIManager::start() {
+    // With the pad in control its console pads take Back themselves.
+    if (auto* system = gameObject().getComponent<engine::ui::EventSystem>())
+        system->onUnhandledCancel.addListener([self = engine::Ref<GameMode_GUIManager>(this)] {
+            if (self && !InputEventManager::IsGamePadControlled())
+                self->CloseLastOpenedGUIRequest();
+        });
+}
+
 void GameMode_GUIManager::SetFocus(engine::GameObject* go) {
     if (!InputEventManager::IsGamePadControlled()) return;
     startRoutine(UpdatingSelected(engine::Ref<engine::GameObject>(go)));

@@ -139,4 +139,14 @@ void GUIManagerScreens::close(GUIType screen) {
     if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(screen);
 }
 
+engine::GameObject* GUIManagerScreens::focus() {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
+    return manager ? manager->GetFocus() : nullptr;
+}
+
+void GUIManagerScreens::setFocus(engine::GameObject* element) {
+    if (GameMode_GUIManager* manager = UI::Get()) manager->SetFocus(element);
+}
+
 }  // namespace ui

@@ -13,6 +13,8 @@ class GUIManagerScreens : public core::ScreenService {
     bool isOpen(GUIType screen) override;
     void open(GUIType screen, const core::ScreenValues& values = {}) override;
     void close(GUIType screen) override;
+    engine::GameObject* focus() override;
+    void setFocus(engine::GameObject* element) override;
 };
 
 }  // namespace ui

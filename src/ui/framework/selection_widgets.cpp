@@ -1,7 +1,10 @@
 #include "ui/framework/selection_widgets.h"
 
+#include "base/events/event_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "engine/core/log.h"
 #include "engine/ui/event_system.h"
+#include "house/plain_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {
@@ -144,6 +147,16 @@ void UICEOCommonToggleExtension::setNotSelected() {
         text->color = normalTextMat.color;
         text->bold = normalTextMat.bold;
     }
+}
+
+void OnSelectListener::onSelect() {
+    core::GameMode_EventManager::TriggerEvent(house::GameObjectSelectedEvent(&gameObject()));
+    engine::Log::info(gameObject().name() + " Selected");
+}
+
+void OnSelectListener::onDeselect() {
+    core::GameMode_EventManager::TriggerEvent(house::GameObjectDeselected(&gameObject()));
+    engine::Log::info(gameObject().name() + " Deselected");
 }
 
 void FirstSelected::onEnable() {

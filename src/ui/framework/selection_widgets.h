@@ -109,6 +109,15 @@ class HighlightingButton : public engine::Component,
     void onDeselect() override { _onAction.invoke(false); }
 };
 
+// Tells the bus when its object is selected or deselected, and logs it.
+class OnSelectListener : public engine::Component,
+                         public engine::ui::SelectHandler,
+                         public engine::ui::DeselectHandler {
+  public:
+    void onSelect() override;
+    void onDeselect() override;
+};
+
 // Takes the gamepad focus each time it is enabled, showing its selected look at once.
 class FirstSelected : public engine::Component {
   public:

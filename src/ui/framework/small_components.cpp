@@ -1,7 +1,13 @@
 #include "ui/framework/small_components.h"
 
+#include "characters/pawn/pawn_rotation_math.h"
+#include "club/game_mode_ceo.h"
+#include "core/camera/camera_holder.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "core/options/game_options.h"
 #include "data/catalogs/tactic_catalogs.h"
+#include "engine/world/camera.h"
 #include "ui/framework/resource_sprite.h"
 
 namespace ui {
@@ -99,6 +105,16 @@ void UICEOCommonTacticSkillBox::Init(const DB::CCeo_List_Tacticals_Skills& skill
             icon->color = greyscaleMaterial->tint;
         }
     }
+}
+
+void LookAtCamera::update() {
+    club::GameMode_CEO* mode = core::GMCEO::Get();
+    core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
+    core::CameraHolder* holder = cameras ? cameras->ActiveCamera() : nullptr;
+    engine::Camera* camera = holder ? holder->myCamera.get() : nullptr;
+    if (!camera) return;
+    engine::Vec3 toCamera = camera->transform().position() - transform().position();
+    transform().setRotation(core::lookRotation(toCamera));
 }
 
 }  // namespace ui

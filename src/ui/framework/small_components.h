@@ -72,6 +72,12 @@ class UICEOCommonTacticSkillBox : public engine::Component {
     void Init(const DB::CCeo_List_Tacticals_Skills& skill, bool isUnlocked);
 };
 
+// A billboard: every frame its forward axis turns to the club camera, world up kept as up.
+class LookAtCamera : public engine::Component {
+  public:
+    void update() override;
+};
+
 // The credits scene's controller; the credits fill themselves.
 class CreditsController : public engine::Component {
   public:

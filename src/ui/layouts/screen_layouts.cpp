@@ -138,6 +138,8 @@ std::vector<std::string> unboundReferenceFields(const ScreenType& type) {
     if (auto* screen = root->getComponent<ui::UIScreenBase>())
         for (const std::string& name : unboundFields(*screen, fields))
             out.push_back(std::string(type.assetName()) + ": " + name);
+    for (const std::string& name : unboundFieldsBelow(*root))
+        out.push_back(std::string(type.assetName()) + ": " + name);
     engine::destroyImmediate(root);
     return out;
 }

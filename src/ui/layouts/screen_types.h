@@ -61,8 +61,9 @@ struct ScreenType {
 const std::vector<ScreenType>& screenTypes();
 
 // Builds the type's screen and names each reference field its layout left empty, as
-// "GUI_Alert_Text: titleText": those its class declares, its focus root, and the close button
-// of a full window the player may close.
+// "GUI_Alert_Text: titleText": those its class declares, its focus root, the close button of a
+// full window the player may close, and those of the components its parts add, as
+// "GUI_CEO_League: Round.selectedText".
 std::vector<std::string> unboundReferenceFields(const ScreenType& type);
 
 }  // namespace layout

@@ -16,6 +16,8 @@ using engine::GameObject;
 namespace eui = engine::ui;
 
 constexpr float kScrollbarWidth = 16;
+constexpr float kThumbHeight = 48;
+constexpr float kKnobWidth = 24;
 
 GameObject& makeChild(GameObject& parent, const std::string& name) {
     GameObject* object = GameObject::create(name, parent.scene());
@@ -247,12 +249,16 @@ void buildScrollList(const Node& node, GameObject& object) {
     bar.addComponent<eui::Image>()->color = palette::track;
     auto* slider = bar.addComponent<eui::Slider>();
     slider->direction = eui::Slider::Direction::TopToBottom;
-    GameObject& handle = makeChild(bar, "Handle");
+    // The thumb travels an area inset by half its height, so it stays on the track.
+    GameObject& area = makeChild(bar, "Handle Area");
+    eui::rectTransformOf(area).stretch(0, kThumbHeight / 2, 0, kThumbHeight / 2);
+    GameObject& handle = makeChild(area, "Handle");
     eui::RectTransform& handleRect = eui::rectTransformOf(handle);
-    handleRect.sizeDelta = {0, 48};
+    handleRect.sizeDelta = {0, kThumbHeight};
     handle.addComponent<eui::Image>()->color = palette::muted;
     slider->handleRect = engine::Ref<eui::RectTransform>(&handleRect);
     slider->setValueWithoutNotify(0);
+    scroll->verticalScrollbar = engine::Ref<GameObject>(&bar);
     engine::Ref<eui::ScrollRect> view(scroll);
     engine::Ref<eui::Slider> thumb(slider);
     slider->onValueChanged.addListener([view](float value) {
@@ -332,8 +338,11 @@ void buildControl(const Node& node, GameObject& object) {
             GameObject& fill = makeChild(object, "Fill");
             fill.addComponent<eui::Image>()->color = palette::accent;
             slider->fillRect = engine::Ref<eui::RectTransform>(&eui::rectTransformOf(fill));
-            GameObject& handle = makeChild(object, "Handle");
-            eui::rectTransformOf(handle).sizeDelta = {24, 0};
+            // The knob travels an area inset by half its width, so it stays on the part.
+            GameObject& area = makeChild(object, "Handle Area");
+            eui::rectTransformOf(area).stretch(kKnobWidth / 2, 0, kKnobWidth / 2, 0);
+            GameObject& handle = makeChild(area, "Handle");
+            eui::rectTransformOf(handle).sizeDelta = {kKnobWidth, 0};
             handle.addComponent<eui::Image>()->color = palette::text;
             slider->handleRect = engine::Ref<eui::RectTransform>(&eui::rectTransformOf(handle));
             slider->setValueWithoutNotify(slider->value());

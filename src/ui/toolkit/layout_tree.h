@@ -34,6 +34,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
+#include "ui/toolkit/reference_fields.h"
 #include "ui/toolkit/scroll_list_rows.h"
 
 namespace toolkit {
@@ -288,6 +289,7 @@ class Part {
     // component above may hold it.
     template <class Component>
     Part<Widgets..., Component> with() && {
+        checkFieldsOf<Component>();
         node_.additions.push_back([](engine::GameObject& o) { o.addComponent<Component>(); });
         return Part<Widgets..., Component>(std::move(node_));
     }

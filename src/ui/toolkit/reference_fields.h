@@ -47,4 +47,41 @@ inline std::vector<std::string> unboundFields(const engine::Component& owner,
     return out;
 }
 
+// Names "Object.field" for each declared field left empty on the components of one type below
+// a root.
+using FieldCheck = std::function<std::vector<std::string>(const engine::GameObject& root)>;
+
+inline std::vector<FieldCheck>& fieldChecks() {
+    static std::vector<FieldCheck> checks;
+    return checks;
+}
+
+// Has `unboundFieldsBelow` check the components of that type, when it declares fields. Parts
+// that add a component call it.
+template <class Component>
+void checkFieldsOf() {
+    if constexpr (requires { Component::referenceFields(); }) {
+        static const bool added = [] {
+            fieldChecks().push_back([](const engine::GameObject& root) {
+                std::vector<std::string> out;
+                for (Component* c : root.getComponentsInChildren<Component>(true))
+                    for (const std::string& f : unboundFields(*c, Component::referenceFields()))
+                        out.push_back(c->gameObject().name() + "." + f);
+                return out;
+            });
+            return true;
+        }();
+        (void)added;
+    }
+}
+
+// The fields left empty on every component below the root (itself included) that a part added.
+inline std::vector<std::string> unboundFieldsBelow(const engine::GameObject& root) {
+    std::vector<std::string> out;
+    for (const FieldCheck& check : fieldChecks())
+        for (std::string& name : check(root))
+            out.push_back(std::move(name));
+    return out;
+}
+
 }  // namespace toolkit

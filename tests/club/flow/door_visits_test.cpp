@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "club/flow/input_player_port.h"
 #include "club/flow/visitors_fixture.h"
 #include "data/catalogs/special_stories.h"
 #include "data/club/finances.h"
@@ -35,6 +36,8 @@ class DoorTest : public VisitorsTest {
 TEST_F(DoorTest, DueGamersAreSeatedInMarketOrderWithOptionsByTheirContract) {
     startWithThreeDue();
     ASSERT_EQ(current(), CEOState_PeopleWaitingOutside::Name);
+    // World clicks on locked outlines still reach the door.
+    EXPECT_TRUE(ClubInputPlayer().PlayerWaitingOutside());
     EXPECT_EQ(visitors->seated, (std::vector<std::pair<int, int>>{{21, 0}, {1, 1}, {31, 2}}));
     EXPECT_EQ(door()->negotiationGamers,
               (std::vector<std::optional<int>>{kRivalGamer, kOwnGamer, kFreeAgent}));
@@ -75,6 +78,7 @@ TEST_F(DoorTest, SendingGamersAwayKeepsTheOthersWaitingUntilTheLastLeaves) {
     send(std::make_shared<CEONegotiationKickEvent>(kOwnGamer));
     send(std::make_shared<CEONegotiationKickEvent>(kFreeAgent));
     EXPECT_EQ(current(), CEOState_Idle::Name);
+    EXPECT_FALSE(ClubInputPlayer().PlayerWaitingOutside());
     EXPECT_TRUE(door()->isFirstTime);
     EXPECT_EQ(data->getPeopleWaitingType(), core::CEOPeopleWaitingType::NONE);
 }

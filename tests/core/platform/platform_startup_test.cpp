@@ -6,6 +6,7 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/platform/platform_inicialization.h"
 #include "core/time/schedule_manager.h"
+#include "engine/world/mesh_renderer.h"
 #include "ui/frontend/splashscreen.h"
 
 using core::GameScenes;
@@ -80,10 +81,17 @@ TEST_F(PlatformStartupTest, AnAssetWithoutInitialiserStartsNothing) {
     EXPECT_TRUE(rt().findObjectOfType<PlatformInicializationManager>()->platformList.empty());
 }
 
-TEST_F(PlatformStartupTest, HideOnPlayHidesItsObjectWhenCreated) {
+TEST_F(PlatformStartupTest, EditorOnlyObjectsAndMeshesAreHiddenWhenCreated) {
     rt().registerPrefab("EditorOnly", [](engine::GameObject& o) { o.addComponent<HideOnPlay>(); });
     engine::GameObject* object = rt().instantiate("EditorOnly");
     EXPECT_FALSE(object->activeSelf());
+    rt().registerPrefab("EditorMesh", [](engine::GameObject& o) {
+        o.addComponent<engine::MeshRenderer>();
+        o.addComponent<core::HideMeshOnPlay>();
+    });
+    engine::GameObject* marker = rt().instantiate("EditorMesh");
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_FALSE(marker->getComponent<engine::MeshRenderer>()->enabled());
     EXPECT_FALSE(Platforms::Initialized());
     EXPECT_EQ(Platforms::GetMyName(), "");
 }

@@ -21,10 +21,8 @@
 #include "data/ports/club_port.h"
 #include "data/ports/session_port.h"
 
-// The club mode's money, followers and members, the HUD's mail alert and the senders' names.
-class MailClubStandIn : public DB::LeagueMailPort,
-                        public DB::MailAlertPort,
-                        public DB::MailNamesPort {
+// The club mode's money, followers and members, and the HUD's mail alert.
+class MailClubStandIn : public DB::LeagueMailPort, public DB::MailAlertPort {
   public:
     float money = 0;
     int followers = 0;
@@ -39,7 +37,6 @@ class MailClubStandIn : public DB::LeagueMailPort,
         return it == memberIds.end() ? std::nullopt : std::optional<int>(it->second);
     }
     void SetNewMail(const DB::Ckyn_mail_dataPtr& mail) override { alerts.push_back(mail); }
-    std::string randomFullName(bool female) override { return female ? "Ana Ruiz" : "Leo Marsh"; }
 };
 
 class QuietMember : public DB::ClubMember {
@@ -111,7 +108,6 @@ class MailTest : public LeagueTest {
         mail = std::make_shared<MailClubStandIn>();
         standIn<DB::LeagueMailPort>(mail);
         standIn<DB::MailAlertPort>(mail);
-        standIn<DB::MailNamesPort>(mail);
         clubMode = std::make_shared<ClubModeStandIn>(&team);
         standIn<DB::ClubPort>(clubMode);
         standIn<DB::SessionPort>(std::make_shared<PlayerNamed>());

@@ -61,6 +61,42 @@ TEST(FontLibrary, GlyphsShareAnAtlasAndOddSizesAreClamped) {
         EXPECT_EQ(FontLibrary::pixelSizeOf(FontStyle{c.size}), c.drawn) << c.size;
 }
 
+TEST(FontLibrary, ChineseAndJapaneseComeFromTheFallbackFace) {
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.available());
+    if (!fonts.hasFallback()) GTEST_SKIP() << "fonts-droid-fallback is not installed";
+    FontStyle style{24};
+    for (char32_t point : decodeUtf8("中文日本語かな")) {
+        EXPECT_TRUE(fonts.drawnFromFallback(style, point)) << static_cast<int>(point);
+        const Glyph& glyph = fonts.glyph(style, point);
+        EXPECT_GE(glyph.page, 0);
+        EXPECT_GT(glyph.width, 5);
+        EXPECT_GT(glyph.top, 5) << "stands on the main font's baseline";
+        EXPECT_GT(glyph.advance, 10);
+    }
+    EXPECT_FALSE(fonts.drawnFromFallback(style, U'A'));
+    // Mixed text measures both faces, the same as glyph by glyph.
+    float mixed = fonts.advance(style, "A中");
+    EXPECT_EQ(mixed, static_cast<float>(fonts.glyph(style, U'A').advance +
+                                        fonts.glyph(style, U'中').advance));
+}
+
+TEST(FontLibrary, AMissingFallbackWarnsOnceAndDrawsTheMainFontsBox) {
+    engine::LogCapture log;
+    FontLibrary fonts(FontLibrary::defaultFontFolders(), {"/nonexistent/fonts"});
+    ASSERT_TRUE(fonts.available());
+    EXPECT_FALSE(fonts.hasFallback());
+    FontStyle style{24};
+    EXPECT_FALSE(fonts.drawnFromFallback(style, U'中'));
+    EXPECT_GT(fonts.advance(style, "中文"), 0);
+    fonts.glyph(style, U'中');
+    fonts.glyph(FontStyle{30}, U'文');
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "Fallback font DroidSansFallbackFull.ttf not found: letters the main "
+                             "font lacks show as boxes"));
+}
+
 TEST(Utf8, BadBytesReadAsReplacementCharacters) {
     struct Case {
         const char* name;

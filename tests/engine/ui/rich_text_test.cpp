@@ -80,6 +80,10 @@ TEST(RichText, EscapedPlayerTextCannotInjectMarkup) {
     Text label;
     label.setPlainText("<b>Me</b>");
     EXPECT_EQ(label.shownText(), "<b>Me</b>");
+    Text plain;  // no markup is read: nothing is escaped either
+    plain.richText = false;
+    plain.setPlainText("<b>Me</b>");
+    EXPECT_EQ(plain.shownText(), "<b>Me</b>");
 }
 
 TEST(Utf8Case, UpperCasingCoversAccentedGreekAndCyrillicAndMendsBadBytes) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -124,6 +126,46 @@ TEST_F(WidgetsTest, DropdownShowsTheChosenOptionAndSetsQuietlyOnRequest) {
     system->clickObject(*dropdown->items()[1]);
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_FALSE(dropdown->isExpanded());
+}
+
+TEST_F(WidgetsTest, ADropdownIsChosenWithReturnTheArrowsAndEscape) {
+    auto& root = canvas();
+    auto* system = engine::GameObject::create("Events")->addComponent<EventSystem>();
+    int unhandled = 0;
+    system->onUnhandledCancel.addListener([&] { ++unhandled; });
+    auto& object = child(root, "Dropdown", {0, 0, 200, 40});
+    object.addComponent<Image>();
+    auto* dropdown = object.addComponent<Dropdown>();
+    dropdown->addOptions(std::vector<std::string>{"Low", "Mid", "High"});
+    dropdown->setValue(1);
+    dropdown->select();
+    auto selectedItem = [&]() -> int {
+        std::vector<engine::GameObject*> items = dropdown->items();
+        auto at = std::find(items.begin(), items.end(), system->currentSelectedGameObject());
+        return at == items.end() ? -1 : static_cast<int>(at - items.begin());
+    };
+
+    system->submit();  // opens on the chosen option
+    ASSERT_TRUE(dropdown->isExpanded());
+    layoutCanvases(1920, 1080);
+    EXPECT_EQ(selectedItem(), 1);
+    system->navigate(MoveDirection::Down);
+    system->navigate(MoveDirection::Down);  // the last: it stays
+    EXPECT_EQ(selectedItem(), 2);
+    system->submit();
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(system->currentSelectedGameObject(), &object);
+
+    system->submit();
+    system->navigate(MoveDirection::Up);
+    system->cancel();  // closes the list alone
+    EXPECT_FALSE(dropdown->isExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(system->currentSelectedGameObject(), &object);
+    EXPECT_EQ(unhandled, 0);
+    system->cancel();
+    EXPECT_EQ(unhandled, 1);
 }
 
 TEST_F(WidgetsTest, InputFieldKeepsItsLimitEndsEditsAndShowsTypedMarkupAsText) {

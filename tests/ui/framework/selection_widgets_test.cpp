@@ -1,6 +1,9 @@
 #include "ui/framework/selection_widgets.h"
+#include "base/events/event_manager.h"
 #include "core/localization/locale_manager.h"
 #include "data/store/table_access.h"
+#include "engine/ui/event_system.h"
+#include "house/plain_props.h"
 #include "screen_fixture.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 
@@ -23,6 +26,15 @@ void buildItem(GameObject& object) {
     auto* item = object.addComponent<ui::UICEODropdownItem>();
     item->itemNameText = Ref(childOf(object, "Name").addComponent<engine::ui::Text>());
     item->itemIcon = Ref(childOf(object, "Icon").addComponent<engine::ui::Image>());
+}
+
+// What the bus heard of selections: the object's name, "+" for selected and "-" for deselected.
+std::vector<std::string> selections;
+void onSelected(house::GameObjectSelectedEvent& e) {
+    selections.push_back("+" + e.go->name());
+}
+void onDeselected(house::GameObjectDeselected& e) {
+    selections.push_back("-" + e.go->name());
 }
 
 class SelectionWidgetsTest : public ScreenTest {
@@ -168,6 +180,26 @@ TEST_F(SelectionWidgetsTest, ToggleLookFollowsTheToggle) {
     toggle->setIsOn(false);
     EXPECT_FALSE(marker.activeSelf());
     EXPECT_EQ(look->text->color, look->normalTextMat.color);
+}
+
+TEST_F(SelectionWidgetsTest, ASelectListenerTellsTheBusAndTheLogOfItsSelection) {
+    if (!engine::ui::EventSystem::current())
+        GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    auto* events = engine::ui::EventSystem::current();
+    GameObject* button = GameObject::create("Play");
+    button->addComponent<engine::ui::Button>();
+    button->addComponent<ui::OnSelectListener>();
+    selections.clear();
+    core::GameMode_EventManager::AddListener<house::GameObjectSelectedEvent>(onSelected);
+    core::GameMode_EventManager::AddListener<house::GameObjectDeselected>(onDeselected);
+    engine::LogCapture log;
+    events->setSelectedGameObject(button);
+    events->setSelectedGameObject(nullptr);
+    core::GameMode_EventManager::RemoveListener<house::GameObjectSelectedEvent>(onSelected);
+    core::GameMode_EventManager::RemoveListener<house::GameObjectDeselected>(onDeselected);
+    EXPECT_EQ(selections, (std::vector<std::string>{"+Play", "-Play"}));
+    EXPECT_TRUE(log.contains("Play Selected"));
+    EXPECT_TRUE(log.contains("Play Deselected"));
 }
 
 }  // namespace

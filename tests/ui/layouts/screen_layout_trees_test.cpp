@@ -16,6 +16,18 @@ namespace {
 using core::LocaleManager;
 using engine::ui::Rect;
 
+// A card inside the screen; the layout fills its caption but forgets its badge.
+class ForgetfulCard : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Text> caption;
+    engine::Ref<engine::ui::Image> badge;
+
+    static std::vector<toolkit::ReferenceField> referenceFields() {
+        return {toolkit::field("caption", &ForgetfulCard::caption),
+                toolkit::field("badge", &ForgetfulCard::badge)};
+    }
+};
+
 // A screen whose layout forgets its portrait.
 class ForgetfulScreen : public ui::UIGenericScreen {
   public:
@@ -33,6 +45,12 @@ toolkit::Node forgetfulLayout() {
         "Body", {
                     toolkit::Label("_ui_accept").name("Headline").bind(&ForgetfulScreen::headline),
                     toolkit::RawImage("Portrait"),
+                    toolkit::Row("Card",
+                                 {
+                                     toolkit::Label("_ui_cancel").bind(&ForgetfulCard::caption),
+                                     toolkit::Image("Badge"),
+                                 })
+                        .with<ForgetfulCard>(),
                 });
 }
 
@@ -60,7 +78,7 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
                                  layout::screenOf<ForgetfulScreen>(),
                                  forgetfulLayout};
     EXPECT_EQ(layout::unboundReferenceFields(forgetful),
-              std::vector<std::string>{"GUI_Forgetful: portrait"});
+              (std::vector<std::string>{"GUI_Forgetful: portrait", "GUI_Forgetful: Card.badge"}));
 
     std::vector<std::string> unbound;
     for (const layout::ScreenType& type : layout::screenTypes())

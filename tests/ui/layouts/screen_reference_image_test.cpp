@@ -15,7 +15,8 @@ namespace {
 
 using namespace toolkit;
 
-// A full window holding a list of twelve gamers, each with a value and a form bar.
+// A full window holding a list of thirty gamers (more than it shows), each with a value and a
+// form bar.
 Node gamerListLayout() {
     return Column("Body",
                   {
@@ -47,7 +48,7 @@ void spawnGamerList() {
     type.layout = gamerListLayout;
     expandOnto(layout::frameTree(type), *root);
     root->getComponentInChildren<ScrollListRows>()->fill(
-        12, [](engine::GameObject& row, int index) {
+        30, [](engine::GameObject& row, int index) {
             auto texts = row.getComponentsInChildren<engine::ui::Text>();
             texts[0]->setText("Gamer " + std::to_string(index + 1));
             texts[1]->setText(std::to_string((index + 1) * 37));

@@ -1,65 +1,27 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "../framework/screen_fixture.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/layouts/league/league_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
-namespace {
-
 using engine::GameObject;
-
-// Every component of that type in the tree, with each declared field left empty.
-template <class Component>
-std::vector<std::string> unboundIn(GameObject& root) {
-    std::vector<std::string> out;
-    for (Component* c : root.getComponentsInChildren<Component>(true))
-        for (const std::string& field : toolkit::unboundFields(*c, Component::referenceFields()))
-            out.push_back(c->gameObject().name() + ": " + field);
-    return out;
-}
-
-}  // namespace
 
 class WidgetLayoutsTest : public ScreenTest {};
 
 TEST_F(WidgetLayoutsTest, EveryWidgetLayoutFillsTheFieldsOfItsComponents) {
-    struct Case {
-        const char* what;
-        std::function<toolkit::Node()> tree;
-        std::function<std::vector<std::string>(GameObject&)> unbound;
+    const std::pair<const char*, std::function<toolkit::Node()>> cases[] = {
+        {"tooltip", [] { return layout::tooltipLayout(); }},
+        {"club dropdown", [] { return layout::clubDropdownLayout(); }},
+        {"results panel", [] { return layout::resultsPanelLayout(); }},
+        {"playoff", [] { return layout::playoffLayout(); }},
     };
-    const Case cases[] = {
-        {"tooltip", [] { return layout::tooltipLayout(); }, unboundIn<ui::UITooltip>},
-        {"club dropdown", [] { return layout::clubDropdownLayout(); },
-         [](GameObject& root) {
-             auto out = unboundIn<ui::UICEODropdown>(root);
-             for (auto& f : unboundIn<ui::UICEODropdownItem>(root))
-                 out.push_back(f);
-             return out;
-         }},
-        {"results panel", [] { return layout::resultsPanelLayout(); },
-         [](GameObject& root) {
-             auto out = unboundIn<ui::UICEOCommonResultsPanel>(root);
-             for (auto& f : unboundIn<ui::UICEOCommonResultsBox>(root))
-                 out.push_back(f);
-             return out;
-         }},
-        {"playoff", [] { return layout::playoffLayout(); },
-         [](GameObject& root) {
-             auto out = unboundIn<ui::UICEOCommonPlayoff>(root);
-             for (auto& f : unboundIn<ui::UICEOCommonPlayoffPanel>(root))
-                 out.push_back(f);
-             for (auto& f : unboundIn<ui::UICEOCommonBracket>(root))
-                 out.push_back(f);
-             return out;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameObject& root = toolkit::expand(c.tree(), *GameObject::create("Parent"));
-        EXPECT_EQ(c.unbound(root), std::vector<std::string>{});
+    for (const auto& [what, tree] : cases) {
+        SCOPED_TRACE(what);
+        GameObject& root = toolkit::expand(tree(), *GameObject::create("Parent"));
+        EXPECT_EQ(toolkit::unboundFieldsBelow(root), std::vector<std::string>{});
     }
 }
 

@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "../../engine/ui/ui_fixture.h"
 #include "engine/ui/layout_group.h"
@@ -136,6 +138,19 @@ TEST_F(LayoutInterpreterTest, TreesPlaceTheirPartsAtEveryAspect) {
          [](float) {
              return Rect{16, 8, 168, kHeight - 16};
          }},
+        {"a grid puts as many cells on a row as fit",
+         [] {
+             std::vector<Node> cells;
+             for (int i = 0; i < 10; ++i)
+                 cells.push_back(Space("Cell " + std::to_string(i)));
+             return Grid("Root", std::move(cells)).cells(300, 200).spacing(20).padding(10);
+         },
+         "Cell 6",
+         [](float w) {
+             int perRow = static_cast<int>(w / 320);
+             return Rect{10.f + static_cast<float>(6 % perRow) * 320,
+                         10.f + static_cast<float>(6 / perRow) * 220, 300, 200};
+         }},
         {"nested rows flex within their column",
          [] {
              return Column(
@@ -181,8 +196,21 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
         SCOPED_TRACE(aspect.name);
         auto* scroll =
             root.transform().find("List")->gameObject().getComponent<engine::ui::ScrollRect>();
+        // The thumb stays on its track at either end.
+        auto thumbOnTrack = [&] {
+            Rect track = rectOf(root, "List/Scrollbar");
+            Rect thumb = root.transform()
+                             .find("List/Scrollbar")
+                             ->gameObject()
+                             .getComponent<engine::ui::Slider>()
+                             ->handleRect->worldRect();
+            EXPECT_GE(thumb.y, track.y);
+            EXPECT_LE(thumb.y + thumb.height, track.y + track.height);
+            EXPECT_GT(thumb.height, 0);
+        };
         scroll->setVerticalNormalizedPosition(1);
         engine::ui::layoutCanvases(static_cast<int>(aspect.width), static_cast<int>(kHeight));
+        thumbOnTrack();
         float listHeight = kHeight - 60, contentHeight = 100 * 40 + 99 * 4;
         EXPECT_NEAR(scroll->overflow().y, contentHeight - listHeight, 0.01f);
         // Rows take the list's width beside the scrollbar.
@@ -199,10 +227,20 @@ TEST_F(LayoutInterpreterTest, AScrollListInAColumnRepeatsItsRowAndScrollsToItsEn
                         ->gameObject()
                         .getComponent<engine::ui::Slider>();
         EXPECT_FLOAT_EQ(bar->value(), 1);  // the thumb follows the view to the bottom
+        thumbOnTrack();
     }
+
+    engine::GameObject& scrollbar = root.transform().find("List/Scrollbar")->gameObject();
+    EXPECT_TRUE(scrollbar.activeSelf());
 
     rows->fill(3);
     EXPECT_EQ(rows->rows().size(), 3u);  // the rest are hidden, kept for the next fill
+    // Rows that fit need no scrollbar.
+    engine::ui::layoutCanvases(1920, static_cast<int>(kHeight));
+    EXPECT_FALSE(scrollbar.activeSelf());
+    rows->fill(100);
+    engine::ui::layoutCanvases(1920, static_cast<int>(kHeight));
+    EXPECT_TRUE(scrollbar.activeSelf());
 }
 
 // A component whose fields a tree fills.
@@ -266,6 +304,13 @@ TEST_F(LayoutInterpreterTest, ControlsComeWiredToTheirOwnParts) {
     EXPECT_FLOAT_EQ(controls->volume->fillRect->anchorMax.x, 0.25f);
     EXPECT_EQ(&controls->volume->fillRect->gameObject(),
               &root.transform().find("Volume/Fill")->gameObject());
+    for (float value : {0.f, 1.f}) {
+        controls->volume->setValue(value);
+        engine::ui::layoutCanvases(1920, 1080);
+        Rect knob = controls->volume->handleRect->worldRect(), track = rectOf(root, "Volume");
+        EXPECT_GE(knob.x, track.x) << value;  // the knob stays on its slider
+        EXPECT_LE(knob.x + knob.width, track.x + track.width) << value;
+    }
 
     controls->language->addOptions(std::vector<std::string>{"English", "Español"});
     controls->language->setValue(1);

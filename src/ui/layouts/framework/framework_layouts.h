@@ -1,6 +1,6 @@
 #pragma once
 
-// Layouts of the framework's own pieces: the alerts' parts, the curtain and the value pop-up.
+// Layouts of the framework's own widgets: the alerts' bodies, the curtain and the value pop-up.
 
 #include "engine/core/runtime.h"
 #include "ui/toolkit/layout_tree.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+// The club's side of a benchmark match: a fixed team, initiative and staff levels, and no club
+// game mode behind it.
+
+#include <memory>
+#include <string_view>
+
+#include "data/hub/dao.h"
+#include "data/league/teams.h"
+#include "match/match_ports.h"
+
+class BenchMatchClub : public match::MatchClubPort {
+  public:
+    BenchMatchClub(int teamId, float initiative) : teamId_(teamId), initiative_(initiative) {}
+    int teamId() override { return teamId_; }
+    DB::Ckyn_team_dataPtr kynTeam() override { return DB::DAO::kyn_team_data->getByid(teamId_); }
+    float relativeIniciativeAttackChance() override { return initiative_; }
+    bool isTaskMatchInProgress() override { return false; }
+    int trainingLevel() override { return 3; }
+    int scoutingLevel() override { return 2; }
+    bool canSeeRivalTactic() override { return false; }
+    bool isMissionCompleted(std::string_view) override { return true; }
+    bool isHistoryBlockUnlocked(std::string_view) override { return true; }
+    void historyMatchWon() override {}
+    bool hasClubGameMode() override { return false; }
+    void hypePayPartido() override {}
+    void sponsorPayWinPartido() override {}
+    void updateMembersRelationAfterMatch() override {}
+    void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>&) override {}
+    DB::ClubMember* teamMemberByIndex(int) override { return nullptr; }
+    void setTournamentLastMatchId(int) override {}
+
+  private:
+    int teamId_;
+    float initiative_;
+};

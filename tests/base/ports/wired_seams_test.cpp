@@ -1,0 +1,60 @@
+// Operations whose code exists answer through their real implementation once the game's ports are
+// installed: each is reached without a "NOT BUILT" line, also with no club scene running.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ports/port_slot.h"
+#include "club/ceo_startup_port.h"
+#include "club/flow/team_building_area_port.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
+#include "data/league/league_ports.h"
+#include "engine/core/log.h"
+#include "input/input_ports.h"
+#include "league/careers/career_ports.h"
+
+namespace {
+
+struct Seam {
+    const char* operation;
+    std::function<void()> call;
+};
+
+TEST(WiredSeams, EachOperationIsReachedWithoutANotBuiltLine) {
+    DB::CGamer_Data_Ceo gamer;
+    gamer.id = 7;
+    int owner = 0;
+    DB::DAO::createEmpty();
+    const std::vector<Seam> seams = {
+        {"CharacterCustomizerHelper.GenerateRandomBio",
+         [] { base::port<DB::GamerBioPort>().generateBioForGamer(7); }},
+        {"Customizer.ResetRandomGenerator",
+         [] { base::port<club::CeoStartupPort>().resetCustomizerRandom(); }},
+        {"InputManager.RegisterInputDown PauseGamePlayButton",
+         [&] { base::port<club::CeoStartupPort>().registerPlayPause(&owner, [] {}); }},
+        {"InputManager.UnregisterInputDown PauseGamePlayButton",
+         [&] { base::port<club::CeoStartupPort>().removePlayPause(&owner); }},
+        {"CEOState_PeopleWaitingOutside.Name",
+         [] { EXPECT_FALSE(base::port<input::InputPlayerPort>().PlayerWaitingOutside()); }},
+        {"GamePropTeamBuildingArea_CEO.ChangeteamBuildingType",
+         [] { base::port<club::TeamBuildingAreaPort>().ChangeteamBuildingType(); }},
+        {"GameMode_CEOMarket.PlayerEndNegotiation_Success",
+         [&] {
+             // Without a market the careers change the contract themselves.
+             EXPECT_FALSE(base::port<league::CareerSigningPort>().signForClub(gamer, 1, 1, 2));
+         }},
+    };
+    for (const Seam& seam : seams) {
+        SCOPED_TRACE(seam.operation);
+        engine::LogCapture log;
+        seam.call();
+        EXPECT_FALSE(log.containsPart("NOT BUILT"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The Start button and the pause screens: the toggle, the screen of each scene, the resume on
+// closing and the focus given back, and the moments the button does nothing.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/events/event_manager.h"
+#include "core/events/screen_events.h"
+#include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
+#include "engine/core/time.h"
+#include "engine/ui/input_field.h"
+#include "screen_fixture.h"
+#include "support/stand_in.h"
+
+namespace {
+
+class PauseScreens : public core::NullScreenService {
+  public:
+    bool isOpen(GUIType screen) override { return shown.count(screen) > 0; }
+    void open(GUIType screen, const core::ScreenValues&) override {
+        shown.insert(screen);
+        journal.push_back("open " + enumName(screen));
+    }
+    void close(GUIType screen) override {
+        shown.erase(screen);
+        journal.push_back("close " + enumName(screen));
+    }
+    engine::GameObject* focus() override { return focused; }
+    void setFocus(engine::GameObject* element) override { given = element; }
+
+    std::set<GUIType> shown;
+    std::vector<std::string> journal;
+    engine::GameObject* focused = nullptr;
+    engine::GameObject* given = nullptr;
+};
+
+class PauseFlowTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        screens = std::make_shared<PauseScreens>();
+        standIn<core::ScreenService>(screens);
+        mode = core::GM::Get();
+    }
+    void TearDown() override { engine::Time::setTimeScale(1); }
+    static void closed(GUIType screen) {
+        core::DisableScreenEvent e(screen);
+        core::GameMode_EventManager::TriggerEvent(e);
+    }
+
+    std::shared_ptr<PauseScreens> screens;
+    core::GameMode_Base* mode = nullptr;
+};
+
+TEST_F(PauseFlowTest, PausingStopsTimeAndClosingThePauseScreenResumesWithTheFocusBack) {
+    engine::GameObject* button = engine::GameObject::create("Continue");
+    screens->focused = button;
+    mode->PauseGame();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(screens->journal, (std::vector<std::string>{"open PAUSE"}));
+
+    // A closed screen other than the pause screens changes nothing.
+    closed(GUIType::MOC_PAUSE);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+    // The toggle closes the pause screen and its options.
+    mode->PauseGame();
+    EXPECT_EQ(screens->journal,
+              (std::vector<std::string>{"open PAUSE", "close PAUSE", "close PAUSE_OPTIONS"}));
+    closed(GUIType::PAUSE);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(screens->given, button);
+}
+
+TEST_F(PauseFlowTest, EachSceneOpensItsOwnPauseScreen) {
+    struct Case {
+        core::SceneType scene;
+        GUIType screen;
+    };
+    for (const Case& c : std::vector<Case>{{core::SceneType::MATCH, GUIType::MATCH_PAUSE},
+                                           {core::SceneType::MOC, GUIType::MOC_PAUSE},
+                                           {core::SceneType::HOME, GUIType::PAUSE}}) {
+        SCOPED_TRACE(enumName(c.scene));
+        screens->shown.clear();
+        core::SceneLoader::setActualSceneForTesting(c.scene);
+        mode->PauseGame();
+        EXPECT_EQ(screens->shown, (std::set<GUIType>{c.screen}));
+    }
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
+}
+
+TEST_F(PauseFlowTest, StartDoesNothingWhileTypingOrWithoutAPlayer) {
+    engine::GameObject* field = engine::GameObject::create("Name");
+    field->addComponent<engine::ui::InputField>();
+    screens->focused = field;
+    mode->PauseGameButton();
+    screens->focused = nullptr;
+    // The test mode has no player either.
+    mode->PauseGameButton();
+    EXPECT_TRUE(screens->journal.empty());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
