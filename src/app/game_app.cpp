@@ -5,43 +5,19 @@
 #include <memory>
 
 #include "app/game_content.h"
-#include "core/game_mode/game_mode_base.h"
+#include "app/screen_preview.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
-#include "ui/framework/game_mode_gui_manager.h"
-
-using core::GameMode_Base;
-using core::GM;
 
 namespace vantaro {
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
-constexpr const char* kMainScene = "Main";
-constexpr int kMaxStartFrames = 600;
-
-// Starts in the main scene and opens the screen over it once its game mode has loaded.
-bool openScreenOverMainScene(engine::Runtime& runtime, const std::string& screen) {
-    runtime.loadScene(kMainScene);
-    for (int i = 0; i < kMaxStartFrames; ++i) {
-        if (GameMode_Base* mode = GM::Get(); mode && mode->GameLoaded()) break;
-        runtime.frame();
-    }
-    ui::GameMode_GUIManager* manager = ui::UI::Get();
-    auto type = parseEnum<GUIType>(screen);
-    if (!manager || !type) return false;
-    manager->ShowGUI(*type);
-    if (!manager->IsScreenOpen(*type)) {
-        engine::Log::error("The screen " + screen + " did not open");
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 int runGame(const LaunchOptions& options) {
@@ -74,7 +50,7 @@ int runGame(const LaunchOptions& options) {
     registerGameContent(runtime, *backend);
     int status = 0;
     if (!options.openScreen.empty()) {
-        if (!openScreenOverMainScene(runtime, options.openScreen)) status = 1;
+        if (!openScreenAlone(runtime, options.openScreen)) status = 1;
     } else if (auto scenes = runtime.sceneNames(); !scenes.empty()) {
         runtime.loadScene(scenes.front());
     }

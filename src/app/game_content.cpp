@@ -18,7 +18,6 @@
 #include "characters/photocall_team.h"
 #include "club/board_members_port.h"
 #include "club/career_club_port.h"
-#include "club/ceo_services_port.h"
 #include "club/ceo_startup_port.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_cameras_port.h"
@@ -229,32 +228,29 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // Not built yet: the manager flow's house view, manager body and club mode hooks.
     installPort<club::FlowPort>(nullptr);
-    // Not built yet: the HUD, week summary, web screen and members of the night; the weekly
-    // deck answers for itself.
+    // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
+    // for itself.
     installPort<club::NightPort>(nullptr);
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
-    // Not built yet: the house camera and the season HUD.
+    // Not built yet: the house camera.
     installPort<club::IdleHubPort>(nullptr);
-    // The save migrations reach the portrait rigs; not built yet: the time-lapse screens,
-    // cameras and cinematics of the season cycle.
+    // The save migrations reach the portrait rigs; not built yet: the cameras and cinematics of
+    // the season cycle.
     installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
     installPort<club::SeasonFlowPort>(nullptr);
-    // The house seats, spawns and places the visitors; not built yet: their screens.
+    // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
-    installPort<club::VisitorScreensPort>(nullptr);
-    // The pawn's locomotion answers for itself; not built yet: the creation screen, cinematics,
-    // camera, spawner, looks and mirrors of the new-game scenes.
+    // The pawn's locomotion answers for itself; not built yet: the cinematics, camera, spawner,
+    // looks and mirrors of the new-game scenes.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(nullptr);
-    // Not built yet: the match day's players, result and challenge screens, the board's advice
-    // screen and the manager camera.
+    // Not built yet: the match day's manager camera.
     installPort<club::MatchDayPort>(nullptr);
     // The portrait rig, the game mode's cameras, the character builder's random source and the
-    // play-pause binding; not built yet: the HUD bonus, portrait and wardrobe loading screens.
+    // play-pause binding.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
-    installPort<club::CeoServicesPort>(nullptr);
     // The club story for the club team; the house structures, flow events and tutorial tips it
     // reaches are not built yet.
     installPort<club::TutorialTipPort>(nullptr);
@@ -439,13 +435,6 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     layout::registerScreenLayouts(runtime);
     // Say once how much of the asset catalog this build does not have yet.
     assets::reportMissingEntries();
-    // The studio's plain title card lies under the open screens until the front end has its own.
-    backend.addCanvasPass([](engine::render::DrawList& list, int width, int height) {
-        engine::render::Quad band;
-        band.rect = {0, static_cast<float>(height / 2 - 40), static_cast<float>(width), 80};
-        band.color = {196 / 255.0f, 58 / 255.0f, 48 / 255.0f, 1};
-        list.commands.emplace_back(band);
-    });
     backend.addCanvasPass(drawScreens);
     // The visitors' template character.
     house::registerSpawnerPrefabs(runtime);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "ui/framework/screen_registry.h"
+#include "app/screen_preview.h"
 
 namespace vantaro {
 namespace {
@@ -31,7 +31,8 @@ const char* launchUsage() {
            "  --seed N            fix the random seed\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --data-root DIR     keep saves, preferences and caches under DIR\n"
-           "  --open-screen NAME  open that screen type over the main scene\n"
+           "  --open-screen NAME  open that screen type alone over the main scene\n"
+           "  --list-screens      list the screen types --open-screen opens\n"
            "  --size WxH          start at that size in pixels (320x240 to 7680x4320)\n"
            "  --help              show this text\n";
 }
@@ -90,8 +91,11 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
                 r.error = "--open-screen needs a screen type";
                 return r;
             }
-            if (!ui::ScreenRegistry::hasAsset(v)) {
-                r.error = "--open-screen needs a screen type that has an asset, not '" + v + "'";
+            if (!isOpenableScreen(v)) {
+                r.error = "--open-screen needs a screen type that has a layout, not '" + v +
+                          "'; they are:";
+                for (const std::string& name : openableScreens())
+                    r.error += "\n  " + name;
                 return r;
             }
             o.openScreen = v;
@@ -104,6 +108,8 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
             }
             o.width = width;
             o.height = height;
+        } else if (a == "--list-screens") {
+            o.listScreens = true;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
+#include "app/screen_preview.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(vantaro::launchUsage(), stdout);
+        return 0;
+    }
+    if (parsed.options.listScreens) {
+        for (const std::string& name : vantaro::openableScreens())
+            std::printf("%s\n", name.c_str());
         return 0;
     }
     return vantaro::runGame(parsed.options);

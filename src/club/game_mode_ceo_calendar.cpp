@@ -5,7 +5,6 @@
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_sponsor_events.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_services_port.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
@@ -94,8 +93,7 @@ void GameMode_CEO::OnCalendarEvent(core::CalendarEvent& e) {
         if (!ofType(core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END)(entry)) continue;
         auto& effects = DB::DAO::Ceo_Special_Characters_Effects_State;
         if (auto effect = effects->getByid(DB::DbString(entry->extraId))) effects->Delete(effect);
-        if (core::screens().isOpen(GUIType::HUD_CEO))
-            ceoServicesPort().refreshSpecialCharacterBonus();
+        if (core::screens().isOpen(GUIType::HUD_CEO)) core::screens().refresh(GUIType::HUD_CEO);
         core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
     }
 }

@@ -1,4 +1,3 @@
-#include "club/ceo_services_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "club/ceo_services_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_finances.h"

@@ -1,12 +1,13 @@
 #include "club/game_mode_ceo_npc_wardrobe.h"
 
-#include "club/ceo_services_port.h"
+#include "core/screens/screen_service.h"
 
 namespace club {
 
 engine::Routine GameMode_CEONPCWardrobe::InitializeAll() {
     co_await startClubScene(true);
-    ceoServicesPort().fillWardrobeLoader();
+    // The looks editor of the scene fills its data.
+    core::screens().refresh(GUIType::NPC_DATA_EDITOR);
 }
 
 }  // namespace club

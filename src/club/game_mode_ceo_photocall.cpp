@@ -2,23 +2,23 @@
 
 #include "base/events/event_manager.h"
 #include "characters/photocall_events.h"
-#include "club/ceo_services_port.h"
 #include "club/club_portraits.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
 
 namespace club {
 
 engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
     // The portrait scene leaves the stored game type alone.
     co_await startClubScene(false);
-    ceoServicesPort().showPhotocallLoading();
+    core::screens().portraitLoading(true);
     core::GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
     clubPortraits().generateAllTeamsPhotos();
 }
 
 void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinishedEvent&) {
-    ceoServicesPort().hidePhotocallLoading();
+    core::screens().portraitLoading(false);
     core::SceneLoader::LoadCEOHouse();
 }
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "club/ceo_services_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"

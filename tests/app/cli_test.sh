@@ -26,7 +26,7 @@ check "200-frame start exits 0" "[ $rc -eq 0 ]"
 check "200-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run200.log'"
 check "200-frame start logs no error" "! grep -q '\\[error\\]' '$work/run200.log'"
 
-# A screen opened over the main scene for the screenshot.
+# A screen opened alone over the main scene for the screenshot.
 "$bin" --headless --frames 2 --open-screen HUD_CEO --screenshot "$work/hud.png" --data-root "$work/rootscreen" >"$work/screen.log" 2>&1
 rc=$?
 check "--open-screen run exits 0" "[ $rc -eq 0 ]"
@@ -45,6 +45,10 @@ done
 "$bin" --headless --open-screen STOP_TASK >"$work/noscreen.log" 2>&1
 rc=$?
 check "--open-screen of a type without an asset exits 2" "[ $rc -eq 2 ] && grep -q STOP_TASK '$work/noscreen.log'"
+check "--open-screen of a type without an asset lists those with one" "grep -q '^  HUD_CEO$' '$work/noscreen.log' && ! grep -q '^  STOP_TASK$' '$work/noscreen.log'"
+"$bin" --list-screens >"$work/list.log" 2>&1
+rc=$?
+check "--list-screens exits 0 and lists the stacked gamer card" "[ $rc -eq 0 ] && grep -q '^CEO_PLAYER_INFO$' '$work/list.log'"
 
 "$bin" --frames x >"$work/bad.log" 2>&1
 rc=$?

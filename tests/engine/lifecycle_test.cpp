@@ -163,3 +163,25 @@ TEST_F(LifecycleTest, SingleLoadReplacesScenesButKeepsSurvivors) {
     EXPECT_EQ(rt().activeScene()->name(), "B");
     EXPECT_EQ(rt().loadedScenes().size(), 2u);
 }
+
+TEST_F(LifecycleTest, ADestroyRequestedBeforeALoadThatDestroysTheObjectIsDroppedAtTheFlush) {
+    std::vector<std::string> j;
+    rt().registerScene("A", [&](engine::Scene&) {
+        GameObject::create("doomed object");
+        GameObject::create("holder")->addComponent<Recorder>(j, "c");
+    });
+    rt().registerScene("B", [](engine::Scene&) {});
+    rt().loadScene("A");
+    rt().frame();
+    auto* holder = GameObject::find("holder");
+    ASSERT_NE(holder, nullptr);
+    // Both requests wait for the end of the frame; the load below destroys their objects first.
+    engine::destroy(GameObject::find("doomed object"));
+    engine::destroy(holder->getComponent<Recorder>());
+    rt().loadScene("B");
+    j.clear();
+    rt().frame();
+    EXPECT_TRUE(j.empty()) << "nothing is destroyed twice";
+    EXPECT_EQ(GameObject::find("doomed object"), nullptr);
+    EXPECT_EQ(GameObject::find("holder"), nullptr);
+}

@@ -23,4 +23,8 @@ VANTARO_ENUM(FinancesType, int, None = 0, All = 1, Venta = 2, Sponsor = 3, Torne
              Comida = 12, SalarioJugadores = 13, SalarioEmpleados = 14, Alquiler = 15,
              TeamTask = 16, Structures = 17, SpecialCharacters = 18);
 
+// Why a member comes to the office.
+VANTARO_ENUM(CEOMeetingType, int, WAITING_GIFT = 0, SPECIAL_MOOD = 1, DISCUSSION = 2,
+             SPECIAL_CHARACTER = 3);
+
 }  // namespace club

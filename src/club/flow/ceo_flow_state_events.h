@@ -38,9 +38,6 @@ namespace club {
 // The visiting character of the house.
 using house::SocialNPCController;
 
-VANTARO_ENUM(CEOMeetingType, int, WAITING_GIFT = 0, SPECIAL_MOOD = 1, DISCUSSION = 2,
-             SPECIAL_CHARACTER = 3);
-
 // Play a match: a league, story or tournament match, or a friendly.
 class CEOPlayMatchEvent : public core::BaseEvent {
   public:

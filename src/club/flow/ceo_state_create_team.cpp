@@ -57,15 +57,17 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             else
                 screens.open(GUIType::CEO_CEO_HIRED);
             break;
-        case CreationStep::CreateTeam:
+        case CreationStep::CreateTeam: {
+            core::ScreenValues creator;
+            creator.creatingCeo = isInTutorial;
             if (isInTutorial) {
                 screens.close(GUIType::CEO_CEO_HIRED);
-                screens.open(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+                screens.open(GUIType::CEO_CREATE_TEAM_TUTORIAL, creator);
             } else {
-                screens.open(GUIType::CEO_CREATE_TEAM);
+                screens.open(GUIType::CEO_CREATE_TEAM, creator);
             }
-            newGamePort().initCreatorTeam(isInTutorial);
             break;
+        }
         case CreationStep::CreateTeamPlayers:
             screens.close(GUIType::CEO_CREATE_TEAM);
             screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);

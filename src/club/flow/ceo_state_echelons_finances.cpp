@@ -39,8 +39,12 @@ void CEOState_EchelonsFinances::OnEnter() {
     GameMode_Finances* finances = GameMode_Finances::Get();
     adviseType = finances ? finances->GetCurrentAdviseType() : LowMoneyAdvise::None;
     if (adviseType == LowMoneyAdvise::GiveMoney) moneyAmount = RescueAmount();
-    core::screens().open(GUIType::CEO_FINANCES_ADVISE);
-    if (!matchDayPort().initLowMoneyAlert(moneyAmount))
+    bool amountShown = false;
+    core::ScreenValues advice;
+    advice.amount = moneyAmount;
+    advice.shown = [&amountShown] { amountShown = true; };
+    core::screens().open(GUIType::CEO_FINANCES_ADVISE, advice);
+    if (!amountShown)
         engine::Log::error("The board's advice screen is missing; the amount is not shown");
 }
 

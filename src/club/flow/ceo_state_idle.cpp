@@ -121,7 +121,9 @@ bool CEOState_Idle::leadAway() {
     weeklyEvents().processDueWeeklyEvent();
     if (checkSponsorEventReady()) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
-        idleHubPort().showSponsorEventStart();
+        core::ScreenValues sponsorEvent;
+        sponsorEvent.sponsorEventStart = true;
+        core::screens().open(GUIType::HUD_CEO, sponsorEvent);
         return true;
     }
     if (GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_SPECIAL_CHARACTER_1) &&

@@ -98,7 +98,7 @@ void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
         core::screens().close(GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
         if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
-            seasonFlowPort().refreshInterSeasonHud();
+            core::screens().refresh(GUIType::HUD_CEO_INTERSEASON);
     }
 }
 

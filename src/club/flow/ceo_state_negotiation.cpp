@@ -60,8 +60,10 @@ void CEOState_Negotiation::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToOffice();
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
-    visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
+    core::ScreenValues negotiation;
+    negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
+    negotiation.renewing = isRenewing;
+    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION, negotiation);
     if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
             CEOMissionTriggerEvent(CEOMissions::PLAYER_NEGOTIATION));

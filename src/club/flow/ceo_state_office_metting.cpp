@@ -64,15 +64,16 @@ void CEOState_OfficeMetting::OnEnter() {
                            ? nullptr
                            : (*gifts)[engine::Random::Range(0, static_cast<int>(gifts->size()))];
     }
-    core::screens().open(GUIType::CEO_OFFICE_MEETING);
-    lockCamera();
+    core::ScreenValues meeting;
     if (otherMember)
-        visitorScreens().initMemberMeeting(member->GamerDataCEO, otherMember->GamerDataCEO, type,
-                                           nullptr);
+        meeting.memberMeeting = core::ScreenMemberMeeting{member->GamerDataCEO,
+                                                          otherMember->GamerDataCEO, type, nullptr};
     else
-        visitorScreens().initMemberMeeting(
+        meeting.memberMeeting = core::ScreenMemberMeeting{
             member->GamerDataCEO, nullptr, type,
-            type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr);
+            type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr};
+    core::screens().open(GUIType::CEO_OFFICE_MEETING, meeting);
+    lockCamera();
     callIn(*member, type);
     if (otherMember) callIn(*otherMember, type);
     visitorsPort().moveCameraToOffice();

@@ -68,8 +68,9 @@ void CEOState_PeopleWaitingOutside::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(false);
     core::screens().close(GUIType::CEO_3DTASKS);
-    core::screens().open(GUIType::CEO_PEOPLE_WAITING);
-    visitorScreens().initPeopleWaiting(type);
+    core::ScreenValues waiting;
+    waiting.peopleWaiting = type;
+    core::screens().open(GUIType::CEO_PEOPLE_WAITING, waiting);
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
     } else if (type == core::CEOPeopleWaitingType::NEGOTIATION) {

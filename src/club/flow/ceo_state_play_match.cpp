@@ -8,7 +8,6 @@
 #include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -130,8 +129,9 @@ void CEOState_PlayMatch::OnEnter() {
 }
 
 void CEOState_PlayMatch::lineUpCanChange() {
-    core::screens().open(GUIType::CEO_PLAYERS);
-    matchDayPort().setPlayersComingFromMatch();
+    core::ScreenValues lineUp;
+    lineUp.comingFromMatch = true;
+    core::screens().open(GUIType::CEO_PLAYERS, lineUp);
     prepareChallenge();
     listen(true);
 }
@@ -148,8 +148,9 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     }
     league::KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
-    core::screens().open(GUIType::CEO_MATCH_RESULT);
-    matchDayPort().initMatchResultDirectToLeague();
+    core::ScreenValues result;
+    result.directToLeague = true;
+    core::screens().open(GUIType::CEO_MATCH_RESULT, result);
     listen(true);
     jumpTimeToEndMatch();
 }

@@ -6,7 +6,6 @@
 
 #include "base/events/event_manager.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/match_day_ports.h"
 #include "core/events/screen_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/competitions.h"
@@ -72,8 +71,9 @@ void CEOState_PlayMatchTournament::prepareChallenge() {
 
 void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEnableUIEvent& e) {
     if (e.enable) {
-        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE);
-        matchDayPort().initChallengePanel(challenge);
+        core::ScreenValues panel;
+        panel.challenge = challenge;
+        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE, panel);
         uiChallenge = true;
     } else {
         core::screens().close(GUIType::CEO_SPONSOR_CHALLENGE);
@@ -83,8 +83,11 @@ void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEn
 
 void CEOState_PlayMatchTournament::OnMatchfinish(match::CEOMatchFinished&) {
     match::KYNSponsorChallengesManager* challenges = match::KYNSponsorChallengesManager::Instance();
-    if (challenges->CheckEndMatchResults() && uiChallenge)
-        matchDayPort().showChallengeCompleted(challenges->getCurrentAmount());
+    if (challenges->CheckEndMatchResults() && uiChallenge) {
+        core::ScreenValues completed;
+        completed.amount = static_cast<float>(challenges->getCurrentAmount());
+        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE, completed);
+    }
 }
 
 void CEOState_PlayMatchTournament::ManageEvent(const core::BaseEventPtr& e) {

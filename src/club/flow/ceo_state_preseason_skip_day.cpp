@@ -4,7 +4,6 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/season_flow_port.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
@@ -19,7 +18,9 @@ void CEOState_PreseasonSkipDay::OnEnter() {
     float startTime = schedule ? schedule->GetTime() : 0.0f;
     timeCounting = true;
     realTimeCount = kRealSeconds;
-    seasonFlowPort().showTimeLapse(kRealSeconds, startTime, startTime + 1.0f);
+    core::ScreenValues lapse;
+    lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startTime, startTime + 1.0f};
+    core::screens().open(GUIType::CEO_TIME_LAPSE, lapse);
 }
 
 void CEOState_PreseasonSkipDay::OnUpdate(float dt) {

@@ -33,8 +33,10 @@ void CEOState_Renew::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToDaysleepAnchor();
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
-    visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), true);
+    core::ScreenValues negotiation;
+    negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
+    negotiation.renewing = true;
+    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION, negotiation);
     social = visitorsPort().spawnAtManagerDesk(
         gamerID, static_cast<float>(DB::DAO::Ceo_GameBalance->gb_avatar_speed.value()));
 }

@@ -7,7 +7,6 @@
 #include "base/util/enum_util.h"
 #include "base/util/list_sort.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/season_flow_port.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/hub/dao.h"
@@ -55,7 +54,9 @@ void CEOState_SeasontimeLapse::OnEnter() {
             "No SeasonEnd calendar row with a weekday: the season time-lapse "
             "decides nothing and keeps the clock");
     endRealTime = end.value_or(startRealTime);
-    seasonFlowPort().showTimeLapseSeason(kRealSeconds, startRealTime, endRealTime);
+    core::ScreenValues lapse;
+    lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startRealTime, endRealTime};
+    core::screens().open(GUIType::CEO_TIME_LAPSE_SEASON, lapse);
 }
 
 void CEOState_SeasontimeLapse::OnUpdate(float dt) {

@@ -8,7 +8,6 @@
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
 #include "base/house/staff_events.h"
-#include "club/ceo_services_port.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -28,6 +27,7 @@
 #include "engine/core/random.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "house/social_npc_controller.h"
 
 namespace club {
 namespace {
@@ -88,15 +88,17 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
         stopTask();
         return;
     }
-    core::screens().open(GUIType::CEO_OFFICE_MEETING);
-    StoryMeeting meeting{storyData->dialogue_player.str(),
-                         storyData->dialogue_npc.str(),
-                         storyData->answer_locale_1.str(),
-                         storyData->answer_locale_2.str(),
-                         randomGamerDataCEO,
-                         displayName,
-                         specialCharacterNPC};
-    visitorScreens().initStoryMeeting(meeting, [this](int option) { OnOptionSelected(option); });
+    core::ScreenValues meeting;
+    meeting.storyMeeting =
+        core::ScreenStoryMeeting{storyData->dialogue_player.str(),
+                                 storyData->dialogue_npc.str(),
+                                 storyData->answer_locale_1.str(),
+                                 storyData->answer_locale_2.str(),
+                                 randomGamerDataCEO,
+                                 displayName,
+                                 specialCharacterNPC,
+                                 [this](int option) { OnOptionSelected(option); }};
+    core::screens().open(GUIType::CEO_OFFICE_MEETING, meeting);
 }
 
 void CEOState_SpecialCharacterVisit::PrepareEffects() {
@@ -190,7 +192,7 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (core::screens().isOpen(GUIType::HUD_CEO)) ceoServicesPort().refreshSpecialCharacterBonus();
+    if (core::screens().isOpen(GUIType::HUD_CEO)) core::screens().refresh(GUIType::HUD_CEO);
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 

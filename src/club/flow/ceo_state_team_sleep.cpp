@@ -237,7 +237,9 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
         if (finish->idLeague != 0) {
             sendToController(
                 std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_WEB, GUIType::NONE, -1));
-            nightPort().openLeague(finish->idLeague);
+            core::ScreenValues league;
+            league.leagueId = finish->idLeague;
+            core::screens().open(GUIType::CEO_WEB, league);
         } else {
             CheckNextMatchInfo();
         }

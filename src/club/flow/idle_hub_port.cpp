@@ -13,8 +13,5 @@ bool NotBuiltIdleHubPort::hasIntroHouseCamera() {
 void NotBuiltIdleHubPort::destroyIntroHouseCamera() {
     base::notBuilt("CameraManager.DestroyIntroHouseCamera");
 }
-void NotBuiltIdleHubPort::showSponsorEventStart() {
-    base::notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
-}
 
 }  // namespace club

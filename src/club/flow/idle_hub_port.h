@@ -1,8 +1,8 @@
 #pragma once
 
-// What the day hub needs of the house camera and the season HUD, which are not built yet. The
-// NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral value. The weekly
-// member happenings are the weekly events manager's (weekly_events_port.h).
+// What the day hub needs of the house camera, which is not built yet. The NotBuilt
+// implementation logs "NOT BUILT: <operation>" and returns the neutral value. The weekly member
+// happenings are the weekly events manager's (weekly_events_port.h).
 
 #include <memory>
 
@@ -18,8 +18,6 @@ class IdleHubPort {
     virtual bool startIntroHouseCamera() = 0;
     virtual bool hasIntroHouseCamera() = 0;
     virtual void destroyIntroHouseCamera() = 0;
-    // Season HUD: the start of the sponsor event in its preset panel.
-    virtual void showSponsorEventStart() = 0;
 };
 
 class NotBuiltIdleHubPort : public IdleHubPort {
@@ -27,7 +25,6 @@ class NotBuiltIdleHubPort : public IdleHubPort {
     bool startIntroHouseCamera() override;
     bool hasIntroHouseCamera() override;
     void destroyIntroHouseCamera() override;
-    void showSponsorEventStart() override;
 };
 
 }  // namespace club

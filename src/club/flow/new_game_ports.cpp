@@ -2,9 +2,6 @@
 
 namespace club {
 
-void NotBuiltNewGamePort::initCreatorTeam(bool) {
-    base::notBuilt("UICEOCreatorTeam.Init");
-}
 void NotBuiltNewGamePort::setCinematicType(CEOCinematicType) {
     base::notBuilt("CEOCinematicPresentationsController.cinematicType");
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the new-game states need of subsystems that are not built yet: the club creation screen,
-// the cinematic scene, the camera manager, the spawner, the customisable character's looks
-// builder and the scene's mirrors. The NotBuilt implementation logs "NOT BUILT: <operation>" and
-// returns the neutral value. The character's locomotion is its own (new_game_pawn_port.h).
+// What the new-game states need of subsystems that are not built yet: the cinematic scene, the
+// camera manager, the spawner, the customisable character's looks builder and the scene's
+// mirrors. The NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral
+// value. The character's locomotion is its own (new_game_pawn_port.h).
 
 #include <memory>
 #include <string>
@@ -29,8 +29,6 @@ VANTARO_ENUM(CEOCinematicType, int, PresentacionCEO = 0, PresentacionFichaje = 1
 class NewGamePort {
   public:
     virtual ~NewGamePort() = default;
-    // The club creation screen, once opened.
-    virtual void initCreatorTeam(bool isCreatingCeo) = 0;
     // The presentation the next cinematic scene plays.
     virtual void setCinematicType(CEOCinematicType type) = 0;
 
@@ -55,7 +53,6 @@ class NewGamePort {
 
 class NotBuiltNewGamePort : public NewGamePort {
   public:
-    void initCreatorTeam(bool isCreatingCeo) override;
     void setCinematicType(CEOCinematicType type) override;
     bool hasMainCamera() override;
     void moveCameraTo(engine::Transform* anchor, bool lerp) override;

@@ -8,9 +8,6 @@ void NotBuiltNightPort::restoreChosenSpeed() {
 void NotBuiltNightPort::setAfterSummaryAction(std::function<void()>) {
     base::notBuilt("UICEOWeekSummary.SetAfterSummaryAction");
 }
-void NotBuiltNightPort::openLeague(int) {
-    base::notBuilt("UICEOWeb.openLeague");
-}
 void NotBuiltNightPort::setMemberAnimationSpeed(house::CEOTeamMember&, float) {
     base::notBuilt("CEOTeamMember.SetAnimationSpeed");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the club's night needs of the HUD, the week summary, the web screen and the members'
-// bodies, which are not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and
-// does nothing. The weekly draw is the weekly events manager's (weekly_events_port.h).
+// What the club's night needs of the HUD, the week summary and the members' bodies, which are
+// not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing. The
+// weekly draw is the weekly events manager's (weekly_events_port.h).
 
 #include <functional>
 #include <memory>
@@ -22,8 +22,6 @@ class NightPort {
     virtual void restoreChosenSpeed() = 0;
     // The week summary keeps what to run after it.
     virtual void setAfterSummaryAction(std::function<void()> action) = 0;
-    // The web screen shows a league's page.
-    virtual void openLeague(int idLeague) = 0;
     // The speed of a member's walking animation.
     virtual void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) = 0;
 };
@@ -32,7 +30,6 @@ class NotBuiltNightPort : public NightPort {
   public:
     void restoreChosenSpeed() override;
     void setAfterSummaryAction(std::function<void()> action) override;
-    void openLeague(int idLeague) override;
     void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) override;
 };
 

@@ -4,15 +4,6 @@
 
 namespace club {
 
-void NotBuiltSeasonFlowPort::showTimeLapse(float, float, float) {
-    base::notBuilt("GameMode_GUIManager.ShowCEOTimeLapse");
-}
-void NotBuiltSeasonFlowPort::showTimeLapseSeason(float, float, float) {
-    base::notBuilt("GameMode_GUIManager.ShowCEOTimeLapseSeason");
-}
-void NotBuiltSeasonFlowPort::refreshInterSeasonHud() {
-    base::notBuilt("UICEOHUD_Pretemporada.Refresh");
-}
 void NotBuiltSeasonFlowPort::moveCameraToMeetingArea() {
     base::notBuilt("CameraManager.MoveToMettingOfficeAnchor");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the season cycle states need of screens, cameras and the cinematics, none of which is
-// built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing.
+// What the season cycle states need of the cameras and the cinematics, neither of which is built
+// yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing.
 
 #include <memory>
 
@@ -12,12 +12,6 @@ namespace club {
 class SeasonFlowPort {
   public:
     virtual ~SeasonFlowPort() = default;
-    // The day time-lapse screen, counting `duration` real seconds from one game time to another.
-    virtual void showTimeLapse(float duration, float from, float to) = 0;
-    // The season time-lapse screen, the same over the rest of a season.
-    virtual void showTimeLapseSeason(float duration, float from, float to) = 0;
-    // The inter-season HUD shows the current values again.
-    virtual void refreshInterSeasonHud() = 0;
     // The house camera glides to the office meeting area's camera anchor.
     virtual void moveCameraToMeetingArea() = 0;
     // The cinematic the cinematics scene plays next (2: the team presentation).
@@ -26,9 +20,6 @@ class SeasonFlowPort {
 
 class NotBuiltSeasonFlowPort : public SeasonFlowPort {
   public:
-    void showTimeLapse(float duration, float from, float to) override;
-    void showTimeLapseSeason(float duration, float from, float to) override;
-    void refreshInterSeasonHud() override;
     void moveCameraToMeetingArea() override;
     void setCinematicType(int type) override;
 };

@@ -2,11 +2,8 @@
 
 // What the door, the office and the manager's desk need of the house, the spawner and the
 // cameras (answered by the house: house_visitors_port.h): seats at the waiting area, visitors and
-// their context options, the special characters' anchors and the office's gamer anchor; and of
-// the screens that are not built yet: the set-up of the negotiation, meeting and waiting screens,
-// whose NotBuilt implementation logs "NOT BUILT: <operation>".
+// their context options, the special characters' anchors and the office's gamer anchor.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,17 +40,6 @@ struct VisitorInfo {
     int characterId = 0;
     bool isSpecialCharacter = false;
     int specialCharacterStoryId = 0;
-};
-
-// The texts of a special character's talk on the meeting screen.
-struct StoryMeeting {
-    std::string dialoguePlayer;
-    std::string dialogueNpc;
-    std::string answer1;
-    std::string answer2;
-    DB::CGamer_Data_CeoPtr gamer;
-    std::string characterName;
-    SocialNPCController* visitor = nullptr;
 };
 
 class VisitorsPort {
@@ -95,44 +81,8 @@ class VisitorsPort {
     virtual void removeNPC(int gamerId) = 0;
 };
 
-// The set-up of the waiting, negotiation and meeting screens.
-class VisitorScreensPort {
-  public:
-    virtual ~VisitorScreensPort() = default;
-    virtual void initPeopleWaiting(core::CEOPeopleWaitingType type) = 0;
-    virtual void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) = 0;
-    virtual void initStoryMeeting(const StoryMeeting& meeting,
-                                  std::function<void(int option)> answer) = 0;
-    virtual void initMemberMeeting(const DB::CGamer_Data_CeoPtr& gamer,
-                                   const DB::CGamer_Data_CeoPtr& otherGamer, CEOMeetingType type,
-                                   const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) = 0;
-};
-
-class NotBuiltVisitorScreensPort : public VisitorScreensPort {
-  public:
-    void initPeopleWaiting(core::CEOPeopleWaitingType type) override;
-    void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override;
-    void initStoryMeeting(const StoryMeeting& meeting,
-                          std::function<void(int option)> answer) override;
-    void initMemberMeeting(const DB::CGamer_Data_CeoPtr& gamer,
-                           const DB::CGamer_Data_CeoPtr& otherGamer, CEOMeetingType type,
-                           const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) override;
-};
-
-}  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::VisitorScreensPort> {
-    using type = club::NotBuiltVisitorScreensPort;
-};
-
-namespace club {
-
 inline VisitorsPort& visitorsPort() {
     return base::port<VisitorsPort>();
-}
-inline VisitorScreensPort& visitorScreens() {
-    return base::port<VisitorScreensPort>();
 }
 
 }  // namespace club

@@ -19,4 +19,16 @@ void ScreenService::contextMenu(ContextMenuBuilder& builder, engine::Transform& 
     open(GUIType::CONTEXTUAL, values);
 }
 
+void ScreenService::refresh(GUIType screen) {
+    ScreenValues values;
+    values.refresh = true;
+    open(screen, values);
+}
+
+void ScreenService::portraitLoading(bool shown) {
+    ScreenValues values;
+    values.portraitLoading = shown;
+    open(GUIType::NONE, values);
+}
+
 }  // namespace core

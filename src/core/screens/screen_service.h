@@ -12,6 +12,7 @@
 #include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "data/catalogs/mission_types.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 
 class ContextMenuBuilder;
@@ -22,6 +23,8 @@ class Transform;
 }  // namespace engine
 
 namespace core {
+
+enum class CEOPeopleWaitingType : int;
 
 // An alert's texts (localisation keys) and the answer it gives back (true for accept).
 struct ScreenAlert {
@@ -39,6 +42,35 @@ struct ScreenMenu {
     engine::Transform* prop = nullptr;
     // The visitor the menu is about; -1 for none.
     int npcId = -1;
+};
+
+// A talk with members on the meeting screen: the member, the other member of a discussion (or
+// none), the meeting's type, and the gift a waiting gift brings (or none).
+struct ScreenMemberMeeting {
+    DB::CGamer_Data_CeoPtr gamer;
+    DB::CGamer_Data_CeoPtr otherGamer;
+    club::CEOMeetingType type{};
+    DB::CTemplate_KYN_Mails_Special_GifsPtr gift;
+};
+
+// A special character's talk on the meeting screen: its texts, the gamer it is about, the
+// visiting character, and the answer it gives back (the option the player picked).
+struct ScreenStoryMeeting {
+    std::string dialoguePlayer;
+    std::string dialogueNpc;
+    std::string answer1;
+    std::string answer2;
+    DB::CGamer_Data_CeoPtr gamer;
+    std::string characterName;
+    engine::Component* visitor = nullptr;
+    std::function<void(int option)> answer;
+};
+
+// A time lapse: the real seconds it counts, from one game time to another.
+struct ScreenTimeLapse {
+    float duration = 0.0f;
+    float from = 0.0f;
+    float to = 0.0f;
 };
 
 // What a screen is opened with; each screen reads the values it takes, the rest stay empty.
@@ -61,6 +93,36 @@ struct ScreenValues {
     std::optional<ScreenAlert> alert;
     // The tab a screen of tabs opens on (0 the first).
     std::optional<int> tab;
+    // Who waits at the door, for the waiting screen.
+    std::optional<CEOPeopleWaitingType> peopleWaiting;
+    // The gamer a salary negotiation is with (the row may be none).
+    std::optional<DB::CGamer_Data_CeoPtr> negotiation;
+    // The negotiation renews the gamer's contract.
+    bool renewing = false;
+    std::optional<ScreenMemberMeeting> memberMeeting;
+    std::optional<ScreenStoryMeeting> storyMeeting;
+    // The match result shows the defaulted match and leads straight to the league.
+    bool directToLeague = false;
+    // The sponsor challenge the panel shows (the row may be none).
+    std::optional<DB::CCeo_List_Sponsor_ChallengesPtr> challenge;
+    // A money amount: the board's rescue on its advice, a completed challenge's prize.
+    std::optional<float> amount;
+    // Told once the screen shows the values; a set-up that is not built never tells.
+    std::function<void()> shown;
+    std::optional<ScreenTimeLapse> timeLapse;
+    // The league whose page the web screen shows.
+    std::optional<int> leagueId;
+    // The club creation screen creates the CEO too (the tutorial's way).
+    std::optional<bool> creatingCeo;
+    // The open screen shows the current values again (the club HUD its special-character bonus,
+    // the looks editor its data).
+    bool refresh = false;
+    // The players screen's Next button leads to the pre-match screen.
+    bool comingFromMatch = false;
+    // The HUD's presets panel shows the start of the sponsor event.
+    bool sponsorEventStart = false;
+    // The portraits' loading screen, which has no screen type, shows (true) or hides (false).
+    std::optional<bool> portraitLoading;
 };
 
 class ScreenService {
@@ -79,6 +141,10 @@ class ScreenService {
     // The context menu of the builder's options over the prop, at the pointer.
     void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
                      int npcId);
+    // The open screen shows its current values again.
+    void refresh(GUIType screen);
+    // Shows or hides the portraits' loading screen.
+    void portraitLoading(bool shown);
 };
 
 // No screens: nothing is open and nothing opens.

@@ -407,6 +407,15 @@ void Runtime::destroyComponentNow(Component& c) {
     c.life_->alive = false;
 }
 
+namespace {
+
+template <class T, class Gone>
+void eraseIf(std::vector<T*>& queue, Gone gone) {
+    queue.erase(std::remove_if(queue.begin(), queue.end(), gone), queue.end());
+}
+
+}  // namespace
+
 void Runtime::destroyObjectNow(GameObject& object) {
     if (!object.alive()) return;
     object.destroyRequested_ = true;
@@ -427,6 +436,9 @@ void Runtime::destroyObjectNow(GameObject& object) {
     object.life_->alive = false;
     structureChanged();
     reparent(object.transform_, nullptr);
+    // A load may destroy a queued object at once: its memory goes, so the queues let it go.
+    eraseIf(destroyObjects_, [&](GameObject* o) { return o == &object; });
+    eraseIf(destroyComponents_, [&](Component* c) { return &c->gameObject() == &object; });
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == &object) {
             // Keep the memory until the end of this call chain is safe: erase now, nothing

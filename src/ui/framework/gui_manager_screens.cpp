@@ -20,6 +20,61 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
     if (values.tab && screen == GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
+    if (values.peopleWaiting) base::notBuilt("UICEOHUD_PeopleWaiting.Init");
+    if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
+    if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
+    if (values.directToLeague) base::notBuilt("UICEOMatchResult.InitDirectToLeague");
+    if (values.challenge) base::notBuilt("UICEOMission.Init");
+    if (values.amount && screen == GUIType::CEO_FINANCES_ADVISE)
+        base::notBuilt("UICEOLowMoneyAlert.Init");
+    if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
+    if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
+}
+
+// The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
+const char* refreshNotBuilt(GUIType screen) {
+    switch (screen) {
+        case GUIType::HUD_CEO_INTERSEASON:
+            return "UICEOHUD_Pretemporada.Refresh";
+        case GUIType::HUD_CEO:
+            return "UICEOHUD.RefreshSpecialCharacterBonus";
+        case GUIType::NPC_DATA_EDITOR:
+            return "UICharacterCreator_NPCDataLoader.FillData";
+        default:
+            return nullptr;
+    }
+}
+
+// The fills of screens that are open already, or that the flow opens its own way; the time
+// lapses and the portraits' loading screen, whose opening is not built.
+bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
+    if (values.timeLapse) {
+        base::notBuilt(screen == GUIType::CEO_TIME_LAPSE_SEASON
+                           ? "GameMode_GUIManager.ShowCEOTimeLapseSeason"
+                           : "GameMode_GUIManager.ShowCEOTimeLapse");
+        return true;
+    }
+    if (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) {
+        base::notBuilt("UICEOMission.showCompleted");
+        return true;
+    }
+    if (values.leagueId) {
+        base::notBuilt("UICEOWeb.openLeague");
+        return true;
+    }
+    if (values.refresh) {
+        if (const char* operation = refreshNotBuilt(screen)) base::notBuilt(operation);
+        return true;
+    }
+    if (values.sponsorEventStart) {
+        base::notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
+        return true;
+    }
+    if (values.portraitLoading) {
+        base::notBuilt(*values.portraitLoading ? "LoadingPhotocall.Show" : "LoadingPhotocall.Hide");
+        return true;
+    }
+    return false;
 }
 
 // The screens that are not built yet at all, and the fills of screens that the flow opened:
@@ -41,7 +96,7 @@ bool openNotBuilt(GUIType screen, const core::ScreenValues& values) {
         base::notBuilt("GameMode_GUIManager.ShowCEOContextualStaffInfo");
         return true;
     }
-    return false;
+    return fillNotBuilt(screen, values);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_screen_states.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
 #include "club/flow/screens_under_test.h"
@@ -50,7 +49,14 @@ using namespace club;
 
 namespace {
 
-using HubScreens = RecordingScreens;
+// The screens, and how often the HUD showed the start of a sponsor event.
+class HubScreens : public RecordingScreens {
+  public:
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType == GUIType::HUD_CEO && values.sponsorEventStart) ++sponsorEventStarts;
+    }
+    int sponsorEventStarts = 0;
+};
 
 class HubMode : public GameMode_CEO {
   public:
@@ -275,13 +281,7 @@ TEST_F(DayHubTest, TheNegotiationAlertShowsSuccessOrEndsTheNegotiation) {
     EXPECT_EQ(current(), CEOState_Idle::Name);
 }
 
-// The hub with a clock, a day timer, the story and a season HUD that keeps what it was asked.
-class SponsorPanel : public club::NotBuiltIdleHubPort {
-  public:
-    void showSponsorEventStart() override { ++shown; }
-    int shown = 0;
-};
-
+// The hub with a clock, a day timer and the story.
 class DayHubStepsTest : public DayHubTest {
   protected:
     void SetUp() override {
@@ -290,8 +290,6 @@ class DayHubStepsTest : public DayHubTest {
         clock->setCurrentDate(core::GameDate(2018, 1, 10, 10, 0));
         timer = data->gameObject().addComponent<GameMode_CEOTimer>();
         story = data->gameObject().addComponent<GameMode_CEOHistory>();
-        panel = std::make_shared<SponsorPanel>();
-        standIn<club::IdleHubPort>(panel);
         load(tableSection("Ceo_Team_Data", {"id", "name"}, {{"5", "Club"}}));
     }
     void TearDown() override { DayHubTest::TearDown(); }
@@ -323,7 +321,6 @@ class DayHubStepsTest : public DayHubTest {
     core::ScheduleManager* clock = nullptr;
     GameMode_CEOTimer* timer = nullptr;
     GameMode_CEOHistory* story = nullptr;
-    std::shared_ptr<SponsorPanel> panel;
 };
 
 TEST_F(DayHubStepsTest, AMatchIsDueOnlyDuringTheMatchTaskAndWithinHalfADay) {
@@ -379,7 +376,7 @@ TEST_F(DayHubStepsTest, ADueSponsorEventStopsTheClockAndShowsItsStart) {
     controller->AddPendingAlertText("later", "d", false, nullptr);
     enterHub();
     EXPECT_EQ(current(), CEOState_Idle::Name);
-    EXPECT_EQ(panel->shown, 1);
+    EXPECT_EQ(screens->sponsorEventStarts, 1);
     EXPECT_TRUE(screens->alerts.empty());
     core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
     EXPECT_TRUE(g_timeStarts.empty());

@@ -130,7 +130,7 @@ TEST_F(DoorTest, AnOfferIsRefusedOnlyForAnotherTeamsClauseTheClubCannotPay) {
             EXPECT_TRUE(screens->alerts.empty());
             EXPECT_EQ(state<CEOState_Negotiation>()->gamerID, c.gamer);
             EXPECT_EQ(state<CEOState_Negotiation>()->isRenewing, c.renewing);
-            EXPECT_EQ(visitors->negotiationScreen, std::make_pair(c.gamer, c.renewing));
+            EXPECT_EQ(screens->negotiationScreen, std::make_pair(c.gamer, c.renewing));
         }
     }
 }
@@ -207,10 +207,10 @@ TEST_F(SpecialCharacterTest, TheVisitorAppearsAtItsAnchorAndItsTalkResolvesTheFi
         EXPECT_EQ(data->getPeopleWaitingType(), core::CEOPeopleWaitingType::NONE);
         ASSERT_TRUE(visit()->randomGamerDataCEO);
         EXPECT_EQ(visit()->randomGamerDataCEO->id.get(), 3);
-        ASSERT_TRUE(visitors->answerStory);
+        ASSERT_TRUE(screens->answerStory);
 
         const float now = clock->GetTime();
-        visitors->answerStory(0);
+        screens->answerStory(0);
         EXPECT_EQ(specialMovements(), std::vector<float>{-500});
         auto bonus = DB::DAO::Ceo_Special_Characters_Effects_State->getByid(DB::DbString("bonus"));
         ASSERT_TRUE(bonus);
@@ -318,7 +318,7 @@ TEST_F(SpecialCharacterTest, ATalkWithACharacterWithoutAStoryEndsAtOnceWithoutEf
                              "Trying to get special character story from a non-special "
                              "character NPC"));
     EXPECT_EQ(current(), CEOState_Idle::Name);
-    EXPECT_FALSE(visitors->answerStory);
+    EXPECT_FALSE(screens->answerStory);
     EXPECT_TRUE(specialMovements().empty());
 }
 

@@ -10,7 +10,6 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/match_day_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
 #include "club/flow/screens_under_test.h"
@@ -31,7 +30,6 @@ using club::CEOState_Idle;
 using club::CEOState_PlayMatch;
 using club::CEOState_PlayMatchTournament;
 using club::NotBuiltFlowPort;
-using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
 
 using namespace club;
@@ -41,18 +39,15 @@ namespace {
 class MatchScreens : public RecordingScreens {
   public:
     bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
-};
-
-class MatchDayScreens : public NotBuiltMatchDayPort {
-  public:
-    void setPlayersComingFromMatch() override { ++playersFromMatch; }
-    void initMatchResultDirectToLeague() override { ++directToLeague; }
-    void initChallengePanel(const DB::CCeo_List_Sponsor_ChallengesPtr& challenge) override {
-        panelChallenges.push_back(challenge);
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
+        if (values.directToLeague) ++directToLeague;
+        if (values.challenge) panelChallenges.push_back(*values.challenge);
+        if (guiType == GUIType::CEO_PLAYERS && values.comingFromMatch) ++playersFromMatch;
     }
     std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
-    int playersFromMatch = 0;
     int directToLeague = 0;
+    // The players screens opened to lead on to the pre-match screen.
+    int playersFromMatch = 0;
 };
 
 constexpr int kLeague = 3;
@@ -64,8 +59,6 @@ class MatchDayTest : public ClubTeamTest {
         ClubTeamTest::SetUp();
         screens = std::make_shared<MatchScreens>();
         installScreens(screens);
-        matchScreens = std::make_shared<MatchDayScreens>();
-        standIn<club::MatchDayPort>(matchScreens);
     }
     void TearDown() override { uninstallScreens(); }
 
@@ -126,7 +119,6 @@ class MatchDayTest : public ClubTeamTest {
     void frame(float seconds) { controller->stateMachine()->OnUpdate(seconds); }
 
     std::shared_ptr<MatchScreens> screens;
-    std::shared_ptr<MatchDayScreens> matchScreens;
     core::ScheduleManager* clock = nullptr;
     PlayerControllerCEO* controller = nullptr;
 };
@@ -175,7 +167,7 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
             screens->answers[0](true);
         }
         EXPECT_EQ(screens->opened(GUIType::CEO_PLAYERS), c.playersScreen);
-        EXPECT_EQ(matchScreens->playersFromMatch, c.playersScreen ? 1 : 0);
+        EXPECT_EQ(screens->playersFromMatch, c.playersScreen ? 1 : 0);
         EXPECT_EQ(screens->opened(GUIType::CEO_PREMATCH), c.preMatch);
         EXPECT_EQ(matchDay()->challenge != nullptr, c.challenge);
         EXPECT_EQ(leagueMatch()->idTeamWinner, c.winner);
@@ -183,7 +175,7 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
         EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, c.afterMatchLeague);
         bool defaulted = c.winner != 0;
         EXPECT_EQ(screens->opened(GUIType::CEO_MATCH_RESULT), defaulted);
-        EXPECT_EQ(matchScreens->directToLeague, defaulted ? 1 : 0);
+        EXPECT_EQ(screens->directToLeague, defaulted ? 1 : 0);
         EXPECT_EQ(member(2)->count<house::TMPlayMatchEvent>(), c.preMatch ? 1 : 0);
         EXPECT_EQ(current(), c.stateAfter);
     }
@@ -266,8 +258,8 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
 
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
     EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
-    ASSERT_EQ(matchScreens->panelChallenges.size(), 1u);
-    EXPECT_EQ(matchScreens->panelChallenges[0], venue->challenge);
+    ASSERT_EQ(screens->panelChallenges.size(), 1u);
+    EXPECT_EQ(screens->panelChallenges[0], venue->challenge);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));
     EXPECT_FALSE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
     EXPECT_FALSE(venue->uiChallenge);
@@ -280,7 +272,7 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     EXPECT_EQ(minutesNow(), 18 * 60);
     EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
-    EXPECT_EQ(matchScreens->panelChallenges.size(), 1u);
+    EXPECT_EQ(screens->panelChallenges.size(), 1u);
 }
 
 TEST_F(MatchDayTest, FirstMatchAfterTheHeroesLessonTakesTheManagerToTheNextLevel) {

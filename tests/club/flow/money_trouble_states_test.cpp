@@ -15,6 +15,7 @@
 #include "core/events/screen_events.h"
 #include "data/club/finances.h"
 #include "data/hub/dao.h"
+#include "engine/core/log.h"
 #include "support/stand_in.h"
 
 using club::CEOEcheleonsFinancesEvent;
@@ -35,22 +36,25 @@ using namespace club;
 
 namespace {
 
+// The advice screen shows the amounts it is opened with, unless it is left not built.
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
     void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType != GUIType::CEO_FINANCES_ADVISE || !values.amount || !adviceBuilt) return;
+        shownAmounts.push_back(*values.amount);
+        values.shown();
+    }
     std::set<GUIType> open;
+    bool adviceBuilt = true;
+    std::vector<float> shownAmounts;
 };
 
-class AdviceScreen : public NotBuiltMatchDayPort {
+class AdviceCamera : public NotBuiltMatchDayPort {
   public:
-    bool initLowMoneyAlert(float amount) override {
-        shownAmounts.push_back(amount);
-        return true;
-    }
     void moveCameraTo(engine::GameObject& anchor) override { cameraTargets.push_back(&anchor); }
-    std::vector<float> shownAmounts;
     std::vector<engine::GameObject*> cameraTargets;
 };
 
@@ -67,7 +71,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
         core::GameMode_EventManager::AddListener<core::UnlockCameraEvent>(&onUnlock);
         screens = std::make_shared<Screens>();
         installScreens(screens);
-        advice = std::make_shared<AdviceScreen>();
+        advice = std::make_shared<AdviceCamera>();
         standIn<club::MatchDayPort>(advice);
         data->setSeasonActive(true);
         controller = engine::GameObject::create("Manager")->addComponent<PlayerControllerCEO>();
@@ -94,7 +98,7 @@ class MoneyTroubleTest : public ClubLedgerTest {
     void send(const core::BaseEventPtr& e) { controller->ManageEvent(e); }
 
     std::shared_ptr<Screens> screens;
-    std::shared_ptr<AdviceScreen> advice;
+    std::shared_ptr<AdviceCamera> advice;
     PlayerControllerCEO* controller = nullptr;
 };
 
@@ -125,12 +129,12 @@ TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
         SCOPED_TRACE(v.name);
         setMoney(v.money);
         pendingAdvice(v.type);
-        advice->shownAmounts.clear();
+        screens->shownAmounts.clear();
         send(std::make_shared<CEOEcheleonsFinancesEvent>());
         ASSERT_EQ(current(), CEOState_EchelonsFinances::Name);
         EXPECT_TRUE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
-        ASSERT_EQ(advice->shownAmounts.size(), 1u);
-        EXPECT_FLOAT_EQ(advice->shownAmounts[0], v.shown);
+        ASSERT_EQ(screens->shownAmounts.size(), 1u);
+        EXPECT_FLOAT_EQ(screens->shownAmounts[0], v.shown);
         EXPECT_FLOAT_EQ(data->GetMoney(), v.money) << "nothing is paid before the exit";
 
         send(std::make_shared<core::ClickedCloseEvent>(false));
@@ -142,6 +146,20 @@ TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
     }
     EXPECT_EQ(advice->cameraTargets.size(), visits.size());
     EXPECT_EQ(g_unlocks, static_cast<int>(visits.size()));
+}
+
+TEST_F(MoneyTroubleTest, AnAdviceScreenThatDoesNotShowTheAmountIsReported) {
+    const char* missing = "The board's advice screen is missing; the amount is not shown";
+    for (bool built : {true, false}) {
+        SCOPED_TRACE(built ? "shown" : "not built");
+        screens->adviceBuilt = built;
+        pendingAdvice(LowMoneyAdvise::Advise);
+        engine::LogCapture log;
+        send(std::make_shared<CEOEcheleonsFinancesEvent>());
+        ASSERT_EQ(current(), CEOState_EchelonsFinances::Name);
+        EXPECT_EQ(log.contains(engine::LogLevel::Error, missing), !built);
+        send(std::make_shared<core::ClickedCloseEvent>(false));
+    }
 }
 
 TEST_F(MoneyTroubleTest, WithoutTheBedroomAnchorTheCameraStays) {

@@ -62,13 +62,17 @@ class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
     void showScreen(GUIType guiType) override { open.insert(guiType); }
     void closeScreen(GUIType guiType) override { open.erase(guiType); }
     bool isOpen(GUIType guiType) const { return open.count(guiType) > 0; }
+    void fill(GUIType, const core::ScreenValues& values) override {
+        if (values.creatingCeo) creatorInits.push_back(*values.creatingCeo);
+    }
     std::set<GUIType> open;
+    // What the club creation screens were set up with, creating the CEO or not.
+    std::vector<bool> creatorInits;
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
 class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
   public:
-    void initCreatorTeam(bool isCreatingCeo) override { creatorInits.push_back(isCreatingCeo); }
     void setCinematicType(CEOCinematicType type) override { cinematic = type; }
     bool hasMainCamera() override { return true; }
     void moveCameraTo(engine::Transform* anchor, bool lerp) override {
@@ -97,7 +101,6 @@ class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
     void prepareMirror(engine::GameObject&) override { ++mirrorsPrepared; }
     void releaseMirror(engine::GameObject&) override { ++mirrorsReleased; }
 
-    std::vector<bool> creatorInits;
     std::optional<CEOCinematicType> cinematic;
     std::vector<std::pair<engine::Transform*, bool>> cameraMoves;
     std::optional<bool> cameraToDefault;
@@ -269,7 +272,7 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         SCOPED_TRACE(c.name);
         DB::DAO::Ceo_HistoryBlocks->clear();
         if (c.teamCreationUnlocked) unlock(CEOHistoryBlock::TEAM_CREATION);
-        scene->creatorInits.clear();
+        screens->creatorInits.clear();
         build(c.withStory);
         startIn(CEOState_CreateTeam::Name);
         auto* wizard = state<CEOState_CreateTeam>();
@@ -277,7 +280,7 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         next();  // the creation screen
         EXPECT_EQ(screens->isOpen(GUIType::CEO_CREATE_TEAM_TUTORIAL), c.tutorial);
         EXPECT_EQ(screens->isOpen(GUIType::CEO_CEO_HIRED), !c.tutorial);
-        EXPECT_EQ(scene->creatorInits, std::vector<bool>{c.tutorial});
+        EXPECT_EQ(screens->creatorInits, std::vector<bool>{c.tutorial});
         core::SceneLoader::resetForTesting();
         next();
         next();  // players, then out

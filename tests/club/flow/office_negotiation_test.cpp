@@ -152,7 +152,7 @@ TEST_F(OfficeNegotiationTest, ARenewalAtTheDeskTellsTheMarketOnlyWhenAccepted) {
         send(std::make_shared<CEOStartRenewGamerEvent>(kOwnGamer));
         ASSERT_EQ(current(), CEOState_Renew::Name);
         EXPECT_EQ(visitors->atDesk, std::set<int>{kOwnGamer});
-        EXPECT_EQ(visitors->negotiationScreen, std::make_pair(kOwnGamer, true));
+        EXPECT_EQ(screens->negotiationScreen, std::make_pair(kOwnGamer, true));
         finish(accepted);
         EXPECT_TRUE(visitors->atDesk.empty());
         EXPECT_EQ(current(), CEOState_ShowAlert::Name);
@@ -213,7 +213,7 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
         ASSERT_NE(calledIn, nullptr);
         EXPECT_FALSE(calledIn->isCeo);
         EXPECT_EQ(calledIn->meetingType, c.type);
-        EXPECT_EQ(visitors->meetingGift ? visitors->meetingGift->id : 0,
+        EXPECT_EQ(screens->meetingGift ? screens->meetingGift->id : 0,
                   c.type == CEOMeetingType::WAITING_GIFT ? 2 : 0);
 
         send(std::make_shared<core::ClickedCloseEvent>(false));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The screens of a flow test: the screen service's calls reach one hook per kind (plain screens,
-// alerts, the hiring screen and the stacked gamer cards), which a test's screens override.
+// alerts, the hiring screen and the stacked gamer cards), which a test's screens override. The
+// values a screen is opened with reach the fill hook, also those that fill an open screen.
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,14 @@ class ScreensUnderTest : public core::ScreenService {
         const bool tooltip =
             screen == GUIType::CEO_CONTEXTUAL_INFO || screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO;
         if (values.structureId || values.menu || (values.member && tooltip)) return;
-        if (values.alert) {
+        // As on the screen manager: these fill a screen already open and open nothing.
+        const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
+                               values.portraitLoading ||
+                               (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) ||
+                               values.refresh;
+        if (fillsOnly) {
+            fill(screen, values);
+        } else if (values.alert) {
             showCEOAlert(values.alert->title, values.alert->description, values.alert->hasCancel,
                          values.alert->answer);
         } else if (values.staffType) {
@@ -29,6 +37,7 @@ class ScreensUnderTest : public core::ScreenService {
             showPlayerInfoStackable(*values.gamerId);
         } else {
             showScreen(screen);
+            fill(screen, values);
         }
     }
     void close(GUIType screen) final { closeScreen(screen); }
@@ -40,6 +49,7 @@ class ScreensUnderTest : public core::ScreenService {
                               std::function<void(bool ok)>) {}
     virtual void showHireStaff(club::CEOStaffType) {}
     virtual void showPlayerInfoStackable(int) {}
+    virtual void fill(GUIType, const core::ScreenValues&) {}
 };
 
 // Installs the test's screens; screens that are also the flow port answer for it too.

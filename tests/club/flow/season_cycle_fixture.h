@@ -1,8 +1,7 @@
 #pragma once
 
-// A club in its house with the manager's controller, screens that keep what is open and the
-// alerts asked for, a season port that keeps its time-lapse calls, and the club as the league
-// organisation sees it.
+// A club in its house with the manager's controller, screens that keep what is open, the alerts
+// and the season time lapses asked for, and the club as the league organisation sees it.
 
 #include <functional>
 #include <memory>
@@ -16,23 +15,19 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/recording_screens.h"
 #include "club/flow/screens_under_test.h"
-#include "club/flow/season_flow_port.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/league_fixture.h"
 #include "data/league/league_ports.h"
 #include "support/stand_in.h"
 
-using SeasonScreens = RecordingScreens;
-
-class RecordingSeasonPort : public club::NotBuiltSeasonFlowPort {
+// The screens, and the season time lapses they were asked to show.
+class SeasonScreens : public RecordingScreens {
   public:
-    void showTimeLapseSeason(float duration, float from, float to) override {
-        seasonLapses.push_back({duration, from, to});
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType == GUIType::CEO_TIME_LAPSE_SEASON && values.timeLapse)
+            seasonLapses.push_back(*values.timeLapse);
     }
-    struct Lapse {
-        float duration, from, to;
-    };
-    std::vector<Lapse> seasonLapses;
+    std::vector<core::ScreenTimeLapse> seasonLapses;
 };
 
 template <class Base>
@@ -42,8 +37,6 @@ class SeasonCycleFixture : public Base {
         Base::SetUp();
         screens = std::make_shared<SeasonScreens>();
         installScreens(screens);
-        seasonPort = std::make_shared<RecordingSeasonPort>();
-        standIn<club::SeasonFlowPort>(seasonPort);
         // The club as the league organisation asks for it, with a fixed team.
         leagueClub = std::make_shared<ClubStandIn>();
         leagueClub->teamId = ClubTeamTest::kClub;
@@ -78,7 +71,6 @@ class SeasonCycleFixture : public Base {
     }
 
     std::shared_ptr<SeasonScreens> screens;
-    std::shared_ptr<RecordingSeasonPort> seasonPort;
     std::shared_ptr<ClubStandIn> leagueClub;
     core::ScheduleManager* clock = nullptr;
     club::PlayerControllerCEO* controller = nullptr;

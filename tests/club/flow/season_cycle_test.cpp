@@ -113,8 +113,8 @@ TEST_F(SeasonCycleTest, TheTimeLapseDecidesTheDueMatchesWithTheClubsLostThenJump
         startFlow(c.now);
         send(std::make_shared<CEOShowTimeLapseSeasonEvent>());
         ASSERT_EQ(current(), CEOState_SeasontimeLapse::Name);
-        ASSERT_EQ(seasonPort->seasonLapses.size(), 1u);
-        EXPECT_FLOAT_EQ(seasonPort->seasonLapses[0].duration, 5.0f);
+        ASSERT_EQ(screens->seasonLapses.size(), 1u);
+        EXPECT_FLOAT_EQ(screens->seasonLapses[0].duration, 5.0f);
         runWhileIn(CEOState_SeasontimeLapse::Name);
 
         EXPECT_NE(current(), CEOState_SeasontimeLapse::Name);

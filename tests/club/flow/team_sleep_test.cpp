@@ -48,11 +48,16 @@ class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
         shown.push_back(guiType);
     }
     void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    void fill(GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType == GUIType::CEO_WEB && values.leagueId) openedLeague = *values.leagueId;
+    }
     bool wasShown(GUIType guiType) const {
         return std::find(shown.begin(), shown.end(), guiType) != shown.end();
     }
     std::set<GUIType> open;
     std::vector<GUIType> shown;
+    // The league whose page the web screen shows.
+    int openedLeague = 0;
 };
 
 class Night : public NotBuiltNightPort, public HouseWeeklyEvents {
@@ -61,11 +66,9 @@ class Night : public NotBuiltNightPort, public HouseWeeklyEvents {
     void setAfterSummaryAction(std::function<void()> action) override {
         afterSummary = std::move(action);
     }
-    void openLeague(int idLeague) override { openedLeague = idLeague; }
     void checkWeeklyEvents() override { ++weeklyDraws; }
     int speedRestores = 0;
     int weeklyDraws = 0;
-    int openedLeague = 0;
     std::function<void()> afterSummary;
 };
 
@@ -178,15 +181,15 @@ TEST_F(TeamSleepTest, SummaryFinishEitherOpensTheLeaguePageOrChecksTheNextMatchO
     sleepUntilMorning(8);
     ASSERT_EQ(current(), "CEO_TeamSleep");
     controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(7));
-    EXPECT_EQ(night->openedLeague, 7);
+    EXPECT_EQ(screens->openedLeague, 7);
     EXPECT_EQ(current(), "CEO_ShowGenericGUI");
 
     world({"SALARIES"});
-    night->openedLeague = 0;
+    screens->openedLeague = 0;
     sleepUntilMorning(15);
     ASSERT_EQ(current(), "CEO_TeamSleep");
     controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(0));
-    EXPECT_EQ(night->openedLeague, 0);
+    EXPECT_EQ(screens->openedLeague, 0);
     EXPECT_EQ(current(), "CEO_Idle");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // A club in its house with the manager's controller, and a house that keeps what the door and
-// the office ask of it: seats, visitors and their options, anchors, the meeting screen's set-up.
+// the office ask of it: seats, visitors and their options, anchors.
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,27 @@
 #include "data/league/mail_templates.h"
 #include "support/stand_in.h"
 
-// Screens as a set of open screen types; alerts as "title|text" with their answers.
+// Screens as a set of open screen types; alerts as "title|text" with their answers; what the
+// negotiation and meeting screens were set up with.
 class VisitScreens : public RecordingScreens {
   public:
     void defaultLocation() override {}
+    void fill(GUIType, const core::ScreenValues& values) override {
+        if (values.negotiation) {
+            const DB::CGamer_Data_CeoPtr& gamer = *values.negotiation;
+            negotiationScreen = {gamer ? gamer->id.get() : 0, values.renewing};
+        }
+        if (values.storyMeeting) answerStory = values.storyMeeting->answer;
+        if (values.memberMeeting) meetingGift = values.memberMeeting->gift;
+    }
+
+    std::pair<int, bool> negotiationScreen{0, false};
+    std::function<void(int)> answerStory;
+    DB::CTemplate_KYN_Mails_Special_GifsPtr meetingGift;
 };
 
 // The house side of the door and the office.
-class HouseVisitors : public club::VisitorsPort, public club::VisitorScreensPort {
+class HouseVisitors : public club::VisitorsPort {
   public:
     static constexpr int kVisitorId = 900;
 
@@ -76,20 +89,6 @@ class HouseVisitors : public club::VisitorsPort, public club::VisitorScreensPort
         return true;
     }
     void removeNPC(int gamerId) override { atDesk.erase(gamerId); }
-    void initPeopleWaiting(core::CEOPeopleWaitingType) override {}
-    void initSalaryNegotiation(const DB::CGamer_Data_CeoPtr& gamer, bool isRenewing) override {
-        negotiationScreen = {gamer ? gamer->id.get() : 0, isRenewing};
-    }
-    void initStoryMeeting(const club::StoryMeeting& meeting,
-                          std::function<void(int option)> answer) override {
-        storyMeeting = meeting;
-        answerStory = std::move(answer);
-    }
-    void initMemberMeeting(const DB::CGamer_Data_CeoPtr&, const DB::CGamer_Data_CeoPtr&,
-                           club::CEOMeetingType,
-                           const DB::CTemplate_KYN_Mails_Special_GifsPtr& gift) override {
-        meetingGift = gift;
-    }
 
     // The handle the house gives the special character it spawned.
     club::SocialNPCController* visitorHandle() {
@@ -105,10 +104,6 @@ class HouseVisitors : public club::VisitorsPort, public club::VisitorScreensPort
     std::vector<club::VisitorPlace> visitorPlaces;
     club::VisitorInfo visitor;
     std::set<int> atDesk;
-    std::pair<int, bool> negotiationScreen{0, false};
-    club::StoryMeeting storyMeeting;
-    std::function<void(int)> answerStory;
-    DB::CTemplate_KYN_Mails_Special_GifsPtr meetingGift;
     int visitorToken = 0;
 };
 
@@ -127,7 +122,6 @@ class VisitorsTest : public ClubTeamTest {
         installScreens(screens);
         visitors = std::make_shared<HouseVisitors>();
         standIn<club::VisitorsPort>(visitors);
-        standIn<club::VisitorScreensPort>(visitors);
         world = std::make_shared<VisitWorld>();
         standIn<club::MarketWorldPort>(world);
     }

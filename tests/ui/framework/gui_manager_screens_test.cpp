@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/view/context_menu_builder.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
@@ -85,8 +86,9 @@ TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
 }
 
-// The set-ups that are not built yet name what is missing; the screen opens unless the screen
-// itself is not built either or it is the flow's to open.
+// The set-ups that are not built yet name what is missing and never tell that the screen shows
+// the values; the screen opens unless the screen itself is not built either, it is the flow's to
+// open, or the values fill a screen already open.
 TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFill) {
     auto with = [](auto set) {
         core::ScreenValues values;
@@ -121,13 +123,69 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
              v.menu = core::ScreenMenu{noMenu, nullptr, -1};
          }),
          "NOT BUILT: GameMode_GUIManager.ShowContextualMenu", false},
+        {GUIType::CEO_PEOPLE_WAITING,
+         with([](auto& v) { v.peopleWaiting = core::CEOPeopleWaitingType::NEGOTIATION; }),
+         "NOT BUILT: UICEOHUD_PeopleWaiting.Init", true},
+        {GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
+             v.negotiation = DB::CGamer_Data_CeoPtr();
+             v.renewing = true;
+         }),
+         "NOT BUILT: UICEONegotiation.Init", true},
+        {GUIType::CEO_OFFICE_MEETING,
+         with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
+         "NOT BUILT: UICEOMeeting.Init", true},
+        {GUIType::CEO_OFFICE_MEETING,
+         with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
+         "NOT BUILT: UICEOMeeting.Init", true},
+        {GUIType::CEO_MATCH_RESULT, with([](auto& v) { v.directToLeague = true; }),
+         "NOT BUILT: UICEOMatchResult.InitDirectToLeague", true},
+        {GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
+         "NOT BUILT: UICEOLowMoneyAlert.Init", true},
+        {GUIType::CEO_CREATE_TEAM, with([](auto& v) { v.creatingCeo = false; }),
+         "NOT BUILT: UICEOCreatorTeam.Init", true},
+        {GUIType::CEO_CREATE_TEAM_TUTORIAL, with([](auto& v) { v.creatingCeo = true; }),
+         "NOT BUILT: UICEOCreatorTeam.Init", true},
+        {GUIType::CEO_SPONSOR_CHALLENGE,
+         with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
+         "NOT BUILT: UICEOMission.Init", false},
+        {GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
+         "NOT BUILT: UICEOMission.showCompleted", false},
+        {GUIType::CEO_TIME_LAPSE, with([](auto& v) {
+             v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 11.0f};
+         }),
+         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapse", false},
+        {GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
+             v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
+         }),
+         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapseSeason", false},
+        {GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }), "NOT BUILT: UICEOWeb.openLeague",
+         false},
+        {GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),
+         "NOT BUILT: UICEOHUD_Pretemporada.Refresh", false},
+        {GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
+         "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
+        {GUIType::NPC_DATA_EDITOR, with([](auto& v) { v.refresh = true; }),
+         "NOT BUILT: UICharacterCreator_NPCDataLoader.FillData", false},
+        {GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
+         "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
+        {GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
+         "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
+        {GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
+         "NOT BUILT: LoadingPhotocall.Show", false},
+        {GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
+         "NOT BUILT: LoadingPhotocall.Hide", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
+        SCOPED_TRACE(c.logged);
+        bool shown = false;
+        core::ScreenValues values = c.values;
+        values.shown = [&shown] { shown = true; };
         engine::LogCapture log;
-        screens.open(c.type, c.values);
+        screens.open(c.type, values);
         EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.logged));
         EXPECT_EQ(screens.isOpen(c.type), c.opens);
+        EXPECT_FALSE(shown);
         screens.close(c.type);
     }
 }

@@ -1,0 +1,112 @@
+#include "app/screen_preview.h"
+
+#include <memory>
+#include <set>
+#include <string_view>
+
+#include "base/util/enum_util.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/screen_types.h"
+
+namespace vantaro {
+namespace {
+
+constexpr const char* kMainScene = "Main";
+constexpr int kMaxStartFrames = 600;
+// The fixture club's one gamer.
+constexpr int kFixtureGamer = 1;
+
+const layout::ScreenType* openableType(std::string_view name) {
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.assetPath && enumNameView(type.type) == name) return &type;
+    return nullptr;
+}
+
+// The gamer the screens that show one are opened with: the data's first, else (the main scene
+// loads no game) the fixture club's.
+int gamerToShow() {
+    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf([](const auto&) { return true; }))
+        return gamer->id.get();
+    auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
+    gamer->id = kFixtureGamer;
+    DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    return kFixtureGamer;
+}
+
+bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+    if (!type.stackable) return manager.IsScreenOpen(type.type);
+    for (const auto& copy : manager.StackableOpenGUIs())
+        if (copy && copy->screen && copy->screen->guiType == type.type && copy->screen->IsOpen())
+            return true;
+    return false;
+}
+
+void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+    if (type.type == GUIType::CEO_PLAYER_INFO) {
+        core::ScreenValues card;
+        card.stackable = true;
+        card.gamerId = gamerToShow();
+        core::screens().open(type.type, card);
+    } else if (type.stackable) {
+        manager.ShowStackableGUI(type.type);
+    } else {
+        manager.ShowGUI(type.type);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> openableScreens() {
+    std::vector<std::string> names;
+    std::set<GUIType> seen;
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.assetPath && seen.insert(type.type).second)
+            names.emplace_back(enumNameView(type.type));
+    return names;
+}
+
+bool isOpenableScreen(const std::string& name) {
+    return openableType(name) != nullptr;
+}
+
+bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
+    const layout::ScreenType* type = openableType(name);
+    if (!type) {
+        engine::Log::error("The screen " + name + " has no layout");
+        return false;
+    }
+    // A mode already running is the old scene's: wait for it to go and the new one to load.
+    engine::Ref<core::GameMode_Base> before(core::GM::Get());
+    const bool hadMode = before.get() != nullptr;
+    runtime.loadScene(kMainScene);
+    for (int i = 0; i < kMaxStartFrames; ++i) {
+        core::GameMode_Base* mode = core::GM::Get();
+        if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
+        runtime.frame();
+    }
+    ui::GameMode_GUIManager* manager = ui::UI::Get();
+    if (!manager) {
+        engine::Log::error("The main scene has no screen manager; " + name + " did not open");
+        return false;
+    }
+    for (const layout::ScreenType& shown : layout::screenTypes())
+        if (shown.type != type->type && manager->IsScreenOpen(shown.type))
+            manager->DisableGUI(shown.type);
+    open(*manager, *type);
+    if (!isShown(*manager, *type)) {
+        engine::Log::error("The screen " + name + " did not open");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantaro

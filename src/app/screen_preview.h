@@ -1,0 +1,24 @@
+#pragma once
+
+// --open-screen: one screen shown alone over the main scene, for a person to look at.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+
+// The screen types that have a layout, in the screen-type table's order.
+std::vector<std::string> openableScreens();
+
+// Whether the name is one of them.
+bool isOpenableScreen(const std::string& name);
+
+// Loads the main scene, closes what it opened (the main menu), gives the screen a fixture club
+// when no game is loaded and opens it. False, with the reason logged, when it does not open.
+bool openScreenAlone(engine::Runtime& runtime, const std::string& name);
+
+}  // namespace vantaro

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/game_content.h"
+#include "app/game_scenes.h"
+#include "app/screen_preview.h"
+#include "core/game_mode/game_core_fixture.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/hub/dao.h"
+#include "engine/platform/sdl_backend.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/screen_layouts.h"
+
+namespace {
+
+// The main scene of the build with the screens' layouts, as the executable starts it.
+class ScreenPreviewTest : public GameCoreTest {
+  protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        engine::ui::Screen::setSize(1920, 1080);
+        core::GameScenes::registerAll(rt());
+        layout::registerScreenLayouts(rt());
+    }
+
+    static std::set<GUIType> openCopies() {
+        std::set<GUIType> types;
+        for (const auto& copy : ui::UI::Get()->StackableOpenGUIs())
+            if (copy && copy->screen && copy->screen->IsOpen()) types.insert(copy->screen->guiType);
+        return types;
+    }
+};
+
+struct PreviewCase {
+    const char* name;
+    GUIType type;
+    bool stacked;
+};
+
+class ScreenAloneTest : public ScreenPreviewTest,
+                        public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(ScreenAloneTest, OpensAloneOverTheMainSceneStackedOrNot) {
+    const PreviewCase& c = GetParam();
+    engine::LogCapture log;
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), c.name));
+    ui::GameMode_GUIManager* manager = ui::UI::Get();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(c.stacked ? openCopies().count(c.type) == 1 : manager->IsScreenOpen(c.type));
+    EXPECT_EQ(manager->IsScreenOpen(GUIType::CEO_MAIN_MENU), c.type == GUIType::CEO_MAIN_MENU)
+        << "the main scene's own menu is closed";
+    for (const std::string& error : errors(log))
+        EXPECT_EQ(error.rfind("NOT BUILT: ", 0), 0u) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenPreview, ScreenAloneTest,
+    ::testing::Values(PreviewCase{"HUD_CEO", GUIType::HUD_CEO, false},
+                      PreviewCase{"CEO_ALERT", GUIType::CEO_ALERT, false},
+                      PreviewCase{"CEO_PLAYER_INFO", GUIType::CEO_PLAYER_INFO, true},
+                      PreviewCase{"CEO_MAIN_MENU", GUIType::CEO_MAIN_MENU, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_ALERT"));
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "HUD_CEO"));
+    EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(GUIType::HUD_CEO));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_ALERT));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_MAIN_MENU));
+}
+
+// The stack id of the one open gamer card.
+std::string openCardId() {
+    const auto& copies = ui::UI::Get()->StackableOpenGUIs();
+    if (copies.size() != 1 || !copies[0]) return "";
+    auto* card = dynamic_cast<ui::UIStackableScreenBase*>(copies[0]->screen.get());
+    return card ? card->StackableID() : "";
+}
+
+TEST_F(ScreenPreviewTest, WithNoGameLoadedAGamerCardShowsTheFixtureClubsGamer) {
+    ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PLAYER_INFO"));
+    EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 1u);
+    EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__1");
+}
+
+TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {
+    const auto names = vantaro::openableScreens();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const char* offered : {"HUD_CEO", "CEO_PLAYER_INFO", "CEO_ALERT"}) {
+        EXPECT_TRUE(vantaro::isOpenableScreen(offered)) << offered;
+        EXPECT_NE(std::find(names.begin(), names.end(), offered), names.end()) << offered;
+    }
+    for (const char* refused : {"STOP_TASK", "NONE", "hud_ceo", ""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(vantaro::isOpenableScreen(refused));
+        engine::LogCapture log;
+        EXPECT_FALSE(vantaro::openScreenAlone(rt(), refused));
+        EXPECT_EQ(errors(log).size(), 1u);
+    }
+}
+
+TEST_F(ScreenPreviewTest, TheGameDrawsNothingUnderItsScreens) {
+    auto backend = engine::HeadlessBackend::create(640, 360);
+    ASSERT_TRUE(backend);
+    vantaro::registerGameContent(rt(), *backend);
+    engine::render::DrawList list;
+    backend->collectCanvasPasses(list);
+    EXPECT_TRUE(list.commands.empty()) << list.commands.size() << " draws with no screen open";
+    vantaro::disconnectDisplayOptions();
+}
+
+}  // namespace
