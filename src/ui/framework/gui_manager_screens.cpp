@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/util/enum_util.h"
+#include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -27,10 +28,6 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
 bool openNotBuilt(GUIType screen, const core::ScreenValues& values) {
     if (values.structureId) {
         base::notBuilt("UICEOStructureBreak.Init");
-        return true;
-    }
-    if (values.menu) {
-        base::notBuilt("GameMode_GUIManager.ShowContextualMenu");
         return true;
     }
     if (values.member && screen == GUIType::CEO_CONTEXTUAL_INFO) {
@@ -66,6 +63,12 @@ void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
             manager->ShowCEOAlert(core::LocaleManager::getLiteral(alert.title),
                                   core::LocaleManager::getLiteral(alert.description, alert.labels),
                                   alert.hasCancel, alert.answer, nullptr);
+        return;
+    }
+    if (values.menu) {
+        const core::ScreenMenu& menu = *values.menu;
+        if (manager && menu.builder)
+            manager->ShowContextualMenu(*menu.builder, menu.prop, values.pointer, menu.npcId);
         return;
     }
     if (values.staffType) {

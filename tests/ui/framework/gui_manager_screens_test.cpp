@@ -93,7 +93,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    ContextMenuBuilder* noMenu = nullptr;
+    auto* menu = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
     struct Case {
         GUIType type;
         core::ScreenValues values;
@@ -118,9 +118,9 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
         {GUIType::CONTEXTUAL, with([&](auto& v) {
-             v.menu = core::ScreenMenu{noMenu, nullptr, -1};
+             v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
-         "NOT BUILT: GameMode_GUIManager.ShowContextualMenu", false},
+         "NOT BUILT: UIContextMenu.SetData", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
