@@ -31,7 +31,7 @@ namespace {
 class BenchClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return 30; }
-    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    DB::KYNConferences teamConference() override { return DB::KYNConferences::west_europe; }
     bool isCurrentFameLevelOkToPromote() override { return true; }
     float iniciative() override { return 0; }
     float relativeIniciativeAttackChance() override { return 50; }

@@ -42,7 +42,7 @@ constexpr int kClub = 30;
 class BenchLeagueClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return kClub; }
-    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    DB::KYNConferences teamConference() override { return DB::KYNConferences::west_europe; }
     bool isCurrentFameLevelOkToPromote() override { return true; }
     float iniciative() override { return 0; }
     float relativeIniciativeAttackChance() override { return 50; }

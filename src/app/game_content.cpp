@@ -399,7 +399,7 @@ void registerResets() {
             {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
     });
     Resets::add("pending club news", [] { league::KYNNewsGenerator::CEOPendingNewsId = 0; });
-    Resets::add("nicknames", [] { NickGenerator::reset(); });
+    Resets::add("nicknames", [] { DB::NickGenerator::reset(); });
     Resets::add("match", [] {
         match::KYNMatchSimulator::matchData = nullptr;
         match::KYNNextMatchInfo::nextMatchInfo = nullptr;

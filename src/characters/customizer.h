@@ -66,7 +66,7 @@ class Customizer : public engine::Component {
     void SetData(DB::SexType sex);
     void SetClothData(bool prefabNPC);
     // Takes the preset's rows (the bio only when it has one), then rebuilds.
-    void ApplyNPCData(const CharacterCustomizerHelper::NPCDefinition& preset);
+    void ApplyNPCData(const DB::CharacterCustomizerHelper::NPCDefinition& preset);
     void RandomizePlayerCreation();
     void GenerateRandomData();
     static void ResetRandomGenerator();

@@ -112,7 +112,7 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     std::string TeamName();
     int TeamLevel();
     int TeamLevelNoPenalties();
-    KYNConferences TeamConference();
+    DB::KYNConferences TeamConference();
     void GetTeamSprite(const DB::SpriteCallback& callback);
     // The fame level of the club row's followers, or none.
     std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel() override;

@@ -67,7 +67,7 @@ void CEOTeamMember::setHealth(float value) {
     state->health = percent(value);
     _lastDeltaHealth = state->health - old;
     if (state->health <= 0 && club::GameMode_CEOHistory::Get() &&
-        club::GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::HUD_HOUSE_2_INIT))
+        club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::HUD_HOUSE_2_INIT))
         changeToSpecialMoodState(MoodState::Sick, 100, true, "", false, true);
 }
 

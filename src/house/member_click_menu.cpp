@@ -46,7 +46,7 @@ CEOStaffMember* managerCharacter() {
 
 std::vector<ContextOptionType> CEOTeamMember::getContextualOptions() {
     std::vector<ContextOptionType> options;
-    if (club::GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::PLAYER_INFO))
+    if (club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::PLAYER_INFO))
         options.push_back(ContextOptionType::CEO_PLAYER_INFO);
     auto state = MyState();
     const bool pendingOffice = state && state->pending_office;

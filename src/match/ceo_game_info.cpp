@@ -74,24 +74,24 @@ std::string CEOGameInfo::GetPositionName(int position, bool shortName) {
     return LocaleManager::getLiteral(key);
 }
 
-LaneFight CEOGameInfo::getPositionLane(CEOPosition position) {
+LaneFight CEOGameInfo::getPositionLane(DB::CEOPosition position) {
     switch (position) {
-        case CEOPosition::Top:
+        case DB::CEOPosition::Top:
             return LaneFight::TOP_LANE;
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             return LaneFight::MID_LANE;
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             return LaneFight::DRAGON_LANE;
         default:
             return LaneFight::BOTTOM_LANE;
     }
 }
 
-std::span<const CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
-    static constexpr CEOPosition top[] = {CEOPosition::Top};
-    static constexpr CEOPosition mid[] = {CEOPosition::Mid};
-    static constexpr CEOPosition bottom[] = {CEOPosition::Bot_Carry, CEOPosition::Bot_Support};
-    static constexpr CEOPosition jungle[] = {CEOPosition::Jungler};
+std::span<const DB::CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
+    static constexpr DB::CEOPosition top[] = {DB::CEOPosition::Top};
+    static constexpr DB::CEOPosition mid[] = {DB::CEOPosition::Mid};
+    static constexpr DB::CEOPosition bottom[] = {DB::CEOPosition::Bot_Carry, DB::CEOPosition::Bot_Support};
+    static constexpr DB::CEOPosition jungle[] = {DB::CEOPosition::Jungler};
     switch (lane) {
         case LaneFight::TOP_LANE:
             return top;
@@ -105,7 +105,7 @@ std::span<const CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
     return {};
 }
 
-std::vector<CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
+std::vector<DB::CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
     auto positions = lanePositions(lane);
     return {positions.begin(), positions.end()};
 }
@@ -209,9 +209,9 @@ std::string CEOGameInfo::getSkillDescription(CEOSkillType skill) {
     }
 }
 
-std::vector<CEOPosition> CEOGameInfo::getPositionOrder() {
-    return {CEOPosition::Top, CEOPosition::Jungler, CEOPosition::Mid, CEOPosition::Bot_Support,
-            CEOPosition::Bot_Carry};
+std::vector<DB::CEOPosition> CEOGameInfo::getPositionOrder() {
+    return {DB::CEOPosition::Top, DB::CEOPosition::Jungler, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Support,
+            DB::CEOPosition::Bot_Carry};
 }
 
 CEOGameInfo::MatchPreparationType CEOGameInfo::calculeMatchPreparation(float winchance) {

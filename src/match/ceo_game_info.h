@@ -37,10 +37,10 @@ class CEOGameInfo {
     static const std::map<int, TSResourceEntry>& PriorityIcons();
 
     static std::string GetPositionName(int position, bool shortName = false);
-    static LaneFight getPositionLane(CEOPosition position);
-    static std::vector<CEOPosition> getPositionsForLane(LaneFight lane);
+    static LaneFight getPositionLane(DB::CEOPosition position);
+    static std::vector<DB::CEOPosition> getPositionsForLane(LaneFight lane);
     // The same positions as a view of a constant table (the match engine's hot path).
-    static std::span<const CEOPosition> lanePositions(LaneFight lane);
+    static std::span<const DB::CEOPosition> lanePositions(LaneFight lane);
     // By the hero's flags: Top, then Mid, then Jungler; any other hero plays the bottom lane.
     static LaneFight getHeroLane(const DB::CCeo_List_Heroes& hero);
     // A lane outside the table logs "NO HAY LANE: " and its name and gives the top lane's.
@@ -58,7 +58,7 @@ class CEOGameInfo {
     static std::string getSkillName(CEOSkillType skill);
     static std::string getSkillDescription(CEOSkillType skill);
     // The order in which screens list the positions.
-    static std::vector<CEOPosition> getPositionOrder();
+    static std::vector<DB::CEOPosition> getPositionOrder();
     static MatchPreparationType calculeMatchPreparation(float winchance);
     static std::string getMatchPreparationLocale(MatchPreparationType level);
 };

@@ -48,7 +48,7 @@ TEST_F(ClubPortAdaptersTest, TheLeagueReadsTheClubTeamAndStory) {
     EXPECT_FLOAT_EQ(port.iniciative(), 30);
     EXPECT_TRUE(port.hasStoryState());
     EXPECT_FALSE(port.isLeaguesBlockUnlocked());
-    club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::LEAGUES);
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::LEAGUES);
     EXPECT_TRUE(port.isLeaguesBlockUnlocked());
 
     engine::destroy(&mode->gameObject());

@@ -95,7 +95,7 @@ TEST_F(MemberTest, AGiftIsJudgedAndPaidByTheSizeOfItsPrice) {
         SCOPED_TRACE(c.name);
         freshCase();
         startMembers({{kGamer, kClub, 1}});
-        club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
+        club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::SALARIES);
         sheet(DB::SheetKey::money)->Value = c.money;
         auto state = memberOf(kGamer)->MyState();
         state->waiting_for_gift = true;

@@ -48,7 +48,7 @@ void CEOState_ShowGenericGUI::OnEnter() {
             values.stopTask = true;
             break;
         case GUIType::CEO_TUTORIAL:
-            if (CEOMissionTutorial != ::CEOMissionTutorial::NONE) {
+            if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE) {
                 values.tutorial = CEOMissionTutorial;
                 values.stopTask = true;
             }
@@ -74,7 +74,7 @@ void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_ShowGenericGUI::OnExit() {
     Reset();
     core::screens().close(guiType);
-    CEOMissionTutorial = ::CEOMissionTutorial::NONE;
+    CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
     unlockCamera();
     CEOExitGenericGUIStateEvent exited;
     core::GameMode_EventManager::TriggerEvent(exited);
@@ -140,7 +140,7 @@ void CEOState_ShowHireStaffGUI::OnEnter() {
     CEOState_Base::OnEnter();
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
     missionHireMkt = staffType == CEOStaffType::Marketing && history &&
-                     history->isInProgress(CEOMissions::TASK_HIRE_MKT);
+                     history->isInProgress(DB::CEOMissions::TASK_HIRE_MKT);
     lockCamera();
     core::ScreenValues values;
     values.staffType = staffType;

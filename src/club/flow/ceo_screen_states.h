@@ -28,7 +28,7 @@ class CEOState_ShowGenericGUI : public CEOState_Base {
     GUIType guiType = GUIType::NONE;
     GUIType returnGuiType = GUIType::NONE;
     int extraId = -1;
-    ::CEOMissionTutorial CEOMissionTutorial = ::CEOMissionTutorial::NONE;
+    DB::CEOMissionTutorial CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
 };
 
 // A screen about one house member; the HUD flag comes from each event.

@@ -20,7 +20,7 @@ bool is(const core::BaseEventPtr& e) {
     return e && typeid(*e) == typeid(Event);
 }
 
-bool unlocked(CEOHistoryBlock block) {
+bool unlocked(DB::CEOHistoryBlock block) {
     return GameMode_CEOHistory::isHistoryBlockUnlocked(block);
 }
 
@@ -28,7 +28,7 @@ bool unlocked(CEOHistoryBlock block) {
 
 void CEOState_CreateTeam::Init() {
     GameMode_CEO* mode = core::GMCEO::Get();
-    isInTutorial = mode && mode->CEOHistory() && !unlocked(CEOHistoryBlock::TEAM_CREATION);
+    isInTutorial = mode && mode->CEOHistory() && !unlocked(DB::CEOHistoryBlock::TEAM_CREATION);
 }
 
 void CEOState_CreateTeam::OnEnter() {
@@ -46,13 +46,13 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
     core::ScreenService& screens = core::screens();
     switch (step) {
         case CreationStep::PawnCreation:
-            if (!unlocked(CEOHistoryBlock::LEAGUES)) {
+            if (!unlocked(DB::CEOHistoryBlock::LEAGUES)) {
                 CEOState_CreateTeam_Extras::SetExtras(1, SpecialReturnPointType::NONE);
                 core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
             }
             break;
         case CreationStep::ShowNews:
-            if (unlocked(CEOHistoryBlock::LEAGUES))
+            if (unlocked(DB::CEOHistoryBlock::LEAGUES))
                 GoToStep(CreationStep::CreateTeam);
             else
                 screens.open(GUIType::CEO_CEO_HIRED);
@@ -75,7 +75,7 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             CEOState_CreateTeam_Extras::specialReturnPointType = SpecialReturnPointType::NONE;
             screens.close(GUIType::CEO_CREATE_TEAM);
             if (isInTutorial) {
-                GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::TEAM_CREATION);
+                GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::TEAM_CREATION);
                 core::SceneLoader::LoadCEOHouse();
             } else {
                 newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);

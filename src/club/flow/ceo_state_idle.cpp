@@ -36,17 +36,17 @@ namespace {
 
 constexpr float kMatchReadyDays = 0.5f;
 
-void triggerMission(CEOMissions mission) {
+void triggerMission(DB::CEOMissions mission) {
     core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(mission));
 }
 
-bool inProgress(CEOMissions mission) {
+bool inProgress(DB::CEOMissions mission) {
     GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
     return story && story->isInProgress(mission);
 }
 
 // The mission trigger after a match, when the story has reached it; the entry stops either way.
-void triggerAfterMatch(CEOMissions reached, CEOMissions next) {
+void triggerAfterMatch(DB::CEOMissions reached, DB::CEOMissions next) {
     if (GameMode_CEOHistory::isMissionCompleted(reached) &&
         !GameMode_CEOHistory::isMissionCompleted(next))
         triggerMission(next);
@@ -124,10 +124,10 @@ bool CEOState_Idle::leadAway() {
         idleHubPort().showSponsorEventStart();
         return true;
     }
-    if (GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_SPECIAL_CHARACTER_1) &&
-        !inProgress(CEOMissions::TASK_SPECIAL_CHARACTER_2) &&
-        !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_SPECIAL_CHARACTER_2))
-        triggerMission(CEOMissions::TASK_SPECIAL_CHARACTER_2);
+    if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1) &&
+        !inProgress(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2) &&
+        !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2))
+        triggerMission(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2);
     if (GameMode_CEO::IsGameOver()) {
         sendToController(std::make_shared<CEOForceGameOverScreenEvent>());
         return true;
@@ -139,15 +139,15 @@ bool CEOState_Idle::leadAway() {
     }
     if (afterMatchLeagueId >= 1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(CEOMissions::TASK_BAN_PLAYER, CEOMissions::TASK_OPEN_PLAYER_HEROES);
+        triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER, DB::CEOMissions::TASK_OPEN_PLAYER_HEROES);
         return true;
     }
     if (afterMatchLeagueId == -1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(CEOMissions::TASK_SCOUTING_3, CEOMissions::TASK_OPEN_PLAYER);
+        triggerAfterMatch(DB::CEOMissions::TASK_SCOUTING_3, DB::CEOMissions::TASK_OPEN_PLAYER);
         return true;
     }
-    if (inProgress(CEOMissions::GO_TO_TOURNAMENT)) {
+    if (inProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
         sendToController(std::make_shared<CEOShowGenericGUIEvent>(
             GUIType::CEO_HISTORY_INVITATION_LEAGUE, GUIType::NONE, -1));
         return true;

@@ -61,9 +61,9 @@ bool CEOState_IdleInterSeason::leadAway() {
         sendToController(std::make_shared<CEOForceGameOverScreenEvent>());
         return true;
     }
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_PRESEASON_HUD))
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_PRESEASON_HUD))
         core::GameMode_EventManager::TriggerEvent(
-            CEOMissionTriggerEvent(CEOMissions::TASK_PRESEASON_HUD));
+            CEOMissionTriggerEvent(DB::CEOMissions::TASK_PRESEASON_HUD));
     core::GameMode_DataManager* data = core::DM::Get();
     if (data && data->isEndSeasonPending()) {
         sendToController(std::make_shared<CEOShowEndSeasonEvent>());

@@ -62,9 +62,9 @@ void CEOState_Negotiation::OnEnter() {
     visitorsPort().moveCameraToOffice();
     core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
     visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
-            CEOMissionTriggerEvent(CEOMissions::PLAYER_NEGOTIATION));
+            CEOMissionTriggerEvent(DB::CEOMissions::PLAYER_NEGOTIATION));
 }
 
 void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
@@ -75,9 +75,9 @@ void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
         core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
         if (!isRenewing) marketWorldPort().CleanNPCFromScene(gamerID);
         stopTask();
-        if (signedGamer && !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_HIRE_PLAYER))
+        if (signedGamer && !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_HIRE_PLAYER))
             if (GameMode_CEOHistory* story = GameMode_CEOHistory::Get())
-                story->completeMission(CEOMissions::TASK_HIRE_PLAYER);
+                story->completeMission(DB::CEOMissions::TASK_HIRE_PLAYER);
     } else if (is<core::ClickedCloseEvent>(e)) {
         stopTask();
     }

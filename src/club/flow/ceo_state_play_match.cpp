@@ -222,11 +222,11 @@ void CEOState_PlayMatch::OnExit() {
     }
     match::KYNNextMatchInfo::Instance()->clearNextMatchInfo();
 
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MATCH))
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MATCH))
         core::GameMode_EventManager::TriggerEvent(
-            CEOHistoryActionEvent(CEOMissionObjective::EVENT_FINISH_MATCH, 1, true, false));
-    if (GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_OPEN_PLAYER_HEROES) &&
-        !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_FIRST_CEO_POINT))
+            CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_FINISH_MATCH, 1, true, false));
+    if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_OPEN_PLAYER_HEROES) &&
+        !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_FIRST_CEO_POINT))
         if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
             team->AddCEOExperience(100 - team->CEOExperience() + 2);
 }

@@ -123,7 +123,7 @@ void CEOState_SeasonStart::recordSeasonHistory() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
     auto kynTeam = team ? team->KynTeam() : nullptr;
     auto division =
-        kynTeam ? parseEnum<KYNLeagueType>(kynTeam->current_division.str()) : std::nullopt;
+        kynTeam ? parseEnum<DB::KYNLeagueType>(kynTeam->current_division.str()) : std::nullopt;
     if (!division) {
         engine::Log::error(
             "The season starts without the club's league team or division: no "

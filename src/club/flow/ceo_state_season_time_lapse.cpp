@@ -30,7 +30,7 @@ core::ScheduleManager* clock() {
 }  // namespace
 
 std::optional<float> CEOState_SeasontimeLapse::seasonEndTime(float now) {
-    auto row = DB::DAO::KYN_Calendar->getByleague_type(enumName(KYNLeagueType::SeasonEnd));
+    auto row = DB::DAO::KYN_Calendar->getByleague_type(enumName(DB::KYNLeagueType::SeasonEnd));
     if (!row) return std::nullopt;
     auto weekday = parseEnum<core::DayOfWeek>(row->day_of_week.str());
     if (!weekday) return std::nullopt;

@@ -121,8 +121,8 @@ void CEOState_SpecialCharacterVisit::OnOptionSelected(int option) {
         (first ? storyData->result_locale_1 : storyData->result_locale_2).str(),
         {{"gamer_name", name}}));
     GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
-    if (story && story->isInProgress(CEOMissions::TASK_SPECIAL_CHARACTER_1))
-        story->completeMission(CEOMissions::TASK_SPECIAL_CHARACTER_1);
+    if (story && story->isInProgress(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1))
+        story->completeMission(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1);
 }
 
 void CEOState_SpecialCharacterVisit::ResolveAction(

@@ -96,9 +96,9 @@ void CEOState_TeamEvent::ResolveGoToEvent() {
     eventState->processed = true;
     if (eventAssistance == SponsorEventAsistanceType::CANCELED) {
         if (sponsorState && !DB::Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-                                CEOMailConditionType::NO_EVENT, *sponsorState))
+                                DB::CEOMailConditionType::NO_EVENT, *sponsorState))
             DB::Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-                CEOMailConditionType::LOW_EVENT_RATE, *sponsorState);
+                DB::CEOMailConditionType::LOW_EVENT_RATE, *sponsorState);
         eventState->team_relation_change = -relationChange();
         core::screens().open(GUIType::CEO_SPONSOR_EVENT_RESULT);
         if (sponsorState) changeRelation(*sponsorState, -relationChange());
@@ -145,7 +145,7 @@ void CEOState_TeamEvent::ShowResult() {
         if (GameMode_Finances* finances = GameMode_Finances::Get()) {
             float cost = static_cast<float>(eventDefinition->cost);
             float bonus = DB::CCeo_Staff_StateDAO::GetBonusAmount(
-                CEOStaffBonus::M4_Sponsor_Challenge_Increased);
+                DB::CEOStaffBonus::M4_Sponsor_Challenge_Increased);
             finances->ProcesarMovimientoDeDinero(FinancesType::Eventos,
                                                  -(cost - cost * bonus / 100.0f),
                                                  std::to_string(eventDefinition->id), false, false);

@@ -77,7 +77,7 @@ void restoreGameSpeed() {
 
 bool isWeeklyDay(int day) {
     return (day == 8 || day == 15 || day == 22) &&
-           GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::SALARIES);
+           GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::SALARIES);
 }
 
 bool isAutoSaveDay(int day) {
@@ -164,8 +164,8 @@ void CEOState_TeamSleep::OnEnter() {
 void CEOState_TeamSleep::OnTimerGap(CEOTimerChangedTaskEvent& e) {
     if (e.newTask == CEOTimerTask::TeamEat) return;
     if (e.newTask == CEOTimerTask::TeamSleep) {
-        if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::END_DAY))
-            core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(CEOMissions::END_DAY));
+        if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::END_DAY))
+            core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(DB::CEOMissions::END_DAY));
         return;
     }
     core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
@@ -213,7 +213,7 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     _nextMatchChecked = true;
     auto next = DB::Ckyn_league_dataDAO::getMyNextMatch();
     auto last = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
-    if (!GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES) ||
+    if (!GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES) ||
         !core::GMCEO::Get() || GameMode_CEO::IsGameOver()) {
         stopTask();
         return;

@@ -96,8 +96,8 @@ void CEOState_TournamentIdle::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_TournamentIdle::leaveTournament() {
     if (DB::Ckyn_league_dataDAO::hasToGoHome()) {
         GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
-        if (history && history->isInProgress(CEOMissions::GO_TO_TOURNAMENT)) {
-            CEOHistoryActionEvent action(CEOMissionObjective::EVENT_GO_TOURNAMENT, 1, true, false);
+        if (history && history->isInProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
+            CEOHistoryActionEvent action(DB::CEOMissionObjective::EVENT_GO_TOURNAMENT, 1, true, false);
             core::GameMode_EventManager::TriggerEvent(action);
         }
         if (core::GameMode_DataManager* data = core::DM::Get()) data->clearCurrentCompetitionId();

@@ -53,7 +53,7 @@ struct ScreenValues {
     std::optional<ScreenMenu> menu;
     // The broken house structure (its definition's id).
     std::optional<int> structureId;
-    std::optional<CEOMissionTutorial> tutorial;
+    std::optional<DB::CEOMissionTutorial> tutorial;
     // Closing the screen stops the running team task.
     bool stopTask = false;
     std::optional<club::CEOStaffType> staffType;

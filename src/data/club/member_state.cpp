@@ -54,7 +54,7 @@ DB::ClubMember* houseMember(int gamerId) {
 // Announces the new state, opens the ban and injury screen for the gamer and puts the healing
 // entry into the calendar.
 void announceBanInjury(DB::ClockPort& clock, int gamerId, float endDate) {
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(gamerId));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(gamerId));
     base::port<DB::SessionPort>().playerManageEvent(std::make_shared<CEOShowTMGUIEvent>(
         GUIType::CEO_GAMER_BANINJURY, gamerId, GUIType::NONE, true));
     clock.ScheduleEvent(
@@ -166,8 +166,8 @@ void CCeo_My_TeamMembers_StateDAO::setConflicts(DB::ClubMember* otherMember,
             state->pending_conflict = false;
         }
     }
-    otherMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
-    angryMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
+    otherMember->ManageEvent(std::make_shared<DB::TMStartDiscussionEvent>());
+    angryMember->ManageEvent(std::make_shared<DB::TMStartDiscussionEvent>());
 }
 
 void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
@@ -317,7 +317,7 @@ void CCeo_My_TeamMembers_StateDAO::healBan(const RowPtr& row) {
     row->ban_end_date = 0;
     if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Banned);
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::GAMER_BAN, -1));
 }
@@ -328,7 +328,7 @@ void CCeo_My_TeamMembers_StateDAO::healInjury(const RowPtr& row) {
     row->injury_end_date = 0;
     if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Injuried);
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::GAMER_INJURY, -1));
 }

@@ -311,7 +311,7 @@ class DayHubStepsTest : public DayHubTest {
     void missions(const std::vector<std::vector<std::string>>& progress) {
         load(tableSection("Ceo_Missions", {"id", "id_mission", "completed"}, progress));
     }
-    void inProgress(CEOMissions mission) {
+    void inProgress(DB::CEOMissions mission) {
         auto definition = std::make_shared<DB::CCeo_List_Missions>();
         definition->id = enumName(mission);
         auto progress = std::make_shared<DB::CCeo_Missions>();
@@ -390,13 +390,13 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         const char* name;
         std::vector<std::vector<std::string>> progress;
         int afterMatch;
-        std::vector<CEOMissions> triggered;
+        std::vector<DB::CEOMissions> triggered;
     };
     const std::vector<Case> cases = {
         {"second special character after the first",
          {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}},
          0,
-         {CEOMissions::TASK_SPECIAL_CHARACTER_2}},
+         {DB::CEOMissions::TASK_SPECIAL_CHARACTER_2}},
         {"second special character already done",
          {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}, {"2", "TASK_SPECIAL_CHARACTER_2", "True"}},
          0,
@@ -404,7 +404,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         {"heroes after a league match",
          {{"1", "TASK_BAN_PLAYER", "True"}},
          3,
-         {CEOMissions::TASK_OPEN_PLAYER_HEROES}},
+         {DB::CEOMissions::TASK_OPEN_PLAYER_HEROES}},
         {"heroes already open after a league match",
          {{"1", "TASK_BAN_PLAYER", "True"}, {"2", "TASK_OPEN_PLAYER_HEROES", "True"}},
          3,
@@ -412,7 +412,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         {"open player after a story match",
          {{"1", "TASK_SCOUTING_3", "True"}},
          -1,
-         {CEOMissions::TASK_OPEN_PLAYER}},
+         {DB::CEOMissions::TASK_OPEN_PLAYER}},
         {"scouting not done after a story match", {}, -1, {}},
     };
     for (const Case& c : cases) {
@@ -423,7 +423,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         CEOState_Idle::afterMatchLeagueId = c.afterMatch;
         EventRecorder<club::CEOMissionTriggerEvent> triggers;
         enterHub();
-        std::vector<CEOMissions> seen;
+        std::vector<DB::CEOMissions> seen;
         for (const auto& e : triggers.events)
             seen.push_back(e.mission);
         EXPECT_EQ(seen, c.triggered);
@@ -445,7 +445,7 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
     const std::vector<Case> cases = {
         {"invitation before news",
          [](auto& t) {
-             t.inProgress(CEOMissions::GO_TO_TOURNAMENT);
+             t.inProgress(DB::CEOMissions::GO_TO_TOURNAMENT);
              league::KYNNewsGenerator::CEOPendingNewsId = 4;
          },
          CEOState_ShowGenericGUI::Name, GUIType::CEO_HISTORY_INVITATION_LEAGUE},

@@ -392,7 +392,7 @@ TEST_F(ManagerFlowTest, ReturnScreenChainsThroughTheGenericStateToTheHub) {
     // A tutorial step keeps the previous return screen.
     generic->returnGuiType = GUIType::CEO_STRUCTURES;
     controller->ManageEvent(
-        std::make_shared<CEOShowTutorialEvent>(CEOMissionTutorial::TUTORIAL_CAMERA));
+        std::make_shared<CEOShowTutorialEvent>(DB::CEOMissionTutorial::TUTORIAL_CAMERA));
     EXPECT_EQ(generic->guiType, GUIType::CEO_TUTORIAL);
     EXPECT_EQ(generic->returnGuiType, GUIType::CEO_STRUCTURES);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));

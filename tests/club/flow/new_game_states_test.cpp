@@ -155,7 +155,7 @@ class NewGameStatesTest : public ClubStateTest {
         return static_cast<State*>(controller->stateMachine()->GetState(State::Name));
     }
     static core::SceneType loading() { return core::SceneLoader::LoadingScene(); }
-    static void unlock(CEOHistoryBlock block) {
+    static void unlock(DB::CEOHistoryBlock block) {
         DB::CCeo_HistoryBlocksDAO::unlockHistoryBlock(enumNameView(block));
     }
     static float proMode() {
@@ -204,15 +204,15 @@ TEST_F(NewGameStatesTest, CreationWizardStepsForwardAndBack) {
         {"leagues open: the creator is not reloaded", true, Step::ShowNews, false,
          Step::PawnCreation, GUIType::NONE, SceneType::NONE},
     };
-    unlock(CEOHistoryBlock::TEAM_CREATION);  // outside the tutorial
+    unlock(DB::CEOHistoryBlock::TEAM_CREATION);  // outside the tutorial
     build();
     startIn(CEOState_CreateTeam::Name);
     auto* wizard = state<CEOState_CreateTeam>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DB::DAO::Ceo_HistoryBlocks->clear();
-        unlock(CEOHistoryBlock::TEAM_CREATION);
-        if (c.leaguesUnlocked) unlock(CEOHistoryBlock::LEAGUES);
+        unlock(DB::CEOHistoryBlock::TEAM_CREATION);
+        if (c.leaguesUnlocked) unlock(DB::CEOHistoryBlock::LEAGUES);
         wizard->currentStep = c.from;
         screens->open.clear();
         core::SceneLoader::resetForTesting();
@@ -268,7 +268,7 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
           Case{"no story manager", false, false, false}}) {
         SCOPED_TRACE(c.name);
         DB::DAO::Ceo_HistoryBlocks->clear();
-        if (c.teamCreationUnlocked) unlock(CEOHistoryBlock::TEAM_CREATION);
+        if (c.teamCreationUnlocked) unlock(DB::CEOHistoryBlock::TEAM_CREATION);
         scene->creatorInits.clear();
         build(c.withStory);
         startIn(CEOState_CreateTeam::Name);
@@ -283,7 +283,7 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         next();  // players, then out
         EXPECT_EQ(loading(),
                   c.tutorial ? core::SceneType::HOUSE_CEO_1 : core::SceneType::CEO_CINEMATICS);
-        EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::TEAM_CREATION) ==
+        EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::TEAM_CREATION) ==
                     (c.tutorial || c.teamCreationUnlocked));
     }
 }

@@ -73,12 +73,12 @@ TEST_F(OfficeNegotiationTest, EachOutcomeTellsTheMarketAndQueuesItsClosingMessag
         {"renewal accepted", kOwnGamer, true, true, "ceo_alert_end_renew_title",
          "ceo_alert_end_negotiation_renew_ok", "pro_player_npc",
          [] {
-             EXPECT_EQ(marketRow(kOwnGamer)->getState(), MarketState::Accepted);
+             EXPECT_EQ(marketRow(kOwnGamer)->getState(), DB::MarketState::Accepted);
              EXPECT_FLOAT_EQ(contract(kOwnGamer)->salary, 1500);
          }},
         {"renewal refused", kOwnGamer, true, false, "ceo_alert_end_renew_title",
          "ceo_alert_end_negotiation_renew_fail", "pro_player_npc",
-         [] { EXPECT_EQ(marketRow(kOwnGamer)->getState(), MarketState::Blocked); }},
+         [] { EXPECT_EQ(marketRow(kOwnGamer)->getState(), DB::MarketState::Blocked); }},
         {"signing accepted", kRivalGamer, false, true, "ceo_alert_end_negotiation_title",
          "ceo_alert_end_negotiation_ok", "pro_player_npc",
          [] {
@@ -88,7 +88,7 @@ TEST_F(OfficeNegotiationTest, EachOutcomeTellsTheMarketAndQueuesItsClosingMessag
         {"signing refused", kRivalGamer, false, false, "ceo_alert_end_negotiation_title",
          "_ceo_negotation_player_brake_negotations", "player",
          [] {
-             EXPECT_EQ(marketRow(kRivalGamer)->getState(), MarketState::Blocked);
+             EXPECT_EQ(marketRow(kRivalGamer)->getState(), DB::MarketState::Blocked);
              EXPECT_EQ(contract(kRivalGamer)->id_team, 8);
          }},
     };
@@ -157,7 +157,7 @@ TEST_F(OfficeNegotiationTest, ARenewalAtTheDeskTellsTheMarketOnlyWhenAccepted) {
         EXPECT_TRUE(visitors->atDesk.empty());
         EXPECT_EQ(current(), CEOState_ShowAlert::Name);
         auto row = marketRow(kOwnGamer);
-        EXPECT_EQ(row && row->getState() == MarketState::Accepted, accepted);
+        EXPECT_EQ(row && row->getState() == DB::MarketState::Accepted, accepted);
         ASSERT_EQ(screens->alerts.size(), 1u);
         EXPECT_EQ(screens->alerts[0].rfind("ceo_alert_end_renew_title|", 0), 0u);
     }

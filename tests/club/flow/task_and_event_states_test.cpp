@@ -370,7 +370,7 @@ TEST_F(TaskAndEventStatesTest, LeavingTheVenueGoesHomeOnToTheNextStageOrNowhere)
         EXPECT_EQ(data->getCurrentCompetitionId(), c.competition);
         ASSERT_EQ(static_cast<int>(actions.events.size()), c.storyActions);
         if (c.storyActions > 0) {
-            EXPECT_EQ(actions.events[0].objective, CEOMissionObjective::EVENT_GO_TOURNAMENT);
+            EXPECT_EQ(actions.events[0].objective, DB::CEOMissionObjective::EVENT_GO_TOURNAMENT);
         }
     }
 }

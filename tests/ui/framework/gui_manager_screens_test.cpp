@@ -107,7 +107,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
         {GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
-        {GUIType::CEO_TUTORIAL, with([](auto& v) { v.tutorial = CEOMissionTutorial::NONE; }),
+        {GUIType::CEO_TUTORIAL, with([](auto& v) { v.tutorial = DB::CEOMissionTutorial::NONE; }),
          "NOT BUILT: UICEOTutorial.Init", true},
         {GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
