@@ -123,6 +123,7 @@
 #include "input/input_ports.h"
 #include "input/input_services.h"
 #include "league/careers/career_ports.h"
+#include "league/careers/gamer_bios.h"
 #include "league/kyn_news_generator.h"
 #include "league/league_ports.h"
 #include "match/kyn_match_simulator.h"
@@ -200,12 +201,12 @@ void installPorts() {
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not
-    // built yet: the club's part of a signing, the biographies, the asset catalog, the HUD's mail
-    // alert and the mail senders' names.
+    // built yet: the club's part of a signing, the asset catalog, the HUD's mail alert and the
+    // mail senders' names.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
     installPort<league::CareerSigningPort>(nullptr);
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
-    installPort<DB::GamerBioPort>(nullptr);
+    installPort<DB::GamerBioPort>(std::make_shared<league::GamerBios>());
     installPort<DB::LeagueCatalogPort>(nullptr);
     installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
     installPort<DB::MailAlertPort>(nullptr);

@@ -10,19 +10,50 @@
 namespace assets {
 
 inline bool isKeyword(std::string_view word) {
-    static constexpr std::array<std::string_view, 69> keywords{
-        "alignas",   "alignof",  "and",      "asm",      "auto",     "bool",     "break",
-        "case",      "catch",    "char",     "class",    "concept",  "const",    "constexpr",
-        "continue",  "default",  "delete",   "do",       "double",   "else",     "enum",
-        "explicit",  "export",   "extern",   "false",    "float",    "for",      "friend",
-        "goto",      "if",       "inline",   "int",      "long",     "mutable",  "namespace",
-        "new",       "noexcept", "not",      "nullptr",  "operator", "or",       "private",
-        "protected", "public",   "register", "requires", "return",   "short",    "signed",
-        "sizeof",    "static",   "struct",   "switch",   "template", "this",     "throw",
-        "true",      "try",      "typedef",  "typename", "union",    "unsigned", "using",
-        "virtual",   "void",     "volatile", "while",    "xor",      "char8_t"};
+    static constexpr std::array<std::string_view, 92> keywords{
+        "alignas",       "alignof",     "and",
+        "and_eq",        "asm",         "auto",
+        "bitand",        "bitor",       "bool",
+        "break",         "case",        "catch",
+        "char",          "char8_t",     "char16_t",
+        "char32_t",      "class",       "compl",
+        "concept",       "const",       "consteval",
+        "constexpr",     "constinit",   "const_cast",
+        "continue",      "co_await",    "co_return",
+        "co_yield",      "decltype",    "default",
+        "delete",        "do",          "double",
+        "dynamic_cast",  "else",        "enum",
+        "explicit",      "export",      "extern",
+        "false",         "float",       "for",
+        "friend",        "goto",        "if",
+        "inline",        "int",         "long",
+        "mutable",       "namespace",   "new",
+        "noexcept",      "not",         "not_eq",
+        "nullptr",       "operator",    "or",
+        "or_eq",         "private",     "protected",
+        "public",        "register",    "reinterpret_cast",
+        "requires",      "return",      "short",
+        "signed",        "sizeof",      "static",
+        "static_assert", "static_cast", "struct",
+        "switch",        "template",    "this",
+        "thread_local",  "throw",       "true",
+        "try",           "typedef",     "typeid",
+        "typename",      "union",       "unsigned",
+        "using",         "virtual",     "void",
+        "volatile",      "wchar_t",     "while",
+        "xor",           "xor_eq"};
     for (std::string_view keyword : keywords)
         if (keyword == word) return true;
+    return false;
+}
+
+// Names the generated catalog itself uses inside its classes; a folder or accessor of that
+// name would hide them.
+inline bool isCatalogWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 4> words{"K", "HandleList", "TemplateHandle",
+                                                           "ResourceHandle"};
+    for (std::string_view reserved : words)
+        if (reserved == word) return true;
     return false;
 }
 
@@ -34,7 +65,8 @@ inline bool isIdentifier(std::string_view text) {
 }
 
 // Names the language reserves (a double underscore anywhere, or an underscore and a capital at
-// the start) lose the extra underscores; keywords get a trailing one. Other names are kept.
+// the start) lose the extra underscores; keywords and the catalog's own words get a trailing
+// one. Other names are kept.
 inline std::string legalSpelling(std::string_view name) {
     std::string out;
     for (char c : name)
@@ -42,7 +74,7 @@ inline std::string legalSpelling(std::string_view name) {
     if (name.substr(0, 2) == "__" && out.size() > 1) out.erase(0, 1);
     if (out.size() > 1 && out[0] == '_' && std::isupper(static_cast<unsigned char>(out[1])))
         out.erase(0, 1);
-    if (isKeyword(out)) out += '_';
+    if (isKeyword(out) || isCatalogWord(out)) out += '_';
     return out;
 }
 

@@ -188,7 +188,14 @@ TEST(LegalSpelling, ReservedNamesGetALegalSpellingAndOthersStay) {
                                   {"_Capital", "Capital"},
                                   {"_ui_sprite_insult_light", "_ui_sprite_insult_light"},
                                   {"GUI_CEO_HUD", "GUI_CEO_HUD"},
-                                  {"delete", "delete_"}};
+                                  {"delete", "delete_"},
+                                  {"decltype", "decltype_"},
+                                  {"static_assert", "static_assert_"},
+                                  {"co_await", "co_await_"},
+                                  {"thread_local", "thread_local_"},
+                                  {"K", "K_"},
+                                  {"HandleList", "HandleList_"},
+                                  {"Kind", "Kind"}};
     for (const Case& c : cases)
         EXPECT_EQ(assets::legalSpelling(c.name), c.code) << c.name;
     EXPECT_FALSE(assets::isIdentifier("eyes_blue old"));

@@ -8,6 +8,7 @@
 #include "data/characters/character_aspect.h"
 #include "data/league/gamer_match_results.h"
 #include "data/league/mails.h"
+#include "league/careers/gamer_bios.h"
 
 using namespace DB;
 
@@ -204,4 +205,24 @@ TEST_F(GamerCareersTest, ProgressionTextsWithoutAndWithKnowledge) {
     EXPECT_EQ(league::CEOGamerProgression::getProgressionDesc(
                   static_cast<league::GamerProgressionType>(7), true),
               "UNKNOWN_DESC");
+}
+
+TEST_F(GamerCareersTest, AGamerWithoutABiographyGetsOneOnHisFirstProfileLookupOnly) {
+    standIn<GamerBioPort>(std::make_shared<league::GamerBios>());
+    addGamer(40, 1);
+    DAO::Gamer_Data_Ceo->getByid(40)->retiring_age = 20;
+    engine::LogCapture log;
+    ASSERT_TRUE(Ckyn_profileDAO::getProfileFromGamer(40));
+    auto bio = DAO::Character_Bio->getByid(40);
+    ASSERT_TRUE(bio);
+    // A new gamer's age (17 to 24), never past his retirement age.
+    EXPECT_GE(bio->age, 17);
+    EXPECT_LE(bio->age, 20);
+    ASSERT_TRUE(Ckyn_profileDAO::getProfileFromGamer(40));
+    EXPECT_EQ(DAO::Character_Bio->getByid(40), bio);
+    size_t missingBio = 0;
+    for (const auto& line : log.lines())
+        missingBio += line.text == "ESTOY INTENTANDO CREAR UN CHARACTER CON ID: 40";
+    EXPECT_EQ(missingBio, 1u);
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }

@@ -277,6 +277,19 @@ std::string source(const Catalog& catalog) {
     return out.str();
 }
 
+std::string fieldOf(const std::string& axis) {
+    std::string field = axis;
+    std::replace(field.begin(), field.end(), ' ', '_');
+    return legalSpelling(field);
+}
+
+// Names the generated input class uses itself; an axis field of that name would hide them.
+bool isInputClassWord(const std::string& field) {
+    static const std::set<std::string> words{"TSInput", "kCount", "everyAxis", "InputAxisHandle",
+                                             "std"};
+    return words.count(field) > 0;
+}
+
 std::vector<std::string> readAxes(const fs::path& file) {
     std::ifstream in(file);
     if (!in) fail("cannot read " + file.string());
@@ -288,20 +301,13 @@ std::vector<std::string> readAxes(const fs::path& file) {
         ++number;
         line = stripCr(line);
         if (line.empty() || line[0] == '#') continue;
-        std::string field = line;
-        std::replace(field.begin(), field.end(), ' ', '_');
-        if (!isIdentifier(legalSpelling(field)) || !fields.insert(legalSpelling(field)).second)
+        std::string field = fieldOf(line);
+        if (!isIdentifier(field) || isInputClassWord(field) || !fields.insert(field).second)
             fail(file.filename().string() + ":" + std::to_string(number) + ": axis '" + line +
                  "' cannot be a field of its own");
         axes.push_back(line);
     }
     return axes;
-}
-
-std::string fieldOf(const std::string& axis) {
-    std::string field = axis;
-    std::replace(field.begin(), field.end(), ' ', '_');
-    return legalSpelling(field);
 }
 
 std::string inputHeader(const std::vector<std::string>& axes) {

@@ -2,10 +2,6 @@
 
 namespace DB {
 
-void NotBuiltGamerBioPort::generateBioForGamer(int) {
-    base::notBuilt("CharacterCustomizerHelper.GenerateRandomBio");
-}
-
 LeagueSpritePtr NotBuiltLeagueCatalogPort::catalogSprite(const std::string&, const std::string&) {
     base::notBuilt("TSResources.GetSprite");
     return nullptr;

@@ -73,11 +73,6 @@ class GamerBioPort {
     virtual void generateBioForGamer(int gamerId) = 0;
 };
 
-class NotBuiltGamerBioPort : public GamerBioPort {
-  public:
-    void generateBioForGamer(int gamerId) override;
-};
-
 // Resources and the team emblem renderer.
 class LeagueLookPort {
   public:
@@ -113,10 +108,6 @@ class NotBuiltLeagueCatalogPort : public LeagueCatalogPort {
 
 }  // namespace DB
 
-template <>
-struct base::NotBuiltOf<DB::GamerBioPort> {
-    using type = DB::NotBuiltGamerBioPort;
-};
 template <>
 struct base::NotBuiltOf<DB::LeagueCatalogPort> {
     using type = DB::NotBuiltLeagueCatalogPort;

@@ -11,20 +11,19 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::GamerBioPort",           "DB::LeagueCatalogPort",
-    "DB::MailAlertPort",          "DB::MailNamesPort",
-    "DB::MeetingNoticePort",      "ui::LineUpDragPort",
-    "club::CeoServicesPort",      "club::CeoStartupPort",
-    "club::ClubTeamHooksPort",    "club::FlowPort",
-    "club::IdleHubPort",          "club::MatchDayPort",
-    "club::NewGamePort",          "club::NightPort",
-    "club::SeasonFlowPort",       "club::StoryClubPort",
-    "club::TeamBuildingAreaPort", "club::TutorialTipPort",
-    "club::VisitorScreensPort",   "core::CameraRigPort",
-    "core::NextMatchPort",        "core::StoryPlayerPort",
-    "house::ClickableNPCPort",    "house::MemberWidgetsPort",
-    "house::StaffScreenPort",     "input::InputWorldPort",
-    "league::CareerSigningPort",
+    "DB::LeagueCatalogPort",    "DB::MailAlertPort",
+    "DB::MailNamesPort",        "DB::MeetingNoticePort",
+    "ui::LineUpDragPort",       "club::CeoServicesPort",
+    "club::CeoStartupPort",     "club::ClubTeamHooksPort",
+    "club::FlowPort",           "club::IdleHubPort",
+    "club::MatchDayPort",       "club::NewGamePort",
+    "club::NightPort",          "club::SeasonFlowPort",
+    "club::StoryClubPort",      "club::TeamBuildingAreaPort",
+    "club::TutorialTipPort",    "club::VisitorScreensPort",
+    "core::CameraRigPort",      "core::NextMatchPort",
+    "core::StoryPlayerPort",    "house::ClickableNPCPort",
+    "house::MemberWidgetsPort", "house::StaffScreenPort",
+    "input::InputWorldPort",    "league::CareerSigningPort",
 };
 
 // The ports of the slot template's own tests.

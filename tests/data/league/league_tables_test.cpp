@@ -125,14 +125,9 @@ TEST_F(LeagueTest, RoleNamesReadTheBenchForAnyOtherValue) {
 }
 
 TEST_F(LeagueTest, UnbuiltNeighboursAnswerNeutrallyAndSaySo) {
-    useNotBuilt<GamerBioPort>();
     useNotBuilt<LeagueCatalogPort>();
-    addGamer(40, 1);
     auto team = addTeam(1);
     engine::LogCapture log;
-    EXPECT_TRUE(Ckyn_profileDAO::getProfileFromGamer(40));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
-                             "NOT BUILT: CharacterCustomizerHelper.GenerateRandomBio"));
     EXPECT_TRUE(Ckyn_team_dataDAO::get3DLogo(*team));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: TSResources.ProTeamLogos3D"));
 }
