@@ -215,7 +215,7 @@ void installPorts() {
     installPort<DB::MeetingNoticePort>(nullptr);
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
-    installPort<core::InputPort>(std::make_shared<InputManagerPort>());
+    installPort<core::InputPort>(std::make_shared<input::InputManagerPort>());
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
     // Not built yet: the next league match's time and the story mode's player. Headless has no
@@ -330,7 +330,7 @@ void installPorts() {
     installPort<input::InputScreenPort>(std::make_shared<InputScreensPort>());
     // The camera manager's cameras; not built yet: the outlines' camera lock and the club flow's
     // door state.
-    installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());
+    installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());
     installPort<input::InputWorldPort>(nullptr);
     // Not built yet: the team-building area a team task reaches, and the line-up screen's
     // draggable gamer.
@@ -382,8 +382,8 @@ void registerResets() {
     Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
     // Subsystems and screens.
     Resets::add("input", [] {
-        InputEventManager::resetForTesting();
-        InputManager::resetForTesting();
+        input::InputEventManager::resetForTesting();
+        input::InputManager::resetForTesting();
         input::configureGameInput();
     });
     Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });

@@ -142,7 +142,8 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
     if (!mission) return;
     auto name = missionName(*mission);
     if (!name) return;
-    if (*name == DB::CEOMissions::TASK_DIETS_POPUP || *name == DB::CEOMissions::TASK_DIETS_MISSION) return;
+    if (*name == DB::CEOMissions::TASK_DIETS_POPUP || *name == DB::CEOMissions::TASK_DIETS_MISSION)
+        return;
     if (isInProgress(*name) || isMissionCompleted(*name)) return;
 
     auto progress = DB::DAO::Ceo_Missions->getByid_mission(mission->id.str());
@@ -323,7 +324,8 @@ void GameMode_CEOHistory::CompleteAfterWait(DB::CEOMissionObjective objective, f
     startRoutine(waitThenRaise(objective, seconds));
 }
 
-engine::Routine GameMode_CEOHistory::waitThenRaise(DB::CEOMissionObjective objective, float seconds) {
+engine::Routine GameMode_CEOHistory::waitThenRaise(DB::CEOMissionObjective objective,
+                                                   float seconds) {
     co_await engine::seconds(seconds);
     core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(objective, 1, true, false));
 }
@@ -336,7 +338,7 @@ std::string GameMode_CEOHistory::getMissionTitle(DB::CEOMissions mission) {
 std::string GameMode_CEOHistory::getObjectiveText(DB::CEOMissionObjective objective, float amount) {
     std::string key = "_ui_ceo_mission_objective_" + lowerName(enumNameView(objective));
     core::LocaleLabels labels{{"amount", core::LocaleManager::formatNumber(amount, 0)}};
-    if (InputEventManager::IsGamePadControlled()) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         std::string gamepadKey = key + "_gamepad";
         std::string text = core::LocaleManager::getLiteral(gamepadKey, labels);
         if (text != gamepadKey) return text;

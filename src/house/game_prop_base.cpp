@@ -80,7 +80,7 @@ void GamePropBase::registerClick() {
     engine::Collider* collider = m_collider.get();
     if (!collider) return;
     engine::Ref<GamePropBase> self(this);
-    InputManager::RegisterGameObjectClickUp(
+    input::InputManager::RegisterGameObjectClickUp(
         collider, [self](engine::Collider* col, engine::Vec3 objPos, engine::Vec3 pointerPos) {
             if (GamePropBase* prop = self.get()) prop->OnClicked(col, objPos, pointerPos);
         });
@@ -88,7 +88,7 @@ void GamePropBase::registerClick() {
 
 void GamePropBase::unregisterClick() {
     if (engine::Collider* collider = m_collider.get())
-        InputManager::UnRegisterGameObjectClickUp(collider);
+        input::InputManager::UnRegisterGameObjectClickUp(collider);
 }
 
 void GamePropBase::acceptClick(engine::Collider*, engine::Vec3 objPos, engine::Vec3 pointerPos) {

@@ -14,7 +14,7 @@ void notBuilt(const char* operation) {
 }  // namespace
 
 bool HouseViewPort::inputFromGamepad() {
-    return InputEventManager::IsGamePadControlled();
+    return input::InputEventManager::IsGamePadControlled();
 }
 
 bool NotBuiltHouseViewPort::cameraRotating() {

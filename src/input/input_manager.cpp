@@ -18,6 +18,8 @@
 #include "input/input_events.h"
 #include "input/input_ports.h"
 
+namespace input {
+
 using core::GameMode_Base;
 using core::GameMode_EventManager;
 using core::GM;
@@ -256,3 +258,5 @@ void InputManager::resetForTesting() {
     _lastMousePosition = {};
     s_instance.reset();
 }
+
+}  // namespace input

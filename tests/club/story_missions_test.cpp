@@ -243,11 +243,12 @@ TEST(StoryTexts, ObjectiveTextsFollowTheDeviceInUse) {
           Case{false, Objective::REACH_FOLLOWERS, "Reach 500 followers"},
           Case{true, Objective::REACH_FOLLOWERS, "Reach 500 followers"}}) {
         SCOPED_TRACE(c.text);
-        InputEventManager::SetGamePadControlled(c.gamepad);
-        InputEventManager::Instance()->UpdateInputDeviceControlled(c.gamepad);
+        input::InputEventManager::SetGamePadControlled(c.gamepad);
+        input::InputEventManager::Instance()->UpdateInputDeviceControlled(c.gamepad);
         EXPECT_EQ(GameMode_CEOHistory::getObjectiveText(c.objective, 500), c.text);
     }
-    EXPECT_EQ(GameMode_CEOHistory::getMissionTitle(DB::CEOMissions::TASK_SCOUTING), "Scout the rival");
+    EXPECT_EQ(GameMode_CEOHistory::getMissionTitle(DB::CEOMissions::TASK_SCOUTING),
+              "Scout the rival");
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ TEST_F(CharacterSpawningTest, ASpecialVisitorBringsItsEffectAndSound) {
         EXPECT_EQ(core::SoundManager::Instance()->lastSound2D(), c.played);
         EXPECT_EQ(log.contains("fxAudio SpecialCharacter NOT FOUND!"), c.soundMissing);
         ASSERT_NE(visitor->GetClickCollider(), nullptr);
-        EXPECT_NE(InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()), nullptr);
+        EXPECT_NE(input::InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()),
+                  nullptr);
     }
 }
 
@@ -246,7 +247,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
         nullptr);
     EXPECT_EQ(manager->SpawnSpecialCharacter(row, anchor, 3), nullptr);
     EXPECT_TRUE(anchor->children().empty());
-    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), 0u);
+    EXPECT_EQ(input::InputManager::gameObjectClicksUp.size(), 0u);
     EXPECT_TRUE(manager->spawnedNPCs.empty());
 }
 

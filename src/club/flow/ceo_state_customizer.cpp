@@ -121,8 +121,9 @@ void CEOState_Customizer::spawnPawn() {
 void CEOState_Customizer::OnUpdate(float) {
     // Nothing to turn without a character; the camera is asked only then.
     if (!pawn || !newGamePort().hasMainCamera()) return;
-    if (InputEventManager::IsGamePadControlled()) {
-        bool ps4 = InputEventManager::GetGamepadPlatformType() == GamepadPlatformType::PS4;
+    if (input::InputEventManager::IsGamePadControlled()) {
+        bool ps4 =
+            input::InputEventManager::GetGamepadPlatformType() == input::GamepadPlatformType::PS4;
         float axis =
             ps4 ? assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation_PS4ForPC.Value()
                 : assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation.Value();

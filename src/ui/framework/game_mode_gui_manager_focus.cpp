@@ -23,7 +23,7 @@ std::string nameOf(const engine::GameObject* go) {
 }  // namespace
 
 void GameMode_GUIManager::SetFocus(engine::GameObject* go) {
-    if (!InputEventManager::IsGamePadControlled()) return;
+    if (!input::InputEventManager::IsGamePadControlled()) return;
     startRoutine(UpdatingSelected(engine::Ref<engine::GameObject>(go)));
 }
 
