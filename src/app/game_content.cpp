@@ -292,7 +292,7 @@ void installPorts() {
     installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
     installPort<house::StaffScreenPort>(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
-    installPort<LooksSpawnPort>(std::make_shared<LooksSpawnPort>());
+    installPort<characters::LooksSpawnPort>(std::make_shared<characters::LooksSpawnPort>());
     // The visitors' locomotion.
     installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The pad's button glyphs come from the resource files.
@@ -357,8 +357,8 @@ void registerResets() {
     Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
     Resets::add("relation tuning", [] { DB::CNPC_RelationDAO::clearForTesting(); });
     Resets::add("random looks", [] {
-        CustomizerRandomDefinition::resetForTesting();
-        Customizer::ResetRandomGenerator();
+        characters::CustomizerRandomDefinition::resetForTesting();
+        characters::Customizer::ResetRandomGenerator();
     });
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });

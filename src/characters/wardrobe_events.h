@@ -9,6 +9,8 @@
 #include "base/util/enum_util.h"
 #include "data/characters/character_types.h"
 
+namespace characters {
+
 // The sections of the character creator (the creator screen's panel key).
 VANTARO_ENUM(CharacterCreatorPanel, int, Main = 0, Head = 1, Body = 2, Hair = 3, FaceHair = 4,
              Torso = 5, Legs = 6, Shoes = 7, Glasses = 8, Piercings = 9, Hat = 10, None = 11);
@@ -36,3 +38,5 @@ class ClickedChangeClothEvent : public core::BaseEvent {
     explicit ClickedChangeClothEvent(GUIType guiType) : guiType(guiType) {}
     GUIType guiType;
 };
+
+}  // namespace characters

@@ -12,19 +12,20 @@ engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
     // The portrait scene leaves the stored game type alone.
     co_await startClubScene(false);
     ceoServicesPort().showPhotocallLoading();
-    core::GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
+    core::GameMode_EventManager::AddListener<characters::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
     clubPortraits().generateAllTeamsPhotos();
 }
 
-void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinishedEvent&) {
+void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(
+    characters::PhotocallFinishedEvent&) {
     ceoServicesPort().hidePhotocallLoading();
     core::SceneLoader::LoadCEOHouse();
 }
 
 void GameMode_CEOPhotocallGamerGeneration::onDestroy() {
     ClubSceneMode::onDestroy();
-    core::GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
+    core::GameMode_EventManager::RemoveListener<characters::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
 }
 

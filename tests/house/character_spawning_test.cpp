@@ -210,7 +210,8 @@ TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRow
         tableSection("List_Morph_Faces_Templates", {"id", "cejas_anchas"}, {{"face_round", "70"}}));
     mode->setGameLoaded(true);
     auto customizerOf = [](engine::Transform* node) {
-        return node ? node->gameObject().getComponentInChildren<Customizer>(true) : nullptr;
+        return node ? node->gameObject().getComponentInChildren<characters::Customizer>(true)
+                    : nullptr;
     };
 
     engine::Transform* ninja =
@@ -221,7 +222,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRow
 
     engine::Transform* hero = manager->SpawnNPCFromTemplate(DB::SexType::Female, "outfit_hero",
                                                             "body_hero", "hero_pose", nullptr);
-    Customizer* looks = customizerOf(hero);
+    characters::Customizer* looks = customizerOf(hero);
     ASSERT_NE(looks, nullptr);
     EXPECT_EQ(GameMode_SpawnerManager::SocialNPCOn(hero)->idNPC, 0);
     EXPECT_EQ(looks->AspectData()->torso.str(), "torso_m_hero");

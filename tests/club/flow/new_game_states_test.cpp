@@ -80,7 +80,9 @@ class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
         return &engine::GameObject::create("Pawn")->transform();
     }
     engine::Transform* playerSpawnPoint() override { return spawnPoint; }
-    std::shared_ptr<::Customizer> customizerOf(engine::Transform&) override { return nullptr; }
+    std::shared_ptr<characters::Customizer> customizerOf(engine::Transform&) override {
+        return nullptr;
+    }
     void disableNavMesh(engine::Transform&) override { navigation = false; }
     void enableNavMesh(engine::Transform&) override { navigation = true; }
     void warpTo(engine::Transform&, engine::Transform* target) override { warpedTo = target; }
@@ -283,8 +285,9 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         next();  // players, then out
         EXPECT_EQ(loading(),
                   c.tutorial ? core::SceneType::HOUSE_CEO_1 : core::SceneType::CEO_CINEMATICS);
-        EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::TEAM_CREATION) ==
-                    (c.tutorial || c.teamCreationUnlocked));
+        EXPECT_TRUE(
+            GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::TEAM_CREATION) ==
+            (c.tutorial || c.teamCreationUnlocked));
     }
 }
 
@@ -426,8 +429,9 @@ class CustomizerTest : public NewGameStatesTest {
     static engine::Transform* anchor(const char* name) {
         return &engine::GameObject::create(name)->transform();
     }
-    static ChangeClothStartPoint* makeSpot(const char* name, GUIType screen) {
-        auto* spot = engine::GameObject::create(name)->addComponent<ChangeClothStartPoint>();
+    static characters::ChangeClothStartPoint* makeSpot(const char* name, GUIType screen) {
+        auto* spot =
+            engine::GameObject::create(name)->addComponent<characters::ChangeClothStartPoint>();
         spot->customizeScreen = screen;
         spot->StartAction = anchor("StartAction");
         for (engine::Transform** slot :
@@ -440,7 +444,7 @@ class CustomizerTest : public NewGameStatesTest {
         return spot;
     }
     void change(DB::ClothType style) {
-        core::GameMode_EventManager::TriggerEvent(CustomizerChangeEvent(style));
+        core::GameMode_EventManager::TriggerEvent(characters::CustomizerChangeEvent(style));
     }
     void waitSeconds(float seconds) {
         for (float t = 0; t < seconds; t += 0.25f)
@@ -448,8 +452,8 @@ class CustomizerTest : public NewGameStatesTest {
     }
     CEOState_Customizer* customizer() { return state<CEOState_Customizer>(); }
 
-    ChangeClothStartPoint* creator = nullptr;
-    ChangeClothStartPoint* wardrobe = nullptr;
+    characters::ChangeClothStartPoint* creator = nullptr;
+    characters::ChangeClothStartPoint* wardrobe = nullptr;
 };
 
 TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack) {
@@ -472,8 +476,8 @@ TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack
         startIn(CEOState_Customizer::Name,
                 c.injected == GUIType::NONE
                     ? nullptr
-                    : std::make_shared<ClickedChangeClothEvent>(c.injected));
-        ChangeClothStartPoint* spot = c.onWardrobeSpot ? wardrobe : creator;
+                    : std::make_shared<characters::ClickedChangeClothEvent>(c.injected));
+        characters::ChangeClothStartPoint* spot = c.onWardrobeSpot ? wardrobe : creator;
         EXPECT_EQ(customizer()->startSpotAction.get(), spot);
         EXPECT_EQ(scene->spawnedBio, 4);
         EXPECT_EQ(scene->warpedTo, spot->StartAction);
@@ -507,7 +511,8 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
     EXPECT_TRUE(screens->open.empty());
     EXPECT_EQ(scene->mirrorsPrepared, 0);
     change(DB::ClothType::Torso);
-    send(std::make_shared<ChangeCustomizeMenuEvent>(CharacterCreatorPanel::Hair));
+    send(std::make_shared<characters::ChangeCustomizeMenuEvent>(
+        characters::CharacterCreatorPanel::Hair));
     EXPECT_TRUE(scene->triggersSet.empty());
     EXPECT_TRUE(scene->cameraMoves.empty());
 }
@@ -515,32 +520,34 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
 TEST_F(CustomizerTest, PanelsMoveTheCameraSmoothlyToTheirAnchors) {
     startIn(CEOState_Customizer::Name);
     struct Case {
-        CharacterCreatorPanel panel;
-        engine::Transform* ChangeClothStartPoint::*anchor;
+        characters::CharacterCreatorPanel panel;
+        engine::Transform* characters::ChangeClothStartPoint::*anchor;
     };
-    using P = ChangeClothStartPoint;
-    const std::vector<Case> cases = {{CharacterCreatorPanel::Main, &P::CameraPositionBase},
-                                     {CharacterCreatorPanel::Head, &P::CameraPositionHead},
-                                     {CharacterCreatorPanel::Body, &P::CameraPositionBody},
-                                     {CharacterCreatorPanel::Hair, &P::CameraPositionHair},
-                                     {CharacterCreatorPanel::FaceHair, &P::CameraPositionFaceHair},
-                                     {CharacterCreatorPanel::Torso, &P::CameraPositionTorso},
-                                     {CharacterCreatorPanel::Legs, &P::CameraPositionLegs},
-                                     {CharacterCreatorPanel::Shoes, &P::CameraPositionShoes},
-                                     {CharacterCreatorPanel::Glasses, &P::CameraPositionGlasses},
-                                     {CharacterCreatorPanel::Piercings, &P::CameraPositionPiercing},
-                                     {CharacterCreatorPanel::Hat, &P::CameraPositionHat}};
+    using P = characters::ChangeClothStartPoint;
+    const std::vector<Case> cases = {
+        {characters::CharacterCreatorPanel::Main, &P::CameraPositionBase},
+        {characters::CharacterCreatorPanel::Head, &P::CameraPositionHead},
+        {characters::CharacterCreatorPanel::Body, &P::CameraPositionBody},
+        {characters::CharacterCreatorPanel::Hair, &P::CameraPositionHair},
+        {characters::CharacterCreatorPanel::FaceHair, &P::CameraPositionFaceHair},
+        {characters::CharacterCreatorPanel::Torso, &P::CameraPositionTorso},
+        {characters::CharacterCreatorPanel::Legs, &P::CameraPositionLegs},
+        {characters::CharacterCreatorPanel::Shoes, &P::CameraPositionShoes},
+        {characters::CharacterCreatorPanel::Glasses, &P::CameraPositionGlasses},
+        {characters::CharacterCreatorPanel::Piercings, &P::CameraPositionPiercing},
+        {characters::CharacterCreatorPanel::Hat, &P::CameraPositionHat}};
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.panel));
         scene->cameraMoves.clear();
-        send(std::make_shared<ChangeCustomizeMenuEvent>(c.panel));
+        send(std::make_shared<characters::ChangeCustomizeMenuEvent>(c.panel));
         ASSERT_EQ(scene->cameraMoves.size(), 1u);
         EXPECT_EQ(scene->cameraMoves[0], std::make_pair(creator->*c.anchor, true));
     }
     scene->cameraMoves.clear();
-    send(std::make_shared<ChangeCustomizeMenuEvent>(CharacterCreatorPanel::None));
+    send(std::make_shared<characters::ChangeCustomizeMenuEvent>(
+        characters::CharacterCreatorPanel::None));
     EXPECT_TRUE(scene->cameraMoves.empty());
-    send(std::make_shared<NextStepCustomizeMenuEvent>());
+    send(std::make_shared<characters::NextStepCustomizeMenuEvent>());
     ASSERT_EQ(scene->cameraMoves.size(), 1u);
     EXPECT_EQ(scene->cameraMoves[0], std::make_pair(creator->CameraPositionTalents, true));
 }
