@@ -33,7 +33,7 @@ bool openScreenOverMainScene(engine::Runtime& runtime, const std::string& screen
         runtime.frame();
     }
     ui::GameMode_GUIManager* manager = ui::UI::Get();
-    auto type = parseEnum<GUIType>(screen);
+    auto type = parseEnum<ui::GUIType>(screen);
     if (!manager || !type) return false;
     manager->ShowGUI(*type);
     if (!manager->IsScreenOpen(*type)) {

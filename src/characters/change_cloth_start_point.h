@@ -10,7 +10,7 @@ namespace characters {
 
 class ChangeClothStartPoint : public engine::Component {
   public:
-    GUIType customizeScreen = GUIType::CHARACTER_CREATION;
+    ui::GUIType customizeScreen = ui::GUIType::CHARACTER_CREATION;
     engine::Transform* StartAction = nullptr;
 
     engine::Transform* CameraPositionBase = nullptr;

@@ -35,8 +35,8 @@ class NextStepCustomizeMenuEvent : public core::BaseEvent {};
 // The context menu's wardrobe option was chosen: the screen to open.
 class ClickedChangeClothEvent : public core::BaseEvent {
   public:
-    explicit ClickedChangeClothEvent(GUIType guiType) : guiType(guiType) {}
-    GUIType guiType;
+    explicit ClickedChangeClothEvent(ui::GUIType guiType) : guiType(guiType) {}
+    ui::GUIType guiType;
 };
 
 }  // namespace characters

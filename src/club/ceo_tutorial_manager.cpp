@@ -95,7 +95,7 @@ void CEOTutorialManager::Init(DB::CEOMissionTutorial tutorial, bool hasTutorialP
         hasToStopTask = false;
         core::ScreenValues values;
         values.tutorial = tutorial;
-        core::screens().open(GUIType::CEO_TUTORIAL, values);
+        core::screens().open(ui::GUIType::CEO_TUTORIAL, values);
     }
     if (!hasTutorialPanel) nextStep();
 }
@@ -181,9 +181,9 @@ void CEOTutorialManager::finishTutorial() {
     core::ScreenService& screens = core::screens();
     restoreTipsLayerOrder();
     core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
-    screens.close(GUIType::CEO_TUTORIAL);
+    screens.close(ui::GUIType::CEO_TUTORIAL);
     if (hasToStopTask) toFlow(std::make_shared<core::StopTaskEvent>());
-    if (tipsAmount > 0) screens.close(GUIType::CEO_TUTORIAL_BLACK);
+    if (tipsAmount > 0) screens.close(ui::GUIType::CEO_TUTORIAL_BLACK);
     DB::CEOMissionTutorial finished = currentTutorial;
     completeTutorial(currentTutorial);
     DB::CCeo_List_MissionsPtr mission = currentMission;
@@ -191,12 +191,13 @@ void CEOTutorialManager::finishTutorial() {
     auto missionName = parseEnum<DB::CEOMissions>(mission->id.str());
     if (missionName == DB::CEOMissions::TASK_HIRE_COACH &&
         base::port<core::NextMatchPort>().nextMatchTime().has_value())
-        storyClubPort().showGenericGUI(GUIType::CEO_NEW_DAY_MATCH_INFO, GUIType::NONE, -1);
+        storyClubPort().showGenericGUI(ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1);
     tutorialEnded(mission);
     if (!mission->isAutoComplete)
         core::GameMode_EventManager::TriggerEvent(CEOMissionHideShowEvent(mission, true, true));
     if (missionName == DB::CEOMissions::REACH_CASH_1) clearTutorialObjects();
-    if (finished == DB::CEOMissionTutorial::TUTORIAL_MATCH_START || missionName == DB::CEOMissions::END_DAY)
+    if (finished == DB::CEOMissionTutorial::TUTORIAL_MATCH_START ||
+        missionName == DB::CEOMissions::END_DAY)
         core::GameMode_EventManager::TriggerEvent(CEOTutorialClosed());
 }
 
@@ -239,7 +240,8 @@ void CEOTutorialManager::restoreTipsLayerOrder() {
     }
 }
 
-std::vector<DB::CEOHistoryBlock> CEOTutorialManager::getTutorialBlocks(DB::CEOMissionTutorial tutorial) {
+std::vector<DB::CEOHistoryBlock> CEOTutorialManager::getTutorialBlocks(
+    DB::CEOMissionTutorial tutorial) {
     auto tips = sortedTips(tutorial);
     if (tips.empty()) return {DB::CEOHistoryBlock::NONE};
     std::vector<DB::CEOHistoryBlock> blocks;

@@ -111,8 +111,8 @@ class GameMode_CEO : public core::GameMode_Base {
 
     // The round-one competition notice of today.
     struct MessageInfo {
-        TSResourceEntry leagueIconSprite;
-        TSResourceEntry trophySprite;
+        base::TSResourceEntry leagueIconSprite;
+        base::TSResourceEntry trophySprite;
         std::string competitionName;
     };
 
@@ -146,7 +146,7 @@ class GameMode_CEO : public core::GameMode_Base {
     // The house of the save's house level, or none past the last house.
     static std::shared_ptr<DB::CCeo_List_HousesTeams> GetHouseData();
     // "HouseIcons/_ui_ceo_house_sprite_0" followed by the house's id.
-    static TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
+    static base::TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
     // A next house exists and the club's money covers its moving price.
     static bool CanUpgradeHome();
     // Books the move, raises the house level and loads the next house.

@@ -159,7 +159,7 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
 
     if (tutorialOf(*mission)) {
         const std::string& screen = mission->gui_trigger_tutorial.str();
-        auto guiType = parseEnum<GUIType>(screen);
+        auto guiType = parseEnum<ui::GUIType>(screen);
         if (screen.empty() || screen == kNone || (guiType && core::screens().isOpen(*guiType)))
             startTutorial(*mission);
     }

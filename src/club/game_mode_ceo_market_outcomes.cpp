@@ -57,7 +57,7 @@ void maybeNews(const std::string& newsType, int gamerId) {
 }
 
 void refreshInterseasonHud() {
-    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::HUD_CEO_INTERSEASON));
+    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(ui::GUIType::HUD_CEO_INTERSEASON));
 }
 
 // The line-up slot of a new club gamer: his natural slot when free, else the first free

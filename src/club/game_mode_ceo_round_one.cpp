@@ -22,10 +22,10 @@ int clubTeamId() {
         core::GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id")->Value);
 }
 
-TSResourceEntry entryOf(const std::map<DB::KYNLeagueType, TSResourceEntry>& sprites,
-                        DB::KYNLeagueType type) {
+base::TSResourceEntry entryOf(const std::map<DB::KYNLeagueType, base::TSResourceEntry>& sprites,
+                              DB::KYNLeagueType type) {
     auto it = sprites.find(type);
-    return it == sprites.end() ? TSResourceEntry{} : it->second;
+    return it == sprites.end() ? base::TSResourceEntry{} : it->second;
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void forgetDepartedGamer(int gamerId) {
         for (const auto& row : market->getPendingNegotiations())
             if (row->id_gamer == gamerId) DB::DAO::Gamer_Market_Data->Delete(row);
     }
-    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::HUD_CEO_INTERSEASON));
+    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(ui::GUIType::HUD_CEO_INTERSEASON));
 }
 
 // The team energy at or below which the member tires.
@@ -120,8 +120,8 @@ void GameMode_CEOTeam::FreeGamerFromTeam(const CGamer_Data_CeoPtr& gamerCeo) {
     if (!gamerCeo) return;
     int gamerId = gamerCeo->id.get();
     if (auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId)) {
-        recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, 0, contract->salary,
-                       contract->clausule, 0);
+        recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, 0,
+                       contract->salary, contract->clausule, 0);
         contract->id_team = 0;
         contract->is_retired = true;
     } else {

@@ -19,7 +19,7 @@ void NotBuiltStoryClubPort::breakStructure(const std::string& teamTask) {
     }
     house::CEOHouseStructuresManager::Instance()->breakStructure(task);
 }
-void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
+void NotBuiltStoryClubPort::showGenericGUI(ui::GUIType, ui::GUIType, int) {
     notBuilt("CEOShowGenericGUIEvent");
 }
 

@@ -142,7 +142,7 @@ void CEOTeamMember::ChangeIndividualTask(club::CEOTimerTask newTask, float durat
         case club::CEOTimerTask::INDIVIDUAL_GoToFisio:
             if (auto* controller = club::PlayerControllerCEO::Current())
                 controller->ManageEvent(std::make_shared<club::CEOShowTMGUIEvent>(
-                    GUIType::CEO_FISIO, GetId(), GUIType::NONE, true));
+                    ui::GUIType::CEO_FISIO, GetId(), ui::GUIType::NONE, true));
             break;
         case club::CEOTimerTask::INDIVIDUAL_SpeechPsycologist:
             order = std::make_shared<TMStaffSpeechEvent>(club::CEOStaffType::Shrink);

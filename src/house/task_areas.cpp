@@ -64,7 +64,7 @@ engine::GameObject* CEOTaskGroup_Base::placeModel(engine::GameObject* anchor, bo
         engine::Log::warning("No structure anchor in the area " + gameObject().name());
         return nullptr;
     }
-    TSResourceEntry prefab = DB::CCeo_StructuresDAO::GetStructurePrefab(*task, upgraded);
+    base::TSResourceEntry prefab = DB::CCeo_StructuresDAO::GetStructurePrefab(*task, upgraded);
     if (prefab.path.empty()) return nullptr;
     engine::GameObject* model =
         engine::Runtime::get().instantiate(prefab.path, &anchor->transform());
@@ -85,7 +85,7 @@ void CEOTaskGroup_Base::computeCosmetics() {
 }
 
 void CEOTaskGroup_Base::refreshOutline() {
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
 }
 
 void CEOTaskGroup_Base::Init() {
@@ -290,7 +290,8 @@ void CEOTaskGroup_Training::Click() {
 }
 
 void CEOTaskGroup_Training::storyHooks() {
-    if (missionInProgress(DB::CEOMissions::TASK_TRAIN) || missionInProgress(DB::CEOMissions::TASK_TRAIN_2))
+    if (missionInProgress(DB::CEOMissions::TASK_TRAIN) ||
+        missionInProgress(DB::CEOMissions::TASK_TRAIN_2))
         resumeStoryTime();
 }
 

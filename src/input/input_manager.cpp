@@ -220,7 +220,7 @@ void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 scr
     const OnClickDelegate* callback = clicks.find(hit->collider);
     if (!callback) return;
     engine::GameObject& object = hit->collider->gameObject();
-    if (object.getComponent<OutlineObject>() &&
+    if (object.getComponent<view::OutlineObject>() &&
         base::port<input::InputWorldPort>().CameraLocked(object)) {
         if (!GMCEO::Get() || !base::port<input::InputWorldPort>().PlayerWaitingOutside()) return;
     }

@@ -32,7 +32,7 @@ namespace {
 // Keeps the message keys of the alerts and the gamers sent to the door.
 class RecordingMarketWorld : public club::MarketWorldPort, public core::NullScreenService {
   public:
-    void open(GUIType, const core::ScreenValues& values) override {
+    void open(ui::GUIType, const core::ScreenValues& values) override {
         if (values.alert) alerts.push_back(values.alert->description);
     }
     void ShowNegotiationGamer(int gamerId) override { visitors.push_back(gamerId); }
@@ -234,7 +234,12 @@ TEST_F(MarketTest, ASigningPaysTheFormerTeamOnlyOnceSalariesAreUnlockedAndRegist
     };
     const std::vector<Case> cases = {
         {"a free agent", 31, true, DB::MarketTransferType::NewTeam, 0, {}},
-        {"another team's gamer at his clause", 21, true, DB::MarketTransferType::Transfer, 8, {-5000}},
+        {"another team's gamer at his clause",
+         21,
+         true,
+         DB::MarketTransferType::Transfer,
+         8,
+         {-5000}},
         {"before salaries are unlocked", 21, false, DB::MarketTransferType::Transfer, 8, {}},
     };
     for (const Case& c : cases) {
@@ -340,8 +345,8 @@ TEST_F(MarketTest, AFailedRenewalReleasesTheGamerOnlyBetweenSeasonsAndAlwaysBloc
         EXPECT_EQ(row(6)->getState(), DB::MarketState::Blocked);
         EXPECT_FLOAT_EQ(row(6)->block_end, 27);
         EXPECT_EQ(contract(6)->id_team, seasonActive ? kClub : 0);
-        const bool fired =
-            !transfers().empty() && transfers()[0]->getTransferType() == DB::MarketTransferType::Fire;
+        const bool fired = !transfers().empty() &&
+                           transfers()[0]->getTransferType() == DB::MarketTransferType::Fire;
         EXPECT_EQ(fired, !seasonActive);
     }
 }

@@ -89,7 +89,7 @@ TEST_F(DeparturesTest, ASoldStarterJoinsTheBuyersBenchAndTheFirstSubstituteTakes
                                         "DetachPCParts 2", "DetachMobile 2", "GoToIdleArea 6",
                                         "refreshHudTeam", "DeletePhotosForGamer 2"}));
     ASSERT_EQ(refreshes.events.size(), 1u);
-    EXPECT_EQ(refreshes.events[0].gui, GUIType::HUD_CEO_INTERSEASON);
+    EXPECT_EQ(refreshes.events[0].gui, ui::GUIType::HUD_CEO_INTERSEASON);
     bool booked = false;
     for (const auto& m : movements())
         booked |= m->type.str() == "Venta" && m->amount == 5000 && m->related_id.str() == "2";

@@ -234,10 +234,10 @@ TEST_F(TutorialManagerTest, AScreenTutorialWaitsForItsScreen) {
     activate("TASK_ASSIGN_POINT");
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_PLAYERS));
+        club::CEOScreenOpenedCheckTutorial(ui::GUIType::CEO_PLAYERS));
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_TEAM));
+        club::CEOScreenOpenedCheckTutorial(ui::GUIType::CEO_TEAM));
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
     EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
 }

@@ -144,8 +144,9 @@ TEST_F(CharacterSpawningTest, ABoardMemberWalksFromTheExitToOfferItsAdvice) {
         expectNearPosition(member->transform().position(), {2, 0, 1});
         ASSERT_NE(member->CurrentState(), nullptr);
         EXPECT_EQ(member->CurrentState()->id, house::NPCState::Type::Slave);
-        EXPECT_EQ(member->_UniqueContextualOptions,
-                  std::vector<ContextOptionType>{ContextOptionType::CEO_FINANCIAL_ADVISE});
+        EXPECT_EQ(
+            member->_UniqueContextualOptions,
+            std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_FINANCIAL_ADVISE});
         ASSERT_TRUE(member->bubbleRelation);
         EXPECT_EQ(member->bubbleRelation->IsShown(), number == 1);
         auto* animator = member->gameObject().getComponentInChildren<engine::Animator>(true);
@@ -526,8 +527,9 @@ TEST_F(CharacterSpawningTest, TheVisitorsPortPlacesASpecialVisitorAtItsAnchorAnd
     expectNearPosition(visitor->transform().position(), {8, 0, 2});
 
     port.setUpVisitor(id, {club::VisitorOption::CEO_SPECIAL_CHARACTER_TALK}, 1.0f, "");
-    EXPECT_EQ(visitor->_UniqueContextualOptions,
-              std::vector<ContextOptionType>{ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
+    EXPECT_EQ(
+        visitor->_UniqueContextualOptions,
+        std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
     const club::VisitorInfo info = port.describe(visitor);
     EXPECT_EQ(info.characterId, visitor->idNPC);
     EXPECT_TRUE(info.isSpecialCharacter);
@@ -554,7 +556,7 @@ TEST_F(CharacterSpawningTest, ANegotiatingGamerComesInAtTheExitToNegotiate) {
     SocialNPCController* gamer = manager->spawnedNPCs[0].get();
     expectNearPosition(gamer->transform().position(), {1, 0, 7});
     EXPECT_EQ(gamer->_UniqueContextualOptions,
-              std::vector<ContextOptionType>{ContextOptionType::CEO_NEGOTIATE});
+              std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_NEGOTIATE});
     EXPECT_TRUE(log.containsPart("No manager's desk for negotiating gamer 4"));
 
     world.CleanNPCFromScene(4);

@@ -72,7 +72,7 @@ class TaskAreasTest : public ClubTeamTest {
                    club::CEOTimerPresset unlockedWith = club::CEOTimerPresset::None) {
         GameObject* object = GameObject::create(name);
         auto* collider = object->addComponent<engine::BoxCollider>();
-        object->addComponent<ContextMenuBuilder>();
+        object->addComponent<view::ContextMenuBuilder>();
         if (unlockedWith != club::CEOTimerPresset::None) {
             auto* unlock = object->addComponent<house::CEOTaskGroup_HistoryUnlock>();
             unlock->propCollider = collider;

@@ -92,7 +92,7 @@ TEST_F(WorldPropsTest, AReleaseThatEndsATouchPanDoesNotClickButTheNextOneDoes) {
 
 TEST_F(WorldPropsTest, ThePropClickLogsOpensTheTitledMenuAndPlaysTheSound) {
     GameObject* object = GameObject::create("Door");
-    object->addComponent<ContextMenuBuilder>();
+    object->addComponent<view::ContextMenuBuilder>();
     auto* door = object->addComponent<house::GamePropDoor>();
     engine::LogCapture log;
     door->Click();

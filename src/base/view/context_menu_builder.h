@@ -14,6 +14,8 @@ namespace engine::ui {
 struct Sprite;
 }  // namespace engine::ui
 
+namespace view {
+
 // The list of context options of a world prop. The house view fills and shows it; the props
 // prepare it and give it its title.
 class ContextMenuBuilder : public engine::Component {
@@ -62,3 +64,5 @@ class ContextMenuBuilder : public engine::Component {
     }
     int OptionCount() const { return static_cast<int>(optionTypeList.size()); }
 };
+
+}  // namespace view

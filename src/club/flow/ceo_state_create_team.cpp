@@ -55,25 +55,25 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             if (unlocked(DB::CEOHistoryBlock::LEAGUES))
                 GoToStep(CreationStep::CreateTeam);
             else
-                screens.open(GUIType::CEO_CEO_HIRED);
+                screens.open(ui::GUIType::CEO_CEO_HIRED);
             break;
         case CreationStep::CreateTeam:
             if (isInTutorial) {
-                screens.close(GUIType::CEO_CEO_HIRED);
-                screens.open(GUIType::CEO_CREATE_TEAM_TUTORIAL);
+                screens.close(ui::GUIType::CEO_CEO_HIRED);
+                screens.open(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
             } else {
-                screens.open(GUIType::CEO_CREATE_TEAM);
+                screens.open(ui::GUIType::CEO_CREATE_TEAM);
             }
             newGamePort().initCreatorTeam(isInTutorial);
             break;
         case CreationStep::CreateTeamPlayers:
-            screens.close(GUIType::CEO_CREATE_TEAM);
-            screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-            screens.open(GUIType::CEO_CREATE_TEAM_PLAYERS);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
+            screens.open(ui::GUIType::CEO_CREATE_TEAM_PLAYERS);
             break;
         case CreationStep::ExitCreate:
             CEOState_CreateTeam_Extras::specialReturnPointType = SpecialReturnPointType::NONE;
-            screens.close(GUIType::CEO_CREATE_TEAM);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM);
             if (isInTutorial) {
                 GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::TEAM_CREATION);
                 core::SceneLoader::LoadCEOHouse();
@@ -98,10 +98,10 @@ void CEOState_CreateTeam::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_CreateTeam::OnExit() {
     Reset();
     core::ScreenService& screens = core::screens();
-    screens.close(GUIType::CEO_CEO_HIRED);
-    screens.close(GUIType::CEO_CREATE_TEAM);
-    screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-    screens.close(GUIType::CEO_CREATE_TEAM_PLAYERS);
+    screens.close(ui::GUIType::CEO_CEO_HIRED);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM_PLAYERS);
     setLocked(false);
 }
 

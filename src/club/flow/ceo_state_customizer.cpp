@@ -48,10 +48,10 @@ const char* clothTrigger(DB::ClothType style) {
 }
 
 // The first spot serving that screen, or the first spot when no screen is asked for.
-characters::ChangeClothStartPoint* chooseSpot(GUIType guiToOpen) {
+characters::ChangeClothStartPoint* chooseSpot(ui::GUIType guiToOpen) {
     for (characters::ChangeClothStartPoint* spot :
          engine::Runtime::get().findObjectsOfType<characters::ChangeClothStartPoint>())
-        if (guiToOpen == GUIType::NONE || spot->customizeScreen == guiToOpen) return spot;
+        if (guiToOpen == ui::GUIType::NONE || spot->customizeScreen == guiToOpen) return spot;
     return nullptr;
 }
 
@@ -92,13 +92,14 @@ void CEOState_Customizer::OnEnter() {
     lockCamera();
 
     core::ScreenService& screens = core::screens();
-    if (guiToOpen != GUIType::NONE)
-        screens.open(GUIType::SHOP_MONEY);
+    if (guiToOpen != ui::GUIType::NONE)
+        screens.open(ui::GUIType::SHOP_MONEY);
     else
         guiToOpen = spot->customizeScreen;
-    screens.close(GUIType::HUD_EP1);
+    screens.close(ui::GUIType::HUD_EP1);
     screens.open(guiToOpen);
-    if (guiToOpen == GUIType::CHARACTER_CREATION_TEST) screens.open(GUIType::NPC_DATA_EDITOR);
+    if (guiToOpen == ui::GUIType::CHARACTER_CREATION_TEST)
+        screens.open(ui::GUIType::NPC_DATA_EDITOR);
 
     mirrors.clear();
     for (engine::GameObject* mirror : port.findMirrors()) {
@@ -222,10 +223,10 @@ void CEOState_Customizer::OnExit() {
     setLocked(false);
     listen(false);
     core::ScreenService& screens = core::screens();
-    if (guiToOpen != GUIType::NONE) screens.close(guiToOpen);
-    screens.close(GUIType::SHOP_MONEY);
-    screens.close(GUIType::NPC_DATA_EDITOR);
-    screens.open(GUIType::HUD_EP1);
+    if (guiToOpen != ui::GUIType::NONE) screens.close(guiToOpen);
+    screens.close(ui::GUIType::SHOP_MONEY);
+    screens.close(ui::GUIType::NPC_DATA_EDITOR);
+    screens.open(ui::GUIType::HUD_EP1);
     NewGamePort& port = newGamePort();
     if (engine::GameObject* body = pawn.get()) {
         newGamePawn().warpTo(body->transform(), port.playerSpawnPoint());

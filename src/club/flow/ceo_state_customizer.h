@@ -44,7 +44,7 @@ class CEOState_Customizer : public CEOState_Base {
     static engine::Transform* anchorForPanel(const characters::ChangeClothStartPoint& spot,
                                              characters::CharacterCreatorPanel panel);
 
-    GUIType guiToOpen = GUIType::NONE;
+    ui::GUIType guiToOpen = ui::GUIType::NONE;
     // The spawned character (its locomotion is reached through it).
     engine::Ref<engine::GameObject> pawn;
     engine::Ref<characters::ChangeClothStartPoint> startSpotAction;

@@ -39,7 +39,7 @@ void CEOState_EchelonsFinances::OnEnter() {
     GameMode_Finances* finances = GameMode_Finances::Get();
     adviseType = finances ? finances->GetCurrentAdviseType() : LowMoneyAdvise::None;
     if (adviseType == LowMoneyAdvise::GiveMoney) moneyAmount = RescueAmount();
-    core::screens().open(GUIType::CEO_FINANCES_ADVISE);
+    core::screens().open(ui::GUIType::CEO_FINANCES_ADVISE);
     if (!matchDayPort().initLowMoneyAlert(moneyAmount))
         engine::Log::error("The board's advice screen is missing; the amount is not shown");
 }
@@ -50,7 +50,7 @@ void CEOState_EchelonsFinances::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_EchelonsFinances::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_FINANCES_ADVISE);
+    core::screens().close(ui::GUIType::CEO_FINANCES_ADVISE);
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (adviseType == LowMoneyAdvise::GiveMoney && finances)
         finances->ProcesarMovimientoDeDinero(FinancesType::Initial, moneyAmount, "", false, true);

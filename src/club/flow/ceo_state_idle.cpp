@@ -92,7 +92,7 @@ void CEOState_Idle::OnEnter() {
     }
     if (idleHubPort().hasIntroHouseCamera()) idleHubPort().destroyIntroHouseCamera();
     CEOState_Base::OnEnter();
-    core::screens().open(GUIType::CEO_3DTASKS);
+    core::screens().open(ui::GUIType::CEO_3DTASKS);
     if (leadAway()) return;
 
     listenToSceneLoaded(true);
@@ -139,7 +139,8 @@ bool CEOState_Idle::leadAway() {
     }
     if (afterMatchLeagueId >= 1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER, DB::CEOMissions::TASK_OPEN_PLAYER_HEROES);
+        triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER,
+                          DB::CEOMissions::TASK_OPEN_PLAYER_HEROES);
         return true;
     }
     if (afterMatchLeagueId == -1) {
@@ -149,12 +150,12 @@ bool CEOState_Idle::leadAway() {
     }
     if (inProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
         sendToController(std::make_shared<CEOShowGenericGUIEvent>(
-            GUIType::CEO_HISTORY_INVITATION_LEAGUE, GUIType::NONE, -1));
+            ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE, ui::GUIType::NONE, -1));
         return true;
     }
     if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
-        sendToController(
-            std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP, GUIType::NONE, -1));
+        sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP,
+                                                                  ui::GUIType::NONE, -1));
         return true;
     }
     GameMode_CEOMarket* market = GameMode_CEOMarket::Get();
@@ -209,7 +210,7 @@ bool CEOState_Idle::leadToNegotiation() {
 
 void CEOState_Idle::OnExit() {
     Reset();
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
     listenToSceneLoaded(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }
@@ -217,7 +218,7 @@ void CEOState_Idle::OnExit() {
 void CEOState_Idle::ManageEvent(const core::BaseEventPtr& e) {
     if (!e || typeid(*e) != typeid(core::ClickedCloseEvent)) return;
     stopTask();
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
 }
 
 void CEOState_Idle::OnSceneLoaded(core::SceneLoadedEvent&) {

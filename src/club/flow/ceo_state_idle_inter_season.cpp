@@ -95,9 +95,9 @@ void CEOState_IdleInterSeason::listen(bool on) {
 void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
     if (season_cycle::is<core::ClickedCloseEvent>(e)) {
         stopTask();
-        core::screens().close(GUIType::PAUSE);
+        core::screens().close(ui::GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
-        if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
+        if (core::screens().isOpen(ui::GUIType::HUD_CEO_INTERSEASON))
             seasonFlowPort().refreshInterSeasonHud();
     }
 }
@@ -155,7 +155,7 @@ void CEOState_IdleInterSeason::startSeason() {
 void CEOState_IdleInterSeason::OnExit() {
     Reset();
     if (core::ScheduleManager* schedule = clock()) schedule->resetTimeMultiplier(1.0f);
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
     listen(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }

@@ -60,7 +60,7 @@ void CEOState_Negotiation::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToOffice();
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
+    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION);
     visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing);
     if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
@@ -72,10 +72,11 @@ void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
         const auto& result = static_cast<const SalaryNegotiationFinishedEvent&>(*e);
         const bool signedGamer = result.isSuccessful && result.contract && !isRenewing;
         FinishNegotiation(result.isSuccessful, result.contract);
-        core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
+        core::screens().close(ui::GUIType::CEO_SALARY_NEGOTIATION);
         if (!isRenewing) marketWorldPort().CleanNPCFromScene(gamerID);
         stopTask();
-        if (signedGamer && !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_HIRE_PLAYER))
+        if (signedGamer &&
+            !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_HIRE_PLAYER))
             if (GameMode_CEOHistory* story = GameMode_CEOHistory::Get())
                 story->completeMission(DB::CEOMissions::TASK_HIRE_PLAYER);
     } else if (is<core::ClickedCloseEvent>(e)) {

@@ -64,7 +64,7 @@ void CEOState_OfficeMetting::OnEnter() {
                            ? nullptr
                            : (*gifts)[engine::Random::Range(0, static_cast<int>(gifts->size()))];
     }
-    core::screens().open(GUIType::CEO_OFFICE_MEETING);
+    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING);
     lockCamera();
     if (otherMember)
         visitorScreens().initMemberMeeting(member->GamerDataCEO, otherMember->GamerDataCEO, type,
@@ -88,7 +88,7 @@ void CEOState_OfficeMetting::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_OfficeMetting::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_OFFICE_MEETING);
+    core::screens().close(ui::GUIType::CEO_OFFICE_MEETING);
     unlockCamera();
     const bool discussion = type == CEOMeetingType::DISCUSSION;
     if (member) sendBack(*member, discussion);

@@ -67,8 +67,8 @@ void CEOState_PeopleWaitingOutside::InjectValues(const core::BaseEventPtr& e) {
 void CEOState_PeopleWaitingOutside::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(false);
-    core::screens().close(GUIType::CEO_3DTASKS);
-    core::screens().open(GUIType::CEO_PEOPLE_WAITING);
+    core::screens().close(ui::GUIType::CEO_3DTASKS);
+    core::screens().open(ui::GUIType::CEO_PEOPLE_WAITING);
     visitorScreens().initPeopleWaiting(type);
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
@@ -239,7 +239,7 @@ void CEOState_PeopleWaitingOutside::checkAllNegotiationsEnded() {
 
 void CEOState_PeopleWaitingOutside::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_PEOPLE_WAITING);
+    core::screens().close(ui::GUIType::CEO_PEOPLE_WAITING);
 }
 
 }  // namespace club

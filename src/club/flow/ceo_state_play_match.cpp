@@ -88,7 +88,7 @@ void CEOState_PlayMatch::OnEnter() {
     if (core::GameMode_DataManager* data = core::DM::Get()) data->StoreCurrentRanking();
     league::KYNTournamentGenerator::Instance().resolveMatches();
     DB::CCeo_My_TeamMembers_StateDAO::updateMatchPlayed();
-    core::screens().close(GUIType::HUD_CEO);
+    core::screens().close(ui::GUIType::HUD_CEO);
     if (matchData && matchData->rivalTeam)
         DB::Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(matchData->rivalTeam->id.get());
 
@@ -122,15 +122,15 @@ void CEOState_PlayMatch::OnEnter() {
     if (matchData && matchData->matchType == match::CEOMatchType::LEAGUE_MATCH) prepareChallenge();
     match::KYNMatchSimulator::Instance()->ResetGameCommands();
     if (team) team->SendEventToAllTeamMembers(std::make_shared<house::TMPlayMatchEvent>());
-    core::screens().close(GUIType::CEO_3DTASKS);
-    core::screens().open(GUIType::CEO_PREMATCH);
+    core::screens().close(ui::GUIType::CEO_3DTASKS);
+    core::screens().open(ui::GUIType::CEO_PREMATCH);
     if (core::SoundManager* sound = core::SoundManager::Instance())
         sound->TransitionToEnvironment(core::SoundManager_Environment::Match, 0.5f);
     listen(true);
 }
 
 void CEOState_PlayMatch::lineUpCanChange() {
-    core::screens().open(GUIType::CEO_PLAYERS);
+    core::screens().open(ui::GUIType::CEO_PLAYERS);
     matchDayPort().setPlayersComingFromMatch();
     prepareChallenge();
     listen(true);
@@ -148,7 +148,7 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     }
     league::KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
-    core::screens().open(GUIType::CEO_MATCH_RESULT);
+    core::screens().open(ui::GUIType::CEO_MATCH_RESULT);
     matchDayPort().initMatchResultDirectToLeague();
     listen(true);
     jumpTimeToEndMatch();
@@ -206,8 +206,8 @@ void CEOState_PlayMatch::OnExit() {
     counting = false;
     awaitingLineUp_ = false;
     if (controller) controller->setGameSaveable(true);
-    core::screens().close(GUIType::CEO_MATCH_RESULT);
-    core::screens().open(GUIType::CEO_3DTASKS);
+    core::screens().close(ui::GUIType::CEO_MATCH_RESULT);
+    core::screens().open(ui::GUIType::CEO_3DTASKS);
     unlockCamera();
     listen(false);
 

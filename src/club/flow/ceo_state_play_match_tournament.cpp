@@ -57,10 +57,10 @@ void CEOState_PlayMatchTournament::OnEnter() {
     setLocked(true);
     uiChallenge = false;
     lockCamera();
-    core::screens().close(GUIType::CEO_COMPETITION_HUD);
+    core::screens().close(ui::GUIType::CEO_COMPETITION_HUD);
     prepareChallenge();
     match::KYNMatchSimulator::Instance()->ResetGameCommands();
-    core::screens().open(GUIType::CEO_PREMATCH);
+    core::screens().open(ui::GUIType::CEO_PREMATCH);
 }
 
 void CEOState_PlayMatchTournament::prepareChallenge() {
@@ -72,11 +72,11 @@ void CEOState_PlayMatchTournament::prepareChallenge() {
 
 void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEnableUIEvent& e) {
     if (e.enable) {
-        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE);
+        core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE);
         matchDayPort().initChallengePanel(challenge);
         uiChallenge = true;
     } else {
-        core::screens().close(GUIType::CEO_SPONSOR_CHALLENGE);
+        core::screens().close(ui::GUIType::CEO_SPONSOR_CHALLENGE);
         uiChallenge = false;
     }
 }
@@ -93,7 +93,7 @@ void CEOState_PlayMatchTournament::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_PlayMatchTournament::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_MATCH_RESULT);
+    core::screens().close(ui::GUIType::CEO_MATCH_RESULT);
     unlockCamera();
     listen(false);
     if (core::ScheduleManager::Instance)

@@ -33,7 +33,7 @@ void CEOState_Renew::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToDaysleepAnchor();
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION);
+    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION);
     visitorScreens().initSalaryNegotiation(DB::DAO::Gamer_Data_Ceo->getByid(gamerID), true);
     social = visitorsPort().spawnAtManagerDesk(
         gamerID, static_cast<float>(DB::DAO::Ceo_GameBalance->gb_avatar_speed.value()));
@@ -44,7 +44,7 @@ void CEOState_Renew::ManageEvent(const core::BaseEventPtr& e) {
         const auto& result = static_cast<const SalaryNegotiationFinishedEvent&>(*e);
         FinishNegotiation(result.isSuccessful, result.contract);
         // The screen's own close answers with a close event.
-        core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
+        core::screens().close(ui::GUIType::CEO_SALARY_NEGOTIATION);
         sendToController(std::make_shared<core::ClickedCloseEvent>(false));
     } else if (is<core::ClickedCloseEvent>(e)) {
         stopTask();

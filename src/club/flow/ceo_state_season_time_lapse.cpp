@@ -71,7 +71,7 @@ void CEOState_SeasontimeLapse::OnExit() {
     DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
         DB::SheetKey::ceo_pending_end_season_timelapse)
         ->Value = 0;
-    core::screens().close(GUIType::CEO_TIME_LAPSE_SEASON);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE_SEASON);
     unlockCamera();
     playOutSeason(startRealTime, endRealTime);
 }

@@ -88,7 +88,7 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
         stopTask();
         return;
     }
-    core::screens().open(GUIType::CEO_OFFICE_MEETING);
+    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING);
     StoryMeeting meeting{storyData->dialogue_player.str(),
                          storyData->dialogue_npc.str(),
                          storyData->answer_locale_1.str(),
@@ -143,7 +143,8 @@ void CEOState_SpecialCharacterVisit::ResolveAction(
         case Type::GAMER_OUT:
             if (team && randomGamerDataCEO) {
                 team->FreeGamerFromTeam(randomGamerDataCEO);
-                core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::CEO_TEAM));
+                core::GameMode_EventManager::TriggerEvent(
+                    CEORefreshGUIEvent(ui::GUIType::CEO_TEAM));
             }
             break;
         case Type::MONEY_PAY:
@@ -190,7 +191,8 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (core::screens().isOpen(GUIType::HUD_CEO)) ceoServicesPort().refreshSpecialCharacterBonus();
+    if (core::screens().isOpen(ui::GUIType::HUD_CEO))
+        ceoServicesPort().refreshSpecialCharacterBonus();
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 
@@ -211,7 +213,7 @@ void CEOState_SpecialCharacterVisit::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_SpecialCharacterVisit::OnExit() {
     Reset();
     marketWorldPort().CleanNPCFromScene(specialCharacterId);
-    core::screens().close(GUIType::CEO_OFFICE_MEETING);
+    core::screens().close(ui::GUIType::CEO_OFFICE_MEETING);
     unlockCamera();
     flowPort().defaultLocation();
     if (house::CEOStaffMember* ceo = managerBody())

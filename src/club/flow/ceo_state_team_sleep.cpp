@@ -67,7 +67,7 @@ void setLineUpSpeed(float speed) {
 
 // The speed the player chose, or 1 when the HUD is not there to know it.
 void restoreGameSpeed() {
-    if (core::screens().isOpen(GUIType::HUD_CEO)) {
+    if (core::screens().isOpen(ui::GUIType::HUD_CEO)) {
         nightPort().restoreChosenSpeed();
         return;
     }
@@ -165,7 +165,8 @@ void CEOState_TeamSleep::OnTimerGap(CEOTimerChangedTaskEvent& e) {
     if (e.newTask == CEOTimerTask::TeamEat) return;
     if (e.newTask == CEOTimerTask::TeamSleep) {
         if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::END_DAY))
-            core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(DB::CEOMissions::END_DAY));
+            core::GameMode_EventManager::TriggerEvent(
+                CEOMissionTriggerEvent(DB::CEOMissions::END_DAY));
         return;
     }
     core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
@@ -195,7 +196,7 @@ void CEOState_TeamSleep::ShowResult() {
 
     if (weekly) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
-        core::screens().open(GUIType::CEO_WEEK_SUMMARY);
+        core::screens().open(ui::GUIType::CEO_WEEK_SUMMARY);
         // The summary keeps the check, but the night goes on only through its finish event, so
         // the check runs once.
         nightPort().setAfterSummaryAction([this] { CheckNextMatchInfo(); });
@@ -221,8 +222,8 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     core::ScheduleManager* schedule = clock();
     float now = schedule ? schedule->GetTime() : 0;
     if (next && last && now - last->date < 1.0f) {
-        sendToController(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEW_DAY_MATCH_INFO,
-                                                                  GUIType::NONE, -1));
+        sendToController(std::make_shared<CEOShowGenericGUIEvent>(
+            ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1));
         return;
     }
     stopTask();
@@ -235,16 +236,16 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
     if (is<core::ClickedCloseEvent>(e)) stopTask();
     if (auto finish = std::dynamic_pointer_cast<CEOTeamSleepFinishEvent>(e)) {
         if (finish->idLeague != 0) {
-            sendToController(
-                std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_WEB, GUIType::NONE, -1));
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB,
+                                                                      ui::GUIType::NONE, -1));
             nightPort().openLeague(finish->idLeague);
         } else {
             CheckNextMatchInfo();
         }
     } else if (is<CEODaySummaryShowSchedule>(e)) {
-        core::screens().close(GUIType::CEO_WEEK_SUMMARY);
-        core::screens().close(GUIType::CEO_DAY_SUMMARY);
-        core::screens().open(GUIType::CEO_DAILY_SCHEDULE);
+        core::screens().close(ui::GUIType::CEO_WEEK_SUMMARY);
+        core::screens().close(ui::GUIType::CEO_DAY_SUMMARY);
+        core::screens().open(ui::GUIType::CEO_DAILY_SCHEDULE);
     }
 }
 

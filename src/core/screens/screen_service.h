@@ -14,7 +14,9 @@
 #include "data/catalogs/mission_types.h"
 #include "engine/core/math.h"
 
+namespace view {
 class ContextMenuBuilder;
+}  // namespace view
 namespace engine {
 class Component;
 class Transform;
@@ -34,7 +36,7 @@ struct ScreenAlert {
 
 // A context menu's options and where it was asked for.
 struct ScreenMenu {
-    ContextMenuBuilder* builder = nullptr;
+    view::ContextMenuBuilder* builder = nullptr;
     engine::Transform* prop = nullptr;
     // The visitor the menu is about; -1 for none.
     int npcId = -1;
@@ -65,24 +67,24 @@ struct ScreenValues {
 class ScreenService {
   public:
     virtual ~ScreenService() = default;
-    virtual bool isOpen(GUIType screen) = 0;
-    virtual void open(GUIType screen, const ScreenValues& values = {}) = 0;
-    virtual void close(GUIType screen) = 0;
+    virtual bool isOpen(ui::GUIType screen) = 0;
+    virtual void open(ui::GUIType screen, const ScreenValues& values = {}) = 0;
+    virtual void close(ui::GUIType screen) = 0;
 
     // The club alert with its texts and answer.
     void alert(const std::string& title, const std::string& description, bool hasCancel,
                std::function<void(bool ok)> answer, const LocaleLabels& labels = {});
     // The context menu of the builder's options over the prop, at the pointer.
-    void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
-                     int npcId);
+    void contextMenu(view::ContextMenuBuilder& builder, engine::Transform& prop,
+                     engine::Vec3 pointer, int npcId);
 };
 
 // No screens: nothing is open and nothing opens.
 class NullScreenService : public ScreenService {
   public:
-    bool isOpen(GUIType) override { return false; }
-    void open(GUIType, const ScreenValues&) override {}
-    void close(GUIType) override {}
+    bool isOpen(ui::GUIType) override { return false; }
+    void open(ui::GUIType, const ScreenValues&) override {}
+    void close(ui::GUIType) override {}
 };
 
 }  // namespace core

@@ -96,7 +96,7 @@ CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
     return DAO::Ceo_List_Heroes->getByid(id);
 }
 
-TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
+base::TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
     return {"Skills_Heroes/ico_heroes_skill_" + iconNumber(skillId)};
 }
 

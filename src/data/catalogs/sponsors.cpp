@@ -330,7 +330,7 @@ void CCeo_List_SponsorsDAO::DeleteAllSponsorStates() {
         DeleteAllSponsorStatesForSponsor(state);
 }
 
-TSResourceEntry CCeo_List_SponsorsDAO::GetSprite(int sponsorId) {
+base::TSResourceEntry CCeo_List_SponsorsDAO::GetSprite(int sponsorId) {
     std::string number = std::to_string(sponsorId);
     if (sponsorId <= 9) number = "0" + number;
     return {"Sponsors/Sprite_Sponsor_Pro_" + number};

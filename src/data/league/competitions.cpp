@@ -128,8 +128,8 @@ int Ckyn_league_dataDAO::getMyPositionInLeague(const Ckyn_league_data& league) {
     return getPositionInLeague(league, league_context::clubTeamStateId());
 }
 
-DB::LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(const Ckyn_league_data& league,
-                                                                  const Ckyn_team_data& team) {
+DB::LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(
+    const Ckyn_league_data& league, const Ckyn_team_data& team) {
     int place = getPositionInLeague(league, team);
     int count = static_cast<int>(DAO::kyn_league_team->fillByidLeague(league.id).size());
     if (place <= count / 3) return DB::LeagueTablePosition::TopTable;
@@ -185,8 +185,8 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueTy
         case L::HalvrenLeague:
         case L::HalvrenPlayoff: {
             DB::KYNConferences region = base::port<DB::LeagueClubPort>().teamConference();
-            bool europe =
-                region == DB::KYNConferences::west_europe || region == DB::KYNConferences::east_europe;
+            bool europe = region == DB::KYNConferences::west_europe ||
+                          region == DB::KYNConferences::east_europe;
             return getMyPositionInLeagueRecursive(
                 {L::HalvrenPlayoff, L::HalvrenLeague, L::HalvrenGroup},
                 europe ? DB::KYNConferences::Cont_Europe : DB::KYNConferences::Cont_America);
@@ -227,8 +227,8 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeagueRecursive(
 
 // ---------------------------------------------------------------- presentation
 
-const std::map<DB::KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons() {
-    static const std::map<DB::KYNLeagueType, TSResourceEntry> icons{
+const std::map<DB::KYNLeagueType, base::TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons() {
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry> icons{
         {L::LeagueBronze, {"kyn_league_icons/kyn_leaguebronce"}},
         {L::LeagueSilver, {"kyn_league_icons/kyn_leaguesilver"}},
         {L::LeagueGold, {"kyn_league_icons/kyn_leaguegold"}},
@@ -238,8 +238,8 @@ const std::map<DB::KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueI
     return icons;
 }
 
-const std::map<DB::KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueTrophies() {
-    static const std::map<DB::KYNLeagueType, TSResourceEntry> trophies = [] {
+const std::map<DB::KYNLeagueType, base::TSResourceEntry>& Ckyn_league_dataDAO::LeagueTrophies() {
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry> trophies = [] {
         const std::string group = "kyn_league_trophies/";
         const std::pair<std::vector<L>, const char*> families[] = {
             {{L::OstrelQualifiers, L::OstrelLeague, L::OstrelFinalPlayoff}, "kyn_ostrel_trophy"},
@@ -252,7 +252,7 @@ const std::map<DB::KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueT
               L::LeagueSilver, L::LeagueGold, L::LeaguePlatinum, L::LeagueDiamond,
               L::LeagueChallenger},
              "kyn_halvren_trophy"}};
-        std::map<DB::KYNLeagueType, TSResourceEntry> map;
+        std::map<DB::KYNLeagueType, base::TSResourceEntry> map;
         for (const auto& [types, trophy] : families)
             for (L type : types)
                 map[type] = {group + trophy};

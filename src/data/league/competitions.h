@@ -86,7 +86,7 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     // The team's zone by place against the number of standings rows (integer thirds); a team
     // that is absent is in the top zone.
     static DB::LeagueTablePosition getTablePositionInLeague(const Ckyn_league_data& league,
-                                                        const Ckyn_team_data& team);
+                                                            const Ckyn_team_data& team);
     // The team's place in this season's competition of its division; none when that
     // competition, the team or its standings row does not exist.
     static std::optional<int> findTeamPositionInLeague(int idTeam);
@@ -100,16 +100,16 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     // The club's prize money for its place in the competition; 0 when no reward row holds it.
     static int getMyRewardInLeague(const Ckyn_league_data& league);
     static PositionInLeague getMyPositionInLeageFamily(DB::KYNLeagueType type);
-    static PositionInLeague getMyPositionInLeagueRecursive(const std::vector<DB::KYNLeagueType>& types,
-                                                           DB::KYNConferences conference);
+    static PositionInLeague getMyPositionInLeagueRecursive(
+        const std::vector<DB::KYNLeagueType>& types, DB::KYNConferences conference);
 
     // Deletes the competition with its matches, their per-gamer results and its standings.
     static void deleteLeagueCascade(const Ckyn_league_data& league);
 
     // --- Presentation ---
-    static const std::map<DB::KYNLeagueType, TSResourceEntry>& LeagueIcons();
-    static const std::map<DB::KYNLeagueType, TSResourceEntry>& LeagueTrophies();
-    static std::optional<TSResourceEntry> getFriendlyMatchIcon() { return std::nullopt; }
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry>& LeagueIcons();
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry>& LeagueTrophies();
+    static std::optional<base::TSResourceEntry> getFriendlyMatchIcon() { return std::nullopt; }
     static bool isTypePlayoff(DB::KYNLeagueType type);
 
     // --- Fixtures ---

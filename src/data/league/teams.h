@@ -89,8 +89,8 @@ class Ckyn_team_dataDAO : public TableAccess<Ckyn_team_data> {
 
     // --- Initiative ---
     static float getIniciative(const Ckyn_team_data& team);
-    static TSResourceEntry GetInitiativeIcon(bool isRival);
-    static TSResourceEntry GetHiddenInitiativeIcon();
+    static base::TSResourceEntry GetInitiativeIcon(bool isRival);
+    static base::TSResourceEntry GetHiddenInitiativeIcon();
 
     // --- Look ---
     // A licensed team's icon at once to the callback; an invented team's generated logo.

@@ -10,6 +10,7 @@ namespace layout {
 namespace {
 
 using L = ui::UIScreenBase::ESortingLayer;
+using ui::GUIType;
 
 template <class Screen>
 ui::UIScreenBase* add(engine::GameObject& root) {

@@ -15,7 +15,7 @@
 namespace layout {
 
 struct ScreenType {
-    GUIType type = GUIType::NONE;
+    ui::GUIType type = ui::GUIType::NONE;
     const char* assetPath = nullptr;  // catalog path; none when the type has no asset
     ui::UIScreenBase::ESortingLayer layer = ui::UIScreenBase::ESortingLayer::GUI_Screens;
     Frame frame = Frame::Full;

@@ -246,11 +246,11 @@ TEST_F(DayHubTest, WithNothingPendingTheSceneLoadStartsTheClockUntilTheHubIsLeft
 TEST_F(DayHubTest, AClosedScreenRunsTheEntryAgainAndClosesThePause) {
     enterHub();
     ASSERT_EQ(current(), CEOState_Idle::Name);
-    screens->open.insert(GUIType::PAUSE);
+    screens->open.insert(ui::GUIType::PAUSE);
     controller->AddPendingAlertText("later", "d", false, nullptr);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
     EXPECT_EQ(current(), CEOState_ShowAlert::Name);
-    EXPECT_EQ(screens->open.count(GUIType::PAUSE), 0u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::PAUSE), 0u);
 }
 
 TEST_F(DayHubTest, TheNegotiationAlertShowsSuccessOrEndsTheNegotiation) {
@@ -440,7 +440,7 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         const char* name;
         std::function<void(DayHubStepsTest&)> arrange;
         std::string to;
-        GUIType screen;
+        ui::GUIType screen;
     };
     const std::vector<Case> cases = {
         {"invitation before news",
@@ -448,19 +448,19 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
              t.inProgress(DB::CEOMissions::GO_TO_TOURNAMENT);
              league::KYNNewsGenerator::CEOPendingNewsId = 4;
          },
-         CEOState_ShowGenericGUI::Name, GUIType::CEO_HISTORY_INVITATION_LEAGUE},
+         CEOState_ShowGenericGUI::Name, ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE},
         {"news before a negotiation",
          [negotiationToday](auto& t) {
              league::KYNNewsGenerator::CEOPendingNewsId = 4;
              negotiationToday(t);
          },
-         CEOState_ShowGenericGUI::Name, GUIType::CEO_NEWS_POPUP},
+         CEOState_ShowGenericGUI::Name, ui::GUIType::CEO_NEWS_POPUP},
         {"negotiation today before a saved visitor",
          [negotiationToday](auto& t) {
              negotiationToday(t);
              t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
          },
-         CEOState_PeopleWaitingOutside::Name, GUIType::NONE},
+         CEOState_PeopleWaitingOutside::Name, ui::GUIType::NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,7 +470,7 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         c.arrange(*this);
         enterHub();
         ASSERT_EQ(current(), c.to);
-        if (c.screen != GUIType::NONE) {
+        if (c.screen != ui::GUIType::NONE) {
             auto* generic = static_cast<CEOState_ShowGenericGUI*>(
                 controller->stateMachine()->GetState(CEOState_ShowGenericGUI::Name));
             EXPECT_EQ(generic->guiType, c.screen);

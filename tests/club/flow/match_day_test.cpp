@@ -40,7 +40,7 @@ namespace {
 
 class MatchScreens : public RecordingScreens {
   public:
-    bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
+    bool opened(ui::GUIType guiType) const { return open.count(guiType) > 0; }
 };
 
 class MatchDayScreens : public NotBuiltMatchDayPort {
@@ -174,15 +174,15 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
             EXPECT_EQ(screens->alerts[0], title + c.alert);
             screens->answers[0](true);
         }
-        EXPECT_EQ(screens->opened(GUIType::CEO_PLAYERS), c.playersScreen);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_PLAYERS), c.playersScreen);
         EXPECT_EQ(matchScreens->playersFromMatch, c.playersScreen ? 1 : 0);
-        EXPECT_EQ(screens->opened(GUIType::CEO_PREMATCH), c.preMatch);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_PREMATCH), c.preMatch);
         EXPECT_EQ(matchDay()->challenge != nullptr, c.challenge);
         EXPECT_EQ(leagueMatch()->idTeamWinner, c.winner);
         EXPECT_EQ(minutesNow(), c.minutesAfter);
         EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, c.afterMatchLeague);
         bool defaulted = c.winner != 0;
-        EXPECT_EQ(screens->opened(GUIType::CEO_MATCH_RESULT), defaulted);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_MATCH_RESULT), defaulted);
         EXPECT_EQ(matchScreens->directToLeague, defaulted ? 1 : 0);
         EXPECT_EQ(member(2)->count<house::TMPlayMatchEvent>(), c.preMatch ? 1 : 0);
         EXPECT_EQ(current(), c.stateAfter);
@@ -246,7 +246,7 @@ TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) 
         EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
         EXPECT_TRUE(controller->canSaveGameInIdle());
         EXPECT_FALSE(matchDay()->Locked());
-        EXPECT_TRUE(screens->opened(GUIType::CEO_3DTASKS));
+        EXPECT_TRUE(screens->opened(ui::GUIType::CEO_3DTASKS));
 
         // The listeners went with the exit: a late close starts no second celebration.
         core::GameMode_EventManager::TriggerEvent(closed);
@@ -262,14 +262,14 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     auto* venue = static_cast<CEOState_PlayMatchTournament*>(
         controller->stateMachine()->GetState(CEOState_PlayMatchTournament::Name));
     ASSERT_NE(venue->challenge, nullptr);
-    EXPECT_TRUE(screens->opened(GUIType::CEO_PREMATCH));
+    EXPECT_TRUE(screens->opened(ui::GUIType::CEO_PREMATCH));
 
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
-    EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
+    EXPECT_TRUE(screens->opened(ui::GUIType::CEO_SPONSOR_CHALLENGE));
     ASSERT_EQ(matchScreens->panelChallenges.size(), 1u);
     EXPECT_EQ(matchScreens->panelChallenges[0], venue->challenge);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));
-    EXPECT_FALSE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
+    EXPECT_FALSE(screens->opened(ui::GUIType::CEO_SPONSOR_CHALLENGE));
     EXPECT_FALSE(venue->uiChallenge);
 
     // The match was played and dated 18:00.

@@ -37,10 +37,10 @@ namespace {
 
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    std::set<GUIType> open;
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    std::set<ui::GUIType> open;
 };
 
 class AdviceScreen : public NotBuiltMatchDayPort {
@@ -128,14 +128,14 @@ TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
         advice->shownAmounts.clear();
         send(std::make_shared<CEOEcheleonsFinancesEvent>());
         ASSERT_EQ(current(), CEOState_EchelonsFinances::Name);
-        EXPECT_TRUE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_FINANCES_ADVISE));
         ASSERT_EQ(advice->shownAmounts.size(), 1u);
         EXPECT_FLOAT_EQ(advice->shownAmounts[0], v.shown);
         EXPECT_FLOAT_EQ(data->GetMoney(), v.money) << "nothing is paid before the exit";
 
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
-        EXPECT_FALSE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_FINANCES_ADVISE));
         EXPECT_FLOAT_EQ(data->GetMoney(), v.moneyAfter);
         EXPECT_EQ(initialRows().size(), v.initialRows);
         EXPECT_EQ(finances->GetCurrentAdviseType(), LowMoneyAdvise::None);
@@ -164,7 +164,7 @@ TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
         ASSERT_EQ(current(), c.state);
         send(std::make_shared<CEOPeopleWaitingOutsideEvent>(
             core::CEOPeopleWaitingType::NEGOTIATION));
-        send(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP));
+        send(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP));
         EXPECT_EQ(current(), c.state);
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
@@ -174,10 +174,10 @@ TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
 
 TEST_F(MoneyTroubleTest, GameOverLeadsToTheTeamOffers) {
     send(std::make_shared<CEOForceGameOverScreenEvent>());
-    EXPECT_TRUE(screens->open.count(GUIType::CEO_GAMEOVER));
+    EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_GAMEOVER));
     send(std::make_shared<CEOSeasonEnd_ShowTeamOffersEvent>());
-    EXPECT_FALSE(screens->open.count(GUIType::CEO_GAMEOVER));
-    EXPECT_TRUE(screens->open.count(GUIType::CEO_TEAM_OFFER));
+    EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_GAMEOVER));
+    EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_TEAM_OFFER));
     EXPECT_EQ(current(), CEOState_GameOver::Name);
 }
 

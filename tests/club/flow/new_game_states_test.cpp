@@ -58,11 +58,11 @@ namespace {
 
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    bool isOpen(GUIType guiType) const { return open.count(guiType) > 0; }
-    std::set<GUIType> open;
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    bool isOpen(ui::GUIType guiType) const { return open.count(guiType) > 0; }
+    std::set<ui::GUIType> open;
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
@@ -176,35 +176,35 @@ TEST_F(NewGameStatesTest, CreationWizardStepsForwardAndBack) {
         Step from;
         bool forward;
         Step to;
-        GUIType openAfter;  // NONE: no screen to check
+        ui::GUIType openAfter;  // NONE: no screen to check
         core::SceneType sceneLoaded;
     };
     using core::SceneType;
     const std::vector<Case> cases = {
         {"news to creation", false, Step::ShowNews, true, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"creation to players", false, Step::CreateTeam, true, Step::CreateTeamPlayers,
-         GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
         {"players to the presentation", false, Step::CreateTeamPlayers, true, Step::ExitCreate,
-         GUIType::NONE, SceneType::CEO_CINEMATICS},
-        {"nothing after the exit", false, Step::ExitCreate, true, Step::ExitCreate, GUIType::NONE,
-         SceneType::NONE},
+         ui::GUIType::NONE, SceneType::CEO_CINEMATICS},
+        {"nothing after the exit", false, Step::ExitCreate, true, Step::ExitCreate,
+         ui::GUIType::NONE, SceneType::NONE},
         {"news back to the creator", false, Step::ShowNews, false, Step::PawnCreation,
-         GUIType::NONE, SceneType::CEO_CUSTOMIZE_MENU},
+         ui::GUIType::NONE, SceneType::CEO_CUSTOMIZE_MENU},
         {"creation back to the news", false, Step::CreateTeam, false, Step::ShowNews,
-         GUIType::CEO_CEO_HIRED, SceneType::NONE},
+         ui::GUIType::CEO_CEO_HIRED, SceneType::NONE},
         {"players back to creation", false, Step::CreateTeamPlayers, false, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"exit back to players", false, Step::ExitCreate, false, Step::CreateTeamPlayers,
-         GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
         {"nothing before the creator", false, Step::PawnCreation, false, Step::PawnCreation,
-         GUIType::NONE, SceneType::NONE},
+         ui::GUIType::NONE, SceneType::NONE},
         {"leagues open: the news is skipped", true, Step::PawnCreation, true, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"leagues open: back lands on creation again", true, Step::CreateTeam, false,
-         Step::CreateTeam, GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         Step::CreateTeam, ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"leagues open: the creator is not reloaded", true, Step::ShowNews, false,
-         Step::PawnCreation, GUIType::NONE, SceneType::NONE},
+         Step::PawnCreation, ui::GUIType::NONE, SceneType::NONE},
     };
     unlock(DB::CEOHistoryBlock::TEAM_CREATION);  // outside the tutorial
     build();
@@ -220,11 +220,11 @@ TEST_F(NewGameStatesTest, CreationWizardStepsForwardAndBack) {
         core::SceneLoader::resetForTesting();
         c.forward ? next() : back();
         EXPECT_EQ(wizard->currentStep, c.to);
-        if (c.openAfter != GUIType::NONE) {
+        if (c.openAfter != ui::GUIType::NONE) {
             EXPECT_TRUE(screens->isOpen(c.openAfter));
         }
         EXPECT_EQ(loading(), c.sceneLoaded);
-        EXPECT_FALSE(c.leaguesUnlocked && screens->isOpen(GUIType::CEO_CEO_HIRED));
+        EXPECT_FALSE(c.leaguesUnlocked && screens->isOpen(ui::GUIType::CEO_CEO_HIRED));
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
 }
@@ -233,14 +233,14 @@ TEST_F(NewGameStatesTest, CreationEntryStartsWithTheNewsOrResumesAtThePlayers) {
     struct Case {
         SpecialReturnPointType returnPoint;
         Step entered;
-        GUIType open;
+        ui::GUIType open;
     };
     for (const Case& c :
-         {Case{SpecialReturnPointType::NONE, Step::ShowNews, GUIType::CEO_CEO_HIRED},
+         {Case{SpecialReturnPointType::NONE, Step::ShowNews, ui::GUIType::CEO_CEO_HIRED},
           Case{SpecialReturnPointType::TEAM_PLAYERS_TUTORIAL, Step::CreateTeamPlayers,
-               GUIType::CEO_CREATE_TEAM_PLAYERS},
+               ui::GUIType::CEO_CREATE_TEAM_PLAYERS},
           Case{SpecialReturnPointType::TEAM_PLAYERS_POST_TUTORIAL, Step::CreateTeamPlayers,
-               GUIType::CEO_CREATE_TEAM_PLAYERS}}) {
+               ui::GUIType::CEO_CREATE_TEAM_PLAYERS}}) {
         SCOPED_TRACE(enumName(c.returnPoint));
         build();
         CEOState_CreateTeam_Extras::SetExtras(7, c.returnPoint);
@@ -277,8 +277,8 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         auto* wizard = state<CEOState_CreateTeam>();
         EXPECT_EQ(wizard->isInTutorial, c.tutorial);
         next();  // the creation screen
-        EXPECT_EQ(screens->isOpen(GUIType::CEO_CREATE_TEAM_TUTORIAL), c.tutorial);
-        EXPECT_EQ(screens->isOpen(GUIType::CEO_CEO_HIRED), !c.tutorial);
+        EXPECT_EQ(screens->isOpen(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL), c.tutorial);
+        EXPECT_EQ(screens->isOpen(ui::GUIType::CEO_CEO_HIRED), !c.tutorial);
         EXPECT_EQ(scene->creatorInits, std::vector<bool>{c.tutorial});
         core::SceneLoader::resetForTesting();
         next();
@@ -301,8 +301,9 @@ TEST_F(NewGameStatesTest, LeavingTheCreationClosesItsScreensAndUnlocks) {
                                             false);
     EXPECT_EQ(controller->CurrentStateName(), CEOState_CreateTeam::Name);
     startIn(CEOState_Idle::Name);
-    for (GUIType screen : {GUIType::CEO_CEO_HIRED, GUIType::CEO_CREATE_TEAM,
-                           GUIType::CEO_CREATE_TEAM_TUTORIAL, GUIType::CEO_CREATE_TEAM_PLAYERS})
+    for (ui::GUIType screen :
+         {ui::GUIType::CEO_CEO_HIRED, ui::GUIType::CEO_CREATE_TEAM,
+          ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, ui::GUIType::CEO_CREATE_TEAM_PLAYERS})
         EXPECT_FALSE(screens->isOpen(screen)) << enumName(screen);
     EXPECT_FALSE(state<CEOState_CreateTeam>()->Locked());
 }
@@ -338,7 +339,7 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
     startIn(CEOState_ManagerStart::Name);
     auto* start = state<CEOState_ManagerStart>();
     EXPECT_EQ(start->currentStep, StartStep::Sponsors);
-    EXPECT_TRUE(screens->isOpen(GUIType::CEO_SPONSORS));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SPONSORS));
     EXPECT_EQ(proMode(), 1.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,19 +353,19 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
             EXPECT_EQ(CEOState_CreateTeam_Extras::editingGamerId, 1);
         }
         if (c.to == StartStep::Sponsors) {
-            EXPECT_TRUE(screens->isOpen(GUIType::CEO_SPONSORS));
+            EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SPONSORS));
         }
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
     EXPECT_TRUE(ui::Loading::IsOpen());
-    EXPECT_FALSE(screens->isOpen(GUIType::CEO_SPONSORS) &&
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::CEO_SPONSORS) &&
                  start->currentStep == StartStep::Cinematic);
 }
 
 TEST_F(NewGameStatesTest, SelectTeamBackReturnsToTheCreatorWithFreshExtras) {
     build();
     startIn(CEOState_SelectTeam::Name);
-    EXPECT_TRUE(screens->isOpen(GUIType::CEO_SELECT_TEAM));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SELECT_TEAM));
     EXPECT_EQ(proMode(), 1.0f);
     next();  // the selection screen moves on by itself
     EXPECT_EQ(loading(), core::SceneType::NONE);
@@ -374,7 +375,7 @@ TEST_F(NewGameStatesTest, SelectTeamBackReturnsToTheCreatorWithFreshExtras) {
     EXPECT_EQ(CEOState_CreateTeam_Extras::editingGamerId, 1);
     EXPECT_EQ(CEOState_CreateTeam_Extras::specialReturnPointType, SpecialReturnPointType::NONE);
     startIn(CEOState_Idle::Name);
-    EXPECT_FALSE(screens->isOpen(GUIType::CEO_SELECT_TEAM));
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::CEO_SELECT_TEAM));
 }
 
 TEST_F(NewGameStatesTest, EveryNewGameStateHoldsItsLockUntilLeft) {
@@ -397,11 +398,11 @@ TEST_F(NewGameStatesTest, EveryNewGameStateHoldsItsLockUntilLeft) {
 TEST_F(NewGameStatesTest, QuickMatchOpensTheSelectorAndClearsTheMatchOnExit) {
     build();
     startIn(CEOState_CeoMatch::Name);
-    EXPECT_TRUE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::MATCH_MODE_TEAM_SELECTOR));
     match::KYNMatchSimulator::matchData = std::make_shared<match::CEOMatchData>(
         DB::Ckyn_league_match_dataPtr(), match::CEOMatchType::LEAGUE_MATCH);
     startIn(CEOState_Idle::Name);
-    EXPECT_FALSE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::MATCH_MODE_TEAM_SELECTOR));
     EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
 }
 
@@ -420,8 +421,8 @@ class CustomizerTest : public NewGameStatesTest {
   protected:
     void SetUp() override {
         NewGameStatesTest::SetUp();
-        creator = makeSpot("CreatorSpot", GUIType::CHARACTER_CREATION);
-        wardrobe = makeSpot("WardrobeSpot", GUIType::WARDROBE);
+        creator = makeSpot("CreatorSpot", ui::GUIType::CHARACTER_CREATION);
+        wardrobe = makeSpot("WardrobeSpot", ui::GUIType::WARDROBE);
         scene->mirrorObjects = {engine::GameObject::create("Mirror")};
         scene->spawnPoint = &engine::GameObject::create("SpawnPoint")->transform();
         build();
@@ -429,7 +430,7 @@ class CustomizerTest : public NewGameStatesTest {
     static engine::Transform* anchor(const char* name) {
         return &engine::GameObject::create(name)->transform();
     }
-    static characters::ChangeClothStartPoint* makeSpot(const char* name, GUIType screen) {
+    static characters::ChangeClothStartPoint* makeSpot(const char* name, ui::GUIType screen) {
         auto* spot =
             engine::GameObject::create(name)->addComponent<characters::ChangeClothStartPoint>();
         spot->customizeScreen = screen;
@@ -459,22 +460,22 @@ class CustomizerTest : public NewGameStatesTest {
 TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack) {
     struct Case {
         const char* name;
-        GUIType injected;
+        ui::GUIType injected;
         bool onWardrobeSpot;
-        GUIType opened;
+        ui::GUIType opened;
         bool shop;
     };
     for (const Case& c :
-         {Case{"creator scene", GUIType::NONE, false, GUIType::CHARACTER_CREATION, false},
-          Case{"wardrobe option", GUIType::WARDROBE, true, GUIType::WARDROBE, true}}) {
+         {Case{"creator scene", ui::GUIType::NONE, false, ui::GUIType::CHARACTER_CREATION, false},
+          Case{"wardrobe option", ui::GUIType::WARDROBE, true, ui::GUIType::WARDROBE, true}}) {
         SCOPED_TRACE(c.name);
         build();
-        screens->open = {GUIType::HUD_EP1};
+        screens->open = {ui::GUIType::HUD_EP1};
         scene->cameraMoves.clear();
         scene->mirrorsPrepared = scene->mirrorsReleased = 0;
         CEOState_CreateTeam_Extras::editingGamerId = 4;
         startIn(CEOState_Customizer::Name,
-                c.injected == GUIType::NONE
+                c.injected == ui::GUIType::NONE
                     ? nullptr
                     : std::make_shared<characters::ClickedChangeClothEvent>(c.injected));
         characters::ChangeClothStartPoint* spot = c.onWardrobeSpot ? wardrobe : creator;
@@ -485,14 +486,14 @@ TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack
         ASSERT_EQ(scene->cameraMoves.size(), 1u);
         EXPECT_EQ(scene->cameraMoves[0], std::make_pair(spot->CameraPositionBase, false));
         EXPECT_TRUE(screens->isOpen(c.opened));
-        EXPECT_EQ(screens->isOpen(GUIType::SHOP_MONEY), c.shop);
-        EXPECT_FALSE(screens->isOpen(GUIType::HUD_EP1));
+        EXPECT_EQ(screens->isOpen(ui::GUIType::SHOP_MONEY), c.shop);
+        EXPECT_FALSE(screens->isOpen(ui::GUIType::HUD_EP1));
         EXPECT_EQ(scene->mirrorsPrepared, 1);
 
         startIn(CEOState_Idle::Name);
         EXPECT_FALSE(screens->isOpen(c.opened));
-        EXPECT_FALSE(screens->isOpen(GUIType::SHOP_MONEY));
-        EXPECT_TRUE(screens->isOpen(GUIType::HUD_EP1));
+        EXPECT_FALSE(screens->isOpen(ui::GUIType::SHOP_MONEY));
+        EXPECT_TRUE(screens->isOpen(ui::GUIType::HUD_EP1));
         EXPECT_EQ(scene->warpedTo, scene->spawnPoint);
         EXPECT_TRUE(scene->navigation);
         EXPECT_EQ(scene->cameraToDefault, true);

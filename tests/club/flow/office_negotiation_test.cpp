@@ -204,7 +204,7 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
         send(
             std::make_shared<CEOStartMettingEvent>(first, c.twoMembers ? second : nullptr, c.type));
         ASSERT_EQ(current(), CEOState_OfficeMetting::Name);
-        EXPECT_TRUE(screens->open.count(GUIType::CEO_OFFICE_MEETING));
+        EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_OFFICE_MEETING));
         EXPECT_EQ(second->count<house::TMMettingOfficeEvent>(), c.twoMembers ? 1 : 0);
         // The team task is stopped before the member is called in.
         ASSERT_EQ(first->events.size(), 2u);
@@ -218,7 +218,7 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
 
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
-        EXPECT_FALSE(screens->open.count(GUIType::CEO_OFFICE_MEETING));
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_OFFICE_MEETING));
         EXPECT_FALSE(first->MyState()->pending_office);
         EXPECT_FLOAT_EQ(first->MyState()->conflict_start_date, c.conflictAfter);
         EXPECT_EQ(first->count<house::TMStopTeamTaskEvent>(), 2);

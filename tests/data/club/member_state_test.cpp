@@ -138,9 +138,9 @@ TEST_F(MemberStateTest, ABanOpensTheBanScreenThroughThePlayer) {
     ASSERT_EQ(player->events.size(), 1u);
     auto shown = std::dynamic_pointer_cast<CEOShowTMGUIEvent>(player->events[0]);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->guiType, GUIType::CEO_GAMER_BANINJURY);
+    EXPECT_EQ(shown->guiType, ui::GUIType::CEO_GAMER_BANINJURY);
     EXPECT_EQ(shown->gamerId, 7);
-    EXPECT_EQ(shown->returnGuiType, GUIType::NONE);
+    EXPECT_EQ(shown->returnGuiType, ui::GUIType::NONE);
     EXPECT_TRUE(shown->hasHud);
 }
 
