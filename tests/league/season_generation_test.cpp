@@ -67,7 +67,7 @@ class SeasonGenerationTest : public SeasonTest {
 
 TEST_F(SeasonGenerationTest, SeventyTwoTeamsMakeSixFullLeaguesAndTheirCalendarEntries) {
     buildWorld(5);
-    season->period = CEOGamePeriod::Period_League;
+    season->period = league::CEOGamePeriod::Period_League;
     engine::Random::seed(3);
     generator.generateLeagues();
 
@@ -216,7 +216,8 @@ TEST_F(SeasonGenerationTest, CompetitionInformation) {
                       {{"1", "HalvrenPlayoff", "10", "2", "4"},
                        {"2", "HalvrenPlayoff", "50", "1", "1"},
                        {"3", "ProLeague2ndDivision", "7", "1", "8"}}));
-    auto halvren = league::KYNTournamentInfo::getRewardsForLeagueType(DB::KYNLeagueType::HalvrenGroup);
+    auto halvren =
+        league::KYNTournamentInfo::getRewardsForLeagueType(DB::KYNLeagueType::HalvrenGroup);
     ASSERT_EQ(halvren.size(), 2u);
     EXPECT_EQ(halvren[0]->id, 2);
     EXPECT_EQ(
