@@ -42,7 +42,7 @@ class BenchPreparation : public match::MatchPreparationPort {
 class BenchLeagueClub : public LeagueClubPort {
   public:
     std::optional<int> teamStateId() override { return 9001; }
-    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    DB::KYNConferences teamConference() override { return DB::KYNConferences::west_europe; }
     bool isCurrentFameLevelOkToPromote() override { return false; }
     float iniciative() override { return 20; }
     float relativeIniciativeAttackChance() override { return 55; }

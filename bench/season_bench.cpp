@@ -31,7 +31,7 @@ namespace {
 class BenchClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return 30; }
-    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    DB::KYNConferences teamConference() override { return DB::KYNConferences::west_europe; }
     bool isCurrentFameLevelOkToPromote() override { return true; }
     float iniciative() override { return 0; }
     float relativeIniciativeAttackChance() override { return 50; }
@@ -42,8 +42,10 @@ class BenchClub : public DB::LeagueClubPort, public DB::GamerBioPort {
 
 class BenchSeasonClub : public league::SeasonClubPort {
   public:
-    CEOGamePeriod currentTimePeriod() override { return CEOGamePeriod::Period_League; }
-    void setPendingSpecialState(CEOPendingSpecialState) override {}
+    league::CEOGamePeriod currentTimePeriod() override {
+        return league::CEOGamePeriod::Period_League;
+    }
+    void setPendingSpecialState(league::CEOPendingSpecialState) override {}
     void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>&) override {}
     void addTeamMembersExperience(
         const std::shared_ptr<DB::CCeo_List_Gamer_State_History>&) override {}

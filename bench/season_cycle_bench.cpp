@@ -42,7 +42,7 @@ constexpr int kClub = 30;
 class BenchLeagueClub : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamStateId() override { return kClub; }
-    KYNConferences teamConference() override { return KYNConferences::west_europe; }
+    DB::KYNConferences teamConference() override { return DB::KYNConferences::west_europe; }
     bool isCurrentFameLevelOkToPromote() override { return true; }
     float iniciative() override { return 0; }
     float relativeIniciativeAttackChance() override { return 50; }
@@ -114,7 +114,7 @@ struct BenchGame {
         controller->InitPlayer(1);
     }
 
-    void next(GUIType screen) {
+    void next(ui::GUIType screen) {
         controller->ManageEvent(std::make_shared<club::CEOGUIClickNextEvent>(screen));
     }
     void stopTask() { controller->ManageEvent(std::make_shared<core::StopTaskEvent>()); }
@@ -126,15 +126,15 @@ struct BenchGame {
         data->setSeasonActive(true);
         club::GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
         stopTask();
-        next(GUIType::CEO_START_LEAGUE);
+        next(ui::GUIType::CEO_START_LEAGUE);
         league_world::playSeason(*clock);
         club::GameMode_CEO::setPendingSpecialState(Special::LeagueEnd);
         stopTask();
-        next(GUIType::CEO_END_LEAGUE);
-        next(GUIType::CEO_SPONSOR_RESULTS);
-        next(GUIType::CEO_START_PRESEASON);
-        next(GUIType::CEO_SPONSORS);
-        next(GUIType::CEO_MOVEHOUSE);
+        next(ui::GUIType::CEO_END_LEAGUE);
+        next(ui::GUIType::CEO_SPONSOR_RESULTS);
+        next(ui::GUIType::CEO_START_PRESEASON);
+        next(ui::GUIType::CEO_SPONSORS);
+        next(ui::GUIType::CEO_MOVEHOUSE);
         for (int day = 0; day < 20 && !data->isSeasonActive(); ++day) {
             clock->AddHoursHard(24, false);
             if (controller->CurrentStateName() != club::CEOState_IdleInterSeason::Name &&

@@ -2,6 +2,8 @@
 
 #include "engine/platform/sdl_backend.h"
 
+namespace vantaro {
+
 using core::GameOptions;
 
 void BackendDisplayPort::applyGraphics(GameOptions::Graphics& graphics) {
@@ -14,3 +16,5 @@ GameOptions::Resolution BackendDisplayPort::defaultResolution() {
     engine::DisplaySize size = engine::defaultResolution(backend_.displaySize());
     return GameOptions::Resolution{size.width, size.height, size.refreshRate};
 }
+
+}  // namespace vantaro

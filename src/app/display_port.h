@@ -9,6 +9,8 @@ namespace engine {
 class SdlBackendBase;
 }
 
+namespace vantaro {
+
 class BackendDisplayPort : public core::DisplayPort {
   public:
     // The back end must outlive the port.
@@ -19,3 +21,5 @@ class BackendDisplayPort : public core::DisplayPort {
   private:
     engine::SdlBackendBase& backend_;
 };
+
+}  // namespace vantaro

@@ -215,7 +215,7 @@ void installPorts() {
     installPort<DB::MeetingNoticePort>(nullptr);
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
-    installPort<core::InputPort>(std::make_shared<InputManagerPort>());
+    installPort<core::InputPort>(std::make_shared<input::InputManagerPort>());
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
     // Not built yet: the next league match's time and the story mode's player. Headless has no
@@ -289,7 +289,7 @@ void installPorts() {
     installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
     installPort<house::StaffScreenPort>(nullptr);
     // The looks builder reads the house's spawn points, puppets and props.
-    installPort<LooksSpawnPort>(std::make_shared<LooksSpawnPort>());
+    installPort<characters::LooksSpawnPort>(std::make_shared<characters::LooksSpawnPort>());
     // The visitors' locomotion.
     installPort<house::SocialNPCBodyPort>(std::make_shared<house::SocialNPCBodyPort>());
     // The pad's button glyphs come from the resource files.
@@ -357,8 +357,8 @@ void registerResets() {
     Resets::add("character bio list", [] { DB::CCharacter_BioDAO::resetCharacterBioList(); });
     Resets::add("relation tuning", [] { DB::CNPC_RelationDAO::clearForTesting(); });
     Resets::add("random looks", [] {
-        CustomizerRandomDefinition::resetForTesting();
-        Customizer::ResetRandomGenerator();
+        characters::CustomizerRandomDefinition::resetForTesting();
+        characters::Customizer::ResetRandomGenerator();
     });
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
@@ -382,8 +382,8 @@ void registerResets() {
     Resets::add("save-data manager", [] { DB::SaveDataManager::resetForTesting(); });
     // Subsystems and screens.
     Resets::add("input", [] {
-        InputEventManager::resetForTesting();
-        InputManager::resetForTesting();
+        input::InputEventManager::resetForTesting();
+        input::InputManager::resetForTesting();
         input::configureGameInput();
     });
     Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });
@@ -400,7 +400,7 @@ void registerResets() {
             {assets::TSSortingLayers::kNames.begin(), assets::TSSortingLayers::kNames.end()});
     });
     Resets::add("pending club news", [] { league::KYNNewsGenerator::CEOPendingNewsId = 0; });
-    Resets::add("nicknames", [] { NickGenerator::reset(); });
+    Resets::add("nicknames", [] { DB::NickGenerator::reset(); });
     Resets::add("match", [] {
         match::KYNMatchSimulator::matchData = nullptr;
         match::KYNNextMatchInfo::nextMatchInfo = nullptr;

@@ -109,7 +109,7 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     auto* module = object.addComponent<engine::ui::StandaloneInputModule>();
     module->submitButton = "Gui_Aceptar";
     module->cancelButton = "Gui_Back";
-    object.addComponent<InputManager>();
+    object.addComponent<input::InputManager>();
     if (challenges) object.addComponent<GameMode_Challenges>();
     CameraAssets::assign(*object.addComponent<GameMode_CameraManager>(), false);
 }
@@ -167,7 +167,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     });
     runtime.registerPrefab(ScheduleManager::kPersistentObjectPrefab,
                            ScheduleManager::buildPersistentObject);
-    runtime.registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
+    runtime.registerPrefab(input::InputEventManager::kPrefab,
+                           input::InputEventManager::buildPersistentObject);
     runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
     CameraAssets::registerAll(runtime);
     runtime.registerPrefab(kMobileInicialization,

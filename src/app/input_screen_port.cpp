@@ -3,6 +3,8 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
 
+namespace vantaro {
+
 bool InputScreensPort::LoadingIsOpen() {
     return ui::Loading::IsOpen();
 }
@@ -10,3 +12,5 @@ bool InputScreensPort::LoadingIsOpen() {
 void InputScreensPort::ClearButtonCache() {
     ui::GameMode_GUIManager::ClearCache();
 }
+
+}  // namespace vantaro

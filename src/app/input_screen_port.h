@@ -2,6 +2,8 @@
 
 #include "input/input_ports.h"
 
+namespace vantaro {
+
 // The screens' side of the input layer's screen port.
 class InputScreensPort : public input::InputScreenPort {
   public:
@@ -9,3 +11,5 @@ class InputScreensPort : public input::InputScreenPort {
     // The screen manager has no pad-button picture cache yet.
     void ClearButtonCache() override;
 };
+
+}  // namespace vantaro

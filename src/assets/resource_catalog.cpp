@@ -18,7 +18,7 @@ ResourceHandle* findByPath(std::string_view path) {
     return nullptr;
 }
 
-ResourceHandle* handleFor(const TSResourceEntry& entry) {
+ResourceHandle* handleFor(const base::TSResourceEntry& entry) {
     return findByPath(entry.path);
 }
 

@@ -31,7 +31,7 @@ const std::vector<CatalogAccessor>& catalogAccessors();
 // The handle of the entry at that path (folder and name, no extension), or none.
 ResourceHandle* findByPath(std::string_view path);
 // The handle of a table's resource entry, or none when the catalog has no such path.
-ResourceHandle* handleFor(const TSResourceEntry& entry);
+ResourceHandle* handleFor(const base::TSResourceEntry& entry);
 
 // The entries whose asset this build does not have yet, in catalog order; nothing is loaded.
 std::vector<ResourceHandle*> missingEntries();

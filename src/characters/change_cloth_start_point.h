@@ -6,9 +6,11 @@
 #include "base/ui/gui_type.h"
 #include "engine/core/object.h"
 
+namespace characters {
+
 class ChangeClothStartPoint : public engine::Component {
   public:
-    GUIType customizeScreen = GUIType::CHARACTER_CREATION;
+    ui::GUIType customizeScreen = ui::GUIType::CHARACTER_CREATION;
     engine::Transform* StartAction = nullptr;
 
     engine::Transform* CameraPositionBase = nullptr;
@@ -31,3 +33,5 @@ class ChangeClothStartPoint : public engine::Component {
     bool useEndingPlayerAnchor = false;
     engine::Transform* endingPlayerAnchor = nullptr;
 };
+
+}  // namespace characters

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "league/careers/ceo_gamer_progression.h"
 
+namespace characters {
+
 using DB::DAO;
 
 Character::Character(int bioId) {
@@ -29,3 +31,5 @@ DB::Ckyn_profilePtr Character::KYNProfile() {
     DAO::kyn_profile->save(_kynProfile, false);
     return _kynProfile;
 }
+
+}  // namespace characters

@@ -5,6 +5,8 @@
 #include "data/characters/character_bio.h"
 #include "data/league/profiles.h"
 
+namespace characters {
+
 class Character {
   public:
     // The bio of that id; a gamer without one gets one generated and saved. A missing row is
@@ -17,3 +19,5 @@ class Character {
     DB::CCharacter_BioPtr _characterBio;
     DB::Ckyn_profilePtr _kynProfile;
 };
+
+}  // namespace characters

@@ -9,6 +9,8 @@
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 
+namespace characters {
+
 using DB::DAO;
 
 engine::Routine CustomizeNPCMenu::Init() {
@@ -83,3 +85,5 @@ void CustomizeNPCMenu::OnbuttonRight() {
     }
     ChangeCloths();
 }
+
+}  // namespace characters

@@ -9,6 +9,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
+namespace characters {
+
 class Customizer;
 
 class CustomizeNPCMenu : public core::ModuleBase {
@@ -36,3 +38,5 @@ class CustomizeNPCMenu : public core::ModuleBase {
     // Position of the bio of that id in AllBios, or -1.
     int positionOf(int id) const;
 };
+
+}  // namespace characters

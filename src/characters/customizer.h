@@ -33,6 +33,8 @@ class NPCController;
 class NPCSpawnPoint;
 }  // namespace house
 
+namespace characters {
+
 // What a spawn point asks of the looks of the character it spawns.
 struct LooksSpawnPoint {
     DB::SexType sexType = DB::SexType::None;
@@ -66,7 +68,7 @@ class Customizer : public engine::Component {
     void SetData(DB::SexType sex);
     void SetClothData(bool prefabNPC);
     // Takes the preset's rows (the bio only when it has one), then rebuilds.
-    void ApplyNPCData(const CharacterCustomizerHelper::NPCDefinition& preset);
+    void ApplyNPCData(const DB::CharacterCustomizerHelper::NPCDefinition& preset);
     void RandomizePlayerCreation();
     void GenerateRandomData();
     static void ResetRandomGenerator();
@@ -168,8 +170,6 @@ class Customizer : public engine::Component {
     std::shared_ptr<bool> shirtMaterialApplied_;
 };
 
-namespace characters {
-
 // The colour of a colour text (with or without "#"), or `fallback` when it does not parse.
 engine::Color parseLooksColor(std::string_view text, const engine::Color& fallback);
 constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
@@ -183,8 +183,6 @@ std::vector<std::pair<std::string, float>> faceWeightsOf(
     const DB::CList_Morph_Faces_Templates& row);
 std::vector<std::pair<std::string, float>> faceWeightsOf(const DB::CList_Morph_Templates& row);
 
-}  // namespace characters
-
 // Reads spawn points for the looks builder, makes puppets and places spawn-point props (the house
 // answers: src/house/npc_spawn_point_looks.cpp, npc_locomotion_ports.cpp).
 class LooksSpawnPort {
@@ -194,3 +192,5 @@ class LooksSpawnPort {
     virtual void makePuppet(house::NPCController& owner);
     virtual void placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop);
 };
+
+}  // namespace characters

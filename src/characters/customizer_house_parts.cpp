@@ -9,8 +9,8 @@
 namespace house {
 namespace {
 
-Customizer* looksBuilderOf(NPCController& npc) {
-    return npc.gameObject().getComponentInChildren<Customizer>(true);
+characters::Customizer* looksBuilderOf(NPCController& npc) {
+    return npc.gameObject().getComponentInChildren<characters::Customizer>(true);
 }
 
 }  // namespace
@@ -20,17 +20,18 @@ bool CharacterPartsPort::hasLooksBuilder(NPCController& npc) {
 }
 
 DB::CCharacter_BioPtr CharacterPartsPort::dressCharacter(NPCController& npc, int id) {
-    Customizer* customizer = looksBuilderOf(npc);
+    characters::Customizer* customizer = looksBuilderOf(npc);
     if (!customizer) return nullptr;
-    std::unique_ptr<LooksSpawnPoint> spawnPoint;
+    std::unique_ptr<characters::LooksSpawnPoint> spawnPoint;
     if (NPCSpawnPoint* point = npc.spawnPoint.get())
-        spawnPoint = base::port<LooksSpawnPort>().read(*point);
+        spawnPoint = base::port<characters::LooksSpawnPort>().read(*point);
     customizer->Init(id, npc.Animator(), spawnPoint.get(), &npc);
     return customizer->BioData();
 }
 
 void CharacterPartsPort::SetTeamTShirt(NPCController& npc, int teamId, int sex) {
-    if (Customizer* customizer = looksBuilderOf(npc)) customizer->SetTeamTShirt(teamId, sex);
+    if (characters::Customizer* customizer = looksBuilderOf(npc))
+        customizer->SetTeamTShirt(teamId, sex);
 }
 
 }  // namespace house

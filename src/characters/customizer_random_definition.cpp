@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace characters {
+
 CustomizerRandomDefinition::State& CustomizerRandomDefinition::state() {
     static State state;
     return state;
@@ -144,3 +146,5 @@ DB::CList_SkinsPtr CustomizerRandomDefinition::GetRandomHairColor(const std::str
     state().usedHairColors.push_back(id);
     return DB::DAO::List_Skins->getByid(DB::DbString(id));
 }
+
+}  // namespace characters

@@ -12,6 +12,8 @@
 #include "data/characters/morph_templates.h"
 #include "data/characters/skins.h"
 
+namespace characters {
+
 class CustomizerRandomDefinition {
   public:
     struct SkinItem {
@@ -65,3 +67,5 @@ class CustomizerRandomDefinition {
     static State& state();
     static const Skin* findSkin(const std::string& skinId);
 };
+
+}  // namespace characters

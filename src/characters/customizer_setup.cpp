@@ -89,7 +89,7 @@ void Customizer::Reset(int _idPlayer, engine::Animator* newAnimator) {
 }
 
 bool Customizer::takePreset(const std::string& presetName, bool keepOwnBio) {
-    auto preset = CharacterCustomizerHelper::GetNPCData(presetName);
+    auto preset = DB::CharacterCustomizerHelper::GetNPCData(presetName);
     if (!preset) return false;
     int presetSex = preset->BioData ? preset->BioData->sex : 0;
     if (!keepOwnBio && !bioData) bioData = std::make_shared<DB::CCharacter_Bio>();
@@ -119,7 +119,7 @@ void Customizer::SetData(DB::SexType sex) {
     DB::DAO::Character_Aspect_Morph->save(aspectMorph, false);
 }
 
-void Customizer::ApplyNPCData(const CharacterCustomizerHelper::NPCDefinition& preset) {
+void Customizer::ApplyNPCData(const DB::CharacterCustomizerHelper::NPCDefinition& preset) {
     if (preset.BioData) bioData = preset.BioData;
     aspectData = preset.AspectData;
     aspectMorph = preset.AspectMorph;

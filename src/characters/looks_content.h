@@ -15,9 +15,9 @@ namespace engine {
 class Runtime;
 }
 
-class Customizer;
-
 namespace characters {
+
+class Customizer;
 
 // The bones of every character, the root ("Bip001") first.
 const std::vector<engine::BoneSpec>& characterBones();

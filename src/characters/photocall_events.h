@@ -4,6 +4,8 @@
 
 #include "base/events/game_event.h"
 
+namespace characters {
+
 // Every portrait that had to be rendered is done.
 class PhotocallFinishedEvent : public core::GameEvent {};
 
@@ -14,3 +16,5 @@ class PhotocallGamerFinishedEvent : public core::GameEvent {
     int counter;
     int max;
 };
+
+}  // namespace characters

@@ -128,7 +128,7 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
         // The pose.
         if (engine::GameObject* posed = character.get()) {
             switchNavigationOff(*posed);
-            if (posed->getComponent<OutlineObject>()) posed->setActive(false);
+            if (posed->getComponent<view::OutlineObject>()) posed->setActive(false);
             setProbes(*posed, false);
             const bool female = (looks && looks->GetSex() == 2) || (bio && bio->sex == 2);
             if (auto* animator = posed->getComponentInChildren<engine::Animator>(true)) {

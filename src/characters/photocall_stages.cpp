@@ -32,13 +32,13 @@ void storeStage(int value) {
 }
 
 // The gamers under contract with every league team of those divisions, in table order.
-GamerList gamersOfDivisions(std::initializer_list<KYNLeagueType> divisions) {
+GamerList gamersOfDivisions(std::initializer_list<DB::KYNLeagueType> divisions) {
     GamerList gamers;
     const auto teams = DB::DAO::kyn_team_data->fill();
     if (!teams) return gamers;
     for (const auto& team : *teams) {
         bool wanted = false;
-        for (KYNLeagueType division : divisions)
+        for (DB::KYNLeagueType division : divisions)
             wanted = wanted || team->current_division == enumName(division);
         if (!wanted) continue;
         for (auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, false))
@@ -58,13 +58,13 @@ void finishStage(int stage) {
 }  // namespace
 
 GamerList Photocall::getGarageGamers() {
-    return gamersOfDivisions({KYNLeagueType::LeagueBronze, KYNLeagueType::LeagueSilver,
-                              KYNLeagueType::LeagueGold, KYNLeagueType::LeaguePlatinum});
+    return gamersOfDivisions({DB::KYNLeagueType::LeagueBronze, DB::KYNLeagueType::LeagueSilver,
+                              DB::KYNLeagueType::LeagueGold, DB::KYNLeagueType::LeaguePlatinum});
 }
 
 GamerList Photocall::getAllOtherGamers() {
     GamerList gamers =
-        gamersOfDivisions({KYNLeagueType::LeagueDiamond, KYNLeagueType::LeagueChallenger});
+        gamersOfDivisions({DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger});
     for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(0))
         if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(contract->id_gamer))
             gamers.push_back(std::move(gamer));

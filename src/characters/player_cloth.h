@@ -16,6 +16,8 @@ namespace engine {
 class SkinnedMeshRenderer;
 }
 
+namespace characters {
+
 class PlayerCloth {
   public:
     PlayerCloth(DB::ClothType type, DB::CList_ClothPtr data) : data(std::move(data)), type(type) {}
@@ -45,8 +47,6 @@ class PlayerCloth {
 };
 
 using PlayerClothPtr = std::shared_ptr<PlayerCloth>;
-
-namespace characters {
 
 // The looks column of a slot; none for All.
 DB::DbString* looksColumn(DB::CCharacter_Aspect& looks, DB::ClothType slot);

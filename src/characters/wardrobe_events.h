@@ -9,6 +9,8 @@
 #include "base/util/enum_util.h"
 #include "data/characters/character_types.h"
 
+namespace characters {
+
 // The sections of the character creator (the creator screen's panel key).
 VANTARO_ENUM(CharacterCreatorPanel, int, Main = 0, Head = 1, Body = 2, Hair = 3, FaceHair = 4,
              Torso = 5, Legs = 6, Shoes = 7, Glasses = 8, Piercings = 9, Hat = 10, None = 11);
@@ -33,6 +35,8 @@ class NextStepCustomizeMenuEvent : public core::BaseEvent {};
 // The context menu's wardrobe option was chosen: the screen to open.
 class ClickedChangeClothEvent : public core::BaseEvent {
   public:
-    explicit ClickedChangeClothEvent(GUIType guiType) : guiType(guiType) {}
-    GUIType guiType;
+    explicit ClickedChangeClothEvent(ui::GUIType guiType) : guiType(guiType) {}
+    ui::GUIType guiType;
 };
+
+}  // namespace characters

@@ -30,13 +30,13 @@ using CEOCurrentMissionPtr = std::shared_ptr<CEOCurrentMission>;
 // running tutorial take its next step.
 class CEOHistoryActionEvent : public core::GameEvent {
   public:
-    CEOHistoryActionEvent(CEOMissionObjective objective, float amount, bool increment,
+    CEOHistoryActionEvent(DB::CEOMissionObjective objective, float amount, bool increment,
                           bool advanceTutorial)
         : objective(objective),
           amount(amount),
           increment(increment),
           advanceTutorial(advanceTutorial) {}
-    CEOMissionObjective objective;
+    DB::CEOMissionObjective objective;
     float amount;
     bool increment;
     bool advanceTutorial;
@@ -52,8 +52,8 @@ class CEOHistoryBlockTasksEvent : public core::GameEvent {
 // A story block was unlocked for the first time.
 class CEOHistoryBlockUnlockedEvent : public core::GameEvent {
   public:
-    explicit CEOHistoryBlockUnlockedEvent(CEOHistoryBlock block) : block(block) {}
-    CEOHistoryBlock block;
+    explicit CEOHistoryBlockUnlockedEvent(DB::CEOHistoryBlock block) : block(block) {}
+    DB::CEOHistoryBlock block;
 };
 
 // Switches the counting of mission objectives off (a tutorial opened) or on again.
@@ -76,8 +76,8 @@ class CEOMissionHideShowEvent : public core::GameEvent {
 // Asks the story to start a mission that has not started yet.
 class CEOMissionTriggerEvent : public core::GameEvent {
   public:
-    explicit CEOMissionTriggerEvent(CEOMissions mission) : mission(mission) {}
-    CEOMissions mission;
+    explicit CEOMissionTriggerEvent(DB::CEOMissions mission) : mission(mission) {}
+    DB::CEOMissions mission;
 };
 
 // A mission became active.
@@ -98,8 +98,8 @@ class CEORefreshMissionEvent : public core::GameEvent {
 // Handed to the manager's controller: show the tutorial screen as a flow state.
 class CEOShowTutorialEvent : public core::BaseEvent {
   public:
-    explicit CEOShowTutorialEvent(CEOMissionTutorial step) : step(step) {}
-    CEOMissionTutorial step;
+    explicit CEOShowTutorialEvent(DB::CEOMissionTutorial step) : step(step) {}
+    DB::CEOMissionTutorial step;
 };
 
 }  // namespace club

@@ -20,8 +20,8 @@ class CEOTimerChangedTaskEvent : public core::GameEvent {
 // Asks a screen to refresh itself.
 class CEORefreshGUIEvent : public core::GameEvent {
   public:
-    explicit CEORefreshGUIEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
+    explicit CEORefreshGUIEvent(ui::GUIType gui) : gui(gui) {}
+    ui::GUIType gui;
 };
 
 }  // namespace club

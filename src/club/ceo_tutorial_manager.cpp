@@ -36,7 +36,7 @@ std::string lowerName(std::string_view name) {
     return out;
 }
 
-std::string stepKey(CEOMissionTutorial tutorial, const char* suffix) {
+std::string stepKey(DB::CEOMissionTutorial tutorial, const char* suffix) {
     return "_ui_ceo_" + lowerName(enumNameView(tutorial)) + "_" +
            std::to_string(CEOTutorialManager::stepCounter + 1) + suffix;
 }
@@ -53,15 +53,15 @@ DB::CCeo_List_Tutorial_TipsPtr tipOfOrder(int order) {
     return nullptr;
 }
 
-std::vector<DB::CCeo_List_Tutorial_TipsPtr> sortedTips(CEOMissionTutorial tutorial) {
+std::vector<DB::CCeo_List_Tutorial_TipsPtr> sortedTips(DB::CEOMissionTutorial tutorial) {
     auto tips = DB::DAO::Ceo_List_Tutorial_Tips->fillBytutorial(enumNameView(tutorial));
     std::stable_sort(tips.begin(), tips.end(),
                      [](const auto& a, const auto& b) { return a->order < b->order; });
     return tips;
 }
 
-std::optional<CEOHistoryBlock> blockOf(const DB::CCeo_List_Tutorial_Tips& tip) {
-    auto block = parseEnum<CEOHistoryBlock>(tip.history_block.str());
+std::optional<DB::CEOHistoryBlock> blockOf(const DB::CCeo_List_Tutorial_Tips& tip) {
+    auto block = parseEnum<DB::CEOHistoryBlock>(tip.history_block.str());
     if (!block)
         engine::Log::error("Tutorial tip " + std::to_string(tip.id) +
                            " names no story block: " + tip.history_block.str());
@@ -76,15 +76,15 @@ CEOTutorialManager* CEOTutorialManager::Instance() {
     return engine::GameObject::create("CEOTutorialManager")->addComponent<CEOTutorialManager>();
 }
 
-std::string CEOTutorialManager::completedKey(CEOMissionTutorial tutorial) {
+std::string CEOTutorialManager::completedKey(DB::CEOMissionTutorial tutorial) {
     return kCompletedKeyPrefix + std::to_string(static_cast<int>(tutorial));
 }
 
-bool CEOTutorialManager::hasToShowTutorial(CEOMissionTutorial tutorial) {
+bool CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial tutorial) {
     return DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(completedKey(tutorial))->Value != 1;
 }
 
-void CEOTutorialManager::Init(CEOMissionTutorial tutorial, bool hasTutorialPanel) {
+void CEOTutorialManager::Init(DB::CEOMissionTutorial tutorial, bool hasTutorialPanel) {
     if (!hasToShowTutorial(tutorial)) return;
     setTutorialData(tutorial);
     currentMission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(tutorial));
@@ -95,12 +95,12 @@ void CEOTutorialManager::Init(CEOMissionTutorial tutorial, bool hasTutorialPanel
         hasToStopTask = false;
         core::ScreenValues values;
         values.tutorial = tutorial;
-        core::screens().open(GUIType::CEO_TUTORIAL, values);
+        core::screens().open(ui::GUIType::CEO_TUTORIAL, values);
     }
     if (!hasTutorialPanel) nextStep();
 }
 
-void CEOTutorialManager::setTutorialData(CEOMissionTutorial tutorial) {
+void CEOTutorialManager::setTutorialData(DB::CEOMissionTutorial tutorial) {
     stepCounter = 0;
     currentTutorial = tutorial;
     tipsList = sortedTips(tutorial);
@@ -109,10 +109,10 @@ void CEOTutorialManager::setTutorialData(CEOMissionTutorial tutorial) {
 }
 
 void CEOTutorialManager::nextStep() {
-    if (currentTutorial == CEOMissionTutorial::NONE) return;
+    if (currentTutorial == DB::CEOMissionTutorial::NONE) return;
     if (!tutorialHasTips) {
         ++stepCounter;
-        for (CEOHistoryBlock block : getTutorialBlocks(currentTutorial))
+        for (DB::CEOHistoryBlock block : getTutorialBlocks(currentTutorial))
             GameMode_CEOHistory::unlockHistoryBlock(block);
         finishTutorial();
         return;
@@ -149,7 +149,7 @@ void CEOTutorialManager::showTip(const DB::CCeo_List_Tutorial_Tips& tip) {
             anchor->addComponent<engine::ui::GraphicRaycaster>();
     }
     canvas->overrideSorting = true;
-    if (currentTutorial == CEOMissionTutorial::TUTORIAL_PLAYER_PROGRESSION) {
+    if (currentTutorial == DB::CEOMissionTutorial::TUTORIAL_PLAYER_PROGRESSION) {
         canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Alerts().Name());
         canvas->sortingOrder = 555;
     } else {
@@ -162,16 +162,16 @@ bool CEOTutorialManager::hasMoreSteps() {
     return stepCounter < getAmountOfSteps(currentTutorial);
 }
 
-int CEOTutorialManager::getAmountOfSteps(CEOMissionTutorial tutorial) {
+int CEOTutorialManager::getAmountOfSteps(DB::CEOMissionTutorial tutorial) {
     return static_cast<int>(
         DB::DAO::Ceo_List_Tutorial_Tips->fillBytutorial(enumNameView(tutorial)).size());
 }
 
-std::string CEOTutorialManager::getTutorialTitle(CEOMissionTutorial tutorial) {
+std::string CEOTutorialManager::getTutorialTitle(DB::CEOMissionTutorial tutorial) {
     return core::LocaleManager::getLiteral(stepKey(tutorial, "_title"));
 }
 
-std::string CEOTutorialManager::getTutorialDescription(CEOMissionTutorial tutorial) {
+std::string CEOTutorialManager::getTutorialDescription(DB::CEOMissionTutorial tutorial) {
     core::GameMode_DataManager* data = core::DM::Get();
     std::string player = data ? data->GetPlayerName() : std::string();
     return core::LocaleManager::getLiteral(stepKey(tutorial, "_desc"), {{"player", player}});
@@ -181,33 +181,34 @@ void CEOTutorialManager::finishTutorial() {
     core::ScreenService& screens = core::screens();
     restoreTipsLayerOrder();
     core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
-    screens.close(GUIType::CEO_TUTORIAL);
+    screens.close(ui::GUIType::CEO_TUTORIAL);
     if (hasToStopTask) toFlow(std::make_shared<core::StopTaskEvent>());
-    if (tipsAmount > 0) screens.close(GUIType::CEO_TUTORIAL_BLACK);
-    CEOMissionTutorial finished = currentTutorial;
+    if (tipsAmount > 0) screens.close(ui::GUIType::CEO_TUTORIAL_BLACK);
+    DB::CEOMissionTutorial finished = currentTutorial;
     completeTutorial(currentTutorial);
     DB::CCeo_List_MissionsPtr mission = currentMission;
     if (!mission) return;
-    auto missionName = parseEnum<CEOMissions>(mission->id.str());
-    if (missionName == CEOMissions::TASK_HIRE_COACH &&
+    auto missionName = parseEnum<DB::CEOMissions>(mission->id.str());
+    if (missionName == DB::CEOMissions::TASK_HIRE_COACH &&
         base::port<core::NextMatchPort>().nextMatchTime().has_value())
-        storyClubPort().showGenericGUI(GUIType::CEO_NEW_DAY_MATCH_INFO, GUIType::NONE, -1);
+        storyClubPort().showGenericGUI(ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1);
     tutorialEnded(mission);
     if (!mission->isAutoComplete)
         core::GameMode_EventManager::TriggerEvent(CEOMissionHideShowEvent(mission, true, true));
-    if (missionName == CEOMissions::REACH_CASH_1) clearTutorialObjects();
-    if (finished == CEOMissionTutorial::TUTORIAL_MATCH_START || missionName == CEOMissions::END_DAY)
+    if (missionName == DB::CEOMissions::REACH_CASH_1) clearTutorialObjects();
+    if (finished == DB::CEOMissionTutorial::TUTORIAL_MATCH_START ||
+        missionName == DB::CEOMissions::END_DAY)
         core::GameMode_EventManager::TriggerEvent(CEOTutorialClosed());
 }
 
-void CEOTutorialManager::completeTutorial(CEOMissionTutorial tutorial) {
+void CEOTutorialManager::completeTutorial(DB::CEOMissionTutorial tutorial) {
     DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(completedKey(tutorial))->Value = 1;
-    currentTutorial = CEOMissionTutorial::NONE;
+    currentTutorial = DB::CEOMissionTutorial::NONE;
 }
 
 void CEOTutorialManager::tutorialEnded(const DB::CCeo_List_MissionsPtr& mission) {
     if (!mission || !mission->isAutoComplete) return;
-    auto name = parseEnum<CEOMissions>(mission->id.str());
+    auto name = parseEnum<DB::CEOMissions>(mission->id.str());
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
     if (name && history) history->completeMission(*name);
 }
@@ -219,7 +220,7 @@ void CEOTutorialManager::clearTutorialObjects() {
 
 void CEOTutorialManager::clearTutorialData() {
     stepCounter = 0;
-    currentTutorial = CEOMissionTutorial::NONE;
+    currentTutorial = DB::CEOMissionTutorial::NONE;
     tipsList.clear();
 }
 
@@ -239,10 +240,11 @@ void CEOTutorialManager::restoreTipsLayerOrder() {
     }
 }
 
-std::vector<CEOHistoryBlock> CEOTutorialManager::getTutorialBlocks(CEOMissionTutorial tutorial) {
+std::vector<DB::CEOHistoryBlock> CEOTutorialManager::getTutorialBlocks(
+    DB::CEOMissionTutorial tutorial) {
     auto tips = sortedTips(tutorial);
-    if (tips.empty()) return {CEOHistoryBlock::NONE};
-    std::vector<CEOHistoryBlock> blocks;
+    if (tips.empty()) return {DB::CEOHistoryBlock::NONE};
+    std::vector<DB::CEOHistoryBlock> blocks;
     for (const auto& tip : tips)
         if (auto block = blockOf(*tip)) blocks.push_back(*block);
     return blocks;

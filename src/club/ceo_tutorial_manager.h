@@ -22,19 +22,19 @@ class CEOTutorialManager : public engine::Component {
     // The scene's tutorial manager, made on first use.
     static CEOTutorialManager* Instance();
 
-    static void Init(CEOMissionTutorial tutorial, bool hasTutorialPanel);
+    static void Init(DB::CEOMissionTutorial tutorial, bool hasTutorialPanel);
     // The tutorial is not recorded as done.
-    static bool hasToShowTutorial(CEOMissionTutorial tutorial);
-    static void setTutorialData(CEOMissionTutorial tutorial);
+    static bool hasToShowTutorial(DB::CEOMissionTutorial tutorial);
+    static void setTutorialData(DB::CEOMissionTutorial tutorial);
     static void nextStep();
     static bool hasMoreSteps();
-    static int getAmountOfSteps(CEOMissionTutorial tutorial);
+    static int getAmountOfSteps(DB::CEOMissionTutorial tutorial);
     // The panel texts of the coming step.
-    static std::string getTutorialTitle(CEOMissionTutorial tutorial);
-    static std::string getTutorialDescription(CEOMissionTutorial tutorial);
+    static std::string getTutorialTitle(DB::CEOMissionTutorial tutorial);
+    static std::string getTutorialDescription(DB::CEOMissionTutorial tutorial);
     static void finishTutorial();
     // Records the tutorial as done; no tutorial is in progress afterwards.
-    static void completeTutorial(CEOMissionTutorial tutorial);
+    static void completeTutorial(DB::CEOMissionTutorial tutorial);
     // Completes an auto-complete mission.
     static void tutorialEnded(const DB::CCeo_List_MissionsPtr& mission);
     // Destroys every tip object.
@@ -45,13 +45,13 @@ class CEOTutorialManager : public engine::Component {
     // Gives the tips' anchors their clicks back and their canvases their own sorting.
     static void restoreTipsLayerOrder();
     // The blocks the tutorial's tips unlock in order; NONE alone for a tutorial without tips.
-    static std::vector<CEOHistoryBlock> getTutorialBlocks(CEOMissionTutorial tutorial);
+    static std::vector<DB::CEOHistoryBlock> getTutorialBlocks(DB::CEOMissionTutorial tutorial);
 
-    static std::string completedKey(CEOMissionTutorial tutorial);
+    static std::string completedKey(DB::CEOMissionTutorial tutorial);
     // Back to no tutorial in progress.
     static void resetForTesting();
 
-    static inline CEOMissionTutorial currentTutorial = CEOMissionTutorial::NONE;
+    static inline DB::CEOMissionTutorial currentTutorial = DB::CEOMissionTutorial::NONE;
     static inline int stepCounter = 0;
     static inline std::vector<DB::CCeo_List_Tutorial_TipsPtr> tipsList;
     static inline bool tutorialHasTips = false;

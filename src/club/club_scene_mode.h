@@ -10,7 +10,9 @@
 #include "club/club_mode_startup.h"
 #include "core/game_mode/game_mode_base.h"
 
+namespace characters {
 class Customizer;
+}  // namespace characters
 
 namespace core {
 class DisableScreenEvent;
@@ -26,8 +28,10 @@ class ClubSceneMode : public core::GameMode_Base {
     GameMode_CEOMarket* CEOMarket() const { return m_managers.market; }
     GameMode_CEOTimer* CEOTimer() const { return m_managers.timer; }
 
-    virtual std::shared_ptr<Customizer> GetPlayerCustomizer() const { return _playerCustomizer; }
-    void SetPlayerCustomizer(std::shared_ptr<Customizer> custom) {
+    virtual std::shared_ptr<characters::Customizer> GetPlayerCustomizer() const {
+        return _playerCustomizer;
+    }
+    void SetPlayerCustomizer(std::shared_ptr<characters::Customizer> custom) {
         _playerCustomizer = std::move(custom);
     }
 
@@ -41,7 +45,7 @@ class ClubSceneMode : public core::GameMode_Base {
     void onScreenClosed(core::DisableScreenEvent& e);
 
     ClubManagers m_managers;
-    std::shared_ptr<Customizer> _playerCustomizer;
+    std::shared_ptr<characters::Customizer> _playerCustomizer;
 };
 
 }  // namespace club

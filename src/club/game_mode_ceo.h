@@ -17,8 +17,10 @@ class CalendarEvent;
 class DisableScreenEvent;
 }  // namespace core
 
+namespace characters {
 // The manager's character builder, handed in by the character-customising flow states.
 class Customizer;
+}  // namespace characters
 
 namespace DB {
 class CCeo_List_HousesTeams;
@@ -79,8 +81,10 @@ class GameMode_CEO : public core::GameMode_Base {
     GameMode_CEOMarket* CEOMarket() const { return m_ceoMarket; }
     GameMode_CEOTimer* CEOTimer() const { return m_ceoTimer; }
 
-    virtual std::shared_ptr<Customizer> GetPlayerCustomizer() const { return _playerCustomizer; }
-    void SetPlayerCustomizer(std::shared_ptr<Customizer> custom) {
+    virtual std::shared_ptr<characters::Customizer> GetPlayerCustomizer() const {
+        return _playerCustomizer;
+    }
+    void SetPlayerCustomizer(std::shared_ptr<characters::Customizer> custom) {
         _playerCustomizer = std::move(custom);
     }
 
@@ -107,8 +111,8 @@ class GameMode_CEO : public core::GameMode_Base {
 
     // The round-one competition notice of today.
     struct MessageInfo {
-        TSResourceEntry leagueIconSprite;
-        TSResourceEntry trophySprite;
+        base::TSResourceEntry leagueIconSprite;
+        base::TSResourceEntry trophySprite;
         std::string competitionName;
     };
 
@@ -142,7 +146,7 @@ class GameMode_CEO : public core::GameMode_Base {
     // The house of the save's house level, or none past the last house.
     static std::shared_ptr<DB::CCeo_List_HousesTeams> GetHouseData();
     // "HouseIcons/_ui_ceo_house_sprite_0" followed by the house's id.
-    static TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
+    static base::TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
     // A next house exists and the club's money covers its moving price.
     static bool CanUpgradeHome();
     // Books the move, raises the house level and loads the next house.
@@ -199,7 +203,7 @@ class GameMode_CEO : public core::GameMode_Base {
     void finishStartUp();
     void onScreenClosed(core::DisableScreenEvent& e);
 
-    std::shared_ptr<Customizer> _playerCustomizer;
+    std::shared_ptr<characters::Customizer> _playerCustomizer;
     bool m_listening = false;
 };
 

@@ -27,24 +27,24 @@ class GameMode_CEOHistory : public engine::Component {
 
     // --- Missions ---
     // The mission has a progress row and it is completed.
-    static bool isMissionCompleted(CEOMissions mission);
+    static bool isMissionCompleted(DB::CEOMissions mission);
     // The mission is active and not completed (false before the start-up built the list).
-    bool isInProgress(CEOMissions mission) const;
+    bool isInProgress(DB::CEOMissions mission) const;
     // A new list of the active missions that are not sub-missions, in activation order.
     std::vector<CEOCurrentMissionPtr> getActiveMissions() const;
     // The mission is among the active missions of the current club mode's story.
-    static bool IsMissionActive(CEOMissions mission);
+    static bool IsMissionActive(DB::CEOMissions mission);
     bool isActiveMissionBlockingTime() const;
     void activateNewMission(const DB::CCeo_List_MissionsPtr& mission);
     void TESTActivateNewMission(const DB::CCeo_List_MissionsPtr& mission) {
         activateNewMission(mission);
     }
-    void completeMission(CEOMissions mission);
+    void completeMission(DB::CEOMissions mission);
     // Raises the objective's action (increment, no tutorial step) after that many seconds of
     // game-scaled time.
-    void CompleteAfterWait(CEOMissionObjective objective, float seconds);
-    static std::string getMissionTitle(CEOMissions mission);
-    static std::string getObjectiveText(CEOMissionObjective objective, float amount);
+    void CompleteAfterWait(DB::CEOMissionObjective objective, float seconds);
+    static std::string getMissionTitle(DB::CEOMissions mission);
+    static std::string getObjectiveText(DB::CEOMissionObjective objective, float amount);
     // Rebuilds the active list from the progress rows not yet collected.
     void prepareActiveMissions();
 
@@ -56,9 +56,9 @@ class GameMode_CEOHistory : public engine::Component {
 
     // --- Start-up, blocks and practice matches ---
     engine::Routine Init();
-    static bool isHistoryBlockUnlocked(CEOHistoryBlock block);
+    static bool isHistoryBlockUnlocked(DB::CEOHistoryBlock block);
     // Saves the block's row and announces it, once.
-    static void unlockHistoryBlock(CEOHistoryBlock block);
+    static void unlockHistoryBlock(DB::CEOHistoryBlock block);
     // Energy, initiative, money and followers held at their starting values until their blocks.
     void prepareStartingValues();
     // Schedules the time-triggered missions of the current house still ahead in story time.
@@ -85,9 +85,9 @@ class GameMode_CEOHistory : public engine::Component {
     void checkMissionComplete(const CEOCurrentMissionPtr& mission);
     void checkCompletionParent(const DB::CCeo_List_Missions& sub);
     void checkActivateNextMission(const DB::CCeo_List_Missions& mission);
-    void applyActivationEffects(CEOMissions mission);
-    CEOCurrentMissionPtr findActive(CEOMissions mission) const;
-    engine::Routine waitThenRaise(CEOMissionObjective objective, float seconds);
+    void applyActivationEffects(DB::CEOMissions mission);
+    CEOCurrentMissionPtr findActive(DB::CEOMissions mission) const;
+    engine::Routine waitThenRaise(DB::CEOMissionObjective objective, float seconds);
     void listen();
     void skipStory();
 

@@ -69,17 +69,17 @@ bool hasObjective(const DB::CCeo_List_Missions& mission, std::string_view object
            mission.objective_type3 == objective;
 }
 
-std::optional<CEOMissions> missionName(const DB::CCeo_List_Missions& mission) {
-    auto name = parseEnum<CEOMissions>(mission.id.str());
+std::optional<DB::CEOMissions> missionName(const DB::CCeo_List_Missions& mission) {
+    auto name = parseEnum<DB::CEOMissions>(mission.id.str());
     if (!name) engine::Log::error("Unknown story mission: " + mission.id.str());
     return name;
 }
 
 // The mission's tutorial, or none for "NONE", an empty cell or an unknown name (logged).
-std::optional<CEOMissionTutorial> tutorialOf(const DB::CCeo_List_Missions& mission) {
+std::optional<DB::CEOMissionTutorial> tutorialOf(const DB::CCeo_List_Missions& mission) {
     const std::string& text = mission.trigger_tutorial.str();
     if (text.empty() || text == kNone) return std::nullopt;
-    auto tutorial = parseEnum<CEOMissionTutorial>(text);
+    auto tutorial = parseEnum<DB::CEOMissionTutorial>(text);
     if (!tutorial)
         engine::Log::error("Mission " + mission.id.str() + " names no tutorial: " + text);
     return tutorial;
@@ -102,17 +102,17 @@ GameMode_CEOHistory* GameMode_CEOHistory::Get() {
     return mode ? mode->gameObject().getComponent<GameMode_CEOHistory>() : nullptr;
 }
 
-bool GameMode_CEOHistory::isMissionCompleted(CEOMissions mission) {
+bool GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions mission) {
     return DB::CCeo_MissionsDAO::isMissionCompleted(enumNameView(mission));
 }
 
-CEOCurrentMissionPtr GameMode_CEOHistory::findActive(CEOMissions mission) const {
+CEOCurrentMissionPtr GameMode_CEOHistory::findActive(DB::CEOMissions mission) const {
     for (const auto& active : activeMissions)
         if (active->missionDef->id == enumNameView(mission)) return active;
     return nullptr;
 }
 
-bool GameMode_CEOHistory::isInProgress(CEOMissions mission) const {
+bool GameMode_CEOHistory::isInProgress(DB::CEOMissions mission) const {
     auto active = findActive(mission);
     return active && !active->missionProgress->completed;
 }
@@ -120,12 +120,12 @@ bool GameMode_CEOHistory::isInProgress(CEOMissions mission) const {
 std::vector<CEOCurrentMissionPtr> GameMode_CEOHistory::getActiveMissions() const {
     std::vector<CEOCurrentMissionPtr> out;
     for (const auto& active : activeMissions)
-        if (active->missionDef->mission_type != enumNameView(CEOMissionType::SUB_MISSION))
+        if (active->missionDef->mission_type != enumNameView(DB::CEOMissionType::SUB_MISSION))
             out.push_back(active);
     return out;
 }
 
-bool GameMode_CEOHistory::IsMissionActive(CEOMissions mission) {
+bool GameMode_CEOHistory::IsMissionActive(DB::CEOMissions mission) {
     GameMode_CEOHistory* history = Get();
     if (!history) return false;
     for (const auto& active : history->getActiveMissions())
@@ -142,7 +142,8 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
     if (!mission) return;
     auto name = missionName(*mission);
     if (!name) return;
-    if (*name == CEOMissions::TASK_DIETS_POPUP || *name == CEOMissions::TASK_DIETS_MISSION) return;
+    if (*name == DB::CEOMissions::TASK_DIETS_POPUP || *name == DB::CEOMissions::TASK_DIETS_MISSION)
+        return;
     if (isInProgress(*name) || isMissionCompleted(*name)) return;
 
     auto progress = DB::DAO::Ceo_Missions->getByid_mission(mission->id.str());
@@ -158,7 +159,7 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
 
     if (tutorialOf(*mission)) {
         const std::string& screen = mission->gui_trigger_tutorial.str();
-        auto guiType = parseEnum<GUIType>(screen);
+        auto guiType = parseEnum<ui::GUIType>(screen);
         if (screen.empty() || screen == kNone || (guiType && core::screens().isOpen(*guiType)))
             startTutorial(*mission);
     }
@@ -167,24 +168,24 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
     applyActivationEffects(*name);
 }
 
-void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
+void GameMode_CEOHistory::applyActivationEffects(DB::CEOMissions mission) {
     using T = CEOTimerTask;
     GameMode_CEO* mode = core::GMCEO::Get();
     switch (mission) {
-        case CEOMissions::REACH_CASH_1:
+        case DB::CEOMissions::REACH_CASH_1:
             blockTasks({T::None});
             break;
-        case CEOMissions::AFTER_TRAIN:
+        case DB::CEOMissions::AFTER_TRAIN:
             blockTasks({T::None, T::TeamScouting});
             break;
-        case CEOMissions::TASK_SCOUTING_2:
-        case CEOMissions::TASK_SCOUTING_4:
+        case DB::CEOMissions::TASK_SCOUTING_2:
+        case DB::CEOMissions::TASK_SCOUTING_4:
             blockTasks({T::None, T::TeamRest, T::TeamIniciative});
             break;
-        case CEOMissions::TASK_TRAIN_2:
+        case DB::CEOMissions::TASK_TRAIN_2:
             blockTasks({T::None, T::TeamRest, T::TeamIniciative, T::TeamScouting});
             break;
-        case CEOMissions::RESOLVE_ANGRY: {
+        case DB::CEOMissions::RESOLVE_ANGRY: {
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
             DB::ClubMember* other = team ? team->GetTeamMemberByIndex(1) : nullptr;
             DB::ClubMember* angry = team ? team->GetTeamMemberByIndex(2) : nullptr;
@@ -194,12 +195,12 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
                 DB::CCeo_My_TeamMembers_StateDAO::setConflicts(other, angry, now, 20);
             break;
         }
-        case CEOMissions::TASK_SPECIAL_CHARACTER_1:
+        case DB::CEOMissions::TASK_SPECIAL_CHARACTER_1:
             if (core::PlayerControllerBase* player = mode ? mode->Player() : nullptr)
                 player->ManageEvent(std::make_shared<CEOPeopleWaitingOutsideEvent>(
                     core::CEOPeopleWaitingType::SPECIAL_CHARACTERS));
             break;
-        case CEOMissions::TASK_BAN_PLAYER: {
+        case DB::CEOMissions::TASK_BAN_PLAYER: {
             if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get())
                 timer->setSelectedPressetTask(CEOTimerPresset::Scouting);
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
@@ -208,7 +209,7 @@ void GameMode_CEOHistory::applyActivationEffects(CEOMissions mission) {
                 DB::CCeo_My_TeamMembers_StateDAO::setInjury(*member->GamerDataCEO);
             break;
         }
-        case CEOMissions::TASK_BROKEN_STRUCTURE:
+        case DB::CEOMissions::TASK_BROKEN_STRUCTURE:
             storyClubPort().breakStructure("team_scouting");
             break;
         default:
@@ -247,7 +248,7 @@ void GameMode_CEOHistory::checkMissionComplete(const CEOCurrentMissionPtr& missi
     if (auto name = missionName(*mission->missionDef)) completeMission(*name);
 }
 
-void GameMode_CEOHistory::completeMission(CEOMissions mission) {
+void GameMode_CEOHistory::completeMission(DB::CEOMissions mission) {
     CEOCurrentMissionPtr active = findActive(mission);
     if (!active || active->missionProgress->completed) return;
     const DB::CCeo_List_MissionsPtr definition = active->missionDef;
@@ -258,12 +259,12 @@ void GameMode_CEOHistory::completeMission(CEOMissions mission) {
     CEOTutorialManager::clearTutorialObjects();
     if (definition->blocking && core::ScheduleManager::Instance)
         core::ScheduleManager::Instance->CEOHistoryCountTime();
-    if (definition->mission_type == enumNameView(CEOMissionType::SUB_MISSION))
+    if (definition->mission_type == enumNameView(DB::CEOMissionType::SUB_MISSION))
         checkCompletionParent(*definition);
     checkActivateNextMission(*definition);
     progress.collected = true;
     std::erase(activeMissions, active);
-    if (mission == CEOMissions::ANGRY_RESOLVED) blockTasks({CEOTimerTask::None});
+    if (mission == DB::CEOMissions::ANGRY_RESOLVED) blockTasks({CEOTimerTask::None});
 }
 
 void GameMode_CEOHistory::checkCompletionParent(const DB::CCeo_List_Missions& sub) {
@@ -291,7 +292,7 @@ void GameMode_CEOHistory::checkCompletionParent(const DB::CCeo_List_Missions& su
 void GameMode_CEOHistory::checkActivateNextMission(const DB::CCeo_List_Missions& mission) {
     auto successors = DB::DAO::Ceo_List_Missions->fillBytrigger_value(mission.id.str());
     std::stable_partition(successors.begin(), successors.end(), [](const auto& row) {
-        return row->mission_type == enumNameView(CEOMissionType::SUB_MISSION);
+        return row->mission_type == enumNameView(DB::CEOMissionType::SUB_MISSION);
     });
     for (const auto& next : successors)
         activateNewMission(next);
@@ -319,31 +320,32 @@ void GameMode_CEOHistory::OnScreenOpenedCheckTutorial(CEOScreenOpenedCheckTutori
     }
 }
 
-void GameMode_CEOHistory::CompleteAfterWait(CEOMissionObjective objective, float seconds) {
+void GameMode_CEOHistory::CompleteAfterWait(DB::CEOMissionObjective objective, float seconds) {
     startRoutine(waitThenRaise(objective, seconds));
 }
 
-engine::Routine GameMode_CEOHistory::waitThenRaise(CEOMissionObjective objective, float seconds) {
+engine::Routine GameMode_CEOHistory::waitThenRaise(DB::CEOMissionObjective objective,
+                                                   float seconds) {
     co_await engine::seconds(seconds);
     core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(objective, 1, true, false));
 }
 
-std::string GameMode_CEOHistory::getMissionTitle(CEOMissions mission) {
+std::string GameMode_CEOHistory::getMissionTitle(DB::CEOMissions mission) {
     return core::LocaleManager::getLiteral("_ui_ceo_mission_" + lowerName(enumNameView(mission)) +
                                            "_title");
 }
 
-std::string GameMode_CEOHistory::getObjectiveText(CEOMissionObjective objective, float amount) {
+std::string GameMode_CEOHistory::getObjectiveText(DB::CEOMissionObjective objective, float amount) {
     std::string key = "_ui_ceo_mission_objective_" + lowerName(enumNameView(objective));
     core::LocaleLabels labels{{"amount", core::LocaleManager::formatNumber(amount, 0)}};
-    if (InputEventManager::IsGamePadControlled()) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         std::string gamepadKey = key + "_gamepad";
         std::string text = core::LocaleManager::getLiteral(gamepadKey, labels);
         if (text != gamepadKey) return text;
         return core::LocaleManager::getLiteral(key, labels);
     }
-    if (objective == CEOMissionObjective::MOVE_CAMERA ||
-        objective == CEOMissionObjective::ZOOM_CAMERA)
+    if (objective == DB::CEOMissionObjective::MOVE_CAMERA ||
+        objective == DB::CEOMissionObjective::ZOOM_CAMERA)
         key += "_mobile";
     return core::LocaleManager::getLiteral(key, labels);
 }
@@ -359,8 +361,8 @@ void GameMode_CEOHistory::prepareActiveMissions() {
         }
         activeMissions.push_back(std::make_shared<CEOCurrentMission>(definition, progress));
     }
-    if (findActive(CEOMissions::TASK_DIETS_MISSION))
-        completeMission(CEOMissions::TASK_DIETS_MISSION);
+    if (findActive(DB::CEOMissions::TASK_DIETS_MISSION))
+        completeMission(DB::CEOMissions::TASK_DIETS_MISSION);
 }
 
 }  // namespace club

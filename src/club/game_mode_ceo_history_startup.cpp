@@ -96,7 +96,7 @@ engine::Routine GameMode_CEOHistory::Init() {
     prepareActiveMissions();
     prepareStartingValues();
     core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
-    if (!isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA) && clock &&
+    if (!isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA) && clock &&
         !clock->GetFutureCalendar(core::CalendarDateType::CEO_MISSION_TIME_TRIGGER))
         prepareHouseTimeCalendars();
     prepareInitMatches();
@@ -146,11 +146,11 @@ void GameMode_CEOHistory::skipStory() {
     autocompleteHistory(false);
 }
 
-bool GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock block) {
+bool GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock block) {
     return DB::CCeo_HistoryBlocksDAO::isHistoryBlockUnlocked(enumNameView(block));
 }
 
-void GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock block) {
+void GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock block) {
     if (DB::CCeo_HistoryBlocksDAO::unlockHistoryBlock(enumNameView(block)))
         core::GameMode_EventManager::TriggerEvent(CEOHistoryBlockUnlockedEvent(block));
 }
@@ -158,13 +158,13 @@ void GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock block) {
 void GameMode_CEOHistory::prepareStartingValues() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
     if (!team) return;
-    if (!isHistoryBlockUnlocked(CEOHistoryBlock::HUD_PRESSET_INICIATIVE)) {
+    if (!isHistoryBlockUnlocked(DB::CEOHistoryBlock::HUD_PRESSET_INICIATIVE)) {
         team->setTeamEnergy(100);
         team->setIniciative(1);
         if (core::GameMode_DataManager* data = core::DM::Get())
             data->ChangeMoney(core::DataMoneyChangedEvent(-data->GetMoney()));
     }
-    if (!isHistoryBlockUnlocked(CEOHistoryBlock::HUD_FOLLOWERS))
+    if (!isHistoryBlockUnlocked(DB::CEOHistoryBlock::HUD_FOLLOWERS))
         base::port<core::ClubStatePort>().setTeamFollowers(0);
 }
 
@@ -203,13 +203,13 @@ void GameMode_CEOHistory::prepareHouseTimeCalendars() {
 }
 
 void GameMode_CEOHistory::prepareInitMatches() {
-    if (isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES)) return;
+    if (isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES)) return;
     if (!DB::DAO::kyn_league_match_data->fillByidLeague(kPracticeLeague).empty()) return;
     generateWeeklyMatches(true);
 }
 
 void GameMode_CEOHistory::generateWeeklyMatches(bool) {
-    if (!core::SceneLoader::IsHome() || isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES)) return;
+    if (!core::SceneLoader::IsHome() || isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES)) return;
     core::GameMode_DataManager* data = core::DM::Get();
     core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     if (!data || !clock) return;
@@ -256,10 +256,10 @@ void GameMode_CEOHistory::autocompleteHistory(bool) {
 
     for (const auto& match : DB::DAO::kyn_league_match_data->fillByidLeague(kPracticeLeague))
         DB::DAO::kyn_league_match_data->Delete(match);
-    for (const auto& block : enumEntries<CEOHistoryBlock>())
+    for (const auto& block : enumEntries<DB::CEOHistoryBlock>())
         DB::CCeo_HistoryBlocksDAO::unlockHistoryBlock(block.name);
-    for (const auto& tutorial : enumEntries<CEOMissionTutorial>())
-        if (tutorial.value != CEOMissionTutorial::NONE)
+    for (const auto& tutorial : enumEntries<DB::CEOMissionTutorial>())
+        if (tutorial.value != DB::CEOMissionTutorial::NONE)
             CEOTutorialManager::completeTutorial(tutorial.value);
 
     if (clock && clock->GetTime() > kSkippedStoryTime)

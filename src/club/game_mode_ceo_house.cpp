@@ -32,8 +32,8 @@ DB::CCeo_List_HousesTeamsPtr GameMode_CEO::GetHouseData() {
     return DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(houseLevel());
 }
 
-TSResourceEntry GameMode_CEO::GetHouseIcon(const DB::CCeo_List_HousesTeams& house) {
-    return TSResourceEntry{"HouseIcons/_ui_ceo_house_sprite_0" + std::to_string(house.id)};
+base::TSResourceEntry GameMode_CEO::GetHouseIcon(const DB::CCeo_List_HousesTeams& house) {
+    return base::TSResourceEntry{"HouseIcons/_ui_ceo_house_sprite_0" + std::to_string(house.id)};
 }
 
 bool GameMode_CEO::CanUpgradeHome() {

@@ -59,7 +59,7 @@ DB::CCeo_My_TeamMembers_StatePtr unhappyState(const CGamer_Data_CeoPtr& gamer) {
 }
 
 std::optional<int> divisionValue(const DB::Ckyn_team_data& team) {
-    auto division = parseEnum<KYNLeagueType>(team.current_division.str());
+    auto division = parseEnum<DB::KYNLeagueType>(team.current_division.str());
     if (!division) return std::nullopt;
     return static_cast<int>(*division);
 }
@@ -134,14 +134,14 @@ void GameMode_CEOMarket::MakeGamerLookForanotherTeam(
                               balance->gb_gamer_renegotiate_improve_salary_percentaje_max.value());
     const float timeToGo = balance->gb_gamer_renegotiate_time_to_go.value();
     auto row = GetGamerMarketData(gamerId);
-    row->setState(MarketState::Leaving);
+    row->setState(DB::MarketState::Leaving);
     row->negotiation_time = now();
     row->leave_team_date = now() + timeToGo;
     row->leaving_percentage_increase = rise;
     row->claim_team = claimer->id.get();
     DB::DAO::Gamer_Market_Data->save(row);
 
-    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::LEAVE_TEAM, gamerId);
+    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::LEAVE_TEAM, gamerId);
     if (core::ScheduleManager* clock = core::ScheduleManager::Instance.get())
         clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
             clock->CurrentDate().addDays(timeToGo), core::CalendarDateType::GAMER_LEAVE_TEAM,
@@ -158,7 +158,7 @@ void GameMode_CEOMarket::OnCalendarEvent(core::CalendarEvent& e) {
 
 void GameMode_CEOMarket::ResolveLeavingGamer_LeaveTeam(int gamerId) {
     auto row = GetGamerMarketData(gamerId);
-    if (row->getState() != MarketState::Leaving) return;
+    if (row->getState() != DB::MarketState::Leaving) return;
     const int buyer = row->claim_team;
     DB::DAO::Gamer_Market_Data->Delete(row);
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId);
@@ -173,7 +173,7 @@ void GameMode_CEOMarket::ResolveLeavingGamer_LeaveTeam(int gamerId) {
 
 void GameMode_CEOMarket::ResolveLeavingGamer_StayInTeam(int gamerId) {
     auto row = GetGamerMarketData(gamerId);
-    if (row->getState() != MarketState::Leaving) return;
+    if (row->getState() != DB::MarketState::Leaving) return;
     const float rise = row->leaving_percentage_increase;
     DB::DAO::Gamer_Market_Data->Delete(row);
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId);
@@ -189,7 +189,7 @@ void GameMode_CEOMarket::ResolveLeavingGamer_StayInTeam(int gamerId) {
         engine::Log::warning("EL STATE del Gamer es null!!");
     }
     GenerateTransferenceRegister(gamerId, contract->id_team, contract->id_team,
-                                 MarketTransferType::Renew, 0, contract->salary, contract->clausule,
+                                 DB::MarketTransferType::Renew, 0, contract->salary, contract->clausule,
                                  contract->years);
 }
 

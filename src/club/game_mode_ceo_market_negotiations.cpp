@@ -72,7 +72,7 @@ int randomHeroId(const DB::CCeo_List_HeroesDAO::List& heroes) {
 void queueNegotiation(int gamerId) {
     CGamer_Market_DataPtr row = GameMode_CEOMarket::GetGamerMarketData(gamerId);
     row->claim_team = clubTeamId();
-    row->setState(MarketState::Requested);
+    row->setState(DB::MarketState::Requested);
     row->negotiation_time =
         now() + DB::DAO::Ceo_GameBalance->gb_Recruit_Gamer_Answer_Time.value() / 24;
     DB::DAO::Gamer_Market_Data->save(row);
@@ -185,8 +185,8 @@ bool GameMode_CEOMarket::CanNegotiateWith(int gamerId) {
                {{"player_name", name}});
         return false;
     }
-    const MarketState state = GetGamerMarketData(gamerId)->getState();
-    return state == MarketState::None || state == MarketState::Blocked;
+    const DB::MarketState state = GetGamerMarketData(gamerId)->getState();
+    return state == DB::MarketState::None || state == DB::MarketState::Blocked;
 }
 
 void GameMode_CEOMarket::RequestNewNegotiation(int gamerId, bool) {
@@ -225,11 +225,11 @@ bool GameMode_CEOMarket::ResolveGamerWantsToNegotiate(const CGamer_Market_DataPt
                        countAtPosition(gamers, gamer->natural_position) < TEAM_MAX_GAMERS_POSITION;
     isPendingNegotiationAlertSuccess = letIn;
     if (letIn) {
-        row->setState(MarketState::InHouse);
+        row->setState(DB::MarketState::InHouse);
         DB::DAO::Gamer_Market_Data->save(row);
         ShowNegotiationGamer(row);
     } else {
-        DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::TEAM_FULL,
+        DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::TEAM_FULL,
                                                        row->id_gamer);
     }
     return letIn;
@@ -241,7 +241,7 @@ void GameMode_CEOMarket::ShowNegotiationGamer(const CGamer_Market_DataPtr& row) 
 
 void GameMode_CEOMarket::PlayerStartBlock(int gamerId, float days) {
     CGamer_Market_DataPtr row = GetGamerMarketData(gamerId);
-    row->setState(MarketState::Blocked);
+    row->setState(DB::MarketState::Blocked);
     row->block_end = now() + days;
     DB::DAO::Gamer_Market_Data->save(row);
     marketWorldPort().CleanNPCFromScene(gamerId);
@@ -249,14 +249,14 @@ void GameMode_CEOMarket::PlayerStartBlock(int gamerId, float days) {
 
 void GameMode_CEOMarket::PlayerEndBlock(int gamerId) {
     CGamer_Market_DataPtr row = GetGamerMarketData(gamerId);
-    row->setState(MarketState::None);
+    row->setState(DB::MarketState::None);
     row->block_end = 0;
     DB::DAO::Gamer_Market_Data->save(row);
 }
 
 void GameMode_CEOMarket::ResetPendingPlayers() {
     for (const auto& row : getPendingNegotiations()) {
-        row->setState(MarketState::None);
+        row->setState(DB::MarketState::None);
         row->block_end = 0;
         DB::DAO::Gamer_Market_Data->save(row);
     }
@@ -268,7 +268,7 @@ void GameMode_CEOMarket::OnNewDay(CEONewDayEvent&) {
 
 void GameMode_CEOMarket::OnNewDay() {
     const float time = now();
-    for (const auto& row : DB::DAO::Gamer_Market_Data->fillBystate(MarketState::Blocked))
+    for (const auto& row : DB::DAO::Gamer_Market_Data->fillBystate(DB::MarketState::Blocked))
         if (row->block_end < time) PlayerEndBlock(row->id_gamer);
 }
 

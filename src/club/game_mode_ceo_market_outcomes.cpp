@@ -57,7 +57,7 @@ void maybeNews(const std::string& newsType, int gamerId) {
 }
 
 void refreshInterseasonHud() {
-    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::HUD_CEO_INTERSEASON));
+    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(ui::GUIType::HUD_CEO_INTERSEASON));
 }
 
 // The line-up slot of a new club gamer: his natural slot when free, else the first free
@@ -90,7 +90,7 @@ void GameMode_CEOMarket::PlayerEndNegotiation_Success(int teamId, int gamerId, f
                                                       DB::TeamRoleType contractRole,
                                                       float transferPrice, bool generateRegister) {
     auto row = GetGamerMarketData(gamerId);
-    row->setState(MarketState::Accepted);
+    row->setState(DB::MarketState::Accepted);
     row->block_end = 0;
     row->claim_team = 0;
     DB::DAO::Gamer_Market_Data->save(row);
@@ -105,8 +105,8 @@ void GameMode_CEOMarket::PlayerEndNegotiation_Success(int teamId, int gamerId, f
     if (transferPrice == -1) transferPrice = contract->clausule;
 
     const int formerTeam = contract->id_team >= 1 ? contract->id_team : 0;
-    const MarketTransferType type =
-        formerTeam ? MarketTransferType::Transfer : MarketTransferType::NewTeam;
+    const DB::MarketTransferType type =
+        formerTeam ? DB::MarketTransferType::Transfer : DB::MarketTransferType::NewTeam;
     if (formerTeam) {
         if (GameMode_Finances* finances = GameMode_Finances::Get())
             finances->ProcesarMovimientoDeDinero(FinancesType::Fichaje, -transferPrice,
@@ -142,13 +142,13 @@ void GameMode_CEOMarket::PlayerEndNegotiation_Success(int teamId, int gamerId, f
 
         if (teamId == clubTeamId()) {
             maybeNews("HIRE", gamerId);
-            DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::NEW_MEMBER,
+            DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER,
                                                            gamerId);
             house::CEOTeamMember* atSlot =
                 team ? team->GetTeamMemberByCurrentPosition(gamer->natural_position) : nullptr;
             if (atSlot && atSlot->GamerDataCEO && atSlot->GamerDataCEO->id.get() != gamerId)
                 DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(
-                    CEOMailConditionType::REPEAT_POSITION, atSlot->GamerDataCEO->id.get());
+                    DB::CEOMailConditionType::REPEAT_POSITION, atSlot->GamerDataCEO->id.get());
             gamer->progression_known = true;
         }
     }
@@ -174,7 +174,7 @@ void GameMode_CEOMarket::PlayerEndNegotiation_Fail(int gamerId) {
 void GameMode_CEOMarket::PlayerEndRenew_Success(int gamerId, float salary, float clausule,
                                                 int years) {
     auto row = GetGamerMarketData(gamerId);
-    row->setState(MarketState::Accepted);
+    row->setState(DB::MarketState::Accepted);
     DB::DAO::Gamer_Market_Data->save(row);
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId);
     if (!contract) {
@@ -186,9 +186,9 @@ void GameMode_CEOMarket::PlayerEndRenew_Success(int gamerId, float salary, float
     contract->years = years + 1;
     DB::DAO::kyn_team_member->save(contract);
     GenerateTransferenceRegister(gamerId, contract->id_team, contract->id_team,
-                                 MarketTransferType::Renew, 0, salary, clausule, years);
+                                 DB::MarketTransferType::Renew, 0, salary, clausule, years);
     maybeNews("PLAYER", gamerId);
-    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::RENEW, gamerId);
+    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::RENEW, gamerId);
     core::GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::GAMER_RENEW, -1));
     refreshInterseasonHud();

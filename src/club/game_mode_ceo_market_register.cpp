@@ -17,7 +17,7 @@ GameMode_CEOMarket* GameMode_CEOMarket::Get() {
 }
 
 void GameMode_CEOMarket::GenerateTransferenceRegister(int gamerId, int team1, int team2,
-                                                      MarketTransferType type, float price,
+                                                      DB::MarketTransferType type, float price,
                                                       float salary, float clausule, int years) {
     core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     DB::CGamer_Market_TransfersDAO::AddTransfer(gamerId, team1, team2, type, price, salary,
@@ -25,7 +25,7 @@ void GameMode_CEOMarket::GenerateTransferenceRegister(int gamerId, int team1, in
 }
 
 std::vector<DB::CGamer_Market_DataPtr> GameMode_CEOMarket::getPendingNegotiations() {
-    return DB::DAO::Gamer_Market_Data->fillBystate(MarketState::Requested);
+    return DB::DAO::Gamer_Market_Data->fillBystate(DB::MarketState::Requested);
 }
 
 }  // namespace club

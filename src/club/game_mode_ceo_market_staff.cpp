@@ -70,7 +70,7 @@ void repairBiography(DB::CCeo_Staff_State& row, CEOStaffType type) {
     if (DB::DAO::Character_Bio->getByid(row.id_staff)) return;
     engine::Log::error("staffBio NULL en GetFreeStaff type " + enumName(type) + " idStaff: " +
                        std::to_string(row.id_staff) + " id: " + std::to_string(row.id));
-    auto bio = CharacterCustomizerHelper::GenerateRandomBio(
+    auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(
         nullptr, -1, DB::DAO::Ceo_GameBalance->gb_Gamers_Girls_Percentaje.value());
     if (!bio) return;
     auto& progression = league::CEOGamerProgression::Instance();

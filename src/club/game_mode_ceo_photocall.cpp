@@ -24,7 +24,7 @@ void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinished
 
 void GameMode_CEOPhotocallGamerGeneration::onDestroy() {
     ClubSceneMode::onDestroy();
-    core::GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
+    core::GameMode_EventManager::RemoveListener<characters::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
 }
 

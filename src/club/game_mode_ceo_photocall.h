@@ -5,7 +5,9 @@
 
 #include "club/club_scene_mode.h"
 
+namespace characters {
 class PhotocallFinishedEvent;
+}  // namespace characters
 
 namespace club {
 
@@ -14,7 +16,7 @@ class GameMode_CEOPhotocallGamerGeneration : public ClubSceneMode {
     engine::Routine InitializeAll() override;
     void onDestroy() override;
 
-    void OnPhotocallFinished(PhotocallFinishedEvent& e);
+    void OnPhotocallFinished(characters::PhotocallFinishedEvent& e);
 };
 
 }  // namespace club

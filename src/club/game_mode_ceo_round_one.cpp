@@ -22,10 +22,10 @@ int clubTeamId() {
         core::GameMode_DataManager::GetPlayerHistorySheet("mode_CEO_team_id")->Value);
 }
 
-TSResourceEntry entryOf(const std::map<KYNLeagueType, TSResourceEntry>& sprites,
-                        KYNLeagueType type) {
+base::TSResourceEntry entryOf(const std::map<DB::KYNLeagueType, base::TSResourceEntry>& sprites,
+                              DB::KYNLeagueType type) {
     auto it = sprites.find(type);
-    return it == sprites.end() ? TSResourceEntry{} : it->second;
+    return it == sprites.end() ? base::TSResourceEntry{} : it->second;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ std::optional<GameMode_CEO::MessageInfo> GameMode_CEO::GetRoundOneMessagesToShow
     }
     auto league = DB::DAO::kyn_league_data->getByid(todays.front()->idLeague);
     if (!league) return std::nullopt;
-    auto type = core::Utils::ParseEnum<KYNLeagueType>(league->type.str(), true);
+    auto type = core::Utils::ParseEnum<DB::KYNLeagueType>(league->type.str(), true);
     if (!type) return std::nullopt;
     return MessageInfo{entryOf(DB::Ckyn_league_dataDAO::LeagueIcons(), *type),
                        entryOf(DB::Ckyn_league_dataDAO::LeagueTrophies(), *type),

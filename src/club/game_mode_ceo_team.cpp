@@ -174,7 +174,7 @@ engine::GameObject* GameMode_CEOTeam::GetNPCInstance(const std::string& npcResou
     if (runtime.hasPrefab(body)) runtime.instantiate(body, &instance->transform());
     instance->setActive(true);
 
-    if (auto* outline = instance->getComponentInChildren<OutlineObject>(true)) {
+    if (auto* outline = instance->getComponentInChildren<view::OutlineObject>(true)) {
         if (engine::Transform* anchor = findDescendant(instance->transform(), kBodyColliderAnchor))
             outline->transform().setParent(anchor, true);
         else

@@ -112,7 +112,7 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     std::string TeamName();
     int TeamLevel();
     int TeamLevelNoPenalties();
-    KYNConferences TeamConference();
+    DB::KYNConferences TeamConference();
     void GetTeamSprite(const DB::SpriteCallback& callback);
     // The fame level of the club row's followers, or none.
     std::shared_ptr<DB::CCeo_List_Fame_Levels> GetFameLevel() override;
@@ -190,7 +190,7 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     void FireStaff(const DB::CCeo_Staff_StatePtr& staffState);
     // The salary's 30 %, rounded half to even.
     static int GetFireStaffCost(const DB::CCeo_Staff_State& staffState);
-    static TSResourceEntry GetStaffBonusSprite(CEOStaffType staffType, int staffBonusId);
+    static base::TSResourceEntry GetStaffBonusSprite(CEOStaffType staffType, int staffBonusId);
     void SendEventToAllStaffMembers(const core::BaseEventPtr& newEvent);
     void RemoveTemporaryStaff(const DB::CCeo_Staff_StatePtr& staffState);
 

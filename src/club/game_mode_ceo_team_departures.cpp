@@ -36,7 +36,7 @@ void bookMoney(FinancesType type, float amount, int gamerId) {
         finances->ProcesarMovimientoDeDinero(type, amount, std::to_string(gamerId), false, true);
 }
 
-void recordTransfer(int gamerId, int fromTeam, int toTeam, MarketTransferType type, float price,
+void recordTransfer(int gamerId, int fromTeam, int toTeam, DB::MarketTransferType type, float price,
                     float salary, float clausule, int years) {
     if (GameMode_CEOMarket* market = GameMode_CEOMarket::Get()) {
         market->GenerateTransferenceRegister(gamerId, fromTeam, toTeam, type, price, salary,
@@ -54,7 +54,7 @@ void forgetDepartedGamer(int gamerId) {
         for (const auto& row : market->getPendingNegotiations())
             if (row->id_gamer == gamerId) DB::DAO::Gamer_Market_Data->Delete(row);
     }
-    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::HUD_CEO_INTERSEASON));
+    core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(ui::GUIType::HUD_CEO_INTERSEASON));
 }
 
 // The team energy at or below which the member tires.
@@ -84,7 +84,7 @@ void GameMode_CEOTeam::SellPlayer(const CGamer_Data_CeoPtr& gamerCeo, int destin
         DB::CCeo_List_Init_Teams_DataDAO::calculeSalary(*gamerCeo, static_cast<int>(skillAverage));
         contract->years = 2;
         recordTransfer(gamerId, contract->id_team, destination_team_id,
-                       MarketTransferType::Transfer, sellPrice, contract->salary,
+                       DB::MarketTransferType::Transfer, sellPrice, contract->salary,
                        contract->clausule, contract->years);
         contract->id_team = destination_team_id;
     } else {
@@ -104,7 +104,7 @@ void GameMode_CEOTeam::FirePlayer(const CGamer_Data_CeoPtr& gamerCeo) {
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId);
     float price = DB::CGamer_Data_CeoDAO::GetFirePrice(gamerId);
     if (contract) {
-        recordTransfer(gamerId, contract->id_team, 0, MarketTransferType::Fire, price,
+        recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, price,
                        contract->salary, contract->clausule, 0);
         contract->id_team = 0;
     } else {
@@ -120,8 +120,8 @@ void GameMode_CEOTeam::FreeGamerFromTeam(const CGamer_Data_CeoPtr& gamerCeo) {
     if (!gamerCeo) return;
     int gamerId = gamerCeo->id.get();
     if (auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId)) {
-        recordTransfer(gamerId, contract->id_team, 0, MarketTransferType::Fire, 0, contract->salary,
-                       contract->clausule, 0);
+        recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, 0,
+                       contract->salary, contract->clausule, 0);
         contract->id_team = 0;
         contract->is_retired = true;
     } else {

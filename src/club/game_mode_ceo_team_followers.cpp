@@ -68,7 +68,7 @@ void GameMode_CEOTeam::TeamFollowers(int value) {
     _lastDeltaFollowers = static_cast<float>(followers - old);
     core::GameMode_EventManager::TriggerEvent(CEOTeamFollowersChangedEvent());
     core::GameMode_EventManager::TriggerEvent(CEOHistoryActionEvent(
-        CEOMissionObjective::REACH_FOLLOWERS, static_cast<float>(followers), false, false));
+        DB::CEOMissionObjective::REACH_FOLLOWERS, static_cast<float>(followers), false, false));
     core::GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::FOLLOWERS, -1));
     if (followers >= max && core::SceneLoader::IsHome()) checkSendMaxFollowersMail();
@@ -92,23 +92,23 @@ void GameMode_CEOTeam::checkSendMaxFollowersMail() {
     if (!house) return;
     auto sent = core::GameMode_DataManager::GetPlayerHistorySheet(kCapMailHouseKey);
     if (sent->Value >= static_cast<float>(house->id) || TeamFollowers() < GetMaxFollowers()) return;
-    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1);
+    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1);
     sent->Value = static_cast<float>(house->id);
 }
 
 std::shared_ptr<DB::CCeo_List_Fame_Levels> GameMode_CEOTeam::fameLevelToPromote() {
     auto kynTeam = KynTeam();
     if (!kynTeam) return nullptr;
-    std::optional<KYNLeagueType> division =
-        parseEnum<KYNLeagueType>(kynTeam->current_division.str());
-    if (!division || *division == KYNLeagueType::LeagueChallenger) return nullptr;
-    auto next = static_cast<KYNLeagueType>(static_cast<int>(*division) + 1);
+    std::optional<DB::KYNLeagueType> division =
+        parseEnum<DB::KYNLeagueType>(kynTeam->current_division.str());
+    if (!division || *division == DB::KYNLeagueType::LeagueChallenger) return nullptr;
+    auto next = static_cast<DB::KYNLeagueType>(static_cast<int>(*division) + 1);
     if (!enumIsDefined(next)) return nullptr;
     core::GameMode_DataManager* data = core::DM::Get();
     int season = data ? data->getCurrentSeason() : 0;
     for (const auto& league : DB::DAO::kyn_league_data->fillBytype(enumName(next))) {
         if (league->edition != season) continue;
-        auto type = parseEnum<KYNLeagueType>(league->type.str());
+        auto type = parseEnum<DB::KYNLeagueType>(league->type.str());
         if (!type) return nullptr;
         std::string required =
             lowerCase(DB::CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(*type));

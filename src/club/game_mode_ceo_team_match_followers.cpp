@@ -48,7 +48,7 @@ int GameMode_CEOTeam::calculeBaseFollowersMatch(const DB::Ckyn_league_match_data
 int GameMode_CEOTeam::GetFollowersMatch(const DB::Ckyn_league_match_data& match, bool iWon) {
     using Talents = DB::CCeo_List_Captain_TalentsDAO;
     float staff =
-        1 + DB::CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus::M2_Followers_Increase) / 100;
+        1 + DB::CCeo_Staff_StateDAO::GetBonusAmount(DB::CEOStaffBonus::M2_Followers_Increase) / 100;
     float talent = Talents::TalentFactor(Talents::CaptainTalentType::FOLLOWER_GAIN);
     float relations = DB::CCeo_Team_RelationDAO::calculeTotalFollowersMultiplier();
     return truncated(staff * static_cast<float>(calculeBaseFollowersMatch(match, iWon, false)) *

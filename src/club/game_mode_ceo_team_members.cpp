@@ -78,12 +78,12 @@ int GameMode_CEOTeam::GetTeamMemberIndex(const DB::CGamer_Data_Ceo& gamer) {
 }
 
 std::vector<house::CEOTeamMember*> GameMode_CEOTeam::GetTeamMembersOrderedByPosition() {
-    static constexpr CEOPosition kDisplayOrder[] = {CEOPosition::Top, CEOPosition::Jungler,
-                                                    CEOPosition::Mid, CEOPosition::Bot_Support,
-                                                    CEOPosition::Bot_Carry};
+    static constexpr DB::CEOPosition kDisplayOrder[] = {DB::CEOPosition::Top, DB::CEOPosition::Jungler,
+                                                    DB::CEOPosition::Mid, DB::CEOPosition::Bot_Support,
+                                                    DB::CEOPosition::Bot_Carry};
     std::vector<house::CEOTeamMember*> members = liveMembers();
     std::vector<house::CEOTeamMember*> out;
-    for (CEOPosition position : kDisplayOrder)
+    for (DB::CEOPosition position : kDisplayOrder)
         for (house::CEOTeamMember* member : members)
             if (member->LineupPosition() == static_cast<int>(position)) {
                 out.push_back(member);

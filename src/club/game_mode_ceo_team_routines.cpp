@@ -196,8 +196,8 @@ void GameMode_CEOTeam::checkAngryNotReceivedGift() {
 void GameMode_CEOTeam::checkMailStartSeasonFinishingContracts() {
     for (const auto& gamer : getTeamMembersGamerData()) {
         if (!endsThisYear(gamer)) continue;
-        auto condition = gamer->is_retiring ? CEOMailConditionType::RETIRING
-                                            : CEOMailConditionType::RENEW_LAST_YEAR;
+        auto condition = gamer->is_retiring ? DB::CEOMailConditionType::RETIRING
+                                            : DB::CEOMailConditionType::RENEW_LAST_YEAR;
         DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(condition, gamer->id.get());
     }
 }

@@ -51,7 +51,7 @@ void endContracts(int isMainSponsor) {
         }
 }
 
-float percentBonus(CEOStaffBonus bonus) {
+float percentBonus(DB::CEOStaffBonus bonus) {
     return 1 + DB::CCeo_Staff_StateDAO::GetBonusAmount(bonus) / 100;
 }
 
@@ -172,7 +172,7 @@ int GameMode_CEOTeam::GetSponsorObjectiveAccomplishedMoney(int idSponsor) {
         money = (good ? DB::CCeo_List_SponsorsDAO::GOOD_RELATION_BONUS : 1.0f) * fameMoneyFactor() *
                 static_cast<float>(sponsor->objective_money);
     }
-    return truncated(money * percentBonus(CEOStaffBonus::M6_Sponsor_Objective_Increased) *
+    return truncated(money * percentBonus(DB::CEOStaffBonus::M6_Sponsor_Objective_Increased) *
                      (objective ? objective->bonus_multiplier : 1.0f));
 }
 
@@ -192,11 +192,11 @@ DB::CCeo_List_Sponsors_ObjectivesPtr GameMode_CEOTeam::GetSponsorObjective() {
 int GameMode_CEOTeam::GetCurrentPositionInLeague() {
     auto kynTeam = KynTeam();
     if (!kynTeam) return 0;
-    std::optional<KYNLeagueType> division =
-        parseEnum<KYNLeagueType>(kynTeam->current_division.str());
+    std::optional<DB::KYNLeagueType> division =
+        parseEnum<DB::KYNLeagueType>(kynTeam->current_division.str());
     if (!division) return 0;
     auto ranking = DB::Ckyn_team_dataDAO::getTeamsRankingInLeague(
-        currentSeason(), KYNConferences::Global, *division, 1);
+        currentSeason(), DB::KYNConferences::Global, *division, 1);
     int club = TeamId();
     for (size_t i = 0; i < ranking.size(); ++i)
         if (ranking[i] && ranking[i]->idTeam == club) return static_cast<int>(i) + 1;
@@ -214,7 +214,7 @@ int GameMode_CEOTeam::calculeBonusWinMatch() {
     auto main = activeMainSponsor();
     auto sponsor = main ? DB::DAO::Ceo_List_Sponsors->getByid(main->id_sponsor) : nullptr;
     if (!sponsor) return 0;
-    return truncated(percentBonus(CEOStaffBonus::M3_Match_Win_Bonus_Increased) *
+    return truncated(percentBonus(DB::CEOStaffBonus::M3_Match_Win_Bonus_Increased) *
                      static_cast<float>(sponsor->bonus_win_match));
 }
 
@@ -239,7 +239,7 @@ int GameMode_CEOTeam::calculeMoneyHypeMatch() {
             if (auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(main->id_sponsor))
                 base = static_cast<float>(sponsor->bonus_win_match);
     return truncated(calculeHypeMultiplierMatch() * base *
-                     percentBonus(CEOStaffBonus::M3_Match_Win_Bonus_Increased));
+                     percentBonus(DB::CEOStaffBonus::M3_Match_Win_Bonus_Increased));
 }
 
 void GameMode_CEOTeam::hypePayPartido() {

@@ -148,7 +148,8 @@ int GameMode_CEOTeam::GetFireStaffCost(const DB::CCeo_Staff_State& staffState) {
     return static_cast<int>(std::nearbyint(cost));
 }
 
-TSResourceEntry GameMode_CEOTeam::GetStaffBonusSprite(CEOStaffType staffType, int staffBonusId) {
+base::TSResourceEntry GameMode_CEOTeam::GetStaffBonusSprite(CEOStaffType staffType,
+                                                            int staffBonusId) {
     std::string type = enumName(staffType);
     for (char& c : type)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

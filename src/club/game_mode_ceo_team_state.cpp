@@ -61,10 +61,10 @@ int GameMode_CEOTeam::TeamLevelNoPenalties() {
     return team ? DB::Ckyn_team_dataDAO::getTeamLevel(*team, false) : 0;
 }
 
-KYNConferences GameMode_CEOTeam::TeamConference() {
+DB::KYNConferences GameMode_CEOTeam::TeamConference() {
     auto team = KynTeam();
-    if (!team) return KYNConferences::Global;
-    return parseEnum<KYNConferences>(team->conference.str(), true).value_or(KYNConferences::Global);
+    if (!team) return DB::KYNConferences::Global;
+    return parseEnum<DB::KYNConferences>(team->conference.str(), true).value_or(DB::KYNConferences::Global);
 }
 
 void GameMode_CEOTeam::GetTeamSprite(const DB::SpriteCallback& callback) {

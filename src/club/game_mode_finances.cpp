@@ -82,7 +82,7 @@ void GameMode_Finances::ProcesarMovimientoDeDinero(FinancesType type, float amou
                                        now(), setProcessed);
     data->ChangeMoney(core::DataMoneyChangedEvent(whole));
     core::GameMode_EventManager::TriggerEvent(
-        CEOHistoryActionEvent(CEOMissionObjective::REACH_CASH, data->GetMoney(), false, false));
+        CEOHistoryActionEvent(DB::CEOMissionObjective::REACH_CASH, data->GetMoney(), false, false));
     core::GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::MONEY_OUT, -1));
 }

@@ -12,9 +12,9 @@ std::optional<int> LeagueClub::teamStateId() {
     return team->TeamId();
 }
 
-KYNConferences LeagueClub::teamConference() {
+DB::KYNConferences LeagueClub::teamConference() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
-    return team ? team->TeamConference() : KYNConferences::west_europe;
+    return team ? team->TeamConference() : DB::KYNConferences::west_europe;
 }
 
 bool LeagueClub::isCurrentFameLevelOkToPromote() {
@@ -38,7 +38,7 @@ bool LeagueClub::hasStoryState() {
 
 bool LeagueClub::isLeaguesBlockUnlocked() {
     return GameMode_CEOHistory::Get() &&
-           GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES);
+           GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES);
 }
 
 }  // namespace club

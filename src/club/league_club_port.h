@@ -9,7 +9,7 @@ namespace club {
 class LeagueClub : public DB::LeagueClubPort {
   public:
     std::optional<int> teamStateId() override;
-    KYNConferences teamConference() override;
+    DB::KYNConferences teamConference() override;
     bool isCurrentFameLevelOkToPromote() override;
     float iniciative() override;
     float relativeIniciativeAttackChance() override;

@@ -25,7 +25,7 @@ void MarketWorldPort::ShowNegotiationGamer(int gamerId) {
     if (!destination)
         engine::Log::warning("No manager's desk for negotiating gamer " + std::to_string(gamerId));
     npc->SetSlave(true, destination);
-    npc->SetUniqueContextualOptions({ContextOptionType::CEO_NEGOTIATE});
+    npc->SetUniqueContextualOptions({view::ContextOptionType::CEO_NEGOTIATE});
     npc->ShowBubble();
     if (auto* locomotion =
             npc->gameObject().getComponentInChildren<core::PawnLocomotionController>(true))

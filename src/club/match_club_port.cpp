@@ -30,7 +30,7 @@ float MatchClub::relativeIniciativeAttackChance() {
 
 bool MatchClub::isTaskMatchInProgress() {
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
-    return history && history->isInProgress(CEOMissions::TASK_MATCH);
+    return history && history->isInProgress(DB::CEOMissions::TASK_MATCH);
 }
 
 int MatchClub::trainingLevel() {
@@ -49,18 +49,18 @@ bool MatchClub::canSeeRivalTactic() {
 }
 
 bool MatchClub::isMissionCompleted(std::string_view mission) {
-    auto value = parseEnum<CEOMissions>(mission);
+    auto value = parseEnum<DB::CEOMissions>(mission);
     return GameMode_CEOHistory::Get() && value && GameMode_CEOHistory::isMissionCompleted(*value);
 }
 
 bool MatchClub::isHistoryBlockUnlocked(std::string_view block) {
-    auto value = parseEnum<CEOHistoryBlock>(block);
+    auto value = parseEnum<DB::CEOHistoryBlock>(block);
     return GameMode_CEOHistory::Get() && value &&
            GameMode_CEOHistory::isHistoryBlockUnlocked(*value);
 }
 
 void MatchClub::historyMatchWon() {
-    CEOHistoryActionEvent e(CEOMissionObjective::WIN_MATCHES, 1, true, false);
+    CEOHistoryActionEvent e(DB::CEOMissionObjective::WIN_MATCHES, 1, true, false);
     core::GameMode_EventManager::TriggerEvent(e);
 }
 

@@ -6,12 +6,13 @@
 
 namespace club {
 
-CEOGamePeriod SeasonClub::currentTimePeriod() {
-    if (!core::GMCEO::Get()) return CEOGamePeriod::NONE;
-    return static_cast<CEOGamePeriod>(static_cast<int>(GameMode_CEO::getCurrentTimePeriod()));
+league::CEOGamePeriod SeasonClub::currentTimePeriod() {
+    if (!core::GMCEO::Get()) return league::CEOGamePeriod::NONE;
+    return static_cast<league::CEOGamePeriod>(
+        static_cast<int>(GameMode_CEO::getCurrentTimePeriod()));
 }
 
-void SeasonClub::setPendingSpecialState(CEOPendingSpecialState state) {
+void SeasonClub::setPendingSpecialState(league::CEOPendingSpecialState state) {
     GameMode_CEO::setPendingSpecialState(
         static_cast<GameMode_CEO::CEOPendingSpecialState>(static_cast<int>(state)));
 }

@@ -9,8 +9,8 @@ namespace club {
 
 class SeasonClub : public league::SeasonClubPort {
   public:
-    CEOGamePeriod currentTimePeriod() override;
-    void setPendingSpecialState(CEOPendingSpecialState state) override;
+    league::CEOGamePeriod currentTimePeriod() override;
+    void setPendingSpecialState(league::CEOPendingSpecialState state) override;
     void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) override;
     void addTeamMembersExperience(
         const std::shared_ptr<DB::CCeo_List_Gamer_State_History>& row) override;

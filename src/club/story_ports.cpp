@@ -19,7 +19,7 @@ void NotBuiltStoryClubPort::breakStructure(const std::string& teamTask) {
     }
     house::CEOHouseStructuresManager::Instance()->breakStructure(task);
 }
-void NotBuiltStoryClubPort::showGenericGUI(GUIType, GUIType, int) {
+void NotBuiltStoryClubPort::showGenericGUI(ui::GUIType, ui::GUIType, int) {
     notBuilt("CEOShowGenericGUIEvent");
 }
 
@@ -29,13 +29,13 @@ void NotBuiltTutorialTipPort::InitTipObject(engine::GameObject&, const std::stri
 
 bool StoryMissionsForTeam::isInProgress(std::string_view mission) {
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
-    auto name = parseEnum<CEOMissions>(mission);
+    auto name = parseEnum<DB::CEOMissions>(mission);
     return history && name && history->isInProgress(*name);
 }
 
 void StoryMissionsForTeam::historyAction(std::string_view objective, float amount, bool increment,
                                          bool advanceTutorial) {
-    auto name = parseEnum<CEOMissionObjective>(objective);
+    auto name = parseEnum<DB::CEOMissionObjective>(objective);
     if (!name) {
         engine::Log::error("No mission objective " + std::string(objective));
         return;

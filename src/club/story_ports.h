@@ -22,13 +22,13 @@ class StoryClubPort {
     // Breaks the house structure of that team task (a task row's id).
     virtual void breakStructure(const std::string& teamTask) = 0;
     // The manager's flow receives CEOShowGenericGUIEvent.
-    virtual void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) = 0;
+    virtual void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) = 0;
 };
 
 class NotBuiltStoryClubPort : public StoryClubPort {
   public:
     void breakStructure(const std::string& teamTask) override;
-    void showGenericGUI(GUIType guiType, GUIType returnGuiType, int extraId) override;
+    void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) override;
 };
 
 // The tutorial's tip objects in the house (its screens are the screen service's).

@@ -105,11 +105,11 @@ void CEOHouseStructuresManager::breakStructure(const DB::CCeo_List_Team_TasksPtr
     Bus::TriggerEvent(notification);
     if (club::PlayerControllerCEO* controller = club::PlayerControllerCEO::Current())
         controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-            GUIType::CEO_STRUCTURE_BREAK, GUIType::NONE, -1));
+            ui::GUIType::CEO_STRUCTURE_BREAK, ui::GUIType::NONE, -1));
     // The alert is filled with the structure's name, icon and penalty.
     core::ScreenValues alert;
     alert.structureId = definition->id;
-    core::screens().open(GUIType::CEO_STRUCTURE_BREAK, alert);
+    core::screens().open(ui::GUIType::CEO_STRUCTURE_BREAK, alert);
 }
 
 }  // namespace house

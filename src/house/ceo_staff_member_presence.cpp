@@ -30,27 +30,27 @@ void CEOStaffMember::Customize() {
         parts.dressCharacter(*this, GetId());
         gameObject().setName("NPC_StaffMember_" + trimmed(npcBio->Name.str()));
     }
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
     if (engine::Animator* body = Animator())
         body->setController(engine::AnimatorController::load(
             npcBio && npcBio->sex == 2 ? kMemberControllerFemale : kMemberController));
 }
 
 void CEOStaffMember::OnSetOutline() {
-    OutlineObject* own = outline.get();
+    view::OutlineObject* own = outline.get();
     if (own && staffScreens().IsOutlineForced(*own)) return;
     core::ScreenValues tooltip;
     tooltip.member = this;
     tooltip.pointer = pointerPosition;
-    core::screens().open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, tooltip);
+    core::screens().open(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, tooltip);
 }
 
 void CEOStaffMember::OnDisableOutline() {
-    core::screens().close(GUIType::CEO_CONTEXTUAL_STAFF_INFO);
+    core::screens().close(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO);
 }
 
 void CEOStaffMember::ShowContextual() {
-    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    view::ContextMenuBuilder* builder = contextMenuBuilder.get();
     if (!builder) return;
     builder->Prepare();
     bool inTournament = core::SceneLoader::ActualScene() == core::SceneType::CEO_TOURNAMENT &&
@@ -58,10 +58,10 @@ void CEOStaffMember::ShowContextual() {
     if (inTournament || staffScreens().OptionCount(*builder) == 0) return;
 
     engine::Ref<CEOStaffMember> self(this);
-    engine::Ref<ContextMenuBuilder> menu(builder);
+    engine::Ref<view::ContextMenuBuilder> menu(builder);
     staffScreens().GetPhoto(*this, [self, menu](std::shared_ptr<engine::Texture> portrait) {
         CEOStaffMember* staff = self.get();
-        ContextMenuBuilder* open = menu.get();
+        view::ContextMenuBuilder* open = menu.get();
         if (!staff || !open || !staff->npcBio) return;
         open->setTitle(staff->npcBio->Name.str());
         staffScreens().SetMenuPicture(*open, std::move(portrait));

@@ -215,7 +215,7 @@ void CEOTeamMember::Customize() {
             gameObject().setName("NPC_TeamMember_" +
                                  trimmed(DB::CGamer_Data_CeoDAO::GetName(*GamerDataCEO)));
     }
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
     if (engine::Animator* body = Animator())
         body->setController(engine::AnimatorController::load(
             npcBio && npcBio->sex == 2 ? kMemberControllerFemale : kMemberController));
@@ -288,7 +288,7 @@ std::string CEOTeamMember::GetPositionName(int position) {
     return match::CEOGameInfo::GetPositionName(position, false);
 }
 
-TSResourceEntry CEOTeamMember::GetPositionSprite(int position) {
+base::TSResourceEntry CEOTeamMember::GetPositionSprite(int position) {
     return match::CEOGameInfo::GetPositionSprite(position);
 }
 

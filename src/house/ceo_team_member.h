@@ -109,7 +109,7 @@ class CEOTeamMember : public NPCController, public DB::ClubMember {
     int Average() const;
     // The long name and the icon of a line-up position.
     static std::string GetPositionName(int position);
-    static TSResourceEntry GetPositionSprite(int position);
+    static base::TSResourceEntry GetPositionSprite(int position);
 
     // --- Values: each setter clamps to 0..100 and keeps the change as the last delta ---
 
@@ -250,7 +250,7 @@ class CEOTeamMember : public NPCController, public DB::ClubMember {
     static const std::map<std::string, assets::ResourceHandle*>& IndividualTaskIcons();
     // The click menu: the member's options in the house, his name, line-up index and portrait.
     void ShowContextual() override;
-    std::vector<ContextOptionType> getContextualOptions();
+    std::vector<view::ContextOptionType> getContextualOptions();
     // The hover information at the pointer, unless the outline is forced; closing it.
     void OnSetOutline() override;
     void OnDisableOutline() override;

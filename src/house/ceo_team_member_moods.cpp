@@ -154,7 +154,7 @@ void CEOTeamMember::changeToSpecialMoodState(MoodState state, float value, bool 
     }
     if (isSpecial(state) && stopTask) checkStopTask();
     if (isSpecial(state) && row &&
-        club::GameMode_CEOHistory::isMissionCompleted(CEOMissions::RESOLVE_ANGRY)) {
+        club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::RESOLVE_ANGRY)) {
         auto save = DB::SaveGame::GetSaveGameData();
         int houseNumber = save ? save->House : 0;
         if (houseNumber <= 1)
@@ -252,10 +252,10 @@ void CEOTeamMember::checkEnergyStates(float lastTaskEnergy) {
     if (energy <= limit && Mood_State() != MoodState::Tired)
         changeToSpecialMoodState(MoodState::Tired, 100, true, "", false, true);
     auto* history = club::GameMode_CEOHistory::Get();
-    if (team && history && history->isInProgress(CEOMissions::TASK_TRAIN_INICIATIVE) &&
+    if (team && history && history->isInProgress(DB::CEOMissions::TASK_TRAIN_INICIATIVE) &&
         team->countMembersInMood(MoodState::Tired) >= 5)
         core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
-            CEOMissionObjective::EVENT_PRESSET_ANALYSIS, 1, true, false));
+            DB::CEOMissionObjective::EVENT_PRESSET_ANALYSIS, 1, true, false));
 }
 
 // ---------------------------------------------------------------- weekly special moods

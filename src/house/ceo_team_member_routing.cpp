@@ -33,7 +33,7 @@ const Route kRoutes[] = {
     {typeid(TMRelaxEvent), "Relax", true, true},
     {typeid(TMTeamTaskEvent), nullptr, true, true},
     {typeid(TMDisobeyEvent), "SpecialMoodDisobeing", true, true},
-    {typeid(::TMStartDiscussionEvent), "Discussion", true, true},
+    {typeid(DB::TMStartDiscussionEvent), "Discussion", true, true},
     {typeid(TMMettingOfficeEvent), "OfficeMeeting", true, true},
     {typeid(TMPlayMatchEvent), "TeamPlayMatch", true, false},
     {typeid(TMTeamSponsorEventEvent), "TeamEvent", true, true},

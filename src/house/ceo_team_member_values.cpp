@@ -67,7 +67,7 @@ void CEOTeamMember::setHealth(float value) {
     state->health = percent(value);
     _lastDeltaHealth = state->health - old;
     if (state->health <= 0 && club::GameMode_CEOHistory::Get() &&
-        club::GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::HUD_HOUSE_2_INIT))
+        club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::HUD_HOUSE_2_INIT))
         changeToSpecialMoodState(MoodState::Sick, 100, true, "", false, true);
 }
 
@@ -142,7 +142,7 @@ void CEOTeamMember::ChangeIndividualTask(club::CEOTimerTask newTask, float durat
         case club::CEOTimerTask::INDIVIDUAL_GoToFisio:
             if (auto* controller = club::PlayerControllerCEO::Current())
                 controller->ManageEvent(std::make_shared<club::CEOShowTMGUIEvent>(
-                    GUIType::CEO_FISIO, GetId(), GUIType::NONE, true));
+                    ui::GUIType::CEO_FISIO, GetId(), ui::GUIType::NONE, true));
             break;
         case club::CEOTimerTask::INDIVIDUAL_SpeechPsycologist:
             order = std::make_shared<TMStaffSpeechEvent>(club::CEOStaffType::Shrink);

@@ -51,7 +51,7 @@ std::string GamePropBase::menuTitleKey() const {
 
 void GamePropBase::findPropParts() {
     engine::GameObject& self = gameObject();
-    outline = ownOrChild<OutlineObject>(self);
+    outline = ownOrChild<view::OutlineObject>(self);
     engine::Collider* collider = self.getComponent<engine::Collider>();
     if (!collider) {
         collider = self.getComponentInChildren<engine::Collider>(true);
@@ -60,7 +60,7 @@ void GamePropBase::findPropParts() {
             collider->gameObject().setName(collider->gameObject().name() + " " + self.name());
     }
     m_collider = collider;
-    contextMenuBuilder = ownOrChild<ContextMenuBuilder>(self);
+    contextMenuBuilder = ownOrChild<view::ContextMenuBuilder>(self);
 }
 
 void GamePropBase::enableProp() {
@@ -80,7 +80,7 @@ void GamePropBase::registerClick() {
     engine::Collider* collider = m_collider.get();
     if (!collider) return;
     engine::Ref<GamePropBase> self(this);
-    InputManager::RegisterGameObjectClickUp(
+    input::InputManager::RegisterGameObjectClickUp(
         collider, [self](engine::Collider* col, engine::Vec3 objPos, engine::Vec3 pointerPos) {
             if (GamePropBase* prop = self.get()) prop->OnClicked(col, objPos, pointerPos);
         });
@@ -88,7 +88,7 @@ void GamePropBase::registerClick() {
 
 void GamePropBase::unregisterClick() {
     if (engine::Collider* collider = m_collider.get())
-        InputManager::UnRegisterGameObjectClickUp(collider);
+        input::InputManager::UnRegisterGameObjectClickUp(collider);
 }
 
 void GamePropBase::acceptClick(engine::Collider*, engine::Vec3 objPos, engine::Vec3 pointerPos) {
@@ -102,7 +102,7 @@ void GamePropBase::acceptClick(engine::Collider*, engine::Vec3 objPos, engine::V
         view.endTouchPan();
         return;
     }
-    if (core::screens().isOpen(GUIType::PAUSE)) return;
+    if (core::screens().isOpen(ui::GUIType::PAUSE)) return;
     Click();
 }
 
@@ -124,14 +124,15 @@ void GamePropBase::propClick() {
 }
 
 void GamePropBase::quietClick() {
-    if (ContextMenuBuilder* builder = contextMenuBuilder.get()) builder->setTitle(menuTitleKey());
+    if (view::ContextMenuBuilder* builder = contextMenuBuilder.get())
+        builder->setTitle(menuTitleKey());
     logClick();
     showMenu(false);
     playClickSound();
 }
 
 void GamePropBase::showMenu(bool setTitle) {
-    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    view::ContextMenuBuilder* builder = contextMenuBuilder.get();
     if (!builder) return;
     builder->Prepare();
     if (setTitle) builder->setTitle(menuTitleKey());

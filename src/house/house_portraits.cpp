@@ -19,7 +19,7 @@ using characters::Photocall;
 
 // The character's body: its looks builder's main character, else the object itself.
 engine::GameObject& mainCharacter(engine::Component& character) {
-    if (auto* looks = character.gameObject().getComponentInChildren<Customizer>(true))
+    if (auto* looks = character.gameObject().getComponentInChildren<characters::Customizer>(true))
         if (engine::Transform* body = looks->GetMainChar()) return body->gameObject();
     return character.gameObject();
 }

@@ -14,7 +14,7 @@ void notBuilt(const char* operation) {
 }  // namespace
 
 bool HouseViewPort::inputFromGamepad() {
-    return InputEventManager::IsGamePadControlled();
+    return input::InputEventManager::IsGamePadControlled();
 }
 
 bool NotBuiltHouseViewPort::cameraRotating() {
@@ -32,10 +32,10 @@ bool NotBuiltHouseViewPort::IsAutoInputGUIOpen() {
     notBuilt("GameMode_GUIManager.IsAutoInputGUIOpen");
     return false;
 }
-void NotBuiltHouseViewPort::RefreshRenderers(OutlineObject&) {
+void NotBuiltHouseViewPort::RefreshRenderers(view::OutlineObject&) {
     notBuilt("OutlineObject.RefreshRenderers");
 }
-void NotBuiltHouseViewPort::pulse(OutlineObject&, float) {
+void NotBuiltHouseViewPort::pulse(view::OutlineObject&, float) {
     notBuilt("OutlineObject.Pulse");
 }
 

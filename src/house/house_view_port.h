@@ -6,7 +6,9 @@
 
 #include "base/ports/port_slot.h"
 
+namespace view {
 class OutlineObject;
+}  // namespace view
 
 namespace house {
 
@@ -27,9 +29,9 @@ class HouseViewPort {
     virtual bool IsAutoInputGUIOpen() = 0;
 
     // --- outlines ---
-    virtual void RefreshRenderers(OutlineObject& outline) = 0;
+    virtual void RefreshRenderers(view::OutlineObject& outline) = 0;
     // Makes the outline pulse for that many seconds and switches it on.
-    virtual void pulse(OutlineObject& outline, float seconds) = 0;
+    virtual void pulse(view::OutlineObject& outline, float seconds) = 0;
 };
 
 class NotBuiltHouseViewPort : public HouseViewPort {
@@ -38,8 +40,8 @@ class NotBuiltHouseViewPort : public HouseViewPort {
     bool cameraInTouchPan() override;
     void endTouchPan() override;
     bool IsAutoInputGUIOpen() override;
-    void RefreshRenderers(OutlineObject& outline) override;
-    void pulse(OutlineObject& outline, float seconds) override;
+    void RefreshRenderers(view::OutlineObject& outline) override;
+    void pulse(view::OutlineObject& outline, float seconds) override;
 };
 
 }  // namespace house

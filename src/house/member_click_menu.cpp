@@ -44,28 +44,28 @@ CEOStaffMember* managerCharacter() {
 
 }  // namespace
 
-std::vector<ContextOptionType> CEOTeamMember::getContextualOptions() {
-    std::vector<ContextOptionType> options;
-    if (club::GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::PLAYER_INFO))
-        options.push_back(ContextOptionType::CEO_PLAYER_INFO);
+std::vector<view::ContextOptionType> CEOTeamMember::getContextualOptions() {
+    std::vector<view::ContextOptionType> options;
+    if (club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::PLAYER_INFO))
+        options.push_back(view::ContextOptionType::CEO_PLAYER_INFO);
     auto state = MyState();
     const bool pendingOffice = state && state->pending_office;
     CEOStaffMember* manager = managerCharacter();
     if (manager && !club::clubHousePort().isStaffBusy(*manager) && pendingOffice)
-        options.push_back(ContextOptionType::CEO_SEND_TO_OFFICE);
+        options.push_back(view::ContextOptionType::CEO_SEND_TO_OFFICE);
     else if (isInSpecialMoodState() && !pendingOffice)
-        options.push_back(ContextOptionType::CEO_PLAYER_RESOLVE_CONFLICTS);
-    if (teamRel && teamRel->years == 1) options.push_back(ContextOptionType::CEO_RENEW_GAMER);
+        options.push_back(view::ContextOptionType::CEO_PLAYER_RESOLVE_CONFLICTS);
+    if (teamRel && teamRel->years == 1) options.push_back(view::ContextOptionType::CEO_RENEW_GAMER);
     return options;
 }
 
 void CEOTeamMember::ShowContextual() {
-    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    view::ContextMenuBuilder* builder = contextMenuBuilder.get();
     if (!builder) return;
     builder->Prepare();
     if (core::SceneLoader::IsHome()) {
         builder->RemoveAllOptions();
-        for (ContextOptionType option : getContextualOptions())
+        for (view::ContextOptionType option : getContextualOptions())
             builder->AddOption(option, false);
     } else if (core::SceneLoader::ActualScene() == core::SceneType::CEO_TOURNAMENT) {
         return;
@@ -75,23 +75,23 @@ void CEOTeamMember::ShowContextual() {
     builder->setTitle(bio ? bio->Name.str() : std::string());
     builder->TeamMemberIndex = TeamMemberIndex();
     core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
-    engine::Ref<ContextMenuBuilder> menu(builder);
+    engine::Ref<view::ContextMenuBuilder> menu(builder);
     memberHands().GetPhoto(*this, [menu](std::shared_ptr<const engine::ui::Sprite> portrait) {
-        if (ContextMenuBuilder* shown = menu.get()) shown->menuSprite = std::move(portrait);
+        if (view::ContextMenuBuilder* shown = menu.get()) shown->menuSprite = std::move(portrait);
     });
 }
 
 void CEOTeamMember::OnSetOutline() {
-    OutlineObject* own = outline.get();
+    view::OutlineObject* own = outline.get();
     if (own && own->IsOutlineForced()) return;
     core::ScreenValues hover;
     hover.member = this;
-    hover.pointer = InputManager::pointerPosition();
-    core::screens().open(GUIType::CEO_CONTEXTUAL_INFO, hover);
+    hover.pointer = input::InputManager::pointerPosition();
+    core::screens().open(ui::GUIType::CEO_CONTEXTUAL_INFO, hover);
 }
 
 void CEOTeamMember::OnDisableOutline() {
-    core::screens().close(GUIType::CEO_CONTEXTUAL_INFO);
+    core::screens().close(ui::GUIType::CEO_CONTEXTUAL_INFO);
 }
 
 }  // namespace house

@@ -29,7 +29,7 @@ void NPCController::Click() {
 }
 
 void NPCController::ShowContextual() {
-    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    view::ContextMenuBuilder* builder = contextMenuBuilder.get();
     if (!builder) return;
     if (npcBio) builder->setTitle(npcBio->Name.str());
     builder->Prepare();
@@ -60,7 +60,7 @@ void NPCController::customize(bool withTeamShirt) {
         npcBio = DB::DAO::Character_Bio->getByid(idNPC);
     }
     if (npcBio) gameObject().setName(gameObject().name() + " (" + npcBio->Name.str() + ")");
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
 }
 
 void NPCController::MoveTo(engine::Transform* movementTarget, MoveToFinishedCallback callback) {
@@ -99,7 +99,7 @@ void NPCController::WarpTo(engine::Vec3 pos) {
 }
 
 void NPCController::HiglightPulse() {
-    if (OutlineObject* own = outline.get()) houseViewPort().pulse(*own, 3);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().pulse(*own, 3);
 }
 
 }  // namespace house

@@ -224,7 +224,8 @@ void GamerNPCPort::SetPlayPCBreak(NPCController& npc, int playBreak) {
 }  // namespace house
 
 // A prop a spawn point hands over, on its body hook.
-void LooksSpawnPort::placeProp(house::NPCController& owner, const house::SpawnPoint_Prop& prop) {
+void characters::LooksSpawnPort::placeProp(house::NPCController& owner,
+                                           const house::SpawnPoint_Prop& prop) {
     if (auto* locomotion = house::locomotionOf(owner, "Execute_InstanciateObject"))
         locomotion->Execute_InstanciateObject(prop.pawnAnchor, prop.prefab);
 }

@@ -8,8 +8,9 @@
 #include "house/npc_spawn_point.h"
 #include "house/social_npc_controller.h"
 
-std::unique_ptr<LooksSpawnPoint> LooksSpawnPort::read(house::NPCSpawnPoint& spawnPoint) {
-    auto looks = std::make_unique<LooksSpawnPoint>();
+std::unique_ptr<characters::LooksSpawnPoint> characters::LooksSpawnPort::read(
+    house::NPCSpawnPoint& spawnPoint) {
+    auto looks = std::make_unique<characters::LooksSpawnPoint>();
     looks->sexType = spawnPoint.sexType;
     looks->npcPreset = spawnPoint.GetNpcPresset();
     looks->clothTemplate = spawnPoint.GetClothTemplate();
@@ -23,7 +24,7 @@ std::unique_ptr<LooksSpawnPoint> LooksSpawnPort::read(house::NPCSpawnPoint& spaw
 
 // Not clickable, led as the player's follower with no destination, never walked out of a
 // forbidden area, its navigation off.
-void LooksSpawnPort::makePuppet(house::NPCController& owner) {
+void characters::LooksSpawnPort::makePuppet(house::NPCController& owner) {
     owner.UnSetInteractable();
     if (auto* visitor = dynamic_cast<house::SocialNPCController*>(&owner)) {
         visitor->SetSlave(true, nullptr);

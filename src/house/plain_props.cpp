@@ -24,7 +24,7 @@ void putBack(const engine::Ref<engine::GameObject>& part,
 }  // namespace
 
 void GamePropActivities::Init() {
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
 }
 
 void GamePropBuilding::Init() {

@@ -287,7 +287,7 @@ engine::Vec3 SocialNPCController::GetSamplePoint(engine::Vec3 center) {
 // ---------------------------------------------------------------- bubble and interaction
 
 void SocialNPCController::SetUniqueContextualOptions(
-    const std::vector<ContextOptionType>& options) {
+    const std::vector<view::ContextOptionType>& options) {
     _UniqueContextualOptions = options;
     ShowBubble();
 }

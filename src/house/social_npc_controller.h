@@ -13,7 +13,9 @@
 #include "house/npc_controller.h"
 #include "house/npc_states.h"
 
+namespace view {
 enum class ContextOptionType : int;
+}  // namespace view
 
 namespace house {
 
@@ -42,7 +44,7 @@ class SocialNPCController : public NPCController {
     bool isSpecialCharacter = false;
     int specialCharacterStoryId = 0;
     engine::Ref<engine::GameObject> specialCharacterFX;
-    std::vector<ContextOptionType> _UniqueContextualOptions;
+    std::vector<view::ContextOptionType> _UniqueContextualOptions;
 
     ~SocialNPCController() override;
 
@@ -79,9 +81,9 @@ class SocialNPCController : public NPCController {
     // infinity on every axis when there is none.
     engine::Vec3 GetSamplePoint(engine::Vec3 center);
 
-    void SetUniqueContextualOptions(const std::vector<ContextOptionType>& options);
+    void SetUniqueContextualOptions(const std::vector<view::ContextOptionType>& options);
     void CleartUniqueContextualOptions() { _UniqueContextualOptions.clear(); }
-    void OverrideContextMenuOptions(const std::vector<ContextOptionType>& options);
+    void OverrideContextMenuOptions(const std::vector<view::ContextOptionType>& options);
     void ShowBubble();
     void HideBubble();
 

@@ -43,16 +43,17 @@ void giveId(Row& row, int id) {
 
 void SocialNPCController::ShowContextual() {
     if (idNPC == kNoMenuId) return;
-    ContextMenuBuilder* builder = contextMenuBuilder.get();
+    view::ContextMenuBuilder* builder = contextMenuBuilder.get();
     if (builder) builder->Prepare();
     if (!_UniqueContextualOptions.empty()) {
         if (builder) {
             builder->RemoveAllOptions();
-            for (ContextOptionType option : _UniqueContextualOptions)
+            for (view::ContextOptionType option : _UniqueContextualOptions)
                 builder->AddOption(option, false);
         }
     } else if (specialCharacterWaits()) {
-        if (builder) builder->OverrideOptions({ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
+        if (builder)
+            builder->OverrideOptions({view::ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
         engine::Log::error(
             "CEO_SPECIAL_CHARACTER_TALK con _UniqueContextualOptions null || "
             "_UniqueContextualOptions.Count=0 !!!");
@@ -74,7 +75,7 @@ void SocialNPCController::ShowContextual() {
     socialNPCLooks().GetMainCharacterPhoto(
         *this, [self](std::shared_ptr<const engine::ui::Sprite> picture) {
             SocialNPCController* npc = self.get();
-            ContextMenuBuilder* menu = npc ? npc->contextMenuBuilder.get() : nullptr;
+            view::ContextMenuBuilder* menu = npc ? npc->contextMenuBuilder.get() : nullptr;
             if (!menu) return;
             if (npc->npcBio) menu->setTitle(npc->npcBio->Name.str());
             menu->npcRelation = npc->Relation();
@@ -84,8 +85,9 @@ void SocialNPCController::ShowContextual() {
 }
 
 void SocialNPCController::OverrideContextMenuOptions(
-    const std::vector<ContextOptionType>& options) {
-    if (ContextMenuBuilder* builder = contextMenuBuilder.get()) builder->OverrideOptions(options);
+    const std::vector<view::ContextOptionType>& options) {
+    if (view::ContextMenuBuilder* builder = contextMenuBuilder.get())
+        builder->OverrideOptions(options);
 }
 
 bool SocialNPCController::GenerateDatabaseNPC() {

@@ -19,7 +19,7 @@ void SpawnerBoardMembersPort::ShowEchelon(int number, engine::Transform* destina
         spawner->SpawnEcheleon(number, spawner->GetExitAnchor(), false));
     if (!npc) return;
     npc->SetSlave(false, destination);
-    npc->SetUniqueContextualOptions({ContextOptionType::CEO_FINANCIAL_ADVISE});
+    npc->SetUniqueContextualOptions({view::ContextOptionType::CEO_FINANCIAL_ADVISE});
     if (!showBubble) npc->HideBubble();
     // The walking speed goes to the character's own animator, else to its mounted body's.
     engine::Animator* animator = npc->Animator();

@@ -21,13 +21,13 @@ int playerBioId() {
 }
 
 // The crowd's menu options of the current scene; empty without a crowd.
-std::vector<ContextOptionType> crowdMenuOptions() {
-    std::vector<ContextOptionType> options;
+std::vector<view::ContextOptionType> crowdMenuOptions() {
+    std::vector<view::ContextOptionType> options;
     core::GameMode_Base* mode = core::GM::Get();
     if (!mode || !mode->worldInfoParent) return options;
     auto* crowd = mode->worldInfoParent->getComponent<core::World_Info_CrowdSpawner>();
     if (!crowd) return options;
-    for (ContextOptionType option : crowd->NPCContextMenuOptions)
+    for (view::ContextOptionType option : crowd->NPCContextMenuOptions)
         options.push_back(option);
     return options;
 }
@@ -87,7 +87,7 @@ engine::Transform* GameMode_SpawnerManager::SpawnNPC(int id, engine::Transform* 
     core::GameMode_Base* mode = core::GM::Get();
     if (mode && mode->GameLoaded()) npc->Customize();
     if (anchor) npc->WarpTo(anchor);
-    if (std::vector<ContextOptionType> options = crowdMenuOptions(); !options.empty())
+    if (std::vector<view::ContextOptionType> options = crowdMenuOptions(); !options.empty())
         npc->OverrideContextMenuOptions(options);
     return &npc->transform();
 }

@@ -15,16 +15,16 @@ void GameMode_SpawnerManager::MakeClickable(SocialNPCController& npc) {
         if (SocialNPCController* clicked = target.get())
             clicked->OnClicked(col, objPos, pointerPos);
     };
-    if (InputEventManager* input = InputEventManager::Instance())
+    if (input::InputEventManager* input = input::InputEventManager::Instance())
         input->RegisterGameObjectClickUp(collider, onClicked);
-    if (!InputEventManager::IsGamePadControlled())
-        InputManager::RegisterGameObjectClickUp(collider, onClicked);
+    if (!input::InputEventManager::IsGamePadControlled())
+        input::InputManager::RegisterGameObjectClickUp(collider, onClicked);
     else
         reloadClickableNPC();
 }
 
 void GameMode_SpawnerManager::withdrawClick(SocialNPCController& npc) {
-    if (InputEventManager* input = InputEventManager::existing())
+    if (input::InputEventManager* input = input::InputEventManager::existing())
         input->DeregisterGameObjectClickUp(npc.GetClickCollider());
 }
 

@@ -29,7 +29,7 @@ int storedAdviserId(int number) {
 }
 
 void dressAsAdviser(SocialNPCController& npc) {
-    auto* customizer = npc.gameObject().getComponentInChildren<Customizer>(true);
+    auto* customizer = npc.gameObject().getComponentInChildren<characters::Customizer>(true);
     if (!customizer) return;
     const char* outfitId = customizer->GetSex() == static_cast<int>(DB::SexType::Male)
                                ? "outfit_m_echeleon"

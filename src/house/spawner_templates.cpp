@@ -14,8 +14,8 @@
 namespace house {
 namespace {
 
-Customizer* customizerOf(SocialNPCController& npc) {
-    return npc.gameObject().getComponentInChildren<Customizer>(true);
+characters::Customizer* customizerOf(SocialNPCController& npc) {
+    return npc.gameObject().getComponentInChildren<characters::Customizer>(true);
 }
 
 std::string trimmed(const std::string& text) {
@@ -71,7 +71,7 @@ engine::Transform* GameMode_SpawnerManager::SpawnNPCFromTemplate(DB::ClothTempla
         engine::Log::warning("No outfit template for " + enumName(type));
         return node;
     }
-    if (Customizer* customizer = customizerOf(*npc)) {
+    if (characters::Customizer* customizer = customizerOf(*npc)) {
         customizer->ResolveClothTemplate(outfit->id.str());
         customizer->ChangeSex(static_cast<DB::SexType>(outfit->sex));
         customizer->SetClothData(false);
@@ -90,7 +90,7 @@ engine::Transform* GameMode_SpawnerManager::SpawnNPCFromTemplate(DB::SexType,
     const std::string controllerPath = kSpecialAnimatorFolder + animatorPath;
     std::shared_ptr<const engine::AnimatorController> controller =
         engine::AnimatorController::load(controllerPath);
-    if (Customizer* customizer = customizerOf(*npc)) {
+    if (characters::Customizer* customizer = customizerOf(*npc)) {
         customizer->ResolveClothTemplate(outfitId);
         customizer->ResolveBodyTemplate(bodyId);
         if (!outfitId.empty()) {

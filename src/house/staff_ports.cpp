@@ -13,15 +13,15 @@ engine::Transform* StaffBodyPort::GetExitAnchor() {
     return spawner ? spawner->GetExitAnchor() : nullptr;
 }
 
-bool NotBuiltStaffScreenPort::IsOutlineForced(OutlineObject&) {
+bool NotBuiltStaffScreenPort::IsOutlineForced(view::OutlineObject&) {
     base::notBuilt("OutlineObject.IsOutlineForced");
     return false;
 }
-int NotBuiltStaffScreenPort::OptionCount(ContextMenuBuilder&) {
+int NotBuiltStaffScreenPort::OptionCount(view::ContextMenuBuilder&) {
     base::notBuilt("ContextMenuBuilder.OptionCount");
     return 0;
 }
-void NotBuiltStaffScreenPort::SetMenuPicture(ContextMenuBuilder&,
+void NotBuiltStaffScreenPort::SetMenuPicture(view::ContextMenuBuilder&,
                                              std::shared_ptr<engine::Texture>) {
     base::notBuilt("ContextMenuBuilder.menuSprite");
 }

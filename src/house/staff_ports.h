@@ -10,8 +10,10 @@
 
 #include "base/ports/port_slot.h"
 
+namespace view {
 class ContextMenuBuilder;
 class OutlineObject;
+}  // namespace view
 
 namespace engine {
 class Texture;
@@ -43,10 +45,10 @@ class StaffScreenPort {
     using PortraitReady = std::function<void(std::shared_ptr<engine::Texture>)>;
     virtual ~StaffScreenPort() = default;
     // The outline is held on by the house view whatever the pointer does.
-    virtual bool IsOutlineForced(OutlineObject& outline) = 0;
+    virtual bool IsOutlineForced(view::OutlineObject& outline) = 0;
     // The number of options the builder offers now.
-    virtual int OptionCount(ContextMenuBuilder& builder) = 0;
-    virtual void SetMenuPicture(ContextMenuBuilder& builder,
+    virtual int OptionCount(view::ContextMenuBuilder& builder) = 0;
+    virtual void SetMenuPicture(view::ContextMenuBuilder& builder,
                                 std::shared_ptr<engine::Texture> picture) = 0;
     // The portrait of the character; `ready` may run later, or never.
     virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready);
@@ -54,9 +56,9 @@ class StaffScreenPort {
 
 class NotBuiltStaffScreenPort : public StaffScreenPort {
   public:
-    bool IsOutlineForced(OutlineObject& outline) override;
-    int OptionCount(ContextMenuBuilder& builder) override;
-    void SetMenuPicture(ContextMenuBuilder& builder,
+    bool IsOutlineForced(view::OutlineObject& outline) override;
+    int OptionCount(view::ContextMenuBuilder& builder) override;
+    void SetMenuPicture(view::ContextMenuBuilder& builder,
                         std::shared_ptr<engine::Texture> picture) override;
 };
 

@@ -37,7 +37,7 @@ void resumeStoryTime() {
         clock->CEOHistoryCountTime();
 }
 
-bool missionInProgress(CEOMissions mission) {
+bool missionInProgress(DB::CEOMissions mission) {
     return club::GameMode_CEOHistory::IsMissionActive(mission);
 }
 
@@ -64,7 +64,7 @@ engine::GameObject* CEOTaskGroup_Base::placeModel(engine::GameObject* anchor, bo
         engine::Log::warning("No structure anchor in the area " + gameObject().name());
         return nullptr;
     }
-    TSResourceEntry prefab = DB::CCeo_StructuresDAO::GetStructurePrefab(*task, upgraded);
+    base::TSResourceEntry prefab = DB::CCeo_StructuresDAO::GetStructurePrefab(*task, upgraded);
     if (prefab.path.empty()) return nullptr;
     engine::GameObject* model =
         engine::Runtime::get().instantiate(prefab.path, &anchor->transform());
@@ -85,7 +85,7 @@ void CEOTaskGroup_Base::computeCosmetics() {
 }
 
 void CEOTaskGroup_Base::refreshOutline() {
-    if (OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
+    if (view::OutlineObject* own = outline.get()) houseViewPort().RefreshRenderers(*own);
 }
 
 void CEOTaskGroup_Base::Init() {
@@ -282,7 +282,7 @@ std::string CEOTaskGroup_Scouting::brokenSound() const {
 bool CEOTaskGroup_Training::IsInteractable() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     return (canInteract && team && team->canSeeTraining()) ||
-           missionInProgress(CEOMissions::TASK_TRAIN_2);
+           missionInProgress(DB::CEOMissions::TASK_TRAIN_2);
 }
 
 void CEOTaskGroup_Training::Click() {
@@ -290,26 +290,27 @@ void CEOTaskGroup_Training::Click() {
 }
 
 void CEOTaskGroup_Training::storyHooks() {
-    if (missionInProgress(CEOMissions::TASK_TRAIN) || missionInProgress(CEOMissions::TASK_TRAIN_2))
+    if (missionInProgress(DB::CEOMissions::TASK_TRAIN) ||
+        missionInProgress(DB::CEOMissions::TASK_TRAIN_2))
         resumeStoryTime();
 }
 
 bool CEOTaskGroup_Iniciative::IsInteractable() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     return (canInteract && team && team->canSeeRivalIniciative()) ||
-           missionInProgress(CEOMissions::TASK_TRAIN_INICIATIVE);
+           missionInProgress(DB::CEOMissions::TASK_TRAIN_INICIATIVE);
 }
 
 void CEOTaskGroup_Iniciative::Click() {
     // The gate leaves `canInteract` out.
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     if ((team && team->canSeeRivalIniciative()) ||
-        missionInProgress(CEOMissions::TASK_TRAIN_INICIATIVE))
+        missionInProgress(DB::CEOMissions::TASK_TRAIN_INICIATIVE))
         selectPresset();
 }
 
 void CEOTaskGroup_Iniciative::storyHooks() {
-    if (!club::GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_TRAIN_INICIATIVE))
+    if (!club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_TRAIN_INICIATIVE))
         resumeStoryTime();
 }
 
@@ -318,10 +319,10 @@ void CEOTaskGroup_Hype::Click() {
 }
 
 void CEOTaskGroup_Hype::storyHooks() {
-    if (club::GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MARKETING)) return;
+    if (club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MARKETING)) return;
     resumeStoryTime();
     if (club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get())
-        story->CompleteAfterWait(CEOMissionObjective::EVENT_PRESSET_MARKETING, 5);
+        story->CompleteAfterWait(DB::CEOMissionObjective::EVENT_PRESSET_MARKETING, 5);
 }
 
 void CEOTaskGroup_Rest::Click() {
@@ -329,10 +330,10 @@ void CEOTaskGroup_Rest::Click() {
 }
 
 void CEOTaskGroup_Rest::storyHooks() {
-    if (club::GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_REST)) return;
+    if (club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_REST)) return;
     resumeStoryTime();
     if (club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get())
-        story->CompleteAfterWait(CEOMissionObjective::EVENT_PRESSET_REST, 4);
+        story->CompleteAfterWait(DB::CEOMissionObjective::EVENT_PRESSET_REST, 4);
 }
 
 void CEOTaskGroup_Scouting::Click() {
@@ -340,10 +341,10 @@ void CEOTaskGroup_Scouting::Click() {
 }
 
 void CEOTaskGroup_Scouting::storyHooks() {
-    if (missionInProgress(CEOMissions::TASK_SCOUTING) ||
-        missionInProgress(CEOMissions::TASK_SCOUTING_2) ||
-        missionInProgress(CEOMissions::TASK_SCOUTING_3) ||
-        missionInProgress(CEOMissions::TASK_SCOUTING_4))
+    if (missionInProgress(DB::CEOMissions::TASK_SCOUTING) ||
+        missionInProgress(DB::CEOMissions::TASK_SCOUTING_2) ||
+        missionInProgress(DB::CEOMissions::TASK_SCOUTING_3) ||
+        missionInProgress(DB::CEOMissions::TASK_SCOUTING_4))
         resumeStoryTime();
 }
 
@@ -379,19 +380,19 @@ TaskNightAnchor_Eat* CEOTaskGroup_NightEat::GetStartPosition(int i) const {
 void CEOTaskGroup_HistoryUnlock::prepareBlock() {
     switch (taskType) {
         case club::CEOTimerPresset::Training:
-            block = CEOHistoryBlock::HUD_PRESSET_TRAIN;
+            block = DB::CEOHistoryBlock::HUD_PRESSET_TRAIN;
             break;
         case club::CEOTimerPresset::Iniciative:
-            block = CEOHistoryBlock::HUD_PRESSET_INICIATIVE;
+            block = DB::CEOHistoryBlock::HUD_PRESSET_INICIATIVE;
             break;
         case club::CEOTimerPresset::Hype:
-            block = CEOHistoryBlock::HUD_FOLLOWERS;
+            block = DB::CEOHistoryBlock::HUD_FOLLOWERS;
             break;
         case club::CEOTimerPresset::Rest:
-            block = CEOHistoryBlock::HUD_PRESSET_REST;
+            block = DB::CEOHistoryBlock::HUD_PRESSET_REST;
             break;
         case club::CEOTimerPresset::Scouting:
-            block = CEOHistoryBlock::HUD_PRESSET_SCOUTING;
+            block = DB::CEOHistoryBlock::HUD_PRESSET_SCOUTING;
             break;
         default:
             break;

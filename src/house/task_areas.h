@@ -223,7 +223,7 @@ class CEOTaskGroup_HistoryUnlock : public engine::Component {
     engine::Ref<engine::BoxCollider> propCollider;
     club::CEOTimerPresset taskType = club::CEOTimerPresset::None;
     engine::Ref<engine::GameObject> propCanvas;
-    CEOHistoryBlock block = CEOHistoryBlock::NONE;
+    DB::CEOHistoryBlock block = DB::CEOHistoryBlock::NONE;
 
     void Init();
     void prepareBlock();

@@ -48,7 +48,7 @@ float tutorialFactor() {
     return 1;
 }
 
-float staffFactor(CEOStaffBonus bonus) {
+float staffFactor(DB::CEOStaffBonus bonus) {
     return 1 + DB::CCeo_Staff_StateDAO::GetBonusAmount(bonus) / 100;
 }
 
@@ -205,14 +205,14 @@ void TMState_TeamTask::OnTimeTick(core::TimeTickEvent&) {
     if (id == "team_rest") {
         team->setTeamEnergy(team->TeamEnergy() + tickEnergy * structure * brokenMultiplier *
                                                      visitors *
-                                                     staffFactor(CEOStaffBonus::S4_Relax_Speed));
+                                                     staffFactor(DB::CEOStaffBonus::S4_Relax_Speed));
     } else {
         team->setTeamEnergy(team->TeamEnergy() +
                             tickEnergy * talentFactor(Talent::ENERGY_REDUCTION) * tutorial);
     }
 
     // a × perTick × bonus × M × T × broken × S × (1 + B/100): marketing, scouting, training.
-    auto points = [&](const DB::CCeo_List_Team_TasksPtr& row, Talent talent, CEOStaffBonus bonus) {
+    auto points = [&](const DB::CCeo_List_Team_TasksPtr& row, Talent talent, DB::CEOStaffBonus bonus) {
         return availability * perTickMultiplier * bonusPoints(row) * structure *
                talentFactor(talent) * brokenMultiplier * visitors * staffFactor(bonus);
     };
@@ -221,17 +221,17 @@ void TMState_TeamTask::OnTimeTick(core::TimeTickEvent&) {
         team->increaseIniciative(bonusPoints(tasks->team_analisys.row()) * perTickMultiplier *
                                  availability * structure * talentFactor(Talent::INITIATIVE) *
                                  brokenMultiplier * visitors *
-                                 staffFactor(CEOStaffBonus::C2_Chemistry_Speed) *
-                                 staffFactor(CEOStaffBonus::S3_Chemisty_Speed));
+                                 staffFactor(DB::CEOStaffBonus::C2_Chemistry_Speed) *
+                                 staffFactor(DB::CEOStaffBonus::S3_Chemisty_Speed));
     } else if (id == "team_marketing") {
         team->AddFollowersHype(
-            points(tasks->team_marketing.row(), Talent::HYPE, CEOStaffBonus::M1_Hype_Speed));
+            points(tasks->team_marketing.row(), Talent::HYPE, DB::CEOStaffBonus::M1_Hype_Speed));
     } else if (id == "team_scouting") {
         team->increaseScoutingPoints(
-            points(tasks->team_scouting.row(), Talent::SCOUTING, CEOStaffBonus::C6_Scouting_Speed));
+            points(tasks->team_scouting.row(), Talent::SCOUTING, DB::CEOStaffBonus::C6_Scouting_Speed));
     } else if (id == "team_communication") {
         team->IncreaseTrainingPointsFromTask(points(
-            tasks->team_communication.row(), Talent::TRAINING, CEOStaffBonus::C4_Training_Speed));
+            tasks->team_communication.row(), Talent::TRAINING, DB::CEOStaffBonus::C4_Training_Speed));
     }
 
     if (CEOTeamMember* member = teamMember()) member->checkEnergyStates(task.energy);

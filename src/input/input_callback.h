@@ -11,6 +11,8 @@
 
 #include "engine/core/object.h"
 
+namespace input {
+
 // A callback that knows who it is: two callbacks are equal when they have the same owner and
 // the same operation, so an owner removes exactly what it added. A callback whose owner (an
 // engine object) has been destroyed does nothing.
@@ -109,3 +111,5 @@ class StaticEvent {
     };
     std::vector<std::shared_ptr<Entry>> entries_;
 };
+
+}  // namespace input

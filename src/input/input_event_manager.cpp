@@ -17,6 +17,8 @@
 #include "input/input_events.h"
 #include "input/input_ports.h"
 
+namespace input {
+
 using core::Extensions;
 using core::GameMode_Base;
 using core::GameMode_EventManager;
@@ -522,3 +524,5 @@ void ActivationGamePad::OnDeviceChanged(InputDeviceChangedEvent&) {
     else if (!gamepad && gameObject().activeSelf())
         gameObject().setActive(false);
 }
+
+}  // namespace input

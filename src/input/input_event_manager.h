@@ -19,6 +19,8 @@ class EventSystem;
 }
 }  // namespace engine
 
+namespace input {
+
 class InputDeviceChangedEvent;
 
 // The kinds of event the dispatcher polls each frame, in polling order.
@@ -198,3 +200,5 @@ class ActivationGamePad : public engine::Component {
     void onDestroy() override;
     void OnDeviceChanged(InputDeviceChangedEvent& event);
 };
+
+}  // namespace input

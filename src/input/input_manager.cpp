@@ -18,6 +18,8 @@
 #include "input/input_events.h"
 #include "input/input_ports.h"
 
+namespace input {
+
 using core::GameMode_Base;
 using core::GameMode_EventManager;
 using core::GM;
@@ -218,7 +220,7 @@ void InputManager::RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 scr
     const OnClickDelegate* callback = clicks.find(hit->collider);
     if (!callback) return;
     engine::GameObject& object = hit->collider->gameObject();
-    if (object.getComponent<OutlineObject>() &&
+    if (object.getComponent<view::OutlineObject>() &&
         base::port<input::InputWorldPort>().CameraLocked(object)) {
         if (!GMCEO::Get() || !base::port<input::InputPlayerPort>().PlayerWaitingOutside()) return;
     }
@@ -256,3 +258,5 @@ void InputManager::resetForTesting() {
     _lastMousePosition = {};
     s_instance.reset();
 }
+
+}  // namespace input

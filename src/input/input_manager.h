@@ -17,6 +17,8 @@ namespace assets {
 class InputAxisHandle;
 }
 
+namespace input {
+
 // The pointer side of the input layer: world clicks by ray cast from the active camera, the
 // per-button mouse events and the wheel, key and named-axis bindings, the interface click
 // sound and the submit event. Its registers are shared by the whole game.
@@ -117,3 +119,5 @@ class InputManager : public engine::Component {
     static inline engine::Ref<InputManager> s_instance;
     static inline engine::Vec3 _lastMousePosition;
 };
+
+}  // namespace input

@@ -5,6 +5,8 @@
 #include "engine/world/camera.h"
 #include "input/input_manager.h"
 
+namespace input {
+
 namespace {
 
 core::GameMode_CameraManager* cameraManager() {
@@ -41,3 +43,5 @@ bool CameraManagerInputPort::GUICameraActive() {
     core::CameraHolder* gui = cameras ? cameras->GUICamera() : nullptr;
     return gui && gui->gameObject().activeInHierarchy();
 }
+
+}  // namespace input

@@ -6,6 +6,8 @@
 #include "core/ports/core_ports.h"
 #include "input/input_ports.h"
 
+namespace input {
+
 class InputManagerPort : public core::InputPort {
   public:
     void Init() override;
@@ -19,3 +21,5 @@ class CameraManagerInputPort : public input::InputCameraPort {
     engine::Camera* ActiveCamera() override;
     bool GUICameraActive() override;
 };
+
+}  // namespace input

@@ -5,6 +5,8 @@
 
 #include "base/util/enum_util.h"
 
+namespace input {
+
 VANTARO_ENUM(ButtonsShortcuts, int, Gui_Aceptar = 0, Gui_Continue = 1, Gui_Action_01 = 2,
              Gui_Action_02 = 3, Gui_Back = 4, Gui_L = 5, Gui_R = 6);
 
@@ -15,3 +17,5 @@ VANTARO_ENUM(ButtonJoystick, int, ButtonY = 0, ButtonB = 1, ButtonA = 2, ButtonX
              LB = 12, LT = 13, LButton = 14, LStick = 15, LeftStickVertical = 16,
              LeftStickHorizontal = 17, RStick = 18, RightStickVertical = 19,
              RightStickHorizontal = 20, Start = 21, Back = 22);
+
+}  // namespace input

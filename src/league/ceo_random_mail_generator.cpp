@@ -84,7 +84,7 @@ int drawOtherTeam() {
 }
 
 std::string houseFilterName(int houseId) {
-    return enumName(static_cast<CEOMailHouseFilter>(houseId));
+    return enumName(static_cast<DB::CEOMailHouseFilter>(houseId));
 }
 
 std::string otherTeamName(const Ckyn_mail_data& mail) {
@@ -93,7 +93,7 @@ std::string otherTeamName(const Ckyn_mail_data& mail) {
 }
 
 bool isRandomMail(const Ckyn_mail_data& mail) {
-    return mail.templateType == enumName(CEOMailTemplateType::RANDOM_MAIL);
+    return mail.templateType == enumName(DB::CEOMailTemplateType::RANDOM_MAIL);
 }
 
 }  // namespace
@@ -126,9 +126,9 @@ void CEORandomMailGenerator::checkMailGeneration() {
     for (int i = 0; i < 3 && !candidates.empty(); ++i) {
         auto at =
             static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
-        CEORandomMailTrigger trigger = candidates[at];
-        generateMail(trigger, CEOMailType::NONE, nullptr, 0, "", CEOMailConditionType::NO_EVENT);
-        if (trigger != CEORandomMailTrigger::ANYTIME)
+        DB::CEORandomMailTrigger trigger = candidates[at];
+        generateMail(trigger, DB::CEOMailType::NONE, nullptr, 0, "", DB::CEOMailConditionType::NO_EVENT);
+        if (trigger != DB::CEORandomMailTrigger::ANYTIME)
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
     int notes = engine::Random::Range(0, 3);
@@ -137,22 +137,22 @@ void CEORandomMailGenerator::checkMailGeneration() {
         auto gamers = RandomizeAffectedGamers(affected);
         size_t count = std::min(gamers.size(), static_cast<size_t>(std::min(notes, affected)));
         for (size_t i = 0; i < count; ++i)
-            generateMail(CEORandomMailTrigger::ANYTIME, CEOMailType::MOOD_STATE_CHANGE, gamers[i],
-                         0, "", CEOMailConditionType::NO_EVENT);
+            generateMail(DB::CEORandomMailTrigger::ANYTIME, DB::CEOMailType::MOOD_STATE_CHANGE, gamers[i],
+                         0, "", DB::CEOMailConditionType::NO_EVENT);
     }
     generateMailCalendars();
 }
 
-std::vector<CEORandomMailTrigger> CEORandomMailGenerator::getCandidateTriggersForWeek() {
-    std::vector<CEORandomMailTrigger> candidates{CEORandomMailTrigger::ANYTIME};
+std::vector<DB::CEORandomMailTrigger> CEORandomMailGenerator::getCandidateTriggersForWeek() {
+    std::vector<DB::CEORandomMailTrigger> candidates{DB::CEORandomMailTrigger::ANYTIME};
     float now = league_context::now();
     if (auto next = Ckyn_league_dataDAO::getMyNextMatch(); next && next->date - now < 7.0f) {
-        candidates.push_back(CEORandomMailTrigger::PRE_MATCH);
-        candidates.push_back(CEORandomMailTrigger::POST_MATCH);
+        candidates.push_back(DB::CEORandomMailTrigger::PRE_MATCH);
+        candidates.push_back(DB::CEORandomMailTrigger::POST_MATCH);
     }
     if (auto event = nextSponsorEvent(); event && event->time - now < 7.0f) {
-        candidates.push_back(CEORandomMailTrigger::PRE_SPONSOR_EVENT);
-        candidates.push_back(CEORandomMailTrigger::POST_SPONSOR_EVENT);
+        candidates.push_back(DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT);
+        candidates.push_back(DB::CEORandomMailTrigger::POST_SPONSOR_EVENT);
     }
     return candidates;
 }
@@ -179,28 +179,28 @@ std::vector<CGamer_Data_CeoPtr> CEORandomMailGenerator::RandomizeAffectedGamers(
     return gamers;
 }
 
-void CEORandomMailGenerator::generateMail(CEORandomMailTrigger trigger, CEOMailType mailType,
+void CEORandomMailGenerator::generateMail(DB::CEORandomMailTrigger trigger, DB::CEOMailType mailType,
                                           const CGamer_Data_CeoPtr& gamer, float customDate,
                                           const std::string& customLocale,
-                                          CEOMailConditionType conditionType) {
+                                          DB::CEOMailConditionType conditionType) {
     bool relation = false;
-    if (trigger == CEORandomMailTrigger::PRE_MATCH || trigger == CEORandomMailTrigger::POST_MATCH ||
-        trigger == CEORandomMailTrigger::ANYTIME)
+    if (trigger == DB::CEORandomMailTrigger::PRE_MATCH || trigger == DB::CEORandomMailTrigger::POST_MATCH ||
+        trigger == DB::CEORandomMailTrigger::ANYTIME)
         relation = engine::Random::Range(0, 2) == 0;
 
     auto mail = std::make_shared<Ckyn_mail_data>();
     bool teamRelationMail = false;
-    if (mailType == CEOMailType::MOOD_STATE_CHANGE) {
+    if (mailType == DB::CEOMailType::MOOD_STATE_CHANGE) {
         if (!CCeo_HistoryBlocksDAO::isHistoryBlockUnlocked("HUD_HOUSE_2_INIT")) return;
         auto moodTemplate = getTemplateMoodStateChangeCandidate(trigger);
         if (!moodTemplate) {
             engine::Log::warning("No mood-change mail template");
             return;
         }
-        mail->templateType = DbString(enumName(CEOMailTemplateType::NORMAL_MAIL));
+        mail->templateType = DbString(enumName(DB::CEOMailTemplateType::NORMAL_MAIL));
         mail->template_id = moodTemplate->id;
-        mail->mail_type = DbString(enumName(CEOMailType::MOOD_STATE_CHANGE));
-        mail->condition_type = conditionType == CEOMailConditionType::NO_EVENT
+        mail->mail_type = DbString(enumName(DB::CEOMailType::MOOD_STATE_CHANGE));
+        mail->condition_type = conditionType == DB::CEOMailConditionType::NO_EVENT
                                    ? moodTemplate->new_state
                                    : DbString(enumName(conditionType));
         mail->text_localized = DbString(literal(moodTemplate->literal.str() + "_desc"));
@@ -212,7 +212,7 @@ void CEORandomMailGenerator::generateMail(CEORandomMailTrigger trigger, CEOMailT
             return;
         }
         teamRelationMail = true;
-        mail->templateType = DbString(enumName(CEOMailTemplateType::TEAM_RELATION_MAIL));
+        mail->templateType = DbString(enumName(DB::CEOMailTemplateType::TEAM_RELATION_MAIL));
         mail->template_id = relationTemplate->id;
         mail->condition_type = DbString(enumName(trigger));
         std::string stem = relationTemplate->literal.str() + "_" +
@@ -222,7 +222,7 @@ void CEORandomMailGenerator::generateMail(CEORandomMailTrigger trigger, CEOMailT
     } else {
         auto randomTemplate = getTemplateCandidate(trigger);
         if (!randomTemplate) return;
-        mail->templateType = DbString(enumName(CEOMailTemplateType::RANDOM_MAIL));
+        mail->templateType = DbString(enumName(DB::CEOMailTemplateType::RANDOM_MAIL));
         mail->template_id = randomTemplate->id;
         mail->condition_type = DbString(enumName(trigger));
         std::string stem = randomTemplate->literal.str() + "_" +
@@ -255,34 +255,34 @@ void CEORandomMailGenerator::generateMail(CEORandomMailTrigger trigger, CEOMailT
     }
 
     switch (trigger) {
-        case CEORandomMailTrigger::PRE_MATCH:
-        case CEORandomMailTrigger::POST_MATCH: {
+        case DB::CEORandomMailTrigger::PRE_MATCH:
+        case DB::CEORandomMailTrigger::POST_MATCH: {
             auto next = Ckyn_league_dataDAO::getMyNextMatch();
             if (!next) {
                 engine::Log::warning("A " + enumName(trigger) + " mail without a next match");
                 return;
             }
-            mail->date = trigger == CEORandomMailTrigger::PRE_MATCH ? next->date - kMatchMargin
+            mail->date = trigger == DB::CEORandomMailTrigger::PRE_MATCH ? next->date - kMatchMargin
                                                                     : next->date + kMatchMargin;
             if (relation) mail->extra_id = Ckyn_league_dataDAO::getMyNextMatchRivalId();
             break;
         }
-        case CEORandomMailTrigger::PRE_SPONSOR_EVENT:
-        case CEORandomMailTrigger::POST_SPONSOR_EVENT: {
+        case DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT:
+        case DB::CEORandomMailTrigger::POST_SPONSOR_EVENT: {
             auto event = nextSponsorEvent();
             if (!event) {
                 engine::Log::warning("A " + enumName(trigger) + " mail without a sponsor event");
                 return;
             }
-            mail->date = trigger == CEORandomMailTrigger::PRE_SPONSOR_EVENT
+            mail->date = trigger == DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT
                              ? event->time - kSponsorMargin
                              : event->time + kSponsorMargin;
             break;
         }
-        case CEORandomMailTrigger::CUSTOM:
+        case DB::CEORandomMailTrigger::CUSTOM:
             mail->date = customDate;
             break;
-        case CEORandomMailTrigger::ANYTIME: {
+        case DB::CEORandomMailTrigger::ANYTIME: {
             int day = engine::Random::Range(0, 6);
             float hour = engine::Random::Range(10.0f, 21.0f);
             mail->date = std::floor(league_context::now()) + static_cast<float>(day) + hour / 24.0f;
@@ -298,12 +298,12 @@ void CEORandomMailGenerator::generateMail(CEORandomMailTrigger trigger, CEOMailT
 }
 
 CTemplate_KYN_Mails_RandomPtr CEORandomMailGenerator::getTemplateCandidate(
-    CEORandomMailTrigger trigger) {
+    DB::CEORandomMailTrigger trigger) {
     int house = currentHouseId();
     auto templates = DAO::Template_KYN_Mails_Random->fillBytrigger(enumName(trigger));
     std::erase_if(templates, [house](const CTemplate_KYN_Mails_RandomPtr& t) {
         if (t->house_filter == "ALL") return false;
-        auto filter = parseEnum<CEOMailHouseFilter>(t->house_filter.str());
+        auto filter = parseEnum<DB::CEOMailHouseFilter>(t->house_filter.str());
         return !filter || house < static_cast<int>(*filter);
     });
     if (templates.empty()) return nullptr;
@@ -312,7 +312,7 @@ CTemplate_KYN_Mails_RandomPtr CEORandomMailGenerator::getTemplateCandidate(
 }
 
 CTemplate_KYN_Mails_Team_RelationPtr CEORandomMailGenerator::getTemplateTeamRelationCandidate(
-    CEORandomMailTrigger trigger) {
+    DB::CEORandomMailTrigger trigger) {
     std::string house = houseFilterName(currentHouseId());
     auto templates = DAO::Template_KYN_Mails_Team_Relation->fillBytrigger(enumName(trigger));
     std::erase_if(templates, [&house](const CTemplate_KYN_Mails_Team_RelationPtr& t) {
@@ -327,7 +327,7 @@ CTemplate_KYN_Mails_Team_RelationPtr CEORandomMailGenerator::getTemplateTeamRela
 }
 
 CTemplate_KYN_Mails_States_RandomPtr CEORandomMailGenerator::getTemplateMoodStateChangeCandidate(
-    CEORandomMailTrigger) {
+    DB::CEORandomMailTrigger) {
     auto templates = DAO::Template_KYN_Mails_States_Random->fill();
     if (templates->empty()) return nullptr;
     return (*templates)[static_cast<size_t>(
@@ -335,7 +335,7 @@ CTemplate_KYN_Mails_States_RandomPtr CEORandomMailGenerator::getTemplateMoodStat
 }
 
 CTemplate_KYN_Mails_Special_GifsPtr CEORandomMailGenerator::getGiftRequestCandidate(
-    CEORandomMailTrigger) {
+    DB::CEORandomMailTrigger) {
     auto gifts = DAO::Template_KYN_Mails_Special_Gifs->fill();
     if (gifts->empty()) return nullptr;
     return (*gifts)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(gifts->size())))];
@@ -367,7 +367,7 @@ void CEORandomMailGenerator::OnCalendarEvent(CalendarEvent& e) {
         else
             engine::Log::warning("Random mail entry with a bad mail id: " + text);
         base::port<DB::MailAlertPort>().SetNewMail(mail);
-        GameMode_EventManager::TriggerEvent(CEONewMailEvent());
+        GameMode_EventManager::TriggerEvent(DB::CEONewMailEvent());
         GameMode_EventManager::TriggerEvent(
             CEOQueueCookieEvent(CEOCookieType::Mail, mail ? mail->id : id, ""));
     }
@@ -428,7 +428,7 @@ void CEORandomMailGenerator::performButtonClick(Ckyn_mail_data& mail, bool first
         return;
     }
     mail.responseType =
-        DbString(enumName(first ? CEOMailResponseType::Button1 : CEOMailResponseType::Button2));
+        DbString(enumName(first ? DB::CEOMailResponseType::Button1 : DB::CEOMailResponseType::Button2));
     mail.isCompleted = true;
 
     if (isRandomMail(mail)) {

@@ -28,21 +28,21 @@ class CEORandomMailGenerator : public engine::Component {
     void checkMailGeneration();
     // ANYTIME, the match triggers with a club match within 7 days, the sponsor triggers with a
     // sponsor event within 7 days.
-    std::vector<CEORandomMailTrigger> getCandidateTriggersForWeek();
+    std::vector<DB::CEORandomMailTrigger> getCandidateTriggersForWeek();
     // Different gamers of the house members 1 to 5; at most as many as there are.
     std::vector<DB::CGamer_Data_CeoPtr> RandomizeAffectedGamers(int amount);
     // Composes and stores one mail (not announced); nothing without a template or a date.
-    void generateMail(CEORandomMailTrigger trigger, CEOMailType mailType,
+    void generateMail(DB::CEORandomMailTrigger trigger, DB::CEOMailType mailType,
                       const DB::CGamer_Data_CeoPtr& gamer, float customDate,
-                      const std::string& customLocale, CEOMailConditionType conditionType);
+                      const std::string& customLocale, DB::CEOMailConditionType conditionType);
 
-    static DB::CTemplate_KYN_Mails_RandomPtr getTemplateCandidate(CEORandomMailTrigger trigger);
+    static DB::CTemplate_KYN_Mails_RandomPtr getTemplateCandidate(DB::CEORandomMailTrigger trigger);
     static DB::CTemplate_KYN_Mails_Team_RelationPtr getTemplateTeamRelationCandidate(
-        CEORandomMailTrigger trigger);
+        DB::CEORandomMailTrigger trigger);
     static DB::CTemplate_KYN_Mails_States_RandomPtr getTemplateMoodStateChangeCandidate(
-        CEORandomMailTrigger trigger);
+        DB::CEORandomMailTrigger trigger);
     static DB::CTemplate_KYN_Mails_Special_GifsPtr getGiftRequestCandidate(
-        CEORandomMailTrigger trigger);
+        DB::CEORandomMailTrigger trigger);
 
     // One CEO_RANDOM_MAIL entry for every mail dated after now.
     void generateMailCalendars();

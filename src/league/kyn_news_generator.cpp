@@ -98,7 +98,7 @@ int loserOf(const Ckyn_league_match_data& match) {
     return match.idTeamWinner == match.idTeam1 ? match.idTeam2 : match.idTeam1;
 }
 
-Ckyn_league_dataPtr latestEdition(KYNLeagueType type) {
+Ckyn_league_dataPtr latestEdition(DB::KYNLeagueType type) {
     Ckyn_league_dataPtr latest;
     for (const auto& league : DAO::kyn_league_data->fillBytype(enumName(type)))
         if (!latest || league->edition > latest->edition) latest = league;
@@ -107,7 +107,7 @@ Ckyn_league_dataPtr latestEdition(KYNLeagueType type) {
 
 // The first `count` teams of the latest competition of that type, or random teams with the
 // warning when there is none.
-TeamList topTeamsOrRandom(KYNLeagueType type, int count, const std::string& warning) {
+TeamList topTeamsOrRandom(DB::KYNLeagueType type, int count, const std::string& warning) {
     TeamList teams;
     if (auto league = latestEdition(type)) {
         teams = Ckyn_team_dataDAO::getTeamDataInLeague(league->id, count);
@@ -260,11 +260,11 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::GenerateNewsForType(
 
 KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateTournamentWinnerNews(
     const CTemplate_KYN_News& newsTemplate) {
-    KYNLeagueType type =
-        newsTemplate.news_type == "PRO_LEAGUE"   ? KYNLeagueType::ProLeagueFinalPlayoff
-        : newsTemplate.news_type == "HALVREN"    ? KYNLeagueType::HalvrenPlayoff
-        : newsTemplate.news_type == "OSTREL_CUP" ? KYNLeagueType::OstrelFinalPlayoff
-                                                 : KYNLeagueType::QuenthFinalPlayoff;
+    DB::KYNLeagueType type =
+        newsTemplate.news_type == "PRO_LEAGUE"   ? DB::KYNLeagueType::ProLeagueFinalPlayoff
+        : newsTemplate.news_type == "HALVREN"    ? DB::KYNLeagueType::HalvrenPlayoff
+        : newsTemplate.news_type == "OSTREL_CUP" ? DB::KYNLeagueType::OstrelFinalPlayoff
+                                                 : DB::KYNLeagueType::QuenthFinalPlayoff;
     TeamList winner =
         topTeamsOrRandom(type, 1, "NO HAY LIGA DE ESTE TIPO : " + newsTemplate.news_type.str());
     if (winner.empty()) return nullptr;
@@ -278,9 +278,9 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateInvitesNews(
     const CTemplate_KYN_News& newsTemplate) {
     bool ostrel = newsTemplate.news_type == "OSTREL_INVITE";
     TeamList teams = ostrel
-                         ? topTeamsOrRandom(KYNLeagueType::OstrelQualifiers, 4,
+                         ? topTeamsOrRandom(DB::KYNLeagueType::OstrelQualifiers, 4,
                                             "NO HAY OSTREL QUALITIERS! Cojemos 4 equipos random")
-                         : topTeamsOrRandom(KYNLeagueType::QuenthQualifiers, 6,
+                         : topTeamsOrRandom(DB::KYNLeagueType::QuenthQualifiers, 6,
                                             "NO HAY QUENTH QUALITIERS! Cojemos 6 equipos random");
     LocaleLabels labels;
     for (size_t i = 0; i < teams.size(); ++i)
@@ -349,8 +349,8 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateStaffNews(
 KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateSeasonNews(
     const CTemplate_KYN_News& newsTemplate) {
     bool down = newsTemplate.condition_type == "PRO_LEAGUE_DIVISION_DOWN";
-    auto league = latestEdition(down ? KYNLeagueType::ProLeague1stDivision
-                                     : KYNLeagueType::ProLeague2ndDivision);
+    auto league = latestEdition(down ? DB::KYNLeagueType::ProLeague1stDivision
+                                     : DB::KYNLeagueType::ProLeague2ndDivision);
     if (!league) return nullptr;
     auto rows = DAO::kyn_league_team->fillByidLeague(league->id);
     std::stable_sort(rows.begin(), rows.end(),
@@ -408,7 +408,7 @@ KYNNewsGenerator::NewsPtr KYNNewsGenerator::generateCEONews(const TemplatePtr& n
                 {"pro_player_npc", nick},
                 {"player", base::port<DB::SessionPort>().GetPlayerName()}});
     item->id_gamer = gamer ? gamer->id : 0;
-    item->news_type = DbString(enumName(NewsConditionType::CEO_MODE));
+    item->news_type = DbString(enumName(DB::NewsConditionType::CEO_MODE));
     item->date = league_context::now();
     DAO::kyn_news_data->save(item, true);
     return item;

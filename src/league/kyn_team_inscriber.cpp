@@ -18,42 +18,42 @@ namespace {
 
 using DB::DAO;
 
-constexpr KYNLeagueType kDivisions[] = {
-    KYNLeagueType::LeagueBronze,   KYNLeagueType::LeagueSilver,  KYNLeagueType::LeagueGold,
-    KYNLeagueType::LeaguePlatinum, KYNLeagueType::LeagueDiamond, KYNLeagueType::LeagueChallenger};
+constexpr DB::KYNLeagueType kDivisions[] = {
+    DB::KYNLeagueType::LeagueBronze,   DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueGold,
+    DB::KYNLeagueType::LeaguePlatinum, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
 
-bool isDivision(KYNLeagueType type) {
+bool isDivision(DB::KYNLeagueType type) {
     int value = static_cast<int>(type);
-    return value >= static_cast<int>(KYNLeagueType::LeagueBronze) &&
-           value <= static_cast<int>(KYNLeagueType::LeagueChallenger);
+    return value >= static_cast<int>(DB::KYNLeagueType::LeagueBronze) &&
+           value <= static_cast<int>(DB::KYNLeagueType::LeagueChallenger);
 }
 
-KYNLeagueType shifted(KYNLeagueType type, int steps) {
-    return static_cast<KYNLeagueType>(static_cast<int>(type) + steps);
+DB::KYNLeagueType shifted(DB::KYNLeagueType type, int steps) {
+    return static_cast<DB::KYNLeagueType>(static_cast<int>(type) + steps);
 }
 
 // One team's move, and whether it is a promotion from the top of its league.
 struct Move {
     int teamId = 0;
-    KYNLeagueType to = KYNLeagueType::LeagueBronze;
+    DB::KYNLeagueType to = DB::KYNLeagueType::LeagueBronze;
     bool promoted = false;
     size_t place = 0;
 };
 
 // The moves out of one division: the first three of the end-of-season order up, places 10 to
 // 12 of the plain order down.
-std::vector<Move> movesOutOf(KYNLeagueType type, int edition) {
+std::vector<Move> movesOutOf(DB::KYNLeagueType type, int edition) {
     std::vector<Move> moves;
     const auto change = static_cast<size_t>(KYNTeamInscriber::TEAMS_CHANGE_DIVISION);
-    if (type != KYNLeagueType::LeagueChallenger) {
+    if (type != DB::KYNLeagueType::LeagueChallenger) {
         auto ranking = DB::Ckyn_team_dataDAO::getTeamsRankingInLeagueEndSeason(
-            edition, KYNConferences::Global, type, 1);
+            edition, DB::KYNConferences::Global, type, 1);
         for (size_t i = 0; i < std::min(change, ranking.size()); ++i)
             moves.push_back({ranking[i]->idTeam, shifted(type, 1), true, i});
     }
-    if (type != KYNLeagueType::LeagueBronze) {
+    if (type != DB::KYNLeagueType::LeagueBronze) {
         auto ranking = DB::Ckyn_team_dataDAO::getTeamsRankingInLeague(
-            edition, KYNConferences::Global, type, 1);
+            edition, DB::KYNConferences::Global, type, 1);
         const auto first = static_cast<size_t>(KYNTeamInscriber::TEAMS_IN_LEAGUE) - change;
         for (size_t i = first; i < std::min(first + change, ranking.size()); ++i)
             moves.push_back({ranking[i]->idTeam, shifted(type, -1), false, i});
@@ -74,8 +74,8 @@ void apply(const Move& move) {
 
 }  // namespace
 
-KYNTeamInscriber::TeamList KYNTeamInscriber::getTeamsForLeague(int edition, KYNLeagueType type,
-                                                               KYNConferences conference,
+KYNTeamInscriber::TeamList KYNTeamInscriber::getTeamsForLeague(int edition, DB::KYNLeagueType type,
+                                                               DB::KYNConferences conference,
                                                                int groupNum) {
     (void)groupNum;
     if (isDivision(type)) return getTeamsForLeagueDivision(edition, conference, type);
@@ -83,25 +83,25 @@ KYNTeamInscriber::TeamList KYNTeamInscriber::getTeamsForLeague(int edition, KYNL
     return {};
 }
 
-KYNTeamInscriber::TeamList KYNTeamInscriber::getTeamsForLeagueDivision(int, KYNConferences,
-                                                                       KYNLeagueType league) {
+KYNTeamInscriber::TeamList KYNTeamInscriber::getTeamsForLeagueDivision(int, DB::KYNConferences,
+                                                                       DB::KYNLeagueType league) {
     return getInitTeamsForLeague(league);
 }
 
-KYNTeamInscriber::TeamList KYNTeamInscriber::getInitTeamsForLeague(KYNLeagueType type) {
+KYNTeamInscriber::TeamList KYNTeamInscriber::getInitTeamsForLeague(DB::KYNLeagueType type) {
     return DAO::kyn_team_data->fillBycurrent_division(enumName(type));
 }
 
 void KYNTeamInscriber::changeTeamsDivision() {
     int edition = DB::league_context::currentSeason();
     std::vector<Move> moves;
-    for (KYNLeagueType type : kDivisions) {
+    for (DB::KYNLeagueType type : kDivisions) {
         auto out = movesOutOf(type, edition);
         moves.insert(moves.end(), out.begin(), out.end());
     }
 
     // Check the outcome before any team moves.
-    std::map<int, KYNLeagueType> destination;
+    std::map<int, DB::KYNLeagueType> destination;
     bool sound = true;
     for (const auto& move : moves)
         if (!destination.emplace(move.teamId, move.to).second) {
@@ -116,7 +116,7 @@ void KYNTeamInscriber::changeTeamsDivision() {
             at != destination.end() ? enumName(at->second) : team->current_division.str();
         ++count[division];
     }
-    for (KYNLeagueType type : kDivisions) {
+    for (DB::KYNLeagueType type : kDivisions) {
         int teams = count[enumName(type)];
         if (teams != TEAMS_IN_LEAGUE) {
             engine::Log::error("changeTeamsDivision: " + enumName(type) + " would hold " +
@@ -130,7 +130,7 @@ void KYNTeamInscriber::changeTeamsDivision() {
         apply(move);
 }
 
-void KYNTeamInscriber::changeLeagueDivisions(KYNLeagueType type) {
+void KYNTeamInscriber::changeLeagueDivisions(DB::KYNLeagueType type) {
     if (!isDivision(type)) return;
     for (const auto& move : movesOutOf(type, DB::league_context::currentSeason()))
         apply(move);

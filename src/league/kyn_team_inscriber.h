@@ -19,19 +19,19 @@ class KYNTeamInscriber {
     static constexpr int TEAMS_IN_LEAGUE = 12;
 
     // The teams to enter: for a division all teams now in it; an empty list for any other type.
-    static TeamList getTeamsForLeague(int edition, KYNLeagueType type, KYNConferences conference,
+    static TeamList getTeamsForLeague(int edition, DB::KYNLeagueType type, DB::KYNConferences conference,
                                       int groupNum);
-    static TeamList getTeamsForLeagueDivision(int edition, KYNConferences conference,
-                                              KYNLeagueType league);
+    static TeamList getTeamsForLeagueDivision(int edition, DB::KYNConferences conference,
+                                              DB::KYNLeagueType league);
     // Every team whose current division names the type, in table order.
-    static TeamList getInitTeamsForLeague(KYNLeagueType type);
+    static TeamList getInitTeamsForLeague(DB::KYNLeagueType type);
 
     // Promotion and relegation of the current season for Bronze up to Challenger. The moves
     // of all divisions are worked out first and applied only when they leave every division
     // with TEAMS_IN_LEAGUE teams; otherwise an error is logged and nothing moves.
     static void changeTeamsDivision();
     // Promotion and relegation of one division alone, applied at once.
-    static void changeLeagueDivisions(KYNLeagueType type);
+    static void changeLeagueDivisions(DB::KYNLeagueType type);
 };
 
 }  // namespace league

@@ -33,8 +33,8 @@ class KYNTournamentGenerator {
     // The current season's six leagues, its season record, the computer match-day entry and,
     // when none is pending, the club's first CEO_PLAY_MATCH entry.
     void generateLeagues();
-    DB::Ckyn_league_dataPtr generateLeague(int edition, KYNLeagueType type,
-                                           KYNConferences conference, int groupp);
+    DB::Ckyn_league_dataPtr generateLeague(int edition, DB::KYNLeagueType type,
+                                           DB::KYNConferences conference, int groupp);
     // Shuffles the teams in place and saves the circle-method fixtures on the league's dates.
     void generateMatchesForLeague(TeamList& teams, const DB::Ckyn_league_data& league);
     void generateSeasonData();
@@ -42,9 +42,9 @@ class KYNTournamentGenerator {
     void generatePreSeason();
 
     // --- Match dates (game days) ---
-    std::vector<float> getMatchDates(KYNLeagueType type, int edition);
+    std::vector<float> getMatchDates(DB::KYNLeagueType type, int edition);
     // The division calendar's dates from today; empty without a calendar row for the type.
-    std::vector<float> getCeoMatchDates(KYNLeagueType type, int edition);
+    std::vector<float> getCeoMatchDates(DB::KYNLeagueType type, int edition);
     // The first match of an older-format calendar row: its week day on or after the first
     // Monday strictly after `startingDay`, at its hour, moved by its starting week.
     core::GameDate getStartingMatchForCalendar(const DB::CKYN_Calendar& row,
@@ -52,9 +52,9 @@ class KYNTournamentGenerator {
     core::GameDate getStartingDateForLeague(int edition);
     core::GameDate getStartingDateForLeague_OLD(int edition);
     // The first match of the type's first calendar row by id; none without a row.
-    std::optional<core::GameDate> getStartingDayForLeagueType(KYNLeagueType type, int edition);
-    static bool isMultiMatchType(KYNLeagueType type);
-    static int getMatchAmountInDay(KYNLeagueType type, core::DayOfWeek day);
+    std::optional<core::GameDate> getStartingDayForLeagueType(DB::KYNLeagueType type, int edition);
+    static bool isMultiMatchType(DB::KYNLeagueType type);
+    static int getMatchAmountInDay(DB::KYNLeagueType type, core::DayOfWeek day);
 
     // --- Match days and booking ---
     // Decides every due computer match of the unfinished leagues, then schedules the next
@@ -84,19 +84,19 @@ class KYNTournamentGenerator {
     // --- Older competition formats (older_formats.cpp); nothing in play reaches them ---
     // Per region a first and a second pro division and a knock-out cup, one edition on.
     void generateProLeague_OLD();
-    DB::Ckyn_league_dataPtr generateTournament(int edition, KYNLeagueType type,
-                                               KYNConferences conference);
-    static int getTeamAmountForLeague(KYNLeagueType type);
+    DB::Ckyn_league_dataPtr generateTournament(int edition, DB::KYNLeagueType type,
+                                               DB::KYNConferences conference);
+    static int getTeamAmountForLeague(DB::KYNLeagueType type);
     // The empty bracket: round i + 1 holds teamAmount / 2^(i + 1) matches on date i.
     void generateMatchesForTournament(int teamAmount, const DB::Ckyn_league_data& league);
     // Shuffles the teams and pairs team k with team k + M over the M round-1 matches; nothing,
     // with two error lines, when there are too few teams.
     void assignTeamsForFirstRound(const DB::Ckyn_league_data& league, TeamList& teams);
     // Round 1 of a final knock-out from the first two group leagues of its stage.
-    void assignPlayoffFirstRound(const DB::Ckyn_league_data& knockOut, KYNLeagueType groupType);
+    void assignPlayoffFirstRound(const DB::Ckyn_league_data& knockOut, DB::KYNLeagueType groupType);
     void generatePreseason_OLD(int edition);
     // The matches of the type's competitions (of the latest edition only, when asked), by date.
-    std::vector<DB::Ckyn_league_match_dataPtr> getMatchesForLeagueType(KYNLeagueType type,
+    std::vector<DB::Ckyn_league_match_dataPtr> getMatchesForLeagueType(DB::KYNLeagueType type,
                                                                        bool lastEditionOnly);
     void deleteLastEdition(int edition);
 

@@ -23,11 +23,11 @@ std::string lowerName(std::string name) {
 
 }  // namespace
 
-std::string KYNTournamentInfo::getLeagueName(KYNLeagueType type) {
+std::string KYNTournamentInfo::getLeagueName(DB::KYNLeagueType type) {
     return LocaleManager::getLiteral("_ui_common_league_" + lowerName(enumName(type)));
 }
 
-std::string KYNTournamentInfo::getConferenceName(KYNConferences conference) {
+std::string KYNTournamentInfo::getConferenceName(DB::KYNConferences conference) {
     return LocaleManager::getLiteral("_ui_common_conference_" + lowerName(enumName(conference)));
 }
 
@@ -37,8 +37,8 @@ DB::LeagueSpritePtr KYNTournamentInfo::getCountryIcon(int countryId) {
     return base::port<DB::LeagueLookPort>().loadSprite("Countries/" + country->name.str());
 }
 
-const std::map<KYNConferences, DB::LeagueSpritePtr>& KYNTournamentInfo::ConferenceIcons() {
-    static std::optional<std::map<KYNConferences, DB::LeagueSpritePtr>> icons;
+const std::map<DB::KYNConferences, DB::LeagueSpritePtr>& KYNTournamentInfo::ConferenceIcons() {
+    static std::optional<std::map<DB::KYNConferences, DB::LeagueSpritePtr>> icons;
     if (!icons) {
         auto& catalog = base::port<DB::LeagueCatalogPort>();
         auto sprite = [&catalog](const char* name) {
@@ -46,17 +46,17 @@ const std::map<KYNConferences, DB::LeagueSpritePtr>& KYNTournamentInfo::Conferen
         };
         icons.emplace();
         auto america = sprite("sprite_conference_america");
-        (*icons)[KYNConferences::america] = america;
-        (*icons)[KYNConferences::asia_oceania] = sprite("sprite_conference_asia_oceania");
-        (*icons)[KYNConferences::east_europe] = sprite("sprite_conference_east_europe");
-        (*icons)[KYNConferences::west_europe] = sprite("sprite_conference_west_europe");
-        (*icons)[KYNConferences::Global] = america;
+        (*icons)[DB::KYNConferences::america] = america;
+        (*icons)[DB::KYNConferences::asia_oceania] = sprite("sprite_conference_asia_oceania");
+        (*icons)[DB::KYNConferences::east_europe] = sprite("sprite_conference_east_europe");
+        (*icons)[DB::KYNConferences::west_europe] = sprite("sprite_conference_west_europe");
+        (*icons)[DB::KYNConferences::Global] = america;
     }
     return *icons;
 }
 
-KYNLeagueType KYNTournamentInfo::rewardsTypeOf(KYNLeagueType type) {
-    using L = KYNLeagueType;
+DB::KYNLeagueType KYNTournamentInfo::rewardsTypeOf(DB::KYNLeagueType type) {
+    using L = DB::KYNLeagueType;
     switch (type) {
         case L::ProLeague1stDivision:
         case L::ProLeagueFinalLeague:
@@ -80,7 +80,7 @@ KYNLeagueType KYNTournamentInfo::rewardsTypeOf(KYNLeagueType type) {
 }
 
 std::vector<DB::CKYN_League_RewardsPtr> KYNTournamentInfo::getRewardsForLeagueType(
-    KYNLeagueType type) {
+    DB::KYNLeagueType type) {
     // Sorted by the start of each place range, ties in table order: the pairwise rule "starts
     // before the other ends" is no ordering once ranges overlap.
     return DB::DAO::KYN_League_Rewards->fillBytypeInPlaceOrder(enumName(rewardsTypeOf(type)));

@@ -13,6 +13,8 @@ class CCeo_List_Ceo_Experience;
 class CCeo_List_Gamer_State_History;
 }  // namespace DB
 
+namespace league {
+
 // The club game's period, kept in the saved "ceo_time_period".
 VANTARO_ENUM(CEOGamePeriod, int, NONE = 0, Period_League = 1, Period_Tournament = 2,
              Period_preseason = 3);
@@ -20,8 +22,6 @@ VANTARO_ENUM(CEOGamePeriod, int, NONE = 0, Period_League = 1, Period_Tournament 
 // The special step the club flow takes next, kept in the saved "ceo_pending_special_state".
 VANTARO_ENUM(CEOPendingSpecialState, int, None = 0, LeagueStart = 1, LeagueEnd = 2,
              TournamentsEnd = 3);
-
-namespace league {
 
 class SeasonClubPort {
   public:

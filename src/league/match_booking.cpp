@@ -223,11 +223,11 @@ void KYNTournamentGenerator::checkCreateNextLeague(const DB::Ckyn_league_data&) 
 void KYNTournamentGenerator::checkCeoExperienceEndLeagues(const DB::Ckyn_league_data& league) {
     using H = DB::CCeo_List_Gamer_State_HistoryDAO;
     int place = DB::Ckyn_league_dataDAO::getMyPositionInLeague(league);
-    auto type = parseEnum<KYNLeagueType>(league.type.str());
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str());
     bool final =
         type &&
-        (*type == KYNLeagueType::ProLeagueFinalPlayoff || *type == KYNLeagueType::HalvrenPlayoff ||
-         *type == KYNLeagueType::OstrelFinalPlayoff || *type == KYNLeagueType::QuenthFinalPlayoff);
+        (*type == DB::KYNLeagueType::ProLeagueFinalPlayoff || *type == DB::KYNLeagueType::HalvrenPlayoff ||
+         *type == DB::KYNLeagueType::OstrelFinalPlayoff || *type == DB::KYNLeagueType::QuenthFinalPlayoff);
     MoodRow award = place == 1              ? &H::win_any_champions_Final
                     : (place == 2 && final) ? &H::lost_any_champions_Final
                                             : &H::lost_any_champions;
@@ -243,23 +243,23 @@ void KYNTournamentGenerator::increaseEndLeagueExperiences(const DB::Ckyn_league_
     using P = DB::CCeo_List_Experience_PlayersDAO;
     TeamExp teamAward = nullptr;
     PlayerExp playerAward = nullptr;
-    switch (parseEnum<KYNLeagueType>(league.type.str()).value_or(KYNLeagueType::LeagueBronze)) {
-        case KYNLeagueType::ProLeague1stDivision:
+    switch (parseEnum<DB::KYNLeagueType>(league.type.str()).value_or(DB::KYNLeagueType::LeagueBronze)) {
+        case DB::KYNLeagueType::ProLeague1stDivision:
             teamAward = &T::win_first_division, playerAward = &P::win_first_division;
             break;
-        case KYNLeagueType::ProLeague2ndDivision:
+        case DB::KYNLeagueType::ProLeague2ndDivision:
             teamAward = &T::win_second_division, playerAward = &P::win_second_division;
             break;
-        case KYNLeagueType::CorvelCup:
+        case DB::KYNLeagueType::CorvelCup:
             teamAward = &T::win_pro_cup, playerAward = &P::win_pro_cup;
             break;
-        case KYNLeagueType::HalvrenPlayoff:
+        case DB::KYNLeagueType::HalvrenPlayoff:
             teamAward = &T::win_champions, playerAward = &P::win_champions;
             break;
-        case KYNLeagueType::OstrelFinalPlayoff:
+        case DB::KYNLeagueType::OstrelFinalPlayoff:
             teamAward = &T::win_worldcup, playerAward = &P::win_worldcup;
             break;
-        case KYNLeagueType::QuenthFinalPlayoff:
+        case DB::KYNLeagueType::QuenthFinalPlayoff:
             teamAward = &T::win_gamesworld, playerAward = &P::win_gamesworld;
             break;
         default:

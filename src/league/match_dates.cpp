@@ -23,9 +23,9 @@ using core::ScheduleManager;
 namespace {
 
 using DB::DAO;
-using L = KYNLeagueType;
+using L = DB::KYNLeagueType;
 
-bool isDivision(KYNLeagueType type) {
+bool isDivision(DB::KYNLeagueType type) {
     int value = static_cast<int>(type);
     return value >= static_cast<int>(L::LeagueBronze) &&
            value <= static_cast<int>(L::LeagueChallenger);
@@ -38,7 +38,7 @@ GameDate currentDate() {
 
 }  // namespace
 
-std::vector<float> KYNTournamentGenerator::getMatchDates(KYNLeagueType type, int edition) {
+std::vector<float> KYNTournamentGenerator::getMatchDates(DB::KYNLeagueType type, int edition) {
     GameDate today = getStartingDateForLeague(edition);
     std::vector<float> dates;
     if (isDivision(type)) {
@@ -90,7 +90,7 @@ std::vector<float> KYNTournamentGenerator::getMatchDates(KYNLeagueType type, int
     return dates;
 }
 
-std::vector<float> KYNTournamentGenerator::getCeoMatchDates(KYNLeagueType type, int) {
+std::vector<float> KYNTournamentGenerator::getCeoMatchDates(DB::KYNLeagueType type, int) {
     std::vector<float> dates;
     auto row = DAO::KYN_Ceo_Calendar->getByleague_type(enumName(type));
     if (!row) {
@@ -137,7 +137,7 @@ GameDate KYNTournamentGenerator::getStartingDateForLeague_OLD(int edition) {
     return GameDate(now.month() >= 7 ? year + 1 : year, 1, 1);
 }
 
-std::optional<GameDate> KYNTournamentGenerator::getStartingDayForLeagueType(KYNLeagueType type,
+std::optional<GameDate> KYNTournamentGenerator::getStartingDayForLeagueType(DB::KYNLeagueType type,
                                                                             int edition) {
     auto rows = DAO::KYN_Calendar->fillByleague_type(enumName(type));
     if (rows.empty()) return std::nullopt;
@@ -146,7 +146,7 @@ std::optional<GameDate> KYNTournamentGenerator::getStartingDayForLeagueType(KYNL
     return getStartingMatchForCalendar(*first, getStartingDateForLeague_OLD(edition));
 }
 
-bool KYNTournamentGenerator::isMultiMatchType(KYNLeagueType type) {
+bool KYNTournamentGenerator::isMultiMatchType(DB::KYNLeagueType type) {
     switch (type) {
         case L::ProLeague1stDivision:
         case L::ProLeague2ndDivision:
@@ -158,7 +158,7 @@ bool KYNTournamentGenerator::isMultiMatchType(KYNLeagueType type) {
     }
 }
 
-int KYNTournamentGenerator::getMatchAmountInDay(KYNLeagueType type, DayOfWeek day) {
+int KYNTournamentGenerator::getMatchAmountInDay(DB::KYNLeagueType type, DayOfWeek day) {
     switch (type) {
         case L::ProLeagueFinalLeague:
         case L::HalvrenPlayoff:

@@ -32,7 +32,7 @@ using core::ScheduleManager;
 namespace {
 
 using DB::DAO;
-using L = KYNLeagueType;
+using L = DB::KYNLeagueType;
 
 // The group stage whose first two leagues feed a final knock-out; none for other types.
 std::optional<L> groupStageOf(L type) {
@@ -74,16 +74,16 @@ void KYNTournamentGenerator::generateProLeague_OLD() {
     int edition = 1;
     for (const auto& league : DAO::kyn_league_data->fillBytype(enumName(L::ProLeague1stDivision)))
         edition = std::max(edition, league->edition + 1);
-    for (KYNConferences region : {KYNConferences::west_europe, KYNConferences::east_europe,
-                                  KYNConferences::america, KYNConferences::asia_oceania}) {
+    for (DB::KYNConferences region : {DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
+                                  DB::KYNConferences::america, DB::KYNConferences::asia_oceania}) {
         generateLeague(edition, L::ProLeague1stDivision, region, 1);
         generateLeague(edition, L::ProLeague2ndDivision, region, 1);
         generateTournament(edition, L::CorvelCup, region);
     }
 }
 
-DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateTournament(int edition, KYNLeagueType type,
-                                                                   KYNConferences conference) {
+DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateTournament(int edition, DB::KYNLeagueType type,
+                                                                   DB::KYNConferences conference) {
     auto league = std::make_shared<DB::Ckyn_league_data>();
     league->edition = edition;
     league->type = DB::DbString(enumName(type));
@@ -105,7 +105,7 @@ DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateTournament(int edition, 
     return league;
 }
 
-int KYNTournamentGenerator::getTeamAmountForLeague(KYNLeagueType type) {
+int KYNTournamentGenerator::getTeamAmountForLeague(DB::KYNLeagueType type) {
     const auto& balance = *DAO::KYN_Balance;
     switch (type) {
         case L::ProLeague1stDivision:
@@ -121,7 +121,7 @@ int KYNTournamentGenerator::getTeamAmountForLeague(KYNLeagueType type) {
 
 void KYNTournamentGenerator::generateMatchesForTournament(int teamAmount,
                                                           const DB::Ckyn_league_data& league) {
-    auto type = parseEnum<KYNLeagueType>(league.type.str(), true);
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
     std::vector<float> dates = type ? getMatchDates(*type, league.edition) : std::vector<float>{};
     for (size_t i = 0; i < dates.size() && i < 31; ++i) {
         int matches = teamAmount >> (i + 1);
@@ -160,7 +160,7 @@ void KYNTournamentGenerator::assignTeamsForFirstRound(const DB::Ckyn_league_data
 }
 
 void KYNTournamentGenerator::assignPlayoffFirstRound(const DB::Ckyn_league_data& knockOut,
-                                                     KYNLeagueType groupType) {
+                                                     DB::KYNLeagueType groupType) {
     std::vector<std::vector<int>> groups;
     for (const auto& league : DAO::kyn_league_data->fillByedition(knockOut.edition)) {
         if (groups.size() == 2) break;
@@ -245,7 +245,7 @@ void KYNTournamentGenerator::generatePreseason_OLD(int edition) {
 }
 
 std::vector<DB::Ckyn_league_match_dataPtr> KYNTournamentGenerator::getMatchesForLeagueType(
-    KYNLeagueType type, bool lastEditionOnly) {
+    DB::KYNLeagueType type, bool lastEditionOnly) {
     auto leagues = DAO::kyn_league_data->fillBytype(enumName(type));
     std::vector<DB::Ckyn_league_match_dataPtr> matches;
     if (leagues.empty()) return matches;

@@ -26,9 +26,9 @@ namespace {
 
 using DB::DAO;
 
-constexpr KYNLeagueType kDivisions[] = {
-    KYNLeagueType::LeagueBronze,   KYNLeagueType::LeagueSilver,  KYNLeagueType::LeagueGold,
-    KYNLeagueType::LeaguePlatinum, KYNLeagueType::LeagueDiamond, KYNLeagueType::LeagueChallenger};
+constexpr DB::KYNLeagueType kDivisions[] = {
+    DB::KYNLeagueType::LeagueBronze,   DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueGold,
+    DB::KYNLeagueType::LeaguePlatinum, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
 
 // A uniform shuffle drawn from the run's random source, so a seed repeats the fixtures.
 template <class List>
@@ -43,8 +43,8 @@ void shuffle(List& list) {
 
 void KYNTournamentGenerator::generateLeagues() {
     int edition = DB::league_context::currentSeason();
-    for (KYNLeagueType division : kDivisions)
-        generateLeague(edition, division, KYNConferences::Global, 1);
+    for (DB::KYNLeagueType division : kDivisions)
+        generateLeague(edition, division, DB::KYNConferences::Global, 1);
     generateSeasonData();
     Module_KYNManager::prepareCalendars();
     if (!league::calendar::hasFuture(CalendarDateType::CEO_PLAY_MATCH))
@@ -52,8 +52,8 @@ void KYNTournamentGenerator::generateLeagues() {
             league::calendar::schedule(next->date, CalendarDateType::CEO_PLAY_MATCH);
 }
 
-DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateLeague(int edition, KYNLeagueType type,
-                                                               KYNConferences conference,
+DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateLeague(int edition, DB::KYNLeagueType type,
+                                                               DB::KYNConferences conference,
                                                                int groupp) {
     auto league = std::make_shared<DB::Ckyn_league_data>();
     league->edition = edition;
@@ -73,7 +73,7 @@ DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateLeague(int edition, KYNL
 
 void KYNTournamentGenerator::generateMatchesForLeague(TeamList& teams,
                                                       const DB::Ckyn_league_data& league) {
-    auto type = parseEnum<KYNLeagueType>(league.type.str(), true);
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
     std::vector<float> dates = type ? getMatchDates(*type, league.edition) : std::vector<float>{};
     shuffle(teams);
     const size_t half = teams.size() / 2;

@@ -15,8 +15,8 @@ namespace {
 
 using DB::DAO;
 
-constexpr KYNConferences kRegions[] = {KYNConferences::west_europe, KYNConferences::east_europe,
-                                       KYNConferences::asia_oceania, KYNConferences::america};
+constexpr DB::KYNConferences kRegions[] = {DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
+                                       DB::KYNConferences::asia_oceania, DB::KYNConferences::america};
 
 template <class Row>
 int idOf(const Row& row) {
@@ -58,7 +58,7 @@ void KYNTournamentGenerator::processWeekRankingExp() {
     // The shared list itself is sorted: later readers of the team list see the ranking order.
     rank(*DAO::kyn_team_data->fill());
 
-    for (KYNConferences region : kRegions) {
+    for (DB::KYNConferences region : kRegions) {
         std::vector<DB::Ckyn_profilePtr> profiles;
         for (const auto& team : DAO::kyn_team_data->fillByconference(enumName(region)))
             for (const auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true))

@@ -14,14 +14,14 @@ using core::LocaleManager;
 
 namespace {
 
-TSResourceEntry entry(const std::string& group, const std::string& name) {
+base::TSResourceEntry entry(const std::string& group, const std::string& name) {
     return {group + "/" + name};
 }
 
 template <class Key>
-TSResourceEntry lookUp(const std::map<Key, TSResourceEntry>& table, Key key) {
+base::TSResourceEntry lookUp(const std::map<Key, base::TSResourceEntry>& table, Key key) {
     auto it = table.find(key);
-    return it == table.end() ? TSResourceEntry{} : it->second;
+    return it == table.end() ? base::TSResourceEntry{} : it->second;
 }
 
 // The shortest decimal form of a value: 12 shows as 12, 12.5 as 12.5.
@@ -33,8 +33,8 @@ std::string general(float value) {
 
 }  // namespace
 
-const std::map<LaneFight, TSResourceEntry>& CEOGameInfo::LaneIcons() {
-    static const std::map<LaneFight, TSResourceEntry> icons{
+const std::map<LaneFight, base::TSResourceEntry>& CEOGameInfo::LaneIcons() {
+    static const std::map<LaneFight, base::TSResourceEntry> icons{
         {LaneFight::TOP_LANE, entry("Positions", "sprite_position_01")},
         {LaneFight::MID_LANE, entry("Positions", "sprite_position_02")},
         {LaneFight::BOTTOM_LANE, entry("Positions", "sprite_position_03")},
@@ -42,9 +42,9 @@ const std::map<LaneFight, TSResourceEntry>& CEOGameInfo::LaneIcons() {
     return icons;
 }
 
-const std::map<int, TSResourceEntry>& CEOGameInfo::PositionIcons() {
-    static const std::map<int, TSResourceEntry> icons = [] {
-        std::map<int, TSResourceEntry> table;
+const std::map<int, base::TSResourceEntry>& CEOGameInfo::PositionIcons() {
+    static const std::map<int, base::TSResourceEntry> icons = [] {
+        std::map<int, base::TSResourceEntry> table;
         for (int position = 1; position <= 5; ++position)
             table[position] = entry("Positions", "sprite_position_0" + std::to_string(position));
         return table;
@@ -52,9 +52,9 @@ const std::map<int, TSResourceEntry>& CEOGameInfo::PositionIcons() {
     return icons;
 }
 
-const std::map<int, TSResourceEntry>& CEOGameInfo::ClassIcons() {
-    static const std::map<int, TSResourceEntry> icons = [] {
-        std::map<int, TSResourceEntry> table;
+const std::map<int, base::TSResourceEntry>& CEOGameInfo::ClassIcons() {
+    static const std::map<int, base::TSResourceEntry> icons = [] {
+        std::map<int, base::TSResourceEntry> table;
         for (int heroClass = 0; heroClass <= 4; ++heroClass)
             table[heroClass] =
                 entry("ClassIcons", "sprite_class_0" + std::to_string(heroClass + 1));
@@ -63,8 +63,9 @@ const std::map<int, TSResourceEntry>& CEOGameInfo::ClassIcons() {
     return icons;
 }
 
-const std::map<int, TSResourceEntry>& CEOGameInfo::PriorityIcons() {
-    static const std::map<int, TSResourceEntry> icons{{1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
+const std::map<int, base::TSResourceEntry>& CEOGameInfo::PriorityIcons() {
+    static const std::map<int, base::TSResourceEntry> icons{
+        {1, {}}, {2, {}}, {3, {}}, {4, {}}, {5, {}}};
     return icons;
 }
 
@@ -74,24 +75,25 @@ std::string CEOGameInfo::GetPositionName(int position, bool shortName) {
     return LocaleManager::getLiteral(key);
 }
 
-LaneFight CEOGameInfo::getPositionLane(CEOPosition position) {
+LaneFight CEOGameInfo::getPositionLane(DB::CEOPosition position) {
     switch (position) {
-        case CEOPosition::Top:
+        case DB::CEOPosition::Top:
             return LaneFight::TOP_LANE;
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             return LaneFight::MID_LANE;
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             return LaneFight::DRAGON_LANE;
         default:
             return LaneFight::BOTTOM_LANE;
     }
 }
 
-std::span<const CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
-    static constexpr CEOPosition top[] = {CEOPosition::Top};
-    static constexpr CEOPosition mid[] = {CEOPosition::Mid};
-    static constexpr CEOPosition bottom[] = {CEOPosition::Bot_Carry, CEOPosition::Bot_Support};
-    static constexpr CEOPosition jungle[] = {CEOPosition::Jungler};
+std::span<const DB::CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
+    static constexpr DB::CEOPosition top[] = {DB::CEOPosition::Top};
+    static constexpr DB::CEOPosition mid[] = {DB::CEOPosition::Mid};
+    static constexpr DB::CEOPosition bottom[] = {DB::CEOPosition::Bot_Carry,
+                                                 DB::CEOPosition::Bot_Support};
+    static constexpr DB::CEOPosition jungle[] = {DB::CEOPosition::Jungler};
     switch (lane) {
         case LaneFight::TOP_LANE:
             return top;
@@ -105,7 +107,7 @@ std::span<const CEOPosition> CEOGameInfo::lanePositions(LaneFight lane) {
     return {};
 }
 
-std::vector<CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
+std::vector<DB::CEOPosition> CEOGameInfo::getPositionsForLane(LaneFight lane) {
     auto positions = lanePositions(lane);
     return {positions.begin(), positions.end()};
 }
@@ -117,14 +119,14 @@ LaneFight CEOGameInfo::getHeroLane(const DB::CCeo_List_Heroes& hero) {
     return LaneFight::BOTTOM_LANE;
 }
 
-TSResourceEntry CEOGameInfo::getLaneIcon(LaneFight lane) {
+base::TSResourceEntry CEOGameInfo::getLaneIcon(LaneFight lane) {
     auto it = LaneIcons().find(lane);
     if (it != LaneIcons().end()) return it->second;
     engine::Log::warning("NO HAY LANE: " + enumName(lane));
     return LaneIcons().at(LaneFight::TOP_LANE);
 }
 
-TSResourceEntry CEOGameInfo::GetPositionSprite(int position) {
+base::TSResourceEntry CEOGameInfo::GetPositionSprite(int position) {
     return lookUp(PositionIcons(), position);
 }
 
@@ -158,7 +160,7 @@ std::string CEOGameInfo::GetLaneName(LaneFight lane) {
     }
 }
 
-TSResourceEntry CEOGameInfo::GetHeroClassSprite(int heroClass) {
+base::TSResourceEntry CEOGameInfo::GetHeroClassSprite(int heroClass) {
     return lookUp(ClassIcons(), heroClass);
 }
 
@@ -179,7 +181,7 @@ std::string CEOGameInfo::getHeroSkillsStringShort(const DB::CCeo_List_Heroes& he
            general(hero.nexus_defense);
 }
 
-TSResourceEntry CEOGameInfo::getSkillIcon(CEOSkillType skill) {
+base::TSResourceEntry CEOGameInfo::getSkillIcon(CEOSkillType skill) {
     switch (skill) {
         case CEOSkillType::HeroDefense:
             return entry("Skills_Gamers", "Skills_Gamers_DF");
@@ -209,9 +211,9 @@ std::string CEOGameInfo::getSkillDescription(CEOSkillType skill) {
     }
 }
 
-std::vector<CEOPosition> CEOGameInfo::getPositionOrder() {
-    return {CEOPosition::Top, CEOPosition::Jungler, CEOPosition::Mid, CEOPosition::Bot_Support,
-            CEOPosition::Bot_Carry};
+std::vector<DB::CEOPosition> CEOGameInfo::getPositionOrder() {
+    return {DB::CEOPosition::Top, DB::CEOPosition::Jungler, DB::CEOPosition::Mid,
+            DB::CEOPosition::Bot_Support, DB::CEOPosition::Bot_Carry};
 }
 
 CEOGameInfo::MatchPreparationType CEOGameInfo::calculeMatchPreparation(float winchance) {

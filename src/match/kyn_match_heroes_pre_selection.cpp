@@ -22,11 +22,11 @@ engine::Ref<KYNMatchHeroesPreSelection>& instanceRef() {
     return instance;
 }
 
-bool ofPosition(const DB::CCeo_List_HeroesPtr& hero, CEOPosition position) {
+bool ofPosition(const DB::CCeo_List_HeroesPtr& hero, DB::CEOPosition position) {
     return hero && CCeo_List_HeroesDAO::getHeroPosition(*hero) == static_cast<int>(position);
 }
 
-DB::CCeo_List_HeroesPtr firstOfPosition(const HeroList& heroes, CEOPosition position) {
+DB::CCeo_List_HeroesPtr firstOfPosition(const HeroList& heroes, DB::CEOPosition position) {
     for (const auto& hero : heroes)
         if (ofPosition(hero, position)) return hero;
     return nullptr;
@@ -66,7 +66,7 @@ void KYNMatchHeroesPreSelection::ChangeTactic(const DB::CCeo_Tactics_QorPtr&) {
     myTacticHeroes = DB::CCeo_Gamer_DomainDAO::getRecommendedHeroes(true);
 }
 
-DB::CCeo_List_HeroesPtr KYNMatchHeroesPreSelection::getHeroesForPosition(CEOPosition position,
+DB::CCeo_List_HeroesPtr KYNMatchHeroesPreSelection::getHeroesForPosition(DB::CEOPosition position,
                                                                          bool myTeam) const {
     if (auto picked = firstOfPosition(myTeam ? myPickedHeroes : rivalPickedHeroes, position))
         return picked;
@@ -80,7 +80,7 @@ bool KYNMatchHeroesPreSelection::isHeroPicked(const DB::CCeo_List_HeroesPtr& her
                                [&](const auto& h) { return h && h->id == hero->id; });
 }
 
-bool KYNMatchHeroesPreSelection::hasRivalPickedHeroOfPosition(CEOPosition position) const {
+bool KYNMatchHeroesPreSelection::hasRivalPickedHeroOfPosition(DB::CEOPosition position) const {
     return firstOfPosition(rivalPickedHeroes, position) != nullptr;
 }
 
@@ -89,7 +89,7 @@ HeroList KYNMatchHeroesPreSelection::getProvisionalHeroes(bool myTeam) const {
     for (const auto& recommended : myTeam ? myTacticHeroes : rivalTacticHeroes) {
         if (!recommended) continue;
         auto position =
-            static_cast<CEOPosition>(CCeo_List_HeroesDAO::getHeroPosition(*recommended));
+            static_cast<DB::CEOPosition>(CCeo_List_HeroesDAO::getHeroPosition(*recommended));
         if (!firstOfPosition(heroes, position)) heroes.push_back(recommended);
     }
     return heroes;

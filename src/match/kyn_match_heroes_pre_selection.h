@@ -26,9 +26,9 @@ class KYNMatchHeroesPreSelection : public engine::Component {
     // The club's recommendations again; the tactic itself is not used.
     void ChangeTactic(const DB::CCeo_Tactics_QorPtr& tactic);
     // The side's picked hero of that own position, else its recommended one, else none.
-    DB::CCeo_List_HeroesPtr getHeroesForPosition(CEOPosition position, bool myTeam) const;
+    DB::CCeo_List_HeroesPtr getHeroesForPosition(DB::CEOPosition position, bool myTeam) const;
     bool isHeroPicked(const DB::CCeo_List_HeroesPtr& hero, bool myTeam) const;
-    bool hasRivalPickedHeroOfPosition(CEOPosition position) const;
+    bool hasRivalPickedHeroOfPosition(DB::CEOPosition position) const;
     // The side's picks in pick order, then each recommendation whose position is not covered.
     HeroList getProvisionalHeroes(bool myTeam) const;
     void OnHeroPicked(CEOMatchHeroSelectedEvent& e);

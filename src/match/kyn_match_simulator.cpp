@@ -128,7 +128,7 @@ MatchTeamRoundStats& KYNMatchSimulator::calculeTeamAttributes(MatchTeamRoundStat
         const auto* hero = i < stats.heroes.size() ? stats.heroes[i].get() : nullptr;
         stats.gamerTotalAtts.push_back(
             stats.gamers[i] ? calculeGamerTotalAtts(*stats.gamers[i], hero, myTeam, trainingBonus)
-                            : std::make_shared<MatchGamerTotalAttributes>(CEOPosition::None));
+                            : std::make_shared<MatchGamerTotalAttributes>(DB::CEOPosition::None));
     }
     return stats;
 }
@@ -137,7 +137,7 @@ MatchGamerTotalAttributesPtr KYNMatchSimulator::calculeGamerTotalAtts(
     const DB::CGamer_Data_Ceo& gamer, const DB::CCeo_List_Heroes* hero, bool myTeam,
     int trainingBonus) {
     auto atts = std::make_shared<MatchGamerTotalAttributes>(
-        static_cast<CEOPosition>(gamer.current_position));
+        static_cast<DB::CEOPosition>(gamer.current_position));
     atts->gamerId = gamer.id.get();
     float m = DB::CGamer_Data_CeoDAO::getPenaltiesMultiplier(gamer);
     atts->HeroAttack = m * static_cast<float>(truncToInt(gamer.Skill1));

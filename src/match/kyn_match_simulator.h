@@ -45,7 +45,7 @@ struct MatchTurn {
     LaneFight lanefight = LaneFight::TOP_LANE;
     bool isKill = false;
     int laneDmg = 0;
-    std::vector<CEOPosition> deadPositions;
+    std::vector<DB::CEOPosition> deadPositions;
     int spikesDamage = 0;
     bool isOriginSpikedTurretAlive = false;
     bool isDestinationSpikedTurretAlive = false;
@@ -172,19 +172,19 @@ class KYNMatchSimulator : public engine::Component {
                                 const GamerAttributesList& opponentAttributes);
     static void FindAndMimetizeSkills(MatchGamerTotalAttributes& mimetic,
                                       const GamerAttributesList& opponentGamers);
-    std::vector<CEOPosition> updateTeamRoundResultAfterTowerStep(MatchTeamRoundStats& attackerStats,
+    std::vector<DB::CEOPosition> updateTeamRoundResultAfterTowerStep(MatchTeamRoundStats& attackerStats,
                                                                  MatchTeamRoundStats& defenderStats,
                                                                  GamerRoundResults& attackTeam,
                                                                  GamerRoundResults& defendTeam,
                                                                  bool iAttack, LaneFight lane);
     void GamerPreDyingStep(MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
                            GamerRoundResults& attackTeam, GamerRoundResults& defendTeam,
-                           bool iAttack, LaneFight lane, std::vector<CEOPosition>& deadPositions,
-                           const GamerAttributesList& relevantDefendingGamers, CEOPosition position,
+                           bool iAttack, LaneFight lane, std::vector<DB::CEOPosition>& deadPositions,
+                           const GamerAttributesList& relevantDefendingGamers, DB::CEOPosition position,
                            int bottomLaneResult);
     void GamerDie(MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
                   GamerRoundResults& attackTeam, GamerRoundResults& defendTeam, bool iAttack,
-                  std::vector<CEOPosition>& deadPositions, int index, CEOPosition position,
+                  std::vector<DB::CEOPosition>& deadPositions, int index, DB::CEOPosition position,
                   LaneFight lane);
     static void ApplyKillBonus(MatchGamerTotalAttributes& gamer, int totalCount);
 

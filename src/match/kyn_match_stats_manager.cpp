@@ -50,7 +50,7 @@ GamerAttributesList laneEntries(const MatchTeamRoundStatsPtr& stats, LaneFight l
     if (!stats) return entries;
     auto positions = CEOGameInfo::lanePositions(lane);
     for (const auto& gamer : stats->gamerTotalAtts)
-        for (CEOPosition position : positions)
+        for (DB::CEOPosition position : positions)
             if (gamer->position == position) {
                 entries.push_back(gamer);
                 break;
@@ -303,7 +303,7 @@ TeamGlobalStatsPtr KYNMatchStatsManager::getCurrentLaneStats(LaneFight lane) {
     return cached;
 }
 
-MatchGamerTotalAttributesPtr KYNMatchStatsManager::getTeamPositionStats(CEOPosition position,
+MatchGamerTotalAttributesPtr KYNMatchStatsManager::getTeamPositionStats(DB::CEOPosition position,
                                                                         bool myTeam) {
     const auto& base = myTeam ? myTeamStatsBase : rivalTeamStatsBase;
     if (!base) return nullptr;

@@ -75,7 +75,7 @@ class KYNMatchStatsManager : public engine::Component {
         const std::vector<DB::CGamer_Data_CeoPtr>& defendingGamers,
         const std::vector<DB::CCeo_List_HeroesPtr>& defendingHeroes);
     TeamGlobalStatsPtr getCurrentLaneStats(LaneFight lane);
-    MatchGamerTotalAttributesPtr getTeamPositionStats(CEOPosition position, bool myTeam);
+    MatchGamerTotalAttributesPtr getTeamPositionStats(DB::CEOPosition position, bool myTeam);
     int calculateTotalAttackLaneValues(LaneFight lane, bool isDamagePhase, bool iAttack,
                                        bool calculatingAttack);
     void OnNewTurn(CEOMatchTurnPassedEvent& e);

@@ -116,16 +116,16 @@ void KYNNextMatchInfo::loadSavedRow() {
     }
 }
 
-const std::map<KYNLeagueType, int>& KYNNextMatchInfo::ScorePerLeague() {
+const std::map<DB::KYNLeagueType, int>& KYNNextMatchInfo::ScorePerLeague() {
     if (!scorePerLeague_) {
         auto score = [](auto key) { return truncToInt(match_tables::value(key)); };
-        scorePerLeague_.emplace(std::map<KYNLeagueType, int>{
-            {KYNLeagueType::LeagueBronze, score(&Balance::gb_max_score_bronze_league)},
-            {KYNLeagueType::LeagueSilver, score(&Balance::gb_max_score_silver_league)},
-            {KYNLeagueType::LeagueGold, score(&Balance::gb_max_score_gold_league)},
-            {KYNLeagueType::LeaguePlatinum, score(&Balance::gb_max_score_platinum_league)},
-            {KYNLeagueType::LeagueDiamond, score(&Balance::gb_max_score_diamond_league)},
-            {KYNLeagueType::LeagueChallenger, score(&Balance::gb_max_score_top_league)}});
+        scorePerLeague_.emplace(std::map<DB::KYNLeagueType, int>{
+            {DB::KYNLeagueType::LeagueBronze, score(&Balance::gb_max_score_bronze_league)},
+            {DB::KYNLeagueType::LeagueSilver, score(&Balance::gb_max_score_silver_league)},
+            {DB::KYNLeagueType::LeagueGold, score(&Balance::gb_max_score_gold_league)},
+            {DB::KYNLeagueType::LeaguePlatinum, score(&Balance::gb_max_score_platinum_league)},
+            {DB::KYNLeagueType::LeagueDiamond, score(&Balance::gb_max_score_diamond_league)},
+            {DB::KYNLeagueType::LeagueChallenger, score(&Balance::gb_max_score_top_league)}});
     }
     return *scorePerLeague_;
 }
@@ -191,20 +191,20 @@ int KYNNextMatchInfo::calculeScoreForRival() {
     auto league = match ? DB::DAO::kyn_league_data->getByid(leagueId) : nullptr;
 
     std::string divisionName = "LeagueBronze";
-    std::optional<KYNLeagueType> division = KYNLeagueType::LeagueBronze;
+    std::optional<DB::KYNLeagueType> division = DB::KYNLeagueType::LeagueBronze;
     if (league) {
         divisionName = league->type.str();
-        division = parseEnum<KYNLeagueType>(divisionName);
+        division = parseEnum<DB::KYNLeagueType>(divisionName);
     }
 
     int bonus = 0;
     if (leaguesUnlocked()) {
         if (league && rival) {
             switch (DB::Ckyn_league_dataDAO::getTablePositionInLeague(*league, *rival)) {
-                case LeagueTablePosition::TopTable:
+                case DB::LeagueTablePosition::TopTable:
                     bonus = truncToInt(match_tables::value(&Balance::gb_toptable_bonus_score));
                     break;
-                case LeagueTablePosition::MidTable:
+                case DB::LeagueTablePosition::MidTable:
                     bonus = truncToInt(match_tables::value(&Balance::gb_midtable_bonus_score));
                     break;
                 default:

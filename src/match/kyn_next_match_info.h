@@ -49,13 +49,13 @@ class KYNNextMatchInfo : public engine::Component {
     bool canSeeMatchRival(ScoutRevealType type);
 
     // The rival's preparation score by division, from the balance on first use.
-    const std::map<KYNLeagueType, int>& ScorePerLeague();
+    const std::map<DB::KYNLeagueType, int>& ScorePerLeague();
 
     void onDestroy() override;
 
   private:
     void loadSavedRow();
-    std::optional<std::map<KYNLeagueType, int>> scorePerLeague_;
+    std::optional<std::map<DB::KYNLeagueType, int>> scorePerLeague_;
 };
 
 }  // namespace match

@@ -108,7 +108,7 @@ bool KYNSponsorChallengesManager::CheckEndMatchResults() {
 float KYNSponsorChallengesManager::GetRealReward(
     const DB::CCeo_List_Sponsor_Challenges& challenge) {
     float bonus =
-        DB::CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus::M4_Sponsor_Challenge_Increased);
+        DB::CCeo_Staff_StateDAO::GetBonusAmount(DB::CEOStaffBonus::M4_Sponsor_Challenge_Increased);
     return static_cast<float>(challenge.reward) * (1.0f + bonus / 100.0f);
 }
 

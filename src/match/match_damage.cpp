@@ -153,7 +153,7 @@ MatchRoundResult& KYNMatchSimulator::applyDamageToBuildings(MatchRoundResult& ro
             }
             auto lanePositions = CEOGameInfo::lanePositions(lane);
             for (const auto& gamer : damaged.gamerTotalAtts)
-                for (CEOPosition position : lanePositions)
+                for (DB::CEOPosition position : lanePositions)
                     if (gamer->position == position) gamer->lostTurretLastTurn = true;
             if (iAttack) raiseChallenge(SponsorChallengeType::DESTROY_TOWERS);
         }

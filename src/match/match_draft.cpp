@@ -28,9 +28,9 @@ using DB::CCeo_List_HeroesPtr;
 
 namespace {
 
-constexpr CEOPosition kDraftPositions[] = {CEOPosition::Top, CEOPosition::Mid,
-                                           CEOPosition::Bot_Carry, CEOPosition::Jungler,
-                                           CEOPosition::Bot_Support};
+constexpr DB::CEOPosition kDraftPositions[] = {DB::CEOPosition::Top, DB::CEOPosition::Mid,
+                                           DB::CEOPosition::Bot_Carry, DB::CEOPosition::Jungler,
+                                           DB::CEOPosition::Bot_Support};
 
 bool holds(const HeroList& heroes, const CCeo_List_HeroesPtr& hero) {
     return hero && std::any_of(heroes.begin(), heroes.end(), [&](const CCeo_List_HeroesPtr& h) {
@@ -51,17 +51,17 @@ CCeo_List_HeroesPtr firstNotIn(const HeroList& heroes, const HeroList& banned) {
     return nullptr;
 }
 
-bool playsPosition(const DB::CCeo_List_Heroes& hero, CEOPosition position) {
+bool playsPosition(const DB::CCeo_List_Heroes& hero, DB::CEOPosition position) {
     switch (position) {
-        case CEOPosition::Top:
+        case DB::CEOPosition::Top:
             return hero.Top == 1;
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             return hero.Mid == 1;
-        case CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Carry:
             return hero.Bot_Carry == 1;
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             return hero.Jungler == 1;
-        case CEOPosition::Bot_Support:
+        case DB::CEOPosition::Bot_Support:
             return hero.Bot_Support == 1;
         default:
             return false;
@@ -97,7 +97,7 @@ CCeo_List_HeroesPtr KYNMatchSimulator::calculeRivalBan(const HeroList& banned) {
     }
 
     std::vector<RoleBannedCount> counts;
-    for (CEOPosition position : kDraftPositions) {
+    for (DB::CEOPosition position : kDraftPositions) {
         RoleBannedCount entry{static_cast<CEOHeroClass>(static_cast<int>(position)), 0};
         for (const auto& hero : banned)
             if (hero && playsPosition(*hero, position)) entry.count += 1;

@@ -16,7 +16,7 @@ HeroList heroesOf(const GamerAttributesList& gamers) {
 }
 
 CEOMatchLogGamerDeadEvent::CEOMatchLogGamerDeadEvent(const HeroList& heroes, HeroList defending,
-                                                     CEOPosition deadPosition)
+                                                     DB::CEOPosition deadPosition)
     : CEOMatchLogEvent(CEOMatchLogPhaseType::LANE_DEFENSE_RESULT),
       defendingHeroes(std::move(defending)) {
     for (const auto& hero : heroes)

@@ -42,7 +42,7 @@ HeroList laneHeroes(const MatchTeamRoundStats& side, LaneFight lane) {
 }
 
 // The index of the first round result whose gamer now plays the position; -1 when none does.
-int indexOfPosition(const GamerRoundResults& results, CEOPosition position) {
+int indexOfPosition(const GamerRoundResults& results, DB::CEOPosition position) {
     for (size_t i = 0; i < results.size(); ++i) {
         auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(results[i].idgamer);
         if (gamer && gamer->current_position == static_cast<int>(position))
@@ -64,7 +64,7 @@ bool holdsSkill(const MatchGamerTotalAttributes& gamer, HeroSkillType type) {
 GamerAttributesList KYNMatchSimulator::FetchRelevantGamers(const GamerAttributesList& allTeamGamers,
                                                            LaneFight lane) {
     GamerAttributesList lanes;
-    for (CEOPosition position : CEOGameInfo::lanePositions(lane)) {
+    for (DB::CEOPosition position : CEOGameInfo::lanePositions(lane)) {
         auto it =
             std::find_if(allTeamGamers.begin(), allTeamGamers.end(),
                          [position](const auto& gamer) { return gamer->position == position; });
@@ -178,20 +178,20 @@ bool KYNMatchSimulator::calculeLaneKill(MatchTeamRoundStats& attackingStats,
     if (missCounter > 1 || roll <= static_cast<float>(chance)) return true;
 
     GameMode_EventManager::TriggerEvent(
-        CEOMatchLogGamerDeadEvent({}, laneHeroes(defenderStats, lane), CEOPosition::None));
+        CEOMatchLogGamerDeadEvent({}, laneHeroes(defenderStats, lane), DB::CEOPosition::None));
     return false;
 }
 
-std::vector<CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerStep(
+std::vector<DB::CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerStep(
     MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
     GamerRoundResults& attackTeam, GamerRoundResults& defendTeam, bool iAttack, LaneFight lane) {
-    std::vector<CEOPosition> deadPositions;
+    std::vector<DB::CEOPosition> deadPositions;
     auto attackers = FetchRelevantGamers(attackerStats.gamerTotalAtts, lane);
     auto defenders = FetchRelevantGamers(defenderStats.gamerTotalAtts, lane);
     int bottomLaneResult = engine::Random::Range(0, 3);
-    CEOPosition position = lane == LaneFight::DRAGON_LANE ? CEOPosition::Jungler
-                           : lane == LaneFight::MID_LANE  ? CEOPosition::Mid
-                                                          : CEOPosition::Top;
+    DB::CEOPosition position = lane == LaneFight::DRAGON_LANE ? DB::CEOPosition::Jungler
+                           : lane == LaneFight::MID_LANE  ? DB::CEOPosition::Mid
+                                                          : DB::CEOPosition::Top;
     GamerPreDyingStep(attackerStats, defenderStats, attackTeam, defendTeam, iAttack, lane,
                       deadPositions, defenders, position, bottomLaneResult);
 
@@ -205,7 +205,7 @@ std::vector<CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerStep(
         }
     }
 
-    auto isDead = [&deadPositions](CEOPosition p) {
+    auto isDead = [&deadPositions](DB::CEOPosition p) {
         return std::find(deadPositions.begin(), deadPositions.end(), p) != deadPositions.end();
     };
     for (size_t i = 0; i < defenderStats.gamerTotalAtts.size(); ++i)
@@ -215,7 +215,7 @@ std::vector<CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerStep(
 
     for (size_t death = 0; death < deadPositions.size(); ++death) {
         bool laneGamerDied = std::any_of(defenders.begin(), defenders.end(), [&](const auto& g) {
-            return g->position != CEOPosition::Jungler && isDead(g->position);
+            return g->position != DB::CEOPosition::Jungler && isDead(g->position);
         });
         if (GetSkillTotalCount(defenders, HeroSkillType::QUICK_ATTACK_ON_DEATH) == 0 ||
             !laneGamerDied)
@@ -237,10 +237,10 @@ void KYNMatchSimulator::GamerPreDyingStep(MatchTeamRoundStats& attackerStats,
                                           MatchTeamRoundStats& defenderStats,
                                           GamerRoundResults& attackTeam,
                                           GamerRoundResults& defendTeam, bool iAttack,
-                                          LaneFight lane, std::vector<CEOPosition>& deadPositions,
+                                          LaneFight lane, std::vector<DB::CEOPosition>& deadPositions,
                                           const GamerAttributesList& relevantDefendingGamers,
-                                          CEOPosition position, int bottomLaneResult) {
-    auto lastChance = [&](CEOPosition victim) {
+                                          DB::CEOPosition position, int bottomLaneResult) {
+    auto lastChance = [&](DB::CEOPosition victim) {
         int index = indexOfPosition(defendTeam, victim);
         // A position that no defender plays (a short line-up) has nobody to kill.
         if (index < 0 || static_cast<size_t>(index) >= defenderStats.gamerTotalAtts.size()) return;
@@ -275,15 +275,15 @@ void KYNMatchSimulator::GamerPreDyingStep(MatchTeamRoundStats& attackerStats,
         lastChance(position);
         return;
     }
-    lastChance(bottomLaneResult == 1 ? CEOPosition::Bot_Carry : CEOPosition::Bot_Support);
-    if (bottomLaneResult == 2) lastChance(CEOPosition::Bot_Carry);
+    lastChance(bottomLaneResult == 1 ? DB::CEOPosition::Bot_Carry : DB::CEOPosition::Bot_Support);
+    if (bottomLaneResult == 2) lastChance(DB::CEOPosition::Bot_Carry);
 }
 
 void KYNMatchSimulator::GamerDie(MatchTeamRoundStats& attackerStats,
                                  MatchTeamRoundStats& defenderStats, GamerRoundResults& attackTeam,
                                  GamerRoundResults& defendTeam, bool iAttack,
-                                 std::vector<CEOPosition>& deadPositions, int index,
-                                 CEOPosition position, LaneFight lane) {
+                                 std::vector<DB::CEOPosition>& deadPositions, int index,
+                                 DB::CEOPosition position, LaneFight lane) {
     auto defenders = FetchRelevantGamers(defenderStats.gamerTotalAtts, lane);
     GameMode_EventManager::TriggerEvent(
         CEOMatchLogGamerDeadEvent(defenderStats.heroes, laneHeroes(defenderStats, lane), position));
@@ -314,19 +314,19 @@ void KYNMatchSimulator::GamerDie(MatchTeamRoundStats& attackerStats,
 
     if (!iAttack) return;
     switch (position) {
-        case CEOPosition::Top:
+        case DB::CEOPosition::Top:
             raiseChallenge(SponsorChallengeType::KILL_WITH_TOP);
             break;
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             raiseChallenge(SponsorChallengeType::KILL_WITH_MID);
             break;
-        case CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Carry:
             raiseChallenge(SponsorChallengeType::KILL_WITH_ADC);
             break;
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             raiseChallenge(SponsorChallengeType::KILL_WITH_JUNGLE);
             break;
-        case CEOPosition::Bot_Support:
+        case DB::CEOPosition::Bot_Support:
             raiseChallenge(SponsorChallengeType::KILL_WITH_SUPPORT);
             break;
         default:

@@ -45,9 +45,9 @@ struct HeroPick {
 // One gamer's fighting attributes for one round.
 class MatchGamerTotalAttributes {
   public:
-    explicit MatchGamerTotalAttributes(CEOPosition gamerPosition) : position(gamerPosition) {}
+    explicit MatchGamerTotalAttributes(DB::CEOPosition gamerPosition) : position(gamerPosition) {}
 
-    CEOPosition position;
+    DB::CEOPosition position;
     float HeroAttack = 0;
     float HeroDefense = 0;
     float CoreAttack = 0;

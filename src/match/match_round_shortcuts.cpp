@@ -106,7 +106,7 @@ MatchRoundResultPtr KYNMatchSimulator::simulateRound(
                                        lane, attacker.tacticSkills, defender.tacticSkills,
                                        attackerTowers, defenderTowers);
             if (attacker.hasTacticSkill(TacticSkillType::QUICK_ATTACK_ON_JUNGLER_KILL) &&
-                std::find(dead.begin(), dead.end(), CEOPosition::Jungler) != dead.end())
+                std::find(dead.begin(), dead.end(), DB::CEOPosition::Jungler) != dead.end())
                 attacker.nextTurnQuickAttack = true;
             round->consecutiveLaneMisses = 0;
         } else {

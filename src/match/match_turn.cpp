@@ -145,7 +145,7 @@ void KYNMatchSimulator::turnJunglerQuickAttack(MatchRoundResult& round, MatchTur
     if (!turn.isKill) return;
     Sides s = sidesOf(round, turn.iAttack);
     bool junglerDied = std::find(turn.deadPositions.begin(), turn.deadPositions.end(),
-                                 CEOPosition::Jungler) != turn.deadPositions.end();
+                                 DB::CEOPosition::Jungler) != turn.deadPositions.end();
     if (!s.attacker.hasTacticSkill(TacticSkillType::QUICK_ATTACK_ON_JUNGLER_KILL) || !junglerDied)
         return;
     if (s.defender.hasTacticSkill(TacticSkillType::COUNTER_QUICK_ATTACK) &&

@@ -168,13 +168,13 @@ TEST(ResourceCatalog, ProTeamLogos3DHasNineWithTheEagleFifth) {
 
 // The paths the tables hand out for ban and injury icons are entries of the catalog.
 TEST(ResourceCatalog, TablePathsResolveToCatalogHandles) {
-    for (const auto* list : {&::TSResources::BanIcons(), &::TSResources::InjuryIcons()})
-        for (const TSResourceEntry& entry : *list) {
+    for (const auto* list : {&base::TSResources::BanIcons(), &base::TSResources::InjuryIcons()})
+        for (const base::TSResourceEntry& entry : *list) {
             ResourceHandle* handle = assets::handleFor(entry);
             ASSERT_NE(handle, nullptr) << entry.path;
             EXPECT_EQ(handle->Kind(), AssetKind::Sprite);
         }
-    EXPECT_EQ(assets::handleFor(TSResourceEntry{}), nullptr);
+    EXPECT_EQ(assets::handleFor(base::TSResourceEntry{}), nullptr);
 }
 
 TEST(LegalSpelling, ReservedNamesGetALegalSpellingAndOthersStay) {

@@ -39,7 +39,7 @@ TEST_F(CharacterTest, AGamerWithoutBioGetsOneGeneratedAndSavedAndTheMissingRowIs
     gamer->retiring_age = 30;
     DAO::Gamer_Data_Ceo->save(gamer, false);
     engine::LogCapture log;
-    Character character(42);
+    characters::Character character(42);
     ASSERT_TRUE(character._characterBio);
     EXPECT_EQ(character._characterBio->id.get(), 42);
     EXPECT_EQ(DAO::Character_Bio->getByid(42), character._characterBio);
@@ -47,7 +47,7 @@ TEST_F(CharacterTest, AGamerWithoutBioGetsOneGeneratedAndSavedAndTheMissingRowIs
         log.contains(engine::LogLevel::Error, "ESTOY INTENTANDO CREAR UN CHARACTER CON ID: 42"));
 
     log.clear();
-    Character nobody(77);
+    characters::Character nobody(77);
     EXPECT_FALSE(nobody._characterBio);
     EXPECT_FALSE(nobody.KYNProfile());
     EXPECT_TRUE(
@@ -58,12 +58,12 @@ TEST_F(CharacterTest, AGamerWithoutBioGetsOneGeneratedAndSavedAndTheMissingRowIs
 TEST_F(CharacterTest, AMissingProfileIsMadeOnceUnderTheBiosId) {
     saveBio(9, "Iker");
     engine::LogCapture log;
-    Character character(9);
+    characters::Character character(9);
     DB::Ckyn_profilePtr first = character.KYNProfile();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->id.get(), 9);
     EXPECT_EQ(DAO::kyn_profile->getByid(9), first);
-    EXPECT_EQ(Character(9).KYNProfile(), first);  // a second facade finds the saved row
+    EXPECT_EQ(characters::Character(9).KYNProfile(), first);  // a second facade finds the saved row
     EXPECT_EQ(character.KYNProfile(), first);
     EXPECT_EQ(DAO::kyn_profile->fill()->size(), 1u);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
@@ -74,8 +74,8 @@ TEST_F(CharacterTest, TheMenuStepsThroughTheBiosAndKeepsTheFigureAtEitherEnd) {
     saveBio(1, "Uno");
     saveBio(3, "Tres");
     saveBio(5, "Cinco");
-    Customizer* figure = dress(3);
-    auto* menu = engine::GameObject::create("Menu")->addComponent<CustomizeNPCMenu>();
+    characters::Customizer* figure = dress(3);
+    auto* menu = engine::GameObject::create("Menu")->addComponent<characters::CustomizeNPCMenu>();
     menu->npcNameText = engine::GameObject::create("Label")->addComponent<engine::ui::Text>();
     menu->playerFigure = figure;
     menu->setUp();

@@ -18,8 +18,8 @@ using DB::ClothType;
 
 class CustomizerBodyTest : public LooksTest {};
 
-std::shared_ptr<engine::Material> headSkin(const Customizer& customizer) {
-    PlayerCloth* head = customizer.FindPiece(ClothType::Head);
+std::shared_ptr<engine::Material> headSkin(const characters::Customizer& customizer) {
+    characters::PlayerCloth* head = customizer.FindPiece(ClothType::Head);
     return head && head->mesh() ? head->mesh()->materials.at(0) : nullptr;
 }
 
@@ -32,7 +32,7 @@ TEST_F(CustomizerBodyTest, SkinToneBlendsFromToneMinToToneMax) {
         SCOPED_TRACE(c.t);
         saveRows(1, {});
         DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_m_Black");
-        Customizer* customizer = dress();
+        characters::Customizer* customizer = dress();
         customizer->ChangeSkinTone(c.t);
         EXPECT_EQ(core::Extensions::ColorToString(customizer->SkinTone()), c.colour);
         ASSERT_TRUE(customizer->SkinMaterial());
@@ -46,7 +46,7 @@ TEST_F(CustomizerBodyTest, SkinToneBlendsFromToneMinToToneMax) {
 TEST_F(CustomizerBodyTest, AnUnknownSkinFallsBackToTheFirstBasicSkinOfTheSex) {
     saveRows(2, {});
     DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_nowhere");
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     ASSERT_TRUE(customizer->SkinDB());
     EXPECT_EQ(customizer->SkinDB()->id.str(), "skin_f_White");
     EXPECT_EQ(customizer->AspectData()->skin.str(), "skin_f_White");
@@ -55,7 +55,7 @@ TEST_F(CustomizerBodyTest, AnUnknownSkinFallsBackToTheFirstBasicSkinOfTheSex) {
 TEST_F(CustomizerBodyTest, ChangingSexTakesTheSameSkinOfTheOtherSexAndRedresses) {
     saveRows(1, {{"Legs", "legs_m_jeans_blue"}});
     DB::DAO::Character_Aspect->getByid(kId)->skin = DB::DbString("skin_m_Black");
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     customizer->ChangeSex(DB::SexType::Female);
     EXPECT_EQ(customizer->AspectData()->skin.str(), "skin_f_Black");
     EXPECT_EQ(customizer->BioData()->sex, 2);
@@ -66,7 +66,7 @@ TEST_F(CustomizerBodyTest, ChangingSexTakesTheSameSkinOfTheOtherSexAndRedresses)
 
 TEST_F(CustomizerBodyTest, HairColoursPaintTheirPiecesAndAnEmptyOneIsYellow) {
     saveRows(1, {{"FacialHair", "beard_m_basic"}});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     auto hairMaterial = [customizer] {
         return customizer->FindPiece(ClothType::Hair)->mesh()->materials.at(0)->color();
     };
@@ -93,9 +93,9 @@ TEST_F(CustomizerBodyTest, HairColoursPaintTheirPiecesAndAnEmptyOneIsYellow) {
 
 TEST_F(CustomizerBodyTest, MorphsReachEveryPieceThatHasTheShapeAndTheRow) {
     saveRows(1, {});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     customizer->UpdateMorphValue("nariz_pequeña", 0.37f);
-    PlayerCloth* head = customizer->FindPiece(ClothType::Head);
+    characters::PlayerCloth* head = customizer->FindPiece(ClothType::Head);
     const int shape = head->mesh()->sharedMesh()->getBlendShapeIndex("nariz_pequeña");
     ASSERT_GE(shape, 0);
     EXPECT_FLOAT_EQ(head->mesh()->getBlendShapeWeight(shape), 37.0f);
@@ -162,10 +162,10 @@ TEST_F(CustomizerBodyTest, TeamShirtWaitsAtMostTenFramesForItsMaterial) {
         SCOPED_TRACE(material);
         look->material = material;
         saveRows(1, {{"Torso", "torso_m_tshirt_punk"}, {"stored_torso", "torso_m_tshirt_punk"}});
-        Customizer* customizer = dress();
+        characters::Customizer* customizer = dress();
         bool ended = false;
         auto* waiter = engine::GameObject::create("Waiter")->addComponent<Waiter>();
-        waiter->startRoutine([](Customizer* c, bool* done) -> engine::Routine {
+        waiter->startRoutine([](characters::Customizer* c, bool* done) -> engine::Routine {
             co_await c->cSetTeamTShirt(3, 1);
             *done = true;
         }(customizer, &ended));
@@ -205,10 +205,10 @@ TEST_F(CustomizerBodyTest, AnInventedTeamsShirtImageIsTheTorsoMaterialsMainTextu
     for (const Case c : {Case{3, false}, Case{4, true}}) {
         SCOPED_TRACE(c.team);
         saveRows(1, {{"Torso", "torso_m_tshirt_punk"}});
-        Customizer* customizer = dress();
+        characters::Customizer* customizer = dress();
         customizer->SetTeamTShirt(c.team, 1);
         ASSERT_TRUE(customizer->TeamShirtMaterialApplied());
-        PlayerCloth* torso = customizer->FindPiece(ClothType::Torso);
+        characters::PlayerCloth* torso = customizer->FindPiece(ClothType::Torso);
         ASSERT_TRUE(torso && torso->mesh());
         const auto& material = torso->mesh()->materials.at(0);
         EXPECT_EQ(material->mainTexture == image, c.wearsImage);

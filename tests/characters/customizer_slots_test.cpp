@@ -27,7 +27,7 @@ TEST_F(CustomizerSlotsTest, ATeamShirtIsRebuiltAsTheCharactersOwnTorso) {
         DB::DAO::createEmpty();
         load(catalogue());
         saveRows(1, {{"Torso", "torso_m_tshirt_team"}, {"stored_torso", c.stored}});
-        Customizer* customizer = dress();
+        characters::Customizer* customizer = dress();
         EXPECT_EQ(worn(*customizer, ClothType::Torso), c.expected);
         auto looks = DB::DAO::Character_Aspect->getByid(kId);
         ASSERT_TRUE(looks);
@@ -42,7 +42,7 @@ TEST_F(CustomizerSlotsTest, ATeamShirtIsRebuiltAsTheCharactersOwnTorso) {
 TEST_F(CustomizerSlotsTest, RebuildGivesDefaultsToMissingOrForeignPieces) {
     // A woman's hair on a man and an id with no row are both replaced and repaired in the row.
     saveRows(1, {{"Hair", "hair_f_standard"}, {"Legs", "legs_nowhere"}});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     EXPECT_EQ(worn(*customizer, ClothType::Hair), "hair_m_standard");
     EXPECT_EQ(worn(*customizer, ClothType::Legs), "legs_m_jeans_blue");
     EXPECT_EQ(worn(*customizer, ClothType::Head), "head_m_naked");
@@ -83,7 +83,7 @@ TEST_F(CustomizerSlotsTest, PuttingOnAPieceTakesOffWhatExcludesIt) {
                          {"Piercing", "piercing_m_aro"}});
         else
             saveRows(1, {{"Mask", "mask_ninja"}});
-        Customizer* customizer = dress();
+        characters::Customizer* customizer = dress();
         customizer->SetCloth(std::string(c.putOn), true);
         for (ClothType slot : c.off) {
             EXPECT_EQ(customizer->FindPiece(slot), nullptr) << enumName(slot);
@@ -97,7 +97,7 @@ TEST_F(CustomizerSlotsTest, PuttingOnAPieceTakesOffWhatExcludesIt) {
 
 TEST_F(CustomizerSlotsTest, AMaskHidesTheFaceUntilItComesOff) {
     saveRows(1, {{"FacialHair", "beard_m_basic"}});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     customizer->SetCloth(std::string("mask_ninja"), true);
     for (ClothType slot : {ClothType::Head, ClothType::FacialHair, ClothType::Hair})
         EXPECT_FALSE(shown(*customizer, slot)) << enumName(slot);
@@ -117,7 +117,7 @@ TEST_F(CustomizerSlotsTest, AMaskHidesTheFaceUntilItComesOff) {
 
 TEST_F(CustomizerSlotsTest, WearingThePieceAlreadyWornChangesNothingUnlessItWasHidden) {
     saveRows(1, {});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     customizer->AspectData()->legs = DB::DbString("changed elsewhere");
     engine::GameObject* before = customizer->FindPiece(ClothType::Legs)->piece.get();
     customizer->SetCloth(std::string("legs_m_jeans_blue"), true);
@@ -141,7 +141,7 @@ TEST_F(CustomizerSlotsTest, PiecesFollowTheCharactersBonesByName) {
         characters::buildClothPiece(o, bones, {thigh}, 1);
     });
     saveRows(1, {});
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     engine::SkinnedMeshRenderer* mesh = customizer->FindPiece(ClothType::Legs)->mesh();
     ASSERT_NE(mesh, nullptr);
     const std::vector<engine::Transform*> bound = mesh->bones();
@@ -162,7 +162,7 @@ TEST_F(CustomizerSlotsTest, AHiddenStandInNamedLikeABoneDoesNotTakeItsPlace) {
     saveRows(1, {});
     engine::GameObject* character = engine::GameObject::create("Character");
     animator = character->addComponent<engine::Animator>();
-    Customizer* customizer = characters::buildCharacterRig(*character);
+    characters::Customizer* customizer = characters::buildCharacterRig(*character);
     // Met first, depth first: a switched-off copy of the thigh at the top of the skeleton.
     engine::GameObject* standIn = engine::GameObject::create("Bip001 L Thigh");
     standIn->transform().setParent(&customizer->bipRoot->transform(), false);
@@ -186,15 +186,16 @@ TEST_F(CustomizerSlotsTest, ShippedPiecesHaveMeshesAndMaterials) {
         if (row->prefab.empty()) continue;
         auto slot = parseEnum<ClothType>(row->bodypart.str());
         ASSERT_TRUE(slot) << row->id.str();
-        PlayerCloth piece(*slot, row);
-        EXPECT_TRUE(Customizer::GetPrefabFromResources(&piece)) << row->id.str();
-        EXPECT_TRUE(Customizer::GetMaterialFromResources(row->bodypart.str(), row->material))
+        characters::PlayerCloth piece(*slot, row);
+        EXPECT_TRUE(characters::Customizer::GetPrefabFromResources(&piece)) << row->id.str();
+        EXPECT_TRUE(
+            characters::Customizer::GetMaterialFromResources(row->bodypart.str(), row->material))
             << row->id.str();
     }
     for (const auto& row : *DB::DAO::List_Skins->fill()) {
         const char* folder = row->part == "skin" ? "Skin" : row->part == "eye" ? "Eyes" : nullptr;
         if (!folder) continue;
-        EXPECT_TRUE(Customizer::GetMaterialFromResources(folder, row->skin_material))
+        EXPECT_TRUE(characters::Customizer::GetMaterialFromResources(folder, row->skin_material))
             << row->id.str();
     }
 }

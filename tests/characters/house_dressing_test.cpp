@@ -14,7 +14,7 @@ TEST_F(HouseDressingTest, CustomizeBuildsTheLooksOfTheCharactersId) {
     saveRows(2, {});
     engine::GameObject* object = engine::GameObject::create("Npc");
     auto* body = object->addComponent<engine::Animator>();
-    Customizer* customizer = characters::buildCharacterRig(*object);
+    characters::Customizer* customizer = characters::buildCharacterRig(*object);
     auto* npc = object->addComponent<house::NPCController>();
     npc->idNPC = kId;
     npc->Customize();

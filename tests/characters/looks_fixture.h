@@ -146,20 +146,20 @@ class LooksTest : public ::testing::Test {
     }
 
     // A character object with an animator and the rig; the builder set up for `id`.
-    Customizer* dress(int id = kId) {
+    characters::Customizer* dress(int id = kId) {
         engine::GameObject* character = engine::GameObject::create("Character");
         animator = character->addComponent<engine::Animator>();
-        Customizer* customizer = characters::buildCharacterRig(*character);
+        characters::Customizer* customizer = characters::buildCharacterRig(*character);
         customizer->Init(id, animator, nullptr, nullptr);
         return customizer;
     }
 
-    static std::string worn(const Customizer& customizer, DB::ClothType slot) {
-        PlayerCloth* piece = customizer.FindPiece(slot);
+    static std::string worn(const characters::Customizer& customizer, DB::ClothType slot) {
+        characters::PlayerCloth* piece = customizer.FindPiece(slot);
         return piece && piece->data ? piece->data->id.str() : std::string();
     }
-    static bool shown(const Customizer& customizer, DB::ClothType slot) {
-        PlayerCloth* piece = customizer.FindPiece(slot);
+    static bool shown(const characters::Customizer& customizer, DB::ClothType slot) {
+        characters::PlayerCloth* piece = customizer.FindPiece(slot);
         return piece && piece->piece && piece->piece->activeSelf();
     }
 

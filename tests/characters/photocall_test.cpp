@@ -336,8 +336,8 @@ TEST_F(PhotocallTest, BulkStagesCountEveryPortraitAndMoveTheStageOn) {
             ids.push_back(gamer->id.get());
         EXPECT_EQ(ids, c.gamers);
 
-        EventRecorder<PhotocallGamerFinishedEvent> progress;
-        EventRecorder<PhotocallFinishedEvent> finished;
+        EventRecorder<characters::PhotocallGamerFinishedEvent> progress;
+        EventRecorder<characters::PhotocallFinishedEvent> finished;
         engine::LogCapture log;
         club::clubPortraits().generateAllTeamsPhotos();
         ASSERT_TRUE(drain(200));
@@ -362,7 +362,7 @@ TEST_F(PhotocallTest, AnEmptyStageEndsAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         sheet(Photocall::ALL_PHOTOS_KEY)->Value = static_cast<float>(c.stage);
-        EventRecorder<PhotocallFinishedEvent> finished;
+        EventRecorder<characters::PhotocallFinishedEvent> finished;
         Photocall::generateAllTeamsPhotos();
         EXPECT_EQ(finished.events.size(), 1u);
         EXPECT_EQ(sheet(Photocall::ALL_PHOTOS_KEY)->Value, c.after);

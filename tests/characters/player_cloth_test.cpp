@@ -34,7 +34,7 @@ TEST(PlayerClothTest, SavingWritesTheSlotsColumnAndTheOwnTorso) {
         SCOPED_TRACE(c.id);
         DB::CCharacter_Aspect looks;
         looks.stored_torso = DB::DbString("torso_own");
-        PlayerCloth(c.slot, cloth(c.id)).SaveState(&looks, c.asDefault);
+        characters::PlayerCloth(c.slot, cloth(c.id)).SaveState(&looks, c.asDefault);
         EXPECT_EQ(characters::looksColumn(looks, c.slot)->str(), c.column);
         EXPECT_EQ(looks.stored_torso.str(), c.stored);
     }
@@ -43,9 +43,9 @@ TEST(PlayerClothTest, SavingWritesTheSlotsColumnAndTheOwnTorso) {
 TEST(PlayerClothTest, APieceWithoutRowSavesNothing) {
     DB::CCharacter_Aspect looks;
     looks.hair = DB::DbString("hair_m_a");
-    PlayerCloth(ClothType::Hair, nullptr).SaveState(&looks, true);
+    characters::PlayerCloth(ClothType::Hair, nullptr).SaveState(&looks, true);
     EXPECT_EQ(looks.hair.str(), "hair_m_a");
-    PlayerCloth(ClothType::All, cloth("x")).SaveState(&looks, true);
+    characters::PlayerCloth(ClothType::All, cloth("x")).SaveState(&looks, true);
     EXPECT_EQ(characters::looksColumn(looks, ClothType::All), nullptr);
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 using DB::ClothType;
-using Item = CustomizerRandomDefinition::SkinItem;
+using Item = characters::CustomizerRandomDefinition::SkinItem;
 
 // Answers the queued draws and notes every real-number range asked for.
 class RecordingRandom : public engine::ScriptedRandomSource {
@@ -58,7 +58,7 @@ class RandomLooksTest : public LooksTest {
     }
 
     // A builder with no rows of its own, not built yet.
-    Customizer* blank() {
+    characters::Customizer* blank() {
         engine::GameObject* character = engine::GameObject::create("Character");
         return characters::buildCharacterRig(*character);
     }
@@ -71,32 +71,32 @@ TEST_F(RandomLooksTest, AWeightedDrawGivesEachOptionItsShare) {
     for (int r = 0; r < 10; ++r)
         draws.pushInt(r);
     for (int r = 0; r < 10; ++r)
-        ++wins[CustomizerRandomDefinition::GetRandomListSkinItem(options, nullptr)];
+        ++wins[characters::CustomizerRandomDefinition::GetRandomListSkinItem(options, nullptr)];
     EXPECT_EQ(wins, (std::map<std::string, int>{{"one", 1}, {"two", 2}, {"seven", 7}}));
 }
 
 TEST_F(RandomLooksTest, TheFirstRowOfASkinOrOptionSetsItsWeight) {
-    CustomizerRandomDefinition::Initialize();
-    const auto& skins = CustomizerRandomDefinition::allSkins();
+    characters::CustomizerRandomDefinition::Initialize();
+    const auto& skins = characters::CustomizerRandomDefinition::allSkins();
     ASSERT_EQ(skins.size(), 2u);
     EXPECT_EQ(skins[0].prob, 100);
     ASSERT_EQ(skins[0].eyes.size(), 1u);
     EXPECT_EQ(skins[0].eyes[0].prob, 3);
     EXPECT_EQ(skins[0].faces.size(), 2u);
     EXPECT_TRUE(skins[0].bodies.size() == 1 && skins[0].hairs.size() == 1);
-    EXPECT_EQ(CustomizerRandomDefinition::maxSkinProb(), 100);
+    EXPECT_EQ(characters::CustomizerRandomDefinition::maxSkinProb(), 100);
 }
 
 TEST_F(RandomLooksTest, UsedFacesAreAvoidedUntilNoneIsLeft) {
-    CustomizerRandomDefinition::Initialize();
+    characters::CustomizerRandomDefinition::Initialize();
     ScriptedRandomSource& draws = script();
     draws.pushInt(0);  // face_a of the two
-    ASSERT_TRUE(CustomizerRandomDefinition::GetRandomFace("skin_m_White"));
-    auto second = CustomizerRandomDefinition::GetRandomFace("skin_m_White");
+    ASSERT_TRUE(characters::CustomizerRandomDefinition::GetRandomFace("skin_m_White"));
+    auto second = characters::CustomizerRandomDefinition::GetRandomFace("skin_m_White");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->id.str(), "face_b");
     draws.pushInt(0);
-    auto third = CustomizerRandomDefinition::GetRandomFace("skin_m_White");
+    auto third = characters::CustomizerRandomDefinition::GetRandomFace("skin_m_White");
     ASSERT_TRUE(third);
     EXPECT_EQ(third->id.str(), "face_a") << "both used: the draw is over both again";
 }
@@ -105,7 +105,7 @@ TEST_F(RandomLooksTest, SexOfABioLessCharacterFollowsTheFirstDraw) {
     for (auto [a, sex] : {std::pair{50, 1}, std::pair{51, 2}}) {
         SCOPED_TRACE(a);
         script().pushInt(a);
-        Customizer* customizer = blank();
+        characters::Customizer* customizer = blank();
         customizer->GenerateRandomData();
         ASSERT_TRUE(customizer->BioData());
         EXPECT_EQ(customizer->BioData()->sex, sex);
@@ -121,7 +121,7 @@ TEST_F(RandomLooksTest, OptionalSlotsArePutOnFromADrawOf81) {
         // a, then legs, shoes and torso (no head is drawn: heads have no weight), the beard roll
         for (int value : {0, 0, 0, 0, roll})
             draws.pushInt(value);
-        Customizer* customizer = blank();
+        characters::Customizer* customizer = blank();
         customizer->SetBioData(DB::DAO::Character_Bio->getByid(kId));
         customizer->GenerateRandomData();
         EXPECT_EQ(worn(*customizer, ClothType::FacialHair), wearing ? "beard_m_basic" : "");
@@ -132,7 +132,7 @@ TEST_F(RandomLooksTest, OptionalSlotsArePutOnFromADrawOf81) {
 TEST_F(RandomLooksTest, MorphsAreDrawnWithinAQuarterOfTheirTemplate) {
     std::vector<std::pair<float, float>> ranges;
     engine::Random::setSource(std::make_unique<RecordingRandom>(&ranges));
-    Customizer* customizer = blank();
+    characters::Customizer* customizer = blank();
     auto bio = std::make_shared<DB::CCharacter_Bio>();
     bio->sex = 1;
     customizer->SetBioData(bio);
@@ -149,7 +149,7 @@ TEST_F(RandomLooksTest, MorphsAreDrawnWithinAQuarterOfTheirTemplate) {
 }
 
 TEST_F(RandomLooksTest, ACharacterWithoutRowsGetsARandomLookOnSetUp) {
-    Customizer* customizer = blank();
+    characters::Customizer* customizer = blank();
     customizer->Init(0, nullptr, nullptr, nullptr);
     ASSERT_TRUE(customizer->AspectData());
     for (ClothType slot :
@@ -161,7 +161,7 @@ TEST_F(RandomLooksTest, ACharacterWithoutRowsGetsARandomLookOnSetUp) {
 TEST_F(RandomLooksTest, ASavedBioWithoutLooksGetsRandomLooksSavedUnderItsId) {
     saveRows(2, {});
     DB::DAO::Character_Aspect->Delete(DB::DAO::Character_Aspect->getByid(kId));
-    Customizer* customizer = dress();
+    characters::Customizer* customizer = dress();
     auto looks = DB::DAO::Character_Aspect->getByid(kId);
     ASSERT_TRUE(looks);
     EXPECT_EQ(looks.get(), customizer->AspectData().get());
@@ -180,7 +180,7 @@ TEST_F(RandomLooksTest, ASkinDrawWithoutCandidateFallsBackToTheFirstBasicSkin) {
     // a, legs, shoes, torso, five optional slots left off, then a threshold of 50.
     for (int value : {0, 0, 0, 0, 0, 0, 0, 0, 0, 50})
         draws.pushInt(value);
-    Customizer* customizer = blank();
+    characters::Customizer* customizer = blank();
     customizer->SetBioData(DB::DAO::Character_Bio->getByid(kId));
     customizer->GenerateRandomData();
     EXPECT_EQ(customizer->AspectData()->skin.str(), "");

@@ -48,7 +48,7 @@ TEST_F(ClubPortAdaptersTest, TheLeagueReadsTheClubTeamAndStory) {
     EXPECT_FLOAT_EQ(port.iniciative(), 30);
     EXPECT_TRUE(port.hasStoryState());
     EXPECT_FALSE(port.isLeaguesBlockUnlocked());
-    club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::LEAGUES);
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::LEAGUES);
     EXPECT_TRUE(port.isLeaguesBlockUnlocked());
 
     engine::destroy(&mode->gameObject());
@@ -76,8 +76,8 @@ TEST_F(ClubPortAdaptersTest, TheInboxReadsAndWritesTheClubsMoneyFollowersAndMemb
 TEST_F(ClubPortAdaptersTest, TheSeasonSetsTheClubsStepAndMatchMoney) {
     club::SeasonClub port;
     club::GameMode_CEO::setCurrentTimePeriod(club::GameMode_CEO::CEOGamePeriod::Period_preseason);
-    EXPECT_EQ(port.currentTimePeriod(), CEOGamePeriod::Period_preseason);
-    port.setPendingSpecialState(CEOPendingSpecialState::LeagueEnd);
+    EXPECT_EQ(port.currentTimePeriod(), league::CEOGamePeriod::Period_preseason);
+    port.setPendingSpecialState(league::CEOPendingSpecialState::LeagueEnd);
     EXPECT_EQ(club::GameMode_CEO::getPendingSpecialState(),
               club::GameMode_CEO::CEOPendingSpecialState::LeagueEnd);
     auto* finances = club::GameMode_Finances::Get();

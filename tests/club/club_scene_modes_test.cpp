@@ -75,7 +75,7 @@ TEST_F(ClubSceneModesTest, TheEndOfThePortraitsLoadsTheHouseOfTheSavesLevel) {
         SCOPED_TRACE(level);
         DB::SaveGame::GetSaveGameData()->House = level;
         engine::LogCapture log;
-        core::GameMode_EventManager::TriggerEvent(PhotocallFinishedEvent());
+        core::GameMode_EventManager::TriggerEvent(characters::PhotocallFinishedEvent());
         EXPECT_EQ(core::SceneLoader::LoadingScene(), scene);
         EXPECT_TRUE(log.contains("NOT BUILT: LoadingPhotocall.Hide"));
     }

@@ -192,9 +192,9 @@ TEST_F(TeamStateTest, AccessorsReadTheClubRows) {
     EXPECT_EQ(team->TeamId(), 1);
     EXPECT_EQ(team->TeamName(), "Club");
     // "north" is no conference.
-    EXPECT_EQ(team->TeamConference(), KYNConferences::Global);
+    EXPECT_EQ(team->TeamConference(), DB::KYNConferences::Global);
     team->KynTeam()->conference = "ASIA_OCEANIA";
-    EXPECT_EQ(team->TeamConference(), KYNConferences::asia_oceania);
+    EXPECT_EQ(team->TeamConference(), DB::KYNConferences::asia_oceania);
     sheet("_CEOConfidence_echelonsAdvisePosition")->Value = 3;
     team->ResetCEOConfidence();
     EXPECT_FLOAT_EQ(sheet("_CEOConfidence_echelonsAdvisePosition")->Value, 0);

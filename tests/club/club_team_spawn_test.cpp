@@ -35,7 +35,7 @@ class ClubTeamSpawnTest : public TeamStateTest {
         // A member with an outline and the body-collider anchor; the two bodies.
         rt.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
             o.addComponent<CEOTeamMember>();
-            child(o, "Outline")->addComponent<OutlineObject>();
+            child(o, "Outline")->addComponent<view::OutlineObject>();
             child(o, "BodyCollider");
         });
         rt.registerPrefab("NPC_Social_mainchar", [](engine::GameObject&) {});
@@ -61,7 +61,7 @@ TEST_F(ClubTeamSpawnTest, TheBodyComesOnlyFromANamedResource) {
         auto names = childNames(member->gameObject());
         EXPECT_NE(std::find(names.begin(), names.end(), c.body), names.end()) << c.gamerId;
         // The outline hangs under the body-collider anchor.
-        auto* outline = member->gameObject().getComponentInChildren<OutlineObject>(true);
+        auto* outline = member->gameObject().getComponentInChildren<view::OutlineObject>(true);
         ASSERT_NE(outline, nullptr);
         EXPECT_EQ(outline->transform().parent()->gameObject().name(), "BodyCollider");
     }
@@ -77,7 +77,7 @@ TEST_F(ClubTeamSpawnTest, ALineUpCopyMemberStaysOutOfTheMap) {
 TEST_F(ClubTeamSpawnTest, AnOutlineWithoutAnchorIsLoggedAndAMissingAssetGivesNone) {
     engine::Runtime::get().registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
         o.addComponent<CEOTeamMember>();
-        child(o, "Outline")->addComponent<OutlineObject>();
+        child(o, "Outline")->addComponent<view::OutlineObject>();
     });
     engine::LogCapture log;
     EXPECT_NE(team->GenerateTeamMember(1, 11, true), nullptr);

@@ -33,7 +33,7 @@ namespace {
 // Keeps the message keys of the alerts and the gamers sent to the door.
 class RecordingMarketWorld : public club::MarketWorldPort, public core::NullScreenService {
   public:
-    void open(GUIType, const core::ScreenValues& values) override {
+    void open(ui::GUIType, const core::ScreenValues& values) override {
         if (values.alert) alerts.push_back(values.alert->description);
     }
     void ShowNegotiationGamer(int gamerId) override { visitors.push_back(gamerId); }
@@ -151,7 +151,7 @@ TEST_F(MarketTest, NegotiationRequestsAreRefusedForAFullTeamAPositionTheClauseOr
          [](MarketTest&) { market()->PlayerStartBlock(31, 7); }, 31, true, ""},
         {"an accepted gamer is refused silently", 2,
          [](MarketTest&) {
-             GameMode_CEOMarket::GetGamerMarketData(31)->setState(MarketState::Accepted);
+             GameMode_CEOMarket::GetGamerMarketData(31)->setState(DB::MarketState::Accepted);
          },
          31, false, ""},
     };
@@ -188,7 +188,7 @@ TEST_F(MarketTest, ARequestFallsDueAfterTheAnswerTimeOnTheDayItReaches) {
 
     market()->RequestNewNegotiation(31);
     ASSERT_TRUE(row(31));
-    EXPECT_EQ(row(31)->getState(), MarketState::Requested);
+    EXPECT_EQ(row(31)->getState(), DB::MarketState::Requested);
     EXPECT_EQ(row(31)->claim_team, kClub);
     EXPECT_NEAR(row(31)->negotiation_time, 11.25f, 1e-4);
     ASSERT_EQ(notices.events.size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(MarketTest, ARequestFallsDueAfterTheAnswerTimeOnTheDayItReaches) {
     clock->setCurrentDate(core::GameDate::startDate().addDays(11.0));
     ASSERT_EQ(market()->getPendingNegotiationsForDay().size(), 1u);
     EXPECT_TRUE(market()->ResolveGamerWantsToNegotiate(row(31)));
-    EXPECT_EQ(row(31)->getState(), MarketState::InHouse);
+    EXPECT_EQ(row(31)->getState(), DB::MarketState::InHouse);
     EXPECT_EQ(world->visitors, std::vector<int>{31});
     EXPECT_TRUE(market()->isPendingNegotiationAlert);
     EXPECT_TRUE(market()->isPendingNegotiationAlertSuccess);
@@ -216,11 +216,11 @@ TEST_F(MarketTest, ABlockEndingAtTheNewDayCheckLastsUntilTheNextDay) {
 
     clock->setCurrentDate(core::GameDate::startDate().addDays(12));
     market()->OnNewDay();
-    EXPECT_EQ(row(31)->getState(), MarketState::Blocked);
+    EXPECT_EQ(row(31)->getState(), DB::MarketState::Blocked);
     clock->setCurrentDate(core::GameDate::startDate().addDays(13));
     // The night state's new-day event reaches the market.
     core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
-    EXPECT_EQ(row(31)->getState(), MarketState::None);
+    EXPECT_EQ(row(31)->getState(), DB::MarketState::None);
     EXPECT_FLOAT_EQ(row(31)->block_end, 0);
 }
 
@@ -229,14 +229,19 @@ TEST_F(MarketTest, ASigningPaysTheFormerTeamOnlyOnceSalariesAreUnlockedAndRegist
         const char* name;
         int signed_;
         bool salariesUnlocked;
-        MarketTransferType type;
+        DB::MarketTransferType type;
         int team1;
         std::vector<float> booked;
     };
     const std::vector<Case> cases = {
-        {"a free agent", 31, true, MarketTransferType::NewTeam, 0, {}},
-        {"another team's gamer at his clause", 21, true, MarketTransferType::Transfer, 8, {-5000}},
-        {"before salaries are unlocked", 21, false, MarketTransferType::Transfer, 8, {}},
+        {"a free agent", 31, true, DB::MarketTransferType::NewTeam, 0, {}},
+        {"another team's gamer at his clause",
+         21,
+         true,
+         DB::MarketTransferType::Transfer,
+         8,
+         {-5000}},
+        {"before salaries are unlocked", 21, false, DB::MarketTransferType::Transfer, 8, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +265,7 @@ TEST_F(MarketTest, ASigningPaysTheFormerTeamOnlyOnceSalariesAreUnlockedAndRegist
         EXPECT_EQ(move.years, 2);
         EXPECT_EQ(contract(c.signed_)->id_team, kClub);
         EXPECT_EQ(contract(c.signed_)->contract_role.str(), "STARTER");
-        EXPECT_EQ(row(c.signed_)->getState(), MarketState::Accepted);
+        EXPECT_EQ(row(c.signed_)->getState(), DB::MarketState::Accepted);
         EXPECT_TRUE(DB::DAO::Ceo_My_TeamMembers_State->getByid(c.signed_));
     }
 }
@@ -340,11 +345,11 @@ TEST_F(MarketTest, ARenewalAddsTheCurrentYearToTheContractButNotToTheRegister) {
     EXPECT_EQ(contract(1)->years, 3);
     EXPECT_FLOAT_EQ(contract(1)->salary, 1500);
     ASSERT_EQ(transfers().size(), 1u);
-    EXPECT_EQ(transfers()[0]->getTransferType(), MarketTransferType::Renew);
+    EXPECT_EQ(transfers()[0]->getTransferType(), DB::MarketTransferType::Renew);
     EXPECT_EQ(transfers()[0]->years, 2);
     EXPECT_EQ(transfers()[0]->team1, kClub);
     EXPECT_EQ(transfers()[0]->team2, kClub);
-    EXPECT_EQ(row(1)->getState(), MarketState::Accepted);
+    EXPECT_EQ(row(1)->getState(), DB::MarketState::Accepted);
 }
 
 TEST_F(MarketTest, AFailedRenewalReleasesTheGamerOnlyBetweenSeasonsAndAlwaysBlocksHim) {
@@ -356,11 +361,11 @@ TEST_F(MarketTest, AFailedRenewalReleasesTheGamerOnlyBetweenSeasonsAndAlwaysBloc
         startClockAt(20);
         data->setSeasonActive(seasonActive);
         market()->PlayerEndNegotiation_Fail(6);
-        EXPECT_EQ(row(6)->getState(), MarketState::Blocked);
+        EXPECT_EQ(row(6)->getState(), DB::MarketState::Blocked);
         EXPECT_FLOAT_EQ(row(6)->block_end, 27);
         EXPECT_EQ(contract(6)->id_team, seasonActive ? kClub : 0);
-        const bool fired =
-            !transfers().empty() && transfers()[0]->getTransferType() == MarketTransferType::Fire;
+        const bool fired = !transfers().empty() &&
+                           transfers()[0]->getTransferType() == DB::MarketTransferType::Fire;
         EXPECT_EQ(fired, !seasonActive);
     }
 }
@@ -391,7 +396,7 @@ class LeavingTest : public MarketTest {
     }
     static int leavingCount() {
         return static_cast<int>(
-            DB::DAO::Gamer_Market_Data->fillBystate(MarketState::Leaving).size());
+            DB::DAO::Gamer_Market_Data->fillBystate(DB::MarketState::Leaving).size());
     }
 };
 
@@ -433,7 +438,7 @@ TEST_F(LeavingTest, ALeavingGamerIsClaimedByAnotherTeamAndLeavesOnHisDate) {
     random->pushFloat(15);
     market()->CheckGamersWantToLeaveWeek();
     ASSERT_TRUE(row(1));
-    EXPECT_EQ(row(1)->getState(), MarketState::Leaving);
+    EXPECT_EQ(row(1)->getState(), DB::MarketState::Leaving);
     // The club's own team is never the claimer.
     EXPECT_EQ(row(1)->claim_team, 8);
     EXPECT_FLOAT_EQ(row(1)->leaving_percentage_increase, 15);
@@ -459,7 +464,7 @@ TEST_F(LeavingTest, KeepingALeavingGamerRaisesHisContractAndRestoresHisRelation)
         loadUnhappyClub(6, 10, c.years);
         startClockAt(20);
         auto leaving = GameMode_CEOMarket::GetGamerMarketData(1);
-        leaving->setState(MarketState::Leaving);
+        leaving->setState(DB::MarketState::Leaving);
         leaving->leaving_percentage_increase = 10;
         leaving->claim_team = 8;
 
@@ -470,7 +475,7 @@ TEST_F(LeavingTest, KeepingALeavingGamerRaisesHisContractAndRestoresHisRelation)
         EXPECT_FLOAT_EQ(contract(1)->clausule, 5500);
         EXPECT_FLOAT_EQ(DB::DAO::Ceo_My_TeamMembers_State->getByid(1)->ceo_relationship, 100);
         ASSERT_EQ(transfers().size(), 1u);
-        EXPECT_EQ(transfers()[0]->getTransferType(), MarketTransferType::Renew);
+        EXPECT_EQ(transfers()[0]->getTransferType(), DB::MarketTransferType::Renew);
         EXPECT_EQ(transfers()[0]->years, c.yearsAfter);
         // A later leaving date of the same gamer finds him no longer leaving.
         market()->ResolveLeavingGamer_LeaveTeam(1);

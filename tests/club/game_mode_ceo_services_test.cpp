@@ -340,9 +340,9 @@ TEST_F(RoundOneTest, TodaysRoundOneMatchOfTheClubGivesItsCompetition) {
     auto notice = GameMode_CEO::GetRoundOneMessagesToShow();
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(notice->leagueIconSprite,
-              DB::Ckyn_league_dataDAO::LeagueIcons().at(KYNLeagueType::LeagueSilver));
+              DB::Ckyn_league_dataDAO::LeagueIcons().at(DB::KYNLeagueType::LeagueSilver));
     EXPECT_EQ(notice->trophySprite,
-              DB::Ckyn_league_dataDAO::LeagueTrophies().at(KYNLeagueType::LeagueSilver));
+              DB::Ckyn_league_dataDAO::LeagueTrophies().at(DB::KYNLeagueType::LeagueSilver));
     EXPECT_FALSE(notice->competitionName.empty());
 }
 

@@ -76,7 +76,7 @@ TEST_F(DeparturesTest, ASoldStarterJoinsTheBuyersBenchAndTheFirstSubstituteTakes
     EXPECT_EQ(contract->id_team, 8);
     EXPECT_EQ(contract->years, 2);
     ASSERT_EQ(transfers().size(), 1u);
-    EXPECT_EQ(transfers()[0]->getTransferType(), MarketTransferType::Transfer);
+    EXPECT_EQ(transfers()[0]->getTransferType(), DB::MarketTransferType::Transfer);
     EXPECT_EQ(transfers()[0]->team1, kClub);
     EXPECT_EQ(transfers()[0]->team2, 8);
     EXPECT_EQ(transfers()[0]->price, 5000);
@@ -89,7 +89,7 @@ TEST_F(DeparturesTest, ASoldStarterJoinsTheBuyersBenchAndTheFirstSubstituteTakes
                                         "DetachPCParts 2", "DetachMobile 2", "GoToIdleArea 6",
                                         "refreshHudTeam", "DeletePhotosForGamer 2"}));
     ASSERT_EQ(refreshes.events.size(), 1u);
-    EXPECT_EQ(refreshes.events[0].gui, GUIType::HUD_CEO_INTERSEASON);
+    EXPECT_EQ(refreshes.events[0].gui, ui::GUIType::HUD_CEO_INTERSEASON);
     bool booked = false;
     for (const auto& m : movements())
         booked |= m->type.str() == "Venta" && m->amount == 5000 && m->related_id.str() == "2";
@@ -121,7 +121,7 @@ TEST_F(DeparturesTest, FiringPaysHalfTheSalaryAndDropsHisPendingNegotiation) {
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(3);
     EXPECT_EQ(contract->id_team, 0);
     ASSERT_EQ(transfers().size(), 1u);
-    EXPECT_EQ(transfers()[0]->getTransferType(), MarketTransferType::Fire);
+    EXPECT_EQ(transfers()[0]->getTransferType(), DB::MarketTransferType::Fire);
     EXPECT_EQ(transfers()[0]->team2, 0);
     EXPECT_EQ(transfers()[0]->price, 500);
     EXPECT_EQ(transfers()[0]->years, 0);
@@ -144,7 +144,7 @@ TEST_F(DeparturesTest, ReleasingARetiringGamerBooksNothing) {
     EXPECT_TRUE(contract->is_retired);
     EXPECT_TRUE(movements().empty());
     ASSERT_EQ(transfers().size(), 1u);
-    EXPECT_EQ(transfers()[0]->getTransferType(), MarketTransferType::Fire);
+    EXPECT_EQ(transfers()[0]->getTransferType(), DB::MarketTransferType::Fire);
     EXPECT_FALSE(hasStateRows(2));
     EXPECT_EQ(gamer(6)->current_position, 2);
 }

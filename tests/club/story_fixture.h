@@ -113,7 +113,7 @@ class StoryTest : public ClubStateTest {
         engine::Runtime::get().frame();
     }
 
-    static void act(CEOMissionObjective objective, float amount, bool increment = true) {
+    static void act(DB::CEOMissionObjective objective, float amount, bool increment = true) {
         core::GameMode_EventManager::TriggerEvent(
             club::CEOHistoryActionEvent(objective, amount, increment, false));
     }

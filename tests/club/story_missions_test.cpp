@@ -16,7 +16,7 @@ using club::GameMode_CEOHistory;
 
 namespace {
 
-using Objective = CEOMissionObjective;
+using Objective = DB::CEOMissionObjective;
 
 class StoryMissionsTest : public StoryTest {
   protected:
@@ -87,7 +87,7 @@ TEST_F(StoryMissionsTest, ActionsFillTheFirstSlotThatHasNotReachedItsTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         activate(c.mission);
-        auto mission = *parseEnum<CEOMissions>(c.mission);
+        auto mission = *parseEnum<DB::CEOMissions>(c.mission);
         for (const Step& step : c.steps) {
             act(step.objective, step.amount, step.increment);
             auto row = progress(c.mission);
@@ -109,16 +109,16 @@ TEST_F(StoryMissionsTest, ASubMissionCompletesItsParentAndThenTheParentsSuccesso
               (std::vector<std::string>{"WIN_MATCHES_1", "REACH_CASH_1", "FIRST_TOURNAMENT"}));
     // Sub-missions do not show as missions of their own.
     ASSERT_EQ(history->getActiveMissions().size(), 1u);
-    EXPECT_TRUE(GameMode_CEOHistory::IsMissionActive(CEOMissions::FIRST_TOURNAMENT));
-    EXPECT_FALSE(GameMode_CEOHistory::IsMissionActive(CEOMissions::WIN_MATCHES_1));
+    EXPECT_TRUE(GameMode_CEOHistory::IsMissionActive(DB::CEOMissions::FIRST_TOURNAMENT));
+    EXPECT_FALSE(GameMode_CEOHistory::IsMissionActive(DB::CEOMissions::WIN_MATCHES_1));
 
     act(Objective::REACH_CASH, 600, false);
-    EXPECT_TRUE(history->isInProgress(CEOMissions::FIRST_TOURNAMENT));
+    EXPECT_TRUE(history->isInProgress(DB::CEOMissions::FIRST_TOURNAMENT));
     analytics.clear();
     act(Objective::WIN_MATCHES, 0);
     EXPECT_EQ(analytics,
               (std::vector<std::string>{"History:WIN_MATCHES_1", "History:FIRST_TOURNAMENT"}));
-    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::FIRST_TOURNAMENT));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT));
     EXPECT_EQ(activeNames(), std::vector<std::string>{"TASK_SCOUTING_3"});
     EXPECT_EQ(started.events.size(), 5u);
 }
@@ -130,7 +130,7 @@ TEST_F(StoryMissionsTest, AStartedMissionIsNotStartedAgain) {
     EXPECT_EQ(DB::DAO::Ceo_Missions->count(), 1u);
     // A trigger for a mission that already has a row does nothing either.
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOMissionTriggerEvent(CEOMissions::TASK_SCOUTING));
+        club::CEOMissionTriggerEvent(DB::CEOMissions::TASK_SCOUTING));
     EXPECT_EQ(activeNames().size(), 1u);
 }
 
@@ -157,7 +157,7 @@ TEST_F(StoryMissionsTest, NothingIsInProgressBeforeTheStartUp) {
     saved->id_mission = "TASK_SCOUTING";
     DB::DAO::Ceo_Missions->save(saved, true);
     auto* fresh = engine::GameObject::create("Other")->addComponent<GameMode_CEOHistory>();
-    EXPECT_FALSE(fresh->isInProgress(CEOMissions::TASK_SCOUTING));
+    EXPECT_FALSE(fresh->isInProgress(DB::CEOMissions::TASK_SCOUTING));
 }
 
 TEST_F(StoryMissionsTest, CountingStopsWhileATutorialHoldsIt) {
@@ -192,7 +192,7 @@ TEST_F(StoryMissionsTest, TimeEntriesAndTriggersStartTheirMissions) {
         core::GameDate::startDate(), core::CalendarDateType::CEO_SPONSOR_EVENT, "TASK_REST"));
     core::GameMode_EventManager::TriggerEvent(due);
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOMissionTriggerEvent(CEOMissions::TASK_OPEN_STRATEGY));
+        club::CEOMissionTriggerEvent(DB::CEOMissions::TASK_OPEN_STRATEGY));
     EXPECT_EQ(activeNames(), (std::vector<std::string>{"TASK_SCOUTING", "TASK_OPEN_STRATEGY"}));
 }
 
@@ -243,11 +243,12 @@ TEST(StoryTexts, ObjectiveTextsFollowTheDeviceInUse) {
           Case{false, Objective::REACH_FOLLOWERS, "Reach 500 followers"},
           Case{true, Objective::REACH_FOLLOWERS, "Reach 500 followers"}}) {
         SCOPED_TRACE(c.text);
-        InputEventManager::SetGamePadControlled(c.gamepad);
-        InputEventManager::Instance()->UpdateInputDeviceControlled(c.gamepad);
+        input::InputEventManager::SetGamePadControlled(c.gamepad);
+        input::InputEventManager::Instance()->UpdateInputDeviceControlled(c.gamepad);
         EXPECT_EQ(GameMode_CEOHistory::getObjectiveText(c.objective, 500), c.text);
     }
-    EXPECT_EQ(GameMode_CEOHistory::getMissionTitle(CEOMissions::TASK_SCOUTING), "Scout the rival");
+    EXPECT_EQ(GameMode_CEOHistory::getMissionTitle(DB::CEOMissions::TASK_SCOUTING),
+              "Scout the rival");
 }
 
 }  // namespace

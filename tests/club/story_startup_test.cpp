@@ -86,7 +86,7 @@ TEST_F(StoryStartUpTest, NoPracticeMatchesOnceTheLeaguesAreUnlockedOrWithoutOppo
         log.contains(engine::LogLevel::Warning, "No Bronze team to play practice matches against"));
 
     bronzeLeague();
-    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::LEAGUES);
+    GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::LEAGUES);
     startStory();
     EXPECT_TRUE(practiceMatches().empty());
 }
@@ -106,7 +106,7 @@ TEST_F(StoryStartUpTest, StartingValuesHoldTheClubUntilTheirBlock) {
         EXPECT_FLOAT_EQ(team->TeamEnergy(), 100);
         EXPECT_FLOAT_EQ(team->Iniciative(), 1);
     }
-    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_PRESSET_INICIATIVE);
+    GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::HUD_PRESSET_INICIATIVE);
     data->ChangeMoney(core::DataMoneyChangedEvent(5000));
     team->setTeamEnergy(40);
     startStory();
@@ -116,12 +116,12 @@ TEST_F(StoryStartUpTest, StartingValuesHoldTheClubUntilTheirBlock) {
 
 TEST_F(StoryStartUpTest, ABlockUnlocksOnce) {
     EventRecorder<club::CEOHistoryBlockUnlockedEvent> unlocked;
-    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
-    GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
+    GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::SALARIES);
+    GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::SALARIES);
     EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), 1u);
     ASSERT_EQ(unlocked.events.size(), 1u);
-    EXPECT_EQ(unlocked.events[0].block, CEOHistoryBlock::SALARIES);
-    EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::SALARIES));
+    EXPECT_EQ(unlocked.events[0].block, DB::CEOHistoryBlock::SALARIES);
+    EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::SALARIES));
 }
 
 TEST_F(StoryStartUpTest, TimeMissionsOfTheHouseAreScheduledWithTheStoryTimeOffset) {
@@ -169,13 +169,13 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
     EXPECT_EQ(contracts[0]->id_sponsor, 1);
     EXPECT_EQ(contracts[0]->is_main_sponsor, 1);
     EXPECT_EQ(contracts[0]->season_money, 2000);
-    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MOVE_CAMERA));
-    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::NEXT_MATCH));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::NEXT_MATCH));
     EXPECT_EQ(DB::DAO::Ceo_Missions->fillBycollected(false).size(), 0u);
-    EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), enumCount<CEOHistoryBlock>());
+    EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), enumCount<DB::CEOHistoryBlock>());
     EXPECT_TRUE(practiceMatches().empty());
     EXPECT_TRUE(timeEntries().empty());
-    EXPECT_FALSE(club::CEOTutorialManager::hasToShowTutorial(CEOMissionTutorial::TUTORIAL_CAMERA));
+    EXPECT_FALSE(club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_CAMERA));
     EXPECT_FLOAT_EQ(ScheduleManager::Instance->GetTime(), 0.4f);
     EXPECT_TRUE(ScheduleManager::Instance->isCeoHistoryCountingTime());
     EXPECT_EQ(club::GameMode_CEO::getCurrentTimePeriod(),

@@ -15,7 +15,7 @@ using club::GameMode_CEOHistory;
 
 namespace {
 
-using Tutorial = CEOMissionTutorial;
+using Tutorial = DB::CEOMissionTutorial;
 
 // The manager's flow stands in the named state.
 class FlowIn : public club::ClubModeState {
@@ -71,7 +71,7 @@ class TutorialManagerTest : public StoryTest {
         return engine::GameObject::findGameObjectsWithTag(CEOTutorialManager::kTipTag).size();
     }
 
-    static bool unlocked(CEOHistoryBlock block) {
+    static bool unlocked(DB::CEOHistoryBlock block) {
         return GameMode_CEOHistory::isHistoryBlockUnlocked(block);
     }
 
@@ -91,12 +91,12 @@ TEST_F(TutorialManagerTest, ThreeTipsAndAPanelTakeFourSteps) {
     EXPECT_EQ(CEOTutorialManager::currentMission->id, "TASK_OPEN_PLAYER");
 
     CEOTutorialManager::nextStep();
-    EXPECT_TRUE(unlocked(CEOHistoryBlock::HUD_TEAM_MEMBERS));
-    EXPECT_FALSE(unlocked(CEOHistoryBlock::PLAYER_INFO));
+    EXPECT_TRUE(unlocked(DB::CEOHistoryBlock::HUD_TEAM_MEMBERS));
+    EXPECT_FALSE(unlocked(DB::CEOHistoryBlock::PLAYER_INFO));
     EXPECT_EQ(tipObjects(), 1u);
     // The first tip is kept when the second shows; the second is not kept.
     CEOTutorialManager::nextStep();
-    EXPECT_TRUE(unlocked(CEOHistoryBlock::PLAYER_INFO));
+    EXPECT_TRUE(unlocked(DB::CEOHistoryBlock::PLAYER_INFO));
     EXPECT_EQ(tipObjects(), 2u);
     EXPECT_EQ(CEOTutorialManager::getTutorialTitle(Tutorial::TUTORIAL_SKILL),
               "_ui_ceo_tutorial_skill_3_title");
@@ -111,7 +111,7 @@ TEST_F(TutorialManagerTest, ThreeTipsAndAPanelTakeFourSteps) {
     ASSERT_EQ(enabler.events.size(), 1u);
     EXPECT_TRUE(enabler.events[0].enable);
     // Not an auto-complete mission: it stays to be done by its objective.
-    EXPECT_FALSE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_OPEN_PLAYER));
+    EXPECT_FALSE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_OPEN_PLAYER));
 }
 
 TEST_F(TutorialManagerTest, TipsSortAboveTheScreenAndGiveTheirLayeringBackAtTheEnd) {
@@ -144,7 +144,7 @@ TEST_F(TutorialManagerTest, TipsSortAboveTheScreenAndGiveTheirLayeringBackAtTheE
 TEST_F(TutorialManagerTest, WithoutAPanelTheFirstTipShowsAtOnce) {
     CEOTutorialManager::Init(Tutorial::TUTORIAL_SKILL, false);
     EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
-    EXPECT_TRUE(unlocked(CEOHistoryBlock::HUD_TEAM_MEMBERS));
+    EXPECT_TRUE(unlocked(DB::CEOHistoryBlock::HUD_TEAM_MEMBERS));
     EXPECT_EQ(tipObjects(), 1u);
 }
 
@@ -153,9 +153,9 @@ TEST_F(TutorialManagerTest, ATutorialWithoutTipsUnlocksNoneAndEndsItsMission) {
     activate("NEXT_MATCH");
     // The tutorial started with the mission and ended on its first step.
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
-    EXPECT_TRUE(unlocked(CEOHistoryBlock::NONE));
+    EXPECT_TRUE(unlocked(DB::CEOHistoryBlock::NONE));
     EXPECT_FLOAT_EQ(doneMark(Tutorial::TUTORIAL_NEXT_MATCH), 1);
-    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(CEOMissions::NEXT_MATCH));
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::NEXT_MATCH));
     EXPECT_TRUE(activeNames().empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(TutorialManagerTest, ADoneTutorialDoesNotStartAgain) {
     CEOTutorialManager::Init(Tutorial::TUTORIAL_SKILL, false);
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
     EXPECT_EQ(CEOTutorialManager::stepCounter, 0);
-    EXPECT_FALSE(unlocked(CEOHistoryBlock::HUD_TEAM_MEMBERS));
+    EXPECT_FALSE(unlocked(DB::CEOHistoryBlock::HUD_TEAM_MEMBERS));
 }
 
 TEST_F(TutorialManagerTest, AnActionOfAnActiveMissionAdvancesTheTutorialEvenWhileCountingIsOff) {
@@ -173,12 +173,12 @@ TEST_F(TutorialManagerTest, AnActionOfAnActiveMissionAdvancesTheTutorialEvenWhil
     EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
     core::GameMode_EventManager::TriggerEvent(club::CEOMissionEnablerEvent(false));
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOHistoryActionEvent(CEOMissionObjective::EVENT_OPEN_PLAYER, 0, true, true));
+        club::CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_OPEN_PLAYER, 0, true, true));
     EXPECT_EQ(CEOTutorialManager::stepCounter, 2);
     EXPECT_FLOAT_EQ(progress("TASK_OPEN_PLAYER")->amount1, 0);
     // An objective no active mission has leaves the tutorial where it is.
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOHistoryActionEvent(CEOMissionObjective::EVENT_END_DAY, 0, true, true));
+        club::CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_END_DAY, 0, true, true));
     EXPECT_EQ(CEOTutorialManager::stepCounter, 2);
 }
 
@@ -234,10 +234,10 @@ TEST_F(TutorialManagerTest, AScreenTutorialWaitsForItsScreen) {
     activate("TASK_ASSIGN_POINT");
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_PLAYERS));
+        club::CEOScreenOpenedCheckTutorial(ui::GUIType::CEO_PLAYERS));
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
     core::GameMode_EventManager::TriggerEvent(
-        club::CEOScreenOpenedCheckTutorial(GUIType::CEO_TEAM));
+        club::CEOScreenOpenedCheckTutorial(ui::GUIType::CEO_TEAM));
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
     EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
 }

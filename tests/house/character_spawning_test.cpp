@@ -145,8 +145,9 @@ TEST_F(CharacterSpawningTest, ABoardMemberWalksFromTheExitToOfferItsAdvice) {
         expectNearPosition(member->transform().position(), {2, 0, 1});
         ASSERT_NE(member->CurrentState(), nullptr);
         EXPECT_EQ(member->CurrentState()->id, house::NPCState::Type::Slave);
-        EXPECT_EQ(member->_UniqueContextualOptions,
-                  std::vector<ContextOptionType>{ContextOptionType::CEO_FINANCIAL_ADVISE});
+        EXPECT_EQ(
+            member->_UniqueContextualOptions,
+            std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_FINANCIAL_ADVISE});
         ASSERT_TRUE(member->bubbleRelation);
         EXPECT_EQ(member->bubbleRelation->IsShown(), number == 1);
         auto* animator = member->gameObject().getComponentInChildren<engine::Animator>(true);
@@ -197,7 +198,8 @@ TEST_F(CharacterSpawningTest, ASpecialVisitorBringsItsEffectAndSound) {
         EXPECT_EQ(core::SoundManager::Instance()->lastSound2D(), c.played);
         EXPECT_EQ(log.contains("fxAudio SpecialCharacter NOT FOUND!"), c.soundMissing);
         ASSERT_NE(visitor->GetClickCollider(), nullptr);
-        EXPECT_NE(InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()), nullptr);
+        EXPECT_NE(input::InputManager::gameObjectClicksUp.find(visitor->GetClickCollider()),
+                  nullptr);
     }
 }
 
@@ -210,7 +212,8 @@ TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRow
         tableSection("List_Morph_Faces_Templates", {"id", "cejas_anchas"}, {{"face_round", "70"}}));
     mode->setGameLoaded(true);
     auto customizerOf = [](engine::Transform* node) {
-        return node ? node->gameObject().getComponentInChildren<Customizer>(true) : nullptr;
+        return node ? node->gameObject().getComponentInChildren<characters::Customizer>(true)
+                    : nullptr;
     };
 
     engine::Transform* ninja =
@@ -221,7 +224,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsDressAnAnonymousCharacterFromTheirRow
 
     engine::Transform* hero = manager->SpawnNPCFromTemplate(DB::SexType::Female, "outfit_hero",
                                                             "body_hero", "hero_pose", nullptr);
-    Customizer* looks = customizerOf(hero);
+    characters::Customizer* looks = customizerOf(hero);
     ASSERT_NE(looks, nullptr);
     EXPECT_EQ(GameMode_SpawnerManager::SocialNPCOn(hero)->idNPC, 0);
     EXPECT_EQ(looks->AspectData()->torso.str(), "torso_m_hero");
@@ -247,7 +250,7 @@ TEST_F(CharacterSpawningTest, TemplateFormsGiveNoneWhenNoCharacterCanBeBuilt) {
         nullptr);
     EXPECT_EQ(manager->SpawnSpecialCharacter(row, anchor, 3), nullptr);
     EXPECT_TRUE(anchor->children().empty());
-    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), 0u);
+    EXPECT_EQ(input::InputManager::gameObjectClicksUp.size(), 0u);
     EXPECT_TRUE(manager->spawnedNPCs.empty());
 }
 
@@ -548,8 +551,9 @@ TEST_F(CharacterSpawningTest, TheVisitorsPortPlacesASpecialVisitorAtItsAnchorAnd
     expectNearPosition(visitor->transform().position(), {8, 0, 2});
 
     port.setUpVisitor(id, {club::VisitorOption::CEO_SPECIAL_CHARACTER_TALK}, 1.0f, "");
-    EXPECT_EQ(visitor->_UniqueContextualOptions,
-              std::vector<ContextOptionType>{ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
+    EXPECT_EQ(
+        visitor->_UniqueContextualOptions,
+        std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
     const club::VisitorInfo info = port.describe(visitor);
     EXPECT_EQ(info.characterId, visitor->idNPC);
     EXPECT_TRUE(info.isSpecialCharacter);
@@ -576,7 +580,7 @@ TEST_F(CharacterSpawningTest, ANegotiatingGamerComesInAtTheExitToNegotiate) {
     SocialNPCController* gamer = manager->spawnedNPCs[0].get();
     expectNearPosition(gamer->transform().position(), {1, 0, 7});
     EXPECT_EQ(gamer->_UniqueContextualOptions,
-              std::vector<ContextOptionType>{ContextOptionType::CEO_NEGOTIATE});
+              std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_NEGOTIATE});
     EXPECT_TRUE(log.containsPart("No manager's desk for negotiating gamer 4"));
 
     world.CleanNPCFromScene(4);

@@ -53,7 +53,8 @@ class GamerNPCTest : public SocialNPCTest {
     GamerNPCController* gamer(const std::string& name, int id, engine::Vec3 position = {}) {
         engine::GameObject* object = engine::GameObject::create(name);
         object->transform().setPosition(position);
-        object->addComponent<ContextMenuBuilder>()->AddOption(ContextOptionType::CEO_PLAY);
+        object->addComponent<view::ContextMenuBuilder>()->AddOption(
+            view::ContextOptionType::CEO_PLAY);
         auto* npc = object->addComponent<GamerNPCController>();
         npc->idNPC = id;
         return npc;

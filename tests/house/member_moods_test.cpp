@@ -85,7 +85,7 @@ TEST_F(MemberTest, HealthAtZeroMakesTheMemberSickOnceTheSecondHouseHudIsOpen) {
     EXPECT_EQ(memberOf(kGamer)->Health(), 0);
     EXPECT_EQ(memberOf(kGamer)->Mood_State(), MoodState::Normal);
 
-    club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_HOUSE_2_INIT);
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::HUD_HOUSE_2_INIT);
     memberOf(kGamer)->setHealth(-5);
 
     EXPECT_EQ(memberOf(kGamer)->Mood_State(), MoodState::Sick);

@@ -75,7 +75,7 @@ class MemberPresenceTest : public TeamTaskTest {
         standIn<house::SceneExitPort>(exit);
         engine::Runtime& runtime = engine::Runtime::get();
         runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
-            o.addComponent<ContextMenuBuilder>();
+            o.addComponent<view::ContextMenuBuilder>();
             o.addComponent<engine::Animator>();
             o.addComponent<house::CEOTeamMember>();
         });

@@ -23,7 +23,7 @@ namespace {
 
 using house::CEOTeamMember;
 using house::GamerStatusInfo;
-using Option = ContextOptionType;
+using Option = view::ContextOptionType;
 
 // The club's answers about members, with a manager character who can be busy.
 class BusyManagerHouse : public house::MemberClubHousePort {
@@ -235,7 +235,7 @@ TEST_F(MemberPresenceBehaviourTest, TheClickMenuOpensInTheHouseUnlessPeopleWaitO
                                                     core::StateChangeReason::ACTION, true);
         }
         CEOTeamMember* member = memberOf(11);
-        ContextMenuBuilder* builder = member->GetContextMenuBuilder();
+        view::ContextMenuBuilder* builder = member->GetContextMenuBuilder();
         ASSERT_NE(builder, nullptr);
         builder->AddOption(Option::CEO_NEGOTIATE, false);
 
@@ -284,7 +284,7 @@ TEST_F(MemberPresenceBehaviourTest, HoverInformationOpensUnlessTheOutlineIsForce
     StandInHouseView* view = StandInHouseView::install();
     startTeam(1, 50);
     CEOTeamMember* member = memberOf(11);
-    auto* outline = member->gameObject().addComponent<OutlineObject>();
+    auto* outline = member->gameObject().addComponent<view::OutlineObject>();
     member->outline = outline;
 
     member->OnSetOutline();

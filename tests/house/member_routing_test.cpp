@@ -59,7 +59,7 @@ TEST_F(MemberTest, RoutesEachOrderByItsClassAndTheMembersSituation) {
          },
          "OfficeMeeting", true, nullptr},
         {"a conflict set by the tables", "Idle", Situation::Calm,
-         [] { return std::make_shared<TMStartDiscussionEvent>(); }, "Discussion", true, nullptr},
+         [] { return std::make_shared<DB::TMStartDiscussionEvent>(); }, "Discussion", true, nullptr},
         {"leaving the house", "Idle", Situation::Calm,
          [] { return std::make_shared<house::TMLeaveHomeEvent>(0.5f); }, "OutFromHome", true,
          nullptr},

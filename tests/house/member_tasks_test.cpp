@@ -95,7 +95,7 @@ TEST_F(MemberTest, AGiftIsJudgedAndPaidByTheSizeOfItsPrice) {
         SCOPED_TRACE(c.name);
         freshCase();
         startMembers({{kGamer, kClub, 1}});
-        club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::SALARIES);
+        club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::SALARIES);
         sheet(DB::SheetKey::money)->Value = c.money;
         auto state = memberOf(kGamer)->MyState();
         state->waiting_for_gift = true;
@@ -155,9 +155,9 @@ TEST_F(MemberTest, ThePhysiotherapyTaskOpensItsScreenAndOnlyStopsTheMember) {
     ASSERT_EQ(controller->events.size(), 1u);
     auto screen = std::dynamic_pointer_cast<club::CEOShowTMGUIEvent>(controller->events[0]);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->guiType, GUIType::CEO_FISIO);
+    EXPECT_EQ(screen->guiType, ui::GUIType::CEO_FISIO);
     EXPECT_EQ(screen->gamerId, kGamer);
-    EXPECT_EQ(screen->returnGuiType, GUIType::NONE);
+    EXPECT_EQ(screen->returnGuiType, ui::GUIType::NONE);
     EXPECT_TRUE(screen->hasHud);
     // The stop ends the meeting: no order of its own, the member goes back to the idle area.
     EXPECT_EQ(stateOf(kGamer), "Idle");

@@ -101,7 +101,7 @@ TEST_F(IndividualTaskTest, TheFirstOfAQuarrelHoldsAnchorAUntilHeLeaves) {
     startHouse(3);
     auto* quarrel = mode->GetDiscussionArea();
     for (int id : {11, 12})
-        order(id, std::make_shared<::TMStartDiscussionEvent>());
+        order(id, std::make_shared<DB::TMStartDiscussionEvent>());
     ASSERT_EQ(stateOf(12), "Discussion");
     idleStarts(12);
     idleStarts(11);
@@ -122,9 +122,9 @@ TEST_F(IndividualTaskTest, TheFirstOfAQuarrelHoldsAnchorAUntilHeLeaves) {
 
     // Member 13 takes A; member 12, back in a quarrel and stopped before his placement, still
     // frees A by his last placement's flag.
-    order(13, std::make_shared<::TMStartDiscussionEvent>());
+    order(13, std::make_shared<DB::TMStartDiscussionEvent>());
     idleStarts(13);
-    order(12, std::make_shared<::TMStartDiscussionEvent>());
+    order(12, std::make_shared<DB::TMStartDiscussionEvent>());
     order(12, std::make_shared<house::TMStopTeamTaskEvent>());
     EXPECT_TRUE(quarrel->getAnchorAFree());
 }

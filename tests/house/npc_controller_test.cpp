@@ -39,7 +39,7 @@ class StandInParts : public house::CharacterPartsPort {
 class PulseView : public StandInHouseView {
   public:
     float pulsed = 0;
-    void pulse(OutlineObject&, float seconds) override { pulsed = seconds; }
+    void pulse(view::OutlineObject&, float seconds) override { pulsed = seconds; }
 };
 
 }  // namespace
@@ -58,8 +58,8 @@ class NPCControllerTest : public ClubStateTest {
         GameObject* object = GameObject::create("Npc");
         object->addComponent<engine::Animator>();
         if (withMenu) {
-            object->addComponent<ContextMenuBuilder>();
-            object->addComponent<OutlineObject>();
+            object->addComponent<view::ContextMenuBuilder>();
+            object->addComponent<view::OutlineObject>();
         }
         GameObject* body = GameObject::create("Body");
         body->transform().setParent(&object->transform(), false);

@@ -115,7 +115,8 @@ TEST_F(SocialNPCTest, AShownBubbleFacesTheCameraFromTheFirstFrameOneExists) {
 TEST_F(SocialNPCTest, TheLooksBuilderReadsThePointAndAPuppetPointMakesAPuppet) {
     NPCSpawnPoint* plain = pointWith(true, true, false);
     plain->sexType = DB::SexType::Female;
-    std::unique_ptr<LooksSpawnPoint> looks = base::port<LooksSpawnPort>().read(*plain);
+    std::unique_ptr<characters::LooksSpawnPoint> looks =
+        base::port<characters::LooksSpawnPort>().read(*plain);
     ASSERT_NE(looks, nullptr);
     EXPECT_EQ(looks->npcPreset, "waiter");
     EXPECT_EQ(looks->clothTemplate, "suit");
@@ -125,11 +126,11 @@ TEST_F(SocialNPCTest, TheLooksBuilderReadsThePointAndAPuppetPointMakesAPuppet) {
 
     engine::GameObject* object = engine::GameObject::create("PuppetPoint");
     auto* puppetPoint = object->addComponent<house::NPCSpawnPointPuppet>();
-    EXPECT_TRUE(base::port<LooksSpawnPort>().read(*puppetPoint)->puppet);
+    EXPECT_TRUE(base::port<characters::LooksSpawnPort>().read(*puppetPoint)->puppet);
 
     house::SocialNPCController* npc = visitor("Puppet");
     engine::LogCapture log;
-    base::port<LooksSpawnPort>().makePuppet(*npc);
+    base::port<characters::LooksSpawnPort>().makePuppet(*npc);
     EXPECT_FALSE(npc->IsInteractable());
     EXPECT_TRUE(npc->isPuppet);
     ASSERT_NE(npc->CurrentState(), nullptr);

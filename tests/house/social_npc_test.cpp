@@ -330,8 +330,8 @@ TEST_F(SocialNPCTest, TheClickMenuOffersTheVisitorsOwnOptionsUnderItsName) {
                       {{"12", "Ana", "2"}, {"9", "X", "1"}}));
     auto withMenu = [&](const std::string& name, int id) {
         engine::GameObject* object = engine::GameObject::create(name);
-        auto* builder = object->addComponent<ContextMenuBuilder>();
-        builder->AddOption(ContextOptionType::CEO_PLAY);
+        auto* builder = object->addComponent<view::ContextMenuBuilder>();
+        builder->AddOption(view::ContextOptionType::CEO_PLAY);
         auto* npc = object->addComponent<SocialNPCController>();
         npc->idNPC = id;
         npc->npcBio = DB::DAO::Character_Bio->getByid(id);
@@ -345,13 +345,13 @@ TEST_F(SocialNPCTest, TheClickMenuOffersTheVisitorsOwnOptionsUnderItsName) {
 
     SocialNPCController* gamer = withMenu("Gamer", 12);
     gamer->SetUniqueContextualOptions(
-        {ContextOptionType::CEO_NEGOTIATE, ContextOptionType::CEO_NEGOTIATE_KICK});
+        {view::ContextOptionType::CEO_NEGOTIATE, view::ContextOptionType::CEO_NEGOTIATE_KICK});
     gamer->ShowContextual();
     ASSERT_EQ(view->menus, std::vector<std::string>{"Ana"});
-    ContextMenuBuilder* builder = gamer->GetContextMenuBuilder();
+    view::ContextMenuBuilder* builder = gamer->GetContextMenuBuilder();
     EXPECT_EQ(builder->optionTypeList,
-              (std::vector<ContextOptionType>{ContextOptionType::CEO_NEGOTIATE,
-                                              ContextOptionType::CEO_NEGOTIATE_KICK}));
+              (std::vector<view::ContextOptionType>{view::ContextOptionType::CEO_NEGOTIATE,
+                                                    view::ContextOptionType::CEO_NEGOTIATE_KICK}));
     EXPECT_EQ(builder->optionTypeListDisabled, (std::vector<bool>{false, false}));
     EXPECT_EQ(builder->npcRelation, gamer->Relation());
 }

@@ -29,7 +29,7 @@ size_t registeredWithId(const GameMode_SpawnerManager& spawner, int id) {
 }
 
 bool inWorldClicks(engine::Collider* collider) {
-    InputEventManager* input = InputEventManager::existing();
+    input::InputEventManager* input = input::InputEventManager::existing();
     if (!input) return false;
     for (const auto& entry : input->ClickablesProps())
         if (entry.Collider.get() == collider) return true;
@@ -67,7 +67,7 @@ TEST_F(SpawnerTest, APositiveIdIsSpawnedOnceAndMovedTheAnonymousOnesAreAlwaysNew
 // old one is gone. Asking again gives the same gamer.
 TEST_F(SpawnerTest, SpawnNPCGamerConvertsTheVisitorInPlaceOnce) {
     engine::GameObject* input = engine::GameObject::create("Input");
-    input->addComponent<InputEventManager>();
+    input->addComponent<input::InputEventManager>();
     engine::Transform* node = spawner->SpawnNPC(2, nullptr);
     spawner->SpawnNPC(3, nullptr);
     engine::Ref<SocialNPCController> old(social(node));
@@ -96,7 +96,7 @@ TEST_F(SpawnerTest, SpawnNPCGamerConvertsTheVisitorInPlaceOnce) {
               std::vector<SocialNPCController*>{gamer});
     // The old controller's end does not take the gamer's clicks with it.
     EXPECT_TRUE(inWorldClicks(collider));
-    EXPECT_NE(InputManager::gameObjectClicksUp.find(collider), nullptr);
+    EXPECT_NE(input::InputManager::gameObjectClicksUp.find(collider), nullptr);
 
     EXPECT_EQ(spawner->SpawnNPCGamer(2, nullptr), gamer);
     EXPECT_EQ(node->gameObject().getComponents<GamerNPCController>().size(), 1u);
@@ -152,7 +152,7 @@ TEST_F(SpawnerTest, RegistryLookupsGoByTheBioRow) {
 // Cleaning a character takes it out of the registry and the world clicks, then asks for the
 // clickable character again at the end of the frame.
 TEST_F(SpawnerTest, CleaningACharacterWithdrawsItsClickAndReloadsTheClickable) {
-    engine::GameObject::create("Input")->addComponent<InputEventManager>();
+    engine::GameObject::create("Input")->addComponent<input::InputEventManager>();
     engine::Transform* node = spawner->SpawnNPC(1, nullptr);
     auto* collider = node->gameObject().addComponent<engine::BoxCollider>();
     GamerNPCController* gamer = spawner->SpawnNPCGamer(1, nullptr);

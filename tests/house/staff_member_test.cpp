@@ -174,9 +174,9 @@ TEST_F(StaffTest, ASpeechSeatsTheStaffMemberTellsTheMemberAndEndsOnlyWhileBusy) 
 // The staff tooltip and portraits: the options the builder offers, the screens opened.
 class StandInStaffScreens : public house::NotBuiltStaffScreenPort {
   public:
-    bool IsOutlineForced(OutlineObject&) override { return forced; }
-    int OptionCount(ContextMenuBuilder&) override { return options; }
-    void SetMenuPicture(ContextMenuBuilder&, std::shared_ptr<engine::Texture>) override {}
+    bool IsOutlineForced(view::OutlineObject&) override { return forced; }
+    int OptionCount(view::ContextMenuBuilder&) override { return options; }
+    void SetMenuPicture(view::ContextMenuBuilder&, std::shared_ptr<engine::Texture>) override {}
     void GetPhoto(CEOStaffMember&, PortraitReady ready) override { pending.push_back(ready); }
 
     bool forced = false;
@@ -191,8 +191,8 @@ TEST_F(StaffTest, TheMenuOpensInTheHouseWithOptionsOnceThePortraitIsReady) {
     standIn<house::StaffScreenPort>(screens);
     StandInHouseView* view = StandInHouseView::install();
     CEOStaffMember* ceo = staff(kCEO);
-    ceo->contextMenuBuilder = ceo->gameObject().addComponent<ContextMenuBuilder>();
-    ceo->outline = ceo->gameObject().addComponent<OutlineObject>();
+    ceo->contextMenuBuilder = ceo->gameObject().addComponent<view::ContextMenuBuilder>();
+    ceo->outline = ceo->gameObject().addComponent<view::OutlineObject>();
 
     struct Case {
         const char* scene;

@@ -39,15 +39,16 @@ class StandInHouseView : public house::NotBuiltHouseViewPort, public core::Scree
     void endTouchPan() override { touchPan = false; }
     bool inputFromGamepad() override { return gamepad; }
     bool IsAutoInputGUIOpen() override { return autoInputScreen; }
-    void RefreshRenderers(OutlineObject&) override { ++refreshes; }
+    void RefreshRenderers(view::OutlineObject&) override { ++refreshes; }
 
-    bool isOpen(GUIType screen) override { return screen == GUIType::PAUSE && pauseOpen; }
-    void open(GUIType, const core::ScreenValues& values) override {
+    bool isOpen(ui::GUIType screen) override { return screen == ui::GUIType::PAUSE && pauseOpen; }
+    void open(ui::GUIType, const core::ScreenValues& values) override {
         if (values.menu && values.menu->builder) menus.push_back(values.menu->builder->title());
         if (values.member) tooltips.push_back(*values.member);
     }
-    void close(GUIType screen) override {
-        if (screen == GUIType::CEO_CONTEXTUAL_INFO || screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO)
+    void close(ui::GUIType screen) override {
+        if (screen == ui::GUIType::CEO_CONTEXTUAL_INFO ||
+            screen == ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO)
             tooltips.push_back(nullptr);
     }
 };

@@ -27,8 +27,8 @@ namespace {
 // Keeps the structures the alert is filled with.
 class AlertScreen : public core::NullScreenService {
   public:
-    void open(GUIType screen, const core::ScreenValues& values) override {
-        if (screen == GUIType::CEO_STRUCTURE_BREAK && values.structureId)
+    void open(ui::GUIType screen, const core::ScreenValues& values) override {
+        if (screen == ui::GUIType::CEO_STRUCTURE_BREAK && values.structureId)
             shown.push_back(*values.structureId);
     }
     std::vector<int> shown;

@@ -72,7 +72,7 @@ class TaskAreasTest : public ClubTeamTest {
                    club::CEOTimerPresset unlockedWith = club::CEOTimerPresset::None) {
         GameObject* object = GameObject::create(name);
         auto* collider = object->addComponent<engine::BoxCollider>();
-        object->addComponent<ContextMenuBuilder>();
+        object->addComponent<view::ContextMenuBuilder>();
         if (unlockedWith != club::CEOTimerPresset::None) {
             auto* unlock = object->addComponent<house::CEOTaskGroup_HistoryUnlock>();
             unlock->propCollider = collider;
@@ -206,7 +206,7 @@ TEST_F(TaskAreasTest, ClicksSelectThePresetAndRunTheStoryHooks) {
     EXPECT_TRUE(objectives.events.empty());
     seconds(0.5f);
     ASSERT_FALSE(objectives.events.empty());
-    EXPECT_EQ(objectives.events[0].objective, CEOMissionObjective::EVENT_PRESSET_MARKETING);
+    EXPECT_EQ(objectives.events[0].objective, DB::CEOMissionObjective::EVENT_PRESSET_MARKETING);
 
     objectives.events.clear();
     rest->Click();
@@ -214,7 +214,7 @@ TEST_F(TaskAreasTest, ClicksSelectThePresetAndRunTheStoryHooks) {
     EXPECT_TRUE(objectives.events.empty());
     seconds(0.5f);
     ASSERT_EQ(objectives.events.size(), 1u);
-    EXPECT_EQ(objectives.events[0].objective, CEOMissionObjective::EVENT_PRESSET_REST);
+    EXPECT_EQ(objectives.events[0].objective, DB::CEOMissionObjective::EVENT_PRESSET_REST);
 }
 
 TEST_F(TaskAreasTest, SeatsAndStartPositionsWrapAsTheyShould) {
@@ -261,7 +261,7 @@ TEST_F(TaskAreasTest, TheStoryKeepsAnAreaLockedUntilItsBlockIsUnlocked) {
     EXPECT_EQ(state(hype), std::make_pair(true, true));
     EXPECT_EQ(state(rest), std::make_pair(false, false));  // its block is still locked
 
-    club::GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::HUD_PRESSET_REST);
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::HUD_PRESSET_REST);
     EXPECT_EQ(state(rest), std::make_pair(true, true));
 }
 

@@ -92,7 +92,7 @@ TEST_F(WorldPropsTest, AReleaseThatEndsATouchPanDoesNotClickButTheNextOneDoes) {
 
 TEST_F(WorldPropsTest, ThePropClickLogsOpensTheTitledMenuAndPlaysTheSound) {
     GameObject* object = GameObject::create("Door");
-    object->addComponent<ContextMenuBuilder>();
+    object->addComponent<view::ContextMenuBuilder>();
     auto* door = object->addComponent<house::GamePropDoor>();
     engine::LogCapture log;
     door->Click();
@@ -189,15 +189,15 @@ TEST_F(WorldPropsTest, TheChairPutsItsPartsBackUnderTheirFirstParentsInPlace) {
 TEST_F(WorldPropsTest, TheColliderHandsItsReleasesToThePropWhileItIsEnabled) {
     CountingProp* prop = clickableProp();
     engine::Collider* collider = prop->m_collider.get();
-    const auto* handler = InputManager::gameObjectClicksUp.find(collider);
+    const auto* handler = input::InputManager::gameObjectClicksUp.find(collider);
     ASSERT_NE(handler, nullptr);
     (*handler)(collider, {1, 0, 0}, {2, 0, 0});
     EXPECT_EQ(prop->clicks, 1);
     prop->setEnabled(false);
-    EXPECT_EQ(InputManager::gameObjectClicksUp.find(collider), nullptr);
+    EXPECT_EQ(input::InputManager::gameObjectClicksUp.find(collider), nullptr);
 
     // A prop without a collider registers nothing.
-    size_t before = InputManager::gameObjectClicksUp.size();
+    size_t before = input::InputManager::gameObjectClicksUp.size();
     GameObject::create("Bare")->addComponent<CountingProp>();
-    EXPECT_EQ(InputManager::gameObjectClicksUp.size(), before);
+    EXPECT_EQ(input::InputManager::gameObjectClicksUp.size(), before);
 }

@@ -28,7 +28,7 @@ namespace {
 // What reached the listeners, in order.
 struct Journal {
     std::vector<std::string> lines;
-    void onDevice(InputDeviceChangedEvent&) { lines.push_back("device"); }
+    void onDevice(input::InputDeviceChangedEvent&) { lines.push_back("device"); }
     void note(std::string line) { lines.push_back(std::move(line)); }
 };
 
@@ -40,14 +40,16 @@ class InputDispatcherTest : public ::testing::Test {
     void SetUp() override {
         rt().setFixedDelta(1.0f / 60.0f);
         engine::GameObject::create("Bus")->addComponent<GameMode_EventManager>();
-        GameMode_EventManager::AddListener<InputDeviceChangedEvent>(&journal, &Journal::onDevice);
-        rt().registerPrefab(InputEventManager::kPrefab, InputEventManager::buildPersistentObject);
-        dispatcher = InputEventManager::Instance();
+        GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(&journal,
+                                                                           &Journal::onDevice);
+        rt().registerPrefab(input::InputEventManager::kPrefab,
+                            input::InputEventManager::buildPersistentObject);
+        dispatcher = input::InputEventManager::Instance();
         ASSERT_NE(dispatcher, nullptr);
     }
     engine::Runtime& rt() { return engine::Runtime::get(); }
-    void listen(StaticEvent<>& event, const char* name) {
-        event.add(InputCallback<>::bound(name, [this, name] { journal.note(name); }));
+    void listen(input::StaticEvent<>& event, const char* name) {
+        event.add(input::InputCallback<>::bound(name, [this, name] { journal.note(name); }));
     }
     // One frame with a press, one with its release.
     void pressPad(PadButton button) {
@@ -58,30 +60,30 @@ class InputDispatcherTest : public ::testing::Test {
     }
 
     Journal journal;
-    InputEventManager* dispatcher = nullptr;
+    input::InputEventManager* dispatcher = nullptr;
 };
 
 TEST_F(InputDispatcherTest, ThePadsAcceptSwitchesTheDeviceOnceAndBeforeTheAcceptButReturnDoesNot) {
-    listen(InputEventManager::OnAceptar, "accept");
+    listen(input::InputEventManager::OnAceptar, "accept");
     key(KeyCode::Return, true);
     rt().frame();
     key(KeyCode::Return, false);
     rt().frame();
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"accept"}));
-    EXPECT_FALSE(InputEventManager::isControllingGamePad());
+    EXPECT_FALSE(input::InputEventManager::isControllingGamePad());
 
     pressPad(PadButton::A);
     pressPad(PadButton::A);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"accept", "device", "accept", "accept"}));
-    EXPECT_TRUE(InputEventManager::isControllingGamePad());
-    EXPECT_FALSE(InputEventManager::IsGamePadControlled()) << "the setting is off";
-    InputEventManager::ChangeGamepadControl(true, false);
-    EXPECT_TRUE(InputEventManager::IsGamePadControlled());
+    EXPECT_TRUE(input::InputEventManager::isControllingGamePad());
+    EXPECT_FALSE(input::InputEventManager::IsGamePadControlled()) << "the setting is off";
+    input::InputEventManager::ChangeGamepadControl(true, false);
+    EXPECT_TRUE(input::InputEventManager::IsGamePadControlled());
 }
 
 TEST_F(InputDispatcherTest, AHeldTriggerFiresOnceAndReArmsOnlyAtExactlyZero) {
-    listen(InputEventManager::OnTabTRight, "right");
-    listen(InputEventManager::OnTabTLeft, "left");
+    listen(input::InputEventManager::OnTabTRight, "right");
+    listen(input::InputEventManager::OnTabTLeft, "left");
     struct Step {
         float right;
         float left;
@@ -126,11 +128,12 @@ TEST_F(InputDispatcherTest, TheTabLettersAreNoShortcutWhileThePlayerTypes) {
 
 TEST_F(InputDispatcherTest, EveryPolledFrameReportsTheSticksAndTheLoadingScreenSilencesIt) {
     int navigations = 0;
-    InputEventManager::OnNavigateLeft.add(InputCallback<float, float, float, float>::bound(
-        &navigations, [&](float up, float down, float left, float right) {
-            EXPECT_EQ(up + down + left + right, 0.0f);
-            ++navigations;
-        }));
+    input::InputEventManager::OnNavigateLeft.add(
+        input::InputCallback<float, float, float, float>::bound(
+            &navigations, [&](float up, float down, float left, float right) {
+                EXPECT_EQ(up + down + left + right, 0.0f);
+                ++navigations;
+            }));
     rt().runFrames(2);
     EXPECT_EQ(navigations, 2);
     ui::Loading::Show();
@@ -140,22 +143,22 @@ TEST_F(InputDispatcherTest, EveryPolledFrameReportsTheSticksAndTheLoadingScreenS
 }
 
 TEST_F(InputDispatcherTest, StartUpStoresTheControlPreferencesWithoutADeviceEvent) {
-    InputManager::Init();
+    input::InputManager::Init();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IS_CONTROL_CONFIGURED", -1), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IS_GAMEPAD_CONTROLLED", -1), 0);
     engine::PlayerPrefs::reload();  // as after a restart: they were written to disk
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IS_CONTROL_CONFIGURED", -1), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IS_GAMEPAD_CONTROLLED", -1), 0);
     EXPECT_TRUE(journal.lines.empty());
-    EXPECT_FALSE(InputEventManager::IsGamePadControlled());
-    EXPECT_EQ(InputEventManager::Instance(), dispatcher) << "one dispatcher";
+    EXPECT_FALSE(input::InputEventManager::IsGamePadControlled());
+    EXPECT_EQ(input::InputEventManager::Instance(), dispatcher) << "one dispatcher";
 }
 
 TEST_F(InputDispatcherTest, HandlersMaySubscribeAndUnsubscribeDuringARaise) {
-    StaticEvent<>& event = InputEventManager::OnBack;
-    auto late = InputCallback<>::bound("late", [&] { journal.note("late"); });
-    auto second = InputCallback<>::bound("second", [&] { journal.note("second"); });
-    event.add(InputCallback<>::bound("first", [&] {
+    input::StaticEvent<>& event = input::InputEventManager::OnBack;
+    auto late = input::InputCallback<>::bound("late", [&] { journal.note("late"); });
+    auto second = input::InputCallback<>::bound("second", [&] { journal.note("second"); });
+    event.add(input::InputCallback<>::bound("first", [&] {
         journal.note("first");
         event.remove(second);
         event.add(late);
@@ -168,7 +171,7 @@ TEST_F(InputDispatcherTest, HandlersMaySubscribeAndUnsubscribeDuringARaise) {
 
     engine::destroy(&dispatcher->gameObject());
     rt().frame();
-    EXPECT_EQ(InputEventManager::existing(), nullptr) << "none after shutdown, not dangling";
+    EXPECT_EQ(input::InputEventManager::existing(), nullptr) << "none after shutdown, not dangling";
 }
 
 TEST_F(InputDispatcherTest, TheClickableListKeepsOneEntryPerLiveCollider) {
@@ -189,21 +192,21 @@ TEST_F(InputDispatcherTest, TheClickableListKeepsOneEntryPerLiveCollider) {
 
 TEST_F(InputDispatcherTest, AGamepadOnlyObjectHidesUnderPointerControlAndShowsUnderThePad) {
     auto* hint = engine::GameObject::create("PadHint");
-    hint->addComponent<ActivationGamePad>();
+    hint->addComponent<input::ActivationGamePad>();
     EXPECT_FALSE(hint->activeSelf()) << "enabled under pointer control: hidden at once";
 
-    InputEventManager::ChangeGamepadControl(true, false);
+    input::InputEventManager::ChangeGamepadControl(true, false);
     pressPad(PadButton::X);  // the pad takes over: the bus announces it
     EXPECT_TRUE(hint->activeSelf());
 }
 
 TEST_F(InputDispatcherTest, SettingAPreferenceToItsStoredValueStillMakesTheNextSaveWrite) {
-    PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
-    PlayerPrefsCustom::Save();
-    EXPECT_FALSE(PlayerPrefsCustom::has_changes);
-    PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
-    EXPECT_TRUE(PlayerPrefsCustom::has_changes);
-    PlayerPrefsCustom::Save();
-    EXPECT_FALSE(PlayerPrefsCustom::has_changes);
-    EXPECT_EQ(PlayerPrefsCustom::GetInt("missing", 7), 7);
+    input::PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
+    input::PlayerPrefsCustom::Save();
+    EXPECT_FALSE(input::PlayerPrefsCustom::has_changes);
+    input::PlayerPrefsCustom::SetInt("IS_GAMEPAD_CONTROLLED", 0);
+    EXPECT_TRUE(input::PlayerPrefsCustom::has_changes);
+    input::PlayerPrefsCustom::Save();
+    EXPECT_FALSE(input::PlayerPrefsCustom::has_changes);
+    EXPECT_EQ(input::PlayerPrefsCustom::GetInt("missing", 7), 7);
 }

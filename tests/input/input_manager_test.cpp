@@ -54,7 +54,7 @@ struct Click {
 
 struct SubmitCounter {
     int count = 0;
-    void onSubmit(SubmitClickedEvent&) { ++count; }
+    void onSubmit(input::SubmitClickedEvent&) { ++count; }
 };
 
 }  // namespace
@@ -79,7 +79,7 @@ class WorldClickTest : public ::testing::Test {
         return object->addComponent<engine::BoxCollider>();
     }
     void registerPress(engine::Collider* collider) {
-        InputManager::RegisterGameObjectClick(
+        input::InputManager::RegisterGameObjectClick(
             collider, [this](engine::Collider* c, engine::Vec3 point, engine::Vec3 pointer) {
                 clicks.push_back({c, point, pointer});
             });
@@ -94,7 +94,7 @@ class WorldClickTest : public ::testing::Test {
 
     engine::Camera* camera = nullptr;
     std::shared_ptr<StandInCamera> world;
-    InputManager* manager = nullptr;
+    input::InputManager* manager = nullptr;
     std::vector<Click> clicks;
 };
 
@@ -120,7 +120,7 @@ TEST_F(WorldClickTest, AnOccludedColliderOrOneBeyondTheReachGetsNothing) {
         registerPress(target);
         pressCentre();
         EXPECT_TRUE(clicks.empty()) << c.what;
-        InputManager::UnRegisterGameObjectClick(target);
+        input::InputManager::UnRegisterGameObjectClick(target);
         engine::destroy(&target->gameObject());
         if (blocker) engine::destroy(&blocker->gameObject());
         engine::Runtime::get().frame();
@@ -130,7 +130,8 @@ TEST_F(WorldClickTest, AnOccludedColliderOrOneBeyondTheReachGetsNothing) {
 TEST_F(WorldClickTest, APressOverTheInterfaceWithAcceptDownRaisesSubmitInstead) {
     registerPress(box(10));
     SubmitCounter submits;
-    GameMode_EventManager::AddListener<SubmitClickedEvent>(&submits, &SubmitCounter::onSubmit);
+    GameMode_EventManager::AddListener<input::SubmitClickedEvent>(&submits,
+                                                                  &SubmitCounter::onSubmit);
     engine::ui::Screen::setSize(200, 100);
     if (!engine::ui::EventSystem::current())
         engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
@@ -152,8 +153,8 @@ TEST_F(WorldClickTest, AnAxisBindingAddedThisFrameFiresOnlyFromTheNextPress) {
         engine::inject::key(engine::KeyCode::Space, down);
         engine::Runtime::get().frame();
     };
-    InputManager::RegisterInputDown(assets::TSInput::PauseGamePlayButton,
-                                    InputCallback<>::bound(&calls, [&] { ++calls; }));
+    input::InputManager::RegisterInputDown(assets::TSInput::PauseGamePlayButton,
+                                           input::InputCallback<>::bound(&calls, [&] { ++calls; }));
     press(true);
     EXPECT_EQ(calls, 0);
     press(false);
@@ -162,8 +163,8 @@ TEST_F(WorldClickTest, AnAxisBindingAddedThisFrameFiresOnlyFromTheNextPress) {
     press(false);
 
     // The removal takes effect in the next frame as well.
-    InputManager::UnRegisterInputDown(assets::TSInput::PauseGamePlayButton,
-                                      InputCallback<>::bound(&calls, {}));
+    input::InputManager::UnRegisterInputDown(assets::TSInput::PauseGamePlayButton,
+                                             input::InputCallback<>::bound(&calls, {}));
     engine::Runtime::get().frame();
     press(true);
     press(false);
@@ -215,7 +216,7 @@ TEST_F(WorldClickTest, APressOnAControlPlaysItsClickSoundOnlyWhenItCanBePressedO
         engine::Runtime::get().frame();
         return SoundManager::Instance()->lastSound2D();
     };
-    EXPECT_EQ(soundAt(25), InputManager::kGuiClickSound);
+    EXPECT_EQ(soundAt(25), input::InputManager::kGuiClickSound);
     EXPECT_EQ(soundAt(125), "GUI/marvek_audio_fx_notification")
         << "its own sound, even when not interactable";
     plain->setInteractable(false);

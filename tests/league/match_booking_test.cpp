@@ -265,8 +265,8 @@ TEST_F(MatchBookingTest, AFinishedDivisionGivesItsCupToTheLeaderNotToTheLastWinn
     EXPECT_EQ(profile(27, 1)->stats_total_cups, 0);
     EXPECT_EQ(DAO::Ceo_Season_History_Ceo->getByseason(1)->cups, 1);
     EXPECT_EQ(season->memberAwards, std::vector<std::string>{"win_any_champions_Final"});
-    EXPECT_EQ(season->pending,
-              std::vector<CEOPendingSpecialState>{CEOPendingSpecialState::LeagueEnd});
+    EXPECT_EQ(season->pending, std::vector<league::CEOPendingSpecialState>{
+                                   league::CEOPendingSpecialState::LeagueEnd});
 }
 
 TEST_F(MatchBookingTest, TheFinalsWinnerTakesAKnockOutCup) {

@@ -29,7 +29,7 @@ TEST_F(NickGeneratorTest, SwapsAtMostOneLetterPerWord) {
           Case{"Oslo", {}, "0slo"}, Case{"bone", {0, 2, 0, 0}, "bon3"}, Case{"xyz", {}, "xyz"}}) {
         for (int draw : c.draws)
             random->pushInt(draw);
-        EXPECT_EQ(NickGenerator::changeLettersForNumbers(c.word), c.expected) << c.word;
+        EXPECT_EQ(DB::NickGenerator::changeLettersForNumbers(c.word), c.expected) << c.word;
         while (random->pendingInts() > 0)
             random->range(0, 1);
     }
@@ -39,20 +39,20 @@ TEST_F(NickGeneratorTest, RandomCharactersUseDigitsZeroToEight) {
     std::string digits;
     for (int i = 0; i < 300; ++i) {
         push({i % 2 == 0 ? 0 : 50});  // multiples of ten give a digit
-        digits += NickGenerator::getRandomChar();
+        digits += DB::NickGenerator::getRandomChar();
     }
     for (char c : digits)
         EXPECT_TRUE(c >= '0' && c <= '8') << c;
     push({1});
-    EXPECT_TRUE(std::islower(static_cast<unsigned char>(NickGenerator::getRandomChar())));
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(DB::NickGenerator::getRandomChar())));
     push({2});
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(NickGenerator::getRandomChar())));
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(DB::NickGenerator::getRandomChar())));
 }
 
 TEST_F(NickGeneratorTest, TwoWordFormTakesShortWordsAndFallsBackWithoutOne) {
     // Not a random string, two words, first pick "elephant": no word is short enough.
     push({1, 2, 0});
-    EXPECT_EQ(NickGenerator::generateNick({"elephant", "giraffes"}), "3LEPHANT");
+    EXPECT_EQ(DB::NickGenerator::generateNick({"elephant", "giraffes"}), "3LEPHANT");
 
     // First pick "elephant" then "cat"; "elephant" is drawn again as "dog". The second word
     // only ever gets a character at its end.
@@ -60,7 +60,7 @@ TEST_F(NickGeneratorTest, TwoWordFormTakesShortWordsAndFallsBackWithoutOne) {
     push({1, 1, 1, 1, 1, 1});  // "dog": insert path, nothing inserted, no swap
     push({1, 0, 0, 1});        // "cat": insert path, front refused, a letter at the end
     push({1, 1, 1, 1});
-    std::string nick = NickGenerator::generateNick({"elephant", "cat", "dog"});
+    std::string nick = DB::NickGenerator::generateNick({"elephant", "cat", "dog"});
     EXPECT_EQ(nick.substr(0, 6), "dogcat");
     EXPECT_EQ(nick.size(), 7u);
 }

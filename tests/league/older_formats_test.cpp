@@ -85,9 +85,9 @@ TEST_F(OlderFormatsTest, MatchesOfATypeByDateFromTheLatestEditionOrAll) {
     auto early = addMatch(4, 1, 2, 20);
     addMatch(5, 1, 2, 1);
     using Matches = std::vector<Ckyn_league_match_dataPtr>;
-    EXPECT_EQ(generator.getMatchesForLeagueType(KYNLeagueType::CorvelCup, true),
+    EXPECT_EQ(generator.getMatchesForLeagueType(DB::KYNLeagueType::CorvelCup, true),
               (Matches{early, late}));
-    EXPECT_EQ(generator.getMatchesForLeagueType(KYNLeagueType::CorvelCup, false),
+    EXPECT_EQ(generator.getMatchesForLeagueType(DB::KYNLeagueType::CorvelCup, false),
               (Matches{old, early, late}));
-    EXPECT_TRUE(generator.getMatchesForLeagueType(KYNLeagueType::HalvrenLeague, false).empty());
+    EXPECT_TRUE(generator.getMatchesForLeagueType(DB::KYNLeagueType::HalvrenLeague, false).empty());
 }

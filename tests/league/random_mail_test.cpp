@@ -129,19 +129,19 @@ TEST_F(RandomMailTest, MatchAndSponsorMailsAreDatedAroundTheirMoment) {
     EXPECT_EQ(triggers.size(), 5u);
 
     struct Case {
-        CEORandomMailTrigger trigger;
+        DB::CEORandomMailTrigger trigger;
         float date;
     };
-    for (const Case& c : {Case{CEORandomMailTrigger::PRE_MATCH, match - 0.125f},
-                          Case{CEORandomMailTrigger::POST_MATCH, match + 0.125f},
-                          Case{CEORandomMailTrigger::PRE_SPONSOR_EVENT, now() + 4 - 1.0f / 24},
-                          Case{CEORandomMailTrigger::POST_SPONSOR_EVENT, now() + 4 + 1.0f / 24}}) {
+    for (const Case& c : {Case{DB::CEORandomMailTrigger::PRE_MATCH, match - 0.125f},
+                          Case{DB::CEORandomMailTrigger::POST_MATCH, match + 0.125f},
+                          Case{DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT, now() + 4 - 1.0f / 24},
+                          Case{DB::CEORandomMailTrigger::POST_SPONSOR_EVENT, now() + 4 + 1.0f / 24}}) {
         DAO::kyn_mail_data->clear();
-        bool matchTrigger = c.trigger == CEORandomMailTrigger::PRE_MATCH ||
-                            c.trigger == CEORandomMailTrigger::POST_MATCH;
+        bool matchTrigger = c.trigger == DB::CEORandomMailTrigger::PRE_MATCH ||
+                            c.trigger == DB::CEORandomMailTrigger::POST_MATCH;
         if (matchTrigger) random->pushInt(1);  // no team relation (sponsor mails never draw it)
-        generator().generateMail(c.trigger, CEOMailType::NONE, nullptr, 0, "",
-                                 CEOMailConditionType::NO_EVENT);
+        generator().generateMail(c.trigger, DB::CEOMailType::NONE, nullptr, 0, "",
+                                 DB::CEOMailConditionType::NO_EVENT);
         ASSERT_EQ(DAO::kyn_mail_data->count(), 1u) << enumName(c.trigger);
         auto row = DAO::kyn_mail_data->fill()->front();
         EXPECT_NEAR(row->date, c.date, 1e-4) << enumName(c.trigger);
@@ -231,7 +231,7 @@ TEST_F(RandomMailTest, EveryDueMailOfAStepIsAnnounced) {
     auto second = addMail(now() + 0.02f);
     auto& mails = generator();
     EXPECT_EQ(mailEntries().size(), 2u);
-    EventRecorder<CEONewMailEvent> announced;
+    EventRecorder<DB::CEONewMailEvent> announced;
     EventRecorder<CEOQueueCookieEvent> cookies;
     CalendarEvent due;
     for (const auto& entry : mailEntries())
@@ -275,8 +275,8 @@ TEST_F(RandomMailTest, MoodNotesNeedTheSecondHouseChapterAndCarryTheNewState) {
     auto gamer = DAO::Gamer_Data_Ceo->getByid(50);
     auto note = [&] {
         random->pushInt(1);  // no team relation
-        generator().generateMail(CEORandomMailTrigger::ANYTIME, CEOMailType::MOOD_STATE_CHANGE,
-                                 gamer, 0, "", CEOMailConditionType::NO_EVENT);
+        generator().generateMail(DB::CEORandomMailTrigger::ANYTIME, DB::CEOMailType::MOOD_STATE_CHANGE,
+                                 gamer, 0, "", DB::CEOMailConditionType::NO_EVENT);
     };
     note();
     EXPECT_EQ(DAO::kyn_mail_data->count(), 0u);

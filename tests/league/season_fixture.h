@@ -17,8 +17,8 @@
 
 class SeasonClubStandIn : public league::SeasonClubPort {
   public:
-    CEOGamePeriod period = CEOGamePeriod::Period_League;
-    std::vector<CEOPendingSpecialState> pending;
+    league::CEOGamePeriod period = league::CEOGamePeriod::Period_League;
+    std::vector<league::CEOPendingSpecialState> pending;
     std::vector<std::string> ceoAwards;
     std::vector<std::string> memberAwards;
     int hypePayments = 0;
@@ -26,8 +26,10 @@ class SeasonClubStandIn : public league::SeasonClubPort {
     int bonusResets = 0;
     std::function<bool()> objectiveMet = [] { return false; };
 
-    CEOGamePeriod currentTimePeriod() override { return period; }
-    void setPendingSpecialState(CEOPendingSpecialState state) override { pending.push_back(state); }
+    league::CEOGamePeriod currentTimePeriod() override { return period; }
+    void setPendingSpecialState(league::CEOPendingSpecialState state) override {
+        pending.push_back(state);
+    }
     void addCEOExperience(const std::shared_ptr<DB::CCeo_List_Ceo_Experience>& row) override {
         if (row) ceoAwards.push_back(row->id.str());
     }

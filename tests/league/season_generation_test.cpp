@@ -67,7 +67,7 @@ class SeasonGenerationTest : public SeasonTest {
 
 TEST_F(SeasonGenerationTest, SeventyTwoTeamsMakeSixFullLeaguesAndTheirCalendarEntries) {
     buildWorld(5);
-    season->period = CEOGamePeriod::Period_League;
+    season->period = league::CEOGamePeriod::Period_League;
     engine::Random::seed(3);
     generator.generateLeagues();
 
@@ -164,13 +164,13 @@ TEST_F(SeasonGenerationTest, DivisionDatesStartAfterTheDelayAtTheFirstMatchHour)
                        "days_between_match", "first_match_hour"},
                       {{"1", "LeagueSilver", "1", "3", "2", "18"}}));
     setNow(10.6);
-    auto dates = generator.getMatchDates(KYNLeagueType::LeagueSilver, 1);
+    auto dates = generator.getMatchDates(DB::KYNLeagueType::LeagueSilver, 1);
     ASSERT_EQ(dates.size(), 3u);
     EXPECT_FLOAT_EQ(dates[0], 11.75f);
     EXPECT_FLOAT_EQ(dates[1], 13.75f);
     EXPECT_FLOAT_EQ(dates[2], 15.75f);
     // A division without a calendar row gets no dates, and its league no matches.
-    EXPECT_TRUE(generator.getMatchDates(KYNLeagueType::LeagueGold, 1).empty());
+    EXPECT_TRUE(generator.getMatchDates(DB::KYNLeagueType::LeagueGold, 1).empty());
 }
 
 TEST_F(SeasonGenerationTest, PreSeasonRunsThirteenDaysFromTodayWithTenDaysOfTransfers) {
@@ -210,17 +210,18 @@ TEST_F(SeasonGenerationTest, OlderFormatStartDates) {
 TEST_F(SeasonGenerationTest, CompetitionInformation) {
     setTexts(
         {{"_ui_common_league_leaguegold", "Gold"}, {"_ui_common_conference_west_europe", "W"}});
-    EXPECT_EQ(league::KYNTournamentInfo::getLeagueName(KYNLeagueType::LeagueGold), "Gold");
-    EXPECT_EQ(league::KYNTournamentInfo::getConferenceName(KYNConferences::west_europe), "W");
+    EXPECT_EQ(league::KYNTournamentInfo::getLeagueName(DB::KYNLeagueType::LeagueGold), "Gold");
+    EXPECT_EQ(league::KYNTournamentInfo::getConferenceName(DB::KYNConferences::west_europe), "W");
     load(tableSection("KYN_League_Rewards", {"id", "type", "cash", "min_pos", "max_pos"},
                       {{"1", "HalvrenPlayoff", "10", "2", "4"},
                        {"2", "HalvrenPlayoff", "50", "1", "1"},
                        {"3", "ProLeague2ndDivision", "7", "1", "8"}}));
-    auto halvren = league::KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::HalvrenGroup);
+    auto halvren =
+        league::KYNTournamentInfo::getRewardsForLeagueType(DB::KYNLeagueType::HalvrenGroup);
     ASSERT_EQ(halvren.size(), 2u);
     EXPECT_EQ(halvren[0]->id, 2);
     EXPECT_EQ(
-        league::KYNTournamentInfo::getRewardsForLeagueType(KYNLeagueType::ProLeague2ndDivision)
+        league::KYNTournamentInfo::getRewardsForLeagueType(DB::KYNLeagueType::ProLeague2ndDivision)
             .front()
             ->id,
         3);
@@ -231,8 +232,8 @@ TEST_F(SeasonGenerationTest, CompetitionInformation) {
     };
     standIn<LeagueCatalogPort>(std::make_shared<CatalogLook>());
     const auto& icons = league::KYNTournamentInfo::ConferenceIcons();
-    ASSERT_TRUE(icons.at(KYNConferences::america));
-    EXPECT_EQ(icons.at(KYNConferences::america)->path, "Conference/sprite_conference_america");
-    EXPECT_EQ(icons.count(KYNConferences::Cont_Europe), 0u);
-    EXPECT_EQ(icons.at(KYNConferences::Global), icons.at(KYNConferences::america));
+    ASSERT_TRUE(icons.at(DB::KYNConferences::america));
+    EXPECT_EQ(icons.at(DB::KYNConferences::america)->path, "Conference/sprite_conference_america");
+    EXPECT_EQ(icons.count(DB::KYNConferences::Cont_Europe), 0u);
+    EXPECT_EQ(icons.at(DB::KYNConferences::Global), icons.at(DB::KYNConferences::america));
 }

@@ -50,7 +50,7 @@ TEST_F(SeasonPlayTest, ASeasonPlaysOutAndEveryStandingsScoreIsItsWinsAndDefeats)
         }
     }
     ASSERT_FALSE(season->pending.empty());
-    EXPECT_EQ(season->pending.back(), CEOPendingSpecialState::LeagueEnd);
+    EXPECT_EQ(season->pending.back(), league::CEOPendingSpecialState::LeagueEnd);
     auto record = DAO::Ceo_Season_History_Ceo->getByseason(1);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->matches, 22);
@@ -87,7 +87,7 @@ TEST_F(SeasonPlayTest, AMissedLastMatchEndsTheSeasonAfterEveryDivision) {
     for (const auto& league : DAO::kyn_league_data->fillByedition(1))
         EXPECT_TRUE(league->finished) << league->type.str();
     ASSERT_FALSE(season->pending.empty());
-    EXPECT_EQ(season->pending.front(), CEOPendingSpecialState::LeagueEnd);
+    EXPECT_EQ(season->pending.front(), league::CEOPendingSpecialState::LeagueEnd);
     EXPECT_EQ(DAO::Ceo_Season_History_Ceo->getByseason(1)->matches, 22);
 }
 
@@ -122,8 +122,8 @@ TEST_F(SeasonPlayTest, TheClubsSeasonEndsOnlyAfterItsOwnLastMatch) {
     generator.resolveAIMatch(last, false);
     EXPECT_NE(last->idTeamWinner, 0);
     EXPECT_TRUE(leagueOf("LeagueGold")->finished);
-    EXPECT_EQ(season->pending,
-              std::vector<CEOPendingSpecialState>{CEOPendingSpecialState::LeagueEnd});
+    EXPECT_EQ(season->pending, std::vector<league::CEOPendingSpecialState>{
+                                   league::CEOPendingSpecialState::LeagueEnd});
     auto record = DAO::Ceo_Season_History_Ceo->getByseason(1);
     EXPECT_EQ(record->ended, 1);
     EXPECT_EQ(record->objective_completed, 1);

@@ -29,10 +29,10 @@ TEST(CEOGameInfoTest, LanesPositionsAndSprites) {
     hero.id = 12;
     EXPECT_EQ(match::CEOGameInfo::GetHeroSprite(hero, false).sheet.path,
               "HeroIcons/_ui_sprite_hero_12");
-    EXPECT_EQ(match::CEOGameInfo::getPositionLane(CEOPosition::None),
+    EXPECT_EQ(match::CEOGameInfo::getPositionLane(DB::CEOPosition::None),
               match::LaneFight::BOTTOM_LANE);
     EXPECT_EQ(match::CEOGameInfo::getPositionsForLane(match::LaneFight::DRAGON_LANE),
-              std::vector<CEOPosition>{CEOPosition::Jungler});
+              std::vector<DB::CEOPosition>{DB::CEOPosition::Jungler});
     EXPECT_TRUE(match::CEOGameInfo::GetPositionSprite(6).path.empty());
 
     engine::LogCapture log;

@@ -92,7 +92,7 @@ TEST_F(MatchTest, TeamAttributesAddTheInitiativeSkillOnceAndKeepEveryGamersIndex
     EXPECT_FLOAT_EQ(stats->Initiative, 20 + 3 + 4);
     ASSERT_EQ(stats->heroes.size(), 5u);
     EXPECT_EQ(stats->heroes[1], nullptr);
-    EXPECT_EQ(stats->gamerTotalAtts[1]->position, CEOPosition::Mid);
+    EXPECT_EQ(stats->gamerTotalAtts[1]->position, DB::CEOPosition::Mid);
     EXPECT_EQ(stats->gamerTotalAtts[1]->heroId, 0);
     EXPECT_EQ(stats->gamerTotalAtts[2]->heroId, 13);
 }

@@ -28,7 +28,7 @@ class DamageTest : public MatchTest {
         turn.lanefight = lane;
         turn.isKill = true;
         turn.laneDmg = damage;
-        if (someoneDied) turn.deadPositions = {CEOPosition::Top};
+        if (someoneDied) turn.deadPositions = {DB::CEOPosition::Top};
         simulator->turnDamagePreparation(*r, turn);
         simulator->turnBuildingDamage(*r, turn);
         return turn;

@@ -196,14 +196,14 @@ TEST_F(DraftTest, ThePreSelectionShowsPicksFirstThenTheUncoveredRecommendations)
     EXPECT_EQ(selection->myPickedHeroes.size(), 1u);
     EXPECT_EQ(selection->getProvisionalHeroes(true),
               (match::HeroList{mid, heroes[0], heroes[4], heroes[6], heroes[8]}));
-    EXPECT_EQ(selection->getHeroesForPosition(CEOPosition::Mid, true), mid);
-    EXPECT_EQ(selection->getHeroesForPosition(CEOPosition::Top, true), heroes[0]);
+    EXPECT_EQ(selection->getHeroesForPosition(DB::CEOPosition::Mid, true), mid);
+    EXPECT_EQ(selection->getHeroesForPosition(DB::CEOPosition::Top, true), heroes[0]);
     EXPECT_TRUE(selection->isHeroPicked(mid, true));
     EXPECT_FALSE(selection->isHeroPicked(mid, false));
 
     GameMode_EventManager::TriggerEvent(match::CEOMatchHeroSelectedEvent(heroes[8], false));
-    EXPECT_TRUE(selection->hasRivalPickedHeroOfPosition(CEOPosition::Bot_Support));
-    EXPECT_FALSE(selection->hasRivalPickedHeroOfPosition(CEOPosition::Mid));
+    EXPECT_TRUE(selection->hasRivalPickedHeroOfPosition(DB::CEOPosition::Bot_Support));
+    EXPECT_FALSE(selection->hasRivalPickedHeroOfPosition(DB::CEOPosition::Mid));
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ class MatchTest : public LeagueTest {
 
     // A gamer total of a lane position with the given hero values and skills.
     static match::MatchGamerTotalAttributesPtr fighter(
-        CEOPosition position, float attack = 50, float defense = 50,
+        DB::CEOPosition position, float attack = 50, float defense = 50,
         std::initializer_list<match::HeroSkillType> skills = {}) {
         auto g = std::make_shared<match::MatchGamerTotalAttributes>(position);
         g->HeroAttack = g->CoreAttack = attack;

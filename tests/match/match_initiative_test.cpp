@@ -127,10 +127,10 @@ TEST_F(InitiativeTest, NineBagDrawsGiveEachLaneThreeTimes) {
 TEST_F(InitiativeTest, LaneMultipliersOfTheDeathBuffAndTheAlliesBuff) {
     heroSkill(match::HeroSkillType::ATTACK_BUFF_IF_DIED_LAST_TIME, 100, 1.5f);
     heroSkill(match::HeroSkillType::ALLIES_ATTACK_BUFF, 100, 1.2f);
-    auto carry = fighter(CEOPosition::Bot_Carry, 50, 50,
+    auto carry = fighter(DB::CEOPosition::Bot_Carry, 50, 50,
                          {match::HeroSkillType::ATTACK_BUFF_IF_DIED_LAST_TIME});
     carry->isFirstAttackSinceDying = true;
-    auto support = fighter(CEOPosition::Bot_Support);
+    auto support = fighter(DB::CEOPosition::Bot_Support);
     EXPECT_FLOAT_EQ(
         match::KYNMatchSimulator::CalculeLaneMultipliers({carry, support}, {}, false, false),
         1.25f);
@@ -138,8 +138,8 @@ TEST_F(InitiativeTest, LaneMultipliersOfTheDeathBuffAndTheAlliesBuff) {
     EXPECT_FLOAT_EQ(
         match::KYNMatchSimulator::CalculeLaneMultipliers({carry, support}, {}, false, false), 1.0f);
 
-    auto a = fighter(CEOPosition::Bot_Carry, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
-    auto b = fighter(CEOPosition::Bot_Support, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
+    auto a = fighter(DB::CEOPosition::Bot_Carry, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
+    auto b = fighter(DB::CEOPosition::Bot_Support, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
     EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculeLaneMultipliers({a, b}, {}, true, false),
                     1.96f);
     EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculeLaneMultipliers({}, {a, b}, true, false),

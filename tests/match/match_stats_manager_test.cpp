@@ -34,9 +34,9 @@ TEST_F(MatchTest, PendingAggressivityWaitsForTheNextTurnWhileFocusCountsAtOnce) 
 }
 
 TEST_F(MatchTest, LaneStatisticsTruncateEachGamerAndApplyTheDragonBuffBeforeAveraging) {
-    auto carry = fighter(CEOPosition::Bot_Carry, 12.9f, 40);
-    auto support = fighter(CEOPosition::Bot_Support, 12.9f, 40);
-    auto enemy = fighter(CEOPosition::Bot_Carry, 40, 12.9f);
+    auto carry = fighter(DB::CEOPosition::Bot_Carry, 12.9f, 40);
+    auto support = fighter(DB::CEOPosition::Bot_Support, 12.9f, 40);
+    auto enemy = fighter(DB::CEOPosition::Bot_Carry, 40, 12.9f);
     // (12 + 12) / 2 = 12 against 12: kill chance 50.
     auto plain = match::KYNMatchStatsManager::calculeStats(
         match::LaneFight::BOTTOM_LANE, {carry, support}, {enemy}, false, false, false);

@@ -118,7 +118,7 @@ TEST_F(TurnTest, AJunglerKillEarnsAQuickAttackUnlessCountered) {
         match::MatchTurn turn;
         turn.iAttack = true;
         turn.isKill = true;
-        turn.deadPositions = {CEOPosition::Jungler};
+        turn.deadPositions = {DB::CEOPosition::Jungler};
         random->pushInt(99);
         simulator->turnJunglerQuickAttack(*r, turn);
         EXPECT_EQ(r->myStats->nextTurnQuickAttack, amount == 0.0f) << amount;

@@ -1,5 +1,7 @@
 #include "base/assets/ts_resources.h"
 
+namespace base {
+
 const std::vector<TSResourceEntry>& TSResources::BanIcons() {
     static const std::vector<TSResourceEntry> icons{
         {"BanIcons/_ui_sprite_bad_language_heavy"}, {"BanIcons/_ui_sprite_cheats_heavy"},
@@ -18,3 +20,5 @@ const std::vector<TSResourceEntry>& TSResources::InjuryIcons() {
         {"InjuryIcons/_ui_sprite_injury_tendinitis"}};
     return icons;
 }
+
+}  // namespace base

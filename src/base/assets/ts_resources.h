@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace base {
+
 // One named resource of the catalog.
 struct TSResourceEntry {
     std::string path;
@@ -19,3 +21,5 @@ class TSResources {
     // The five injury icons, in the order the injury icon table binds them.
     static const std::vector<TSResourceEntry>& InjuryIcons();
 };
+
+}  // namespace base

@@ -14,8 +14,8 @@ class CEOGameUnpausedEvent : public core::GameEvent {};
 // step belongs to it.
 class CEOScreenOpenedCheckTutorial : public core::GameEvent {
   public:
-    explicit CEOScreenOpenedCheckTutorial(GUIType guiType) : guiType(guiType) {}
-    GUIType guiType;
+    explicit CEOScreenOpenedCheckTutorial(ui::GUIType guiType) : guiType(guiType) {}
+    ui::GUIType guiType;
 };
 
 // A save slot was deleted from the club main menu.
@@ -24,8 +24,8 @@ class CEODeleteGameSlotEvent : public core::GameEvent {};
 // A club screen opened or closed; the HUD hides or shows itself.
 class CEOHUDScreenOpenedClosed : public core::GameEvent {
   public:
-    CEOHUDScreenOpenedClosed(GUIType gui, bool opened) : gui(gui), opened(opened) {}
-    GUIType gui;
+    CEOHUDScreenOpenedClosed(ui::GUIType gui, bool opened) : gui(gui), opened(opened) {}
+    ui::GUIType gui;
     bool opened;
 };
 

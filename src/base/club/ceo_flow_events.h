@@ -10,11 +10,11 @@ namespace club {
 // Asks the club flow to open a team-member screen for a gamer.
 class CEOShowTMGUIEvent : public core::BaseEvent {
   public:
-    CEOShowTMGUIEvent(GUIType guiType, int gamerId, GUIType returnGuiType, bool hasHud)
+    CEOShowTMGUIEvent(ui::GUIType guiType, int gamerId, ui::GUIType returnGuiType, bool hasHud)
         : guiType(guiType), gamerId(gamerId), returnGuiType(returnGuiType), hasHud(hasHud) {}
-    GUIType guiType;
+    ui::GUIType guiType;
     int gamerId;
-    GUIType returnGuiType;
+    ui::GUIType returnGuiType;
     bool hasHud;
 };
 

@@ -26,11 +26,11 @@ class GamePropBase : public engine::Component {
     bool useEndingCameraAnchor = false;
     bool lerpCameraAnchor = false;
     engine::Ref<engine::GameObject> endingCameraAnchor;
-    engine::Ref<OutlineObject> outline;
+    engine::Ref<view::OutlineObject> outline;
     engine::Ref<engine::Collider> m_collider;
     engine::Vec3 objPosition{};
     engine::Vec3 pointerPosition{};
-    engine::Ref<ContextMenuBuilder> contextMenuBuilder;
+    engine::Ref<view::ContextMenuBuilder> contextMenuBuilder;
     // Clicks pass even while a screen with automatic input focus is open.
     bool CanClickOnState = false;
     bool canInteract = true;
@@ -52,11 +52,11 @@ class GamePropBase : public engine::Component {
     virtual bool IsInteractable() { return canInteract; }
     virtual void ShowContextual() { showMenu(true); }
 
-    ContextMenuBuilder* GetContextMenuBuilder() const { return contextMenuBuilder.get(); }
+    view::ContextMenuBuilder* GetContextMenuBuilder() const { return contextMenuBuilder.get(); }
     // The click collider as a box; none when it has none or another shape.
     engine::BoxCollider* GetClickCollider() const;
     bool HasOutline() const { return static_cast<bool>(outline); }
-    OutlineObject* GetOutline() const { return outline.get(); }
+    view::OutlineObject* GetOutline() const { return outline.get(); }
     void SetInteractable() { canInteract = true; }
     void UnSetInteractable() { canInteract = false; }
 

@@ -16,6 +16,8 @@ namespace engine::ui {
 struct Sprite;
 }  // namespace engine::ui
 
+namespace view {
+
 // The list of context options of a world prop. The house view fills and shows it; the props
 // prepare it and give it its title.
 class ContextMenuBuilder : public engine::Component {
@@ -78,3 +80,5 @@ class ContextMenuBuilder : public engine::Component {
         }
     }
 };
+
+}  // namespace view

@@ -4,6 +4,8 @@
 
 #include "base/util/enum_util.h"
 
+namespace view {
+
 VANTARO_ENUM(ContextOptionType, int, PLAY = 0, VIDREL = 1, SHOP = 2, SLEEP = 3, RELAX = 4, EAT = 5,
              TALK = 6, CITY_HOME = 7, CITY_CONVENIENCE_STORE = 8, CITY_HIGHSCHOOL = 9,
              CITY_ESPORT_BAR = 10, CITY_HOUSE_NPC_ZORO = 11, FAMILY_RELATIONS = 12, STUDY = 13,
@@ -29,3 +31,5 @@ VANTARO_ENUM(ContextOptionType, int, PLAY = 0, VIDREL = 1, SHOP = 2, SLEEP = 3, 
              CEO_NEGOTIATE_KICK = 80, CEO_FINANCIAL_ADVISE = 81, CEO_SEND_TO_OFFICE = 82,
              CEO_PLAYER_INFO = 83, CEO_PLAYER_RESOLVE_CONFLICTS = 84,
              CEO_SPECIAL_CHARACTER_TALK = 85, CEO_RENEW_GAMER = 86);
+
+}  // namespace view

@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 
+namespace view {
+
 // The hover and click outline of a world object; the game mode initialises every outline it
 // finds at start-up.
 class OutlineObject : public engine::Component {
@@ -13,3 +15,5 @@ class OutlineObject : public engine::Component {
     bool outlineForced = false;
     bool IsOutlineForced() const { return outlineForced; }
 };
+
+}  // namespace view

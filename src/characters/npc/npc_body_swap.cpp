@@ -34,7 +34,8 @@ void NPCLocomotionController::ApplyNPCDefinition(SocialNPC_MainTransformCopy& co
         body->transform().localPosition = engine::Vec3::zero();
         body->transform().localRotation = engine::Quat::identity();
         // The old body's looks builder went with it.
-        if (auto* looks = body->getComponentInChildren<Customizer>(true)) m_customizer = looks;
+        if (auto* looks = body->getComponentInChildren<characters::Customizer>(true))
+            m_customizer = looks;
     }
     engine::Animator* animator = m_animator.get();
     if (animator) {

@@ -43,8 +43,9 @@ std::string plainMaterialName(std::string name) {
 DB::CCharacter_Aspect_MorphPtr playerMorph() {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
     core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
-    Customizer* looks =
-        player ? player->gameObject().getComponentInChildren<Customizer>(true) : nullptr;
+    characters::Customizer* looks =
+        player ? player->gameObject().getComponentInChildren<characters::Customizer>(true)
+               : nullptr;
     return looks ? looks->AspectMorph() : nullptr;
 }
 

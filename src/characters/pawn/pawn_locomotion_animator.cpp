@@ -98,7 +98,7 @@ void PawnLocomotionController::PlayAnimationSound(const std::string& clipName) {
     const characters::AudioCueScriptable* cue =
         characters::AudioCueScriptable::find(animationPath(cueName));
     const DB::CCharacter_Bio* bio = nullptr;
-    if (Customizer* customizer = m_customizer.get()) bio = customizer->BioData().get();
+    if (characters::Customizer* customizer = m_customizer.get()) bio = customizer->BioData().get();
 
     std::string soundName = cueName;
     if (cue && cue->audioVariations.empty()) {

@@ -14,7 +14,9 @@
 #include "engine/world/mesh_renderer.h"
 #include "house/npc_controller.h"
 
+namespace characters {
 class Customizer;
+}  // namespace characters
 
 namespace engine {
 class NavMeshAgent;
@@ -45,7 +47,7 @@ class PawnLocomotionController : public engine::Component,
 
     engine::Ref<engine::NavMeshAgent> m_navMeshAgent;
     engine::Ref<engine::Animator> m_animator;
-    engine::Ref<Customizer> m_customizer;
+    engine::Ref<characters::Customizer> m_customizer;
 
     bool hasNotifiedReached = true;
     engine::Vec3 destinationPosition;

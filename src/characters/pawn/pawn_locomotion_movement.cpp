@@ -45,7 +45,8 @@ void PawnLocomotionController::awake() {
         m_navMeshAgent->stoppingDistance = kDefaultStoppingDistance;
     m_animator = getComponent<engine::Animator>();
     for (engine::Transform* child : transform().children()) {
-        if (auto* found = child->gameObject().getComponentInChildren<Customizer>(true)) {
+        if (auto* found =
+                child->gameObject().getComponentInChildren<characters::Customizer>(true)) {
             m_customizer = found;
             break;
         }

@@ -108,11 +108,11 @@ using CEOShowAlertEventPtr = std::shared_ptr<CEOShowAlertEvent>;
 // Show a screen as a flow state, with the screen to show when it closes (`NONE` for none).
 class CEOShowGenericGUIEvent : public core::BaseEvent {
   public:
-    explicit CEOShowGenericGUIEvent(GUIType guiType, GUIType returnGuiType = GUIType::NONE,
-                                    int extraId = -1)
+    explicit CEOShowGenericGUIEvent(ui::GUIType guiType,
+                                    ui::GUIType returnGuiType = ui::GUIType::NONE, int extraId = -1)
         : guiType(guiType), returnGuiType(returnGuiType), extraId(extraId) {}
-    GUIType guiType;
-    GUIType returnGuiType;
+    ui::GUIType guiType;
+    ui::GUIType returnGuiType;
     int extraId;
 };
 
@@ -177,8 +177,8 @@ class CEOPreseasonSkipDayEvent : public core::BaseEvent {};
 // Next or Continue on a season-flow screen.
 class CEOGUIClickNextEvent : public core::BaseEvent {
   public:
-    explicit CEOGUIClickNextEvent(GUIType gui) : gui(gui) {}
-    GUIType gui;
+    explicit CEOGUIClickNextEvent(ui::GUIType gui) : gui(gui) {}
+    ui::GUIType gui;
 };
 
 // The inter-season HUD's time button.

@@ -28,7 +28,7 @@ void CEOState_ShowGenericGUI::InjectValues(const core::BaseEventPtr& e) {
         returnGuiType = gui.returnGuiType;
         extraId = gui.extraId;
     } else if (typeid(*e) == typeid(CEOShowTutorialEvent)) {
-        guiType = GUIType::CEO_TUTORIAL;
+        guiType = ui::GUIType::CEO_TUTORIAL;
         CEOMissionTutorial = static_cast<CEOShowTutorialEvent&>(*e).step;
     }
 }
@@ -38,17 +38,17 @@ void CEOState_ShowGenericGUI::OnEnter() {
     lockCamera();
     core::ScreenValues values;
     switch (guiType) {
-        case GUIType::CEO_PLAYER_INFO:
-        case GUIType::CEO_HUD_GAMER_INFO:
-        case GUIType::CEO_PLAYER_INFO_FULLSCREEN:
+        case ui::GUIType::CEO_PLAYER_INFO:
+        case ui::GUIType::CEO_HUD_GAMER_INFO:
+        case ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN:
             values.gamerId = extraId;
             break;
-        case GUIType::CEO_NPC_TEAM:
+        case ui::GUIType::CEO_NPC_TEAM:
             values.teamId = extraId;
             values.stopTask = true;
             break;
-        case GUIType::CEO_TUTORIAL:
-            if (CEOMissionTutorial != ::CEOMissionTutorial::NONE) {
+        case ui::GUIType::CEO_TUTORIAL:
+            if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE) {
                 values.tutorial = CEOMissionTutorial;
                 values.stopTask = true;
             }
@@ -62,7 +62,7 @@ void CEOState_ShowGenericGUI::OnEnter() {
 void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
     if (!e) return;
     if (isClose(e)) {
-        if (returnGuiType != GUIType::NONE)
+        if (returnGuiType != ui::GUIType::NONE)
             sendToController(std::make_shared<CEOShowGenericGUIEvent>(returnGuiType));
         else
             stopTask();
@@ -74,7 +74,7 @@ void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_ShowGenericGUI::OnExit() {
     Reset();
     core::screens().close(guiType);
-    CEOMissionTutorial = ::CEOMissionTutorial::NONE;
+    CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
     unlockCamera();
     CEOExitGenericGUIStateEvent exited;
     core::GameMode_EventManager::TriggerEvent(exited);
@@ -93,18 +93,18 @@ void CEOState_ShowTMGUI::OnEnter() {
     CEOState_Base::OnEnter();
     core::ScreenService& screens = core::screens();
     switch (guiType) {
-        case GUIType::CEO_PLAYER_TRAINING:
+        case ui::GUIType::CEO_PLAYER_TRAINING:
             screens.open(guiType);
             break;
-        case GUIType::CEO_PLAYER_INFO: {
+        case ui::GUIType::CEO_PLAYER_INFO: {
             core::ScreenValues values;
             values.gamerId = gamerID;
             values.stackable = true;
             screens.open(guiType, values);
             break;
         }
-        case GUIType::CEO_FISIO:
-        case GUIType::CEO_GAMER_BANINJURY: {
+        case ui::GUIType::CEO_FISIO:
+        case ui::GUIType::CEO_GAMER_BANINJURY: {
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
             core::ScreenValues values;
             values.member = team ? team->GetTeamMemberById(gamerID) : nullptr;
@@ -119,7 +119,7 @@ void CEOState_ShowTMGUI::OnEnter() {
 
 void CEOState_ShowTMGUI::ManageEvent(const core::BaseEventPtr& e) {
     if (!isClose(e)) return;
-    if (returnGuiType != GUIType::NONE)
+    if (returnGuiType != ui::GUIType::NONE)
         sendToController(std::make_shared<CEOShowGenericGUIEvent>(returnGuiType));
     else
         stopTask();
@@ -140,23 +140,24 @@ void CEOState_ShowHireStaffGUI::OnEnter() {
     CEOState_Base::OnEnter();
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
     missionHireMkt = staffType == CEOStaffType::Marketing && history &&
-                     history->isInProgress(CEOMissions::TASK_HIRE_MKT);
+                     history->isInProgress(DB::CEOMissions::TASK_HIRE_MKT);
     lockCamera();
     core::ScreenValues values;
     values.staffType = staffType;
-    core::screens().open(GUIType::CEO_STAFF_MARKET, values);
+    core::screens().open(ui::GUIType::CEO_STAFF_MARKET, values);
 }
 
 void CEOState_ShowHireStaffGUI::ManageEvent(const core::BaseEventPtr& e) {
     if (!isClose(e)) return;
     bool ok = static_cast<core::ClickedCloseEvent&>(*e).ok;
-    GUIType next = missionHireMkt && ok ? GUIType::CEO_SELECT_SPONSORS : GUIType::CEO_TEAM;
+    ui::GUIType next =
+        missionHireMkt && ok ? ui::GUIType::CEO_SELECT_SPONSORS : ui::GUIType::CEO_TEAM;
     sendToController(std::make_shared<CEOShowGenericGUIEvent>(next));
 }
 
 void CEOState_ShowHireStaffGUI::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_STAFF_MARKET);
+    core::screens().close(ui::GUIType::CEO_STAFF_MARKET);
     unlockCamera();
 }
 
@@ -195,15 +196,15 @@ void CEOState_ShowAlert::OnExit() {
     core::ScreenService& screens = core::screens();
     if (alertOpen_) {
         alertOpen_ = false;
-        screens.close(GUIType::CEO_ALERT);
+        screens.close(ui::GUIType::CEO_ALERT);
     }
-    screens.close(GUIType::ALERT);
+    screens.close(ui::GUIType::ALERT);
     unlockCamera();
 }
 
 void CEOState_Prompter::OnEnter() {
     CEOState_Base::OnEnter();
-    core::screens().close(GUIType::CEO_MATCH_RESULT);
+    core::screens().close(ui::GUIType::CEO_MATCH_RESULT);
 }
 
 void CEOState_Prompter::ManageEvent(const core::BaseEventPtr& e) {
@@ -212,7 +213,7 @@ void CEOState_Prompter::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_Prompter::OnExit() {
     Reset();
-    core::screens().close(GUIType::TALK_NPC);
+    core::screens().close(ui::GUIType::TALK_NPC);
     unlockCamera();
     flowPort().defaultLocation();
 }

@@ -25,10 +25,10 @@ class CEOState_ShowGenericGUI : public CEOState_Base {
     void ManageEvent(const core::BaseEventPtr& e) override;
     void OnExit() override;
 
-    GUIType guiType = GUIType::NONE;
-    GUIType returnGuiType = GUIType::NONE;
+    ui::GUIType guiType = ui::GUIType::NONE;
+    ui::GUIType returnGuiType = ui::GUIType::NONE;
     int extraId = -1;
-    ::CEOMissionTutorial CEOMissionTutorial = ::CEOMissionTutorial::NONE;
+    DB::CEOMissionTutorial CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
 };
 
 // A screen about one house member; the HUD flag comes from each event.
@@ -43,9 +43,9 @@ class CEOState_ShowTMGUI : public CEOState_Base {
     void ManageEvent(const core::BaseEventPtr& e) override;
     void OnExit() override;
 
-    GUIType guiType = GUIType::NONE;
+    ui::GUIType guiType = ui::GUIType::NONE;
     int gamerID = -1;
-    GUIType returnGuiType = GUIType::NONE;
+    ui::GUIType returnGuiType = ui::GUIType::NONE;
 };
 
 // The staff hiring screen.

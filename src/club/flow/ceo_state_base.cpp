@@ -16,23 +16,23 @@ namespace club {
 
 void CEOState_Base::OnEnter() {
     core::ScreenService& screens = core::screens();
-    bool seasonHudOpen = screens.isOpen(GUIType::HUD_CEO);
-    bool interSeasonHudOpen = screens.isOpen(GUIType::HUD_CEO_INTERSEASON);
+    bool seasonHudOpen = screens.isOpen(ui::GUIType::HUD_CEO);
+    bool interSeasonHudOpen = screens.isOpen(ui::GUIType::HUD_CEO_INTERSEASON);
     core::GameMode_DataManager* data = core::DM::Get();
     bool seasonActive = data && data->isSeasonActive();
     if (!HAS_HUD && (seasonHudOpen || interSeasonHudOpen)) {
-        screens.close(GUIType::HUD_CEO);
-        screens.close(GUIType::HUD_CEO_INTERSEASON);
+        screens.close(ui::GUIType::HUD_CEO);
+        screens.close(ui::GUIType::HUD_CEO_INTERSEASON);
     } else if (HAS_HUD && !seasonHudOpen && !interSeasonHudOpen) {
         if (seasonActive) {
-            screens.open(GUIType::HUD_CEO);
+            screens.open(ui::GUIType::HUD_CEO);
         } else {
-            screens.open(GUIType::HUD_CEO_INTERSEASON);
-            screens.close(GUIType::CEO_HISTORY);
+            screens.open(ui::GUIType::HUD_CEO_INTERSEASON);
+            screens.close(ui::GUIType::CEO_HISTORY);
         }
     }
-    if (!screens.isOpen(GUIType::CEO_HISTORY) && GameMode_CEOHistory::Get() && seasonActive)
-        screens.open(GUIType::CEO_HISTORY);
+    if (!screens.isOpen(ui::GUIType::CEO_HISTORY) && GameMode_CEOHistory::Get() && seasonActive)
+        screens.open(ui::GUIType::CEO_HISTORY);
 }
 
 void CEOState_Base::sendToController(const core::BaseEventPtr& e) {

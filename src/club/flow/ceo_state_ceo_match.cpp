@@ -9,14 +9,14 @@ namespace club {
 void CEOState_CeoMatch::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
-    core::screens().open(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    core::screens().open(ui::GUIType::MATCH_MODE_TEAM_SELECTOR);
     DB::CCeo_List_Init_Teams_DataDAO::generateInitGamers();
     lockCamera();
 }
 
 void CEOState_CeoMatch::OnExit() {
     Reset();
-    core::screens().close(GUIType::MATCH_MODE_TEAM_SELECTOR);
+    core::screens().close(ui::GUIType::MATCH_MODE_TEAM_SELECTOR);
     setLocked(false);
     match::KYNMatchSimulator::matchData = nullptr;
 }

@@ -20,7 +20,7 @@ bool is(const core::BaseEventPtr& e) {
     return e && typeid(*e) == typeid(Event);
 }
 
-bool unlocked(CEOHistoryBlock block) {
+bool unlocked(DB::CEOHistoryBlock block) {
     return GameMode_CEOHistory::isHistoryBlockUnlocked(block);
 }
 
@@ -28,7 +28,7 @@ bool unlocked(CEOHistoryBlock block) {
 
 void CEOState_CreateTeam::Init() {
     GameMode_CEO* mode = core::GMCEO::Get();
-    isInTutorial = mode && mode->CEOHistory() && !unlocked(CEOHistoryBlock::TEAM_CREATION);
+    isInTutorial = mode && mode->CEOHistory() && !unlocked(DB::CEOHistoryBlock::TEAM_CREATION);
 }
 
 void CEOState_CreateTeam::OnEnter() {
@@ -46,16 +46,16 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
     core::ScreenService& screens = core::screens();
     switch (step) {
         case CreationStep::PawnCreation:
-            if (!unlocked(CEOHistoryBlock::LEAGUES)) {
+            if (!unlocked(DB::CEOHistoryBlock::LEAGUES)) {
                 CEOState_CreateTeam_Extras::SetExtras(1, SpecialReturnPointType::NONE);
                 core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
             }
             break;
         case CreationStep::ShowNews:
-            if (unlocked(CEOHistoryBlock::LEAGUES))
+            if (unlocked(DB::CEOHistoryBlock::LEAGUES))
                 GoToStep(CreationStep::CreateTeam);
             else
-                screens.open(GUIType::CEO_CEO_HIRED);
+                screens.open(ui::GUIType::CEO_CEO_HIRED);
             break;
         case CreationStep::CreateTeam: {
             core::ScreenValues creator;
@@ -69,15 +69,15 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             break;
         }
         case CreationStep::CreateTeamPlayers:
-            screens.close(GUIType::CEO_CREATE_TEAM);
-            screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-            screens.open(GUIType::CEO_CREATE_TEAM_PLAYERS);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
+            screens.open(ui::GUIType::CEO_CREATE_TEAM_PLAYERS);
             break;
         case CreationStep::ExitCreate:
             CEOState_CreateTeam_Extras::specialReturnPointType = SpecialReturnPointType::NONE;
-            screens.close(GUIType::CEO_CREATE_TEAM);
+            screens.close(ui::GUIType::CEO_CREATE_TEAM);
             if (isInTutorial) {
-                GameMode_CEOHistory::unlockHistoryBlock(CEOHistoryBlock::TEAM_CREATION);
+                GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::TEAM_CREATION);
                 core::SceneLoader::LoadCEOHouse();
             } else {
                 newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
@@ -100,10 +100,10 @@ void CEOState_CreateTeam::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_CreateTeam::OnExit() {
     Reset();
     core::ScreenService& screens = core::screens();
-    screens.close(GUIType::CEO_CEO_HIRED);
-    screens.close(GUIType::CEO_CREATE_TEAM);
-    screens.close(GUIType::CEO_CREATE_TEAM_TUTORIAL);
-    screens.close(GUIType::CEO_CREATE_TEAM_PLAYERS);
+    screens.close(ui::GUIType::CEO_CEO_HIRED);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
+    screens.close(ui::GUIType::CEO_CREATE_TEAM_PLAYERS);
     setLocked(false);
 }
 

@@ -48,10 +48,10 @@ const char* clothTrigger(DB::ClothType style) {
 }
 
 // The first spot serving that screen, or the first spot when no screen is asked for.
-ChangeClothStartPoint* chooseSpot(GUIType guiToOpen) {
-    for (ChangeClothStartPoint* spot :
-         engine::Runtime::get().findObjectsOfType<ChangeClothStartPoint>())
-        if (guiToOpen == GUIType::NONE || spot->customizeScreen == guiToOpen) return spot;
+characters::ChangeClothStartPoint* chooseSpot(ui::GUIType guiToOpen) {
+    for (characters::ChangeClothStartPoint* spot :
+         engine::Runtime::get().findObjectsOfType<characters::ChangeClothStartPoint>())
+        if (guiToOpen == ui::GUIType::NONE || spot->customizeScreen == guiToOpen) return spot;
     return nullptr;
 }
 
@@ -62,8 +62,8 @@ CEOState_Customizer::~CEOState_Customizer() {
 }
 
 void CEOState_Customizer::InjectValues(const core::BaseEventPtr& e) {
-    if (is<ClickedChangeClothEvent>(e))
-        guiToOpen = static_cast<ClickedChangeClothEvent&>(*e).guiType;
+    if (is<characters::ClickedChangeClothEvent>(e))
+        guiToOpen = static_cast<characters::ClickedChangeClothEvent&>(*e).guiType;
     else
         CEOState_Base::InjectValues(e);
 }
@@ -74,7 +74,7 @@ void CEOState_Customizer::OnEnter() {
     lockCamera();
     spawnPawn();
 
-    ChangeClothStartPoint* spot = chooseSpot(guiToOpen);
+    characters::ChangeClothStartPoint* spot = chooseSpot(guiToOpen);
     startSpotAction = spot;
     if (!spot) {
         engine::Log::error("NO ChangeClothStartPoint spot was found. Not doing action");
@@ -92,13 +92,14 @@ void CEOState_Customizer::OnEnter() {
     lockCamera();
 
     core::ScreenService& screens = core::screens();
-    if (guiToOpen != GUIType::NONE)
-        screens.open(GUIType::SHOP_MONEY);
+    if (guiToOpen != ui::GUIType::NONE)
+        screens.open(ui::GUIType::SHOP_MONEY);
     else
         guiToOpen = spot->customizeScreen;
-    screens.close(GUIType::HUD_EP1);
+    screens.close(ui::GUIType::HUD_EP1);
     screens.open(guiToOpen);
-    if (guiToOpen == GUIType::CHARACTER_CREATION_TEST) screens.open(GUIType::NPC_DATA_EDITOR);
+    if (guiToOpen == ui::GUIType::CHARACTER_CREATION_TEST)
+        screens.open(ui::GUIType::NPC_DATA_EDITOR);
 
     mirrors.clear();
     for (engine::GameObject* mirror : port.findMirrors()) {
@@ -121,8 +122,9 @@ void CEOState_Customizer::spawnPawn() {
 void CEOState_Customizer::OnUpdate(float) {
     // Nothing to turn without a character; the camera is asked only then.
     if (!pawn || !newGamePort().hasMainCamera()) return;
-    if (InputEventManager::IsGamePadControlled()) {
-        bool ps4 = InputEventManager::GetGamepadPlatformType() == GamepadPlatformType::PS4;
+    if (input::InputEventManager::IsGamePadControlled()) {
+        bool ps4 =
+            input::InputEventManager::GetGamepadPlatformType() == input::GamepadPlatformType::PS4;
         float axis =
             ps4 ? assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation_PS4ForPC.Value()
                 : assets::TSInput::Customize_Camera_Joystick_Horizontal_Rotation.Value();
@@ -145,50 +147,50 @@ void CEOState_Customizer::rotatePawn(float degrees) {
         newGamePawn().rotateDelta(body->transform(), degrees);
 }
 
-engine::Transform* CEOState_Customizer::anchorForPanel(const ChangeClothStartPoint& spot,
-                                                       CharacterCreatorPanel panel) {
+engine::Transform* CEOState_Customizer::anchorForPanel(
+    const characters::ChangeClothStartPoint& spot, characters::CharacterCreatorPanel panel) {
     switch (panel) {
-        case CharacterCreatorPanel::Main:
+        case characters::CharacterCreatorPanel::Main:
             return spot.CameraPositionBase;
-        case CharacterCreatorPanel::Head:
+        case characters::CharacterCreatorPanel::Head:
             return spot.CameraPositionHead;
-        case CharacterCreatorPanel::Body:
+        case characters::CharacterCreatorPanel::Body:
             return spot.CameraPositionBody;
-        case CharacterCreatorPanel::Hair:
+        case characters::CharacterCreatorPanel::Hair:
             return spot.CameraPositionHair;
-        case CharacterCreatorPanel::FaceHair:
+        case characters::CharacterCreatorPanel::FaceHair:
             return spot.CameraPositionFaceHair;
-        case CharacterCreatorPanel::Torso:
+        case characters::CharacterCreatorPanel::Torso:
             return spot.CameraPositionTorso;
-        case CharacterCreatorPanel::Legs:
+        case characters::CharacterCreatorPanel::Legs:
             return spot.CameraPositionLegs;
-        case CharacterCreatorPanel::Shoes:
+        case characters::CharacterCreatorPanel::Shoes:
             return spot.CameraPositionShoes;
-        case CharacterCreatorPanel::Glasses:
+        case characters::CharacterCreatorPanel::Glasses:
             return spot.CameraPositionGlasses;
-        case CharacterCreatorPanel::Piercings:
+        case characters::CharacterCreatorPanel::Piercings:
             return spot.CameraPositionPiercing;
-        case CharacterCreatorPanel::Hat:
+        case characters::CharacterCreatorPanel::Hat:
             return spot.CameraPositionHat;
-        case CharacterCreatorPanel::None:
+        case characters::CharacterCreatorPanel::None:
             return nullptr;
     }
     return nullptr;
 }
 
 void CEOState_Customizer::ManageEvent(const core::BaseEventPtr& e) {
-    ChangeClothStartPoint* spot = startSpotAction.get();
+    characters::ChangeClothStartPoint* spot = startSpotAction.get();
     if (!spot) return;
-    if (is<NextStepCustomizeMenuEvent>(e)) {
+    if (is<characters::NextStepCustomizeMenuEvent>(e)) {
         newGamePort().moveCameraTo(spot->CameraPositionTalents, true);
-    } else if (is<ChangeCustomizeMenuEvent>(e)) {
-        auto panel = static_cast<ChangeCustomizeMenuEvent&>(*e).paneltype;
-        if (panel != CharacterCreatorPanel::None)
+    } else if (is<characters::ChangeCustomizeMenuEvent>(e)) {
+        auto panel = static_cast<characters::ChangeCustomizeMenuEvent&>(*e).paneltype;
+        if (panel != characters::CharacterCreatorPanel::None)
             newGamePort().moveCameraTo(anchorForPanel(*spot, panel), true);
     }
 }
 
-void CEOState_Customizer::OnCustomizerChange(CustomizerChangeEvent& e) {
+void CEOState_Customizer::OnCustomizerChange(characters::CustomizerChangeEvent& e) {
     auto now = static_cast<float>(engine::Time::timeSinceLevelLoad());
     if (e.clothStyle == lastclothtype && now - lastClothAnimation < kSameClothAnimationSeconds)
         return;
@@ -208,10 +210,10 @@ void CEOState_Customizer::OnCustomizerChange(CustomizerChangeEvent& e) {
 void CEOState_Customizer::listen(bool on) {
     if (on == listening_) return;
     if (on)
-        core::GameMode_EventManager::AddListener<CustomizerChangeEvent>(
+        core::GameMode_EventManager::AddListener<characters::CustomizerChangeEvent>(
             this, &CEOState_Customizer::OnCustomizerChange);
     else
-        core::GameMode_EventManager::RemoveListener<CustomizerChangeEvent>(
+        core::GameMode_EventManager::RemoveListener<characters::CustomizerChangeEvent>(
             this, &CEOState_Customizer::OnCustomizerChange);
     listening_ = on;
 }
@@ -221,10 +223,10 @@ void CEOState_Customizer::OnExit() {
     setLocked(false);
     listen(false);
     core::ScreenService& screens = core::screens();
-    if (guiToOpen != GUIType::NONE) screens.close(guiToOpen);
-    screens.close(GUIType::SHOP_MONEY);
-    screens.close(GUIType::NPC_DATA_EDITOR);
-    screens.open(GUIType::HUD_EP1);
+    if (guiToOpen != ui::GUIType::NONE) screens.close(guiToOpen);
+    screens.close(ui::GUIType::SHOP_MONEY);
+    screens.close(ui::GUIType::NPC_DATA_EDITOR);
+    screens.open(ui::GUIType::HUD_EP1);
     NewGamePort& port = newGamePort();
     if (engine::GameObject* body = pawn.get()) {
         newGamePawn().warpTo(body->transform(), port.playerSpawnPoint());

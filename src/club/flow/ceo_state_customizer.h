@@ -13,7 +13,9 @@
 #include "data/characters/character_types.h"
 #include "engine/core/object.h"
 
+namespace characters {
 class ChangeClothStartPoint;
+}  // namespace characters
 
 namespace club {
 
@@ -36,16 +38,16 @@ class CEOState_Customizer : public CEOState_Base {
     void ManageEvent(const core::BaseEventPtr& e) override;
     void OnExit() override;
 
-    void OnCustomizerChange(CustomizerChangeEvent& e);
+    void OnCustomizerChange(characters::CustomizerChangeEvent& e);
 
     // The camera anchor of a creator panel on the spot; none for None.
-    static engine::Transform* anchorForPanel(const ChangeClothStartPoint& spot,
-                                             CharacterCreatorPanel panel);
+    static engine::Transform* anchorForPanel(const characters::ChangeClothStartPoint& spot,
+                                             characters::CharacterCreatorPanel panel);
 
-    GUIType guiToOpen = GUIType::NONE;
+    ui::GUIType guiToOpen = ui::GUIType::NONE;
     // The spawned character (its locomotion is reached through it).
     engine::Ref<engine::GameObject> pawn;
-    engine::Ref<ChangeClothStartPoint> startSpotAction;
+    engine::Ref<characters::ChangeClothStartPoint> startSpotAction;
     bool canRotatePlayer = true;
     std::vector<engine::Ref<engine::GameObject>> mirrors;
     DB::ClothType lastclothtype = DB::ClothType::All;

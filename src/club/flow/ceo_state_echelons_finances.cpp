@@ -54,7 +54,7 @@ void CEOState_EchelonsFinances::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_EchelonsFinances::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_FINANCES_ADVISE);
+    core::screens().close(ui::GUIType::CEO_FINANCES_ADVISE);
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (adviseType == LowMoneyAdvise::GiveMoney && finances)
         finances->ProcesarMovimientoDeDinero(FinancesType::Initial, moneyAmount, "", false, true);

@@ -12,7 +12,7 @@ void CEOState_GameOver::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    core::screens().open(GUIType::CEO_GAMEOVER);
+    core::screens().open(ui::GUIType::CEO_GAMEOVER);
 }
 
 void CEOState_GameOver::ManageEvent(const core::BaseEventPtr& e) {
@@ -20,8 +20,8 @@ void CEOState_GameOver::ManageEvent(const core::BaseEventPtr& e) {
     if (typeid(*e) == typeid(core::ClickedCloseEvent)) {
         stopTask();
     } else if (typeid(*e) == typeid(CEOSeasonEnd_ShowTeamOffersEvent)) {
-        core::screens().close(GUIType::CEO_GAMEOVER);
-        core::screens().open(GUIType::CEO_TEAM_OFFER);
+        core::screens().close(ui::GUIType::CEO_GAMEOVER);
+        core::screens().open(ui::GUIType::CEO_TEAM_OFFER);
     }
 }
 

@@ -36,17 +36,17 @@ namespace {
 
 constexpr float kMatchReadyDays = 0.5f;
 
-void triggerMission(CEOMissions mission) {
+void triggerMission(DB::CEOMissions mission) {
     core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(mission));
 }
 
-bool inProgress(CEOMissions mission) {
+bool inProgress(DB::CEOMissions mission) {
     GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
     return story && story->isInProgress(mission);
 }
 
 // The mission trigger after a match, when the story has reached it; the entry stops either way.
-void triggerAfterMatch(CEOMissions reached, CEOMissions next) {
+void triggerAfterMatch(DB::CEOMissions reached, DB::CEOMissions next) {
     if (GameMode_CEOHistory::isMissionCompleted(reached) &&
         !GameMode_CEOHistory::isMissionCompleted(next))
         triggerMission(next);
@@ -92,7 +92,7 @@ void CEOState_Idle::OnEnter() {
     }
     if (idleHubPort().hasIntroHouseCamera()) idleHubPort().destroyIntroHouseCamera();
     CEOState_Base::OnEnter();
-    core::screens().open(GUIType::CEO_3DTASKS);
+    core::screens().open(ui::GUIType::CEO_3DTASKS);
     if (leadAway()) return;
 
     listenToSceneLoaded(true);
@@ -126,10 +126,10 @@ bool CEOState_Idle::leadAway() {
         core::screens().open(GUIType::HUD_CEO, sponsorEvent);
         return true;
     }
-    if (GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_SPECIAL_CHARACTER_1) &&
-        !inProgress(CEOMissions::TASK_SPECIAL_CHARACTER_2) &&
-        !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_SPECIAL_CHARACTER_2))
-        triggerMission(CEOMissions::TASK_SPECIAL_CHARACTER_2);
+    if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1) &&
+        !inProgress(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2) &&
+        !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2))
+        triggerMission(DB::CEOMissions::TASK_SPECIAL_CHARACTER_2);
     if (GameMode_CEO::IsGameOver()) {
         sendToController(std::make_shared<CEOForceGameOverScreenEvent>());
         return true;
@@ -141,22 +141,23 @@ bool CEOState_Idle::leadAway() {
     }
     if (afterMatchLeagueId >= 1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(CEOMissions::TASK_BAN_PLAYER, CEOMissions::TASK_OPEN_PLAYER_HEROES);
+        triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER,
+                          DB::CEOMissions::TASK_OPEN_PLAYER_HEROES);
         return true;
     }
     if (afterMatchLeagueId == -1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(CEOMissions::TASK_SCOUTING_3, CEOMissions::TASK_OPEN_PLAYER);
+        triggerAfterMatch(DB::CEOMissions::TASK_SCOUTING_3, DB::CEOMissions::TASK_OPEN_PLAYER);
         return true;
     }
-    if (inProgress(CEOMissions::GO_TO_TOURNAMENT)) {
+    if (inProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
         sendToController(std::make_shared<CEOShowGenericGUIEvent>(
-            GUIType::CEO_HISTORY_INVITATION_LEAGUE, GUIType::NONE, -1));
+            ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE, ui::GUIType::NONE, -1));
         return true;
     }
     if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
-        sendToController(
-            std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP, GUIType::NONE, -1));
+        sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP,
+                                                                  ui::GUIType::NONE, -1));
         return true;
     }
     GameMode_CEOMarket* market = GameMode_CEOMarket::Get();
@@ -211,7 +212,7 @@ bool CEOState_Idle::leadToNegotiation() {
 
 void CEOState_Idle::OnExit() {
     Reset();
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
     listenToSceneLoaded(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }
@@ -219,7 +220,7 @@ void CEOState_Idle::OnExit() {
 void CEOState_Idle::ManageEvent(const core::BaseEventPtr& e) {
     if (!e || typeid(*e) != typeid(core::ClickedCloseEvent)) return;
     stopTask();
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
 }
 
 void CEOState_Idle::OnSceneLoaded(core::SceneLoadedEvent&) {

@@ -61,9 +61,9 @@ bool CEOState_IdleInterSeason::leadAway() {
         sendToController(std::make_shared<CEOForceGameOverScreenEvent>());
         return true;
     }
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_PRESEASON_HUD))
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_PRESEASON_HUD))
         core::GameMode_EventManager::TriggerEvent(
-            CEOMissionTriggerEvent(CEOMissions::TASK_PRESEASON_HUD));
+            CEOMissionTriggerEvent(DB::CEOMissions::TASK_PRESEASON_HUD));
     core::GameMode_DataManager* data = core::DM::Get();
     if (data && data->isEndSeasonPending()) {
         sendToController(std::make_shared<CEOShowEndSeasonEvent>());
@@ -95,7 +95,7 @@ void CEOState_IdleInterSeason::listen(bool on) {
 void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
     if (season_cycle::is<core::ClickedCloseEvent>(e)) {
         stopTask();
-        core::screens().close(GUIType::PAUSE);
+        core::screens().close(ui::GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
         if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
             core::screens().refresh(GUIType::HUD_CEO_INTERSEASON);
@@ -155,7 +155,7 @@ void CEOState_IdleInterSeason::startSeason() {
 void CEOState_IdleInterSeason::OnExit() {
     Reset();
     if (core::ScheduleManager* schedule = clock()) schedule->resetTimeMultiplier(1.0f);
-    core::screens().close(GUIType::PAUSE);
+    core::screens().close(ui::GUIType::PAUSE);
     listen(false);
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
 }

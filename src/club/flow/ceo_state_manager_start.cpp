@@ -37,20 +37,20 @@ void CEOState_ManagerStart::GoToStep(CreationStep step) {
             core::SceneLoader::LoadScene(core::SceneType::CEO_CUSTOMIZE_MENU);
             break;
         case CreationStep::Objectives:
-            screens.open(GUIType::CEO_SEASON_OBJECTIVES);
-            screens.close(GUIType::CEO_SPONSORS);
+            screens.open(ui::GUIType::CEO_SEASON_OBJECTIVES);
+            screens.close(ui::GUIType::CEO_SPONSORS);
             break;
         case CreationStep::Sponsors:
-            screens.close(GUIType::CEO_SEASON_OBJECTIVES);
-            screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
-            screens.open(GUIType::CEO_SPONSORS);
+            screens.close(ui::GUIType::CEO_SEASON_OBJECTIVES);
+            screens.close(ui::GUIType::CEO_START_SEASON_COMPETITIONS);
+            screens.open(ui::GUIType::CEO_SPONSORS);
             break;
         case CreationStep::Competitons:
-            screens.close(GUIType::CEO_SPONSORS);
+            screens.close(ui::GUIType::CEO_SPONSORS);
             GoToStep(CreationStep::Cinematic);
             break;
         case CreationStep::Cinematic:
-            screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
+            screens.close(ui::GUIType::CEO_START_SEASON_COMPETITIONS);
             base::port<core::ScreenPort>().LoadingShow();
             newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
             core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
@@ -75,9 +75,9 @@ void CEOState_ManagerStart::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_ManagerStart::OnExit() {
     Reset();
     core::ScreenService& screens = core::screens();
-    screens.close(GUIType::CEO_SEASON_OBJECTIVES);
-    screens.close(GUIType::CEO_SPONSORS);
-    screens.close(GUIType::CEO_START_SEASON_COMPETITIONS);
+    screens.close(ui::GUIType::CEO_SEASON_OBJECTIVES);
+    screens.close(ui::GUIType::CEO_SPONSORS);
+    screens.close(ui::GUIType::CEO_START_SEASON_COMPETITIONS);
     setLocked(false);
 }
 

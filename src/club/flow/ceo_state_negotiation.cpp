@@ -66,7 +66,7 @@ void CEOState_Negotiation::OnEnter() {
     core::screens().open(GUIType::CEO_SALARY_NEGOTIATION, negotiation);
     if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
-            CEOMissionTriggerEvent(CEOMissions::PLAYER_NEGOTIATION));
+            CEOMissionTriggerEvent(DB::CEOMissions::PLAYER_NEGOTIATION));
 }
 
 void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
@@ -74,12 +74,13 @@ void CEOState_Negotiation::ManageEvent(const core::BaseEventPtr& e) {
         const auto& result = static_cast<const SalaryNegotiationFinishedEvent&>(*e);
         const bool signedGamer = result.isSuccessful && result.contract && !isRenewing;
         FinishNegotiation(result.isSuccessful, result.contract);
-        core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
+        core::screens().close(ui::GUIType::CEO_SALARY_NEGOTIATION);
         if (!isRenewing) marketWorldPort().CleanNPCFromScene(gamerID);
         stopTask();
-        if (signedGamer && !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_HIRE_PLAYER))
+        if (signedGamer &&
+            !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_HIRE_PLAYER))
             if (GameMode_CEOHistory* story = GameMode_CEOHistory::Get())
-                story->completeMission(CEOMissions::TASK_HIRE_PLAYER);
+                story->completeMission(DB::CEOMissions::TASK_HIRE_PLAYER);
     } else if (is<core::ClickedCloseEvent>(e)) {
         stopTask();
     }

@@ -78,9 +78,9 @@ void CEOState_OfficeMetting::OnEnter() {
     if (otherMember) callIn(*otherMember, type);
     visitorsPort().moveCameraToOffice();
     GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
-    if (story && story->isInProgress(CEOMissions::RESOLVE_ANGRY))
+    if (story && story->isInProgress(DB::CEOMissions::RESOLVE_ANGRY))
         core::GameMode_EventManager::TriggerEvent(
-            CEOHistoryActionEvent(CEOMissionObjective::EVENT_START_MEETING, 1, true, false));
+            CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_START_MEETING, 1, true, false));
 }
 
 void CEOState_OfficeMetting::ManageEvent(const core::BaseEventPtr& e) {
@@ -89,7 +89,7 @@ void CEOState_OfficeMetting::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_OfficeMetting::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_OFFICE_MEETING);
+    core::screens().close(ui::GUIType::CEO_OFFICE_MEETING);
     unlockCamera();
     const bool discussion = type == CEOMeetingType::DISCUSSION;
     if (member) sendBack(*member, discussion);

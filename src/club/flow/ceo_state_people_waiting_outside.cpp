@@ -125,7 +125,7 @@ void CEOState_PeopleWaitingOutside::SpawnSpecialCharacter() {
         if (!story)
             engine::Log::warning("The waiting special character's story " +
                                  std::to_string(savedId) + " is not in the catalog");
-    } else if (history && history->isInProgress(CEOMissions::TASK_SPECIAL_CHARACTER_1)) {
+    } else if (history && history->isInProgress(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1)) {
         story = DB::CCeo_List_Special_Characters_HistoriesDAO::getRandomHistoryForTutorial();
     } else {
         story = DB::CCeo_List_Special_Characters_HistoriesDAO::GetRandomStory(true);
@@ -240,7 +240,7 @@ void CEOState_PeopleWaitingOutside::checkAllNegotiationsEnded() {
 
 void CEOState_PeopleWaitingOutside::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_PEOPLE_WAITING);
+    core::screens().close(ui::GUIType::CEO_PEOPLE_WAITING);
 }
 
 }  // namespace club

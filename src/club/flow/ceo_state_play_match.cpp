@@ -87,7 +87,7 @@ void CEOState_PlayMatch::OnEnter() {
     if (core::GameMode_DataManager* data = core::DM::Get()) data->StoreCurrentRanking();
     league::KYNTournamentGenerator::Instance().resolveMatches();
     DB::CCeo_My_TeamMembers_StateDAO::updateMatchPlayed();
-    core::screens().close(GUIType::HUD_CEO);
+    core::screens().close(ui::GUIType::HUD_CEO);
     if (matchData && matchData->rivalTeam)
         DB::Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(matchData->rivalTeam->id.get());
 
@@ -121,8 +121,8 @@ void CEOState_PlayMatch::OnEnter() {
     if (matchData && matchData->matchType == match::CEOMatchType::LEAGUE_MATCH) prepareChallenge();
     match::KYNMatchSimulator::Instance()->ResetGameCommands();
     if (team) team->SendEventToAllTeamMembers(std::make_shared<house::TMPlayMatchEvent>());
-    core::screens().close(GUIType::CEO_3DTASKS);
-    core::screens().open(GUIType::CEO_PREMATCH);
+    core::screens().close(ui::GUIType::CEO_3DTASKS);
+    core::screens().open(ui::GUIType::CEO_PREMATCH);
     if (core::SoundManager* sound = core::SoundManager::Instance())
         sound->TransitionToEnvironment(core::SoundManager_Environment::Match, 0.5f);
     listen(true);
@@ -207,8 +207,8 @@ void CEOState_PlayMatch::OnExit() {
     counting = false;
     awaitingLineUp_ = false;
     if (controller) controller->setGameSaveable(true);
-    core::screens().close(GUIType::CEO_MATCH_RESULT);
-    core::screens().open(GUIType::CEO_3DTASKS);
+    core::screens().close(ui::GUIType::CEO_MATCH_RESULT);
+    core::screens().open(ui::GUIType::CEO_3DTASKS);
     unlockCamera();
     listen(false);
 
@@ -223,11 +223,11 @@ void CEOState_PlayMatch::OnExit() {
     }
     match::KYNNextMatchInfo::Instance()->clearNextMatchInfo();
 
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_MATCH))
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MATCH))
         core::GameMode_EventManager::TriggerEvent(
-            CEOHistoryActionEvent(CEOMissionObjective::EVENT_FINISH_MATCH, 1, true, false));
-    if (GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_OPEN_PLAYER_HEROES) &&
-        !GameMode_CEOHistory::isMissionCompleted(CEOMissions::TASK_FIRST_CEO_POINT))
+            CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_FINISH_MATCH, 1, true, false));
+    if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_OPEN_PLAYER_HEROES) &&
+        !GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_FIRST_CEO_POINT))
         if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
             team->AddCEOExperience(100 - team->CEOExperience() + 2);
 }

@@ -56,10 +56,10 @@ void CEOState_PlayMatchTournament::OnEnter() {
     setLocked(true);
     uiChallenge = false;
     lockCamera();
-    core::screens().close(GUIType::CEO_COMPETITION_HUD);
+    core::screens().close(ui::GUIType::CEO_COMPETITION_HUD);
     prepareChallenge();
     match::KYNMatchSimulator::Instance()->ResetGameCommands();
-    core::screens().open(GUIType::CEO_PREMATCH);
+    core::screens().open(ui::GUIType::CEO_PREMATCH);
 }
 
 void CEOState_PlayMatchTournament::prepareChallenge() {
@@ -76,7 +76,7 @@ void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEn
         core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE, panel);
         uiChallenge = true;
     } else {
-        core::screens().close(GUIType::CEO_SPONSOR_CHALLENGE);
+        core::screens().close(ui::GUIType::CEO_SPONSOR_CHALLENGE);
         uiChallenge = false;
     }
 }
@@ -96,7 +96,7 @@ void CEOState_PlayMatchTournament::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_PlayMatchTournament::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_MATCH_RESULT);
+    core::screens().close(ui::GUIType::CEO_MATCH_RESULT);
     unlockCamera();
     listen(false);
     if (core::ScheduleManager::Instance)

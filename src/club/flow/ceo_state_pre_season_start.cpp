@@ -25,7 +25,7 @@ void CEOState_PreSeasonStart::OnEnter() {
     setLocked(true);
     if (core::GameMode_DataManager* data = core::DM::Get()) data->setSeasonActive(false);
     cleanUp();
-    core::screens().close(GUIType::CEO_3DTASKS);
+    core::screens().close(ui::GUIType::CEO_3DTASKS);
     if (GameMode_CEOTimer* timer = GameMode_CEOTimer::Get())
         timer->setSelectedPressetTask(CEOTimerPresset::Rest);
     if (core::ScheduleManager* schedule = core::ScheduleManager::Instance.get())
@@ -34,7 +34,7 @@ void CEOState_PreSeasonStart::OnEnter() {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->prepareNegotiationsInterseasonFinishingContract();
     league::CEOGamerProgression::Instance().removeMyRetiringGamersInPreseason();
-    core::screens().open(GUIType::CEO_START_PRESEASON);
+    core::screens().open(ui::GUIType::CEO_START_PRESEASON);
     season_cycle::matchSound();
 }
 
@@ -57,21 +57,21 @@ void CEOState_PreSeasonStart::ManageEvent(const core::BaseEventPtr& e) {
     }
     auto next = std::dynamic_pointer_cast<CEOGUIClickNextEvent>(e);
     if (!next) return;
-    if (next->gui == GUIType::CEO_START_PRESEASON) {
-        core::screens().close(GUIType::CEO_START_PRESEASON);
-        core::screens().open(GUIType::CEO_SPONSORS);
+    if (next->gui == ui::GUIType::CEO_START_PRESEASON) {
+        core::screens().close(ui::GUIType::CEO_START_PRESEASON);
+        core::screens().open(ui::GUIType::CEO_SPONSORS);
         season_cycle::matchSound();
-    } else if (next->gui == GUIType::CEO_SPONSORS) {
-        core::screens().close(GUIType::CEO_SPONSORS);
+    } else if (next->gui == ui::GUIType::CEO_SPONSORS) {
+        core::screens().close(ui::GUIType::CEO_SPONSORS);
         auto house = GameMode_CEO::GetHouseData();
         if (house && house->id == kTopHouseId) {
             stopTask();
             return;
         }
-        core::screens().open(GUIType::CEO_MOVEHOUSE);
+        core::screens().open(ui::GUIType::CEO_MOVEHOUSE);
         season_cycle::matchSound();
-    } else if (next->gui == GUIType::CEO_MOVEHOUSE) {
-        core::screens().close(GUIType::CEO_MOVEHOUSE);
+    } else if (next->gui == ui::GUIType::CEO_MOVEHOUSE) {
+        core::screens().close(ui::GUIType::CEO_MOVEHOUSE);
         stopTask();
     }
 }

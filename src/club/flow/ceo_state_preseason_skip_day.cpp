@@ -48,7 +48,7 @@ void CEOState_PreseasonSkipDay::skipDay() {
 void CEOState_PreseasonSkipDay::OnExit() {
     setLocked(false);
     Reset();
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
     DB::Ckyn_pre_season_dataDAO::CheckPreSeason_FichajesEnabled();
     DB::Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled();
 }

@@ -46,7 +46,7 @@ void CEOState_Renew::ManageEvent(const core::BaseEventPtr& e) {
         const auto& result = static_cast<const SalaryNegotiationFinishedEvent&>(*e);
         FinishNegotiation(result.isSuccessful, result.contract);
         // The screen's own close answers with a close event.
-        core::screens().close(GUIType::CEO_SALARY_NEGOTIATION);
+        core::screens().close(ui::GUIType::CEO_SALARY_NEGOTIATION);
         sendToController(std::make_shared<core::ClickedCloseEvent>(false));
     } else if (is<core::ClickedCloseEvent>(e)) {
         stopTask();

@@ -26,7 +26,7 @@ void CEOState_SeasonEnd::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    core::screens().open(GUIType::CEO_END_LEAGUE);
+    core::screens().open(ui::GUIType::CEO_END_LEAGUE);
     season_cycle::matchSound();
     bookLeaguePrize();
 }
@@ -64,12 +64,12 @@ void CEOState_SeasonEnd::ManageEvent(const core::BaseEventPtr& e) {
     }
     auto next = std::dynamic_pointer_cast<CEOGUIClickNextEvent>(e);
     if (!next) return;
-    if (next->gui == GUIType::CEO_END_LEAGUE) {
-        core::screens().close(GUIType::CEO_END_LEAGUE);
-        core::screens().open(GUIType::CEO_SPONSOR_RESULTS);
+    if (next->gui == ui::GUIType::CEO_END_LEAGUE) {
+        core::screens().close(ui::GUIType::CEO_END_LEAGUE);
+        core::screens().open(ui::GUIType::CEO_SPONSOR_RESULTS);
         season_cycle::matchSound();
-    } else if (next->gui == GUIType::CEO_SPONSOR_RESULTS) {
-        core::screens().close(GUIType::CEO_SPONSOR_RESULTS);
+    } else if (next->gui == ui::GUIType::CEO_SPONSOR_RESULTS) {
+        core::screens().close(ui::GUIType::CEO_SPONSOR_RESULTS);
         DB::CCeo_Sponsor_EventDAO::clearAllSponsorEvents();
         league::KYNTeamInscriber::changeTeamsDivision();
         sendToController(std::make_shared<CEOShowStartPreseasonEvent>());

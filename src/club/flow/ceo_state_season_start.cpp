@@ -85,7 +85,7 @@ void CEOState_SeasonStart::OnEnter() {
     weeklyEvents().checkWeeklyEvents();
 
     recordSeasonHistory();
-    core::screens().open(GUIType::CEO_START_LEAGUE);
+    core::screens().open(ui::GUIType::CEO_START_LEAGUE);
     season_cycle::matchSound();
 }
 
@@ -123,7 +123,7 @@ void CEOState_SeasonStart::recordSeasonHistory() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
     auto kynTeam = team ? team->KynTeam() : nullptr;
     auto division =
-        kynTeam ? parseEnum<KYNLeagueType>(kynTeam->current_division.str()) : std::nullopt;
+        kynTeam ? parseEnum<DB::KYNLeagueType>(kynTeam->current_division.str()) : std::nullopt;
     if (!division) {
         engine::Log::error(
             "The season starts without the club's league team or division: no "
@@ -138,15 +138,15 @@ void CEOState_SeasonStart::recordSeasonHistory() {
 
 void CEOState_SeasonStart::ManageEvent(const core::BaseEventPtr& e) {
     auto next = std::dynamic_pointer_cast<CEOGUIClickNextEvent>(e);
-    if (!next || next->gui != GUIType::CEO_START_LEAGUE) return;
-    core::screens().close(GUIType::CEO_START_LEAGUE);
+    if (!next || next->gui != ui::GUIType::CEO_START_LEAGUE) return;
+    core::screens().close(ui::GUIType::CEO_START_LEAGUE);
     GameMode_CEO::setPendingSpecialState(GameMode_CEO::CEOPendingSpecialState::None);
     stopTask();
 }
 
 void CEOState_SeasonStart::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_START_LEAGUE);
+    core::screens().close(ui::GUIType::CEO_START_LEAGUE);
     unlockCamera();
     DB::SaveGame::AutoSave();
 }

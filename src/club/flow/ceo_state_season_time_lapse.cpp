@@ -29,7 +29,7 @@ core::ScheduleManager* clock() {
 }  // namespace
 
 std::optional<float> CEOState_SeasontimeLapse::seasonEndTime(float now) {
-    auto row = DB::DAO::KYN_Calendar->getByleague_type(enumName(KYNLeagueType::SeasonEnd));
+    auto row = DB::DAO::KYN_Calendar->getByleague_type(enumName(DB::KYNLeagueType::SeasonEnd));
     if (!row) return std::nullopt;
     auto weekday = parseEnum<core::DayOfWeek>(row->day_of_week.str());
     if (!weekday) return std::nullopt;
@@ -72,7 +72,7 @@ void CEOState_SeasontimeLapse::OnExit() {
     DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
         DB::SheetKey::ceo_pending_end_season_timelapse)
         ->Value = 0;
-    core::screens().close(GUIType::CEO_TIME_LAPSE_SEASON);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE_SEASON);
     unlockCamera();
     playOutSeason(startRealTime, endRealTime);
 }

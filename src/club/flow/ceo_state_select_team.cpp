@@ -28,7 +28,7 @@ void CEOState_SelectTeam::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     activateManagerMode();
-    core::screens().open(GUIType::CEO_SELECT_TEAM);
+    core::screens().open(ui::GUIType::CEO_SELECT_TEAM);
     lockCamera();
 }
 
@@ -40,7 +40,7 @@ void CEOState_SelectTeam::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_SelectTeam::OnExit() {
     Reset();
-    core::screens().close(GUIType::CEO_SELECT_TEAM);
+    core::screens().close(ui::GUIType::CEO_SELECT_TEAM);
     setLocked(false);
 }
 

@@ -123,8 +123,8 @@ void CEOState_SpecialCharacterVisit::OnOptionSelected(int option) {
         (first ? storyData->result_locale_1 : storyData->result_locale_2).str(),
         {{"gamer_name", name}}));
     GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
-    if (story && story->isInProgress(CEOMissions::TASK_SPECIAL_CHARACTER_1))
-        story->completeMission(CEOMissions::TASK_SPECIAL_CHARACTER_1);
+    if (story && story->isInProgress(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1))
+        story->completeMission(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1);
 }
 
 void CEOState_SpecialCharacterVisit::ResolveAction(
@@ -145,7 +145,8 @@ void CEOState_SpecialCharacterVisit::ResolveAction(
         case Type::GAMER_OUT:
             if (team && randomGamerDataCEO) {
                 team->FreeGamerFromTeam(randomGamerDataCEO);
-                core::GameMode_EventManager::TriggerEvent(CEORefreshGUIEvent(GUIType::CEO_TEAM));
+                core::GameMode_EventManager::TriggerEvent(
+                    CEORefreshGUIEvent(ui::GUIType::CEO_TEAM));
             }
             break;
         case Type::MONEY_PAY:
@@ -213,7 +214,7 @@ void CEOState_SpecialCharacterVisit::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_SpecialCharacterVisit::OnExit() {
     Reset();
     marketWorldPort().CleanNPCFromScene(specialCharacterId);
-    core::screens().close(GUIType::CEO_OFFICE_MEETING);
+    core::screens().close(ui::GUIType::CEO_OFFICE_MEETING);
     unlockCamera();
     flowPort().defaultLocation();
     if (house::CEOStaffMember* ceo = managerBody())

@@ -96,16 +96,16 @@ void CEOState_TeamEvent::ResolveGoToEvent() {
     eventState->processed = true;
     if (eventAssistance == SponsorEventAsistanceType::CANCELED) {
         if (sponsorState && !DB::Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-                                CEOMailConditionType::NO_EVENT, *sponsorState))
+                                DB::CEOMailConditionType::NO_EVENT, *sponsorState))
             DB::Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-                CEOMailConditionType::LOW_EVENT_RATE, *sponsorState);
+                DB::CEOMailConditionType::LOW_EVENT_RATE, *sponsorState);
         eventState->team_relation_change = -relationChange();
-        core::screens().open(GUIType::CEO_SPONSOR_EVENT_RESULT);
+        core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
         if (sponsorState) changeRelation(*sponsorState, -relationChange());
     } else {
         StartTimeLapse();
     }
-    core::screens().close(GUIType::CEO_SPONSOR_EVENT_START);
+    core::screens().close(ui::GUIType::CEO_SPONSOR_EVENT_START);
 }
 
 void CEOState_TeamEvent::StartTimeLapse() {
@@ -118,7 +118,7 @@ void CEOState_TeamEvent::StartTimeLapse() {
             std::make_shared<house::TMTeamSponsorEventEvent>(eventState));
     realTimeCount = kRealSeconds;
     timeCounting = true;
-    core::screens().open(GUIType::CEO_TIME_LAPSE);
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE);
 }
 
 void CEOState_TeamEvent::OnUpdate(float dt) {
@@ -131,7 +131,7 @@ void CEOState_TeamEvent::OnUpdate(float dt) {
 }
 
 void CEOState_TeamEvent::ShowResult() {
-    core::screens().open(GUIType::CEO_SPONSOR_EVENT_RESULT);
+    core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
     if (sponsorState) changeRelation(*sponsorState, relationChange());
     if (eventState) eventState->team_relation_change = relationChange();
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
@@ -145,7 +145,7 @@ void CEOState_TeamEvent::ShowResult() {
         if (GameMode_Finances* finances = GameMode_Finances::Get()) {
             float cost = static_cast<float>(eventDefinition->cost);
             float bonus = DB::CCeo_Staff_StateDAO::GetBonusAmount(
-                CEOStaffBonus::M4_Sponsor_Challenge_Increased);
+                DB::CEOStaffBonus::M4_Sponsor_Challenge_Increased);
             finances->ProcesarMovimientoDeDinero(FinancesType::Eventos,
                                                  -(cost - cost * bonus / 100.0f),
                                                  std::to_string(eventDefinition->id), false, false);
@@ -157,16 +157,16 @@ void CEOState_TeamEvent::ShowResult() {
             data->ChangeFollowers(
                 core::DataFollowersChangedEvent(static_cast<int>(eventState->followers * factor)));
         }
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
     if (team) team->AddCEOExperience((*DB::DAO::Ceo_List_Ceo_Experience).event_attend);
 }
 
 void CEOState_TeamEvent::OnExit() {
     CEOState_Base::OnExit();
     setLocked(false);
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
-    core::screens().close(GUIType::CEO_SPONSOR_EVENT_RESULT);
-    core::screens().close(GUIType::CEO_SPONSOR_EVENT_START);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
+    core::screens().close(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
+    core::screens().close(ui::GUIType::CEO_SPONSOR_EVENT_START);
     core::UnlockCameraEvent unlock;
     core::GameMode_EventManager::TriggerEvent(unlock);
     if (auto next = DB::CCeo_Sponsor_EventDAO::GetNextEvent())

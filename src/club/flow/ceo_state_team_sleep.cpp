@@ -67,7 +67,7 @@ void setLineUpSpeed(float speed) {
 
 // The speed the player chose, or 1 when the HUD is not there to know it.
 void restoreGameSpeed() {
-    if (core::screens().isOpen(GUIType::HUD_CEO)) {
+    if (core::screens().isOpen(ui::GUIType::HUD_CEO)) {
         nightPort().restoreChosenSpeed();
         return;
     }
@@ -77,7 +77,7 @@ void restoreGameSpeed() {
 
 bool isWeeklyDay(int day) {
     return (day == 8 || day == 15 || day == 22) &&
-           GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::SALARIES);
+           GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::SALARIES);
 }
 
 bool isAutoSaveDay(int day) {
@@ -164,8 +164,9 @@ void CEOState_TeamSleep::OnEnter() {
 void CEOState_TeamSleep::OnTimerGap(CEOTimerChangedTaskEvent& e) {
     if (e.newTask == CEOTimerTask::TeamEat) return;
     if (e.newTask == CEOTimerTask::TeamSleep) {
-        if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::END_DAY))
-            core::GameMode_EventManager::TriggerEvent(CEOMissionTriggerEvent(CEOMissions::END_DAY));
+        if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::END_DAY))
+            core::GameMode_EventManager::TriggerEvent(
+                CEOMissionTriggerEvent(DB::CEOMissions::END_DAY));
         return;
     }
     core::GameMode_EventManager::TriggerEvent(CEONewDayEvent());
@@ -195,7 +196,7 @@ void CEOState_TeamSleep::ShowResult() {
 
     if (weekly) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
-        core::screens().open(GUIType::CEO_WEEK_SUMMARY);
+        core::screens().open(ui::GUIType::CEO_WEEK_SUMMARY);
         // The summary keeps the check, but the night goes on only through its finish event, so
         // the check runs once.
         nightPort().setAfterSummaryAction([this] { CheckNextMatchInfo(); });
@@ -213,7 +214,7 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     _nextMatchChecked = true;
     auto next = DB::Ckyn_league_dataDAO::getMyNextMatch();
     auto last = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
-    if (!GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::LEAGUES) ||
+    if (!GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES) ||
         !core::GMCEO::Get() || GameMode_CEO::IsGameOver()) {
         stopTask();
         return;
@@ -221,8 +222,8 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     core::ScheduleManager* schedule = clock();
     float now = schedule ? schedule->GetTime() : 0;
     if (next && last && now - last->date < 1.0f) {
-        sendToController(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEW_DAY_MATCH_INFO,
-                                                                  GUIType::NONE, -1));
+        sendToController(std::make_shared<CEOShowGenericGUIEvent>(
+            ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1));
         return;
     }
     stopTask();
@@ -244,9 +245,9 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
             CheckNextMatchInfo();
         }
     } else if (is<CEODaySummaryShowSchedule>(e)) {
-        core::screens().close(GUIType::CEO_WEEK_SUMMARY);
-        core::screens().close(GUIType::CEO_DAY_SUMMARY);
-        core::screens().open(GUIType::CEO_DAILY_SCHEDULE);
+        core::screens().close(ui::GUIType::CEO_WEEK_SUMMARY);
+        core::screens().close(ui::GUIType::CEO_DAY_SUMMARY);
+        core::screens().open(ui::GUIType::CEO_DAILY_SCHEDULE);
     }
 }
 

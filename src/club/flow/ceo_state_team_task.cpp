@@ -51,7 +51,7 @@ void CEOState_TeamTaskInfo::OnEnter() {
     engine::Log::warning(kTimeWarning);
     if (controller && controller->CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) {
         lockCamera();
-        core::screens().open(GUIType::CEO_TEAMTASK);
+        core::screens().open(ui::GUIType::CEO_TEAMTASK);
     } else {
         GameMode_CEO::OnCanNotExecuteTask();
         stopTask();
@@ -66,8 +66,8 @@ void CEOState_TeamTaskInfo::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_TeamTaskInfo::OnExit() {
     CEOState_Base::OnExit();
-    core::screens().close(GUIType::CEO_TEAM_TRAINING);
-    core::screens().close(GUIType::CEO_TEAMTASK);
+    core::screens().close(ui::GUIType::CEO_TEAM_TRAINING);
+    core::screens().close(ui::GUIType::CEO_TEAMTASK);
     unlockCamera();
 }
 
@@ -85,13 +85,13 @@ void CEOState_TeamTask::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    core::screens().close(GUIType::HUD_CEO);
+    core::screens().close(ui::GUIType::HUD_CEO);
     engine::Log::warning(kTimeWarning);
     if (isTeamBuilding(teamTaskDB)) base::port<TeamBuildingAreaPort>().ChangeteamBuildingType();
     sendToAllMembers(std::make_shared<house::TMTeamTaskEvent>(teamTaskDB));
     realTimeCount = kRealSeconds;
     timeCounting = true;
-    core::screens().open(GUIType::CEO_TIME_LAPSE);
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE);
 }
 
 void CEOState_TeamTask::OnUpdate(float dt) {
@@ -110,8 +110,8 @@ void CEOState_TeamTask::ShowResult() {
                                                  teamTaskDB ? std::string(teamTaskDB->id) : "",
                                                  false, false);
     sendToAllMembers(std::make_shared<house::TMStopTeamTaskEvent>());
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
-    core::screens().open(GUIType::CEO_TEAMTASK_RESULT);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
+    core::screens().open(ui::GUIType::CEO_TEAMTASK_RESULT);
 }
 
 void CEOState_TeamTask::ManageEvent(const core::BaseEventPtr& e) {
@@ -122,9 +122,9 @@ void CEOState_TeamTask::OnExit() {
     CEOState_Base::OnExit();
     if (core::ScheduleManager::Instance)
         core::ScheduleManager::Instance->AddMinutesHard(kTaskMinutes, false);
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
-    core::screens().close(GUIType::CEO_TEAMTASK);
-    core::screens().close(GUIType::CEO_TEAMTASK_RESULT);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
+    core::screens().close(ui::GUIType::CEO_TEAMTASK);
+    core::screens().close(ui::GUIType::CEO_TEAMTASK_RESULT);
     unlockCamera();
 }
 

@@ -47,11 +47,11 @@ void CEOState_TeamTrain::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(true);
     lockCamera();
-    core::screens().close(GUIType::HUD_CEO);
+    core::screens().close(ui::GUIType::HUD_CEO);
     sendTrainingToMembers(CEOTrainTacticSelectedEvent(tactic, heroes, members));
     realTimeCount = CEOState_TeamTask::kRealSeconds;
     timeCounting = true;
-    core::screens().open(GUIType::CEO_TIME_LAPSE);
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE);
 }
 
 void CEOState_TeamTrain::OnUpdate(float dt) {
@@ -66,8 +66,8 @@ void CEOState_TeamTrain::OnUpdate(float dt) {
 void CEOState_TeamTrain::ShowResult() {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->SendEventToAllTeamMembers(std::make_shared<house::TMStopTeamTaskEvent>());
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
-    core::screens().open(GUIType::CEO_TEAM_TRAINING_RESULT);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
+    core::screens().open(ui::GUIType::CEO_TEAM_TRAINING_RESULT);
 }
 
 void CEOState_TeamTrain::ManageEvent(const core::BaseEventPtr& e) {
@@ -79,8 +79,8 @@ void CEOState_TeamTrain::OnExit() {
     engine::Log::warning("NECESITAMOS UN TIME CORRECTO!!!!");
     if (core::ScheduleManager::Instance)
         core::ScheduleManager::Instance->AddMinutesHard(CEOState_TeamTask::kTaskMinutes, false);
-    core::screens().close(GUIType::CEO_TIME_LAPSE);
-    core::screens().close(GUIType::CEO_TEAM_TRAINING_RESULT);
+    core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
+    core::screens().close(ui::GUIType::CEO_TEAM_TRAINING_RESULT);
     unlockCamera();
 }
 

@@ -28,10 +28,10 @@ bool is(const core::BaseEventPtr& e) {
 
 void openCompetition(int tab) {
     core::ScreenService& screens = core::screens();
-    if (screens.isOpen(GUIType::CEO_COMPETITION_HUD)) return;
+    if (screens.isOpen(ui::GUIType::CEO_COMPETITION_HUD)) return;
     core::ScreenValues values;
     values.tab = tab;
-    screens.open(GUIType::CEO_COMPETITION_HUD, values);
+    screens.open(ui::GUIType::CEO_COMPETITION_HUD, values);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void CEOState_TournamentIdle::OnEnter() {
 void CEOState_TournamentIdle::ManageEvent(const core::BaseEventPtr& e) {
     if (is<core::ClickedCloseEvent>(e)) {
         stopTask();
-        core::screens().close(GUIType::PAUSE);
+        core::screens().close(ui::GUIType::PAUSE);
     } else if (is<CEOPlayMatchEvent>(e)) {
         if (controller)
             controller->stateMachine()->ChangeState("CEO_PlayMatchTournament",
@@ -96,8 +96,9 @@ void CEOState_TournamentIdle::ManageEvent(const core::BaseEventPtr& e) {
 void CEOState_TournamentIdle::leaveTournament() {
     if (DB::Ckyn_league_dataDAO::hasToGoHome()) {
         GameMode_CEOHistory* history = GameMode_CEOHistory::Get();
-        if (history && history->isInProgress(CEOMissions::GO_TO_TOURNAMENT)) {
-            CEOHistoryActionEvent action(CEOMissionObjective::EVENT_GO_TOURNAMENT, 1, true, false);
+        if (history && history->isInProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
+            CEOHistoryActionEvent action(DB::CEOMissionObjective::EVENT_GO_TOURNAMENT, 1, true,
+                                         false);
             core::GameMode_EventManager::TriggerEvent(action);
         }
         if (core::GameMode_DataManager* data = core::DM::Get()) data->clearCurrentCompetitionId();
@@ -110,8 +111,8 @@ void CEOState_TournamentIdle::leaveTournament() {
 
 void CEOState_TournamentIdle::OnExit() {
     CEOState_Base::OnExit();
-    core::screens().close(GUIType::PAUSE);
-    core::screens().close(GUIType::CEO_COMPETITION_HUD);
+    core::screens().close(ui::GUIType::PAUSE);
+    core::screens().close(ui::GUIType::CEO_COMPETITION_HUD);
     listen(false);
 }
 

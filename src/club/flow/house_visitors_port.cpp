@@ -73,18 +73,18 @@ void setAnimatorSpeed(house::SocialNPCController& npc, float speed) {
         locomotion->SetAnimatorSpeed(speed);
 }
 
-ContextOptionType optionType(VisitorOption option) {
+view::ContextOptionType optionType(VisitorOption option) {
     switch (option) {
         case VisitorOption::CEO_NEGOTIATE:
-            return ContextOptionType::CEO_NEGOTIATE;
+            return view::ContextOptionType::CEO_NEGOTIATE;
         case VisitorOption::CEO_RENEW_GAMER:
-            return ContextOptionType::CEO_RENEW_GAMER;
+            return view::ContextOptionType::CEO_RENEW_GAMER;
         case VisitorOption::CEO_NEGOTIATE_KICK:
-            return ContextOptionType::CEO_NEGOTIATE_KICK;
+            return view::ContextOptionType::CEO_NEGOTIATE_KICK;
         case VisitorOption::CEO_SPECIAL_CHARACTER_TALK:
-            return ContextOptionType::CEO_SPECIAL_CHARACTER_TALK;
+            return view::ContextOptionType::CEO_SPECIAL_CHARACTER_TALK;
     }
-    return ContextOptionType::CEO_NEGOTIATE;
+    return view::ContextOptionType::CEO_NEGOTIATE;
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void HouseVisitorsPort::setUpVisitor(int characterId, const std::vector<VisitorO
                                      float animatorSpeed, const std::string& animatorController) {
     house::SocialNPCController* npc = visitorById(characterId);
     if (!npc) return;
-    std::vector<ContextOptionType> types;
+    std::vector<view::ContextOptionType> types;
     for (VisitorOption option : options)
         types.push_back(optionType(option));
     npc->SetUniqueContextualOptions(types);

@@ -23,7 +23,7 @@ engine::Transform* NotBuiltNewGamePort::playerSpawnPoint() {
     base::notBuilt("GameMode_SpawnerManager.CalculatePlayerSpawnPoint");
     return nullptr;
 }
-std::shared_ptr<Customizer> NotBuiltNewGamePort::customizerOf(engine::Transform&) {
+std::shared_ptr<characters::Customizer> NotBuiltNewGamePort::customizerOf(engine::Transform&) {
     base::notBuilt("Customizer");
     return nullptr;
 }

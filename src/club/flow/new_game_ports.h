@@ -18,7 +18,9 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace characters {
 class Customizer;
+}  // namespace characters
 
 namespace club {
 
@@ -43,7 +45,7 @@ class NewGamePort {
     virtual engine::Transform* playerSpawnPoint() = 0;
 
     // The spawned character's looks builder.
-    virtual std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) = 0;
+    virtual std::shared_ptr<characters::Customizer> customizerOf(engine::Transform& pawn) = 0;
 
     // The scene's mirrors (the objects carrying a mirror effect) and their reflection quality.
     virtual std::vector<engine::GameObject*> findMirrors() = 0;
@@ -59,7 +61,7 @@ class NotBuiltNewGamePort : public NewGamePort {
     void cameraDefaultLocation(bool isInstant) override;
     engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) override;
     engine::Transform* playerSpawnPoint() override;
-    std::shared_ptr<Customizer> customizerOf(engine::Transform& pawn) override;
+    std::shared_ptr<characters::Customizer> customizerOf(engine::Transform& pawn) override;
     std::vector<engine::GameObject*> findMirrors() override;
     void prepareMirror(engine::GameObject& mirror) override;
     void releaseMirror(engine::GameObject& mirror) override;

@@ -57,7 +57,7 @@ DB::CCeo_List_Fame_LevelsPtr fameLevel(const std::string& id) {
     return nullptr;
 }
 
-DB::Ckyn_league_dataPtr leagueOfSeason(KYNLeagueType type, int season) {
+DB::Ckyn_league_dataPtr leagueOfSeason(DB::KYNLeagueType type, int season) {
     for (const auto& league : DB::DAO::kyn_league_data->fillBytype(enumName(type)))
         if (league->edition == season) return league;
     return nullptr;
@@ -87,10 +87,10 @@ void SaveMigrations::AdaptSaveGameToFollowersLeagueProgress() {
     auto club = DB::DAO::Ceo_Team_Data->getByid(id);
     auto team = DB::DAO::kyn_team_data->getByid(id);
     if (!club || !team) return skipped(step, "no club row or league team " + std::to_string(id));
-    auto division = parseEnum<KYNLeagueType>(team->current_division.str());
+    auto division = parseEnum<DB::KYNLeagueType>(team->current_division.str());
     if (!division) return skipped(step, "the club's division is unknown");
-    if (*division == KYNLeagueType::LeagueChallenger) return;
-    auto next = static_cast<KYNLeagueType>(static_cast<int>(*division) + 1);
+    if (*division == DB::KYNLeagueType::LeagueChallenger) return;
+    auto next = static_cast<DB::KYNLeagueType>(static_cast<int>(*division) + 1);
     int season = DB::truncToInt(sheet(DB::SheetKey::ceo_current_season));
     if (!leagueOfSeason(next, season))
         return skipped(step,

@@ -33,7 +33,7 @@ void SaveMigrations::solveDuplicateStaffIDs() {
     float women = (*DB::DAO::Ceo_GameBalance).gb_Gamers_Girls_Percentaje.value();
     DB::CareerRanges ranges = DB::CareerRanges::read();
     for (const auto& staff : clashing) {
-        auto bio = ::CharacterCustomizerHelper::GenerateRandomBio(
+        auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(
             std::make_shared<DB::CCharacter_Bio>(), -1, women);
         bio->age = DB::BDInitializer::rangeInclusive(ranges.gamerMinAge, ranges.gamerMaxAge);
         DB::DAO::Character_Bio->save(bio, true);

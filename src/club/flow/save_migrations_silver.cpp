@@ -119,7 +119,7 @@ void replaceSilverTeam(const DB::Ckyn_team_dataPtr& silver,
         if (match->idTeamWinner == s) match->idTeamWinner = q;
     }
     DB::DAO::kyn_team_data->Delete(silver);
-    DB::BDInitializer::GenerateKYNTeamData(initialNewcomer, KYNLeagueType::LeagueSilver, 1);
+    DB::BDInitializer::GenerateKYNTeamData(initialNewcomer, DB::KYNLeagueType::LeagueSilver, 1);
     if (!DB::DAO::Ceo_Team_Relation->getByidTeam(q)) {
         auto relation = std::make_shared<DB::CCeo_Team_Relation>();
         relation->idTeam = q;
@@ -160,7 +160,7 @@ void generateNewcomerGamer(const DB::CCeo_List_Init_team_members& initialContrac
     auto bio = std::make_shared<DB::CCharacter_Bio>();
     DB::DAO::Character_Bio->save(bio, true);
     float women = (*DB::DAO::Ceo_GameBalance).gb_Gamers_Girls_Percentaje.value();
-    ::CharacterCustomizerHelper::GenerateRandomBio(bio, -1, women);
+    DB::CharacterCustomizerHelper::GenerateRandomBio(bio, -1, women);
     bio->age = initialBio->age;
     bio->Name = initialBio->Name;
     bio->Nick = initialBio->Nick;

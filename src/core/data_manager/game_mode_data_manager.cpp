@@ -371,14 +371,14 @@ void GameMode_DataManager::StoreCurrentRanking() {
     std::string division;
     if (auto team = DB::DAO::kyn_team_data->getByid(getCEOTeamId()))
         division = team->current_division.str();
-    std::optional<KYNLeagueType> type = parseEnum<KYNLeagueType>(division, true);
+    std::optional<DB::KYNLeagueType> type = parseEnum<DB::KYNLeagueType>(division, true);
     if (!type) {
         engine::Log::warning("The club's division \"" + division + "\" names no league");
         currentRanking.clear();
         return;
     }
     currentRanking = DB::Ckyn_team_dataDAO::getTeamsRankingInLeague(
-        getCurrentSeason(), KYNConferences::Global, *type, 1);
+        getCurrentSeason(), DB::KYNConferences::Global, *type, 1);
 }
 
 void GameMode_DataManager::ChangeTeamRelation(DB::CCeo_Sponsor_State& state, float difference) {

@@ -10,15 +10,15 @@ namespace core {
 // A screen ran its open sequence.
 class ShowScreenEvent : public GameEvent {
   public:
-    explicit ShowScreenEvent(GUIType guiType) : guiType(guiType) {}
-    GUIType guiType;
+    explicit ShowScreenEvent(ui::GUIType guiType) : guiType(guiType) {}
+    ui::GUIType guiType;
 };
 
 // A loaded screen was closed and removed from the records.
 class DisableScreenEvent : public GameEvent {
   public:
-    explicit DisableScreenEvent(GUIType guiType) : guiType(guiType) {}
-    GUIType guiType;
+    explicit DisableScreenEvent(ui::GUIType guiType) : guiType(guiType) {}
+    ui::GUIType guiType;
 };
 
 // The dialogue screen was shown.

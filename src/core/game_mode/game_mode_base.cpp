@@ -125,7 +125,7 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
     progress(43, "_ui_loading_text_base_6");
     progress(44, "_ui_loading_text_base_7");
 
-    for (OutlineObject* outline : runtime.findObjectsOfType<OutlineObject>())
+    for (view::OutlineObject* outline : runtime.findObjectsOfType<view::OutlineObject>())
         outline->Init();
     co_await engine::nextFrame();
 
@@ -155,13 +155,13 @@ void GameMode_Base::UnRegisterGameProp(house::GamePropBase* prop) {
     std::erase(m_gameProps, prop);
 }
 
-void GameMode_Base::RegisterOutline(OutlineObject* outline) {
+void GameMode_Base::RegisterOutline(view::OutlineObject* outline) {
     if (!outline) return;
     if (std::find(m_outlines.begin(), m_outlines.end(), outline) == m_outlines.end())
         m_outlines.push_back(outline);
 }
 
-void GameMode_Base::UnRegisterOutline(OutlineObject* outline) {
+void GameMode_Base::UnRegisterOutline(view::OutlineObject* outline) {
     std::erase(m_outlines, outline);
 }
 

@@ -33,7 +33,9 @@ class GamePropBase;
 namespace club {
 class PlayerControllerCEO;
 }  // namespace club
+namespace view {
 class OutlineObject;
+}  // namespace view
 namespace core {
 
 class ModuleBase;
@@ -68,7 +70,7 @@ class GameMode_Base : public engine::Component {
     GameMode_MatchCheats* MatchCheats() const { return m_matchCheats; }
     const std::vector<house::GamePropBase*>& GameProps() const { return m_gameProps; }
     const std::vector<ModuleBase*>& Modules() const { return m_Modules; }
-    const std::vector<OutlineObject*>& Outlines() const { return m_outlines; }
+    const std::vector<view::OutlineObject*>& Outlines() const { return m_outlines; }
     bool ObjectsLoaded() const { return m_objectsLoaded; }
     bool GameLoaded() const { return m_gameLoaded; }
     void setGameLoaded(bool loaded) { m_gameLoaded = loaded; }
@@ -81,8 +83,8 @@ class GameMode_Base : public engine::Component {
 
     void RegisterGameProp(house::GamePropBase* prop);
     void UnRegisterGameProp(house::GamePropBase* prop);
-    void RegisterOutline(OutlineObject* outline);
-    void UnRegisterOutline(OutlineObject* outline);
+    void RegisterOutline(view::OutlineObject* outline);
+    void UnRegisterOutline(view::OutlineObject* outline);
 
     // The Start (pause) button: nothing in the cinematics or the character creator, while a text
     // field has the focus, while the club creation is open or without a player.
@@ -119,7 +121,7 @@ class GameMode_Base : public engine::Component {
     GameMode_MatchCheats* m_matchCheats = nullptr;
     std::vector<house::GamePropBase*> m_gameProps;
     std::vector<ModuleBase*> m_Modules;
-    std::vector<OutlineObject*> m_outlines;
+    std::vector<view::OutlineObject*> m_outlines;
     bool m_gameLoaded = false;
     bool m_objectsLoaded = false;
     PlayerControllerBase* m_player = nullptr;

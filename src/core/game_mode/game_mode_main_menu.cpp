@@ -63,13 +63,13 @@ void GameMode_MainMenu::CheckShowFirstTeam() {
     if (hasTeamSelection_) scene.SetTeamSelectionActive(false);
     scene.MarkComesFromMainScene();
     scene.ResetPhotocall();
-    screens().open(GUIType::CEO_MAIN_MENU);
+    screens().open(ui::GUIType::CEO_MAIN_MENU);
 }
 
 void GameMode_MainMenu::OpenTeamSelection() {
     TitleScenePort& scene = titleScene();
     scene.SetMainMenuActive(false);
-    screens().close(GUIType::CEO_MAIN_MENU);
+    screens().close(ui::GUIType::CEO_MAIN_MENU);
     scene.SetTeamSelectionActive(true);
     scene.InitTeamSelection();
 }
@@ -79,7 +79,7 @@ void GameMode_MainMenu::teamSelected() {
     scene.SetTeamSelectionActive(false);
     scene.MarkComesFromMainScene();
     scene.ResetPhotocall();
-    screens().open(GUIType::CEO_MAIN_MENU);
+    screens().open(ui::GUIType::CEO_MAIN_MENU);
 }
 
 void GameMode_MainMenu::onDestroy() {

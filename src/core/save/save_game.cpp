@@ -53,12 +53,12 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 // Screens during which the game cannot be saved.
-constexpr GUIType kNoSaveScreens[] = {GUIType::HISTORY_CALL,
-                                      GUIType::TALK_NPC,
-                                      GUIType::CITY_MAP_HISTORY_STADIUM,
-                                      GUIType::CITY_MAP_MANSION,
-                                      GUIType::CITY_MAP_TORNEO_ESPORTS_BAR,
-                                      GUIType::CITY_MAP_TORNEO_FINAL};
+constexpr ui::GUIType kNoSaveScreens[] = {ui::GUIType::HISTORY_CALL,
+                                          ui::GUIType::TALK_NPC,
+                                          ui::GUIType::CITY_MAP_HISTORY_STADIUM,
+                                          ui::GUIType::CITY_MAP_MANSION,
+                                          ui::GUIType::CITY_MAP_TORNEO_ESPORTS_BAR,
+                                          ui::GUIType::CITY_MAP_TORNEO_FINAL};
 constexpr const char* kMatchEndMission = "MATCH_END";
 
 ISaveDataManager* manager() {
@@ -224,7 +224,7 @@ bool SaveGame::Save(const std::string& saveVisualName) {
 }
 
 bool SaveGame::AutoSave() {
-    if (hasScreenManager()) core::screens().open(GUIType::AUTO_SAVE);
+    if (hasScreenManager()) core::screens().open(ui::GUIType::AUTO_SAVE);
     engine::Log::info("TEST ---> AutoSave");
     ISaveDataManager* files = manager();
     if (!files) return false;
@@ -473,7 +473,7 @@ bool SaveGame::CanSaveGame(bool checkCEOState) {
     if (!SaveButtonAvailable || IsPrompterActive) return false;
     if (!GM::Get() || !hasScreenManager()) return false;
     core::ScreenService& open = core::screens();
-    for (GUIType screen : kNoSaveScreens)
+    for (ui::GUIType screen : kNoSaveScreens)
         if (open.isOpen(screen)) return false;
     ClubStatePort& club = base::port<core::ClubStatePort>();
     if (!club.managerCanSave() || club.missionBlocksTime()) return false;

@@ -9,7 +9,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace view {
 enum class ContextOptionType : int;
+}  // namespace view
 
 namespace core {
 
@@ -21,7 +23,7 @@ class World_Info_CrowdSpawner : public engine::Component {
     // The crowd size at the highest graphics quality; scaled (in place) when the crowd spawns.
     int maxInstances = 0;
     // When not empty, every social character spawned in this scene offers these options.
-    std::vector<ContextOptionType> NPCContextMenuOptions;
+    std::vector<view::ContextOptionType> NPCContextMenuOptions;
 
     // Who fills one spawn of the crowd.
     enum class SpawnKind { Fixed, Related, Extra };

@@ -8,15 +8,15 @@ void ScreenService::alert(const std::string& title, const std::string& descripti
                           std::function<void(bool ok)> answer, const LocaleLabels& labels) {
     ScreenValues values;
     values.alert = ScreenAlert{title, description, hasCancel, std::move(answer), labels};
-    open(GUIType::CEO_ALERT, values);
+    open(ui::GUIType::CEO_ALERT, values);
 }
 
-void ScreenService::contextMenu(ContextMenuBuilder& builder, engine::Transform& prop,
+void ScreenService::contextMenu(view::ContextMenuBuilder& builder, engine::Transform& prop,
                                 engine::Vec3 pointer, int npcId) {
     ScreenValues values;
     values.menu = ScreenMenu{&builder, &prop, npcId};
     values.pointer = pointer;
-    open(GUIType::CONTEXTUAL, values);
+    open(ui::GUIType::CONTEXTUAL, values);
 }
 
 void ScreenService::refresh(GUIType screen) {

@@ -15,7 +15,9 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/math.h"
 
+namespace view {
 class ContextMenuBuilder;
+}  // namespace view
 namespace engine {
 class Component;
 class GameObject;
@@ -38,7 +40,7 @@ struct ScreenAlert {
 
 // A context menu's options and where it was asked for.
 struct ScreenMenu {
-    ContextMenuBuilder* builder = nullptr;
+    view::ContextMenuBuilder* builder = nullptr;
     engine::Transform* prop = nullptr;
     // The visitor the menu is about; -1 for none.
     int npcId = -1;
@@ -86,7 +88,7 @@ struct ScreenValues {
     std::optional<ScreenMenu> menu;
     // The broken house structure (its definition's id).
     std::optional<int> structureId;
-    std::optional<CEOMissionTutorial> tutorial;
+    std::optional<DB::CEOMissionTutorial> tutorial;
     // Closing the screen stops the running team task.
     bool stopTask = false;
     std::optional<club::CEOStaffType> staffType;
@@ -150,9 +152,9 @@ class ScreenService {
 // No screens: nothing is open and nothing opens.
 class NullScreenService : public ScreenService {
   public:
-    bool isOpen(GUIType) override { return false; }
-    void open(GUIType, const ScreenValues&) override {}
-    void close(GUIType) override {}
+    bool isOpen(ui::GUIType) override { return false; }
+    void open(ui::GUIType, const ScreenValues&) override {}
+    void close(ui::GUIType) override {}
 };
 
 }  // namespace core

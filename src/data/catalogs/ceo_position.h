@@ -5,5 +5,9 @@
 
 #include "base/util/enum_util.h"
 
+namespace DB {
+
 VANTARO_ENUM(CEOPosition, int, None = 0, Top = 1, Mid = 2, Bot_Carry = 3, Jungler = 4,
              Bot_Support = 5);
+
+}  // namespace DB

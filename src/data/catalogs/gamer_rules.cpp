@@ -151,14 +151,14 @@ std::vector<std::shared_ptr<CCeo_List_Heroes>> CGamer_Data_CeoDAO::GetHeroes(
     const CGamer_Data_Ceo& gamer, bool useNaturalPosition) {
     auto& heroes = DAO::Ceo_List_Heroes;
     int position = useNaturalPosition ? gamer.natural_position : gamer.current_position;
-    switch (static_cast<CEOPosition>(position)) {
-        case CEOPosition::Mid:
+    switch (static_cast<DB::CEOPosition>(position)) {
+        case DB::CEOPosition::Mid:
             return heroes->fillByMid(1);
-        case CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Carry:
             return heroes->fillByBot_Carry(1);
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             return heroes->fillByJungler(1);
-        case CEOPosition::Bot_Support:
+        case DB::CEOPosition::Bot_Support:
             return heroes->fillByBot_Support(1);
         default:
             return heroes->fillByTop(1);

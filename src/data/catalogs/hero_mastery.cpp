@@ -246,7 +246,7 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroOfGamer(const CGamer_Data_C
     }
     auto fallback = DAO::Ceo_Tactics_Qor->getByid(1);
     return CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(fallback.get(),
-                                                                  static_cast<CEOPosition>(pos));
+                                                                  static_cast<DB::CEOPosition>(pos));
 }
 
 // --- Computer rival ---

@@ -26,16 +26,16 @@ void sortById(CCeo_List_HeroesDAO::List& list) {
 }  // namespace
 
 CCeo_List_HeroesDAO::List CCeo_List_HeroesDAO::fillByLane(int position) const {
-    switch (static_cast<CEOPosition>(position)) {
-        case CEOPosition::Top:
+    switch (static_cast<DB::CEOPosition>(position)) {
+        case DB::CEOPosition::Top:
             return fillByTop(1);
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             return fillByMid(1);
-        case CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Carry:
             return fillByBot_Carry(1);
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             return fillByJungler(1);
-        case CEOPosition::Bot_Support:
+        case DB::CEOPosition::Bot_Support:
             return fillByBot_Support(1);
         default:
             return {};
@@ -73,20 +73,20 @@ std::string CCeo_List_HeroesDAO::getHeroDescription(const CCeo_List_Heroes& hero
 CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
     const CGamer_Data_Ceo& gamer) {
     int id = 1;
-    switch (static_cast<CEOPosition>(gamer.current_position)) {
-        case CEOPosition::Top:
+    switch (static_cast<DB::CEOPosition>(gamer.current_position)) {
+        case DB::CEOPosition::Top:
             id = gamer.favourite_hero_top;
             break;
-        case CEOPosition::Mid:
+        case DB::CEOPosition::Mid:
             id = gamer.favourite_hero_mid;
             break;
-        case CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Carry:
             id = gamer.favourite_hero_bot;
             break;
-        case CEOPosition::Jungler:
+        case DB::CEOPosition::Jungler:
             id = gamer.favourite_hero_jungler;
             break;
-        case CEOPosition::Bot_Support:
+        case DB::CEOPosition::Bot_Support:
             id = gamer.favourite_hero_support;
             break;
         default:
@@ -96,7 +96,7 @@ CCeo_List_HeroesPtr CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(
     return DAO::Ceo_List_Heroes->getByid(id);
 }
 
-TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
+base::TSResourceEntry CCeo_List_Hero_SkillsDAO::GetIcon(int skillId) {
     return {"Skills_Heroes/ico_heroes_skill_" + iconNumber(skillId)};
 }
 

@@ -87,7 +87,7 @@ using CCeo_List_Hero_SkillsPtr = std::shared_ptr<CCeo_List_Hero_Skills>;
 class CCeo_List_Hero_SkillsDAO : public TableAccess<CCeo_List_Hero_Skills> {
   public:
     // "Skills_Heroes/ico_heroes_skill_" and the id in two digits at least.
-    static TSResourceEntry GetIcon(int skillId);
+    static base::TSResourceEntry GetIcon(int skillId);
     // The localised name and description ("" with a warning for an unknown skill).
     static std::string GetSkillName(int skillId);
     static std::string GetSkillDesc(int skillId);

@@ -22,11 +22,11 @@ E parseOrNone(const DbString& name, const char* table, const char* column) {
 
 }  // namespace
 
-MarketState CGamer_Market_Data::getState() const {
-    return parseOrNone<MarketState>(state, kTableName, "state");
+DB::MarketState CGamer_Market_Data::getState() const {
+    return parseOrNone<DB::MarketState>(state, kTableName, "state");
 }
 
-void CGamer_Market_Data::setState(MarketState value) {
+void CGamer_Market_Data::setState(DB::MarketState value) {
     state = DbString(enumName(value));
 }
 
@@ -34,23 +34,23 @@ CGamer_Market_DataPtr CGamer_Market_DataDAO::GetOrCreate(int id_gamer) {
     if (auto row = DAO::Gamer_Market_Data->getByid_gamer(id_gamer)) return row;
     auto row = std::make_shared<CGamer_Market_Data>();
     row->id_gamer = id_gamer;
-    row->setState(MarketState::None);
+    row->setState(DB::MarketState::None);
     DAO::Gamer_Market_Data->save(row);
     return row;
 }
 
-MarketTransferType CGamer_Market_Transfers::getTransferType() const {
-    return parseOrNone<MarketTransferType>(transfer_type, kTableName, "transfer_type");
+DB::MarketTransferType CGamer_Market_Transfers::getTransferType() const {
+    return parseOrNone<DB::MarketTransferType>(transfer_type, kTableName, "transfer_type");
 }
 
-void CGamer_Market_Transfers::setTransferType(MarketTransferType value) {
+void CGamer_Market_Transfers::setTransferType(DB::MarketTransferType value) {
     transfer_type = DbString(enumName(value));
 }
 
 CGamer_Market_TransfersPtr CGamer_Market_TransfersDAO::AddTransfer(
-    int id_gamer, int team1, int team2, MarketTransferType type, float price, float salary,
+    int id_gamer, int team1, int team2, DB::MarketTransferType type, float price, float salary,
     float clausule, int years, float time) {
-    if (type == MarketTransferType::None) {
+    if (type == DB::MarketTransferType::None) {
         engine::Log::error("A transfer of gamer " + std::to_string(id_gamer) +
                            " without a transfer type is not registered");
         return nullptr;

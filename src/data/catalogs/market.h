@@ -29,8 +29,8 @@ class CGamer_Market_Data : public DAORow<CGamer_Market_Data> {
     VANTARO_COLUMNS(VANTARO_COLUMNS_CGamer_Market_Data)
 
     // The state by name; a name that is no market state is logged as an error and reads None.
-    MarketState getState() const;
-    void setState(MarketState value);
+    DB::MarketState getState() const;
+    void setState(DB::MarketState value);
 };
 using CGamer_Market_DataPtr = std::shared_ptr<CGamer_Market_Data>;
 
@@ -46,7 +46,7 @@ class CGamer_Market_DataDAO : public TableAccess<CGamer_Market_Data> {
             return !row.state.isAbsent() && row.state.str() == state;
         });
     }
-    List fillBystate(MarketState state) const { return fillBystate(enumNameView(state)); }
+    List fillBystate(DB::MarketState state) const { return fillBystate(enumNameView(state)); }
 
     // The gamer's row; a missing one is made in state None and saved at once.
     static CGamer_Market_DataPtr GetOrCreate(int id_gamer);
@@ -73,8 +73,8 @@ class CGamer_Market_Transfers : public DAORow<CGamer_Market_Transfers> {
 
     // The move's kind by name; a name that is no transfer type is logged as an error and reads
     // None.
-    MarketTransferType getTransferType() const;
-    void setTransferType(MarketTransferType value);
+    DB::MarketTransferType getTransferType() const;
+    void setTransferType(DB::MarketTransferType value);
 };
 using CGamer_Market_TransfersPtr = std::shared_ptr<CGamer_Market_Transfers>;
 
@@ -93,7 +93,7 @@ class CGamer_Market_TransfersDAO : public TableAccess<CGamer_Market_Transfers> {
 
     // Appends one completed move to the register (type None is not written: logged, none).
     static CGamer_Market_TransfersPtr AddTransfer(int id_gamer, int team1, int team2,
-                                                  MarketTransferType type, float price,
+                                                  DB::MarketTransferType type, float price,
                                                   float salary, float clausule, int years,
                                                   float time);
 };

@@ -8,7 +8,7 @@ using core::ListSort;
 
 namespace DB {
 
-TSResourceEntry CCeo_List_Sponsors_EventsDAO::GetEventSprite(
+base::TSResourceEntry CCeo_List_Sponsors_EventsDAO::GetEventSprite(
     const CCeo_List_Sponsors_Events& sponsorEvent) {
     return {"SponsorEvents/" + std::to_string(sponsorEvent.id)};
 }

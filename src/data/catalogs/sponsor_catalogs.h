@@ -40,7 +40,7 @@ using CCeo_List_Sponsors_EventsPtr = std::shared_ptr<CCeo_List_Sponsors_Events>;
 class CCeo_List_Sponsors_EventsDAO : public TableAccess<CCeo_List_Sponsors_Events> {
   public:
     // "SponsorEvents/<id>".
-    static TSResourceEntry GetEventSprite(const CCeo_List_Sponsors_Events& sponsorEvent);
+    static base::TSResourceEntry GetEventSprite(const CCeo_List_Sponsors_Events& sponsorEvent);
 };
 
 // A season objective a main sponsor sets, with its money factor.

@@ -30,7 +30,7 @@ using core::ListSort;
 namespace DB {
 namespace {
 
-constexpr int kLeagueBronze = static_cast<int>(KYNLeagueType::LeagueBronze);
+constexpr int kLeagueBronze = static_cast<int>(DB::KYNLeagueType::LeagueBronze);
 
 int clubDivision() {
     auto* club = base::port<DB::ClubPort>().team();
@@ -87,7 +87,7 @@ int CCeo_List_SponsorsDAO::convertUnlockAtLeagueToInt(const DbString& league) {
         engine::Log::error("LEAGUE ES NULL OR HEMPTY!");
         return kLeagueBronze;
     }
-    for (const auto& entry : enumEntries<KYNLeagueType>())
+    for (const auto& entry : enumEntries<DB::KYNLeagueType>())
         if (entry.name == league.str()) return static_cast<int>(entry.value);
     engine::Log::error("Unknown league name " + league.str() + ", taken as LeagueBronze");
     return kLeagueBronze;
@@ -330,7 +330,7 @@ void CCeo_List_SponsorsDAO::DeleteAllSponsorStates() {
         DeleteAllSponsorStatesForSponsor(state);
 }
 
-TSResourceEntry CCeo_List_SponsorsDAO::GetSprite(int sponsorId) {
+base::TSResourceEntry CCeo_List_SponsorsDAO::GetSprite(int sponsorId) {
     std::string number = std::to_string(sponsorId);
     if (sponsorId <= 9) number = "0" + number;
     return {"Sponsors/Sprite_Sponsor_Pro_" + number};

@@ -85,7 +85,7 @@ class CCeo_List_SponsorsDAO : public TableAccess<CCeo_List_Sponsors> {
     static void DeleteAllSponsorStatesForSponsor(const StatePtr& state);
     static void DeleteAllSponsorStates();
 
-    static TSResourceEntry GetSprite(int sponsorId);
+    static base::TSResourceEntry GetSprite(int sponsorId);
 
     // The planner's steps, shared by both planners.
     struct PlanWindow {

@@ -54,11 +54,11 @@ std::string CCeo_List_Tacticals_SkillsDAO::GetSkillShortDesc(int skillId) {
     return tacticalSkillText(skillId, "_effect_desc");
 }
 
-TSResourceEntry CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(int skillId) {
+base::TSResourceEntry CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(int skillId) {
     return {"Skills_Tactical/ico_tactical_skill_" + iconNumber(skillId)};
 }
 
-TSResourceEntry CCeo_List_Tacticals_SkillsDAO::GetTacticSkillHiddenSprite() {
+base::TSResourceEntry CCeo_List_Tacticals_SkillsDAO::GetTacticSkillHiddenSprite() {
     return {"Skills_Tactical/ico_tactical_skill_hidden"};
 }
 

@@ -72,8 +72,8 @@ class CCeo_List_Tacticals_SkillsDAO : public TableAccess<CCeo_List_Tacticals_Ski
     static std::string GetSkillDesc(int skillId);
     static std::string GetSkillShortDesc(int skillId);
     // "Skills_Tactical/ico_tactical_skill_" and the id in two digits at least.
-    static TSResourceEntry GetTacticalSkillSprite(int skillId);
-    static TSResourceEntry GetTacticSkillHiddenSprite();
+    static base::TSResourceEntry GetTacticalSkillSprite(int skillId);
+    static base::TSResourceEntry GetTacticSkillHiddenSprite();
 };
 
 }  // namespace DB

@@ -219,7 +219,7 @@ int compareScores(float a, float b) {
 }
 
 CCeo_List_HeroesPtr entryAt(const CCeo_Tactics_QorDAO::HeroList& list, size_t index,
-                            CEOPosition role) {
+                            DB::CEOPosition role) {
     if (index < list.size()) return list[index];
     engine::Log::warning("Not enough heroes for the role " + enumName(role) +
                          " to recommend hero " + std::to_string(index));
@@ -257,7 +257,7 @@ int CCeo_Tactics_QorDAO::CompareHeroesDefense(const CCeo_List_HeroesPtr& heroA,
 namespace {
 
 // The heroes of the role's lane, best first by the comparison.
-CCeo_Tactics_QorDAO::HeroList laneRanking(CEOPosition role,
+CCeo_Tactics_QorDAO::HeroList laneRanking(DB::CEOPosition role,
                                           int (*compare)(const CCeo_List_HeroesPtr&,
                                                          const CCeo_List_HeroesPtr&)) {
     CCeo_Tactics_QorDAO::HeroList list = DAO::Ceo_List_Heroes->fillByLane(static_cast<int>(role));
@@ -268,12 +268,12 @@ CCeo_Tactics_QorDAO::HeroList laneRanking(CEOPosition role,
 }  // namespace
 
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(
-    const CCeo_Tactics_Qor*, CEOPosition role) {
+    const CCeo_Tactics_Qor*, DB::CEOPosition role) {
     return laneRanking(role, &CompareHeroesAttack);
 }
 
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestDefenseHeroesRanking(
-    const CCeo_Tactics_Qor*, CEOPosition role) {
+    const CCeo_Tactics_Qor*, DB::CEOPosition role) {
     return laneRanking(role, &CompareHeroesDefense);
 }
 
@@ -303,7 +303,7 @@ CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GenerateBestBalanceHeroesRank
 }
 
 CCeo_List_HeroesPtr CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
-    const CCeo_Tactics_Qor* tactic, CEOPosition role) {
+    const CCeo_Tactics_Qor* tactic, DB::CEOPosition role) {
     if (!tactic) {
         engine::Log::warning("No tactic to recommend a hero for the role " + enumName(role));
         return nullptr;
@@ -315,7 +315,7 @@ CCeo_List_HeroesPtr CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
     }
     HeroList attack = GenerateBestAttackHeroesRanking(tactic, role);
     HeroList defense = GenerateBestDefenseHeroesRanking(tactic, role);
-    bool bottom = role == CEOPosition::Bot_Carry || role == CEOPosition::Bot_Support;
+    bool bottom = role == DB::CEOPosition::Bot_Carry || role == DB::CEOPosition::Bot_Support;
     switch (*type) {
         case TacticType::balanced:
             return entryAt(GenerateBestBalanceHeroesRanking(attack, defense), 2, role);
@@ -340,8 +340,8 @@ CCeo_List_HeroesPtr CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GetRecommendedHeroesForTactic(
     const CCeo_Tactics_Qor* tactic) {
     HeroList out;
-    for (CEOPosition role : {CEOPosition::Top, CEOPosition::Mid, CEOPosition::Bot_Carry,
-                             CEOPosition::Bot_Support, CEOPosition::Jungler})
+    for (DB::CEOPosition role : {DB::CEOPosition::Top, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Carry,
+                             DB::CEOPosition::Bot_Support, DB::CEOPosition::Jungler})
         out.push_back(GetRecommendedHeroForTacticByRole(tactic, role));
     return out;
 }

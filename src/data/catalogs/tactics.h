@@ -77,12 +77,12 @@ class CCeo_Tactics_QorDAO : public TableAccess<CCeo_Tactics_Qor> {
     static HeroList GetRecommendedHeroesForTactic(const CCeo_Tactics_Qor* tactic);
     // None, with an error, for a tactic type that is no TacticType name.
     static CCeo_List_HeroesPtr GetRecommendedHeroForTacticByRole(const CCeo_Tactics_Qor* tactic,
-                                                                 CEOPosition role);
+                                                                 DB::CEOPosition role);
     // The role's heroes by attack or defense score, highest first (the tactic is not used).
     static HeroList GenerateBestAttackHeroesRanking(const CCeo_Tactics_Qor* tactic,
-                                                    CEOPosition role);
+                                                    DB::CEOPosition role);
     static HeroList GenerateBestDefenseHeroesRanking(const CCeo_Tactics_Qor* tactic,
-                                                     CEOPosition role);
+                                                     DB::CEOPosition role);
     // The heroes by the sum of their two ranking indices, largest first (ties: attack order).
     static HeroList GenerateBestBalanceHeroesRanking(const HeroList& attack,
                                                      const HeroList& defense);

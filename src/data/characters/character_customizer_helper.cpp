@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace DB {
+
 namespace {
 
 bool keepsOwnIdentity(int bioId) {
@@ -78,3 +80,5 @@ std::string CharacterCustomizerHelper::GetMorphType(const std::string& raza) {
     if (x < a + b + c + g) return "etnia_german";
     return "etnia_latin";
 }
+
+}  // namespace DB

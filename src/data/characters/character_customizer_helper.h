@@ -12,6 +12,8 @@ class CCharacter_Aspect_Morph;
 class CCharacter_Bio;
 }  // namespace DB
 
+namespace DB {
+
 class CharacterCustomizerHelper {
   public:
     // An NPC preset: a character's bio, looks and blend-shape rows.
@@ -39,3 +41,5 @@ class CharacterCustomizerHelper {
     // unreadable or not a preset. Plain-text files are read too.
     static std::shared_ptr<NPCDefinition> GetNPCData(const std::string& dataName);
 };
+
+}  // namespace DB

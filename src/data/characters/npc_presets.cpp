@@ -17,6 +17,8 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
+namespace DB {
+
 namespace {
 
 using nlohmann::json;
@@ -189,3 +191,5 @@ std::shared_ptr<CharacterCustomizerHelper::NPCDefinition> CharacterCustomizerHel
         rowFromJson<DB::CCharacter_Aspect_Morph>(preset, "AspectMorph", dataName);
     return definition;
 }
+
+}  // namespace DB

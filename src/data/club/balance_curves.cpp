@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+namespace DB {
+
 GameBalanceCurves* GameBalanceCurves::Get() {
     if (!instance_) {
         auto* object = engine::GameObject::create(kObjectName);
@@ -29,3 +31,5 @@ GB_CurveBase* GameBalanceCurves::GetCurve(const std::string& curvePrefab) {
     holders_[curvePrefab] = engine::Ref<GB_CurveBase>(holder);
     return holder;
 }
+
+}  // namespace DB

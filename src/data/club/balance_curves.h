@@ -9,6 +9,8 @@
 #include "engine/core/curve.h"
 #include "engine/core/object.h"
 
+namespace DB {
+
 // The common base of the balance curve holders; the cache keeps holders by this type.
 class GB_CurveBase : public engine::Component {};
 
@@ -41,3 +43,5 @@ class GameBalanceCurves : public engine::Component {
     static inline engine::Ref<GameBalanceCurves> instance_;
     std::unordered_map<std::string, engine::Ref<GB_CurveBase>> holders_;
 };
+
+}  // namespace DB

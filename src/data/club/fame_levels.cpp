@@ -10,19 +10,19 @@ namespace {
 constexpr const char* kNameKey = "_ui_fame_level_name_";
 
 // The position of a division among the fame levels (Bronze 0 to Challenger 5), or -1.
-int divisionIndex(KYNLeagueType leagueType) {
+int divisionIndex(DB::KYNLeagueType leagueType) {
     switch (leagueType) {
-        case KYNLeagueType::LeagueBronze:
+        case DB::KYNLeagueType::LeagueBronze:
             return 0;
-        case KYNLeagueType::LeagueSilver:
+        case DB::KYNLeagueType::LeagueSilver:
             return 1;
-        case KYNLeagueType::LeagueGold:
+        case DB::KYNLeagueType::LeagueGold:
             return 2;
-        case KYNLeagueType::LeaguePlatinum:
+        case DB::KYNLeagueType::LeaguePlatinum:
             return 3;
-        case KYNLeagueType::LeagueDiamond:
+        case DB::KYNLeagueType::LeagueDiamond:
             return 4;
-        case KYNLeagueType::LeagueChallenger:
+        case DB::KYNLeagueType::LeagueChallenger:
             return 5;
         default:
             return -1;
@@ -43,7 +43,7 @@ std::string CCeo_List_Fame_LevelsDAO::getFameLevelName(const CCeo_List_Fame_Leve
     return base::port<DB::TextPort>().getLiteral(kNameKey + level.id.str());
 }
 
-std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType leagueType) {
+std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType leagueType) {
     static constexpr const char* kIds[] = {"desconocido",   "local",   "nacional",
                                            "internacional", "mundial", "universal"};
     int at = divisionIndex(leagueType);
@@ -51,7 +51,7 @@ std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType
     return base::port<DB::TextPort>().getLiteral(std::string(kNameKey) + kIds[at]);
 }
 
-std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType) {
+std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType leagueType) {
     int at = divisionIndex(leagueType);
     if (at < 0) return "";
     std::vector<std::string> ids = DAO::Ceo_List_Fame_Levels->GetIdsList();

@@ -57,10 +57,10 @@ class CCeo_List_Fame_LevelsDAO : public NamedRowTable<CCeo_List_Fame_Levels> {
     // The localised name of a level.
     static std::string getFameLevelName(const CCeo_List_Fame_Levels& level);
     // The localised name of the level a division requires; "" for any other league type.
-    static std::string GetFameLevelRequiredByLeague(KYNLeagueType leagueType);
+    static std::string GetFameLevelRequiredByLeague(DB::KYNLeagueType leagueType);
     // The id of the level a division requires (the first to sixth level for Bronze to
     // Challenger); "" for any other league type, or when the list is too short (with a warning).
-    static std::string GetFameLevelRequiredByLeagueIds(KYNLeagueType leagueType);
+    static std::string GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType leagueType);
     // The fame level of a follower count: the first level whose range holds it; else universal
     // when the count is above universal's minimum; else none.
     static CCeo_List_Fame_LevelsPtr GetFameLevelForFollowers(int followers);

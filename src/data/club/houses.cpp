@@ -8,8 +8,8 @@ CCeo_List_HousesTeamsPtr CCeo_List_HousesTeamsDAO::GetHouseByLevel(int level) {
     return DAO::Ceo_List_HousesTeams->getByid(level + 1);
 }
 
-TSResourceEntry CCeo_List_HousesTeamsDAO::GetHouseSprite(const CCeo_List_HousesTeams& house) {
-    return TSResourceEntry{"Houses/" + house.Locale.str()};
+base::TSResourceEntry CCeo_List_HousesTeamsDAO::GetHouseSprite(const CCeo_List_HousesTeams& house) {
+    return base::TSResourceEntry{"Houses/" + house.Locale.str()};
 }
 
 }  // namespace DB

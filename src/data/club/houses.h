@@ -39,7 +39,7 @@ class CCeo_List_HousesTeamsDAO : public TableAccess<CCeo_List_HousesTeams> {
     // last house.
     static CCeo_List_HousesTeamsPtr GetHouseByLevel(int level);
     // The house's picture: the resource "Houses/" + its Locale.
-    static TSResourceEntry GetHouseSprite(const CCeo_List_HousesTeams& house);
+    static base::TSResourceEntry GetHouseSprite(const CCeo_List_HousesTeams& house);
 };
 
 }  // namespace DB

@@ -54,9 +54,9 @@ DB::ClubMember* houseMember(int gamerId) {
 // Announces the new state, opens the ban and injury screen for the gamer and puts the healing
 // entry into the calendar.
 void announceBanInjury(DB::ClockPort& clock, int gamerId, float endDate) {
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(gamerId));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(gamerId));
     base::port<DB::SessionPort>().playerManageEvent(std::make_shared<CEOShowTMGUIEvent>(
-        GUIType::CEO_GAMER_BANINJURY, gamerId, GUIType::NONE, true));
+        ui::GUIType::CEO_GAMER_BANINJURY, gamerId, ui::GUIType::NONE, true));
     clock.ScheduleEvent(
         std::make_shared<CalendarDate>(base::port<DB::ClockPort>().GetTimeToDate(endDate),
                                        CalendarDateType::CEO_GAMER_BAN_INJURY_HEAL, "-1", 1));
@@ -79,8 +79,8 @@ RowPtr rowForCondition(const CGamer_Data_Ceo& gamer, const char* what, DB::Clock
 }
 
 template <class Named>
-void addIcon(std::map<std::string, TSResourceEntry>& icons, const Named& named,
-             const TSResourceEntry& entry, const char* list) {
+void addIcon(std::map<std::string, base::TSResourceEntry>& icons, const Named& named,
+             const base::TSResourceEntry& entry, const char* list) {
     if (const auto& row = named.row())
         icons[row->id.str()] = entry;
     else
@@ -166,8 +166,8 @@ void CCeo_My_TeamMembers_StateDAO::setConflicts(DB::ClubMember* otherMember,
             state->pending_conflict = false;
         }
     }
-    otherMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
-    angryMember->ManageEvent(std::make_shared<TMStartDiscussionEvent>());
+    otherMember->ManageEvent(std::make_shared<DB::TMStartDiscussionEvent>());
+    angryMember->ManageEvent(std::make_shared<DB::TMStartDiscussionEvent>());
 }
 
 void CCeo_My_TeamMembers_StateDAO::ResetStartedConflicts() {
@@ -245,7 +245,7 @@ bool CCeo_My_TeamMembers_StateDAO::isBanned(int gamerId) {
 namespace {
 
 struct IconCache {
-    std::map<std::string, TSResourceEntry> icons;
+    std::map<std::string, base::TSResourceEntry> icons;
     bool built = false;
 };
 
@@ -266,12 +266,12 @@ void CCeo_My_TeamMembers_StateDAO::dropIconCaches() {
     injuryIcons() = {};
 }
 
-const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
+const std::map<std::string, base::TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanIcons() {
     auto& [icons, built] = banIcons();
     if (!built) {
         built = true;
         const auto& bans = *DAO::Ceo_List_Bans;
-        const auto& entries = TSResources::BanIcons();
+        const auto& entries = base::TSResources::BanIcons();
         const char* list = CCeo_List_Bans::kTableName;
         addIcon(icons, bans.Ban_bad_Languague_Heavy, entries[0], list);
         addIcon(icons, bans.Ban_Cheats_Heavy, entries[1], list);
@@ -285,12 +285,12 @@ const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::BanI
     return icons;
 }
 
-const std::map<std::string, TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
+const std::map<std::string, base::TSResourceEntry>& CCeo_My_TeamMembers_StateDAO::InjuryIcons() {
     auto& [icons, built] = injuryIcons();
     if (!built) {
         built = true;
         const auto& injuries = *DAO::Ceo_List_Injurys;
-        const auto& entries = TSResources::InjuryIcons();
+        const auto& entries = base::TSResources::InjuryIcons();
         const char* list = CCeo_List_Injurys::kTableName;
         addIcon(icons, injuries.Bursitis, entries[0], list);
         addIcon(icons, injuries.Cervical_spondylosis, entries[1], list);
@@ -317,7 +317,7 @@ void CCeo_My_TeamMembers_StateDAO::healBan(const RowPtr& row) {
     row->ban_end_date = 0;
     if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Banned);
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::GAMER_BAN, -1));
 }
@@ -328,7 +328,7 @@ void CCeo_My_TeamMembers_StateDAO::healInjury(const RowPtr& row) {
     row->injury_end_date = 0;
     if (DB::ClubMember* member = houseMember(row->id.get()))
         member->RemoveStatusInfo(GamerStatusInfo::Injuried);
-    GameMode_EventManager::TriggerEvent(CEOBanInjuryStateEvent(row->id.get()));
+    GameMode_EventManager::TriggerEvent(DB::CEOBanInjuryStateEvent(row->id.get()));
     GameMode_EventManager::TriggerEvent(
         CEORefreshNotificationEvent(CEONotificationType::GAMER_INJURY, -1));
 }

@@ -88,8 +88,8 @@ class CCeo_My_TeamMembers_StateDAO : public TableAccess<CCeo_My_TeamMembers_Stat
     static bool isBanned(int gamerId);
 
     // Ban and injury keys to their icons; built once, on the first read with the list loaded.
-    static const std::map<std::string, TSResourceEntry>& BanIcons();
-    static const std::map<std::string, TSResourceEntry>& InjuryIcons();
+    static const std::map<std::string, base::TSResourceEntry>& BanIcons();
+    static const std::map<std::string, base::TSResourceEntry>& InjuryIcons();
     // Forgets both icon maps; the hub does it on every load.
     static void dropIconCaches();
 

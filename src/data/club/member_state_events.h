@@ -5,6 +5,8 @@
 #include "base/events/base_event.h"
 #include "base/events/game_event.h"
 
+namespace DB {
+
 // A gamer's ban or injury was set or healed.
 class CEOBanInjuryStateEvent : public core::GameEvent {
   public:
@@ -14,3 +16,5 @@ class CEOBanInjuryStateEvent : public core::GameEvent {
 
 // Moves a house member into its discussion state.
 class TMStartDiscussionEvent : public core::BaseEvent {};
+
+}  // namespace DB

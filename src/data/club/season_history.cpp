@@ -7,14 +7,14 @@ namespace DB {
 
 CCeo_Season_History_CeoPtr CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
     int season, int teamId, const std::string& objectiveLocale, int objectiveId,
-    KYNLeagueType division) {
+    DB::KYNLeagueType division) {
     auto row = std::make_shared<CCeo_Season_History_Ceo>();
     row->season = season;
     row->team_id = teamId;
     row->objective_id = objectiveLocale;
     row->league_type = enumName(division);
     DAO::Ceo_Season_History_Ceo->save(row, true);
-    if (division == KYNLeagueType::LeagueChallenger && objectiveId == kTopThreeObjectiveId) {
+    if (division == DB::KYNLeagueType::LeagueChallenger && objectiveId == kTopThreeObjectiveId) {
         row->objective_id = kTopThreeObjectiveKey;
         DAO::Ceo_Season_History_Ceo->save(row, true);
     }

@@ -27,7 +27,7 @@ float CCeo_Staff_StateDAO::_getBonusById(const CCeo_Staff_State& staffState, int
     return 0;
 }
 
-float CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus bonusType) {
+float CCeo_Staff_StateDAO::GetBonusAmount(DB::CEOStaffBonus bonusType) {
     DB::ClubTeam* team = base::port<DB::ClubPort>().team();
     if (!team) return 0;
     std::string_view name = enumNameView(bonusType);

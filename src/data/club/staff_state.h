@@ -45,7 +45,7 @@ class CCeo_Staff_StateDAO : public TableAccess<CCeo_Staff_State> {
     static CCeo_Staff_StatePtr GetStaffFromTeam(int idTeam, club::CEOStaffType type);
     // The club's amount of the bonus in percent: the bonus slot of the club's employee of the
     // bonus's kind; 0 without such an employee or slot.
-    static float GetBonusAmount(CEOStaffBonus bonusType);
+    static float GetBonusAmount(DB::CEOStaffBonus bonusType);
     // The amount of the first slot holding that bonus number, or 0.
     static float _getBonusById(const CCeo_Staff_State& staffState, int bonusId);
 };

@@ -39,7 +39,7 @@ CCeo_Stats_Change_LogDAO::List CCeo_Stats_Change_LogDAO::FindAllStatsLog(int id_
 }
 
 CCeo_Stats_Change_LogPtr CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
-    int gamerId, CEOStatsChangeType type) {
+    int gamerId, DB::CEOStatsChangeType type) {
     List rows;
     for (const auto& row : DAO::Ceo_Stats_Change_Log->fillBychange_type(enumName(type)))
         if (row->id_gamer == gamerId) rows.push_back(row);
@@ -55,7 +55,7 @@ void CCeo_Stats_Change_LogDAO::saveTacticTrain(const CCeo_Tactics_Qor& tactic,
     int gamerId = member.GamerDataCEO->id.get();
     CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(tactic.id, gamerId);
     auto row = std::make_shared<CCeo_Stats_Change_Log>();
-    row->change_type = enumName(CEOStatsChangeType::TrainTactic);
+    row->change_type = enumName(DB::CEOStatsChangeType::TrainTactic);
     row->id_gamer = gamerId;
     row->time = now();
     DAO::Ceo_Stats_Change_Log->save(row, true);

@@ -59,7 +59,7 @@ class CCeo_Stats_Change_LogDAO : public TableAccess<CCeo_Stats_Change_Log> {
     static List FindAllStatsLog(int id_gamer, float start, float end);
     // The gamer's latest row of that kind, or none.
     static CCeo_Stats_Change_LogPtr getLastChangeForGamerAndType(int gamerId,
-                                                                 CEOStatsChangeType type);
+                                                                 DB::CEOStatsChangeType type);
 
     // Records a tactic training of the member (the hero is not used).
     static void saveTacticTrain(const CCeo_Tactics_Qor& tactic, const CCeo_List_Heroes* hero,

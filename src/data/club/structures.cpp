@@ -278,19 +278,21 @@ bool CCeo_StructuresDAO::isAnyStructureBroken() {
     return DAO::Ceo_Structures->findFirst(&CCeo_Structures::is_broken, true) != nullptr;
 }
 
-TSResourceEntry CCeo_StructuresDAO::GetIconSprite(int structureId) {
+base::TSResourceEntry CCeo_StructuresDAO::GetIconSprite(int structureId) {
     auto row = catalogRow(structureId);
-    return row ? TSResourceEntry{"Structures_Upgrades/" + row->icon_path.str()} : TSResourceEntry{};
+    return row ? base::TSResourceEntry{"Structures_Upgrades/" + row->icon_path.str()}
+               : base::TSResourceEntry{};
 }
 
-TSResourceEntry CCeo_StructuresDAO::GetStructurePrefab(std::string_view teamTaskDBId,
-                                                       bool upgraded) {
+base::TSResourceEntry CCeo_StructuresDAO::GetStructurePrefab(std::string_view teamTaskDBId,
+                                                             bool upgraded) {
     auto row = GetCurrentHouseStructureInfo(teamTaskDBId, upgraded);
-    return row ? TSResourceEntry{"House_Levels/" + row->prefab_path.str()} : TSResourceEntry{};
+    return row ? base::TSResourceEntry{"House_Levels/" + row->prefab_path.str()}
+               : base::TSResourceEntry{};
 }
 
-TSResourceEntry CCeo_StructuresDAO::GetStructurePrefab(const CCeo_List_Team_Tasks& task,
-                                                       bool upgraded) {
+base::TSResourceEntry CCeo_StructuresDAO::GetStructurePrefab(const CCeo_List_Team_Tasks& task,
+                                                             bool upgraded) {
     return GetStructurePrefab(task.id.str(), upgraded);
 }
 

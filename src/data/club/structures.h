@@ -133,10 +133,11 @@ class CCeo_StructuresDAO : public TableAccess<CCeo_Structures> {
     static bool isAnyStructureBroken();
 
     // "Structures_Upgrades/" + the icon of the catalog row; empty without one.
-    static TSResourceEntry GetIconSprite(int structureId);
+    static base::TSResourceEntry GetIconSprite(int structureId);
     // "House_Levels/" + the scene object of the task's built (or upgraded) structure.
-    static TSResourceEntry GetStructurePrefab(std::string_view teamTaskDBId, bool upgraded);
-    static TSResourceEntry GetStructurePrefab(const CCeo_List_Team_Tasks& task, bool upgraded);
+    static base::TSResourceEntry GetStructurePrefab(std::string_view teamTaskDBId, bool upgraded);
+    static base::TSResourceEntry GetStructurePrefab(const CCeo_List_Team_Tasks& task,
+                                                    bool upgraded);
 };
 
 }  // namespace DB

@@ -16,12 +16,12 @@
 namespace DB {
 namespace {
 
-using L = KYNLeagueType;
+using L = DB::KYNLeagueType;
 
 // The standings of a competition in standings order; type and conference read ignoring case.
 Ckyn_team_dataDAO::StandingList standingsOf(const Ckyn_league_data& league) {
-    auto conference = parseEnum<KYNConferences>(league.conference.str(), true);
-    auto type = parseEnum<KYNLeagueType>(league.type.str(), true);
+    auto conference = parseEnum<DB::KYNConferences>(league.conference.str(), true);
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
     if (!conference || !type) return {};
     return Ckyn_team_dataDAO::getTeamsRankingInLeague(league.edition, *conference, *type,
                                                       league.groupp);
@@ -52,8 +52,8 @@ std::shared_ptr<Ckyn_league_team> teamSeasonStanding(int idTeam) {
 
 // This season's competition of the division `step` above (below) the type; none when that
 // number names no value.
-Ckyn_league_dataPtr neighbourLeague(KYNLeagueType type, int step) {
-    auto next = static_cast<KYNLeagueType>(static_cast<int32_t>(type) + step);
+Ckyn_league_dataPtr neighbourLeague(DB::KYNLeagueType type, int step) {
+    auto next = static_cast<DB::KYNLeagueType>(static_cast<int32_t>(type) + step);
     if (!enumIsDefined(next)) return nullptr;
     return seasonLeagueOfType(enumName(next));
 }
@@ -66,7 +66,7 @@ Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getCurrentLeagues() {
     return DAO::kyn_league_data->fillByfinished(false);
 }
 
-Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getLastLeaguesByType(KYNLeagueType type) {
+Ckyn_league_dataDAO::List Ckyn_league_dataDAO::getLastLeaguesByType(DB::KYNLeagueType type) {
     List rows = DAO::kyn_league_data->fillBytype(enumName(type));
     if (rows.empty()) return rows;
     int last =
@@ -98,13 +98,13 @@ Ckyn_league_dataPtr Ckyn_league_dataDAO::GetTeamCurrrentLeague(int idTeam) {
     return league;
 }
 
-Ckyn_league_dataPtr Ckyn_league_dataDAO::GetPromoteLeague(KYNLeagueType leagueType) {
+Ckyn_league_dataPtr Ckyn_league_dataDAO::GetPromoteLeague(DB::KYNLeagueType leagueType) {
     auto league = neighbourLeague(leagueType, 1);
     if (!league) engine::Log::error("GetPromoteLeague es null");
     return league;
 }
 
-Ckyn_league_dataPtr Ckyn_league_dataDAO::GetDemoteLeague(KYNLeagueType leagueType) {
+Ckyn_league_dataPtr Ckyn_league_dataDAO::GetDemoteLeague(DB::KYNLeagueType leagueType) {
     auto league = neighbourLeague(leagueType, -1);
     if (!league) engine::Log::error("GetDemoteLeague es null");
     return league;
@@ -128,13 +128,13 @@ int Ckyn_league_dataDAO::getMyPositionInLeague(const Ckyn_league_data& league) {
     return getPositionInLeague(league, league_context::clubTeamStateId());
 }
 
-LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(const Ckyn_league_data& league,
-                                                                  const Ckyn_team_data& team) {
+DB::LeagueTablePosition Ckyn_league_dataDAO::getTablePositionInLeague(
+    const Ckyn_league_data& league, const Ckyn_team_data& team) {
     int place = getPositionInLeague(league, team);
     int count = static_cast<int>(DAO::kyn_league_team->fillByidLeague(league.id).size());
-    if (place <= count / 3) return LeagueTablePosition::TopTable;
-    if (place <= (2 * count) / 3) return LeagueTablePosition::MidTable;
-    return LeagueTablePosition::BottomTable;
+    if (place <= count / 3) return DB::LeagueTablePosition::TopTable;
+    if (place <= (2 * count) / 3) return DB::LeagueTablePosition::MidTable;
+    return DB::LeagueTablePosition::BottomTable;
 }
 
 std::optional<int> Ckyn_league_dataDAO::findTeamPositionInLeague(int idTeam) {
@@ -167,29 +167,29 @@ int Ckyn_league_dataDAO::getMyRewardInLeague(const Ckyn_league_data& league) {
     return DAO::KYN_League_Rewards->getCashForPlace(league.type.str(), place);
 }
 
-PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType type) {
+PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType type) {
     switch (type) {
         case L::OstrelQualifiers:
         case L::OstrelLeague:
         case L::OstrelFinalPlayoff:
             return getMyPositionInLeagueRecursive(
                 {L::OstrelFinalPlayoff, L::OstrelLeague, L::OstrelQualifiers},
-                KYNConferences::Global);
+                DB::KYNConferences::Global);
         case L::QuenthQualifiers:
         case L::QuenthLeague:
         case L::QuenthFinalPlayoff:
             return getMyPositionInLeagueRecursive(
                 {L::QuenthFinalPlayoff, L::QuenthLeague, L::QuenthQualifiers},
-                KYNConferences::Global);
+                DB::KYNConferences::Global);
         case L::HalvrenGroup:
         case L::HalvrenLeague:
         case L::HalvrenPlayoff: {
-            KYNConferences region = base::port<DB::LeagueClubPort>().teamConference();
-            bool europe =
-                region == KYNConferences::west_europe || region == KYNConferences::east_europe;
+            DB::KYNConferences region = base::port<DB::LeagueClubPort>().teamConference();
+            bool europe = region == DB::KYNConferences::west_europe ||
+                          region == DB::KYNConferences::east_europe;
             return getMyPositionInLeagueRecursive(
                 {L::HalvrenPlayoff, L::HalvrenLeague, L::HalvrenGroup},
-                europe ? KYNConferences::Cont_Europe : KYNConferences::Cont_America);
+                europe ? DB::KYNConferences::Cont_Europe : DB::KYNConferences::Cont_America);
         }
         case L::ProLeague1stDivision:
         case L::ProLeague2ndDivision:
@@ -208,11 +208,11 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType t
 }
 
 PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeagueRecursive(
-    const std::vector<KYNLeagueType>& types, KYNConferences conference) {
+    const std::vector<DB::KYNLeagueType>& types, DB::KYNConferences conference) {
     PositionInLeague result;
     List season = DAO::kyn_league_data->fillByedition(league_context::currentSeason());
     const std::string conferenceName = enumName(conference);
-    for (KYNLeagueType type : types) {
+    for (DB::KYNLeagueType type : types) {
         const std::string typeName = enumName(type);
         for (const auto& league : season) {
             if (league->type != typeName) continue;
@@ -227,8 +227,8 @@ PositionInLeague Ckyn_league_dataDAO::getMyPositionInLeagueRecursive(
 
 // ---------------------------------------------------------------- presentation
 
-const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons() {
-    static const std::map<KYNLeagueType, TSResourceEntry> icons{
+const std::map<DB::KYNLeagueType, base::TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons() {
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry> icons{
         {L::LeagueBronze, {"kyn_league_icons/kyn_leaguebronce"}},
         {L::LeagueSilver, {"kyn_league_icons/kyn_leaguesilver"}},
         {L::LeagueGold, {"kyn_league_icons/kyn_leaguegold"}},
@@ -238,8 +238,8 @@ const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueIcons
     return icons;
 }
 
-const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueTrophies() {
-    static const std::map<KYNLeagueType, TSResourceEntry> trophies = [] {
+const std::map<DB::KYNLeagueType, base::TSResourceEntry>& Ckyn_league_dataDAO::LeagueTrophies() {
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry> trophies = [] {
         const std::string group = "kyn_league_trophies/";
         const std::pair<std::vector<L>, const char*> families[] = {
             {{L::OstrelQualifiers, L::OstrelLeague, L::OstrelFinalPlayoff}, "kyn_ostrel_trophy"},
@@ -252,7 +252,7 @@ const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueTroph
               L::LeagueSilver, L::LeagueGold, L::LeaguePlatinum, L::LeagueDiamond,
               L::LeagueChallenger},
              "kyn_halvren_trophy"}};
-        std::map<KYNLeagueType, TSResourceEntry> map;
+        std::map<DB::KYNLeagueType, base::TSResourceEntry> map;
         for (const auto& [types, trophy] : families)
             for (L type : types)
                 map[type] = {group + trophy};
@@ -261,7 +261,7 @@ const std::map<KYNLeagueType, TSResourceEntry>& Ckyn_league_dataDAO::LeagueTroph
     return trophies;
 }
 
-bool Ckyn_league_dataDAO::isTypePlayoff(KYNLeagueType type) {
+bool Ckyn_league_dataDAO::isTypePlayoff(DB::KYNLeagueType type) {
     switch (type) {
         case L::ProLeagueFinalPlayoff:
         case L::HalvrenPlayoff:

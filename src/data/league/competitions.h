@@ -67,7 +67,7 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     // Every unfinished competition, of any edition.
     static List getCurrentLeagues();
     // The competitions of that type from the highest edition that has one.
-    static List getLastLeaguesByType(KYNLeagueType type);
+    static List getLastLeaguesByType(DB::KYNLeagueType type);
     // The unfinished competitions of the club's team (team state, else first club row).
     static List getMyCurrentLeagues();
     // The unfinished competitions of the team's standings rows, in standings-row order.
@@ -75,8 +75,8 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     // This season's competition of the team's division; none, logged, without one.
     static Ckyn_league_dataPtr GetTeamCurrrentLeague(int idTeam);
     // This season's competition one division up (down); none, logged, without one.
-    static Ckyn_league_dataPtr GetPromoteLeague(KYNLeagueType leagueType);
-    static Ckyn_league_dataPtr GetDemoteLeague(KYNLeagueType leagueType);
+    static Ckyn_league_dataPtr GetPromoteLeague(DB::KYNLeagueType leagueType);
+    static Ckyn_league_dataPtr GetDemoteLeague(DB::KYNLeagueType leagueType);
 
     // --- Places and records ---
     // The team's 1-based place in the competition's standings order; 0 when absent.
@@ -85,8 +85,8 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     static int getMyPositionInLeague(const Ckyn_league_data& league);
     // The team's zone by place against the number of standings rows (integer thirds); a team
     // that is absent is in the top zone.
-    static LeagueTablePosition getTablePositionInLeague(const Ckyn_league_data& league,
-                                                        const Ckyn_team_data& team);
+    static DB::LeagueTablePosition getTablePositionInLeague(const Ckyn_league_data& league,
+                                                            const Ckyn_team_data& team);
     // The team's place in this season's competition of its division; none when that
     // competition, the team or its standings row does not exist.
     static std::optional<int> findTeamPositionInLeague(int idTeam);
@@ -99,18 +99,18 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     static int getTeamDefeatsInLeague(int idTeam);
     // The club's prize money for its place in the competition; 0 when no reward row holds it.
     static int getMyRewardInLeague(const Ckyn_league_data& league);
-    static PositionInLeague getMyPositionInLeageFamily(KYNLeagueType type);
-    static PositionInLeague getMyPositionInLeagueRecursive(const std::vector<KYNLeagueType>& types,
-                                                           KYNConferences conference);
+    static PositionInLeague getMyPositionInLeageFamily(DB::KYNLeagueType type);
+    static PositionInLeague getMyPositionInLeagueRecursive(
+        const std::vector<DB::KYNLeagueType>& types, DB::KYNConferences conference);
 
     // Deletes the competition with its matches, their per-gamer results and its standings.
     static void deleteLeagueCascade(const Ckyn_league_data& league);
 
     // --- Presentation ---
-    static const std::map<KYNLeagueType, TSResourceEntry>& LeagueIcons();
-    static const std::map<KYNLeagueType, TSResourceEntry>& LeagueTrophies();
-    static std::optional<TSResourceEntry> getFriendlyMatchIcon() { return std::nullopt; }
-    static bool isTypePlayoff(KYNLeagueType type);
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry>& LeagueIcons();
+    static const std::map<DB::KYNLeagueType, base::TSResourceEntry>& LeagueTrophies();
+    static std::optional<base::TSResourceEntry> getFriendlyMatchIcon() { return std::nullopt; }
+    static bool isTypePlayoff(DB::KYNLeagueType type);
 
     // --- Fixtures ---
     // The competition's undecided due matches; in the club modes without the club's.
@@ -133,7 +133,7 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     // The club's latest decided match (before LEAGUES is unlocked: warm-up and invitation
     // matches only).
     static MatchPtr getMyLastPlayedMatch();
-    static std::string getCurrentRoundText(KYNLeagueType type);
+    static std::string getCurrentRoundText(DB::KYNLeagueType type);
     static bool areSameLeagueFamily(const MatchPtr& match1, const MatchPtr& match2);
     static bool hasFinishedCompetitionPart();
     static bool hasToGoHome();

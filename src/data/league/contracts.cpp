@@ -4,8 +4,8 @@
 
 namespace DB {
 
-const std::map<TeamRoleType, TSResourceEntry>& Ckyn_team_memberDAO::RoleTypeIcons() {
-    static const std::map<TeamRoleType, TSResourceEntry> icons{
+const std::map<TeamRoleType, base::TSResourceEntry>& Ckyn_team_memberDAO::RoleTypeIcons() {
+    static const std::map<TeamRoleType, base::TSResourceEntry> icons{
         {TeamRoleType::BENCH, {"TeamRoles/sprite_role_bench"}},
         {TeamRoleType::STARTER, {"TeamRoles/sprite_role_starter"}},
         {TeamRoleType::CAPTAIN, {"TeamRoles/sprite_role_captain"}}};

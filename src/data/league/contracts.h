@@ -48,7 +48,7 @@ class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {
     }
 
     // Role to icon (bench, starter, captain), built on the first read and kept.
-    static const std::map<TeamRoleType, TSResourceEntry>& RoleTypeIcons();
+    static const std::map<TeamRoleType, base::TSResourceEntry>& RoleTypeIcons();
     // The localised name of a role; any value but captain and starter reads as the bench.
     static std::string getRoleTypeName(TeamRoleType role);
     // The tier of a gamer by his skill average with penalties against the balance bounds.

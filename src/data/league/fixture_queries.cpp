@@ -40,21 +40,21 @@ void sortByDate(MatchList& matches) {
 }
 
 // The family set a type belongs to, or -1.
-int familyOf(KYNLeagueType type) {
+int familyOf(DB::KYNLeagueType type) {
     switch (type) {
-        case KYNLeagueType::ProLeagueFinalLeague:
-        case KYNLeagueType::ProLeagueFinalPlayoff:
+        case DB::KYNLeagueType::ProLeagueFinalLeague:
+        case DB::KYNLeagueType::ProLeagueFinalPlayoff:
             return 0;
-        case KYNLeagueType::HalvrenLeague:
-        case KYNLeagueType::HalvrenPlayoff:
+        case DB::KYNLeagueType::HalvrenLeague:
+        case DB::KYNLeagueType::HalvrenPlayoff:
             return 1;
-        case KYNLeagueType::OstrelQualifiers:
-        case KYNLeagueType::OstrelLeague:
-        case KYNLeagueType::OstrelFinalPlayoff:
+        case DB::KYNLeagueType::OstrelQualifiers:
+        case DB::KYNLeagueType::OstrelLeague:
+        case DB::KYNLeagueType::OstrelFinalPlayoff:
             return 2;
-        case KYNLeagueType::QuenthQualifiers:
-        case KYNLeagueType::QuenthLeague:
-        case KYNLeagueType::QuenthFinalPlayoff:
+        case DB::KYNLeagueType::QuenthQualifiers:
+        case DB::KYNLeagueType::QuenthLeague:
+        case DB::KYNLeagueType::QuenthFinalPlayoff:
             return 3;
         default:
             return -1;
@@ -170,7 +170,7 @@ MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
         return m->idTeamWinner == 0 || !isTeamMatch(*m, clubId);
     });
     auto invitationLeague =
-        DAO::kyn_league_data->getBytype(enumName(KYNLeagueType::HistoryInvitationPlayoff));
+        DAO::kyn_league_data->getBytype(enumName(DB::KYNLeagueType::HistoryInvitationPlayoff));
     int invitation = invitationLeague ? invitationLeague->id : -1;
     auto& club = base::port<DB::LeagueClubPort>();
     if (club.hasStoryState() && !club.isLeaguesBlockUnlocked())
@@ -183,7 +183,7 @@ MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
     return latest;
 }
 
-std::string Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType type) {
+std::string Ckyn_league_dataDAO::getCurrentRoundText(DB::KYNLeagueType type) {
     List leagues = getLastLeaguesByType(type);
     if (leagues.empty()) return "";
     MatchList matches = DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id);
@@ -206,8 +206,8 @@ bool Ckyn_league_dataDAO::areSameLeagueFamily(const MatchPtr& match1, const Matc
     auto league2 = DAO::kyn_league_data->getByid(match2->idLeague);
     // A warm-up match (no competition) or an unknown type belongs to no family.
     if (!league1 || !league2) return false;
-    auto type1 = parseEnum<KYNLeagueType>(league1->type.str());
-    auto type2 = parseEnum<KYNLeagueType>(league2->type.str());
+    auto type1 = parseEnum<DB::KYNLeagueType>(league1->type.str());
+    auto type2 = parseEnum<DB::KYNLeagueType>(league2->type.str());
     if (!type1 || !type2) return false;
     int family = familyOf(*type1);
     return family >= 0 && family == familyOf(*type2);

@@ -6,6 +6,8 @@
 
 #include "base/util/enum_util.h"
 
+namespace DB {
+
 VANTARO_ENUM(KYNLeagueType, int32_t, ProLeague1stDivision = 0, ProLeague2ndDivision = 1,
              CorvelCup = 2, ProLeagueFinalLeague = 3, ProLeagueFinalPlayoff = 4, HalvrenGroup = 5,
              HalvrenLeague = 6, HalvrenPlayoff = 7, OstrelQualifiers = 8, OstrelLeague = 9,
@@ -21,3 +23,5 @@ VANTARO_ENUM(KYNConferences, int32_t, west_europe = 0, east_europe = 1, america 
 
 // A team's zone of a standings table.
 VANTARO_ENUM(LeagueTablePosition, int, TopTable = 0, MidTable = 1, BottomTable = 2);
+
+}  // namespace DB

@@ -52,7 +52,7 @@ class LeagueClubPort {
     // The club team state's id; none when the club game mode has no team state.
     virtual std::optional<int> teamStateId() = 0;
     // The club team state's conference.
-    virtual KYNConferences teamConference() = 0;
+    virtual DB::KYNConferences teamConference() = 0;
     // Whether the club's fame allows a promotion.
     virtual bool isCurrentFameLevelOkToPromote() = 0;
     // The club's match initiative.

@@ -7,14 +7,14 @@
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
+namespace DB {
+
 // The moment a random or team-relation mail belongs to.
 VANTARO_ENUM(CEORandomMailTrigger, int, PRE_MATCH = 0, POST_MATCH = 1, PRE_SPONSOR_EVENT = 2,
              POST_SPONSOR_EVENT = 3, ANYTIME = 4, CUSTOM = 5);
 // The houses in which a random or team-relation template is offered.
 VANTARO_ENUM(CEOMailHouseFilter, int, ALL = 0, HOUSE_CEO_1 = 1, HOUSE_CEO_2 = 2, HOUSE_CEO_3 = 3,
              HOUSE_CEO_4 = 4, HOUSE_CEO_5 = 5);
-
-namespace DB {
 
 // A condition-mail template: localisation key prefixes, variants and chance.
 class CTemplate_KYN_Mails : public DAORow<CTemplate_KYN_Mails> {

@@ -56,14 +56,14 @@ Ckyn_mail_dataPtr storeAndAnnounce(const Ckyn_mail_dataPtr& mail,
                                    const CTemplate_KYN_Mails& mailTemplate) {
     mail->isNew = true;
     mail->template_id = mailTemplate.id;
-    mail->templateType = DbString(enumName(CEOMailTemplateType::NORMAL_MAIL));
+    mail->templateType = DbString(enumName(DB::CEOMailTemplateType::NORMAL_MAIL));
     mail->mail_type = mailTemplate.mail_type;
     mail->condition_type = mailTemplate.condition_type;
     mail->date = league_context::now();
     DAO::kyn_mail_data->save(mail, true);
     Ckyn_mail_dataDAO::LimitMailNumber(mail);
     base::port<DB::MailAlertPort>().SetNewMail(mail);
-    GameMode_EventManager::TriggerEvent(CEONewMailEvent());
+    GameMode_EventManager::TriggerEvent(DB::CEONewMailEvent());
     return mail;
 }
 
@@ -76,7 +76,7 @@ size_t inboxMaximum() {
 }
 
 // The first template of the condition, in shuffled order, that passes its own chance draw.
-CTemplate_KYN_MailsPtr drawConditionTemplate(CEOMailConditionType condition) {
+CTemplate_KYN_MailsPtr drawConditionTemplate(DB::CEOMailConditionType condition) {
     auto templates = DAO::Template_KYN_Mails->fillBycondition_type(enumName(condition));
     Extensions::Shuffle(templates);
     for (const auto& candidate : templates)
@@ -97,7 +97,7 @@ Ckyn_mail_dataDAO::List Ckyn_mail_dataDAO::getLastMails() {
     return mails;
 }
 
-bool Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType condition, int _id) {
+bool Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType condition, int _id) {
     auto mailTemplate = drawConditionTemplate(condition);
     if (!mailTemplate) return false;
     int gamerId = _id;
@@ -118,7 +118,7 @@ bool Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType condition, 
 }
 
 bool Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-    CEOMailConditionType condition, const CCeo_Sponsor_State& sponsorState) {
+    DB::CEOMailConditionType condition, const CCeo_Sponsor_State& sponsorState) {
     auto mailTemplate = drawConditionTemplate(condition);
     if (!mailTemplate) return false;
     generateMail(mailTemplate, sponsorState.id_sponsor, -1);

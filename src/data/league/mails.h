@@ -9,6 +9,8 @@
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
+namespace DB {
+
 VANTARO_ENUM(CEOMailType, int, HIRE = 0, RENEW = 1, PLAYER = 2, SPONSOR = 3, RESET_HERO = 4,
              TEAM_RELATION = 5, MOOD_STATE_CHANGE = 6, NONE = 7);
 VANTARO_ENUM(CEOMailConditionType, int, CEO_MODE = 0, MOOD = 1, NO_RENEW = 2, NO_EVENT = 3,
@@ -22,8 +24,6 @@ VANTARO_ENUM(CEOMailResponseType, int, Button1 = 0, Button2 = 1);
 
 // A mail arrived in the inbox.
 class CEONewMailEvent : public core::GameEvent {};
-
-namespace DB {
 
 // A mail of the club's inbox.
 class Ckyn_mail_data : public DAORow<Ckyn_mail_data> {

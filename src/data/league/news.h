@@ -6,14 +6,14 @@
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
+namespace DB {
+
 VANTARO_ENUM(NewsType, int, TEAM = 0, PLAYER = 1, PRO_LEAGUE = 2, HALVREN = 3, OSTREL_CUP = 4,
              QUENTH_CUP = 5, OSTREL_INVITE = 6, QUENTH_INVITE = 7, SEASON = 8, STAFF = 9,
              GAMES = 10, TITULAR = 11, SUPLENTE = 12, HIRE = 13, FIRE = 14, FIGHT = 15, TIRED = 16,
              RENEW = 17);
 VANTARO_ENUM(NewsConditionType, int, NONE = 0, END_TOURNAMENT = 1, PRO_LEAGUE_DIVISION_DOWN = 2,
              PRO_LEAGUE_DIVISION_UP = 3, WIN_MATCH = 4, LOSE_MATCH = 5, CEO_MODE = 6);
-
-namespace DB {
 
 // A localised item of the league's news feed.
 class Ckyn_news_data : public DAORow<Ckyn_news_data> {

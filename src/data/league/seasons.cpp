@@ -40,19 +40,19 @@ bool checkWindow(const char* key, float Ckyn_pre_season_data::*openingDate) {
 
 }  // namespace
 
-KYNLeagueType Ckyn_pre_season_dataDAO::GetDayType(float time) {
+DB::KYNLeagueType Ckyn_pre_season_dataDAO::GetDayType(float time) {
     auto row = currentPreSeason();
-    if (!row) return KYNLeagueType::CorvelCup;
+    if (!row) return DB::KYNLeagueType::CorvelCup;
     long long day = wholeDay(time);
-    const std::pair<float, KYNLeagueType> markers[] = {
-        {row->start_date, KYNLeagueType::SeasonStart},
-        {row->end_date, KYNLeagueType::SeasonEnd},
-        {row->change_house_start, KYNLeagueType::ChangeHomeStart},
-        {row->fichajes_start, KYNLeagueType::FichajesStart},
-        {row->fichajes_end, KYNLeagueType::FichajesEnd}};
+    const std::pair<float, DB::KYNLeagueType> markers[] = {
+        {row->start_date, DB::KYNLeagueType::SeasonStart},
+        {row->end_date, DB::KYNLeagueType::SeasonEnd},
+        {row->change_house_start, DB::KYNLeagueType::ChangeHomeStart},
+        {row->fichajes_start, DB::KYNLeagueType::FichajesStart},
+        {row->fichajes_end, DB::KYNLeagueType::FichajesEnd}};
     for (const auto& [date, marker] : markers)
         if (wholeDay(date) == day) return marker;
-    return KYNLeagueType::CorvelCup;
+    return DB::KYNLeagueType::CorvelCup;
 }
 
 bool Ckyn_pre_season_dataDAO::IsPreSeasonEnded() {

@@ -56,7 +56,7 @@ class Ckyn_pre_season_dataDAO : public TableAccess<Ckyn_pre_season_data> {
 
     // The day marker of that day, from the pre-season row of the next season, else of the
     // current one; CorvelCup for an unmarked day or without a row.
-    static KYNLeagueType GetDayType(float time);
+    static DB::KYNLeagueType GetDayType(float time);
     // Whether now lies after the end of the pre-season (the next season's row, else the
     // current season's); false without a row.
     static bool IsPreSeasonEnded();

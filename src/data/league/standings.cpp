@@ -12,7 +12,7 @@
 namespace DB {
 namespace {
 
-Ckyn_league_dataPtr findLeague(int edition, KYNConferences conference, KYNLeagueType type,
+Ckyn_league_dataPtr findLeague(int edition, DB::KYNConferences conference, DB::KYNLeagueType type,
                                int groupp) {
     const std::string conferenceName = enumName(conference);
     const std::string typeName = enumName(type);
@@ -29,7 +29,7 @@ constexpr size_t kFirstPlaceWithoutPromotion = 3;
 }  // namespace
 
 Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeague(
-    int edition, KYNConferences conference, KYNLeagueType type, int groupp) {
+    int edition, DB::KYNConferences conference, DB::KYNLeagueType type, int groupp) {
     auto league = findLeague(edition, conference, type, groupp);
     if (!league) return {};
     StandingList rows = DAO::kyn_league_team->fillByidLeague(league->id);
@@ -51,7 +51,7 @@ Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeague(
 }
 
 Ckyn_team_dataDAO::StandingList Ckyn_team_dataDAO::getTeamsRankingInLeagueEndSeason(
-    int edition, KYNConferences conference, KYNLeagueType type, int groupp) {
+    int edition, DB::KYNConferences conference, DB::KYNLeagueType type, int groupp) {
     StandingList rows = getTeamsRankingInLeague(edition, conference, type, groupp);
     int clubId = league_context::clubTeamStateId();
     auto at = std::find_if(rows.begin(), rows.end(),
@@ -74,8 +74,8 @@ Ckyn_team_dataDAO::List Ckyn_team_dataDAO::getTeamDataInLeague(int idLeague, int
     List out;
     auto league = DAO::kyn_league_data->getByid(idLeague);
     if (!league) return out;
-    auto conference = parseEnum<KYNConferences>(league->conference.str(), true);
-    auto type = parseEnum<KYNLeagueType>(league->type.str(), true);
+    auto conference = parseEnum<DB::KYNConferences>(league->conference.str(), true);
+    auto type = parseEnum<DB::KYNLeagueType>(league->type.str(), true);
     if (!conference || !type) return out;
     StandingList standings =
         getTeamsRankingInLeague(league->edition, *conference, *type, league->groupp);

@@ -12,7 +12,7 @@ using core::GameType;
 namespace DB {
 namespace {
 
-TSResourceEntry initiativeIcon(const char* name) {
+base::TSResourceEntry initiativeIcon(const char* name) {
     return {std::string("TeamIniciativa_Icons/") + name};
 }
 
@@ -25,7 +25,7 @@ float Ckyn_team_dataDAO::getIniciative(const Ckyn_team_data& team) {
     return static_cast<float>(base::port<DB::LeaguePort>().getCeoRivalIniciative());
 }
 
-TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {
+base::TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {
     float chance = base::port<DB::LeagueClubPort>().relativeIniciativeAttackChance();
     if (chance >= 70)
         return initiativeIcon(isRival ? "icon_iniciative_Very_Low" : "icon_iniciative_VeryHigh");
@@ -37,7 +37,7 @@ TSResourceEntry Ckyn_team_dataDAO::GetInitiativeIcon(bool isRival) {
     return initiativeIcon(isRival ? "icon_iniciative_VeryHigh" : "icon_iniciative_Very_Low");
 }
 
-TSResourceEntry Ckyn_team_dataDAO::GetHiddenInitiativeIcon() {
+base::TSResourceEntry Ckyn_team_dataDAO::GetHiddenInitiativeIcon() {
     return initiativeIcon("icon_iniciative_hidden");
 }
 

@@ -56,17 +56,17 @@ int Ckyn_team_dataDAO::getTeamLevel(Ckyn_team_data& team, bool includePenalties)
 }
 
 int Ckyn_team_dataDAO::GetDivision(const Ckyn_team_data& team) {
-    auto division = parseEnum<KYNLeagueType>(team.current_division.str());
-    switch (division.value_or(KYNLeagueType::LeagueBronze)) {
-        case KYNLeagueType::LeagueChallenger:
+    auto division = parseEnum<DB::KYNLeagueType>(team.current_division.str());
+    switch (division.value_or(DB::KYNLeagueType::LeagueBronze)) {
+        case DB::KYNLeagueType::LeagueChallenger:
             return 1;
-        case KYNLeagueType::LeagueDiamond:
+        case DB::KYNLeagueType::LeagueDiamond:
             return 2;
-        case KYNLeagueType::LeaguePlatinum:
+        case DB::KYNLeagueType::LeaguePlatinum:
             return 3;
-        case KYNLeagueType::LeagueGold:
+        case DB::KYNLeagueType::LeagueGold:
             return 4;
-        case KYNLeagueType::LeagueSilver:
+        case DB::KYNLeagueType::LeagueSilver:
             return 5;
         default:
             return 6;

@@ -60,12 +60,12 @@ class Ckyn_team_dataDAO : public TableAccess<Ckyn_team_data> {
     // --- Standings ---
     // The standings rows of the competition named by edition, conference, type and group:
     // club modes by points, round difference, team id; other modes by points alone.
-    static StandingList getTeamsRankingInLeague(int edition, KYNConferences conference,
-                                                KYNLeagueType type, int groupp);
+    static StandingList getTeamsRankingInLeague(int edition, DB::KYNConferences conference,
+                                                DB::KYNLeagueType type, int groupp);
     // The same with the club moved to index 3 (to the end with fewer than four rows) when it
     // stands in the first three without the fame to promote.
-    static StandingList getTeamsRankingInLeagueEndSeason(int edition, KYNConferences conference,
-                                                         KYNLeagueType type, int groupp);
+    static StandingList getTeamsRankingInLeagueEndSeason(int edition, DB::KYNConferences conference,
+                                                         DB::KYNLeagueType type, int groupp);
     // The team rows of the first `max` standings rows (-1: all) of the competition.
     static List getTeamDataInLeague(int idLeague, int max);
 
@@ -89,8 +89,8 @@ class Ckyn_team_dataDAO : public TableAccess<Ckyn_team_data> {
 
     // --- Initiative ---
     static float getIniciative(const Ckyn_team_data& team);
-    static TSResourceEntry GetInitiativeIcon(bool isRival);
-    static TSResourceEntry GetHiddenInitiativeIcon();
+    static base::TSResourceEntry GetInitiativeIcon(bool isRival);
+    static base::TSResourceEntry GetHiddenInitiativeIcon();
 
     // --- Look ---
     // A licensed team's icon at once to the callback; an invented team's generated logo.

@@ -41,7 +41,7 @@ int BDInitializer::rangeInclusive(int low, int high) {
 }
 
 void BDInitializer::GenerateKYNTeamData(const CCeo_List_Init_Teams_Data& initTeam,
-                                        KYNLeagueType division, int index) {
+                                        DB::KYNLeagueType division, int index) {
     auto team = std::make_shared<Ckyn_team_data>();
     team->id = initTeam.id;
     team->name = DbString(CCeo_List_Init_Teams_DataDAO::getName(initTeam));
@@ -147,7 +147,7 @@ void BDInitializer::generateStaff() {
     float women = (*DAO::Ceo_GameBalance).gb_Gamers_Girls_Percentaje.value();
     CareerRanges ranges = CareerRanges::read();
     for (int i = 0; i < count; ++i) {
-        auto bio = CharacterCustomizerHelper::GenerateRandomBio(std::make_shared<CCharacter_Bio>(),
+        auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(std::make_shared<CCharacter_Bio>(),
                                                                 -1, women);
         bio->age = rangeInclusive(ranges.gamerMinAge, ranges.gamerMaxAge);
         DAO::Character_Bio->save(bio, true);

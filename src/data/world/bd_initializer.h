@@ -30,7 +30,7 @@ struct CareerRanges {
 class BDInitializer {
   public:
     static void GenerateKYNTeamData(const CCeo_List_Init_Teams_Data& initTeam,
-                                    KYNLeagueType division, int index);
+                                    DB::KYNLeagueType division, int index);
     static void GenerateKYNTeamCustomizeData(const CCeo_List_Init_Teams_Data& initTeam);
     // forceID -1 keeps the row's gamer id.
     static void GenerateTeamMember(const CCeo_List_Init_team_members& initMember, int forceID);

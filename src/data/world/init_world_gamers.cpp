@@ -127,7 +127,7 @@ void CCeo_List_Init_Teams_DataDAO::generateMyInitGamers() {
     shareLevelBudget(DAO::kyn_team_member->fillByid_team(kClubTeamId),
                      static_cast<float>(kClubLevelBudget), [&](CGamer_Data_Ceo& gamer, int index) {
                          if (auto bio = DAO::Character_Bio->getByid(gamer.id.get()))
-                             CharacterCustomizerHelper::GenerateRandomBio(
+                             DB::CharacterCustomizerHelper::GenerateRandomBio(
                                  bio, index < k ? -1 : clubCountry, percentage);
                          else
                              engine::Log::warning("Club gamer " + std::to_string(gamer.id.get()) +
@@ -214,7 +214,7 @@ void CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(int gamerId, float 
                                          : names.GenerateRandomMaleName(bio->id_Country, true));
     bio->Surname = drawnOr(bio->Surname, names.GenerateRandomSurname(bio->id_Country));
     bio->Nick = drawnOr(
-        bio->Nick, woman ? NickGenerator::generateFemaleNick() : NickGenerator::generateMaleNick());
+        bio->Nick, woman ? DB::NickGenerator::generateFemaleNick() : DB::NickGenerator::generateMaleNick());
     bio->sex = woman ? 2 : 1;
 }
 

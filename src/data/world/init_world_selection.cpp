@@ -19,9 +19,9 @@ namespace {
 constexpr int kTeamsInLeague = 12;
 
 // The divisions in batch order, strongest first.
-constexpr KYNLeagueType kDivisions[] = {
-    KYNLeagueType::LeagueChallenger, KYNLeagueType::LeagueDiamond, KYNLeagueType::LeaguePlatinum,
-    KYNLeagueType::LeagueGold,       KYNLeagueType::LeagueSilver,  KYNLeagueType::LeagueBronze};
+constexpr DB::KYNLeagueType kDivisions[] = {
+    DB::KYNLeagueType::LeagueChallenger, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeaguePlatinum,
+    DB::KYNLeagueType::LeagueGold,       DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueBronze};
 constexpr int kDivisionCount = static_cast<int>(std::size(kDivisions));
 
 using TeamList = CCeo_List_Init_Teams_DataDAO::List;
@@ -102,14 +102,14 @@ void CCeo_List_Init_Teams_DataDAO::selectInitTeams() {
         setTeamsDivision(batchAt(sorted, b), kDivisions[b]);
 }
 
-void CCeo_List_Init_Teams_DataDAO::setTeamsDivision(List batch, KYNLeagueType division) {
+void CCeo_List_Init_Teams_DataDAO::setTeamsDivision(List batch, DB::KYNLeagueType division) {
     orderBatch(batch);
     for (int index = 0; index < kTeamsInLeague && index < static_cast<int>(batch.size()); ++index)
         generateKYNTeam(*batch[static_cast<size_t>(index)], division, index);
 }
 
 void CCeo_List_Init_Teams_DataDAO::generateKYNTeam(const CCeo_List_Init_Teams_Data& initTeam,
-                                                   KYNLeagueType division, int index) {
+                                                   DB::KYNLeagueType division, int index) {
     BDInitializer::GenerateKYNTeamData(initTeam, division, index);
     generateMembers(initTeam);
     generateGamers(initTeam);

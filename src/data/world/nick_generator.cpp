@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
+namespace DB {
+
 namespace {
 
 constexpr size_t kShortWordLength = 5;
@@ -155,3 +157,5 @@ void NickGenerator::reset() {
     state().femaleWords.reset();
     state().maleWords.reset();
 }
+
+}  // namespace DB

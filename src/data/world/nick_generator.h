@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace DB {
+
 class NickGenerator {
   public:
     static std::string generateFemaleNick();
@@ -31,3 +33,5 @@ class NickGenerator {
     // Forgets the word lists (read again on the next call).
     static void reset();
 };
+
+}  // namespace DB

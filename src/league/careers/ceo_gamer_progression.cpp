@@ -222,7 +222,7 @@ std::shared_ptr<DB::CCharacter_Bio> CEOGamerProgression::generateCharacterBio(
     bio->id = gamer.id.get();
     DAO::Character_Bio->save(bio, true);
     float women = DAO::Ceo_GameBalance->gb_Gamers_Girls_Percentaje.value();
-    CharacterCustomizerHelper::GenerateRandomBio(bio, -1, women);
+    DB::CharacterCustomizerHelper::GenerateRandomBio(bio, -1, women);
     bio->age = std::min(gamer.retiring_age, drawInclusive(newGamerMinAge_, newGamerMaxAge_));
     return bio;
 }

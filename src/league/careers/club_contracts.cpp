@@ -23,7 +23,7 @@ void FreeGamerFromTeam(const DB::CGamer_Data_Ceo& gamer) {
         return;
     }
     DB::CGamer_Market_TransfersDAO::AddTransfer(
-        gamer.id.get(), contract->id_team, 0, MarketTransferType::Fire, 0, contract->salary,
+        gamer.id.get(), contract->id_team, 0, DB::MarketTransferType::Fire, 0, contract->salary,
         contract->clausule, contract->years, DB::league_context::now());
     contract->id_team = 0;
     contract->is_retired = true;

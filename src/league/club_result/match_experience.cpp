@@ -45,7 +45,7 @@ float talentFactor(Talents::CaptainTalentType type) {
                : 1.0f;
 }
 
-float staffFactor(CEOStaffBonus bonus) {
+float staffFactor(DB::CEOStaffBonus bonus) {
     return DB::CCeo_Staff_StateDAO::GetBonusAmount(bonus) / 100.0f + 1.0f;
 }
 
@@ -54,7 +54,7 @@ float staffFactor(CEOStaffBonus bonus) {
 float KYNTournamentGenerator::calculeHeroExpAfterMatch(const DB::Ckyn_gamer_match_result& row) {
     float x = (row.win ? 25.0f : 15.0f) + (row.rating + row.rating + 5.0f);
     x *= talentFactor(Talents::CaptainTalentType::HERO_XP);
-    x *= staffFactor(CEOStaffBonus::C3_Hero_XP);
+    x *= staffFactor(DB::CEOStaffBonus::C3_Hero_XP);
     bool heroesOpen = completed("TASK_OPEN_PLAYER_HEROES");
     if (completed("TASK_BAN_PLAYER") && !heroesOpen && isFirstMember(row.idGamer)) {
         int level = DB::CCeo_Gamer_DomainDAO::GetDomainLevel(row.idGamer, row.id_hero);
@@ -95,7 +95,7 @@ float KYNTournamentGenerator::calculeSkillExpAfterMatch(const DB::Ckyn_gamer_mat
     if (average <= 0.0f) return 0.0f;
 
     float d = ((up + r) * (row.rating / 20.0f + 0.5f)) * (rivalLevel / average);
-    d *= staffFactor(CEOStaffBonus::C1_Gamer_XP);
+    d *= staffFactor(DB::CEOStaffBonus::C1_Gamer_XP);
     d *= talentFactor(Talents::CaptainTalentType::SKILL_XP);
     d *= CEOGamerProgression::getProgressionExpMultiplier(*gamer);
     if (completed("TASK_MARKETING") && !completed("TASK_ASSIGN_POINT") &&

@@ -27,7 +27,7 @@ using core::ScheduleManager;
 namespace {
 
 using DB::DAO;
-using L = KYNLeagueType;
+using L = DB::KYNLeagueType;
 
 // 22:00 of the chosen day.
 constexpr float kKickOff = 0.9166667f;

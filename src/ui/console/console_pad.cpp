@@ -14,8 +14,8 @@ namespace ui {
 
 namespace {
 
-InputCallback<> backOf(ConsolePad* pad) {
-    return InputCallback<>::of(pad, &ConsolePad::OnBack);
+input::InputCallback<> backOf(ConsolePad* pad) {
+    return input::InputCallback<>::of(pad, &ConsolePad::OnBack);
 }
 
 // Where the failing close event was raised: the pad's object and its parents.
@@ -29,11 +29,11 @@ std::string traceOf(const ConsolePad& pad) {
 }  // namespace
 
 void ConsolePad::onEnable() {
-    if (_isClosable) InputEventManager::OnBack.add(backOf(this));
+    if (_isClosable) input::InputEventManager::OnBack.add(backOf(this));
 }
 
 void ConsolePad::onDisable() {
-    if (_isClosable) InputEventManager::OnBack.remove(backOf(this));
+    if (_isClosable) input::InputEventManager::OnBack.remove(backOf(this));
 }
 
 void ConsolePad::OnBack() {

@@ -69,8 +69,8 @@ void ConsolePadBox::SetActiveComponents(bool active) {
 }
 
 void ConsolePadBox::OnNavigate(float, float, float, float) {
-    if (!InputEventManager::IsGamePadControlled() || !IsConsolePadActive() || !available(this) ||
-        !gameObject().activeInHierarchy())
+    if (!input::InputEventManager::IsGamePadControlled() || !IsConsolePadActive() ||
+        !available(this) || !gameObject().activeInHierarchy())
         return;
     console_pad::atEndOfFrame(*this,
                               [this] { CheckSelected(console_pad::holdsFocus(&gameObject())); });
@@ -79,37 +79,37 @@ void ConsolePadBox::OnNavigate(float, float, float, float) {
 void ConsolePadBox::AddListeners() {
     if (_isListening) return;
     _isListening = true;
-    InputEventManager::OnNavigateLeft.add(
-        InputCallback<float, float, float, float>::of(this, &ConsolePadBox::OnNavigate));
+    input::InputEventManager::OnNavigateLeft.add(
+        input::InputCallback<float, float, float, float>::of(this, &ConsolePadBox::OnNavigate));
 }
 
 void ConsolePadBox::RemoveListeners() {
     if (!_isListening) return;
     _isListening = false;
-    InputEventManager::OnNavigateLeft.remove(
-        InputCallback<float, float, float, float>::of(this, &ConsolePadBox::OnNavigate));
+    input::InputEventManager::OnNavigateLeft.remove(
+        input::InputCallback<float, float, float, float>::of(this, &ConsolePadBox::OnNavigate));
 }
 
-void ConsolePadBox::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (_isExclusiveComponent) SetActiveComponents(InputEventManager::IsGamePadControlled());
+void ConsolePadBox::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (_isExclusiveComponent) SetActiveComponents(input::InputEventManager::IsGamePadControlled());
 }
 
 void ConsolePadBox::awake() {
     if (ConsolePadBoxGroup* group = _group.get()) group->AddBox(this);
-    if (_isExclusiveComponent) SetActiveComponents(InputEventManager::IsGamePadControlled());
+    if (_isExclusiveComponent) SetActiveComponents(input::InputEventManager::IsGamePadControlled());
     if (IsConsolePadActive()) AddListeners();
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &ConsolePadBox::OnDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &ConsolePadBox::OnDeviceChanged);
 }
 
 void ConsolePadBox::start() {
-    if (InputEventManager::IsGamePadControlled())
+    if (input::InputEventManager::IsGamePadControlled())
         console_pad::atEndOfFrame(*this, [this] { CheckSelected(_isSelected); });
 }
 
 void ConsolePadBox::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(this,
-                                                                   &ConsolePadBox::OnDeviceChanged);
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
+        this, &ConsolePadBox::OnDeviceChanged);
     RemoveListeners();
     if (ConsolePadBoxGroup* group = _group.get()) group->RemoveBox(this);
 }
@@ -119,20 +119,20 @@ void ConsolePadBox::onDestroy() {
 void ConsolePadBoxDirectional::AddListeners() {
     if (_isListening) return;
     _isListening = true;
-    InputEventManager::OnDirectionalVertical.add(
-        InputCallback<float>::of(this, &ConsolePadBoxDirectional::OnDirectional));
+    input::InputEventManager::OnDirectionalVertical.add(
+        input::InputCallback<float>::of(this, &ConsolePadBoxDirectional::OnDirectional));
 }
 
 void ConsolePadBoxDirectional::RemoveListeners() {
     if (!_isListening) return;
     _isListening = false;
-    InputEventManager::OnDirectionalVertical.remove(
-        InputCallback<float>::of(this, &ConsolePadBoxDirectional::OnDirectional));
+    input::InputEventManager::OnDirectionalVertical.remove(
+        input::InputCallback<float>::of(this, &ConsolePadBoxDirectional::OnDirectional));
 }
 
 void ConsolePadBoxDirectional::OnDirectional(float value) {
     if (std::fabs(value) <= std::numeric_limits<float>::denorm_min()) return;
-    if (!InputEventManager::IsGamePadControlled() || !gameObject().activeInHierarchy() ||
+    if (!input::InputEventManager::IsGamePadControlled() || !gameObject().activeInHierarchy() ||
         !IsConsolePadActive() || !available(this) || !_group)
         return;
     double now = engine::Time::realtimeSinceStartup();

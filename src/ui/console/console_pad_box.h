@@ -10,7 +10,9 @@
 #include "engine/core/object.h"
 #include "ui/console/console_pad.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -46,7 +48,7 @@ class ConsolePadBox : public ConsolePad {
     virtual void OnNavigate(float up, float down, float left, float right);
     virtual void AddListeners();
     virtual void RemoveListeners();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     void awake() override;
     void start() override;

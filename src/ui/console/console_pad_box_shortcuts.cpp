@@ -16,9 +16,9 @@ using core::GameMode_EventManager;
 
 namespace {
 
-InputCallback<float, float, float, float> navigateOf(ConsolePadBoxShortcuts* box) {
-    return InputCallback<float, float, float, float>::of(box,
-                                                         &ConsolePadBoxShortcuts::OnNavigateLeft);
+input::InputCallback<float, float, float, float> navigateOf(ConsolePadBoxShortcuts* box) {
+    return input::InputCallback<float, float, float, float>::of(
+        box, &ConsolePadBoxShortcuts::OnNavigateLeft);
 }
 
 }  // namespace
@@ -27,9 +27,9 @@ InputCallback<float, float, float, float> navigateOf(ConsolePadBoxShortcuts* box
 
 void ConsolePadBoxShortcuts::listen(bool on) {
     if (on)
-        InputEventManager::OnNavigateLeft.add(navigateOf(this));
+        input::InputEventManager::OnNavigateLeft.add(navigateOf(this));
     else
-        InputEventManager::OnNavigateLeft.remove(navigateOf(this));
+        input::InputEventManager::OnNavigateLeft.remove(navigateOf(this));
 }
 
 void ConsolePadBoxShortcuts::SetConsolePadActive(bool active) {
@@ -64,32 +64,32 @@ void ConsolePadBoxShortcuts::SetActiveComponents(bool active) {
 }
 
 void ConsolePadBoxShortcuts::OnNavigateLeft(float, float, float, float) {
-    if (!InputEventManager::IsGamePadControlled() || !IsConsolePadActive() ||
+    if (!input::InputEventManager::IsGamePadControlled() || !IsConsolePadActive() ||
         !box_group::available(this) || !gameObject().activeInHierarchy())
         return;
     console_pad::atEndOfFrame(*this,
                               [this] { CheckSelected(console_pad::holdsFocus(&gameObject())); });
 }
 
-void ConsolePadBoxShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (_isExclusiveComponent) SetActiveComponents(InputEventManager::IsGamePadControlled());
+void ConsolePadBoxShortcuts::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (_isExclusiveComponent) SetActiveComponents(input::InputEventManager::IsGamePadControlled());
 }
 
 void ConsolePadBoxShortcuts::awake() {
     if (ConsolePadBoxShortcutsGroup* group = _group.get()) group->AddBoxShortcuts(this);
-    if (_isExclusiveComponent) SetActiveComponents(InputEventManager::IsGamePadControlled());
+    if (_isExclusiveComponent) SetActiveComponents(input::InputEventManager::IsGamePadControlled());
     if (IsConsolePadActive()) listen(true);
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadBoxShortcuts::OnDeviceChanged);
 }
 
 void ConsolePadBoxShortcuts::start() {
-    if (InputEventManager::IsGamePadControlled())
+    if (input::InputEventManager::IsGamePadControlled())
         console_pad::atEndOfFrame(*this, [this] { CheckSelected(_isSelected); });
 }
 
 void ConsolePadBoxShortcuts::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadBoxShortcuts::OnDeviceChanged);
     listen(false);
     if (ConsolePadBoxShortcutsGroup* group = _group.get()) group->RemoveBoxShortcuts(this);

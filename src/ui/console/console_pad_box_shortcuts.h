@@ -9,7 +9,9 @@
 #include "engine/core/object.h"
 #include "ui/console/console_pad.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -38,7 +40,7 @@ class ConsolePadBoxShortcuts : public ConsolePad {
     void SetActiveComponents(bool active);
     // The left stick, every frame: the selected state follows the interface focus.
     void OnNavigateLeft(float up, float down, float left, float right);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     void awake() override;
     void start() override;

@@ -23,13 +23,13 @@ engine::ui::Button* buttonOf(ConsolePad& entry) {
     return shortcut ? shortcut->buttonListener.get() : nullptr;
 }
 
-InputCallback<float> axisOf(ConsolePadDirectional* list) {
-    return InputCallback<float>::of(list, &ConsolePadDirectional::OnDirectionalUpdated);
+input::InputCallback<float> axisOf(ConsolePadDirectional* list) {
+    return input::InputCallback<float>::of(list, &ConsolePadDirectional::OnDirectionalUpdated);
 }
 
-StaticEvent<float>& axisEvent(EDirection direction) {
-    return direction == EDirection::Vertical ? InputEventManager::OnDirectionalVertical
-                                             : InputEventManager::OnDirectionalHorizontal;
+input::StaticEvent<float>& axisEvent(EDirection direction) {
+    return direction == EDirection::Vertical ? input::InputEventManager::OnDirectionalVertical
+                                             : input::InputEventManager::OnDirectionalHorizontal;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void ConsolePadDirectional::SetIndex(int index) {
 }
 
 int ConsolePadDirectional::beginStep(float value, bool selfClick) {
-    if (!InputEventManager::IsGamePadControlled() || !IsConsolePadActive()) return 0;
+    if (!input::InputEventManager::IsGamePadControlled() || !IsConsolePadActive()) return 0;
     if (_direction == EDirection::Vertical && !box_group::available(this)) return 0;
     int step = static_cast<int>(std::trunc(value));
     if (step == _lastValue) return 0;
@@ -222,8 +222,8 @@ void ConsolePadDirectional::RemoveListener() {
     axisEvent(_direction).remove(axisOf(this));
 }
 
-void ConsolePadDirectional::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled()) {
+void ConsolePadDirectional::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         if (IsConsolePadActive() && gameObject().activeInHierarchy())
             console_pad::atEndOfFrame(*this, [this] { AddListener(); });
     } else if (IsConsolePadActive()) {
@@ -232,7 +232,7 @@ void ConsolePadDirectional::OnDeviceChanged(InputDeviceChangedEvent&) {
 }
 
 void ConsolePadDirectional::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadDirectional::OnDeviceChanged);
 }
 
@@ -241,12 +241,12 @@ void ConsolePadDirectional::onEnable() {
     resetCurrentEntry();
     _started = false;
     _lastValue = 0;
-    InputDeviceChangedEvent now;
+    input::InputDeviceChangedEvent now;
     OnDeviceChanged(now);
 }
 
 void ConsolePadDirectional::onDisable() {
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive()) {
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive()) {
         ClearFocus(true);
         RemoveListener();
         if (_started) {
@@ -261,14 +261,14 @@ void ConsolePadDirectional::onDisable() {
 
 void ConsolePadDirectional::onDestroy() {
     RemoveListener();
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive()) {
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive()) {
         ClearFocus(true);
         if (_started) {
             _started = false;
             stopReleaseTimer();
         }
     }
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadDirectional::OnDeviceChanged);
 }
 

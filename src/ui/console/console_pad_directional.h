@@ -11,7 +11,9 @@
 #include "engine/core/routine.h"
 #include "ui/console/console_pad.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -45,7 +47,7 @@ class ConsolePadDirectional : public ConsolePad {
     int GetAvailableIndex(int startIndex, int offset) const;
     // Makes the position the preselection and the current entry.
     void SetIndex(int index);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     // The index wrapped into the list; an empty list leaves it as it is.
     static int GetIndexInRange(int index, size_t length);

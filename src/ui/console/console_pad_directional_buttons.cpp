@@ -15,9 +15,9 @@ using core::GameMode_EventManager;
 
 namespace {
 
-InputCallback<float, float, float, float> navigateOf(ConsolePadDirectionalButtons* pad) {
-    return InputCallback<float, float, float, float>::of(pad,
-                                                         &ConsolePadDirectionalButtons::OnNavigate);
+input::InputCallback<float, float, float, float> navigateOf(ConsolePadDirectionalButtons* pad) {
+    return input::InputCallback<float, float, float, float>::of(
+        pad, &ConsolePadDirectionalButtons::OnNavigate);
 }
 
 void click(const engine::Ref<engine::ui::Button>& button) {
@@ -38,13 +38,13 @@ void ConsolePadDirectionalButtons::SetConsolePadActive(bool active) {
 void ConsolePadDirectionalButtons::AddListeners() {
     if (_isListening) return;
     _isListening = true;
-    InputEventManager::OnNavigateLeft.add(navigateOf(this));
+    input::InputEventManager::OnNavigateLeft.add(navigateOf(this));
 }
 
 void ConsolePadDirectionalButtons::RemoveListeners() {
     if (!_isListening) return;
     _isListening = false;
-    InputEventManager::OnNavigateLeft.remove(navigateOf(this));
+    input::InputEventManager::OnNavigateLeft.remove(navigateOf(this));
 }
 
 void ConsolePadDirectionalButtons::OnNavigate(float, float, float, float right) {
@@ -59,21 +59,21 @@ void ConsolePadDirectionalButtons::OnNavigate(float, float, float, float right) 
         click(_leftButton);
 }
 
-void ConsolePadDirectionalButtons::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled())
+void ConsolePadDirectionalButtons::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled())
         AddListeners();
     else
         RemoveListeners();
 }
 
 void ConsolePadDirectionalButtons::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadDirectionalButtons::OnDeviceChanged);
 }
 
 void ConsolePadDirectionalButtons::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent now;
+    input::InputDeviceChangedEvent now;
     OnDeviceChanged(now);
 }
 
@@ -84,7 +84,7 @@ void ConsolePadDirectionalButtons::onDisable() {
 
 void ConsolePadDirectionalButtons::onDestroy() {
     RemoveListeners();
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadDirectionalButtons::OnDeviceChanged);
 }
 

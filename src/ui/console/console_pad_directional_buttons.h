@@ -10,7 +10,9 @@ namespace engine::ui {
 class Button;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -29,7 +31,7 @@ class ConsolePadDirectionalButtons : public ConsolePad {
     void AddListeners();
     void RemoveListeners();
     void OnNavigate(float up, float down, float left, float right);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isListening; }
 
     void awake() override;

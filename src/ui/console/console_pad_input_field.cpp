@@ -25,12 +25,12 @@ bool onlyWhiteSpace(const std::string& text) {
 }  // namespace
 
 void ConsolePadInputField::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadInputField::OnDeviceChanged);
 }
 
 void ConsolePadInputField::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadInputField::OnDeviceChanged);
     RemoveListeners();
 }
@@ -50,7 +50,7 @@ void ConsolePadInputField::SetConsolePadActive(bool value) {
 
 void ConsolePadInputField::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
 }
 
@@ -59,8 +59,8 @@ void ConsolePadInputField::onDisable() {
     ConsolePad::onDisable();
 }
 
-void ConsolePadInputField::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (!InputEventManager::IsGamePadControlled())
+void ConsolePadInputField::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (!input::InputEventManager::IsGamePadControlled())
         RemoveListeners();
     else if (!gameObject().activeInHierarchy())
         AddListeners();
@@ -71,16 +71,16 @@ void ConsolePadInputField::OnDeviceChanged(InputDeviceChangedEvent&) {
 void ConsolePadInputField::AddListeners() {
     if (_isListening) return;
     _isListening = true;
-    InputEventManager::OnAceptar.add(
-        InputCallback<>::of(this, &ConsolePadInputField::OnButtonPressed));
+    input::InputEventManager::OnAceptar.add(
+        input::InputCallback<>::of(this, &ConsolePadInputField::OnButtonPressed));
     if (ConsolePadInputFieldGroup* group = _group.get()) group->AddInputField(this);
 }
 
 void ConsolePadInputField::RemoveListeners() {
     if (!_isListening) return;
     _isListening = false;
-    InputEventManager::OnAceptar.remove(
-        InputCallback<>::of(this, &ConsolePadInputField::OnButtonPressed));
+    input::InputEventManager::OnAceptar.remove(
+        input::InputCallback<>::of(this, &ConsolePadInputField::OnButtonPressed));
     if (ConsolePadInputFieldGroup* group = _group.get()) group->RemoveInputField(this);
 }
 

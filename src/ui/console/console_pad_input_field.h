@@ -12,7 +12,9 @@ namespace engine::ui {
 class InputField;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 namespace ui {
 
 class ConsolePadInputFieldGroup;
@@ -28,7 +30,7 @@ class ConsolePadInputField : public ConsolePad {
     void AddListeners();
     void RemoveListeners();
     void OnButtonPressed();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isListening; }
 
     void awake() override;

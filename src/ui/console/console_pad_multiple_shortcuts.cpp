@@ -15,12 +15,12 @@ using core::GameMode_EventManager;
 
 void ConsolePadMultipleShortcuts::awake() {
     _index = _firstSelected;
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadMultipleShortcuts::OnDeviceChanged);
 }
 
 void ConsolePadMultipleShortcuts::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadMultipleShortcuts::OnDeviceChanged);
     RemoveListeners();
 }
@@ -43,7 +43,7 @@ void ConsolePadMultipleShortcuts::SetConsolePadActive(bool value) {
 
 void ConsolePadMultipleShortcuts::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
 }
 
@@ -62,7 +62,8 @@ void ConsolePadMultipleShortcuts::AddListeners() {
     _isListening = true;
     _subscribed = console_pad::shortcutEvent(buttonShortcut);
     if (_subscribed)
-        _subscribed->add(InputCallback<>::of(this, &ConsolePadMultipleShortcuts::OnButtonPressed));
+        _subscribed->add(
+            input::InputCallback<>::of(this, &ConsolePadMultipleShortcuts::OnButtonPressed));
 }
 
 void ConsolePadMultipleShortcuts::RemoveListeners() {
@@ -70,7 +71,7 @@ void ConsolePadMultipleShortcuts::RemoveListeners() {
     _isListening = false;
     if (_subscribed)
         _subscribed->remove(
-            InputCallback<>::of(this, &ConsolePadMultipleShortcuts::OnButtonPressed));
+            input::InputCallback<>::of(this, &ConsolePadMultipleShortcuts::OnButtonPressed));
     _subscribed = nullptr;
 }
 
@@ -86,7 +87,7 @@ void ConsolePadMultipleShortcuts::UpdateButtonImages(bool active) {
 
 void ConsolePadMultipleShortcuts::OnButtonPressed() {
     if (!IsConsolePadActive() || !ConsoleUIManager::Instance()->IsAvailable(this) ||
-        !InputEventManager::IsGamePadControlled())
+        !input::InputEventManager::IsGamePadControlled())
         return;
     // An empty ring has nothing to step to.
     if (_listeners.empty()) return;
@@ -97,8 +98,8 @@ void ConsolePadMultipleShortcuts::OnButtonPressed() {
     UpdateButtonImages(true);
 }
 
-void ConsolePadMultipleShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled()) {
+void ConsolePadMultipleShortcuts::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         UpdateButtonImages(true);
         AddListeners();
     } else {

@@ -16,7 +16,9 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -27,7 +29,7 @@ class ConsolePadMultipleShortcuts : public ConsolePad {
         engine::Ref<engine::ui::Image> Icon;
     };
 
-    ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
+    input::ButtonsShortcuts buttonShortcut = input::ButtonsShortcuts::Gui_Aceptar;
     // The ring position at creation.
     int _firstSelected = 0;
     std::vector<UIListeners> _listeners;
@@ -42,7 +44,7 @@ class ConsolePadMultipleShortcuts : public ConsolePad {
     void RemoveListeners();
     void UpdateButtonImages(bool active);
     void OnButtonPressed();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isListening; }
 
     void awake() override;
@@ -53,7 +55,7 @@ class ConsolePadMultipleShortcuts : public ConsolePad {
   private:
     int _index = 0;
     bool _isListening = false;
-    StaticEvent<>* _subscribed = nullptr;
+    input::StaticEvent<>* _subscribed = nullptr;
 };
 
 }  // namespace ui

@@ -36,19 +36,19 @@ engine::GameObject* markerOf(const Selectable& tab) {
 void ConsolePadNavTop::awake() {
     _canvasGroup = engine::Ref<engine::ui::CanvasGroup>(
         gameObject().getComponentInParent<engine::ui::CanvasGroup>());
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &ConsolePadNavTop::OnDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &ConsolePadNavTop::OnDeviceChanged);
 }
 
 void ConsolePadNavTop::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadNavTop::OnDeviceChanged);
     RemoveListener();
 }
 
 void ConsolePadNavTop::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
 }
 
@@ -201,16 +201,16 @@ void ConsolePadNavTop::OnbuttonChangeImage() {
             right->sprite = sprite;
 }
 
-void ConsolePadNavTop::OnDeviceChanged(InputDeviceChangedEvent&) {
+void ConsolePadNavTop::OnDeviceChanged(input::InputDeviceChangedEvent&) {
     applyDeviceChange(true);
 }
 
-void ConsolePadNavTop::OnDeviceChangedFromMultiselection(InputDeviceChangedEvent&) {
+void ConsolePadNavTop::OnDeviceChangedFromMultiselection(input::InputDeviceChangedEvent&) {
     applyDeviceChange(false);
 }
 
 void ConsolePadNavTop::applyDeviceChange(bool clearSelection) {
-    bool gamepad = InputEventManager::IsGamePadControlled();
+    bool gamepad = input::InputEventManager::IsGamePadControlled();
     if (gamepad) {
         OnbuttonChangeImage();
         // A bar that is off runs this again from its enable hook below.
@@ -228,22 +228,22 @@ void ConsolePadNavTop::applyDeviceChange(bool clearSelection) {
     setEnabled(gamepad);
 }
 
-StaticEvent<>* ConsolePadNavTop::leftEvent() const {
+input::StaticEvent<>* ConsolePadNavTop::leftEvent() const {
     switch (buttonTab) {
-        case ButtonsNavTop::Gui_Tab_B:
-            return &InputEventManager::OnTabBLeft;
-        case ButtonsNavTop::Gui_Tab_T:
-            return &InputEventManager::OnTabTLeft;
+        case input::ButtonsNavTop::Gui_Tab_B:
+            return &input::InputEventManager::OnTabBLeft;
+        case input::ButtonsNavTop::Gui_Tab_T:
+            return &input::InputEventManager::OnTabTLeft;
     }
     return nullptr;
 }
 
-StaticEvent<>* ConsolePadNavTop::rightEvent() const {
+input::StaticEvent<>* ConsolePadNavTop::rightEvent() const {
     switch (buttonTab) {
-        case ButtonsNavTop::Gui_Tab_B:
-            return &InputEventManager::OnTabBRight;
-        case ButtonsNavTop::Gui_Tab_T:
-            return &InputEventManager::OnTabTRight;
+        case input::ButtonsNavTop::Gui_Tab_B:
+            return &input::InputEventManager::OnTabBRight;
+        case input::ButtonsNavTop::Gui_Tab_T:
+            return &input::InputEventManager::OnTabTRight;
     }
     return nullptr;
 }
@@ -254,19 +254,22 @@ void ConsolePadNavTop::AddListener() {
     _leftSubscribed = leftEvent();
     _rightSubscribed = rightEvent();
     if (_leftSubscribed)
-        _leftSubscribed->add(InputCallback<>::of(this, &ConsolePadNavTop::OnButtonLeftPressed));
+        _leftSubscribed->add(
+            input::InputCallback<>::of(this, &ConsolePadNavTop::OnButtonLeftPressed));
     if (_rightSubscribed)
-        _rightSubscribed->add(InputCallback<>::of(this, &ConsolePadNavTop::OnButtonRightPressed));
+        _rightSubscribed->add(
+            input::InputCallback<>::of(this, &ConsolePadNavTop::OnButtonRightPressed));
 }
 
 void ConsolePadNavTop::RemoveListener() {
     if (!_isListening) return;
     _isListening = false;
     if (_leftSubscribed)
-        _leftSubscribed->remove(InputCallback<>::of(this, &ConsolePadNavTop::OnButtonLeftPressed));
+        _leftSubscribed->remove(
+            input::InputCallback<>::of(this, &ConsolePadNavTop::OnButtonLeftPressed));
     if (_rightSubscribed)
         _rightSubscribed->remove(
-            InputCallback<>::of(this, &ConsolePadNavTop::OnButtonRightPressed));
+            input::InputCallback<>::of(this, &ConsolePadNavTop::OnButtonRightPressed));
     _leftSubscribed = _rightSubscribed = nullptr;
 }
 

@@ -17,7 +17,9 @@ class Image;
 class Selectable;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -26,7 +28,7 @@ class ConsolePadNavTop : public ConsolePad {
     // The tag of a button tab's current-tab marker (a direct child).
     static constexpr const char* kSelectedMarkerTag = "UI_TabNavigation_Selected";
 
-    ButtonsNavTop buttonTab = ButtonsNavTop::Gui_Tab_B;
+    input::ButtonsNavTop buttonTab = input::ButtonsNavTop::Gui_Tab_B;
     engine::Ref<engine::ui::Image> imageTabLeft;
     engine::Ref<engine::ui::Image> imageTabRight;
     // Left to right; all buttons or all toggles.
@@ -41,8 +43,8 @@ class ConsolePadNavTop : public ConsolePad {
     void ClearSelection();
     void SetSelectedCurrentActiveTab();
 
-    virtual void OnDeviceChanged(InputDeviceChangedEvent& event);
-    virtual void OnDeviceChangedFromMultiselection(InputDeviceChangedEvent& event);
+    virtual void OnDeviceChanged(input::InputDeviceChangedEvent& event);
+    virtual void OnDeviceChangedFromMultiselection(input::InputDeviceChangedEvent& event);
     virtual void OnbuttonChangeImage();
     virtual void SetFocus();
     virtual void ClearFocus();
@@ -72,10 +74,10 @@ class ConsolePadNavTop : public ConsolePad {
 
   private:
     void move(bool right);
-    StaticEvent<>* leftEvent() const;
-    StaticEvent<>* rightEvent() const;
-    StaticEvent<>* _leftSubscribed = nullptr;
-    StaticEvent<>* _rightSubscribed = nullptr;
+    input::StaticEvent<>* leftEvent() const;
+    input::StaticEvent<>* rightEvent() const;
+    input::StaticEvent<>* _leftSubscribed = nullptr;
+    input::StaticEvent<>* _rightSubscribed = nullptr;
 };
 
 }  // namespace ui

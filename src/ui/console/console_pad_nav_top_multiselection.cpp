@@ -34,7 +34,7 @@ void ConsolePadNavTopMultiselection::SetConsolePadActive(bool value) {
 
 void ConsolePadNavTopMultiselection::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
     auto sprite = GameMode_GUIManager::GetButtonSprite(buttonShortcut);
     for (size_t i = 0; i < buttonImages.size(); ++i) {
@@ -45,11 +45,11 @@ void ConsolePadNavTopMultiselection::onEnable() {
     }
 }
 
-void ConsolePadNavTopMultiselection::OnDeviceChanged(InputDeviceChangedEvent& event) {
+void ConsolePadNavTopMultiselection::OnDeviceChanged(input::InputDeviceChangedEvent& event) {
     if (currentActiveTab && !buttonsTabsListeners.empty())
         currentActiveTab = buttonsTabsListeners.front();
     OnDeviceChangedFromMultiselection(event);
-    bool gamepad = InputEventManager::IsGamePadControlled();
+    bool gamepad = input::InputEventManager::IsGamePadControlled();
     for (size_t i = gamepad ? 1 : 0; i < buttonsTabsListeners.size(); ++i) {
         engine::ui::Image* image = imageAt(i);
         if (!image) continue;
@@ -95,7 +95,7 @@ void ConsolePadNavTopMultiselection::AddListener() {
     _shortcutSubscribed = console_pad::shortcutEvent(buttonShortcut);
     if (_shortcutSubscribed)
         _shortcutSubscribed->add(
-            InputCallback<>::of(this, &ConsolePadNavTopMultiselection::OnButtonPressed));
+            input::InputCallback<>::of(this, &ConsolePadNavTopMultiselection::OnButtonPressed));
 }
 
 void ConsolePadNavTopMultiselection::RemoveListener() {
@@ -104,7 +104,7 @@ void ConsolePadNavTopMultiselection::RemoveListener() {
     if (!wasListening || _isListening) return;
     if (_shortcutSubscribed)
         _shortcutSubscribed->remove(
-            InputCallback<>::of(this, &ConsolePadNavTopMultiselection::OnButtonPressed));
+            input::InputCallback<>::of(this, &ConsolePadNavTopMultiselection::OnButtonPressed));
     _shortcutSubscribed = nullptr;
 }
 

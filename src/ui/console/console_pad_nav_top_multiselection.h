@@ -11,13 +11,13 @@ namespace ui {
 
 class ConsolePadNavTopMultiselection : public ConsolePadNavTop {
   public:
-    ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
+    input::ButtonsShortcuts buttonShortcut = input::ButtonsShortcuts::Gui_Aceptar;
     // One glyph per tab, parallel to the tab list.
     std::vector<engine::Ref<engine::ui::Image>> buttonImages;
 
     void SetConsolePadActive(bool value) override;
 
-    void OnDeviceChanged(InputDeviceChangedEvent& event) override;
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event) override;
     void OnbuttonChangeImage() override;
     void SetFocus() override;
     void ClearFocus() override;
@@ -32,7 +32,7 @@ class ConsolePadNavTopMultiselection : public ConsolePadNavTop {
   private:
     void moveCursor(bool right);
     engine::ui::Image* imageAt(size_t index) const;
-    StaticEvent<>* _shortcutSubscribed = nullptr;
+    input::StaticEvent<>* _shortcutSubscribed = nullptr;
 };
 
 }  // namespace ui

@@ -50,28 +50,28 @@ void ConsolePadNavigation::SetNavigationActive(bool activateNavigation, bool for
 
 void ConsolePadNavigation::SetConsolePadActive(bool active) {
     _isConsolePadActive = active;
-    SetNavigationActive(InputEventManager::IsGamePadControlled() ? _isConsolePadActive : true,
-                        true);
+    SetNavigationActive(
+        input::InputEventManager::IsGamePadControlled() ? _isConsolePadActive : true, true);
 }
 
-void ConsolePadNavigation::OnDeviceChanged(InputDeviceChangedEvent&) {
-    SetNavigationActive(InputEventManager::IsGamePadControlled() ? IsConsolePadActive() : true,
-                        false);
+void ConsolePadNavigation::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    SetNavigationActive(
+        input::InputEventManager::IsGamePadControlled() ? IsConsolePadActive() : true, false);
 }
 
 void ConsolePadNavigation::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadNavigation::OnDeviceChanged);
 }
 
 void ConsolePadNavigation::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent now;
+    input::InputDeviceChangedEvent now;
     OnDeviceChanged(now);
 }
 
 void ConsolePadNavigation::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadNavigation::OnDeviceChanged);
 }
 

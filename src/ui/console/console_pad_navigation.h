@@ -10,7 +10,9 @@
 #include "engine/ui/selectable.h"
 #include "ui/console/console_pad.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -29,7 +31,7 @@ class ConsolePadNavigation : public ConsolePad {
     void SetConsolePadActive(bool active) override;
 
     void SetNavigationActive(bool activateNavigation, bool forceFirstSelected);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     const std::vector<SelectableStatus>& selectables() const { return _selectables; }
 

@@ -14,12 +14,12 @@ namespace ui {
 using core::GameMode_EventManager;
 
 void ConsolePadRemarkableShortcuts::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadRemarkableShortcuts::OnDeviceChanged);
 }
 
 void ConsolePadRemarkableShortcuts::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadRemarkableShortcuts::OnDeviceChanged);
     RemoveListeners();
 }
@@ -39,9 +39,9 @@ void ConsolePadRemarkableShortcuts::SetConsolePadActive(bool value) {
 
 void ConsolePadRemarkableShortcuts::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive() &&
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive() &&
         gameObject().activeInHierarchy())
         console_pad::atEndOfFrame(*this, [this] { AddListeners(); });
 }
@@ -49,7 +49,7 @@ void ConsolePadRemarkableShortcuts::onEnable() {
 void ConsolePadRemarkableShortcuts::onDisable() {
     // The engine stops the focus watch with the component; its handle goes with it.
     forgetWatch();
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive()) RemoveListeners();
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive()) RemoveListeners();
     ConsolePad::onDisable();
 }
 
@@ -66,7 +66,7 @@ void ConsolePadRemarkableShortcuts::AddListeners() {
     _subscribed = console_pad::shortcutEvent(_buttonShortcut);
     if (_subscribed)
         _subscribed->add(
-            InputCallback<>::of(this, &ConsolePadRemarkableShortcuts::OnButtonPressed));
+            input::InputCallback<>::of(this, &ConsolePadRemarkableShortcuts::OnButtonPressed));
 }
 
 void ConsolePadRemarkableShortcuts::RemoveListeners() {
@@ -74,7 +74,7 @@ void ConsolePadRemarkableShortcuts::RemoveListeners() {
     _isListening = false;
     if (_subscribed)
         _subscribed->remove(
-            InputCallback<>::of(this, &ConsolePadRemarkableShortcuts::OnButtonPressed));
+            input::InputCallback<>::of(this, &ConsolePadRemarkableShortcuts::OnButtonPressed));
     _subscribed = nullptr;
 }
 
@@ -85,8 +85,8 @@ void ConsolePadRemarkableShortcuts::OnButtonPressed() {
     console_pad::raiseClick(*button);
 }
 
-void ConsolePadRemarkableShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled())
+void ConsolePadRemarkableShortcuts::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled())
         StartCheckingFocus();
     else
         StopCheckingFocus();
@@ -114,7 +114,7 @@ engine::Routine ConsolePadRemarkableShortcuts::CheckingFocus() {
         co_return;
     }
     while (true) {
-        if (!enabled() || !InputEventManager::IsGamePadControlled()) {
+        if (!enabled() || !input::InputEventManager::IsGamePadControlled()) {
             forgetWatch();
             co_return;
         }

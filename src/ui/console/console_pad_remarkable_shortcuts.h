@@ -14,13 +14,15 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
 class ConsolePadRemarkableShortcuts : public ConsolePad {
   public:
-    ButtonsShortcuts _buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
+    input::ButtonsShortcuts _buttonShortcut = input::ButtonsShortcuts::Gui_Aceptar;
     engine::Ref<engine::ui::Button> _buttonListener;
     engine::Ref<engine::ui::Image> _buttonGamePadImage;
     engine::Ref<engine::GameObject> _marker;
@@ -34,7 +36,7 @@ class ConsolePadRemarkableShortcuts : public ConsolePad {
     void AddListeners();
     void RemoveListeners();
     void OnButtonPressed();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     void StartCheckingFocus();
     void StopCheckingFocus();
     void ShowImages(bool show);
@@ -51,7 +53,7 @@ class ConsolePadRemarkableShortcuts : public ConsolePad {
     void forgetWatch();
 
     bool _isListening = false;
-    StaticEvent<>* _subscribed = nullptr;
+    input::StaticEvent<>* _subscribed = nullptr;
     engine::RoutineHandle _checkingFocus = 0;
     bool _watching = false;
 };

@@ -16,12 +16,12 @@ using core::GameMode_EventManager;
 void ConsolePadShortcuts::awake() {
     buttonImage = engine::Ref<engine::ui::Image>(
         gameObject().getComponentInChildren<engine::ui::Image>(true));
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadShortcuts::OnDeviceChanged);
 }
 
 void ConsolePadShortcuts::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadShortcuts::OnDeviceChanged);
     // A press must never reach a pad that no longer exists.
     RemoveListener();
@@ -42,16 +42,16 @@ void ConsolePadShortcuts::SetConsolePadActive(bool value) {
 
 void ConsolePadShortcuts::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive() &&
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive() &&
         gameObject().activeInHierarchy())
         console_pad::atEndOfFrame(*this, [this] { AddListener(); });
 }
 
 void ConsolePadShortcuts::onDisable() {
     // Under pointer control the pad stays subscribed while its object is hidden.
-    if (InputEventManager::IsGamePadControlled() && IsConsolePadActive()) RemoveListener();
+    if (input::InputEventManager::IsGamePadControlled() && IsConsolePadActive()) RemoveListener();
     ConsolePad::onDisable();
 }
 
@@ -60,14 +60,15 @@ void ConsolePadShortcuts::AddListener() {
     _isListening = true;
     _subscribed = console_pad::shortcutEvent(buttonShortcut);
     if (_subscribed)
-        _subscribed->add(InputCallback<>::of(this, &ConsolePadShortcuts::OnButtonPressed));
+        _subscribed->add(input::InputCallback<>::of(this, &ConsolePadShortcuts::OnButtonPressed));
 }
 
 void ConsolePadShortcuts::RemoveListener() {
     if (!_isListening) return;
     _isListening = false;
     if (_subscribed)
-        _subscribed->remove(InputCallback<>::of(this, &ConsolePadShortcuts::OnButtonPressed));
+        _subscribed->remove(
+            input::InputCallback<>::of(this, &ConsolePadShortcuts::OnButtonPressed));
     _subscribed = nullptr;
 }
 
@@ -78,8 +79,8 @@ void ConsolePadShortcuts::OnButtonPressed() {
     console_pad::raiseClick(*button);
 }
 
-void ConsolePadShortcuts::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled()) {
+void ConsolePadShortcuts::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         OnbuttonChangeImage();
         gameObject().setActive(true);
     } else {

@@ -13,13 +13,15 @@ class Button;
 class Image;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
 class ConsolePadShortcuts : public ConsolePad {
   public:
-    ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
+    input::ButtonsShortcuts buttonShortcut = input::ButtonsShortcuts::Gui_Aceptar;
     engine::Ref<engine::ui::Button> buttonListener;
     // Taken at creation: the first image on the pad's object or below it, inactive ones too.
     engine::Ref<engine::ui::Image> buttonImage;
@@ -30,7 +32,7 @@ class ConsolePadShortcuts : public ConsolePad {
     void AddListener();
     void RemoveListener();
     void OnButtonPressed();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     void OnbuttonChangeImage();
     bool isListening() const { return _isListening; }
 
@@ -41,7 +43,7 @@ class ConsolePadShortcuts : public ConsolePad {
 
   private:
     bool _isListening = false;
-    StaticEvent<>* _subscribed = nullptr;
+    input::StaticEvent<>* _subscribed = nullptr;
 };
 
 }  // namespace ui

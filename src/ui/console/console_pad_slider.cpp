@@ -21,12 +21,12 @@ void ConsolePadSlider::awake() {
         engine::Log::error("No slider is selected");
         setEnabled(false);
     }
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &ConsolePadSlider::OnDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &ConsolePadSlider::OnDeviceChanged);
 }
 
 void ConsolePadSlider::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadSlider::OnDeviceChanged);
     RemoveListener();
 }
@@ -46,7 +46,7 @@ void ConsolePadSlider::SetConsolePadActive(bool value) {
 
 void ConsolePadSlider::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
 }
 
@@ -55,8 +55,8 @@ void ConsolePadSlider::onDisable() {
     ConsolePad::onDisable();
 }
 
-void ConsolePadSlider::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled())
+void ConsolePadSlider::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled())
         AddListener();
     else
         RemoveListener();
@@ -65,15 +65,15 @@ void ConsolePadSlider::OnDeviceChanged(InputDeviceChangedEvent&) {
 void ConsolePadSlider::AddListener() {
     if (_isListening) return;
     _isListening = true;
-    InputEventManager::OnDirectionalHorizontal.add(
-        InputCallback<float>::of(this, &ConsolePadSlider::OnNavigate));
+    input::InputEventManager::OnDirectionalHorizontal.add(
+        input::InputCallback<float>::of(this, &ConsolePadSlider::OnNavigate));
 }
 
 void ConsolePadSlider::RemoveListener() {
     if (!_isListening) return;
     _isListening = false;
-    InputEventManager::OnDirectionalHorizontal.remove(
-        InputCallback<float>::of(this, &ConsolePadSlider::OnNavigate));
+    input::InputEventManager::OnDirectionalHorizontal.remove(
+        input::InputCallback<float>::of(this, &ConsolePadSlider::OnNavigate));
 }
 
 void ConsolePadSlider::OnNavigate(float value) {

@@ -10,7 +10,9 @@ namespace engine::ui {
 class Slider;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -28,7 +30,7 @@ class ConsolePadSlider : public ConsolePad {
     void AddListener();
     void RemoveListener();
     void OnNavigate(float value);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isListening; }
 
     void awake() override;

@@ -27,12 +27,12 @@ const engine::GameObject* panelObject(const ConsolePadToggle::PadToggleBox& box)
 void ConsolePadToggle::awake() {
     buttonImage = engine::Ref<engine::ui::Image>(
         gameObject().getComponentInChildren<engine::ui::Image>(true));
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &ConsolePadToggle::OnDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &ConsolePadToggle::OnDeviceChanged);
 }
 
 void ConsolePadToggle::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &ConsolePadToggle::OnDeviceChanged);
     RemoveListener();
 }
@@ -48,7 +48,7 @@ void ConsolePadToggle::SetConsolePadActive(bool value) {
         RemoveListener();
         return;
     }
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
     if (gameObject().activeInHierarchy())
         console_pad::atEndOfFrame(*this, [this] { AddListener(); });
@@ -56,14 +56,14 @@ void ConsolePadToggle::SetConsolePadActive(bool value) {
 
 void ConsolePadToggle::onEnable() {
     ConsolePad::onEnable();
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
-    if (InputEventManager::IsGamePadControlled() && gameObject().activeInHierarchy())
+    if (input::InputEventManager::IsGamePadControlled() && gameObject().activeInHierarchy())
         console_pad::atEndOfFrame(*this, [this] { AddListener(); });
 }
 
 void ConsolePadToggle::onDisable() {
-    if (InputEventManager::IsGamePadControlled()) RemoveListener();
+    if (input::InputEventManager::IsGamePadControlled()) RemoveListener();
     ConsolePad::onDisable();
 }
 
@@ -72,14 +72,14 @@ void ConsolePadToggle::AddListener() {
     _isListening = true;
     _subscribed = console_pad::shortcutEvent(buttonShortcut);
     if (_subscribed)
-        _subscribed->add(InputCallback<>::of(this, &ConsolePadToggle::OnButtonPressed));
+        _subscribed->add(input::InputCallback<>::of(this, &ConsolePadToggle::OnButtonPressed));
 }
 
 void ConsolePadToggle::RemoveListener() {
     if (!_isListening) return;
     _isListening = false;
     if (_subscribed)
-        _subscribed->remove(InputCallback<>::of(this, &ConsolePadToggle::OnButtonPressed));
+        _subscribed->remove(input::InputCallback<>::of(this, &ConsolePadToggle::OnButtonPressed));
     _subscribed = nullptr;
 }
 
@@ -128,8 +128,8 @@ void ConsolePadToggle::OnButtonPressed() {
     SelectCurrentPadToggleBox();
 }
 
-void ConsolePadToggle::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled()) {
+void ConsolePadToggle::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled()) {
         OnbuttonChangeImage();
         gameObject().setActive(true);
         if (!padToggleBoxes.empty()) {

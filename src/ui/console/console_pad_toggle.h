@@ -18,7 +18,9 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -32,7 +34,7 @@ class ConsolePadToggle : public ConsolePad {
     };
 
     std::vector<PadToggleBox> padToggleBoxes;
-    ButtonsShortcuts buttonShortcut = ButtonsShortcuts::Gui_Aceptar;
+    input::ButtonsShortcuts buttonShortcut = input::ButtonsShortcuts::Gui_Aceptar;
     engine::Ref<engine::ui::Text> shortcutText;
     // Taken at creation: the first image on the pad's object or below it, inactive ones too.
     engine::Ref<engine::ui::Image> buttonImage;
@@ -46,7 +48,7 @@ class ConsolePadToggle : public ConsolePad {
     void OnButtonPressed();
     void SelectCurrentPadToggleBox();
     void OnbuttonChangeImage();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isListening; }
     // Position of the current panel in the list; -1 when it is none of them.
     int currentIndex() const;
@@ -58,7 +60,7 @@ class ConsolePadToggle : public ConsolePad {
 
   private:
     bool _isListening = false;
-    StaticEvent<>* _subscribed = nullptr;
+    input::StaticEvent<>* _subscribed = nullptr;
 };
 
 }  // namespace ui

@@ -115,7 +115,7 @@ void ConsoleUIManager::ResetConsoleUI() {
 bool ConsoleUIManager::IsAvailable(const ConsolePad* pad) const {
     if (!pad) return false;
     if (IsActiveTutorial()) return pad->IsHighPriority();
-    if (!InputEventManager::IsGamePadControlled() || _actives.empty()) return true;
+    if (!input::InputEventManager::IsGamePadControlled() || _actives.empty()) return true;
     engine::GameObject* top = _actives.back().Target.get();
     if (!top) return true;
     std::vector<ConsolePad*> pads = top->getComponentsInChildren<ConsolePad>();
@@ -137,7 +137,7 @@ void ConsoleUIManager::DeactivateTutorial() {
     _isActiveTutorial = 0;
 }
 
-void ConsoleUIManager::OnInputDeviceChanged(InputDeviceChangedEvent&) {
+void ConsoleUIManager::OnInputDeviceChanged(input::InputDeviceChangedEvent&) {
     dropDeadEntries();
     runTopOnActive();
 }
@@ -153,22 +153,22 @@ void ConsoleUIManager::OnMouseDetected(bool usingMouse) {
 void ConsoleUIManager::AddListeners() {
     if (_isListeningDevice) return;
     _isListeningDevice = true;
-    InputEventManager::OnMouseDetected.add(
-        InputCallback<bool>::of(this, &ConsoleUIManager::OnMouseDetected));
-    if (!GameMode_EventManager::HasListener<InputDeviceChangedEvent>(
+    input::InputEventManager::OnMouseDetected.add(
+        input::InputCallback<bool>::of(this, &ConsoleUIManager::OnMouseDetected));
+    if (!GameMode_EventManager::HasListener<input::InputDeviceChangedEvent>(
             this, &ConsoleUIManager::OnInputDeviceChanged))
-        GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+        GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
             this, &ConsoleUIManager::OnInputDeviceChanged);
 }
 
 void ConsoleUIManager::RemoveListeners() {
     if (!_isListeningDevice) return;
     _isListeningDevice = false;
-    InputEventManager::OnMouseDetected.remove(
-        InputCallback<bool>::of(this, &ConsoleUIManager::OnMouseDetected));
-    if (GameMode_EventManager::HasListener<InputDeviceChangedEvent>(
+    input::InputEventManager::OnMouseDetected.remove(
+        input::InputCallback<bool>::of(this, &ConsoleUIManager::OnMouseDetected));
+    if (GameMode_EventManager::HasListener<input::InputDeviceChangedEvent>(
             this, &ConsoleUIManager::OnInputDeviceChanged))
-        GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+        GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
             this, &ConsoleUIManager::OnInputDeviceChanged);
 }
 

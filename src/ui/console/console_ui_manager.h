@@ -7,7 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -58,7 +60,7 @@ class ConsoleUIManager : public engine::Component {
     int tutorialDepth() const { return _isActiveTutorial; }
     int rememberedTutorialSteps() const { return internTutorialSteps; }
 
-    void OnInputDeviceChanged(InputDeviceChangedEvent& event);
+    void OnInputDeviceChanged(input::InputDeviceChangedEvent& event);
     void OnMouseDetected(bool usingMouse);
 
     void onEnable() override;

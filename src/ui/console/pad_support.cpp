@@ -8,22 +8,22 @@
 
 namespace console_pad {
 
-StaticEvent<>* shortcutEvent(ButtonsShortcuts shortcut) {
+input::StaticEvent<>* shortcutEvent(input::ButtonsShortcuts shortcut) {
     switch (shortcut) {
-        case ButtonsShortcuts::Gui_Aceptar:
-            return &InputEventManager::OnAceptar;
-        case ButtonsShortcuts::Gui_Continue:
-            return &InputEventManager::OnContinue;
-        case ButtonsShortcuts::Gui_Action_01:
-            return &InputEventManager::OnAction01;
-        case ButtonsShortcuts::Gui_Action_02:
-            return &InputEventManager::OnAction02;
-        case ButtonsShortcuts::Gui_Back:
-            return &InputEventManager::OnBack;
-        case ButtonsShortcuts::Gui_L:
-            return &InputEventManager::OnJoystickLButton;
-        case ButtonsShortcuts::Gui_R:
-            return &InputEventManager::OnJoystickRButton;
+        case input::ButtonsShortcuts::Gui_Aceptar:
+            return &input::InputEventManager::OnAceptar;
+        case input::ButtonsShortcuts::Gui_Continue:
+            return &input::InputEventManager::OnContinue;
+        case input::ButtonsShortcuts::Gui_Action_01:
+            return &input::InputEventManager::OnAction01;
+        case input::ButtonsShortcuts::Gui_Action_02:
+            return &input::InputEventManager::OnAction02;
+        case input::ButtonsShortcuts::Gui_Back:
+            return &input::InputEventManager::OnBack;
+        case input::ButtonsShortcuts::Gui_L:
+            return &input::InputEventManager::OnJoystickLButton;
+        case input::ButtonsShortcuts::Gui_R:
+            return &input::InputEventManager::OnJoystickRButton;
     }
     return nullptr;
 }

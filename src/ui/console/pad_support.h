@@ -22,7 +22,7 @@ class Selectable;
 namespace console_pad {
 
 // The static input event a pad subscribes to for a shortcut; none outside the table.
-StaticEvent<>* shortcutEvent(ButtonsShortcuts shortcut);
+input::StaticEvent<>* shortcutEvent(input::ButtonsShortcuts shortcut);
 
 // Active and enabled in the scene hierarchy and interactable by its own flag.
 bool isUsable(const engine::ui::Selectable* control);

@@ -50,7 +50,7 @@ void ScrollPositionerGamepad::updateDestiny(engine::GameObject* focus) {
 }
 
 void ScrollPositionerGamepad::update() {
-    if (!InputEventManager::IsGamePadControlled()) return;
+    if (!input::InputEventManager::IsGamePadControlled()) return;
     GameMode_GUIManager* screens = currentScreenManager();
     engine::GameObject* focus = screens ? screens->GetFocus() : nullptr;
     if (focus != lastSelectedObject.get()) {

@@ -12,12 +12,12 @@ namespace ui {
 using core::GameMode_EventManager;
 
 void UIConsolePadAlignment::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &UIConsolePadAlignment::OnDeviceChanged);
 }
 
 void UIConsolePadAlignment::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &UIConsolePadAlignment::OnDeviceChanged);
     RemoveListeners();
 }
@@ -88,7 +88,8 @@ void UIConsolePadAlignment::AddListeners() {
                               if (self) self->OnSelectedPlayer(selected, changed);
                           });
         }
-    InputEventManager::OnBack.add(InputCallback<>::of(this, &UIConsolePadAlignment::OnFinishDrag));
+    input::InputEventManager::OnBack.add(
+        input::InputCallback<>::of(this, &UIConsolePadAlignment::OnFinishDrag));
 }
 
 void UIConsolePadAlignment::RemoveListeners() {
@@ -98,12 +99,12 @@ void UIConsolePadAlignment::RemoveListeners() {
         if (ConsolePadBoxShortcuts* box = watched.get())
             listening.remove(box->OnUpdateSelectedConsolePadBox);
     _boxListeners.clear();
-    InputEventManager::OnBack.remove(
-        InputCallback<>::of(this, &UIConsolePadAlignment::OnFinishDrag));
+    input::InputEventManager::OnBack.remove(
+        input::InputCallback<>::of(this, &UIConsolePadAlignment::OnFinishDrag));
 }
 
-void UIConsolePadAlignment::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled() && _isActiveDrag)
+void UIConsolePadAlignment::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled() && _isActiveDrag)
         AddListeners();
     else
         RemoveListeners();

@@ -10,7 +10,9 @@
 #include "engine/core/object.h"
 #include "ui/console/pad_support.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -35,7 +37,7 @@ class UIConsolePadAlignment : public engine::Component {
     void OnSelectedPlayer(bool selected, ConsolePadBoxShortcuts* box);
     void AddListeners();
     void RemoveListeners();
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     bool isDragging() const { return _isActiveDrag; }
     bool isListening() const { return _isListening; }

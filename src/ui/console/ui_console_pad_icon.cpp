@@ -22,23 +22,23 @@ void UIConsolePadIcon::awake() {
         return;
     }
     _subscribed = true;
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &UIConsolePadIcon::OnDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &UIConsolePadIcon::OnDeviceChanged);
 }
 
 void UIConsolePadIcon::start() {
-    InputDeviceChangedEvent event;
+    input::InputDeviceChangedEvent event;
     OnDeviceChanged(event);
 }
 
 void UIConsolePadIcon::onDestroy() {
     if (_subscribed)
-        GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+        GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
             this, &UIConsolePadIcon::OnDeviceChanged);
 }
 
-void UIConsolePadIcon::OnDeviceChanged(InputDeviceChangedEvent&) {
-    bool gamepad = InputEventManager::IsGamePadControlled();
+void UIConsolePadIcon::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    bool gamepad = input::InputEventManager::IsGamePadControlled();
     engine::ui::Image* icon = _icon.get();
     if (icon) icon->gameObject().setActive(gamepad);
     if (!gamepad) return;

@@ -9,18 +9,20 @@ namespace engine::ui {
 class Image;
 }  // namespace engine::ui
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
 class UIConsolePadIcon : public engine::Component {
   public:
-    ButtonJoystick _key = ButtonJoystick::ButtonA;
+    input::ButtonJoystick _key = input::ButtonJoystick::ButtonA;
     // When none at creation, the image on the component's own object.
     engine::Ref<engine::ui::Image> _icon;
 
-    ButtonJoystick Key() const { return _key; }
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    input::ButtonJoystick Key() const { return _key; }
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
 
     void awake() override;
     void start() override;

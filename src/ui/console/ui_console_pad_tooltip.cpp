@@ -10,26 +10,26 @@ namespace ui {
 using core::GameMode_EventManager;
 
 void UIConsolePadTooltip::awake() {
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &UIConsolePadTooltip::OnDeviceChanged);
 }
 
 void UIConsolePadTooltip::onDestroy() {
     RemoveConsolePadListeners();
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &UIConsolePadTooltip::OnDeviceChanged);
 }
 
 void UIConsolePadTooltip::onEnable() {
-    if (InputEventManager::IsGamePadControlled()) AddConsolePadListeners();
+    if (input::InputEventManager::IsGamePadControlled()) AddConsolePadListeners();
 }
 
 void UIConsolePadTooltip::onDisable() {
-    if (InputEventManager::IsGamePadControlled()) RemoveConsolePadListeners();
+    if (input::InputEventManager::IsGamePadControlled()) RemoveConsolePadListeners();
 }
 
-void UIConsolePadTooltip::OnDeviceChanged(InputDeviceChangedEvent&) {
-    if (InputEventManager::IsGamePadControlled())
+void UIConsolePadTooltip::OnDeviceChanged(input::InputDeviceChangedEvent&) {
+    if (input::InputEventManager::IsGamePadControlled())
         AddConsolePadListeners();
     else
         RemoveConsolePadListeners();

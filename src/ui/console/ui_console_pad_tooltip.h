@@ -9,7 +9,9 @@
 #include "engine/ui/event_handlers.h"
 #include "ui/console/pad_support.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -32,7 +34,7 @@ class UIConsolePadTooltip : public engine::Component,
     void RemoveConsolePadListeners();
     // Every tooltip, whichever box changed.
     void ShowTooltips(bool show);
-    void OnDeviceChanged(InputDeviceChangedEvent& event);
+    void OnDeviceChanged(input::InputDeviceChangedEvent& event);
     bool isListening() const { return _isAddedListeners; }
 
     void onPointerEnter(engine::ui::PointerEventData& data) override;

@@ -155,14 +155,14 @@ class GameMode_GUIManager : public engine::Component {
     void ResetEventSystem();
 
     // --- Pad glyphs, one cache for all managers ---
-    static ButtonJoystick GetButtonJoystick(ButtonsShortcuts buttonShortcut);
-    static ButtonJoystick GetButtonNavTop(ButtonsNavTop buttonNavTop, bool left);
+    static input::ButtonJoystick GetButtonJoystick(input::ButtonsShortcuts buttonShortcut);
+    static input::ButtonJoystick GetButtonNavTop(input::ButtonsNavTop buttonNavTop, bool left);
     // The glyph under Gui_Buttons/ANDROID/, kept once found; a missing one is looked up again.
-    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(ButtonJoystick key);
+    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(input::ButtonJoystick key);
     static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(
-        ButtonsShortcuts buttonShortcut);
-    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(ButtonsNavTop buttonNavTop,
-                                                                     bool left);
+        input::ButtonsShortcuts buttonShortcut);
+    static std::shared_ptr<const engine::ui::Sprite> GetButtonSprite(
+        input::ButtonsNavTop buttonNavTop, bool left);
     // Called by the input layer when the control switches between gamepad and pointer.
     static void ClearCache();
     // The glyphs come from the glyph source port (src/ui/framework/glyph_source_port.h).

@@ -32,7 +32,7 @@ void GameMode_GUIManager::start() {
 }
 
 void GameMode_GUIManager::SetFocus(engine::GameObject* go) {
-    if (!InputEventManager::IsGamePadControlled()) return;
+    if (!input::InputEventManager::IsGamePadControlled()) return;
     startRoutine(UpdatingSelected(engine::Ref<engine::GameObject>(go)));
 }
 

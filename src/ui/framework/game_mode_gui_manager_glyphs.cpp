@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-using GlyphCache = std::map<ButtonJoystick, std::shared_ptr<const engine::ui::Sprite>>;
+using GlyphCache = std::map<input::ButtonJoystick, std::shared_ptr<const engine::ui::Sprite>>;
 
 GlyphCache& image_cache() {
     static GlyphCache cache;
@@ -20,37 +20,40 @@ GlyphCache& image_cache() {
 
 }  // namespace
 
-ButtonJoystick GameMode_GUIManager::GetButtonJoystick(ButtonsShortcuts buttonShortcut) {
+input::ButtonJoystick GameMode_GUIManager::GetButtonJoystick(
+    input::ButtonsShortcuts buttonShortcut) {
     switch (buttonShortcut) {
-        case ButtonsShortcuts::Gui_Aceptar:
-            return ButtonJoystick::ButtonA;
-        case ButtonsShortcuts::Gui_Continue:
-            return ButtonJoystick::ButtonX;
-        case ButtonsShortcuts::Gui_Action_01:
-            return ButtonJoystick::ButtonY;
-        case ButtonsShortcuts::Gui_Action_02:
-            return ButtonJoystick::ButtonX;
-        case ButtonsShortcuts::Gui_Back:
-            return ButtonJoystick::ButtonB;
-        case ButtonsShortcuts::Gui_L:
-            return ButtonJoystick::LButton;
-        case ButtonsShortcuts::Gui_R:
-            return ButtonJoystick::RButton;
+        case input::ButtonsShortcuts::Gui_Aceptar:
+            return input::ButtonJoystick::ButtonA;
+        case input::ButtonsShortcuts::Gui_Continue:
+            return input::ButtonJoystick::ButtonX;
+        case input::ButtonsShortcuts::Gui_Action_01:
+            return input::ButtonJoystick::ButtonY;
+        case input::ButtonsShortcuts::Gui_Action_02:
+            return input::ButtonJoystick::ButtonX;
+        case input::ButtonsShortcuts::Gui_Back:
+            return input::ButtonJoystick::ButtonB;
+        case input::ButtonsShortcuts::Gui_L:
+            return input::ButtonJoystick::LButton;
+        case input::ButtonsShortcuts::Gui_R:
+            return input::ButtonJoystick::RButton;
     }
-    return ButtonJoystick::ButtonX;
+    return input::ButtonJoystick::ButtonX;
 }
 
-ButtonJoystick GameMode_GUIManager::GetButtonNavTop(ButtonsNavTop buttonNavTop, bool left) {
+input::ButtonJoystick GameMode_GUIManager::GetButtonNavTop(input::ButtonsNavTop buttonNavTop,
+                                                           bool left) {
     switch (buttonNavTop) {
-        case ButtonsNavTop::Gui_Tab_T:
-            return left ? ButtonJoystick::LT : ButtonJoystick::RT;
-        case ButtonsNavTop::Gui_Tab_B:
-            return left ? ButtonJoystick::LB : ButtonJoystick::RB;
+        case input::ButtonsNavTop::Gui_Tab_T:
+            return left ? input::ButtonJoystick::LT : input::ButtonJoystick::RT;
+        case input::ButtonsNavTop::Gui_Tab_B:
+            return left ? input::ButtonJoystick::LB : input::ButtonJoystick::RB;
     }
-    return ButtonJoystick::ButtonX;
+    return input::ButtonJoystick::ButtonX;
 }
 
-std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(ButtonJoystick key) {
+std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(
+    input::ButtonJoystick key) {
     GlyphCache& cache = image_cache();
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     std::string path = std::string(kGlyphFolder) + enumName(key);
@@ -60,12 +63,12 @@ std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(B
 }
 
 std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(
-    ButtonsShortcuts buttonShortcut) {
+    input::ButtonsShortcuts buttonShortcut) {
     return GetButtonSprite(GetButtonJoystick(buttonShortcut));
 }
 
 std::shared_ptr<const engine::ui::Sprite> GameMode_GUIManager::GetButtonSprite(
-    ButtonsNavTop buttonNavTop, bool left) {
+    input::ButtonsNavTop buttonNavTop, bool left) {
     return GetButtonSprite(GetButtonNavTop(buttonNavTop, left));
 }
 

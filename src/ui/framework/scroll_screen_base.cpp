@@ -11,7 +11,7 @@ namespace ui {
 using core::GM;
 
 void ScrollScreenBase::FindAndSelectFirstButton() {
-    if (!InputEventManager::IsGamePadControlled()) {
+    if (!input::InputEventManager::IsGamePadControlled()) {
         if (GameMode_GUIManager* manager = GM::Get() ? GM::Get()->GUIManager() : nullptr)
             manager->ClearFocus();
         return;

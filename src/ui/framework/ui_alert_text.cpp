@@ -63,10 +63,10 @@ void UIAlertText::Show(const std::string& title, const std::string& message, boo
     showLabel(titleText.get(), title);
     showLabel(messageText.get(), message);
     if (cancelButton) cancelButton->gameObject().setActive(hasCancelButton);
-    InputDeviceChangedEvent now;
+    input::InputDeviceChangedEvent now;
     InputDeviceChanged(now);
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(this,
-                                                                &UIAlertText::InputDeviceChanged);
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
+        this, &UIAlertText::InputDeviceChanged);
     if (okText && !okText->empty())
         setCaption(acceptButtonText, upper(LocaleManager::getLiteral(*okText)));
     if (noText && !noText->empty())
@@ -75,15 +75,15 @@ void UIAlertText::Show(const std::string& title, const std::string& message, boo
     answered_ = false;
 }
 
-void UIAlertText::InputDeviceChanged(InputDeviceChangedEvent&) {
+void UIAlertText::InputDeviceChanged(input::InputDeviceChangedEvent&) {
     if (!acceptButton) {
-        GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+        GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
             this, &UIAlertText::InputDeviceChanged);
         return;
     }
     GameMode_GUIManager* manager = GM::Get() ? GM::Get()->GUIManager() : nullptr;
     if (!manager) return;
-    if (InputEventManager::IsGamePadControlled())
+    if (input::InputEventManager::IsGamePadControlled())
         manager->SetFocus(&acceptButton->gameObject());
     else
         manager->SetFocus(nullptr);
@@ -123,7 +123,7 @@ void UIAlertText::CloseScreen(bool raiseCloseEvent) {
 
 void UIAlertText::onDestroy() {
     UIScreenBase::onDestroy();
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &UIAlertText::InputDeviceChanged);
     leaveConsoleStack(gameObject());
 }

@@ -56,7 +56,7 @@ class UIAlertText : public UIScreenBase {
 
     void OnButtonAccept();
     void OnbuttonCancel();
-    void InputDeviceChanged(InputDeviceChangedEvent& event);
+    void InputDeviceChanged(input::InputDeviceChangedEvent& event);
 
     // The alert is the gamepad focus target from its opening until it is closed or destroyed.
     void Open() override;

@@ -36,7 +36,7 @@ void UICEOAlertText::FillData() {
 
 void UICEOAlertText::Open() {
     UIScreenBase::Open();
-    InputDeviceChangedEvent now;
+    input::InputDeviceChangedEvent now;
     InputDeviceChanged(now);
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
         console->ActivateConsoleUI(&gameObject());
@@ -73,20 +73,20 @@ void UICEOAlertText::Show(const std::string& title, const std::string& message,
     if (!cancelLocale.empty() && cancelButtonText)
         cancelButtonText->setText(LocaleManager::getLiteral(cancelLocale));
     if (cancelButton) cancelButton->gameObject().setActive(hasCancelButton);
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &UICEOAlertText::InputDeviceChanged);
     _callback = std::move(callback);
     _callbackCancel = std::move(cancelCallback);
     answered_ = false;
 }
 
-void UICEOAlertText::InputDeviceChanged(InputDeviceChangedEvent&) {
+void UICEOAlertText::InputDeviceChanged(input::InputDeviceChangedEvent&) {
     if (!acceptButton)
-        GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+        GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
             this, &UICEOAlertText::InputDeviceChanged);
     GameMode_GUIManager* manager = GM::Get() ? GM::Get()->GUIManager() : nullptr;
     if (!manager) return;
-    if (!InputEventManager::IsGamePadControlled()) {
+    if (!input::InputEventManager::IsGamePadControlled()) {
         manager->ClearFocus();
         return;
     }
@@ -129,7 +129,7 @@ void UICEOAlertText::OnbuttonCancel() {
 
 void UICEOAlertText::onDestroy() {
     UIScreenBase::onDestroy();
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &UICEOAlertText::InputDeviceChanged);
 }
 

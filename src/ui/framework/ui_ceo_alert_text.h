@@ -38,7 +38,7 @@ class UICEOAlertText : public UIScreenBase {
     void OnbuttonCancel();
     // Leaves the gamepad focus stack when the alert is its current target.
     void DeactivateScreen();
-    void InputDeviceChanged(InputDeviceChangedEvent& event);
+    void InputDeviceChanged(input::InputDeviceChangedEvent& event);
 
     void Open() override;
     void FillData() override;

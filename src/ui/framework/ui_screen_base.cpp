@@ -71,7 +71,7 @@ void UIScreenBase::Open() {
     }
     FillData();
     ShowData();
-    GameMode_EventManager::AddListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::AddListener<input::InputDeviceChangedEvent>(
         this, &UIScreenBase::OnInputDeviceChanged);
     AnimationIn();
     GameMode_EventManager::TriggerEvent(ShowScreenEvent(guiType));
@@ -81,7 +81,7 @@ void UIScreenBase::Open() {
             openClipOverride.empty() ? kOpenSound : openClipOverride, "GuiFx");
     if (hasSceneSpecialMusic) SoundManager::Instance()->ChangeDefaultMusic(screenSecondaryMusic);
     LocalAfterOpen();
-    if (InputEventManager::IsGamePadControlled() && guiType != GUIType::CONTEXTUAL &&
+    if (input::InputEventManager::IsGamePadControlled() && guiType != GUIType::CONTEXTUAL &&
         guiType != GUIType::PAUSE)
         if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(GUIType::CONTEXTUAL);
 }
@@ -99,7 +99,7 @@ bool UIScreenBase::IsOpen() const {
 }
 
 void UIScreenBase::onDestroy() {
-    GameMode_EventManager::RemoveListener<InputDeviceChangedEvent>(
+    GameMode_EventManager::RemoveListener<input::InputDeviceChangedEvent>(
         this, &UIScreenBase::OnInputDeviceChanged);
 }
 
@@ -120,11 +120,12 @@ void UIScreenBase::AnimationOut() {
     if (engine::ui::Animator* a = animator.get()) a->setTrigger("screen_out");
 }
 
-void UIScreenBase::OnInputDeviceChanged(InputDeviceChangedEvent&) {}
+void UIScreenBase::OnInputDeviceChanged(input::InputDeviceChangedEvent&) {}
 
 void UIScreenBase::DefaultFocusSelection() {
     // Only looks: screens that want a first focus override this.
-    if (InputEventManager::IsGamePadControlled()) SearchButtonInChild(defaultFocusRoot.get());
+    if (input::InputEventManager::IsGamePadControlled())
+        SearchButtonInChild(defaultFocusRoot.get());
 }
 
 void UIScreenBase::SetSortingLayer() {

@@ -13,7 +13,9 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/selectable.h"
 
+namespace input {
 class InputDeviceChangedEvent;
+}  // namespace input
 
 namespace ui {
 
@@ -62,7 +64,7 @@ class UIScreenBase : public engine::Component, public engine::ui::AnimationEvent
     virtual void CloseScreen(bool raiseCloseEvent);
     virtual void AnimationIn();
     virtual void AnimationOut();
-    virtual void OnInputDeviceChanged(InputDeviceChangedEvent& event);
+    virtual void OnInputDeviceChanged(input::InputDeviceChangedEvent& event);
     virtual void DefaultFocusSelection();
 
     // Resolves the wanted layer; the _FX values have none and log an error.

@@ -26,11 +26,11 @@ bool HouseViewScreens::IsAutoInputGUIOpen() {
     return manager && manager->IsAutoInputGUIOpen();
 }
 
-void HouseViewScreens::RefreshRenderers(OutlineObject&) {
+void HouseViewScreens::RefreshRenderers(view::OutlineObject&) {
     base::notBuilt("OutlineObject.RefreshRenderers");
 }
 
-void HouseViewScreens::pulse(OutlineObject&, float) {
+void HouseViewScreens::pulse(view::OutlineObject&, float) {
     base::notBuilt("OutlineObject.Pulse");
 }
 

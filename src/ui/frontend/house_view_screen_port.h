@@ -13,8 +13,8 @@ class HouseViewScreens : public house::HouseViewPort {
     bool cameraInTouchPan() override;
     void endTouchPan() override;
     bool IsAutoInputGUIOpen() override;
-    void RefreshRenderers(OutlineObject& outline) override;
-    void pulse(OutlineObject& outline, float seconds) override;
+    void RefreshRenderers(view::OutlineObject& outline) override;
+    void pulse(view::OutlineObject& outline, float seconds) override;
 };
 
 }  // namespace ui

@@ -15,8 +15,8 @@ void Splashscreen::CountToMoveToScene() {
 
 engine::Routine Splashscreen::countRoutine(float wait) {
     co_await engine::seconds(wait);
-    InputEventManager::SetControlFirstTime();
-    InputEventManager::ConfigureInputFirstExecution();
+    input::InputEventManager::SetControlFirstTime();
+    input::InputEventManager::ConfigureInputFirstExecution();
     SceneLoader::LoadScene(SceneType::MAIN);
     Loading::Show();
 }

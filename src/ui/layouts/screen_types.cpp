@@ -11,6 +11,7 @@ namespace layout {
 namespace {
 
 using L = ui::UIScreenBase::ESortingLayer;
+using ui::GUIType;
 
 }  // namespace
 

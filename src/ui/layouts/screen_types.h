@@ -38,7 +38,7 @@ ScreenFactory screenOf() {
 }
 
 struct ScreenType {
-    GUIType type = GUIType::NONE;
+    ui::GUIType type = ui::GUIType::NONE;
     const char* assetPath = nullptr;  // catalog path; none when the type has no asset
     // The localisation key of the frame's title; none for a frame without one.
     const char* titleKey = nullptr;

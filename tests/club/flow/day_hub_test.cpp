@@ -252,11 +252,11 @@ TEST_F(DayHubTest, WithNothingPendingTheSceneLoadStartsTheClockUntilTheHubIsLeft
 TEST_F(DayHubTest, AClosedScreenRunsTheEntryAgainAndClosesThePause) {
     enterHub();
     ASSERT_EQ(current(), CEOState_Idle::Name);
-    screens->open.insert(GUIType::PAUSE);
+    screens->open.insert(ui::GUIType::PAUSE);
     controller->AddPendingAlertText("later", "d", false, nullptr);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
     EXPECT_EQ(current(), CEOState_ShowAlert::Name);
-    EXPECT_EQ(screens->open.count(GUIType::PAUSE), 0u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::PAUSE), 0u);
 }
 
 TEST_F(DayHubTest, TheNegotiationAlertShowsSuccessOrEndsTheNegotiation) {
@@ -309,7 +309,7 @@ class DayHubStepsTest : public DayHubTest {
     void missions(const std::vector<std::vector<std::string>>& progress) {
         load(tableSection("Ceo_Missions", {"id", "id_mission", "completed"}, progress));
     }
-    void inProgress(CEOMissions mission) {
+    void inProgress(DB::CEOMissions mission) {
         auto definition = std::make_shared<DB::CCeo_List_Missions>();
         definition->id = enumName(mission);
         auto progress = std::make_shared<DB::CCeo_Missions>();
@@ -387,13 +387,13 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         const char* name;
         std::vector<std::vector<std::string>> progress;
         int afterMatch;
-        std::vector<CEOMissions> triggered;
+        std::vector<DB::CEOMissions> triggered;
     };
     const std::vector<Case> cases = {
         {"second special character after the first",
          {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}},
          0,
-         {CEOMissions::TASK_SPECIAL_CHARACTER_2}},
+         {DB::CEOMissions::TASK_SPECIAL_CHARACTER_2}},
         {"second special character already done",
          {{"1", "TASK_SPECIAL_CHARACTER_1", "True"}, {"2", "TASK_SPECIAL_CHARACTER_2", "True"}},
          0,
@@ -401,7 +401,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         {"heroes after a league match",
          {{"1", "TASK_BAN_PLAYER", "True"}},
          3,
-         {CEOMissions::TASK_OPEN_PLAYER_HEROES}},
+         {DB::CEOMissions::TASK_OPEN_PLAYER_HEROES}},
         {"heroes already open after a league match",
          {{"1", "TASK_BAN_PLAYER", "True"}, {"2", "TASK_OPEN_PLAYER_HEROES", "True"}},
          3,
@@ -409,7 +409,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         {"open player after a story match",
          {{"1", "TASK_SCOUTING_3", "True"}},
          -1,
-         {CEOMissions::TASK_OPEN_PLAYER}},
+         {DB::CEOMissions::TASK_OPEN_PLAYER}},
         {"scouting not done after a story match", {}, -1, {}},
     };
     for (const Case& c : cases) {
@@ -420,7 +420,7 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
         CEOState_Idle::afterMatchLeagueId = c.afterMatch;
         EventRecorder<club::CEOMissionTriggerEvent> triggers;
         enterHub();
-        std::vector<CEOMissions> seen;
+        std::vector<DB::CEOMissions> seen;
         for (const auto& e : triggers.events)
             seen.push_back(e.mission);
         EXPECT_EQ(seen, c.triggered);
@@ -437,27 +437,27 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         const char* name;
         std::function<void(DayHubStepsTest&)> arrange;
         std::string to;
-        GUIType screen;
+        ui::GUIType screen;
     };
     const std::vector<Case> cases = {
         {"invitation before news",
          [](auto& t) {
-             t.inProgress(CEOMissions::GO_TO_TOURNAMENT);
+             t.inProgress(DB::CEOMissions::GO_TO_TOURNAMENT);
              league::KYNNewsGenerator::CEOPendingNewsId = 4;
          },
-         CEOState_ShowGenericGUI::Name, GUIType::CEO_HISTORY_INVITATION_LEAGUE},
+         CEOState_ShowGenericGUI::Name, ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE},
         {"news before a negotiation",
          [negotiationToday](auto& t) {
              league::KYNNewsGenerator::CEOPendingNewsId = 4;
              negotiationToday(t);
          },
-         CEOState_ShowGenericGUI::Name, GUIType::CEO_NEWS_POPUP},
+         CEOState_ShowGenericGUI::Name, ui::GUIType::CEO_NEWS_POPUP},
         {"negotiation today before a saved visitor",
          [negotiationToday](auto& t) {
              negotiationToday(t);
              t.data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 2);
          },
-         CEOState_PeopleWaitingOutside::Name, GUIType::NONE},
+         CEOState_PeopleWaitingOutside::Name, ui::GUIType::NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -467,7 +467,7 @@ TEST_F(DayHubStepsTest, InvitationNewsAndNegotiationsLeadToTheirStatesInOrder) {
         c.arrange(*this);
         enterHub();
         ASSERT_EQ(current(), c.to);
-        if (c.screen != GUIType::NONE) {
+        if (c.screen != ui::GUIType::NONE) {
             auto* generic = static_cast<CEOState_ShowGenericGUI*>(
                 controller->stateMachine()->GetState(CEOState_ShowGenericGUI::Name));
             EXPECT_EQ(generic->guiType, c.screen);

@@ -64,7 +64,7 @@ TEST_F(DoorTest, SendingGamersAwayKeepsTheOthersWaitingUntilTheLastLeaves) {
     startWithThreeDue();
     send(std::make_shared<CEONegotiationKickEvent>(kRivalGamer));
     EXPECT_EQ(current(), CEOState_PeopleWaitingOutside::Name);
-    EXPECT_EQ(marketRow(kRivalGamer)->getState(), MarketState::Blocked);
+    EXPECT_EQ(marketRow(kRivalGamer)->getState(), DB::MarketState::Blocked);
     EXPECT_EQ(world->cleaned.back(), kRivalGamer);
     EXPECT_EQ(door()->negotiationGamers, (std::vector<std::optional<int>>{kOwnGamer, kFreeAgent}));
     // The seat stays taken.
@@ -124,7 +124,7 @@ TEST_F(DoorTest, AnOfferIsRefusedOnlyForAnotherTeamsClauseTheClubCannotPay) {
             EXPECT_EQ(screens->alerts,
                       std::vector<std::string>{
                           "_ui_common_enough_money|ceo_new_offer_alert_enough_money"});
-            EXPECT_EQ(marketRow(c.gamer)->getState(), MarketState::Blocked);
+            EXPECT_EQ(marketRow(c.gamer)->getState(), DB::MarketState::Blocked);
         } else {
             ASSERT_EQ(current(), CEOState_Negotiation::Name);
             EXPECT_TRUE(screens->alerts.empty());

@@ -44,15 +44,15 @@ namespace headless {
 // Screens as a set of open screen types; alerts wait for their answer.
 class Screens : public club::NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
     void showCEOAlert(const std::string&, const std::string&, bool,
                       std::function<void(bool)> answer) override {
         alerts.push_back(std::move(answer));
     }
     void onDayFinished() override {}
-    std::set<GUIType> open;
+    std::set<ui::GUIType> open;
     std::deque<std::function<void(bool)>> alerts;
 };
 
@@ -178,9 +178,9 @@ class ClubDays {
     void answerWhatHoldsTheFlow() {
         const std::string current = state();
         if (current == club::CEOState_TeamSleep::Name &&
-            screens->open.count(GUIType::CEO_WEEK_SUMMARY)) {
+            screens->open.count(ui::GUIType::CEO_WEEK_SUMMARY)) {
             ++weekSummaries;
-            screens->open.erase(GUIType::CEO_WEEK_SUMMARY);
+            screens->open.erase(ui::GUIType::CEO_WEEK_SUMMARY);
             controller->ManageEvent(std::make_shared<club::CEOTeamSleepFinishEvent>(0));
         } else if (!screens->alerts.empty()) {
             auto answer = std::move(screens->alerts.front());

@@ -91,7 +91,7 @@ class HeadlessSeasonTest : public SeasonCycleFixture<ShippedContent<ClubTeamTest
         EXPECT_EQ(now.hour(), 10);
         EXPECT_EQ(now.minute(), 0);
         EXPECT_TRUE(DB::DAO::Ceo_Season_History_Ceo->getByseason(number));
-        EXPECT_TRUE(screens->isScreenOpen(GUIType::CEO_START_LEAGUE));
+        EXPECT_TRUE(screens->isScreenOpen(ui::GUIType::CEO_START_LEAGUE));
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
     GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
     send(std::make_shared<core::StopTaskEvent>());
     expectSeasonStarted(1);
-    next(GUIType::CEO_START_LEAGUE);
+    next(ui::GUIType::CEO_START_LEAGUE);
     EXPECT_EQ(GameMode_CEO::getPendingSpecialState(), Special::None);
 
     league_world::playSeason(*clock);
@@ -119,8 +119,8 @@ TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
     EXPECT_EQ(prizes[0]->amount, static_cast<float>(prize));
     EXPECT_GT(prize, 0);
 
-    next(GUIType::CEO_END_LEAGUE);
-    next(GUIType::CEO_SPONSOR_RESULTS);
+    next(ui::GUIType::CEO_END_LEAGUE);
+    next(ui::GUIType::CEO_SPONSOR_RESULTS);
     ASSERT_EQ(current(), CEOState_PreSeasonStart::Name);
     EXPECT_FALSE(data->isSeasonActive());
     for (const auto& division : league_world::divisionNames())
@@ -133,10 +133,10 @@ TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
     EXPECT_EQ(core::ScheduleManager::GetTimeToDate(preSeason->end_date).day(), 28);
     EXPECT_EQ(core::ScheduleManager::GetTimeToDate(preSeason->fichajes_end).day(), 25);
 
-    next(GUIType::CEO_START_PRESEASON);
-    next(GUIType::CEO_SPONSORS);
-    ASSERT_TRUE(screens->isScreenOpen(GUIType::CEO_MOVEHOUSE));  // not the top house
-    next(GUIType::CEO_MOVEHOUSE);
+    next(ui::GUIType::CEO_START_PRESEASON);
+    next(ui::GUIType::CEO_SPONSORS);
+    ASSERT_TRUE(screens->isScreenOpen(ui::GUIType::CEO_MOVEHOUSE));  // not the top house
+    next(ui::GUIType::CEO_MOVEHOUSE);
     sendAwayVisitors();
     ASSERT_EQ(current(), CEOState_IdleInterSeason::Name);
 

@@ -56,12 +56,12 @@ namespace {
 // Screens as a set of open screen types; every call is kept.
 class FakeFlowPort : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override {
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override {
         open.insert(guiType);
         calls.push_back("show " + std::string(enumNameView(guiType)));
     }
-    void closeScreen(GUIType guiType) override {
+    void closeScreen(ui::GUIType guiType) override {
         open.erase(guiType);
         calls.push_back("close " + std::string(enumNameView(guiType)));
     }
@@ -78,7 +78,7 @@ class FakeFlowPort : public NotBuiltFlowPort, public ScreensUnderTest {
     bool was(const std::string& call) const {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
-    std::set<GUIType> open;
+    std::set<ui::GUIType> open;
     std::vector<std::string> calls;
     std::vector<std::function<void(bool)>> answers;
     bool hasRoundOneMessage = false;
@@ -147,7 +147,7 @@ class ManagerFlowTest : public ClubStateTest {
 // An event class derived from a routed one: routing matches exact classes only.
 class DerivedGenericGUIEvent : public CEOShowGenericGUIEvent {
   public:
-    DerivedGenericGUIEvent() : CEOShowGenericGUIEvent(GUIType::CEO_TEAM) {}
+    DerivedGenericGUIEvent() : CEOShowGenericGUIEvent(ui::GUIType::CEO_TEAM) {}
 };
 
 TEST_F(ManagerFlowTest, RegistersTheFlowStatesWithTheirNamesPrioritiesAndHud) {
@@ -193,16 +193,16 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
          [] { return std::make_shared<CEOShowAlertEvent>("t", "d", false, nullptr); },
          "CEO_ShowAlert", true},
         {"screen refused by a locked task", "CEO_TeamTask",
-         [] { return std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_TEAM); }, "CEO_TeamTask",
-         false},
+         [] { return std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM); },
+         "CEO_TeamTask", false},
         {"screen refused by the prompter", "CEOPrompter",
-         [] { return std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_TEAM); }, "CEOPrompter",
-         false},
+         [] { return std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM); },
+         "CEOPrompter", false},
         {"screen refused by game over", "CEO_GameOver",
-         [] { return std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_TEAM); }, "CEO_GameOver",
-         false},
+         [] { return std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM); },
+         "CEO_GameOver", false},
         {"night left by an unforced screen", "CEO_TeamSleep",
-         [] { return std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_TEAM); },
+         [] { return std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM); },
          "CEO_ShowGenericGUI", true},
         {"night from the hub", "CEO_Idle", [] { return std::make_shared<CEOTeamSleepEvent>(); },
          "CEO_TeamSleep", false},
@@ -232,7 +232,7 @@ TEST_F(ManagerFlowTest, RoutesEventsByExactClassAndHandsThemToTheCurrentStateOnc
             EXPECT_EQ(shell->enteredWith == e, c.injected);
         }
         if (auto* generic = dynamic_cast<CEOState_ShowGenericGUI*>(now)) {
-            EXPECT_EQ(generic->guiType, GUIType::CEO_TEAM);
+            EXPECT_EQ(generic->guiType, ui::GUIType::CEO_TEAM);
         }
         // The shells keep what reached them: exactly this event, once, after any change.
         // The real states keep no record of the events they handled.
@@ -320,11 +320,11 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
         const char* state;
         bool season;
         bool story;
-        std::set<GUIType> open;
-        std::set<GUIType> after;
+        std::set<ui::GUIType> open;
+        std::set<ui::GUIType> after;
     };
-    const GUIType hud = GUIType::HUD_CEO, interSeason = GUIType::HUD_CEO_INTERSEASON,
-                  story = GUIType::CEO_HISTORY, tasks = GUIType::CEO_3DTASKS;
+    const ui::GUIType hud = ui::GUIType::HUD_CEO, interSeason = ui::GUIType::HUD_CEO_INTERSEASON,
+                      story = ui::GUIType::CEO_HISTORY, tasks = ui::GUIType::CEO_3DTASKS;
     // The cases with a story manager come last: it is added once and stays.
     const std::vector<Case> cases = {
         {"no HUD closes the inter-season HUD",
@@ -332,7 +332,7 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
          false,
          false,
          {interSeason},
-         {GUIType::CEO_PREMATCH}},
+         {ui::GUIType::CEO_PREMATCH}},
         {"HUD in season without a story", "CEO_Idle", true, false, {}, {hud, tasks}},
         {"HUD already open opens nothing",
          "CEO_Idle",
@@ -346,7 +346,7 @@ TEST_F(ManagerFlowTest, HudHandlingOnEntry) {
          true,
          true,
          {hud},
-         {story, GUIType::CEO_GAMEOVER}},
+         {story, ui::GUIType::CEO_GAMEOVER}},
         {"HUD off season closes the story panel",
          "CEO_IdleInterSeason",
          false,
@@ -379,30 +379,30 @@ TEST_F(ManagerFlowTest, ReturnScreenChainsThroughTheGenericStateToTheHub) {
     data->setSeasonActive(true);
     startIn("CEO_Idle");
     controller->ManageEvent(
-        std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_PLAYERS, GUIType::CEO_TEAM));
+        std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_PLAYERS, ui::GUIType::CEO_TEAM));
     ASSERT_EQ(current(), "CEO_ShowGenericGUI");
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     auto* generic = state<CEOState_ShowGenericGUI>();
     EXPECT_EQ(current(), "CEO_ShowGenericGUI");
-    EXPECT_EQ(generic->guiType, GUIType::CEO_TEAM);
-    EXPECT_EQ(generic->returnGuiType, GUIType::NONE);
+    EXPECT_EQ(generic->guiType, ui::GUIType::CEO_TEAM);
+    EXPECT_EQ(generic->returnGuiType, ui::GUIType::NONE);
     EXPECT_TRUE(port->was("close CEO_PLAYERS"));
-    EXPECT_FALSE(port->isScreenOpen(GUIType::CEO_PLAYERS));
+    EXPECT_FALSE(port->isScreenOpen(ui::GUIType::CEO_PLAYERS));
 
     // A tutorial step keeps the previous return screen.
-    generic->returnGuiType = GUIType::CEO_STRUCTURES;
+    generic->returnGuiType = ui::GUIType::CEO_STRUCTURES;
     controller->ManageEvent(
-        std::make_shared<CEOShowTutorialEvent>(CEOMissionTutorial::TUTORIAL_CAMERA));
-    EXPECT_EQ(generic->guiType, GUIType::CEO_TUTORIAL);
-    EXPECT_EQ(generic->returnGuiType, GUIType::CEO_STRUCTURES);
+        std::make_shared<CEOShowTutorialEvent>(DB::CEOMissionTutorial::TUTORIAL_CAMERA));
+    EXPECT_EQ(generic->guiType, ui::GUIType::CEO_TUTORIAL);
+    EXPECT_EQ(generic->returnGuiType, ui::GUIType::CEO_STRUCTURES);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
-    EXPECT_EQ(generic->guiType, GUIType::CEO_STRUCTURES);
+    EXPECT_EQ(generic->guiType, ui::GUIType::CEO_STRUCTURES);
 
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");
 
     // The day summary closing without a round-one message ends the state at once.
-    controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_TEAM));
+    controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM));
     controller->ManageEvent(std::make_shared<CEOAlertStartCompetitionEvent>());
     EXPECT_EQ(current(), "CEO_Idle");
 }
@@ -418,7 +418,7 @@ TEST_F(ManagerFlowTest, HiringScreenClosesIntoTheTeamScreen) {
         EXPECT_FALSE(state<CEOState_ShowHireStaffGUI>()->missionHireMkt);
         controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(ok));
         EXPECT_EQ(current(), "CEO_ShowGenericGUI");
-        EXPECT_EQ(state<CEOState_ShowGenericGUI>()->guiType, GUIType::CEO_TEAM);
+        EXPECT_EQ(state<CEOState_ShowGenericGUI>()->guiType, ui::GUIType::CEO_TEAM);
     }
     // With the mission in progress and ok, the sponsor selection follows.
     startIn("CEO_Idle");
@@ -426,7 +426,7 @@ TEST_F(ManagerFlowTest, HiringScreenClosesIntoTheTeamScreen) {
     controller->ManageEvent(std::make_shared<CEOShowGUIHireStaffEvent>(CEOStaffType::Marketing));
     hiring->missionHireMkt = true;
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
-    EXPECT_EQ(state<CEOState_ShowGenericGUI>()->guiType, GUIType::CEO_SELECT_SPONSORS);
+    EXPECT_EQ(state<CEOState_ShowGenericGUI>()->guiType, ui::GUIType::CEO_SELECT_SPONSORS);
 }
 
 TEST_F(ManagerFlowTest, QueuedAlertsComeOutInOrderAndAnswersGoHome) {
@@ -477,17 +477,17 @@ TEST_F(ManagerFlowTest, SaveRulesSeeTheControllersStateAndFlag) {
 TEST_F(ManagerFlowTest, MemberScreenTakesItsHudFromTheEventAndHoldsTheCamera) {
     struct Case {
         const char* name;
-        GUIType gui;
+        ui::GUIType gui;
         bool hasHud;
-        GUIType back;
+        ui::GUIType back;
         const char* opened;
         const char* after;
     };
     const std::vector<Case> cases = {
-        {"player info, back to the hub", GUIType::CEO_PLAYER_INFO, true, GUIType::NONE,
+        {"player info, back to the hub", ui::GUIType::CEO_PLAYER_INFO, true, ui::GUIType::NONE,
          "player info 7", "CEO_IdleInterSeason"},
-        {"an unhandled type opens nothing and closes the HUD", GUIType::CEO_TEAM, false,
-         GUIType::CEO_PLAYERS, nullptr, "CEO_ShowGenericGUI"},
+        {"an unhandled type opens nothing and closes the HUD", ui::GUIType::CEO_TEAM, false,
+         ui::GUIType::CEO_PLAYERS, nullptr, "CEO_ShowGenericGUI"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,7 +498,7 @@ TEST_F(ManagerFlowTest, MemberScreenTakesItsHudFromTheEventAndHoldsTheCamera) {
         controller->ManageEvent(std::make_shared<CEOShowTMGUIEvent>(c.gui, 7, c.back, c.hasHud));
         ASSERT_EQ(current(), "CEO_ShowTMGUI");
         EXPECT_EQ(state<CEOState_ShowTMGUI>()->HAS_HUD, c.hasHud);
-        EXPECT_EQ(port->isScreenOpen(GUIType::HUD_CEO_INTERSEASON), c.hasHud);
+        EXPECT_EQ(port->isScreenOpen(ui::GUIType::HUD_CEO_INTERSEASON), c.hasHud);
         EXPECT_FALSE(port->isScreenOpen(c.gui));
         if (c.opened) {
             EXPECT_TRUE(port->was(c.opened));

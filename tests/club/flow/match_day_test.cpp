@@ -238,7 +238,7 @@ TEST_F(MatchDayTest, CelebrationLastsItsSecondsThenTheExitSpendsThePreparation) 
         EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
         EXPECT_TRUE(controller->canSaveGameInIdle());
         EXPECT_FALSE(matchDay()->Locked());
-        EXPECT_TRUE(screens->opened(GUIType::CEO_3DTASKS));
+        EXPECT_TRUE(screens->opened(ui::GUIType::CEO_3DTASKS));
 
         // The listeners went with the exit: a late close starts no second celebration.
         core::GameMode_EventManager::TriggerEvent(closed);
@@ -254,14 +254,14 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     auto* venue = static_cast<CEOState_PlayMatchTournament*>(
         controller->stateMachine()->GetState(CEOState_PlayMatchTournament::Name));
     ASSERT_NE(venue->challenge, nullptr);
-    EXPECT_TRUE(screens->opened(GUIType::CEO_PREMATCH));
+    EXPECT_TRUE(screens->opened(ui::GUIType::CEO_PREMATCH));
 
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
     EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
     ASSERT_EQ(screens->panelChallenges.size(), 1u);
     EXPECT_EQ(screens->panelChallenges[0], venue->challenge);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));
-    EXPECT_FALSE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
+    EXPECT_FALSE(screens->opened(ui::GUIType::CEO_SPONSOR_CHALLENGE));
     EXPECT_FALSE(venue->uiChallenge);
 
     // The match was played and dated 18:00.

@@ -139,7 +139,7 @@ TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
 
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
-        EXPECT_FALSE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_FINANCES_ADVISE));
         EXPECT_FLOAT_EQ(data->GetMoney(), v.moneyAfter);
         EXPECT_EQ(initialRows().size(), v.initialRows);
         EXPECT_EQ(finances->GetCurrentAdviseType(), LowMoneyAdvise::None);
@@ -182,7 +182,7 @@ TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
         ASSERT_EQ(current(), c.state);
         send(std::make_shared<CEOPeopleWaitingOutsideEvent>(
             core::CEOPeopleWaitingType::NEGOTIATION));
-        send(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP));
+        send(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP));
         EXPECT_EQ(current(), c.state);
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
@@ -192,10 +192,10 @@ TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
 
 TEST_F(MoneyTroubleTest, GameOverLeadsToTheTeamOffers) {
     send(std::make_shared<CEOForceGameOverScreenEvent>());
-    EXPECT_TRUE(screens->open.count(GUIType::CEO_GAMEOVER));
+    EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_GAMEOVER));
     send(std::make_shared<CEOSeasonEnd_ShowTeamOffersEvent>());
-    EXPECT_FALSE(screens->open.count(GUIType::CEO_GAMEOVER));
-    EXPECT_TRUE(screens->open.count(GUIType::CEO_TEAM_OFFER));
+    EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_GAMEOVER));
+    EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_TEAM_OFFER));
     EXPECT_EQ(current(), CEOState_GameOver::Name);
 }
 

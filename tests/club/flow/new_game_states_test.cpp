@@ -84,7 +84,9 @@ class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
         return &engine::GameObject::create("Pawn")->transform();
     }
     engine::Transform* playerSpawnPoint() override { return spawnPoint; }
-    std::shared_ptr<::Customizer> customizerOf(engine::Transform&) override { return nullptr; }
+    std::shared_ptr<characters::Customizer> customizerOf(engine::Transform&) override {
+        return nullptr;
+    }
     void disableNavMesh(engine::Transform&) override { navigation = false; }
     void enableNavMesh(engine::Transform&) override { navigation = true; }
     void warpTo(engine::Transform&, engine::Transform* target) override { warpedTo = target; }
@@ -158,7 +160,7 @@ class NewGameStatesTest : public ClubStateTest {
         return static_cast<State*>(controller->stateMachine()->GetState(State::Name));
     }
     static core::SceneType loading() { return core::SceneLoader::LoadingScene(); }
-    static void unlock(CEOHistoryBlock block) {
+    static void unlock(DB::CEOHistoryBlock block) {
         DB::CCeo_HistoryBlocksDAO::unlockHistoryBlock(enumNameView(block));
     }
     static float proMode() {
@@ -177,55 +179,55 @@ TEST_F(NewGameStatesTest, CreationWizardStepsForwardAndBack) {
         Step from;
         bool forward;
         Step to;
-        GUIType openAfter;  // NONE: no screen to check
+        ui::GUIType openAfter;  // NONE: no screen to check
         core::SceneType sceneLoaded;
     };
     using core::SceneType;
     const std::vector<Case> cases = {
         {"news to creation", false, Step::ShowNews, true, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"creation to players", false, Step::CreateTeam, true, Step::CreateTeamPlayers,
-         GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
         {"players to the presentation", false, Step::CreateTeamPlayers, true, Step::ExitCreate,
-         GUIType::NONE, SceneType::CEO_CINEMATICS},
-        {"nothing after the exit", false, Step::ExitCreate, true, Step::ExitCreate, GUIType::NONE,
-         SceneType::NONE},
+         ui::GUIType::NONE, SceneType::CEO_CINEMATICS},
+        {"nothing after the exit", false, Step::ExitCreate, true, Step::ExitCreate,
+         ui::GUIType::NONE, SceneType::NONE},
         {"news back to the creator", false, Step::ShowNews, false, Step::PawnCreation,
-         GUIType::NONE, SceneType::CEO_CUSTOMIZE_MENU},
+         ui::GUIType::NONE, SceneType::CEO_CUSTOMIZE_MENU},
         {"creation back to the news", false, Step::CreateTeam, false, Step::ShowNews,
-         GUIType::CEO_CEO_HIRED, SceneType::NONE},
+         ui::GUIType::CEO_CEO_HIRED, SceneType::NONE},
         {"players back to creation", false, Step::CreateTeamPlayers, false, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"exit back to players", false, Step::ExitCreate, false, Step::CreateTeamPlayers,
-         GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM_PLAYERS, SceneType::NONE},
         {"nothing before the creator", false, Step::PawnCreation, false, Step::PawnCreation,
-         GUIType::NONE, SceneType::NONE},
+         ui::GUIType::NONE, SceneType::NONE},
         {"leagues open: the news is skipped", true, Step::PawnCreation, true, Step::CreateTeam,
-         GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"leagues open: back lands on creation again", true, Step::CreateTeam, false,
-         Step::CreateTeam, GUIType::CEO_CREATE_TEAM, SceneType::NONE},
+         Step::CreateTeam, ui::GUIType::CEO_CREATE_TEAM, SceneType::NONE},
         {"leagues open: the creator is not reloaded", true, Step::ShowNews, false,
-         Step::PawnCreation, GUIType::NONE, SceneType::NONE},
+         Step::PawnCreation, ui::GUIType::NONE, SceneType::NONE},
     };
-    unlock(CEOHistoryBlock::TEAM_CREATION);  // outside the tutorial
+    unlock(DB::CEOHistoryBlock::TEAM_CREATION);  // outside the tutorial
     build();
     startIn(CEOState_CreateTeam::Name);
     auto* wizard = state<CEOState_CreateTeam>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DB::DAO::Ceo_HistoryBlocks->clear();
-        unlock(CEOHistoryBlock::TEAM_CREATION);
-        if (c.leaguesUnlocked) unlock(CEOHistoryBlock::LEAGUES);
+        unlock(DB::CEOHistoryBlock::TEAM_CREATION);
+        if (c.leaguesUnlocked) unlock(DB::CEOHistoryBlock::LEAGUES);
         wizard->currentStep = c.from;
         screens->open.clear();
         core::SceneLoader::resetForTesting();
         c.forward ? next() : back();
         EXPECT_EQ(wizard->currentStep, c.to);
-        if (c.openAfter != GUIType::NONE) {
+        if (c.openAfter != ui::GUIType::NONE) {
             EXPECT_TRUE(screens->isOpen(c.openAfter));
         }
         EXPECT_EQ(loading(), c.sceneLoaded);
-        EXPECT_FALSE(c.leaguesUnlocked && screens->isOpen(GUIType::CEO_CEO_HIRED));
+        EXPECT_FALSE(c.leaguesUnlocked && screens->isOpen(ui::GUIType::CEO_CEO_HIRED));
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
 }
@@ -234,14 +236,14 @@ TEST_F(NewGameStatesTest, CreationEntryStartsWithTheNewsOrResumesAtThePlayers) {
     struct Case {
         SpecialReturnPointType returnPoint;
         Step entered;
-        GUIType open;
+        ui::GUIType open;
     };
     for (const Case& c :
-         {Case{SpecialReturnPointType::NONE, Step::ShowNews, GUIType::CEO_CEO_HIRED},
+         {Case{SpecialReturnPointType::NONE, Step::ShowNews, ui::GUIType::CEO_CEO_HIRED},
           Case{SpecialReturnPointType::TEAM_PLAYERS_TUTORIAL, Step::CreateTeamPlayers,
-               GUIType::CEO_CREATE_TEAM_PLAYERS},
+               ui::GUIType::CEO_CREATE_TEAM_PLAYERS},
           Case{SpecialReturnPointType::TEAM_PLAYERS_POST_TUTORIAL, Step::CreateTeamPlayers,
-               GUIType::CEO_CREATE_TEAM_PLAYERS}}) {
+               ui::GUIType::CEO_CREATE_TEAM_PLAYERS}}) {
         SCOPED_TRACE(enumName(c.returnPoint));
         build();
         CEOState_CreateTeam_Extras::SetExtras(7, c.returnPoint);
@@ -286,8 +288,9 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
         next();  // players, then out
         EXPECT_EQ(loading(),
                   c.tutorial ? core::SceneType::HOUSE_CEO_1 : core::SceneType::CEO_CINEMATICS);
-        EXPECT_TRUE(GameMode_CEOHistory::isHistoryBlockUnlocked(CEOHistoryBlock::TEAM_CREATION) ==
-                    (c.tutorial || c.teamCreationUnlocked));
+        EXPECT_TRUE(
+            GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::TEAM_CREATION) ==
+            (c.tutorial || c.teamCreationUnlocked));
     }
 }
 
@@ -301,8 +304,9 @@ TEST_F(NewGameStatesTest, LeavingTheCreationClosesItsScreensAndUnlocks) {
                                             false);
     EXPECT_EQ(controller->CurrentStateName(), CEOState_CreateTeam::Name);
     startIn(CEOState_Idle::Name);
-    for (GUIType screen : {GUIType::CEO_CEO_HIRED, GUIType::CEO_CREATE_TEAM,
-                           GUIType::CEO_CREATE_TEAM_TUTORIAL, GUIType::CEO_CREATE_TEAM_PLAYERS})
+    for (ui::GUIType screen :
+         {ui::GUIType::CEO_CEO_HIRED, ui::GUIType::CEO_CREATE_TEAM,
+          ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, ui::GUIType::CEO_CREATE_TEAM_PLAYERS})
         EXPECT_FALSE(screens->isOpen(screen)) << enumName(screen);
     EXPECT_FALSE(state<CEOState_CreateTeam>()->Locked());
 }
@@ -338,7 +342,7 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
     startIn(CEOState_ManagerStart::Name);
     auto* start = state<CEOState_ManagerStart>();
     EXPECT_EQ(start->currentStep, StartStep::Sponsors);
-    EXPECT_TRUE(screens->isOpen(GUIType::CEO_SPONSORS));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SPONSORS));
     EXPECT_EQ(proMode(), 1.0f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,19 +356,19 @@ TEST_F(NewGameStatesTest, ManagerStartGoesFromTheSponsorsToThePresentationOrBack
             EXPECT_EQ(CEOState_CreateTeam_Extras::editingGamerId, 1);
         }
         if (c.to == StartStep::Sponsors) {
-            EXPECT_TRUE(screens->isOpen(GUIType::CEO_SPONSORS));
+            EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SPONSORS));
         }
     }
     EXPECT_EQ(scene->cinematic, CEOCinematicType::PresentacionEquipo);
     EXPECT_TRUE(ui::Loading::IsOpen());
-    EXPECT_FALSE(screens->isOpen(GUIType::CEO_SPONSORS) &&
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::CEO_SPONSORS) &&
                  start->currentStep == StartStep::Cinematic);
 }
 
 TEST_F(NewGameStatesTest, SelectTeamBackReturnsToTheCreatorWithFreshExtras) {
     build();
     startIn(CEOState_SelectTeam::Name);
-    EXPECT_TRUE(screens->isOpen(GUIType::CEO_SELECT_TEAM));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::CEO_SELECT_TEAM));
     EXPECT_EQ(proMode(), 1.0f);
     next();  // the selection screen moves on by itself
     EXPECT_EQ(loading(), core::SceneType::NONE);
@@ -374,7 +378,7 @@ TEST_F(NewGameStatesTest, SelectTeamBackReturnsToTheCreatorWithFreshExtras) {
     EXPECT_EQ(CEOState_CreateTeam_Extras::editingGamerId, 1);
     EXPECT_EQ(CEOState_CreateTeam_Extras::specialReturnPointType, SpecialReturnPointType::NONE);
     startIn(CEOState_Idle::Name);
-    EXPECT_FALSE(screens->isOpen(GUIType::CEO_SELECT_TEAM));
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::CEO_SELECT_TEAM));
 }
 
 TEST_F(NewGameStatesTest, EveryNewGameStateHoldsItsLockUntilLeft) {
@@ -397,11 +401,11 @@ TEST_F(NewGameStatesTest, EveryNewGameStateHoldsItsLockUntilLeft) {
 TEST_F(NewGameStatesTest, QuickMatchOpensTheSelectorAndClearsTheMatchOnExit) {
     build();
     startIn(CEOState_CeoMatch::Name);
-    EXPECT_TRUE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::MATCH_MODE_TEAM_SELECTOR));
     match::KYNMatchSimulator::matchData = std::make_shared<match::CEOMatchData>(
         DB::Ckyn_league_match_dataPtr(), match::CEOMatchType::LEAGUE_MATCH);
     startIn(CEOState_Idle::Name);
-    EXPECT_FALSE(screens->isOpen(GUIType::MATCH_MODE_TEAM_SELECTOR));
+    EXPECT_FALSE(screens->isOpen(ui::GUIType::MATCH_MODE_TEAM_SELECTOR));
     EXPECT_EQ(match::KYNMatchSimulator::matchData, nullptr);
 }
 
@@ -420,8 +424,8 @@ class CustomizerTest : public NewGameStatesTest {
   protected:
     void SetUp() override {
         NewGameStatesTest::SetUp();
-        creator = makeSpot("CreatorSpot", GUIType::CHARACTER_CREATION);
-        wardrobe = makeSpot("WardrobeSpot", GUIType::WARDROBE);
+        creator = makeSpot("CreatorSpot", ui::GUIType::CHARACTER_CREATION);
+        wardrobe = makeSpot("WardrobeSpot", ui::GUIType::WARDROBE);
         scene->mirrorObjects = {engine::GameObject::create("Mirror")};
         scene->spawnPoint = &engine::GameObject::create("SpawnPoint")->transform();
         build();
@@ -429,8 +433,9 @@ class CustomizerTest : public NewGameStatesTest {
     static engine::Transform* anchor(const char* name) {
         return &engine::GameObject::create(name)->transform();
     }
-    static ChangeClothStartPoint* makeSpot(const char* name, GUIType screen) {
-        auto* spot = engine::GameObject::create(name)->addComponent<ChangeClothStartPoint>();
+    static characters::ChangeClothStartPoint* makeSpot(const char* name, ui::GUIType screen) {
+        auto* spot =
+            engine::GameObject::create(name)->addComponent<characters::ChangeClothStartPoint>();
         spot->customizeScreen = screen;
         spot->StartAction = anchor("StartAction");
         for (engine::Transform** slot :
@@ -443,7 +448,7 @@ class CustomizerTest : public NewGameStatesTest {
         return spot;
     }
     void change(DB::ClothType style) {
-        core::GameMode_EventManager::TriggerEvent(CustomizerChangeEvent(style));
+        core::GameMode_EventManager::TriggerEvent(characters::CustomizerChangeEvent(style));
     }
     void waitSeconds(float seconds) {
         for (float t = 0; t < seconds; t += 0.25f)
@@ -451,32 +456,32 @@ class CustomizerTest : public NewGameStatesTest {
     }
     CEOState_Customizer* customizer() { return state<CEOState_Customizer>(); }
 
-    ChangeClothStartPoint* creator = nullptr;
-    ChangeClothStartPoint* wardrobe = nullptr;
+    characters::ChangeClothStartPoint* creator = nullptr;
+    characters::ChangeClothStartPoint* wardrobe = nullptr;
 };
 
 TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack) {
     struct Case {
         const char* name;
-        GUIType injected;
+        ui::GUIType injected;
         bool onWardrobeSpot;
-        GUIType opened;
+        ui::GUIType opened;
         bool shop;
     };
     for (const Case& c :
-         {Case{"creator scene", GUIType::NONE, false, GUIType::CHARACTER_CREATION, false},
-          Case{"wardrobe option", GUIType::WARDROBE, true, GUIType::WARDROBE, true}}) {
+         {Case{"creator scene", ui::GUIType::NONE, false, ui::GUIType::CHARACTER_CREATION, false},
+          Case{"wardrobe option", ui::GUIType::WARDROBE, true, ui::GUIType::WARDROBE, true}}) {
         SCOPED_TRACE(c.name);
         build();
-        screens->open = {GUIType::HUD_EP1};
+        screens->open = {ui::GUIType::HUD_EP1};
         scene->cameraMoves.clear();
         scene->mirrorsPrepared = scene->mirrorsReleased = 0;
         CEOState_CreateTeam_Extras::editingGamerId = 4;
         startIn(CEOState_Customizer::Name,
-                c.injected == GUIType::NONE
+                c.injected == ui::GUIType::NONE
                     ? nullptr
-                    : std::make_shared<ClickedChangeClothEvent>(c.injected));
-        ChangeClothStartPoint* spot = c.onWardrobeSpot ? wardrobe : creator;
+                    : std::make_shared<characters::ClickedChangeClothEvent>(c.injected));
+        characters::ChangeClothStartPoint* spot = c.onWardrobeSpot ? wardrobe : creator;
         EXPECT_EQ(customizer()->startSpotAction.get(), spot);
         EXPECT_EQ(scene->spawnedBio, 4);
         EXPECT_EQ(scene->warpedTo, spot->StartAction);
@@ -484,14 +489,14 @@ TEST_F(CustomizerTest, EntryDressesOnTheSpotOfTheScreenAndExitPutsEverythingBack
         ASSERT_EQ(scene->cameraMoves.size(), 1u);
         EXPECT_EQ(scene->cameraMoves[0], std::make_pair(spot->CameraPositionBase, false));
         EXPECT_TRUE(screens->isOpen(c.opened));
-        EXPECT_EQ(screens->isOpen(GUIType::SHOP_MONEY), c.shop);
-        EXPECT_FALSE(screens->isOpen(GUIType::HUD_EP1));
+        EXPECT_EQ(screens->isOpen(ui::GUIType::SHOP_MONEY), c.shop);
+        EXPECT_FALSE(screens->isOpen(ui::GUIType::HUD_EP1));
         EXPECT_EQ(scene->mirrorsPrepared, 1);
 
         startIn(CEOState_Idle::Name);
         EXPECT_FALSE(screens->isOpen(c.opened));
-        EXPECT_FALSE(screens->isOpen(GUIType::SHOP_MONEY));
-        EXPECT_TRUE(screens->isOpen(GUIType::HUD_EP1));
+        EXPECT_FALSE(screens->isOpen(ui::GUIType::SHOP_MONEY));
+        EXPECT_TRUE(screens->isOpen(ui::GUIType::HUD_EP1));
         EXPECT_EQ(scene->warpedTo, scene->spawnPoint);
         EXPECT_TRUE(scene->navigation);
         EXPECT_EQ(scene->cameraToDefault, true);
@@ -510,7 +515,8 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
     EXPECT_TRUE(screens->open.empty());
     EXPECT_EQ(scene->mirrorsPrepared, 0);
     change(DB::ClothType::Torso);
-    send(std::make_shared<ChangeCustomizeMenuEvent>(CharacterCreatorPanel::Hair));
+    send(std::make_shared<characters::ChangeCustomizeMenuEvent>(
+        characters::CharacterCreatorPanel::Hair));
     EXPECT_TRUE(scene->triggersSet.empty());
     EXPECT_TRUE(scene->cameraMoves.empty());
 }
@@ -518,32 +524,34 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
 TEST_F(CustomizerTest, PanelsMoveTheCameraSmoothlyToTheirAnchors) {
     startIn(CEOState_Customizer::Name);
     struct Case {
-        CharacterCreatorPanel panel;
-        engine::Transform* ChangeClothStartPoint::*anchor;
+        characters::CharacterCreatorPanel panel;
+        engine::Transform* characters::ChangeClothStartPoint::*anchor;
     };
-    using P = ChangeClothStartPoint;
-    const std::vector<Case> cases = {{CharacterCreatorPanel::Main, &P::CameraPositionBase},
-                                     {CharacterCreatorPanel::Head, &P::CameraPositionHead},
-                                     {CharacterCreatorPanel::Body, &P::CameraPositionBody},
-                                     {CharacterCreatorPanel::Hair, &P::CameraPositionHair},
-                                     {CharacterCreatorPanel::FaceHair, &P::CameraPositionFaceHair},
-                                     {CharacterCreatorPanel::Torso, &P::CameraPositionTorso},
-                                     {CharacterCreatorPanel::Legs, &P::CameraPositionLegs},
-                                     {CharacterCreatorPanel::Shoes, &P::CameraPositionShoes},
-                                     {CharacterCreatorPanel::Glasses, &P::CameraPositionGlasses},
-                                     {CharacterCreatorPanel::Piercings, &P::CameraPositionPiercing},
-                                     {CharacterCreatorPanel::Hat, &P::CameraPositionHat}};
+    using P = characters::ChangeClothStartPoint;
+    const std::vector<Case> cases = {
+        {characters::CharacterCreatorPanel::Main, &P::CameraPositionBase},
+        {characters::CharacterCreatorPanel::Head, &P::CameraPositionHead},
+        {characters::CharacterCreatorPanel::Body, &P::CameraPositionBody},
+        {characters::CharacterCreatorPanel::Hair, &P::CameraPositionHair},
+        {characters::CharacterCreatorPanel::FaceHair, &P::CameraPositionFaceHair},
+        {characters::CharacterCreatorPanel::Torso, &P::CameraPositionTorso},
+        {characters::CharacterCreatorPanel::Legs, &P::CameraPositionLegs},
+        {characters::CharacterCreatorPanel::Shoes, &P::CameraPositionShoes},
+        {characters::CharacterCreatorPanel::Glasses, &P::CameraPositionGlasses},
+        {characters::CharacterCreatorPanel::Piercings, &P::CameraPositionPiercing},
+        {characters::CharacterCreatorPanel::Hat, &P::CameraPositionHat}};
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.panel));
         scene->cameraMoves.clear();
-        send(std::make_shared<ChangeCustomizeMenuEvent>(c.panel));
+        send(std::make_shared<characters::ChangeCustomizeMenuEvent>(c.panel));
         ASSERT_EQ(scene->cameraMoves.size(), 1u);
         EXPECT_EQ(scene->cameraMoves[0], std::make_pair(creator->*c.anchor, true));
     }
     scene->cameraMoves.clear();
-    send(std::make_shared<ChangeCustomizeMenuEvent>(CharacterCreatorPanel::None));
+    send(std::make_shared<characters::ChangeCustomizeMenuEvent>(
+        characters::CharacterCreatorPanel::None));
     EXPECT_TRUE(scene->cameraMoves.empty());
-    send(std::make_shared<NextStepCustomizeMenuEvent>());
+    send(std::make_shared<characters::NextStepCustomizeMenuEvent>());
     ASSERT_EQ(scene->cameraMoves.size(), 1u);
     EXPECT_EQ(scene->cameraMoves[0], std::make_pair(creator->CameraPositionTalents, true));
 }

@@ -73,12 +73,12 @@ TEST_F(OfficeNegotiationTest, EachOutcomeTellsTheMarketAndQueuesItsClosingMessag
         {"renewal accepted", kOwnGamer, true, true, "ceo_alert_end_renew_title",
          "ceo_alert_end_negotiation_renew_ok", "pro_player_npc",
          [] {
-             EXPECT_EQ(marketRow(kOwnGamer)->getState(), MarketState::Accepted);
+             EXPECT_EQ(marketRow(kOwnGamer)->getState(), DB::MarketState::Accepted);
              EXPECT_FLOAT_EQ(contract(kOwnGamer)->salary, 1500);
          }},
         {"renewal refused", kOwnGamer, true, false, "ceo_alert_end_renew_title",
          "ceo_alert_end_negotiation_renew_fail", "pro_player_npc",
-         [] { EXPECT_EQ(marketRow(kOwnGamer)->getState(), MarketState::Blocked); }},
+         [] { EXPECT_EQ(marketRow(kOwnGamer)->getState(), DB::MarketState::Blocked); }},
         {"signing accepted", kRivalGamer, false, true, "ceo_alert_end_negotiation_title",
          "ceo_alert_end_negotiation_ok", "pro_player_npc",
          [] {
@@ -88,7 +88,7 @@ TEST_F(OfficeNegotiationTest, EachOutcomeTellsTheMarketAndQueuesItsClosingMessag
         {"signing refused", kRivalGamer, false, false, "ceo_alert_end_negotiation_title",
          "_ceo_negotation_player_brake_negotations", "player",
          [] {
-             EXPECT_EQ(marketRow(kRivalGamer)->getState(), MarketState::Blocked);
+             EXPECT_EQ(marketRow(kRivalGamer)->getState(), DB::MarketState::Blocked);
              EXPECT_EQ(contract(kRivalGamer)->id_team, 8);
          }},
     };
@@ -157,7 +157,7 @@ TEST_F(OfficeNegotiationTest, ARenewalAtTheDeskTellsTheMarketOnlyWhenAccepted) {
         EXPECT_TRUE(visitors->atDesk.empty());
         EXPECT_EQ(current(), CEOState_ShowAlert::Name);
         auto row = marketRow(kOwnGamer);
-        EXPECT_EQ(row && row->getState() == MarketState::Accepted, accepted);
+        EXPECT_EQ(row && row->getState() == DB::MarketState::Accepted, accepted);
         ASSERT_EQ(screens->alerts.size(), 1u);
         EXPECT_EQ(screens->alerts[0].rfind("ceo_alert_end_renew_title|", 0), 0u);
     }
@@ -204,7 +204,7 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
         send(
             std::make_shared<CEOStartMettingEvent>(first, c.twoMembers ? second : nullptr, c.type));
         ASSERT_EQ(current(), CEOState_OfficeMetting::Name);
-        EXPECT_TRUE(screens->open.count(GUIType::CEO_OFFICE_MEETING));
+        EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_OFFICE_MEETING));
         EXPECT_EQ(second->count<house::TMMettingOfficeEvent>(), c.twoMembers ? 1 : 0);
         // The team task is stopped before the member is called in.
         ASSERT_EQ(first->events.size(), 2u);
@@ -218,7 +218,7 @@ TEST_F(OfficeMeetingTest, MembersAreCalledInAndSentBackWithTheirFlagsCleared) {
 
         send(std::make_shared<core::ClickedCloseEvent>(false));
         EXPECT_EQ(current(), CEOState_Idle::Name);
-        EXPECT_FALSE(screens->open.count(GUIType::CEO_OFFICE_MEETING));
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_OFFICE_MEETING));
         EXPECT_FALSE(first->MyState()->pending_office);
         EXPECT_FLOAT_EQ(first->MyState()->conflict_start_date, c.conflictAfter);
         EXPECT_EQ(first->count<house::TMStopTeamTaskEvent>(), 2);

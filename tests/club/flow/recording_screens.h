@@ -14,15 +14,15 @@
 
 class RecordingScreens : public club::NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
     void showCEOAlert(const std::string& title, const std::string& desc, bool,
                       std::function<void(bool)> answer) override {
         alerts.push_back(title + "|" + desc);
         answers.push_back(std::move(answer));
     }
-    std::set<GUIType> open;
+    std::set<ui::GUIType> open;
     std::vector<std::string> alerts;
     std::vector<std::function<void(bool)>> answers;
 };

@@ -15,11 +15,11 @@
 
 class ScreensUnderTest : public core::ScreenService {
   public:
-    bool isOpen(GUIType screen) final { return isScreenOpen(screen); }
-    void open(GUIType screen, const core::ScreenValues& values) final {
+    bool isOpen(ui::GUIType screen) final { return isScreenOpen(screen); }
+    void open(ui::GUIType screen, const core::ScreenValues& values) final {
         // As on the screen manager: the fills and menus that are not built open nothing.
-        const bool tooltip =
-            screen == GUIType::CEO_CONTEXTUAL_INFO || screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO;
+        const bool tooltip = screen == ui::GUIType::CEO_CONTEXTUAL_INFO ||
+                             screen == ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO;
         if (values.structureId || values.menu || (values.member && tooltip)) return;
         // As on the screen manager: these fill a screen already open and open nothing.
         const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
@@ -40,11 +40,11 @@ class ScreensUnderTest : public core::ScreenService {
             fill(screen, values);
         }
     }
-    void close(GUIType screen) final { closeScreen(screen); }
+    void close(ui::GUIType screen) final { closeScreen(screen); }
 
-    virtual bool isScreenOpen(GUIType) { return false; }
-    virtual void showScreen(GUIType) {}
-    virtual void closeScreen(GUIType) {}
+    virtual bool isScreenOpen(ui::GUIType) { return false; }
+    virtual void showScreen(ui::GUIType) {}
+    virtual void closeScreen(ui::GUIType) {}
     virtual void showCEOAlert(const std::string&, const std::string&, bool,
                               std::function<void(bool ok)>) {}
     virtual void showHireStaff(club::CEOStaffType) {}

@@ -58,7 +58,7 @@ class SeasonCycleFixture : public Base {
     }
 
     void send(const core::BaseEventPtr& e) { controller->ManageEvent(e); }
-    void next(GUIType screen) { send(std::make_shared<club::CEOGUIClickNextEvent>(screen)); }
+    void next(ui::GUIType screen) { send(std::make_shared<club::CEOGUIClickNextEvent>(screen)); }
     std::string current() const { return controller->CurrentStateName(); }
     template <class State>
     State* state() {

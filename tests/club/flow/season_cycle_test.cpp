@@ -244,9 +244,9 @@ TEST_F(SeasonCycleTest, TheLeagueStartPaysAQuarterOfEachActiveSponsorSignedForTh
     EXPECT_EQ(paid, (std::vector<float>{10000, 250}));
     EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 2, 1, 10));
 
-    next(GUIType::CEO_START_LEAGUE);
+    next(ui::GUIType::CEO_START_LEAGUE);
     EXPECT_NE(current(), CEOState_SeasonStart::Name);
-    EXPECT_FALSE(screens->isScreenOpen(GUIType::CEO_START_LEAGUE));
+    EXPECT_FALSE(screens->isScreenOpen(ui::GUIType::CEO_START_LEAGUE));
 }
 
 // --- The pre-season start ---
@@ -265,11 +265,11 @@ TEST_F(SeasonCycleTest, ThePreSeasonScreensSkipTheMoveFromTheTopHouse) {
         ASSERT_EQ(current(), CEOState_PreSeasonStart::Name);
         EXPECT_FALSE(data->isSeasonActive());
         EXPECT_EQ(clock->CurrentDate(), GameDate(2018, 5, 15, 10));
-        next(GUIType::CEO_START_PRESEASON);
-        next(GUIType::CEO_SPONSORS);
+        next(ui::GUIType::CEO_START_PRESEASON);
+        next(ui::GUIType::CEO_SPONSORS);
         bool topHouse = houseLevel == 4;
-        EXPECT_EQ(screens->isScreenOpen(GUIType::CEO_MOVEHOUSE), !topHouse);
-        if (!topHouse) next(GUIType::CEO_MOVEHOUSE);
+        EXPECT_EQ(screens->isScreenOpen(ui::GUIType::CEO_MOVEHOUSE), !topHouse);
+        if (!topHouse) next(ui::GUIType::CEO_MOVEHOUSE);
         EXPECT_NE(current(), CEOState_PreSeasonStart::Name);
     }
 }
@@ -302,7 +302,7 @@ TEST_F(SeasonCycleTest, TheLeaguePrizeIsBookedOnceEvenWhenTheScreensAreLeftWithB
         [](const DB::CCeo_Finances& row) { return row.type == "Torneo"; });
     ASSERT_EQ(prizes.size(), 1u);
     EXPECT_FLOAT_EQ(prizes[0]->amount, 20000);
-    EXPECT_TRUE(screens->isScreenOpen(GUIType::CEO_END_LEAGUE));
+    EXPECT_TRUE(screens->isScreenOpen(ui::GUIType::CEO_END_LEAGUE));
 }
 
 }  // namespace

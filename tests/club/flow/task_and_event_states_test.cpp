@@ -46,17 +46,17 @@ namespace {
 // Screens as a set of open screen types, with how often each was shown.
 class ScreenLog : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override {
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override {
         open.insert(guiType);
         shown.push_back(guiType);
     }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    int timesShown(GUIType guiType) const {
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    int timesShown(ui::GUIType guiType) const {
         return static_cast<int>(std::count(shown.begin(), shown.end(), guiType));
     }
-    std::set<GUIType> open;
-    std::vector<GUIType> shown;
+    std::set<ui::GUIType> open;
+    std::vector<ui::GUIType> shown;
 };
 
 class FlowMode : public GameMode_CEO {
@@ -130,7 +130,7 @@ TEST_F(TaskAndEventStatesTest, TaskInfoRefusedAtTheEndOfTheDayGoesBackToTheHub) 
         EXPECT_EQ(log.contains(engine::LogLevel::Error,
                                "CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!"),
                   refused);
-        EXPECT_EQ(screens->open.count(GUIType::CEO_TEAMTASK) > 0, !refused);
+        EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TEAMTASK) > 0, !refused);
     }
 }
 
@@ -142,16 +142,16 @@ TEST_F(TaskAndEventStatesTest, TaskCountdownShowsTheResultOnceAndExitJumpsTwoHou
     EXPECT_EQ(state<CEOState_TeamTask>()->teamTaskDB, task);
     EXPECT_TRUE(state<CEOState_TeamTask>()->Locked());
     frame(1.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAMTASK_RESULT), 0);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAMTASK_RESULT), 0);
     frame(5.0f);  // longer than what is left
     frame(5.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAMTASK_RESULT), 1);
-    EXPECT_EQ(screens->open.count(GUIType::CEO_TIME_LAPSE), 0u);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAMTASK_RESULT), 1);
+    EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     EXPECT_EQ(minutesNow(), 10 * 60);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");
     EXPECT_EQ(minutesNow(), 12 * 60);
-    EXPECT_TRUE(screens->open.count(GUIType::CEO_TEAMTASK_RESULT) == 0);
+    EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_TEAMTASK_RESULT) == 0);
 }
 
 TEST_F(TaskAndEventStatesTest, InterruptedOrReenteredTaskStillJumpsTheClock) {
@@ -162,7 +162,7 @@ TEST_F(TaskAndEventStatesTest, InterruptedOrReenteredTaskStillJumpsTheClock) {
     controller->ManageEvent(std::make_shared<CEOForceGameOverScreenEvent>());
     EXPECT_EQ(current(), "CEO_GameOver");
     EXPECT_EQ(minutesNow(), 14 * 60);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAMTASK_RESULT), 0);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAMTASK_RESULT), 0);
 }
 
 TEST(SponsorEventMinutes, CeilingOfTheEventHoursInSinglePrecision) {
@@ -204,8 +204,8 @@ TEST_F(SponsorEventStateTest, RefusalCostsRelationAndNoTime) {
     EXPECT_TRUE(sponsorEvent->processed);
     EXPECT_FLOAT_EQ(sponsorEvent->team_relation_change, -10.0f);
     EXPECT_FLOAT_EQ(sponsor->team_relation, 40.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TIME_LAPSE), 0);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TIME_LAPSE), 0);
     frame(10.0f);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");
@@ -215,7 +215,7 @@ TEST_F(SponsorEventStateTest, RefusalCostsRelationAndNoTime) {
 TEST_F(SponsorEventStateTest, AttendanceJumpsTheEventHoursAfterTheTimeLapse) {
     answer(true);
     ASSERT_EQ(current(), "CEO_TeamEvent");
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TIME_LAPSE), 1);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TIME_LAPSE), 1);
     EXPECT_FLOAT_EQ(sponsor->team_relation, 50.0f);
     frame(2.0f);
     EXPECT_EQ(minutesNow(), 14 * 60 + 30);
@@ -225,9 +225,9 @@ TEST_F(SponsorEventStateTest, AttendanceJumpsTheEventHoursAfterTheTimeLapse) {
     EXPECT_EQ(minutesNow(), 14 * 60 + 30 + jump);
     EXPECT_FLOAT_EQ(sponsor->team_relation, 60.0f);
     EXPECT_FLOAT_EQ(sponsorEvent->team_relation_change, 10.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
     frame(5.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_SPONSOR_EVENT_RESULT), 1);
 }
 
 TEST_F(SponsorEventStateTest, InterruptedAttendanceAppliesNothing) {
@@ -243,14 +243,14 @@ TEST_F(TaskAndEventStatesTest, TournamentHubPlaysTheAfterMatchStepOnceThenShowsT
     CEOState_TournamentIdle::lastMatchId = 17;
     startIn("CEO_TournamentIdle");
     EXPECT_EQ(CEOState_TournamentIdle::lastMatchId, -1);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_COMPETITION_HUD), 1);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_COMPETITION_HUD), 1);
     startIn("CEO_Idle");
-    EXPECT_EQ(screens->open.count(GUIType::CEO_COMPETITION_HUD), 0u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::CEO_COMPETITION_HUD), 0u);
     startIn("CEO_TournamentIdle");
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_COMPETITION_HUD), 2);
-    screens->open.insert(GUIType::PAUSE);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_COMPETITION_HUD), 2);
+    screens->open.insert(ui::GUIType::PAUSE);
     controller->stateMachine()->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
-    EXPECT_EQ(screens->open.count(GUIType::PAUSE), 0u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::PAUSE), 0u);
 }
 
 TEST_F(TaskAndEventStatesTest, ATaskOrTrainingMustEndBeforeTheNextMatch) {
@@ -302,18 +302,18 @@ TEST_F(TaskAndEventStatesTest, TrainingSendsEachMemberItsHeroThenShowsTheResultO
         EXPECT_EQ(train->hero->id, 10 + i);
     }
     EXPECT_TRUE(members[2]->events.empty());
-    EXPECT_EQ(screens->open.count(GUIType::CEO_TIME_LAPSE), 1u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 1u);
 
     frame(2.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAM_TRAINING_RESULT), 0);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAM_TRAINING_RESULT), 0);
     frame(5.0f);
     frame(5.0f);
-    EXPECT_EQ(screens->timesShown(GUIType::CEO_TEAM_TRAINING_RESULT), 1);
-    EXPECT_EQ(screens->open.count(GUIType::CEO_TIME_LAPSE), 0u);
+    EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAM_TRAINING_RESULT), 1);
+    EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");
     EXPECT_EQ(minutesNow(), 12 * 60);
-    EXPECT_EQ(screens->open.count(GUIType::CEO_TEAM_TRAINING_RESULT), 0u);
+    EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TEAM_TRAINING_RESULT), 0u);
 }
 
 TEST_F(TaskAndEventStatesTest, LeavingTheVenueGoesHomeOnToTheNextStageOrNowhere) {
@@ -370,7 +370,7 @@ TEST_F(TaskAndEventStatesTest, LeavingTheVenueGoesHomeOnToTheNextStageOrNowhere)
         EXPECT_EQ(data->getCurrentCompetitionId(), c.competition);
         ASSERT_EQ(static_cast<int>(actions.events.size()), c.storyActions);
         if (c.storyActions > 0) {
-            EXPECT_EQ(actions.events[0].objective, CEOMissionObjective::EVENT_GO_TOURNAMENT);
+            EXPECT_EQ(actions.events[0].objective, DB::CEOMissionObjective::EVENT_GO_TOURNAMENT);
         }
     }
 }

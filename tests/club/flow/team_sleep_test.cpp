@@ -42,8 +42,8 @@ namespace {
 
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override {
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override {
         open.insert(guiType);
         shown.push_back(guiType);
     }
@@ -162,7 +162,7 @@ TEST_F(TeamSleepTest, WeeklyBusinessAndSummaryRunOnlyOnWeeklyDaysWithSalaries) {
         sleepUntilMorning(c.day);
 
         EXPECT_EQ(night->weeklyDraws, c.weekly ? 1 : 0);
-        EXPECT_EQ(screens->wasShown(GUIType::CEO_WEEK_SUMMARY), c.weekly);
+        EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_WEEK_SUMMARY), c.weekly);
         EXPECT_EQ(static_cast<bool>(night->afterSummary), c.weekly);
         // The summary holds the night; otherwise the manager is back in the hub.
         EXPECT_EQ(current(), c.weekly ? "CEO_TeamSleep" : "CEO_Idle");
@@ -216,7 +216,7 @@ TEST_F(TeamSleepTest, RecentMatchWithANextOneShowsTheMorningMatchInfo) {
         screens->shown.clear();
         sleepUntilMorning(10);
         EXPECT_EQ(current(), c.state);
-        EXPECT_EQ(screens->wasShown(GUIType::CEO_NEW_DAY_MATCH_INFO),
+        EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_NEW_DAY_MATCH_INFO),
                   c.state == "CEO_ShowGenericGUI");
     }
 }
@@ -238,7 +238,7 @@ TEST_F(TeamSleepTest, SummaryActionAfterTheFinishEventDoesNotCheckTheNextMatchAg
     screens->shown.clear();
     night->afterSummary();
     EXPECT_EQ(current(), "CEO_Idle");
-    EXPECT_FALSE(screens->wasShown(GUIType::CEO_NEW_DAY_MATCH_INFO));
+    EXPECT_FALSE(screens->wasShown(ui::GUIType::CEO_NEW_DAY_MATCH_INFO));
 }
 
 TEST_F(TeamSleepTest, LeavingInsideTheDispatchDropsTheListenersAndRestoresTheSpeed) {

@@ -96,17 +96,18 @@ TEST_F(WaitingBenchesTest, DueGamersWaitOnTheirOwnSeatsWithTheirOptions) {
     startAtTheDoor();
     struct Case {
         int gamer;
-        ContextOptionType first;
+        view::ContextOptionType first;
     };
     std::set<int> seats;
-    for (const Case& c : std::vector<Case>{{kRivalGamer, ContextOptionType::CEO_NEGOTIATE},
-                                           {kOwnGamer, ContextOptionType::CEO_RENEW_GAMER},
-                                           {kFreeAgent, ContextOptionType::CEO_NEGOTIATE}}) {
+    for (const Case& c : std::vector<Case>{{kRivalGamer, view::ContextOptionType::CEO_NEGOTIATE},
+                                           {kOwnGamer, view::ContextOptionType::CEO_RENEW_GAMER},
+                                           {kFreeAgent, view::ContextOptionType::CEO_NEGOTIATE}}) {
         SCOPED_TRACE(c.gamer);
         house::GamerNPCController* gamer = gamerAtTheDoor(c.gamer);
         ASSERT_NE(gamer, nullptr);
         EXPECT_EQ(gamer->_UniqueContextualOptions,
-                  (std::vector<ContextOptionType>{c.first, ContextOptionType::CEO_NEGOTIATE_KICK}));
+                  (std::vector<view::ContextOptionType>{
+                      c.first, view::ContextOptionType::CEO_NEGOTIATE_KICK}));
         ASSERT_TRUE(gamer->bubbleRelation);
         EXPECT_TRUE(gamer->bubbleRelation->IsShown());
         seats.insert(seatOf(*gamer));

@@ -101,7 +101,7 @@ TEST_F(GameModeBaseTest, ModeWithOnlyADataManagerStartsFullyReportingItsProgress
     EXPECT_NE(DM::Get(), nullptr);
     EXPECT_TRUE(ScheduleManager::Instance);
     EXPECT_FALSE(ui::Loading::IsOpen());
-    EXPECT_TRUE(InputEventManager::HasOnStart(mode));
+    EXPECT_TRUE(input::InputEventManager::HasOnStart(mode));
 }
 
 TEST_F(GameModeBaseTest, LaterScenesReuseTheDatabaseAndTheClock) {
@@ -218,9 +218,9 @@ TEST_F(GameModeBaseTest, StartWithoutScreenManagerLeavesTheGameRunning) {
     ASSERT_TRUE(runUntil([&] { return gameLoaded(); }));
     GameMode_Base* mode = GM::Get();
 
-    InputEventManager::RaiseOnStart();
+    input::InputEventManager::RaiseOnStart();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(InputEventManager::HasOnStart(mode));
+    EXPECT_FALSE(input::InputEventManager::HasOnStart(mode));
 
     engine::Time::setTimeScale(0);
     mode->UnPauseGame();

@@ -59,11 +59,11 @@ class RecordingTitleScene : public core::TitleScenePort {
 class RecordingScreens : public core::ScreenService {
   public:
     explicit RecordingScreens(std::vector<std::string>& calls) : calls_(calls) {}
-    bool isOpen(GUIType) override { return false; }
-    void open(GUIType screen, const core::ScreenValues&) override {
+    bool isOpen(ui::GUIType) override { return false; }
+    void open(ui::GUIType screen, const core::ScreenValues&) override {
         calls_.push_back("Open " + enumName(screen));
     }
-    void close(GUIType screen) override { calls_.push_back("Close " + enumName(screen)); }
+    void close(ui::GUIType screen) override { calls_.push_back("Close " + enumName(screen)); }
 
   private:
     std::vector<std::string>& calls_;

@@ -55,7 +55,7 @@ TEST_F(GamerGeneratorTest, NamesComeFromTheCountrysGroupElseFromTheWholeList) {
 TEST_F(GamerGeneratorTest, TheRandomBiographyDrawsItsNamesFromTheGenerator) {
     load(kWorld);
     for (int i = 0; i < 10; ++i) {
-        auto bio = CharacterCustomizerHelper::GenerateRandomBio(nullptr, 1, 100);
+        auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(nullptr, 1, 100);
         EXPECT_EQ(bio->sex, 2);
         EXPECT_EQ(bio->Name, "Anja");
         EXPECT_EQ(bio->Surname, "Holm");

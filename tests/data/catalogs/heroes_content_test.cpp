@@ -24,8 +24,8 @@ namespace {
 // The shipped game data and new-game state, and the shipped texts by key (English, Spanish).
 class ShippedHeroesContent : public ShippedContent<CatalogTest> {};
 
-constexpr CEOPosition kRoles[] = {CEOPosition::Top, CEOPosition::Mid, CEOPosition::Bot_Carry,
-                                  CEOPosition::Jungler, CEOPosition::Bot_Support};
+constexpr DB::CEOPosition kRoles[] = {DB::CEOPosition::Top, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Carry,
+                                  DB::CEOPosition::Jungler, DB::CEOPosition::Bot_Support};
 
 TEST_F(ShippedHeroesContent, HeroesFillEveryLane) {
     auto heroes = DAO::Ceo_List_Heroes->fill();
@@ -46,7 +46,7 @@ TEST_F(ShippedHeroesContent, HeroesFillEveryLane) {
     // The preferred-hero draw takes ids 1 to 19.
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size()));
-    for (CEOPosition role : kRoles) {
+    for (DB::CEOPosition role : kRoles) {
         auto lane = CCeo_List_HeroesDAO::getHeroesByPosition(static_cast<int>(role));
         // Six bans and both sides' picks still leave a choice in any lane.
         EXPECT_GE(lane->size(), 10u) << enumName(role);
@@ -89,7 +89,7 @@ TEST_F(ShippedHeroesContent, TacticsRecommendAHeroOfEveryLane) {
         expectText(tactic->Locale.str());
         expectText(tactic->Locale.str() + "_desc");
         expectText(tactic->tactic_type_locale.str());
-        for (CEOPosition role : kRoles) {
+        for (DB::CEOPosition role : kRoles) {
             auto hero = CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(tactic.get(), role);
             ASSERT_TRUE(hero) << enumName(role);
             EXPECT_EQ(CCeo_List_HeroesDAO::getHeroPosition(*hero), static_cast<int>(role));

@@ -86,8 +86,8 @@ TEST_F(ShippedHouseContent, TheStoryChainNamesRealMissionsAndNumbersItsTips) {
             EXPECT_TRUE(tutorials.insert(m->trigger_tutorial.str()).second)
                 << "a second mission opens " << m->trigger_tutorial;
         }
-        EXPECT_TRUE(parseEnum<CEOMissionType>(m->mission_type.str()));
-        EXPECT_TRUE(parseEnum<CEOMissionTrigger>(m->trigger_type.str()));
+        EXPECT_TRUE(parseEnum<DB::CEOMissionType>(m->mission_type.str()));
+        EXPECT_TRUE(parseEnum<DB::CEOMissionTrigger>(m->trigger_type.str()));
         if (m->trigger_type == "COMPLETE_MISSION") {
             EXPECT_TRUE(missions.getByid(m->trigger_value));
         }

@@ -40,14 +40,14 @@ TEST_F(MarketTablesTest, FindersOfTheMarketRows) {
     EXPECT_EQ(table.getByid_gamer(10)->id, 1);
     EXPECT_FALSE(table.getByid_gamer(99));
 
-    EXPECT_EQ(ids(table.fillBystate(MarketState::Blocked)), std::vector<int>{1});
+    EXPECT_EQ(ids(table.fillBystate(DB::MarketState::Blocked)), std::vector<int>{1});
     EXPECT_EQ(ids(table.fillBystate("Requested")), std::vector<int>{2});
 
     // A new list: emptying it leaves the table's shared list alone.
     auto cached = table.fill();
-    auto accepted = table.fillBystate(MarketState::Accepted);
+    auto accepted = table.fillBystate(DB::MarketState::Accepted);
     EXPECT_TRUE(accepted.empty());
-    auto blocked = table.fillBystate(MarketState::Blocked);
+    auto blocked = table.fillBystate(DB::MarketState::Blocked);
     blocked.clear();
     EXPECT_EQ(table.fill(), cached);
     EXPECT_EQ(cached->size(), 4u);
@@ -55,12 +55,12 @@ TEST_F(MarketTablesTest, FindersOfTheMarketRows) {
 
 TEST_F(MarketTablesTest, StateNamesAreExact) {
     engine::LogCapture cap;
-    EXPECT_EQ(DAO::Gamer_Market_Data->getByid(1)->getState(), MarketState::Blocked);
-    EXPECT_EQ(DAO::Gamer_Market_Data->getByid(4)->getState(), MarketState::None);
+    EXPECT_EQ(DAO::Gamer_Market_Data->getByid(1)->getState(), DB::MarketState::Blocked);
+    EXPECT_EQ(DAO::Gamer_Market_Data->getByid(4)->getState(), DB::MarketState::None);
     EXPECT_TRUE(cap.containsPart("state \"blocked\" is no known value"));
 
     auto row = DAO::Gamer_Market_Data->getByid(3);
-    row->setState(MarketState::Leaving);
+    row->setState(DB::MarketState::Leaving);
     EXPECT_EQ(row->state, "Leaving");
 }
 
@@ -78,7 +78,7 @@ TEST_F(MarketTablesTest, ReadingAGamerMakesHisRow) {
 
 TEST_F(MarketTablesTest, TransferRegister) {
     auto& table = *DAO::Gamer_Market_Transfers;
-    auto added = CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, MarketTransferType::NewTeam, 0,
+    auto added = CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::NewTeam, 0,
                                                          9000, 50000, 2, 33.5f);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->id, 4);
@@ -96,10 +96,10 @@ TEST_F(MarketTablesTest, TransferRegister) {
     EXPECT_EQ(idsOf(table.fillByteam(1)), (std::vector<int>{1, 4}));
 
     engine::LogCapture cap;
-    EXPECT_FALSE(CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, MarketTransferType::None, 0, 0,
+    EXPECT_FALSE(CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::None, 0, 0,
                                                          0, 0, 34));
     EXPECT_EQ(table.count(), 4u);
-    EXPECT_EQ(table.getByid(2)->getTransferType(), MarketTransferType::Fire);
+    EXPECT_EQ(table.getByid(2)->getTransferType(), DB::MarketTransferType::Fire);
 }
 
 TEST_F(MarketTablesTest, AnOfferWaitsAWeek) {

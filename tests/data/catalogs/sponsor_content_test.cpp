@@ -24,7 +24,7 @@ TEST_F(ShippedSponsorContent, EveryDivisionOffersEachObjective) {
     std::map<std::string, std::set<int>> objectivesByDivision;
     for (const auto& s : *DAO::Ceo_List_Sponsors->fill()) {
         SCOPED_TRACE(s->id);
-        EXPECT_TRUE(parseEnum<KYNLeagueType>(s->unlock_at_league.str()).has_value());
+        EXPECT_TRUE(parseEnum<DB::KYNLeagueType>(s->unlock_at_league.str()).has_value());
         EXPECT_GE(CCeo_List_SponsorsDAO::convertUnlockAtLeagueToInt(s->unlock_at_league), 100);
         EXPECT_NE(DAO::Ceo_List_Sponsors_Objectives->getByid(s->id_objective), nullptr);
         EXPECT_GT(s->seasson_money, 0);

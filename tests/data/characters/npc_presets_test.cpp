@@ -15,7 +15,7 @@ namespace DB {
 namespace {
 
 namespace fs = std::filesystem;
-using Helper = CharacterCustomizerHelper;
+using Helper = DB::CharacterCustomizerHelper;
 
 class NpcPresets : public CharacterTablesTest {
   protected:

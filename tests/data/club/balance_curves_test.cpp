@@ -13,49 +13,49 @@ class BalanceCurves : public ::testing::Test {
         auto& rt = engine::Runtime::get();
         rt.setFixedDelta(1.0f / 60.0f);
         rt.registerPrefab("ExamCurves", [](engine::GameObject& o) {
-            o.addComponent<Examen_CurvesHolder>()->popularity.addKey({0, 1, 0, 0});
+            o.addComponent<DB::Examen_CurvesHolder>()->popularity.addKey({0, 1, 0, 0});
         });
-        rt.registerPrefab("MoneyCurve", [](engine::GameObject& o) { o.addComponent<GB_Curves>(); });
+        rt.registerPrefab("MoneyCurve", [](engine::GameObject& o) { o.addComponent<DB::GB_Curves>(); });
         rt.registerPrefab("Empty", [](engine::GameObject&) {});
     }
 };
 
 TEST_F(BalanceCurves, OneHolderPerAssetUnderTheCacheObject) {
-    auto* cache = GameBalanceCurves::Get();
+    auto* cache = DB::GameBalanceCurves::Get();
     ASSERT_TRUE(cache);
     EXPECT_EQ(cache->gameObject().name(), "Code_GameBalanceCurves");
-    EXPECT_EQ(GameBalanceCurves::Get(), cache);
+    EXPECT_EQ(DB::GameBalanceCurves::Get(), cache);
 
     auto* exam = cache->GetCurve("ExamCurves");
     ASSERT_TRUE(exam);
     EXPECT_EQ(cache->GetCurve("ExamCurves"), exam);
     EXPECT_EQ(exam->gameObject().name(), "ExamCurves");
     EXPECT_EQ(exam->gameObject().transform().parent(), &cache->gameObject().transform());
-    ASSERT_TRUE(dynamic_cast<Examen_CurvesHolder*>(exam));
-    EXPECT_FLOAT_EQ(static_cast<Examen_CurvesHolder*>(exam)->popularity.evaluate(3), 1.0f);
+    ASSERT_TRUE(dynamic_cast<DB::Examen_CurvesHolder*>(exam));
+    EXPECT_FLOAT_EQ(static_cast<DB::Examen_CurvesHolder*>(exam)->popularity.evaluate(3), 1.0f);
 
     auto* money = cache->GetCurve("MoneyCurve");
     ASSERT_TRUE(money);
     EXPECT_NE(money, exam);
-    EXPECT_TRUE(dynamic_cast<GB_Curves*>(money));
+    EXPECT_TRUE(dynamic_cast<DB::GB_Curves*>(money));
 }
 
 TEST_F(BalanceCurves, MissingAssetOrCurveGivesNone) {
     engine::LogCapture cap;
-    EXPECT_FALSE(GameBalanceCurves::Get()->GetCurve("Nowhere"));
-    EXPECT_FALSE(GameBalanceCurves::Get()->GetCurve("Empty"));
+    EXPECT_FALSE(DB::GameBalanceCurves::Get()->GetCurve("Nowhere"));
+    EXPECT_FALSE(DB::GameBalanceCurves::Get()->GetCurve("Empty"));
     EXPECT_TRUE(cap.contains(engine::LogLevel::Warning, "Balance curve asset not found: Nowhere"));
     EXPECT_TRUE(
         cap.contains(engine::LogLevel::Warning, "Balance curve asset holds no curve: Empty"));
 }
 
 TEST_F(BalanceCurves, AFreshWorldMakesAFreshCache) {
-    auto* first = GameBalanceCurves::Get();
+    auto* first = DB::GameBalanceCurves::Get();
     ASSERT_TRUE(first->GetCurve("MoneyCurve"));
     engine::Runtime::reset();
     engine::Runtime::get().registerPrefab(
-        "MoneyCurve", [](engine::GameObject& o) { o.addComponent<GB_Curves>(); });
-    auto* second = GameBalanceCurves::Get();
+        "MoneyCurve", [](engine::GameObject& o) { o.addComponent<DB::GB_Curves>(); });
+    auto* second = DB::GameBalanceCurves::Get();
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->GetCurve("MoneyCurve"));
 }

@@ -90,7 +90,7 @@ TEST_F(MemberStateTest, SetBanDrawsByThresholdAndDatesTheEnd) {
         DAO::Calendar->clear();
         ScheduleManager* clock = startClockAt(10.5);
         auto row = CCeo_My_TeamMembers_StateDAO::getMemberState(7);
-        EventRecorder<CEOBanInjuryStateEvent> announced;
+        EventRecorder<DB::CEOBanInjuryStateEvent> announced;
         random->pushInt(c.draw);
 
         CCeo_My_TeamMembers_StateDAO::setBan(*gamer);
@@ -138,9 +138,9 @@ TEST_F(MemberStateTest, ABanOpensTheBanScreenThroughThePlayer) {
     ASSERT_EQ(player->events.size(), 1u);
     auto shown = std::dynamic_pointer_cast<CEOShowTMGUIEvent>(player->events[0]);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->guiType, GUIType::CEO_GAMER_BANINJURY);
+    EXPECT_EQ(shown->guiType, ui::GUIType::CEO_GAMER_BANINJURY);
     EXPECT_EQ(shown->gamerId, 7);
-    EXPECT_EQ(shown->returnGuiType, GUIType::NONE);
+    EXPECT_EQ(shown->returnGuiType, ui::GUIType::NONE);
     EXPECT_TRUE(shown->hasHud);
 }
 
@@ -155,7 +155,7 @@ TEST_F(MemberStateTest, ADrawAboveEveryThresholdChangesNothing) {
          tableSection("Ceo_List_Injurys",
                       {"id", "recovery_time_min", "recovery_time_max", "chance"},
                       {{"Tendinitis", "3", "5", "40"}}));
-    EventRecorder<CEOBanInjuryStateEvent> announced;
+    EventRecorder<DB::CEOBanInjuryStateEvent> announced;
     engine::LogCapture log;
 
     random->pushInt(99);
@@ -203,7 +203,7 @@ TEST_F(MemberStateTest, RecoveryHealsAtTheEndDateAndNotOneTickEarlier) {
 
 TEST_F(MemberStateTest, HealingARowWithoutBanStillAnnouncesIt) {
     auto row = CCeo_My_TeamMembers_StateDAO::getMemberState(7);
-    EventRecorder<CEOBanInjuryStateEvent> announced;
+    EventRecorder<DB::CEOBanInjuryStateEvent> announced;
     EventRecorder<CEORefreshNotificationEvent> refreshed;
 
     CCeo_My_TeamMembers_StateDAO::healBan(row);

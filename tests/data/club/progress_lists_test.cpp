@@ -54,25 +54,25 @@ TEST_F(ProgressListsTest, RequiredLevelOfEachDivision) {
     LocaleManager::locale = std::unordered_map<std::string, std::string>{
         {"_ui_fame_level_name_local", "Local"}, {"_ui_fame_level_name_universal", "Universal"}};
     struct Case {
-        KYNLeagueType league;
+        DB::KYNLeagueType league;
         const char* id;
     };
     for (Case c :
-         {Case{KYNLeagueType::LeagueBronze, "desconocido"},
-          Case{KYNLeagueType::LeagueSilver, "local"}, Case{KYNLeagueType::LeagueGold, "nacional"},
-          Case{KYNLeagueType::LeaguePlatinum, "internacional"},
-          Case{KYNLeagueType::LeagueDiamond, "mundial"},
-          Case{KYNLeagueType::LeagueChallenger, "universal"}, Case{KYNLeagueType::CorvelCup, ""},
-          Case{KYNLeagueType::SeasonEnd, ""}}) {
+         {Case{DB::KYNLeagueType::LeagueBronze, "desconocido"},
+          Case{DB::KYNLeagueType::LeagueSilver, "local"}, Case{DB::KYNLeagueType::LeagueGold, "nacional"},
+          Case{DB::KYNLeagueType::LeaguePlatinum, "internacional"},
+          Case{DB::KYNLeagueType::LeagueDiamond, "mundial"},
+          Case{DB::KYNLeagueType::LeagueChallenger, "universal"}, Case{DB::KYNLeagueType::CorvelCup, ""},
+          Case{DB::KYNLeagueType::SeasonEnd, ""}}) {
         SCOPED_TRACE(enumName(c.league));
         EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(c.league), c.id);
     }
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType::LeagueSilver),
+    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::LeagueSilver),
               "Local");
     EXPECT_EQ(
-        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType::LeagueChallenger),
+        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::LeagueChallenger),
         "Universal");
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(KYNLeagueType::CorvelCup), "");
+    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::CorvelCup), "");
     EXPECT_EQ(CCeo_List_Fame_LevelsDAO::getFameLevelName(*DAO::Ceo_List_Fame_Levels->local),
               "Local");
     EXPECT_EQ(DAO::Ceo_List_Fame_Levels->fillBygamer_unlock_tier("MidTier").size(), 2u);
@@ -86,9 +86,9 @@ TEST_F(ProgressListsTest, AShortFameListHasNoRequiredLevelForTheTop) {
     load(tableSection("Ceo_List_Fame_Levels", {"id"}, {{"desconocido"}, {"local"}}));
     engine::LogCapture log;
     EXPECT_EQ(
-        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType::LeagueSilver),
+        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType::LeagueSilver),
         "local");
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(KYNLeagueType::LeagueGold),
+    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType::LeagueGold),
               "");
     EXPECT_TRUE(log.containsPart("no level for LeagueGold"));
 }

@@ -10,11 +10,11 @@ using SeasonHistoryTest = ClubStateTest;
 
 TEST_F(SeasonHistoryTest, SeasonStartRowsAndTheTopThreeObjective) {
     auto first = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
-        1, 4, "_ui_objetive_sponsors_stay", 2, KYNLeagueType::LeagueGold);
+        1, 4, "_ui_objetive_sponsors_stay", 2, DB::KYNLeagueType::LeagueGold);
     auto top = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(2, 4, "_ui_objetive_sponsors_win",
-                                                                2, KYNLeagueType::LeagueChallenger);
+                                                                2, DB::KYNLeagueType::LeagueChallenger);
     auto second = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
-        2, 4, "_ui_objetive_sponsors_win", 1, KYNLeagueType::LeagueChallenger);
+        2, 4, "_ui_objetive_sponsors_win", 1, DB::KYNLeagueType::LeagueChallenger);
     EXPECT_EQ(first->objective_id, "_ui_objetive_sponsors_stay");
     EXPECT_EQ(first->league_type, "LeagueGold");
     EXPECT_EQ(top->objective_id, "_ui_objetive_sponsors_top_three");

@@ -124,7 +124,7 @@ TEST_F(ShippedGamerData, ConditionCatalogsFitTheirRules) {
 // Each named ban and injury keys its own icon; a shift between the two lists would show the
 // wrong picture.
 TEST_F(ShippedGamerData, IconMapsKeyEachNamedBanAndInjury) {
-    using Icons = std::map<std::string, TSResourceEntry>;
+    using Icons = std::map<std::string, base::TSResourceEntry>;
     EXPECT_EQ(CCeo_My_TeamMembers_StateDAO::BanIcons(),
               (Icons{{"Ban_bad_Languague_Heavy", {"BanIcons/_ui_sprite_bad_language_heavy"}},
                      {"Ban_Cheats_Heavy", {"BanIcons/_ui_sprite_cheats_heavy"}},

@@ -39,26 +39,26 @@ TEST_F(StaffStateTest, BonusAmountOfTheClubsEmployee) {
     struct Case {
         const char* what;
         std::string staff;
-        CEOStaffBonus bonus;
+        DB::CEOStaffBonus bonus;
         float amount;
     };
     const std::vector<Case> cases{
         {"the slot holding the number wins",
          staffRow("1", "11", "4", "Coach", {"4", "25", "1", "10", "0", "0"}),
-         CEOStaffBonus::C4_Training_Speed, 25},
+         DB::CEOStaffBonus::C4_Training_Speed, 25},
         {"no slot with the number",
          staffRow("1", "11", "4", "Coach", {"1", "10", "2", "5", "6", "8"}),
-         CEOStaffBonus::C4_Training_Speed, 0},
+         DB::CEOStaffBonus::C4_Training_Speed, 0},
         {"no coach in the club", staffRow("1", "11", "9", "Coach", {"4", "25", "0", "0", "0", "0"}),
-         CEOStaffBonus::C4_Training_Speed, 0},
+         DB::CEOStaffBonus::C4_Training_Speed, 0},
         {"the third slot", staffRow("1", "12", "4", "Shrink", {"1", "3", "2", "4", "5", "30"}),
-         CEOStaffBonus::S5_Ban_Reduced_Chance, 30},
+         DB::CEOStaffBonus::S5_Ban_Reduced_Chance, 30},
         {"the first of two equal slots",
          staffRow("1", "13", "4", "Marketing", {"6", "12", "6", "40", "0", "0"}),
-         CEOStaffBonus::M6_Sponsor_Objective_Increased, 12},
+         DB::CEOStaffBonus::M6_Sponsor_Objective_Increased, 12},
         {"a coach number asked of the psychologist",
          staffRow("1", "12", "4", "Shrink", {"4", "25", "0", "0", "0", "0"}),
-         CEOStaffBonus::C4_Training_Speed, 0},
+         DB::CEOStaffBonus::C4_Training_Speed, 0},
     };
     makeMode<GameMode_CEO>();
     for (const auto& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(StaffStateTest, BonusAmountOfTheClubsEmployee) {
 
 TEST_F(StaffStateTest, NoClubModeGivesNoBonus) {
     load(kStaffHeader + staffRow("1", "11", "4", "Coach", {"4", "25", "0", "0", "0", "0"}));
-    EXPECT_FLOAT_EQ(CCeo_Staff_StateDAO::GetBonusAmount(CEOStaffBonus::C4_Training_Speed), 0);
+    EXPECT_FLOAT_EQ(CCeo_Staff_StateDAO::GetBonusAmount(DB::CEOStaffBonus::C4_Training_Speed), 0);
 }
 
 TEST_F(StaffStateTest, FindersCompareExactlyAndTakeTheFirstRow) {

@@ -45,21 +45,21 @@ TEST_F(StatsChangeLogTest, WindowLeavesOutBothBounds) {
 
 TEST_F(StatsChangeLogTest, LastChangeIsTheLatestOfTheGamerAndKind) {
     EXPECT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic)
             ->id,
         4);
     EXPECT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainHero)
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainHero)
             ->id,
         3);
     EXPECT_FALSE(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, CEOStatsChangeType::TrainHero));
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, DB::CEOStatsChangeType::TrainHero));
 
     DAO::Ceo_Stats_Change_Log->clear();
     load(tableSection("Ceo_Stats_Change_Log", {"id", "change_type", "id_gamer", "time"},
                       {{"1", "TrainTactic", "3", "3.2"}, {"2", "TrainTactic", "3", "5.7"}}));
     EXPECT_FLOAT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic)
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic)
             ->time,
         5.7f);
 }
@@ -74,7 +74,7 @@ TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
     CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
 
     auto row =
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, CEOStatsChangeType::TrainTactic);
+        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->id, 8);
     EXPECT_FLOAT_EQ(row->time, 21.5f);

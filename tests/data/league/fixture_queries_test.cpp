@@ -73,14 +73,14 @@ TEST_F(FixtureQueriesTest, MonthWindowTakesTheLastInstantBeforeItsEnd) {
 TEST_F(FixtureQueriesTest, RoundTextNamesTheFirstAndLastUndecidedRounds) {
     setTexts(
         {{"_ui_ceo_current_round", "[current]/[last]"}, {"_ui_ceo_all_rounds_played", "done"}});
-    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType::LeagueGold), "");
+    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(DB::KYNLeagueType::LeagueGold), "");
     addLeague(1);
     for (int round = 11; round >= 4; --round)
         addMatch(1, 2, 3, static_cast<float>(round), round == 4 ? 2 : 0, round);
-    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType::LeagueGold), "5/11");
+    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(DB::KYNLeagueType::LeagueGold), "5/11");
     for (const auto& match : *DAO::kyn_league_match_data->fill())
         match->idTeamWinner = 2;
-    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(KYNLeagueType::LeagueGold), "done");
+    EXPECT_EQ(Ckyn_league_dataDAO::getCurrentRoundText(DB::KYNLeagueType::LeagueGold), "done");
 }
 
 TEST_F(FixtureQueriesTest, LastPlayedMatchBeforeTheLeaguesOpenIsAWarmUp) {

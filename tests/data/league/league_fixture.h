@@ -25,7 +25,7 @@
 class ClubStandIn : public DB::LeagueClubPort, public DB::GamerBioPort {
   public:
     std::optional<int> teamId;
-    KYNConferences conference = KYNConferences::west_europe;
+    DB::KYNConferences conference = DB::KYNConferences::west_europe;
     bool fameOkToPromote = false;
     float clubIniciative = 0;
     float attackChance = 50;
@@ -34,7 +34,7 @@ class ClubStandIn : public DB::LeagueClubPort, public DB::GamerBioPort {
     std::vector<int> biosRequested;
 
     std::optional<int> teamStateId() override { return teamId; }
-    KYNConferences teamConference() override { return conference; }
+    DB::KYNConferences teamConference() override { return conference; }
     bool isCurrentFameLevelOkToPromote() override { return fameOkToPromote; }
     float iniciative() override { return clubIniciative; }
     float relativeIniciativeAttackChance() override { return attackChance; }

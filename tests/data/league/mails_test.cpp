@@ -39,7 +39,7 @@ TEST_F(MailTest, AConditionTemplateIsTakenOnItsOwnDrawAtMostItsChance) {
         addNamedGamer(7, "Zed");
         for (int draw : c.draws)
             random->pushInt(draw);
-        bool made = Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::NEW_MEMBER, 7);
+        bool made = Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7);
         EXPECT_EQ(made, c.takenTemplate != 0);
         auto mails = *DAO::kyn_mail_data->fill();
         ASSERT_EQ(mails.size(), c.takenTemplate != 0 ? 1u : 0u);
@@ -55,9 +55,9 @@ TEST_F(MailTest, AConditionMailIsLocalisedStoredAndAnnounced) {
               {"_m_desc_2", "[player], [pro_player_npc] joins [pro_team_npc]"}});
     addMailTemplate(5, "NEW_MEMBER", 100, 2);
     addNamedGamer(7, "Zed");
-    EventRecorder<CEONewMailEvent> announced;
+    EventRecorder<DB::CEONewMailEvent> announced;
     pushInts({100, 2});
-    ASSERT_TRUE(Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::NEW_MEMBER, 7));
+    ASSERT_TRUE(Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7));
 
     ASSERT_EQ(DAO::kyn_mail_data->count(), 1u);
     auto row = DAO::kyn_mail_data->fill()->front();
@@ -82,13 +82,13 @@ TEST_F(MailTest, ARandomStarterIsPickedOnlyAmongTheClubsStarters) {
     addNamedGamer(12, "Starter", 1, 2);
     pushInts({0, 0, 1});
     ASSERT_TRUE(
-        Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
+        Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
     EXPECT_EQ(DAO::kyn_mail_data->fill()->front()->id_gamer, 12);
 
     // Without a starter no mail is made.
     DAO::kyn_team_member->clear();
     EXPECT_FALSE(
-        Ckyn_mail_dataDAO::checkPlayerActionsMails(CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
+        Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
     EXPECT_EQ(DAO::kyn_mail_data->count(), 1u);
 }
 
@@ -99,7 +99,7 @@ TEST_F(MailTest, ASponsorEventMailNamesNoGamerAndCarriesTheSponsor) {
     CCeo_Sponsor_State sponsor;
     sponsor.id_sponsor = 9;
     ASSERT_TRUE(Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
-        CEOMailConditionType::NO_EVENT, sponsor));
+        DB::CEOMailConditionType::NO_EVENT, sponsor));
     auto row = DAO::kyn_mail_data->fill()->front();
     EXPECT_EQ(row->id_gamer, 9);
     EXPECT_EQ(row->title_localized, "[pro_player_npc]|Club");

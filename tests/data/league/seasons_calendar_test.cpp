@@ -34,7 +34,7 @@ class SeasonsTest : public LeagueTest {
 };
 
 TEST_F(SeasonsTest, DayTypeFollowsTheMarkerOrder) {
-    using T = KYNLeagueType;
+    using T = DB::KYNLeagueType;
     EXPECT_EQ(Ckyn_pre_season_dataDAO::GetDayType(5), T::CorvelCup);  // no row at all
     // As the season generation writes it: under the current season, start on three dates.
     addPreSeason(1, 100, 113, 100, 100, 110);
@@ -85,7 +85,7 @@ TEST_F(SeasonsTest, WindowsOpenOnTheFirstDayOfAGeneratedPreSeason) {
         sheet("ceo_current_season")->Value = static_cast<float>(edition);
         addPreSeason(edition, start, start + 13, start, start, start + 10);
         setNow(start + 0.4);
-        EXPECT_EQ(Ckyn_pre_season_dataDAO::GetDayType(start), KYNLeagueType::SeasonStart);
+        EXPECT_EQ(Ckyn_pre_season_dataDAO::GetDayType(start), DB::KYNLeagueType::SeasonStart);
         EXPECT_TRUE(Ckyn_pre_season_dataDAO::CheckPreSeason_FichajesEnabled()) << edition;
         EXPECT_TRUE(Ckyn_pre_season_dataDAO::CheckPreSeason_ChangeHouseEnabled()) << edition;
         setNow(start + 10);

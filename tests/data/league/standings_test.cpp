@@ -27,7 +27,7 @@ class StandingsTest : public LeagueTest {
 
     std::vector<int> endSeason() {
         return teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeagueEndSeason(
-            1, KYNConferences::Global, KYNLeagueType::LeagueGold, 1));
+            1, DB::KYNConferences::Global, DB::KYNLeagueType::LeagueGold, 1));
     }
 };
 
@@ -37,18 +37,18 @@ TEST_F(StandingsTest, ClubModesOrderByPointsThenRoundDifferenceThenTeamId) {
     addStanding(1, 5, 12, 6, 2);
     addStanding(1, 3, 12, 9, 3);
     addStanding(1, 9, 15, 0, 9);
-    EXPECT_EQ(teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, KYNConferences::Global,
-                                                                 KYNLeagueType::LeagueGold, 1)),
+    EXPECT_EQ(teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, DB::KYNConferences::Global,
+                                                                 DB::KYNLeagueType::LeagueGold, 1)),
               (std::vector<int>{9, 3, 5, 7}));
 
     CurrentGameType::set(GameType::HISTORY);
-    auto plain = teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, KYNConferences::Global,
-                                                                    KYNLeagueType::LeagueGold, 1));
+    auto plain = teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, DB::KYNConferences::Global,
+                                                                    DB::KYNLeagueType::LeagueGold, 1));
     ASSERT_EQ(plain.size(), 4u);
     EXPECT_EQ(plain.front(), 9);
 
-    EXPECT_TRUE(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, KYNConferences::Global,
-                                                           KYNLeagueType::LeagueSilver, 1)
+    EXPECT_TRUE(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, DB::KYNConferences::Global,
+                                                           DB::KYNLeagueType::LeagueSilver, 1)
                     .empty());
 }
 
@@ -82,12 +82,12 @@ TEST_F(StandingsTest, ZonesUseIntegerThirds) {
     auto zone = [&](int team) {
         return Ckyn_league_dataDAO::getTablePositionInLeague(*league, *addTeam(team));
     };
-    EXPECT_EQ(zone(4), LeagueTablePosition::TopTable);
-    EXPECT_EQ(zone(5), LeagueTablePosition::MidTable);
-    EXPECT_EQ(zone(8), LeagueTablePosition::MidTable);
-    EXPECT_EQ(zone(9), LeagueTablePosition::BottomTable);
-    EXPECT_EQ(zone(12), LeagueTablePosition::BottomTable);
-    EXPECT_EQ(zone(50), LeagueTablePosition::TopTable);
+    EXPECT_EQ(zone(4), DB::LeagueTablePosition::TopTable);
+    EXPECT_EQ(zone(5), DB::LeagueTablePosition::MidTable);
+    EXPECT_EQ(zone(8), DB::LeagueTablePosition::MidTable);
+    EXPECT_EQ(zone(9), DB::LeagueTablePosition::BottomTable);
+    EXPECT_EQ(zone(12), DB::LeagueTablePosition::BottomTable);
+    EXPECT_EQ(zone(50), DB::LeagueTablePosition::TopTable);
 }
 
 TEST_F(StandingsTest, DivisionNumberCountsFromTheTop) {
@@ -111,18 +111,18 @@ TEST_F(StandingsTest, PlacesAndRecordsOfThisSeasonsDivisionLeague) {
 
     addLeague(2, "LeagueGold", 2);
     addLeague(3, "LeagueGold", 2);
-    EXPECT_EQ(Ckyn_league_dataDAO::getLastLeaguesByType(KYNLeagueType::LeagueGold).size(), 2u);
+    EXPECT_EQ(Ckyn_league_dataDAO::getLastLeaguesByType(DB::KYNLeagueType::LeagueGold).size(), 2u);
 }
 
 TEST_F(StandingsTest, PromoteAndDemoteStopAtTheEndsOfTheLadder) {
     addLeague(1, "LeagueBronze");
     addLeague(2, "LeagueSilver");
     addLeague(3, "LeagueChallenger");
-    EXPECT_EQ(Ckyn_league_dataDAO::GetPromoteLeague(KYNLeagueType::LeagueBronze)->id, 2);
-    EXPECT_EQ(Ckyn_league_dataDAO::GetDemoteLeague(KYNLeagueType::LeagueSilver)->id, 1);
+    EXPECT_EQ(Ckyn_league_dataDAO::GetPromoteLeague(DB::KYNLeagueType::LeagueBronze)->id, 2);
+    EXPECT_EQ(Ckyn_league_dataDAO::GetDemoteLeague(DB::KYNLeagueType::LeagueSilver)->id, 1);
     engine::LogCapture log;
-    EXPECT_FALSE(Ckyn_league_dataDAO::GetPromoteLeague(KYNLeagueType::LeagueChallenger));
-    EXPECT_FALSE(Ckyn_league_dataDAO::GetDemoteLeague(KYNLeagueType::LeagueBronze));
+    EXPECT_FALSE(Ckyn_league_dataDAO::GetPromoteLeague(DB::KYNLeagueType::LeagueChallenger));
+    EXPECT_FALSE(Ckyn_league_dataDAO::GetDemoteLeague(DB::KYNLeagueType::LeagueBronze));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "GetPromoteLeague es null"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "GetDemoteLeague es null"));
 }
@@ -160,7 +160,7 @@ TEST_F(StandingsTest, ClubRewardAndTeamsInStandingsOrder) {
 TEST_F(StandingsTest, FamilySearchTakesTheLatestStageWithAPlace) {
     club->teamId = 1;
     addTeam(1);
-    EXPECT_FALSE(Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::LeagueGold).league);
+    EXPECT_FALSE(Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType::LeagueGold).league);
 
     auto group = addLeague(1, "HalvrenGroup");
     group->conference = DbString("Cont_Europe");
@@ -172,11 +172,11 @@ TEST_F(StandingsTest, FamilySearchTakesTheLatestStageWithAPlace) {
     addLeague(3, "HalvrenPlayoff");  // the club has no row here
 
     // A club of a European region searches Global and Cont_Europe only.
-    auto found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::HalvrenPlayoff);
+    auto found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType::HalvrenPlayoff);
     EXPECT_EQ(found.league, group);
     EXPECT_EQ(found.myPosition, 2);
-    club->conference = KYNConferences::america;
-    found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(KYNLeagueType::HalvrenGroup);
+    club->conference = DB::KYNConferences::america;
+    found = Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType::HalvrenGroup);
     EXPECT_EQ(found.league, league);
     EXPECT_EQ(found.myPosition, 1);
 }

@@ -171,7 +171,7 @@ TEST_F(WorldGamersTest, IdentitiesAreReRolledByGameTypeAndLicence) {
         CurrentGameType::set(c.type);
         load(balanceText() + worldText({{1, 60, false}, {2, 60, true}}, 1));
         for (const auto& team : *DAO::Ceo_List_Init_Teams_Data->fill())
-            BDInitializer::GenerateKYNTeamData(*team, KYNLeagueType::LeagueBronze, 0);
+            BDInitializer::GenerateKYNTeamData(*team, DB::KYNLeagueType::LeagueBronze, 0);
         for (const auto& contract : *DAO::Ceo_List_Init_team_members->fill())
             BDInitializer::GenerateTeamMember(*contract, -1);
         for (const auto& initGamer : *DAO::Ceo_List_Init_Gamer_Data->fill())

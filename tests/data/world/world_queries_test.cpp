@@ -124,13 +124,13 @@ TEST_F(WorldQueriesTest, FaceTypesFollowTheRegionWeightsAndLicensedGamersKeepThe
         "chinito\tarabe\t\n" +
         row({"1", "none", "0", "0", "0", "0", "0"}) + row({"2", "afr", "0", "0", "1", "0", "0"}) +
         row({"3", "west", "0", "5", "0", "0", "0"}) + "\n");
-    EXPECT_EQ(CharacterCustomizerHelper::GetMorphType("none"), "etnia_latin");
-    EXPECT_EQ(CharacterCustomizerHelper::GetMorphType("afr"), "etnia_africane");
-    EXPECT_EQ(CharacterCustomizerHelper::GetMorphType("missing"), "");
+    EXPECT_EQ(DB::CharacterCustomizerHelper::GetMorphType("none"), "etnia_latin");
+    EXPECT_EQ(DB::CharacterCustomizerHelper::GetMorphType("afr"), "etnia_africane");
+    EXPECT_EQ(DB::CharacterCustomizerHelper::GetMorphType("missing"), "");
 
     // A woman from France (region "west", only german weight): "etnia_german_f".
     random->pushFloat(0);  // the sex draw: 0 < 25
-    auto bio = CharacterCustomizerHelper::GenerateRandomBio(nullptr, 2, 25);
+    auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(nullptr, 2, 25);
     EXPECT_EQ(bio->sex, 2);
     EXPECT_EQ(bio->id_Country, 2);
     EXPECT_EQ(bio->morphType, "etnia_german_f");
@@ -144,8 +144,8 @@ TEST_F(WorldQueriesTest, FaceTypesFollowTheRegionWeightsAndLicensedGamersKeepThe
     load(worldText({{2, 50, true}, {3, 50, false}}, 0));
     auto licensed = DAO::Character_Bio->getByid(gamerOf(2, 1));
     auto unlicensed = DAO::Character_Bio->getByid(gamerOf(3, 1));
-    CharacterCustomizerHelper::GenerateRandomBio(licensed, -1, 25);
-    CharacterCustomizerHelper::GenerateRandomBio(unlicensed, -1, 25);
+    DB::CharacterCustomizerHelper::GenerateRandomBio(licensed, -1, 25);
+    DB::CharacterCustomizerHelper::GenerateRandomBio(unlicensed, -1, 25);
     EXPECT_EQ(licensed->Name, "Gamer" + std::to_string(gamerOf(2, 1)));
     EXPECT_EQ(licensed->voiceType.str(), "");
     EXPECT_EQ(unlicensed->voiceType, "None");

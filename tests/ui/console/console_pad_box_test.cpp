@@ -118,22 +118,22 @@ TEST_F(BoxTest, DirectionalBoxesMoveTheGroupOncePerSampleWindow) {
         rt.frame();
     };
     after(1);
-    InputEventManager::OnDirectionalVertical.raise(-1);
+    input::InputEventManager::OnDirectionalVertical.raise(-1);
     EXPECT_EQ(selection(), "0100") << "four boxes hear the event, the group moves once";
     after(0.1f);
-    InputEventManager::OnDirectionalVertical.raise(-1);
+    input::InputEventManager::OnDirectionalVertical.raise(-1);
     EXPECT_EQ(selection(), "0100") << "0.1 s later";
     after(0.1f);
-    InputEventManager::OnDirectionalVertical.raise(-1);
+    input::InputEventManager::OnDirectionalVertical.raise(-1);
     EXPECT_EQ(selection(), "0010") << "0.2 s after the last move";
     after(1.0f / 6.0f);
-    InputEventManager::OnDirectionalVertical.raise(1);
+    input::InputEventManager::OnDirectionalVertical.raise(1);
     EXPECT_EQ(selection(), "0010") << "exactly 1/6 s is not enough";
     after(0.01f);
-    InputEventManager::OnDirectionalVertical.raise(1);
+    input::InputEventManager::OnDirectionalVertical.raise(1);
     EXPECT_EQ(selection(), "0100");
     after(1);
-    InputEventManager::OnDirectionalVertical.raise(0);
+    input::InputEventManager::OnDirectionalVertical.raise(0);
     EXPECT_EQ(selection(), "0100") << "a resting axis";
 }
 
@@ -167,14 +167,14 @@ TEST_F(BoxTest, ListeningBoxesFollowTheFocus) {
     ui::ConsolePadBox* b = box("B");
     frames(2);
     focus(&b->gameObject());
-    InputEventManager::OnNavigateLeft.raise(0, 0, 0, 0);
+    input::InputEventManager::OnNavigateLeft.raise(0, 0, 0, 0);
     EXPECT_EQ(selection(), "10") << "the box looks at the end of the frame";
     frames(1);
     EXPECT_EQ(selection(), "01");
     a->SetConsolePadActive(false);
     b->SetConsolePadActive(false);
     focus(&a->gameObject());
-    InputEventManager::OnNavigateLeft.raise(0, 0, 0, 0);
+    input::InputEventManager::OnNavigateLeft.raise(0, 0, 0, 0);
     frames(1);
     EXPECT_EQ(selection(), "01") << "switched-off boxes do not listen";
 }

@@ -35,7 +35,7 @@ class PadControlsTest : public PadWidgetTest {
         object->setActive(false);
         image("Glyph", object);
         auto* pad = object->addComponent<ui::ConsolePadToggle>();
-        pad->buttonShortcut = ButtonsShortcuts::Gui_Action_01;
+        pad->buttonShortcut = input::ButtonsShortcuts::Gui_Action_01;
         for (char letter : panels) {
             std::string name(1, letter);
             GameObject* panel = child(nullptr, name);
@@ -65,7 +65,7 @@ TEST_F(PadControlsTest, HeldArrowsStepTheSliderOneUnitPerGate) {
     // 1/60 s frames: a step in every frame more than 0.1 s after the last gate passed.
     for (int i = 0; i < 60; ++i) {
         frame();
-        InputEventManager::OnDirectionalHorizontal.raise(1.0f);
+        input::InputEventManager::OnDirectionalHorizontal.raise(1.0f);
     }
     EXPECT_GE(changes.size(), 9u);
     EXPECT_LE(changes.size(), 10u);
@@ -73,7 +73,7 @@ TEST_F(PadControlsTest, HeldArrowsStepTheSliderOneUnitPerGate) {
         EXPECT_EQ(changes[i], static_cast<float>(i + 1));
     for (int i = 0; i < 120; ++i) {
         frame();
-        InputEventManager::OnDirectionalHorizontal.raise(1.0f);
+        input::InputEventManager::OnDirectionalHorizontal.raise(1.0f);
     }
     EXPECT_EQ(pad->_slider->value(), 10.0f);
 }
@@ -82,12 +82,12 @@ TEST_F(PadControlsTest, SliderThatCannotMoveStillPassesTheGateAndSmallRangesJump
     ui::ConsolePadSlider* pad = makeSlider(0, 1);
     pad->_slider->setInteractable(false);
     frame(10);
-    InputEventManager::OnDirectionalHorizontal.raise(1.0f);
+    input::InputEventManager::OnDirectionalHorizontal.raise(1.0f);
     pad->_slider->setInteractable(true);
-    InputEventManager::OnDirectionalHorizontal.raise(1.0f);
+    input::InputEventManager::OnDirectionalHorizontal.raise(1.0f);
     EXPECT_TRUE(changes.empty()) << "the refused call used up the gate";
     frame(10);
-    InputEventManager::OnDirectionalHorizontal.raise(1.0f);
+    input::InputEventManager::OnDirectionalHorizontal.raise(1.0f);
     EXPECT_EQ(changes, (std::vector<float>{1.0f}));
 
     engine::LogCapture log;
@@ -104,7 +104,7 @@ TEST_F(PadControlsTest, TogglePanelsGoForwardThenBackAndForthBetweenTheLastTwo) 
     frame();
     std::vector<std::string> visited{current(pad)};
     for (int i = 0; i < 5; ++i) {
-        InputEventManager::OnAction01.raise();
+        input::InputEventManager::OnAction01.raise();
         visited.push_back(current(pad));
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"A", "B", "C", "B", "C", "B"}));
@@ -126,11 +126,11 @@ TEST_F(PadControlsTest, TogglePanelsRememberTheObjectFocusedWhenLeft) {
 
     manager->SetFocus(&second->gameObject());
     frame();
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     frame();
     EXPECT_EQ(interactable(pad), (std::vector<bool>{false, true}));
     EXPECT_EQ(focus()->name(), "B1");
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     frame();
     EXPECT_EQ(focus()->name(), "A2");
 
@@ -145,7 +145,7 @@ TEST_F(PadControlsTest, ToggleWithoutPanelsIgnoresItsShortcut) {
     pad->gameObject().setActive(true);
     frame();
     ASSERT_TRUE(pad->isListening());
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     EXPECT_EQ(pad->currentIndex(), -1);
 }
 
@@ -173,7 +173,7 @@ class InputFieldGroupTest : public PadControlsTest {
         frame();
         inputs[index]->activateInputField();
         inputs[index]->setText(text);
-        InputEventManager::OnAceptar.raise();
+        input::InputEventManager::OnAceptar.raise();
         frame(2);
     }
 

@@ -49,8 +49,8 @@ class DirectionalTest : public PadTest {
         return made;
     }
     static void axis(float value, ui::EDirection direction = ui::EDirection::Vertical) {
-        (direction == ui::EDirection::Vertical ? InputEventManager::OnDirectionalVertical
-                                               : InputEventManager::OnDirectionalHorizontal)
+        (direction == ui::EDirection::Vertical ? input::InputEventManager::OnDirectionalVertical
+                                               : input::InputEventManager::OnDirectionalHorizontal)
             .raise(value);
     }
     // Which entries are switched on, as "1" and "0".
@@ -207,7 +207,7 @@ class ButtonPadTest : public DirectionalTest {
 TEST_F(ButtonPadTest, AHeldPushClicksAboutSixTimesASecond) {
     buttonPad();
     for (int frame = 0; frame < 60; ++frame) {
-        InputEventManager::OnNavigateLeft.raise(0, 0, 0, 1);
+        input::InputEventManager::OnNavigateLeft.raise(0, 0, 0, 1);
         frames(1);
     }
     EXPECT_NEAR(static_cast<double>(clicks.size()), 6, 1);
@@ -219,11 +219,11 @@ TEST_F(ButtonPadTest, UnderPointerControlOnlySwitchingItOnAttachesIt) {
     ui::ConsolePadDirectionalButtons* pad = buttonPad();
     EXPECT_FALSE(pad->isListening());
     frames(20);
-    InputEventManager::OnNavigateLeft.raise(0, 0, 0, -1);
+    input::InputEventManager::OnNavigateLeft.raise(0, 0, 0, -1);
     EXPECT_EQ(clicks, "");
     pad->SetConsolePadActive(false);
     pad->SetConsolePadActive(true);
-    InputEventManager::OnNavigateLeft.raise(0, 0, 0, -1);
+    input::InputEventManager::OnNavigateLeft.raise(0, 0, 0, -1);
     EXPECT_EQ(clicks, "L");
 }
 

@@ -60,25 +60,25 @@ TEST_F(TabBarTest, ButtonBarStepsToTheNextUsableTabWithoutWrapping) {
     EXPECT_FALSE(a->interactable());
 
     bar->UpdateCurrentActiveTab(b);
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"C"}));
     EXPECT_EQ(bar->currentActiveTab.get(), c);
     EXPECT_TRUE(markerShown(c));
     EXPECT_FALSE(markerShown(a));
     EXPECT_FALSE(markerShown(b));
 
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_EQ(clicks.size(), 1u) << "no wrap-around at the right end";
 
     // A stays not interactable since focus made it current: left goes to B, then passes A by.
-    InputEventManager::OnTabBLeft.raise();
-    InputEventManager::OnTabBLeft.raise();
+    input::InputEventManager::OnTabBLeft.raise();
+    input::InputEventManager::OnTabBLeft.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"C", "B"}));
 
     a->setInteractable(true);
     bar->UpdateCurrentActiveTab(a);
     engine::LogCapture log;
-    InputEventManager::OnTabBLeft.raise();
+    input::InputEventManager::OnTabBLeft.raise();
     EXPECT_EQ(clicks.size(), 2u);
     EXPECT_TRUE(log.lines().empty());
 }
@@ -98,7 +98,7 @@ TEST_F(TabBarTest, RightPressPassesOverTabsThatCannotBeUsed) {
         a->setInteractable(true);
         b->gameObject().setActive(c.active);
         b->setInteractable(c.interactable);
-        InputEventManager::OnTabBRight.raise();
+        input::InputEventManager::OnTabBRight.raise();
         EXPECT_EQ(clicks, (std::vector<std::string>{"C"}));
         engine::destroy(&bar->gameObject().transform().parent()->gameObject());
         frame();
@@ -108,11 +108,11 @@ TEST_F(TabBarTest, RightPressPassesOverTabsThatCannotBeUsed) {
 TEST_F(TabBarTest, DeviceChangesClearTheTabsAndRefocusAtTheEndOfTheFrame) {
     auto *a = buttonTab("A"), *b = buttonTab("B"), *c = buttonTab("C");
     auto* bar = makeBar({a, b, c});
-    bar->buttonTab = ButtonsNavTop::Gui_Tab_T;
+    bar->buttonTab = input::ButtonsNavTop::Gui_Tab_T;
     bar->gameObject().setActive(true);
     EXPECT_FALSE(bar->enabled()) << "pointer control switches the bar off";
     EXPECT_FALSE(bar->imageTabLeft->gameObject().activeSelf());
-    InputEventManager::OnTabTRight.raise();
+    input::InputEventManager::OnTabTRight.raise();
     EXPECT_TRUE(clicks.empty());
 
     a->gameObject().setActive(false);
@@ -132,9 +132,9 @@ TEST_F(TabBarTest, DeviceChangesClearTheTabsAndRefocusAtTheEndOfTheFrame) {
     EXPECT_EQ(spriteOf(bar->imageTabRight.get()), "Gui_Buttons/ANDROID/RT");
     EXPECT_TRUE(bar->imageTabRight->gameObject().activeSelf());
 
-    InputEventManager::OnTabTRight.raise();
+    input::InputEventManager::OnTabTRight.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"C"}));
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_EQ(clicks.size(), 1u) << "the bumpers belong to the other pair";
 
     useGamepad(false);
@@ -157,7 +157,7 @@ TEST_F(TabBarTest, ToggleBarFollowsTheToggleThatIsOnAndSwitchesTheNextOne) {
     bar->SetFocus();
     EXPECT_EQ(bar->currentActiveTab.get(), b);
 
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_TRUE(c->isOn());
     EXPECT_TRUE(look->selectedGo->activeSelf());
     EXPECT_EQ(bar->currentActiveTab.get(), c);
@@ -169,13 +169,13 @@ TEST_F(TabBarTest, PressesAreRefusedWithoutAUsableCurrentTabOrWhileTheGroupIsLoc
     startUnderGamepad(bar);
 
     group->interactable = false;
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_TRUE(clicks.empty());
     group->interactable = true;
 
     engine::LogCapture log;
     a->gameObject().setActive(false);
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "currentActiveTab NULL OnButtonRightPressed ConsolePadNavTop"));
     EXPECT_TRUE(clicks.empty());
@@ -190,7 +190,7 @@ TEST_F(TabBarTest, MultiselectionCursorStartsAtTheFirstTabAndTheShortcutInvertsI
     auto* look = a->gameObject().addComponent<ui::UICEOCommonToggleExtension>();
     look->thisToggle = Ref(a);
     auto* bar = makeBar<ui::ConsolePadNavTopMultiselection>({a, b});
-    bar->buttonShortcut = ButtonsShortcuts::Gui_Action_01;
+    bar->buttonShortcut = input::ButtonsShortcuts::Gui_Action_01;
     bar->buttonImages = {Ref(image("Glyph A", &a->gameObject())),
                          Ref(image("Glyph B", &b->gameObject()))};
     startUnderGamepad(bar);
@@ -209,16 +209,16 @@ TEST_F(TabBarTest, MultiselectionCursorStartsAtTheFirstTabAndTheShortcutInvertsI
     bar->setEnabled(false);
     bar->setEnabled(true);
     frame();
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     EXPECT_TRUE(a->isOn());
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     EXPECT_FALSE(a->isOn());
 
-    InputEventManager::OnTabBRight.raise();
+    input::InputEventManager::OnTabBRight.raise();
     EXPECT_EQ(bar->currentActiveTab.get(), b);
     EXPECT_TRUE(bar->buttonImages[1]->gameObject().activeSelf());
     EXPECT_FALSE(bar->buttonImages[0]->gameObject().activeSelf());
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     EXPECT_FALSE(b->isOn()) << "a toggle without the decoration is left alone";
 }
 

@@ -18,7 +18,7 @@ class ShortcutPadTest : public PadWidgetTest {
         GameObject* object = child(nullptr, "Ring");
         object->setActive(false);
         auto* ring = object->addComponent<ui::ConsolePadMultipleShortcuts>();
-        ring->buttonShortcut = ButtonsShortcuts::Gui_Continue;
+        ring->buttonShortcut = input::ButtonsShortcuts::Gui_Continue;
         for (const std::string& name : names) {
             engine::ui::Button* made = button(name);
             ring->_listeners.push_back(
@@ -41,10 +41,10 @@ TEST_F(ShortcutPadTest, RingPressClicksTheNextButtonAndMovesTheGlyph) {
     EXPECT_EQ(glyphsShown(ring), (std::vector<bool>{false, true}));
     EXPECT_EQ(spriteOf(ring->_listeners[1].Icon.get()), "Gui_Buttons/ANDROID/ButtonX");
 
-    InputEventManager::OnContinue.raise();
+    input::InputEventManager::OnContinue.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Fast"}));
     EXPECT_EQ(glyphsShown(ring), (std::vector<bool>{true, false}));
-    InputEventManager::OnContinue.raise();
+    input::InputEventManager::OnContinue.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Fast", "Normal"}));
     EXPECT_EQ(glyphsShown(ring), (std::vector<bool>{false, true}));
 }
@@ -73,14 +73,14 @@ TEST_F(ShortcutPadTest, RingPressesNeedTheGamepadAndAnEmptyRingDoesNothing) {
     ring->SetConsolePadActive(true);
     EXPECT_TRUE(ring->isListening());
     EXPECT_EQ(glyphsShown(ring), (std::vector<bool>{false, true}));
-    InputEventManager::OnContinue.raise();
+    input::InputEventManager::OnContinue.raise();
     EXPECT_TRUE(clicks.empty()) << "pointer control";
 
     auto* empty = makeRing({});
     useGamepad(true);
     empty->gameObject().setActive(true);
     ASSERT_TRUE(empty->isListening());
-    InputEventManager::OnContinue.raise();
+    input::InputEventManager::OnContinue.raise();
     EXPECT_EQ(empty->index(), 0);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Fast"})) << "only the first ring clicked";
 }
@@ -90,7 +90,7 @@ TEST_F(ShortcutPadTest, ShortcutClicksOnlyAUsableButtonAndHidesUnderThePointer) 
     object->setActive(false);
     engine::ui::Image* glyph = image("Glyph", object);
     auto* pad = object->addComponent<ui::ConsolePadShortcuts>();
-    pad->buttonShortcut = ButtonsShortcuts::Gui_Action_02;
+    pad->buttonShortcut = input::ButtonsShortcuts::Gui_Action_02;
     engine::ui::Button* target = button("Target");
     pad->buttonListener = Ref(target);
     useGamepad(true);
@@ -101,23 +101,23 @@ TEST_F(ShortcutPadTest, ShortcutClicksOnlyAUsableButtonAndHidesUnderThePointer) 
     frame();
 
     target->setInteractable(false);
-    InputEventManager::OnAction02.raise();
+    input::InputEventManager::OnAction02.raise();
     EXPECT_TRUE(clicks.empty());
     target->setInteractable(true);
-    InputEventManager::OnAction02.raise();
+    input::InputEventManager::OnAction02.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Target"}));
 
     // Hidden under the pointer, it keeps listening, so a keyboard press still clicks.
     useGamepad(false);
     EXPECT_FALSE(object->activeSelf());
-    InputEventManager::OnAction02.raise();
+    input::InputEventManager::OnAction02.raise();
     EXPECT_EQ(clicks.size(), 2u);
 
     engine::destroy(object);
     frame();
-    InputEventManager::OnAction02.raise();
+    input::InputEventManager::OnAction02.raise();
     EXPECT_EQ(clicks.size(), 2u) << "a destroyed pad hears nothing";
-    EXPECT_EQ(InputEventManager::OnAction02.size(), 0u);
+    EXPECT_EQ(input::InputEventManager::OnAction02.size(), 0u);
 }
 
 TEST_F(ShortcutPadTest, LeftStickPadShowsItsGlyphAndNeverFires) {
@@ -125,16 +125,16 @@ TEST_F(ShortcutPadTest, LeftStickPadShowsItsGlyphAndNeverFires) {
     object->setActive(false);
     engine::ui::Image* glyph = image("Glyph", object);
     auto* pad = object->addComponent<ui::ConsolePadShortcuts>();
-    pad->buttonShortcut = ButtonsShortcuts::Gui_L;
+    pad->buttonShortcut = input::ButtonsShortcuts::Gui_L;
     pad->buttonListener = Ref(button("Target"));
     useGamepad(true);
     object->setActive(true);
     frame();
     EXPECT_EQ(spriteOf(glyph), "Gui_Buttons/ANDROID/LButton");
     EXPECT_TRUE(pad->isListening());
-    for (auto* event : {&InputEventManager::OnAceptar, &InputEventManager::OnContinue,
-                        &InputEventManager::OnAction01, &InputEventManager::OnAction02,
-                        &InputEventManager::OnBack})
+    for (auto* event : {&input::InputEventManager::OnAceptar, &input::InputEventManager::OnContinue,
+                        &input::InputEventManager::OnAction01,
+                        &input::InputEventManager::OnAction02, &input::InputEventManager::OnBack})
         event->raise();
     EXPECT_TRUE(clicks.empty());
 }
@@ -143,7 +143,7 @@ TEST_F(ShortcutPadTest, RemarkableGlyphFollowsTheFocusWhilePressesClickEitherWay
     GameObject* object = child(nullptr, "Remarkable");
     object->setActive(false);
     auto* pad = object->addComponent<ui::ConsolePadRemarkableShortcuts>();
-    pad->_buttonShortcut = ButtonsShortcuts::Gui_Action_01;
+    pad->_buttonShortcut = input::ButtonsShortcuts::Gui_Action_01;
     engine::ui::Button* target = button("Target");
     pad->_buttonListener = Ref(target);
     pad->_buttonGamePadImage = Ref(image("Glyph", object));
@@ -159,13 +159,13 @@ TEST_F(ShortcutPadTest, RemarkableGlyphFollowsTheFocusWhilePressesClickEitherWay
     EXPECT_TRUE(pad->_buttonGamePadImage->enabled());
     EXPECT_TRUE(pad->_marker->activeSelf());
     EXPECT_EQ(spriteOf(pad->_buttonGamePadImage.get()), "Gui_Buttons/ANDROID/ButtonY");
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
 
     manager->SetFocus(&other->gameObject());
     frame(2);
     EXPECT_FALSE(pad->_buttonGamePadImage->enabled());
     EXPECT_FALSE(pad->_marker->activeSelf());
-    InputEventManager::OnAction01.raise();
+    input::InputEventManager::OnAction01.raise();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Target", "Target"}));
 
     manager->SetFocus(&target->gameObject());

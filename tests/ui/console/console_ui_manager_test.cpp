@@ -229,13 +229,13 @@ TEST_F(FocusStackTest, DeviceChangesAndReleasingTheMouseReactivateTheTop) {
     screen("A");
     run("+A");
     log.clear();
-    GameMode_EventManager::TriggerEvent(InputDeviceChangedEvent());
+    GameMode_EventManager::TriggerEvent(input::InputDeviceChangedEvent());
     EXPECT_EQ(log, "A+ ");
     log.clear();
-    InputEventManager::OnMouseDetected.raise(false);
-    InputEventManager::OnMouseDetected.raise(true);
+    input::InputEventManager::OnMouseDetected.raise(false);
+    input::InputEventManager::OnMouseDetected.raise(true);
     EXPECT_EQ(log, "") << "only a release after use counts";
-    InputEventManager::OnMouseDetected.raise(false);
+    input::InputEventManager::OnMouseDetected.raise(false);
     EXPECT_EQ(log, "A+ ");
 }
 
@@ -248,10 +248,10 @@ TEST_F(FocusStackTest, TheDeviceHandlerFollowsTheBusIntoTheNextScene) {
     screens["A"] = &object("A");
     run("+A");
     log.clear();
-    GameMode_EventManager::TriggerEvent(InputDeviceChangedEvent());
+    GameMode_EventManager::TriggerEvent(input::InputDeviceChangedEvent());
     EXPECT_EQ(log, "") << "not yet registered on the new bus";
     frames(7);  // just over 0.1 s
-    GameMode_EventManager::TriggerEvent(InputDeviceChangedEvent());
+    GameMode_EventManager::TriggerEvent(input::InputDeviceChangedEvent());
     EXPECT_EQ(log, "A+ ");
 }
 
@@ -278,17 +278,17 @@ TEST_F(BackTest, TheInnermostOpenClosablePadCloses) {
     engine::GameObject& inner = object("Panel", &outer);
     closable(outer, "screen");
     ui::ConsolePad* panel = closable(inner, "panel");
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "panel ");
 
     closed.clear();
     panel->SetConsolePadActive(false);
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "screen ") << "a switched-off inner pad lets the container close";
 
     closed.clear();
     outer.setActive(false);
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "") << "disabled pads do not listen";
 }
 
@@ -299,7 +299,7 @@ TEST_F(BackTest, AnOpenDropdownOrAFocusedFieldTakesBackFirst) {
     dropdown->addOptions(std::vector<std::string>{"one", "two"});
     dropdown->show();
     ASSERT_TRUE(dropdown->isExpanded());
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "");
     dropdown->hide();
 
@@ -307,12 +307,12 @@ TEST_F(BackTest, AnOpenDropdownOrAFocusedFieldTakesBackFirst) {
     field->activateInputField();
     ASSERT_TRUE(field->isFocused());
     engine::LogCapture capture;
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "");
     EXPECT_FALSE(field->isFocused());
     EXPECT_TRUE(capture.contains("InputField is opened so it must be deactivated"));
 
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "screen ");
 }
 
@@ -327,7 +327,7 @@ TEST_F(BackTest, BackIsForTheTopScreenAndAFailingCloseIsContained) {
     console->ActivateConsoleUI(&below);
     console->ActivateConsoleUI(&top);
     engine::LogCapture capture;
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_EQ(closed, "");
     EXPECT_TRUE(capture.containsPart("Pressed Back :: boom\n"));
 }

@@ -15,8 +15,8 @@ class PadTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::Runtime::get().registerPrefab(InputEventManager::kPrefab,
-                                              InputEventManager::buildPersistentObject);
+        engine::Runtime::get().registerPrefab(input::InputEventManager::kPrefab,
+                                              input::InputEventManager::buildPersistentObject);
         console = ui::ConsoleUIManager::Instance();
         ASSERT_NE(console, nullptr);
     }
@@ -24,10 +24,10 @@ class PadTest : public ScreenTest {
     // Gamepad control on or off; the device-change event goes out on the bus. The dispatcher
     // itself stays still, so only the events a test raises reach the pads.
     static void gamepad(bool on) {
-        InputEventManager* dispatcher = InputEventManager::Instance();
+        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
         ASSERT_NE(dispatcher, nullptr);
         dispatcher->setEnabled(false);
-        InputEventManager::SetGamePadControlled(on);
+        input::InputEventManager::SetGamePadControlled(on);
         dispatcher->UpdateInputDeviceControlled(on);
     }
 

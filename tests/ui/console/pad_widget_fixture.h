@@ -30,12 +30,12 @@ class PadWidgetTest : public PadTest {
 
     // Switches the control and tells every listener, even when the device stays the same.
     static void useGamepad(bool on) {
-        if (InputEventManager::isControllingGamePad() != on) {
+        if (input::InputEventManager::isControllingGamePad() != on) {
             gamepad(on);
             return;
         }
-        InputEventManager::SetGamePadControlled(on);
-        core::GameMode_EventManager::TriggerEvent(InputDeviceChangedEvent());
+        input::InputEventManager::SetGamePadControlled(on);
+        core::GameMode_EventManager::TriggerEvent(input::InputDeviceChangedEvent());
     }
 
     static void frame(int count = 1) { frames(count); }

@@ -63,7 +63,7 @@ class LineUpPadTest : public PadWidgetTest {
 };
 
 TEST_F(LineUpPadTest, PickHoverAndPickSwapsTheTwoGamersAndEndsIdle) {
-    size_t backBefore = InputEventManager::OnBack.size();
+    size_t backBefore = input::InputEventManager::OnBack.size();
     pad->SetClickedPlayer(gamers[0]);
     EXPECT_TRUE(pad->isDragging());
     EXPECT_EQ(pad->DraggedPlayer.get(), gamers[0]);
@@ -78,16 +78,16 @@ TEST_F(LineUpPadTest, PickHoverAndPickSwapsTheTwoGamersAndEndsIdle) {
     EXPECT_FALSE(pad->isDragging());
     EXPECT_FALSE(pad->DraggedPlayer);
     EXPECT_EQ(selectionListeners(), 0u);
-    EXPECT_EQ(InputEventManager::OnBack.size(), backBefore);
+    EXPECT_EQ(input::InputEventManager::OnBack.size(), backBefore);
 }
 
 TEST_F(LineUpPadTest, BackOrAnEmptyPickCancelsTheDragAndDoesNothingWhileIdle) {
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     pad->SetClickedPlayer(nullptr);
     EXPECT_TRUE(journal.empty());
 
     pad->SetClickedPlayer(gamers[1]);
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     pad->SetClickedPlayer(gamers[0]);
     pad->SetClickedPlayer(nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"B lift", "B return", "A lift", "A return"}));
@@ -96,10 +96,10 @@ TEST_F(LineUpPadTest, BackOrAnEmptyPickCancelsTheDragAndDoesNothingWhileIdle) {
     // A drag that runs when the pointer takes over stops hearing Back until the pad returns.
     pad->SetClickedPlayer(gamers[2]);
     useGamepad(false);
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_TRUE(pad->isDragging());
     useGamepad(true);
-    InputEventManager::OnBack.raise();
+    input::InputEventManager::OnBack.raise();
     EXPECT_FALSE(pad->isDragging());
 }
 

@@ -14,7 +14,7 @@ TEST_F(PadWidgetTest, PadIconShowsItsKeysGlyphOnlyUnderTheGamepad) {
     GameObject* object = child(nullptr, "Icon");
     auto* glyph = object->addComponent<engine::ui::Image>();
     auto* icon = object->addComponent<ui::UIConsolePadIcon>();
-    icon->_key = ButtonJoystick::Start;
+    icon->_key = input::ButtonJoystick::Start;
     frame();
     EXPECT_FALSE(object->activeSelf());
 

@@ -19,7 +19,7 @@ namespace {
 
 int alertsShown = 0;
 void countAlert(ShowScreenEvent& e) {
-    alertsShown += e.guiType == GUIType::ALERT;
+    alertsShown += e.guiType == ui::GUIType::ALERT;
 }
 
 class AlertTest : public ScreenTest {
@@ -34,12 +34,12 @@ class AlertTest : public ScreenTest {
         data->ChangeMoney(DataMoneyChangedEvent(money - data->GetMoney()));
     }
     template <class Alert>
-    Alert* alertOf(GUIType type) {
+    Alert* alertOf(ui::GUIType type) {
         auto loaded = manager->LoadedScreens().find(type);
         if (loaded == manager->LoadedScreens().end() || !loaded->second) return nullptr;
         return dynamic_cast<Alert*>(loaded->second->screen.get());
     }
-    ui::UIAlertText* alert() { return alertOf<ui::UIAlertText>(GUIType::ALERT); }
+    ui::UIAlertText* alert() { return alertOf<ui::UIAlertText>(ui::GUIType::ALERT); }
     static void frame() { engine::Runtime::get().frame(); }
 
     GameMode_DataManager* data = nullptr;
@@ -155,7 +155,7 @@ TEST_F(AlertTest, ClubAlertCancelCallsOnlyTheCancelCallbackOnce) {
     manager->ShowCEOAlert(
         "Fire", "Sure?", true, [&](bool ok) { heard.push_back(ok ? "accept" : "accept false"); },
         [&](bool ok) { heard.push_back(ok ? "cancel true" : "cancel false"); });
-    auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
+    auto* club = alertOf<ui::UICEOAlertText>(ui::GUIType::CEO_ALERT);
     ASSERT_NE(club, nullptr);
     club->cancelButton->press();
     club->cancelButton->press();
@@ -167,7 +167,7 @@ TEST_F(AlertTest, ClubAlertAcceptFiresOnceWithItsCaptions) {
     int fired = 0;
     manager->ShowCEOAlert(
         "Fire", "Sure?", false, [&](bool) { ++fired; }, "", "_ui_accept", "");
-    auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
+    auto* club = alertOf<ui::UICEOAlertText>(ui::GUIType::CEO_ALERT);
     ASSERT_NE(club, nullptr);
     EXPECT_EQ(club->acceptButtonText->text(), LocaleManager::getLiteral("_ui_accept"));
     EXPECT_FALSE(club->cancelButton->gameObject().activeSelf());
@@ -221,7 +221,7 @@ TEST_F(AlertTest, AlertsAreTheGamepadTargetUntilTheyClose) {
         SCOPED_TRACE(c.name);
         manager->ShowCEOAlert("Fire", "Sure?", true, ui::GameMode_GUIManager::AlertAnswer{},
                               ui::GameMode_GUIManager::AlertAnswer{});
-        auto* club = alertOf<ui::UICEOAlertText>(GUIType::CEO_ALERT);
+        auto* club = alertOf<ui::UICEOAlertText>(ui::GUIType::CEO_ALERT);
         ASSERT_NE(club, nullptr);
         EXPECT_TRUE(stack->IsCurrentConsoleUI(&club->gameObject()));
         c.close(*club);

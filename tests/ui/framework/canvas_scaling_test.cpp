@@ -33,8 +33,8 @@ class CanvasScalingTest : public ScreenTest {};
 
 TEST_F(CanvasScalingTest, ScreenCanvasesFollowTheDisplayAndTheSizeEvent) {
     engine::ui::Screen::setSize(2340, 1080);
-    manager->ShowGUI(GUIType::HUD_CEO);
-    ui::CanvasLoader* hud = manager->GetGUI(GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    ui::CanvasLoader* hud = manager->GetGUI(ui::GUIType::HUD_CEO);
     EXPECT_NEAR(hud->canvasScaler->referenceResolution.x, 2293.33f, 0.01f);
     EXPECT_FLOAT_EQ(hud->canvasScaler->referenceResolution.y, 1080);
     EXPECT_EQ(hud->canvas->renderMode, engine::ui::RenderMode::ScreenSpaceOverlay);
@@ -44,7 +44,7 @@ TEST_F(CanvasScalingTest, ScreenCanvasesFollowTheDisplayAndTheSizeEvent) {
     EXPECT_NEAR(hud->canvasScaler->referenceResolution.x, 2261.33f, 0.01f);
 
     // A closed screen's canvas no longer listens.
-    manager->DisableGUI(GUIType::HUD_CEO);
+    manager->DisableGUI(ui::GUIType::HUD_CEO);
     engine::Runtime::get().frame();
     EXPECT_EQ(GameMode_EventManager::Instance()->listenerCount<GraphicUISizeChangeEvent>(), 0u);
     GameMode_EventManager::TriggerEvent(GraphicUISizeChangeEvent());

@@ -25,7 +25,7 @@ TEST_F(GUIManagerScreensTest, TheProductionWiringReachesTheScreenManager) {
 }
 
 TEST_F(GUIManagerScreensTest, ScreensOpenAndCloseByTheirType) {
-    for (GUIType type : {GUIType::HUD_CEO, GUIType::CEO_CALENDAR, GUIType::PAUSE}) {
+    for (ui::GUIType type : {ui::GUIType::HUD_CEO, ui::GUIType::CEO_CALENDAR, ui::GUIType::PAUSE}) {
         SCOPED_TRACE(enumName(type));
         EXPECT_FALSE(screens.isOpen(type));
         screens.open(type);
@@ -36,17 +36,17 @@ TEST_F(GUIManagerScreensTest, ScreensOpenAndCloseByTheirType) {
         EXPECT_FALSE(manager->IsGUILoaded(type));
     }
     // The others stay as they were.
-    screens.open(GUIType::HUD_CEO);
-    screens.open(GUIType::PAUSE);
-    screens.close(GUIType::PAUSE);
-    EXPECT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+    screens.open(ui::GUIType::HUD_CEO);
+    screens.open(ui::GUIType::PAUSE);
+    screens.close(ui::GUIType::PAUSE);
+    EXPECT_TRUE(screens.isOpen(ui::GUIType::HUD_CEO));
 }
 
 TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
     std::vector<bool> answers;
     screens.alert("Fire", "Sure?", false, [&](bool ok) { answers.push_back(ok); });
-    ASSERT_TRUE(screens.isOpen(GUIType::CEO_ALERT));
-    auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
+    ASSERT_TRUE(screens.isOpen(ui::GUIType::CEO_ALERT));
+    auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
     auto* alert = dynamic_cast<ui::UICEOAlertText*>(loaded->second->screen.get());
     ASSERT_NE(alert, nullptr);
@@ -61,7 +61,7 @@ TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
 TEST_F(GUIManagerScreensTest, AnAlertWithLabelsFillsItsMessagePlaceholders) {
     const core::LocaleLabels labels{{"pro_player_npc", "Ana"}};
     screens.alert("ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr, labels);
-    auto loaded = manager->LoadedScreens().find(GUIType::CEO_ALERT);
+    auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
     auto* alert = dynamic_cast<ui::UICEOAlertText*>(loaded->second->screen.get());
     ASSERT_NE(alert, nullptr);
@@ -81,7 +81,7 @@ TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
     card.stackable = true;
     for (int id : {99005, 99008, 99005}) {
         card.gamerId = id;
-        screens.open(GUIType::CEO_PLAYER_INFO, card);
+        screens.open(ui::GUIType::CEO_PLAYER_INFO, card);
     }
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
 }
@@ -97,27 +97,28 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
     };
     auto* menu = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
     struct Case {
-        GUIType type;
+        ui::GUIType type;
         core::ScreenValues values;
         const char* logged;
         bool opens;
     };
     const std::vector<Case> cases{
-        {GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
+        {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
          "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
-        {GUIType::CEO_GAMER_BANINJURY, with([](auto& v) { v.member = nullptr; }),
+        {ui::GUIType::CEO_GAMER_BANINJURY, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
-        {GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
+        {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
-        {GUIType::CEO_TUTORIAL, with([](auto& v) { v.tutorial = CEOMissionTutorial::NONE; }),
+        {ui::GUIType::CEO_TUTORIAL,
+         with([](auto& v) { v.tutorial = DB::CEOMissionTutorial::NONE; }),
          "NOT BUILT: UICEOTutorial.Init", true},
-        {GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
+        {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
-        {GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
+        {ui::GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
          "NOT BUILT: UICEOStructureBreak.Init", false},
-        {GUIType::CEO_CONTEXTUAL_INFO, with([](auto& v) { v.member = nullptr; }),
+        {ui::GUIType::CEO_CONTEXTUAL_INFO, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualInfo", false},
-        {GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
+        {ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
         {GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
@@ -191,25 +192,25 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
 }
 
 TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManagerShows) {
-    screens.open(GUIType::HUD_CEO);
-    ASSERT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+    screens.open(ui::GUIType::HUD_CEO);
+    ASSERT_TRUE(screens.isOpen(ui::GUIType::HUD_CEO));
     // No screen layer installed: the null service answers.
     useNotBuilt<core::ScreenService>();
     core::ScreenService& none = core::screens();
     EXPECT_NE(dynamic_cast<core::NullScreenService*>(&none), nullptr);
-    EXPECT_FALSE(none.isOpen(GUIType::HUD_CEO));
-    none.open(GUIType::CEO_CALENDAR);
+    EXPECT_FALSE(none.isOpen(ui::GUIType::HUD_CEO));
+    none.open(ui::GUIType::CEO_CALENDAR);
     none.alert("Fire", "Sure?", true, [](bool) { FAIL() << "no alert answers"; });
-    EXPECT_FALSE(none.isOpen(GUIType::CEO_CALENDAR));
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_ALERT));
-    none.close(GUIType::HUD_CEO);
-    EXPECT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+    EXPECT_FALSE(none.isOpen(ui::GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_ALERT));
+    none.close(ui::GUIType::HUD_CEO);
+    EXPECT_TRUE(screens.isOpen(ui::GUIType::HUD_CEO));
 }
 
 TEST(GUIManagerScreensWithoutAManagerTest, NothingIsOpen) {
     ui::GUIManagerScreens screens;
-    EXPECT_FALSE(screens.isOpen(GUIType::HUD_CEO));
+    EXPECT_FALSE(screens.isOpen(ui::GUIType::HUD_CEO));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(ColorHolderAssetTest, TheGameHasEveryInterfaceColourKey) {
                                   "EVEN_MATCH",
                                   "DIFFICULT_MATCH",
                                   "VERY_DIFFICULT_MATCH"};
-    for (const auto& entry : enumEntries<KYNLeagueType>())
+    for (const auto& entry : enumEntries<DB::KYNLeagueType>())
         keys.push_back("KYNLeagueType_" + std::string(entry.name));
     for (const std::string& key : keys) {
         bool found = false;

@@ -13,24 +13,29 @@ using GM = ui::GameMode_GUIManager;
 
 TEST(PadGlyphs, CommandsAndTabsMapToTheirButtons) {
     struct Case {
-        ButtonsShortcuts shortcut;
-        ButtonJoystick button;
+        input::ButtonsShortcuts shortcut;
+        input::ButtonJoystick button;
     };
-    for (Case c : {Case{ButtonsShortcuts::Gui_Aceptar, ButtonJoystick::ButtonA},
-                   Case{ButtonsShortcuts::Gui_Continue, ButtonJoystick::ButtonX},
-                   Case{ButtonsShortcuts::Gui_Action_01, ButtonJoystick::ButtonY},
-                   Case{ButtonsShortcuts::Gui_Action_02, ButtonJoystick::ButtonX},
-                   Case{ButtonsShortcuts::Gui_Back, ButtonJoystick::ButtonB},
-                   Case{ButtonsShortcuts::Gui_L, ButtonJoystick::LButton},
-                   Case{ButtonsShortcuts::Gui_R, ButtonJoystick::RButton},
-                   Case{static_cast<ButtonsShortcuts>(42), ButtonJoystick::ButtonX}})
+    for (Case c : {Case{input::ButtonsShortcuts::Gui_Aceptar, input::ButtonJoystick::ButtonA},
+                   Case{input::ButtonsShortcuts::Gui_Continue, input::ButtonJoystick::ButtonX},
+                   Case{input::ButtonsShortcuts::Gui_Action_01, input::ButtonJoystick::ButtonY},
+                   Case{input::ButtonsShortcuts::Gui_Action_02, input::ButtonJoystick::ButtonX},
+                   Case{input::ButtonsShortcuts::Gui_Back, input::ButtonJoystick::ButtonB},
+                   Case{input::ButtonsShortcuts::Gui_L, input::ButtonJoystick::LButton},
+                   Case{input::ButtonsShortcuts::Gui_R, input::ButtonJoystick::RButton},
+                   Case{static_cast<input::ButtonsShortcuts>(42), input::ButtonJoystick::ButtonX}})
         EXPECT_EQ(GM::GetButtonJoystick(c.shortcut), c.button) << static_cast<int>(c.shortcut);
 
-    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_T, true), ButtonJoystick::LT);
-    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_T, false), ButtonJoystick::RT);
-    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_B, true), ButtonJoystick::LB);
-    EXPECT_EQ(GM::GetButtonNavTop(ButtonsNavTop::Gui_Tab_B, false), ButtonJoystick::RB);
-    EXPECT_EQ(GM::GetButtonNavTop(static_cast<ButtonsNavTop>(9), true), ButtonJoystick::ButtonX);
+    EXPECT_EQ(GM::GetButtonNavTop(input::ButtonsNavTop::Gui_Tab_T, true),
+              input::ButtonJoystick::LT);
+    EXPECT_EQ(GM::GetButtonNavTop(input::ButtonsNavTop::Gui_Tab_T, false),
+              input::ButtonJoystick::RT);
+    EXPECT_EQ(GM::GetButtonNavTop(input::ButtonsNavTop::Gui_Tab_B, true),
+              input::ButtonJoystick::LB);
+    EXPECT_EQ(GM::GetButtonNavTop(input::ButtonsNavTop::Gui_Tab_B, false),
+              input::ButtonJoystick::RB);
+    EXPECT_EQ(GM::GetButtonNavTop(static_cast<input::ButtonsNavTop>(9), true),
+              input::ButtonJoystick::ButtonX);
 }
 
 class PadGlyphCache : public ::testing::Test {
@@ -50,9 +55,9 @@ class PadGlyphCache : public ::testing::Test {
 };
 
 TEST_F(PadGlyphCache, LoadsEachButtonOnceAndSharesItBetweenCommands) {
-    auto continueGlyph = GM::GetButtonSprite(ButtonsShortcuts::Gui_Continue);
-    auto actionGlyph = GM::GetButtonSprite(ButtonsShortcuts::Gui_Action_02);
-    auto tabGlyph = GM::GetButtonSprite(ButtonsNavTop::Gui_Tab_B, true);
+    auto continueGlyph = GM::GetButtonSprite(input::ButtonsShortcuts::Gui_Continue);
+    auto actionGlyph = GM::GetButtonSprite(input::ButtonsShortcuts::Gui_Action_02);
+    auto tabGlyph = GM::GetButtonSprite(input::ButtonsNavTop::Gui_Tab_B, true);
 
     ASSERT_TRUE(continueGlyph);
     EXPECT_EQ(continueGlyph, actionGlyph);
@@ -64,21 +69,21 @@ TEST_F(PadGlyphCache, LoadsEachButtonOnceAndSharesItBetweenCommands) {
 }
 
 TEST_F(PadGlyphCache, MissingGlyphsAreTriedAgainAndSwitchingControlReloads) {
-    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::Start));
-    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::Start));
-    GM::GetButtonSprite(ButtonJoystick::ButtonA);
-    GM::GetButtonSprite(ButtonJoystick::ButtonA);
+    EXPECT_FALSE(GM::GetButtonSprite(input::ButtonJoystick::Start));
+    EXPECT_FALSE(GM::GetButtonSprite(input::ButtonJoystick::Start));
+    GM::GetButtonSprite(input::ButtonJoystick::ButtonA);
+    GM::GetButtonSprite(input::ButtonJoystick::ButtonA);
     EXPECT_EQ(loads.size(), 3u);
 
     // The input layer empties the cache through its screen port when the control switches.
     input::ports::screens().ClearButtonCache();
-    GM::GetButtonSprite(ButtonJoystick::ButtonA);
+    GM::GetButtonSprite(input::ButtonJoystick::ButtonA);
     EXPECT_EQ(loads.size(), 4u);
     EXPECT_EQ(loads.back(), "Gui_Buttons/ANDROID/ButtonA");
 }
 
 TEST(PadGlyphs, ResourceFilesWithoutAGlyphGiveNone) {
-    EXPECT_FALSE(GM::GetButtonSprite(ButtonJoystick::RightStickHorizontal));
+    EXPECT_FALSE(GM::GetButtonSprite(input::ButtonJoystick::RightStickHorizontal));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void onTutorialCheck(CEOScreenOpenedCheckTutorial& e) {
     engine::Log::info("step CEOScreenOpenedCheckTutorial " + enumName(e.guiType));
 }
 
-std::vector<GUIType> disabled;
+std::vector<ui::GUIType> disabled;
 bool disabledWasOpen = true;
 void onDisabled(DisableScreenEvent& e) {
     disabled.push_back(e.guiType);
@@ -74,20 +74,22 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
     EXPECT_EQ(withAsset, 87);
     EXPECT_EQ(without, 149);
     EXPECT_EQ(assets.size(), 86u);  // the gamer information serves two types
-    EXPECT_EQ(static_cast<int>(enumCount<GUIType>()) - withAsset - without, 6);
+    EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
-    for (GUIType unregistered :
-         {GUIType::NONE, GUIType::HUD_EP1, GUIType::CONVERSATION_NEXT_BUTTON,
-          GUIType::MONITOR_VIDREL_MESSAGES, GUIType::CEO_TACTICS, GUIType::MONITOR_MOC_UNRANKED})
+    for (ui::GUIType unregistered :
+         {ui::GUIType::NONE, ui::GUIType::HUD_EP1, ui::GUIType::CONVERSATION_NEXT_BUTTON,
+          ui::GUIType::MONITOR_VIDREL_MESSAGES, ui::GUIType::CEO_TACTICS,
+          ui::GUIType::MONITOR_MOC_UNRANKED})
         EXPECT_EQ(registry.count(unregistered), 0u) << enumName(unregistered);
-    EXPECT_EQ(registry.at(GUIType::CEO_PLAYER_INFO), registry.at(GUIType::CEO_HUD_GAMER_INFO));
+    EXPECT_EQ(registry.at(ui::GUIType::CEO_PLAYER_INFO),
+              registry.at(ui::GUIType::CEO_HUD_GAMER_INFO));
     for (const auto& [type, handle] : registry) {
         if (handle) {
             EXPECT_EQ(handle->Kind(), engine::AssetKind::Template) << enumName(type);
         }
     }
-    EXPECT_EQ(enumName(GUIType::CHEATS_CEO_MOBILE), "CHEATS_CEO_MOBILE");
-    EXPECT_FALSE(parseEnum<GUIType>("233"));
+    EXPECT_EQ(enumName(ui::GUIType::CHEATS_CEO_MOBILE), "CHEATS_CEO_MOBILE");
+    EXPECT_FALSE(parseEnum<ui::GUIType>("233"));
 }
 
 class ScreenManagerTest : public ScreenTest {
@@ -118,14 +120,14 @@ TEST_F(ScreenManagerTest, ShowingTheHudTwiceLoadsOneCanvasAndOpensOnce) {
         void hit(ShowScreenEvent&) { ++*count; }
     } counter{&shown};
     GameMode_EventManager::AddListener<ShowScreenEvent>(&counter, &Counter::hit);
-    manager->ShowGUI(GUIType::HUD_CEO);
-    manager->ShowGUI(GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
     GameMode_EventManager::RemoveListener<ShowScreenEvent>(&counter, &Counter::hit);
     EXPECT_EQ(objectsNamed("GUI_Canvas_HUD_CEO"), 1);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(manager->LoadedScreensOrder(), std::vector<GUIType>{GUIType::HUD_CEO});
-    EXPECT_TRUE(manager->IsScreenOpen(GUIType::HUD_CEO));
-    EXPECT_TRUE(core::screens().isOpen(GUIType::HUD_CEO));
+    EXPECT_EQ(manager->LoadedScreensOrder(), std::vector<ui::GUIType>{ui::GUIType::HUD_CEO});
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::HUD_CEO));
+    EXPECT_TRUE(core::screens().isOpen(ui::GUIType::HUD_CEO));
 }
 
 TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFrameEnd) {
@@ -136,7 +138,7 @@ TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFra
     GameMode_EventManager::AddListener<ShowScreenEvent>(&onShown);
     GameMode_EventManager::AddListener<CEOScreenOpenedCheckTutorial>(&onTutorialCheck);
     engine::LogCapture log;
-    manager->ShowGUI(GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
     engine::Log::info("step frame ends");
     engine::Runtime::get().frame();
     EXPECT_EQ(steps(log), (std::vector<std::string>{
@@ -150,8 +152,8 @@ TEST_F(ScreenManagerTest, OpeningRunsItsStepsInOrderAndChecksTheTutorialAtTheFra
 TEST_F(ScreenManagerTest, StackedGamerCopiesRiseAboveEachOtherAndTheCounterResetsWhenAllClose) {
     auto showGamer = [&](int id) {
         std::string stackId = ui::GameMode_GUIManager::GetStackableScreenId(
-            GUIType::CEO_PLAYER_INFO, std::to_string(id));
-        ui::CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, stackId);
+            ui::GUIType::CEO_PLAYER_INFO, std::to_string(id));
+        ui::CanvasLoader* copy = manager->GetGUI(ui::GUIType::CEO_PLAYER_INFO, stackId);
         static_cast<ui::UIStackableScreenBase*>(screenOf(copy))->SetStackableID(stackId);
         manager->ShowStackableGUI(copy);
         return copy;
@@ -162,7 +164,7 @@ TEST_F(ScreenManagerTest, StackedGamerCopiesRiseAboveEachOtherAndTheCounterReset
     EXPECT_EQ(orderOf(seven), 102);
     EXPECT_EQ(orderOf(nine), 103);
     EXPECT_EQ(manager->StackableGUICount(), 102);
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_PLAYER_INFO));  // copies are not seen
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_PLAYER_INFO));  // copies are not seen
     EXPECT_EQ(static_cast<ui::UIStackableScreenBase*>(screenOf(seven))->StackableID(),
               "CEO_PLAYER_INFO__7");
 
@@ -178,40 +180,40 @@ TEST_F(ScreenManagerTest, StackedGamerCopiesRiseAboveEachOtherAndTheCounterReset
     EXPECT_EQ(manager->StackableGUICount(), 100);
 
     // Copies without an id: each show makes a new one.
-    manager->ShowGUI(GUIType::CEO_PLAYER_INFO);
-    manager->ShowGUI(GUIType::CEO_PLAYER_INFO);
+    manager->ShowGUI(ui::GUIType::CEO_PLAYER_INFO);
+    manager->ShowGUI(ui::GUIType::CEO_PLAYER_INFO);
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
     EXPECT_EQ(manager->StackableGUICount(), 102);
 }
 
 TEST_F(ScreenManagerTest, AScreenOnlyFetchedIsLoadedButNotOpen) {
-    ui::CanvasLoader* canvas = manager->GetGUI(GUIType::CEO_CALENDAR);
+    ui::CanvasLoader* canvas = manager->GetGUI(ui::GUIType::CEO_CALENDAR);
     ASSERT_NE(canvas, nullptr);
-    EXPECT_TRUE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
-    EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CALENDAR));
-    manager->ShowGUI(GUIType::CEO_CALENDAR);
-    EXPECT_TRUE(manager->IsScreenOpen(GUIType::CEO_CALENDAR));
-    EXPECT_EQ(manager->GetGUI(GUIType::CEO_CALENDAR), canvas);
+    EXPECT_TRUE(manager->IsGUILoaded(ui::GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_CALENDAR));
+    manager->ShowGUI(ui::GUIType::CEO_CALENDAR);
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_CALENDAR));
+    EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_CALENDAR), canvas);
 }
 
 TEST_F(ScreenManagerTest, TypesWithoutAnAssetOrUnregisteredLoadNothing) {
     size_t before = engine::Runtime::get().objectCount();
-    EXPECT_EQ(manager->GetGUI(GUIType::CEO_TEAMTASK), nullptr);
-    EXPECT_EQ(manager->GetGUI(GUIType::CEO_TACTICS), nullptr);
-    manager->ShowGUI(GUIType::STOP_TASK);
-    EXPECT_FALSE(manager->IsScreenOpen(GUIType::STOP_TASK));
+    EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_TEAMTASK), nullptr);
+    EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_TACTICS), nullptr);
+    manager->ShowGUI(ui::GUIType::STOP_TASK);
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::STOP_TASK));
     EXPECT_EQ(engine::Runtime::get().objectCount(), before);
 }
 
 TEST_F(ScreenManagerTest, ClosingKeepsTheOrderOfTheOthersAndTellsListenersAfterwards) {
     GameMode_EventManager::AddListener<DisableScreenEvent>(&onDisabled);
-    manager->ShowGUI({GUIType::CEO_TEAM, GUIType::CEO_PLAYERS, GUIType::CEO_MARKET});
-    manager->DisableGUI(GUIType::CEO_PLAYERS);
+    manager->ShowGUI({ui::GUIType::CEO_TEAM, ui::GUIType::CEO_PLAYERS, ui::GUIType::CEO_MARKET});
+    manager->DisableGUI(ui::GUIType::CEO_PLAYERS);
     EXPECT_EQ(manager->LoadedScreensOrder(),
-              (std::vector<GUIType>{GUIType::CEO_TEAM, GUIType::CEO_MARKET}));
-    EXPECT_EQ(disabled, std::vector<GUIType>{GUIType::CEO_PLAYERS});
+              (std::vector<ui::GUIType>{ui::GUIType::CEO_TEAM, ui::GUIType::CEO_MARKET}));
+    EXPECT_EQ(disabled, std::vector<ui::GUIType>{ui::GUIType::CEO_PLAYERS});
     EXPECT_FALSE(disabledWasOpen);
-    manager->DisableGUI(GUIType::PAUSE);  // not loaded: no event
+    manager->DisableGUI(ui::GUIType::PAUSE);  // not loaded: no event
     EXPECT_EQ(disabled.size(), 1u);
     engine::Runtime::get().frame();
     EXPECT_EQ(objectsNamed("GUI_Canvas_CEO_PLAYERS"), 0);
@@ -219,26 +221,27 @@ TEST_F(ScreenManagerTest, ClosingKeepsTheOrderOfTheOthersAndTellsListenersAfterw
 }
 
 TEST_F(ScreenManagerTest, TheBackRequestClosesTheLastLoadedClosableScreen) {
-    manager->ShowGUI({GUIType::HUD_CEO, GUIType::CEO_TEAM, GUIType::CEO_HUD_GAMER_INFO});
-    auto screen = [&](GUIType type) { return screenOf(manager->GetGUI(type)); };
-    screen(GUIType::HUD_CEO)->UserCanCloseIt = false;
-    screen(GUIType::CEO_TEAM)->UserCanCloseIt = true;
-    screen(GUIType::CEO_HUD_GAMER_INFO)->UserCanCloseIt = false;
+    manager->ShowGUI(
+        {ui::GUIType::HUD_CEO, ui::GUIType::CEO_TEAM, ui::GUIType::CEO_HUD_GAMER_INFO});
+    auto screen = [&](ui::GUIType type) { return screenOf(manager->GetGUI(type)); };
+    screen(ui::GUIType::HUD_CEO)->UserCanCloseIt = false;
+    screen(ui::GUIType::CEO_TEAM)->UserCanCloseIt = true;
+    screen(ui::GUIType::CEO_HUD_GAMER_INFO)->UserCanCloseIt = false;
     manager->CloseLastOpenedGUIRequest();
     EXPECT_EQ(manager->LoadedScreensOrder(),
-              (std::vector<GUIType>{GUIType::HUD_CEO, GUIType::CEO_HUD_GAMER_INFO}));
+              (std::vector<ui::GUIType>{ui::GUIType::HUD_CEO, ui::GUIType::CEO_HUD_GAMER_INFO}));
     manager->CloseLastOpenedGUIRequest();  // none closable: nothing changes
     EXPECT_EQ(manager->LoadedScreensOrder().size(), 2u);
 }
 
 TEST_F(ScreenManagerTest, TheCloseButtonClosesTheScreenAndAReopenedCopyKeepsOneListener) {
-    manager->ShowGUI(GUIType::CEO_CALENDAR);
-    ui::UIScreenBase* calendar = screenOf(manager->GetGUI(GUIType::CEO_CALENDAR));
+    manager->ShowGUI(ui::GUIType::CEO_CALENDAR);
+    ui::UIScreenBase* calendar = screenOf(manager->GetGUI(ui::GUIType::CEO_CALENDAR));
     ASSERT_TRUE(calendar->closeButton);
     calendar->closeButton->press();
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_CALENDAR));
 
-    ui::CanvasLoader* copy = manager->GetGUI(GUIType::CEO_PLAYER_INFO, "CEO_PLAYER_INFO__3");
+    ui::CanvasLoader* copy = manager->GetGUI(ui::GUIType::CEO_PLAYER_INFO, "CEO_PLAYER_INFO__3");
     auto* stacked = static_cast<ui::UIStackableScreenBase*>(screenOf(copy));
     stacked->SetStackableID("CEO_PLAYER_INFO__3");
     manager->ShowStackableGUI(copy);
@@ -247,8 +250,8 @@ TEST_F(ScreenManagerTest, TheCloseButtonClosesTheScreenAndAReopenedCopyKeepsOneL
 }
 
 TEST_F(ScreenManagerTest, SortingLayersFollowTheScreenAndFxValuesLogTheMissingLayer) {
-    manager->ShowGUI(GUIType::HUD_CEO);
-    ui::CanvasLoader* hud = manager->GetGUI(GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    ui::CanvasLoader* hud = manager->GetGUI(ui::GUIType::HUD_CEO);
     EXPECT_EQ(hud->canvas->sortingLayerName(), "GUI_HUD");
     EXPECT_EQ(orderOf(hud), 1);
 
@@ -262,8 +265,8 @@ TEST_F(ScreenManagerTest, SortingLayersFollowTheScreenAndFxValuesLogTheMissingLa
 }
 
 TEST_F(ScreenManagerTest, CyclicNavigationRingsTheButtonsAndPixelsScaleToCanvasUnits) {
-    manager->ShowGUI(GUIType::HUD_CEO);
-    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(ui::GUIType::HUD_CEO));
     std::vector<engine::GameObject*> buttons;
     for (auto* b : hud->gameObject().getComponentsInChildren<engine::ui::Button>())
         buttons.push_back(&b->gameObject());
@@ -282,16 +285,16 @@ TEST_F(ScreenManagerTest, CyclicNavigationRingsTheButtonsAndPixelsScaleToCanvasU
 }
 
 TEST_F(ScreenManagerTest, OnlyShownScreensCountAsOpenInTheAnyQueries) {
-    std::vector<GUIType> hudOnly{GUIType::HUD_CEO};
+    std::vector<ui::GUIType> hudOnly{ui::GUIType::HUD_CEO};
     EXPECT_FALSE(manager->IsAnyScreenOpenBut(nullptr));
-    manager->ShowGUI(GUIType::HUD_CEO);
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
     EXPECT_FALSE(manager->IsAnyScreenOpenBut(&hudOnly));
-    manager->GetGUI(GUIType::CEO_TEAM);  // fetched, not shown
+    manager->GetGUI(ui::GUIType::CEO_TEAM);  // fetched, not shown
     EXPECT_FALSE(manager->IsAnyScreenOpenBut(&hudOnly));
-    EXPECT_FALSE(manager->IsAnyScreenOpen({GUIType::CEO_TEAM}));
-    manager->ShowGUI(GUIType::CEO_TEAM);
+    EXPECT_FALSE(manager->IsAnyScreenOpen({ui::GUIType::CEO_TEAM}));
+    manager->ShowGUI(ui::GUIType::CEO_TEAM);
     EXPECT_TRUE(manager->IsAnyScreenOpenBut(&hudOnly));
-    EXPECT_TRUE(manager->IsAnyScreenOpen({GUIType::PAUSE, GUIType::CEO_TEAM}));
+    EXPECT_TRUE(manager->IsAnyScreenOpen({ui::GUIType::PAUSE, ui::GUIType::CEO_TEAM}));
 }
 
 TEST_F(ScreenManagerTest, ClosingTheContextMenuUnlocksTheCamerasBeforeTellingTheScreenClosed) {
@@ -302,10 +305,10 @@ TEST_F(ScreenManagerTest, ClosingTheContextMenuUnlocksTheCamerasBeforeTellingThe
     } journal;
     GameMode_EventManager::AddListener<UnlockCameraEvent>(&journal, &Journal::unlock);
     GameMode_EventManager::AddListener<DisableScreenEvent>(&journal, &Journal::closed);
-    manager->ShowGUI(GUIType::CONTEXTUAL);
-    manager->DisableGUI(GUIType::CONTEXTUAL);
-    manager->ShowGUI(GUIType::CEO_TEAM);
-    manager->DisableGUI(GUIType::CEO_TEAM);
+    manager->ShowGUI(ui::GUIType::CONTEXTUAL);
+    manager->DisableGUI(ui::GUIType::CONTEXTUAL);
+    manager->ShowGUI(ui::GUIType::CEO_TEAM);
+    manager->DisableGUI(ui::GUIType::CEO_TEAM);
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"unlock", "closed CONTEXTUAL", "closed CEO_TEAM"}));
     GameMode_EventManager::RemoveListener<UnlockCameraEvent>(&journal, &Journal::unlock);
@@ -313,11 +316,11 @@ TEST_F(ScreenManagerTest, ClosingTheContextMenuUnlocksTheCamerasBeforeTellingThe
 }
 
 TEST_F(ScreenManagerTest, AStateLockClosesTheContextMenu) {
-    manager->ShowGUI(GUIType::CONTEXTUAL);
+    manager->ShowGUI(ui::GUIType::CONTEXTUAL);
     GameMode_EventManager::TriggerEvent(StateLockedEvent(false));
-    EXPECT_TRUE(manager->IsGUILoaded(GUIType::CONTEXTUAL));
+    EXPECT_TRUE(manager->IsGUILoaded(ui::GUIType::CONTEXTUAL));
     GameMode_EventManager::TriggerEvent(StateLockedEvent(true));
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CONTEXTUAL));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CONTEXTUAL));
 }
 
 TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
@@ -327,10 +330,10 @@ TEST(ScreenManagerAccessTest, WithoutAGameModeTheAccessorSaysSo) {
 }
 
 TEST_F(ScreenManagerTest, TheAutoSaveNoticeClosesItselfAfterItsTime) {
-    core::screens().open(GUIType::AUTO_SAVE);
-    EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+    core::screens().open(ui::GUIType::AUTO_SAVE);
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::AUTO_SAVE));
     engine::Runtime::get().runFrames(170);  // under three seconds at 60 frames a second
-    EXPECT_TRUE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::AUTO_SAVE));
     engine::Runtime::get().runFrames(20);
-    EXPECT_FALSE(manager->IsScreenOpen(GUIType::AUTO_SAVE));
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::AUTO_SAVE));
 }

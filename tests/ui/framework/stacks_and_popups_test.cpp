@@ -60,7 +60,7 @@ TEST_F(StacksAndPopupsTest, PlainGamerInfoOpensANewCopyWithoutRaisingTheCounter)
 TEST_F(StacksAndPopupsTest, HidingAColourPickerThatIsNotThereLeavesNone) {
     manager->HideColorPicker();
     engine::Runtime::get().frame();
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::COLOR_PICKER));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::COLOR_PICKER));
     EXPECT_EQ(objectsNamed("GUI_Canvas_COLOR_PICKER"), 0);
 }
 
@@ -69,12 +69,12 @@ TEST_F(StacksAndPopupsTest, OneRivalTeamScreenShowsTheLastTeam) {
     addTeam(99004);
     manager->ShowTeamInfoStackable(99003);
     manager->ShowTeamInfoStackable(99004);
-    auto loaded = manager->LoadedScreens().find(GUIType::CEO_NPC_TEAM);
+    auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_NPC_TEAM);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
     auto* screen = dynamic_cast<ui::UIStackableScreenBase*>(loaded->second->screen.get());
     EXPECT_EQ(screen->StackableID(), "CEO_NPC_TEAM__99004");
     EXPECT_EQ(manager->StackableGUICount(), 102);
-    manager->DisableGUI(GUIType::CEO_NPC_TEAM);
+    manager->DisableGUI(ui::GUIType::CEO_NPC_TEAM);
     EXPECT_EQ(manager->StackableGUICount(), 102);
 }
 

@@ -32,8 +32,8 @@ std::string allText(const DrawList& list) {
 class ScreenLayoutsTest : public ScreenTest {};
 
 TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
-    manager->ShowGUI(GUIType::CEO_FINANCES);  // GUI_Screens
-    manager->ShowGUI(GUIType::HUD_CEO);       // GUI_HUD: behind the finances
+    manager->ShowGUI(ui::GUIType::CEO_FINANCES);  // GUI_Screens
+    manager->ShowGUI(ui::GUIType::HUD_CEO);       // GUI_HUD: behind the finances
     DrawList list;
     vantaro::drawScreens(list, 1920, 1080);
     std::string text = allText(list);
@@ -43,7 +43,7 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
     EXPECT_LT(hud, finances);
     EXPECT_EQ(engine::ui::sortedCanvases().size(), 2u);
 
-    manager->DisableGUI(GUIType::CEO_FINANCES);
+    manager->DisableGUI(ui::GUIType::CEO_FINANCES);
     engine::Runtime::get().frame();
     list.clear();
     vantaro::drawScreens(list, 1920, 1080);
@@ -51,8 +51,8 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
 }
 
 TEST_F(ScreenLayoutsTest, TheHudMenuButtonsTakeClicksThroughTheEventSystem) {
-    manager->ShowGUI(GUIType::HUD_CEO);
-    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(ui::GUIType::HUD_CEO));
     auto* team = hud->transform().find("Body/Bottom Menu/Buttons/Team Button");
     ASSERT_NE(team, nullptr);
     auto* button = team->gameObject().getComponent<engine::ui::Button>();

@@ -68,7 +68,7 @@ void UICEOCommonResultsPanel::Init(const DB::Ckyn_league_data& league) {
     matches = DB::DAO::kyn_league_match_data->fillByidLeague(league.id);
     std::stable_sort(matches.begin(), matches.end(),
                      [](const auto& a, const auto& b) { return a->round > b->round; });
-    auto type = parseEnum<KYNLeagueType>(league.type.str(), true);
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
     isPlayoff = type && DB::Ckyn_league_dataDAO::isTypePlayoff(*type);
 
     roundOptions.clear();
