@@ -184,7 +184,7 @@ class ScreenDiskFullAlert : public DB::DiskFullAlertPort {
 }  // namespace
 
 void connectDisplayOptions(engine::SdlBackendBase& backend) {
-    base::installPort<DisplayPort>(std::make_shared<BackendDisplayPort>(backend));
+    base::installPort<DisplayPort>(std::make_shared<vantaro::BackendDisplayPort>(backend));
 }
 
 void disconnectDisplayOptions() {
@@ -326,10 +326,10 @@ void installPorts() {
     installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
     installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
-    installPort<input::InputScreenPort>(std::make_shared<InputScreensPort>());
+    installPort<input::InputScreenPort>(std::make_shared<vantaro::InputScreensPort>());
     // The camera manager's cameras and the club player's door state; not built yet: the
     // outlines' camera lock.
-    installPort<input::InputCameraPort>(std::make_shared<CameraManagerInputPort>());
+    installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());
     installPort<input::InputPlayerPort>(std::make_shared<club::ClubInputPlayer>());
     installPort<input::InputWorldPort>(nullptr);
     // The team-building area a team task reaches; not built yet: the line-up screen's draggable

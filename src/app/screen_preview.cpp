@@ -51,7 +51,7 @@ bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& t
 }
 
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    if (type.type == GUIType::CEO_PLAYER_INFO) {
+    if (type.type == ui::GUIType::CEO_PLAYER_INFO) {
         core::ScreenValues card;
         card.stackable = true;
         card.gamerId = gamerToShow();
@@ -67,7 +67,7 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
 
 std::vector<std::string> openableScreens() {
     std::vector<std::string> names;
-    std::set<GUIType> seen;
+    std::set<ui::GUIType> seen;
     for (const layout::ScreenType& type : layout::screenTypes())
         if (type.assetPath && seen.insert(type.type).second)
             names.emplace_back(enumNameView(type.type));

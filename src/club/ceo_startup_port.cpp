@@ -9,18 +9,19 @@
 namespace club {
 
 void CeoStartup::resetCustomizerRandom() {
-    Customizer::ResetRandomGenerator();
+    characters::Customizer::ResetRandomGenerator();
 }
 
 void CeoStartup::registerPlayPause(const void* owner, std::function<void()> handler) {
-    InputManager::RegisterInputDown(
+    input::InputManager::RegisterInputDown(
         assets::TSInput::PauseGamePlayButton,
-        InputManager::InputButtonDelegate::bound(owner, std::move(handler)));
+        input::InputManager::InputButtonDelegate::bound(owner, std::move(handler)));
 }
 
 void CeoStartup::removePlayPause(const void* owner) {
-    InputManager::UnRegisterInputDown(assets::TSInput::PauseGamePlayButton,
-                                      InputManager::InputButtonDelegate::bound(owner, {}));
+    input::InputManager::UnRegisterInputDown(
+        assets::TSInput::PauseGamePlayButton,
+        input::InputManager::InputButtonDelegate::bound(owner, {}));
 }
 
 }  // namespace club

@@ -93,7 +93,8 @@ void GameMode_CEO::OnCalendarEvent(core::CalendarEvent& e) {
         if (!ofType(core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END)(entry)) continue;
         auto& effects = DB::DAO::Ceo_Special_Characters_Effects_State;
         if (auto effect = effects->getByid(DB::DbString(entry->extraId))) effects->Delete(effect);
-        if (core::screens().isOpen(GUIType::HUD_CEO)) core::screens().refresh(GUIType::HUD_CEO);
+        if (core::screens().isOpen(ui::GUIType::HUD_CEO))
+            core::screens().refresh(ui::GUIType::HUD_CEO);
         core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
     }
 }

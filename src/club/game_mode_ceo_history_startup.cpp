@@ -209,7 +209,8 @@ void GameMode_CEOHistory::prepareInitMatches() {
 }
 
 void GameMode_CEOHistory::generateWeeklyMatches(bool) {
-    if (!core::SceneLoader::IsHome() || isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES)) return;
+    if (!core::SceneLoader::IsHome() || isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES))
+        return;
     core::GameMode_DataManager* data = core::DM::Get();
     core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
     if (!data || !clock) return;

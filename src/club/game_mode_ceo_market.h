@@ -49,8 +49,9 @@ class GameMode_CEOMarket : public engine::Component {
     // The market beside the current club game mode, or none.
     static GameMode_CEOMarket* Get();
     // Appends one move to the transfer register, dated now.
-    void GenerateTransferenceRegister(int gamerId, int team1, int team2, DB::MarketTransferType type,
-                                      float price, float salary, float clausule, int years);
+    void GenerateTransferenceRegister(int gamerId, int team1, int team2,
+                                      DB::MarketTransferType type, float price, float salary,
+                                      float clausule, int years);
     // The market rows in state Requested, in table order.
     std::vector<DB::CGamer_Market_DataPtr> getPendingNegotiations();
     // Queues a pre-season renewal negotiation with the club gamer, without checks.

@@ -189,8 +189,8 @@ void GameMode_CEOMarket::ResolveLeavingGamer_StayInTeam(int gamerId) {
         engine::Log::warning("EL STATE del Gamer es null!!");
     }
     GenerateTransferenceRegister(gamerId, contract->id_team, contract->id_team,
-                                 DB::MarketTransferType::Renew, 0, contract->salary, contract->clausule,
-                                 contract->years);
+                                 DB::MarketTransferType::Renew, 0, contract->salary,
+                                 contract->clausule, contract->years);
 }
 
 std::vector<std::shared_ptr<DB::Ckyn_team_data>> GameMode_CEOMarket::GetSellingPlayerTeamCandidates(

@@ -7,7 +7,7 @@ namespace club {
 engine::Routine GameMode_CEONPCWardrobe::InitializeAll() {
     co_await startClubScene(true);
     // The looks editor of the scene fills its data.
-    core::screens().refresh(GUIType::NPC_DATA_EDITOR);
+    core::screens().refresh(ui::GUIType::NPC_DATA_EDITOR);
 }
 
 }  // namespace club

@@ -12,12 +12,13 @@ engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
     // The portrait scene leaves the stored game type alone.
     co_await startClubScene(false);
     core::screens().portraitLoading(true);
-    core::GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
+    core::GameMode_EventManager::AddListener<characters::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
     clubPortraits().generateAllTeamsPhotos();
 }
 
-void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(PhotocallFinishedEvent&) {
+void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(
+    characters::PhotocallFinishedEvent&) {
     core::screens().portraitLoading(false);
     core::SceneLoader::LoadCEOHouse();
 }

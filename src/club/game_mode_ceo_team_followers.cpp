@@ -92,7 +92,8 @@ void GameMode_CEOTeam::checkSendMaxFollowersMail() {
     if (!house) return;
     auto sent = core::GameMode_DataManager::GetPlayerHistorySheet(kCapMailHouseKey);
     if (sent->Value >= static_cast<float>(house->id) || TeamFollowers() < GetMaxFollowers()) return;
-    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1);
+    DB::Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE,
+                                                   -1);
     sent->Value = static_cast<float>(house->id);
 }
 

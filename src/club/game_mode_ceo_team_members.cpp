@@ -78,9 +78,9 @@ int GameMode_CEOTeam::GetTeamMemberIndex(const DB::CGamer_Data_Ceo& gamer) {
 }
 
 std::vector<house::CEOTeamMember*> GameMode_CEOTeam::GetTeamMembersOrderedByPosition() {
-    static constexpr DB::CEOPosition kDisplayOrder[] = {DB::CEOPosition::Top, DB::CEOPosition::Jungler,
-                                                    DB::CEOPosition::Mid, DB::CEOPosition::Bot_Support,
-                                                    DB::CEOPosition::Bot_Carry};
+    static constexpr DB::CEOPosition kDisplayOrder[] = {
+        DB::CEOPosition::Top, DB::CEOPosition::Jungler, DB::CEOPosition::Mid,
+        DB::CEOPosition::Bot_Support, DB::CEOPosition::Bot_Carry};
     std::vector<house::CEOTeamMember*> members = liveMembers();
     std::vector<house::CEOTeamMember*> out;
     for (DB::CEOPosition position : kDisplayOrder)

@@ -64,7 +64,8 @@ int GameMode_CEOTeam::TeamLevelNoPenalties() {
 DB::KYNConferences GameMode_CEOTeam::TeamConference() {
     auto team = KynTeam();
     if (!team) return DB::KYNConferences::Global;
-    return parseEnum<DB::KYNConferences>(team->conference.str(), true).value_or(DB::KYNConferences::Global);
+    return parseEnum<DB::KYNConferences>(team->conference.str(), true)
+        .value_or(DB::KYNConferences::Global);
 }
 
 void GameMode_CEOTeam::GetTeamSprite(const DB::SpriteCallback& callback) {

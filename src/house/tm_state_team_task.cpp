@@ -203,16 +203,17 @@ void TMState_TeamTask::OnTimeTick(core::TimeTickEvent&) {
 
     const float structure = structureMultiplier(task);
     if (id == "team_rest") {
-        team->setTeamEnergy(team->TeamEnergy() + tickEnergy * structure * brokenMultiplier *
-                                                     visitors *
-                                                     staffFactor(DB::CEOStaffBonus::S4_Relax_Speed));
+        team->setTeamEnergy(team->TeamEnergy() +
+                            tickEnergy * structure * brokenMultiplier * visitors *
+                                staffFactor(DB::CEOStaffBonus::S4_Relax_Speed));
     } else {
         team->setTeamEnergy(team->TeamEnergy() +
                             tickEnergy * talentFactor(Talent::ENERGY_REDUCTION) * tutorial);
     }
 
     // a × perTick × bonus × M × T × broken × S × (1 + B/100): marketing, scouting, training.
-    auto points = [&](const DB::CCeo_List_Team_TasksPtr& row, Talent talent, DB::CEOStaffBonus bonus) {
+    auto points = [&](const DB::CCeo_List_Team_TasksPtr& row, Talent talent,
+                      DB::CEOStaffBonus bonus) {
         return availability * perTickMultiplier * bonusPoints(row) * structure *
                talentFactor(talent) * brokenMultiplier * visitors * staffFactor(bonus);
     };
@@ -227,11 +228,12 @@ void TMState_TeamTask::OnTimeTick(core::TimeTickEvent&) {
         team->AddFollowersHype(
             points(tasks->team_marketing.row(), Talent::HYPE, DB::CEOStaffBonus::M1_Hype_Speed));
     } else if (id == "team_scouting") {
-        team->increaseScoutingPoints(
-            points(tasks->team_scouting.row(), Talent::SCOUTING, DB::CEOStaffBonus::C6_Scouting_Speed));
+        team->increaseScoutingPoints(points(tasks->team_scouting.row(), Talent::SCOUTING,
+                                            DB::CEOStaffBonus::C6_Scouting_Speed));
     } else if (id == "team_communication") {
-        team->IncreaseTrainingPointsFromTask(points(
-            tasks->team_communication.row(), Talent::TRAINING, DB::CEOStaffBonus::C4_Training_Speed));
+        team->IncreaseTrainingPointsFromTask(points(tasks->team_communication.row(),
+                                                    Talent::TRAINING,
+                                                    DB::CEOStaffBonus::C4_Training_Speed));
     }
 
     if (CEOTeamMember* member = teamMember()) member->checkEnergyStates(task.energy);

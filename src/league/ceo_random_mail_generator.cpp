@@ -127,7 +127,8 @@ void CEORandomMailGenerator::checkMailGeneration() {
         auto at =
             static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())));
         DB::CEORandomMailTrigger trigger = candidates[at];
-        generateMail(trigger, DB::CEOMailType::NONE, nullptr, 0, "", DB::CEOMailConditionType::NO_EVENT);
+        generateMail(trigger, DB::CEOMailType::NONE, nullptr, 0, "",
+                     DB::CEOMailConditionType::NO_EVENT);
         if (trigger != DB::CEORandomMailTrigger::ANYTIME)
             candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
@@ -137,8 +138,8 @@ void CEORandomMailGenerator::checkMailGeneration() {
         auto gamers = RandomizeAffectedGamers(affected);
         size_t count = std::min(gamers.size(), static_cast<size_t>(std::min(notes, affected)));
         for (size_t i = 0; i < count; ++i)
-            generateMail(DB::CEORandomMailTrigger::ANYTIME, DB::CEOMailType::MOOD_STATE_CHANGE, gamers[i],
-                         0, "", DB::CEOMailConditionType::NO_EVENT);
+            generateMail(DB::CEORandomMailTrigger::ANYTIME, DB::CEOMailType::MOOD_STATE_CHANGE,
+                         gamers[i], 0, "", DB::CEOMailConditionType::NO_EVENT);
     }
     generateMailCalendars();
 }
@@ -179,12 +180,13 @@ std::vector<CGamer_Data_CeoPtr> CEORandomMailGenerator::RandomizeAffectedGamers(
     return gamers;
 }
 
-void CEORandomMailGenerator::generateMail(DB::CEORandomMailTrigger trigger, DB::CEOMailType mailType,
-                                          const CGamer_Data_CeoPtr& gamer, float customDate,
-                                          const std::string& customLocale,
+void CEORandomMailGenerator::generateMail(DB::CEORandomMailTrigger trigger,
+                                          DB::CEOMailType mailType, const CGamer_Data_CeoPtr& gamer,
+                                          float customDate, const std::string& customLocale,
                                           DB::CEOMailConditionType conditionType) {
     bool relation = false;
-    if (trigger == DB::CEORandomMailTrigger::PRE_MATCH || trigger == DB::CEORandomMailTrigger::POST_MATCH ||
+    if (trigger == DB::CEORandomMailTrigger::PRE_MATCH ||
+        trigger == DB::CEORandomMailTrigger::POST_MATCH ||
         trigger == DB::CEORandomMailTrigger::ANYTIME)
         relation = engine::Random::Range(0, 2) == 0;
 
@@ -263,7 +265,7 @@ void CEORandomMailGenerator::generateMail(DB::CEORandomMailTrigger trigger, DB::
                 return;
             }
             mail->date = trigger == DB::CEORandomMailTrigger::PRE_MATCH ? next->date - kMatchMargin
-                                                                    : next->date + kMatchMargin;
+                                                                        : next->date + kMatchMargin;
             if (relation) mail->extra_id = Ckyn_league_dataDAO::getMyNextMatchRivalId();
             break;
         }
@@ -427,8 +429,8 @@ void CEORandomMailGenerator::performButtonClick(Ckyn_mail_data& mail, bool first
         engine::Log::warning("Mail " + std::to_string(mail.id) + " was already answered");
         return;
     }
-    mail.responseType =
-        DbString(enumName(first ? DB::CEOMailResponseType::Button1 : DB::CEOMailResponseType::Button2));
+    mail.responseType = DbString(
+        enumName(first ? DB::CEOMailResponseType::Button1 : DB::CEOMailResponseType::Button2));
     mail.isCompleted = true;
 
     if (isRandomMail(mail)) {

@@ -19,8 +19,9 @@ namespace {
 using DB::DAO;
 
 constexpr DB::KYNLeagueType kDivisions[] = {
-    DB::KYNLeagueType::LeagueBronze,   DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueGold,
-    DB::KYNLeagueType::LeaguePlatinum, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
+    DB::KYNLeagueType::LeagueBronze,  DB::KYNLeagueType::LeagueSilver,
+    DB::KYNLeagueType::LeagueGold,    DB::KYNLeagueType::LeaguePlatinum,
+    DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
 
 bool isDivision(DB::KYNLeagueType type) {
     int value = static_cast<int>(type);

@@ -19,8 +19,8 @@ class KYNTeamInscriber {
     static constexpr int TEAMS_IN_LEAGUE = 12;
 
     // The teams to enter: for a division all teams now in it; an empty list for any other type.
-    static TeamList getTeamsForLeague(int edition, DB::KYNLeagueType type, DB::KYNConferences conference,
-                                      int groupNum);
+    static TeamList getTeamsForLeague(int edition, DB::KYNLeagueType type,
+                                      DB::KYNConferences conference, int groupNum);
     static TeamList getTeamsForLeagueDivision(int edition, DB::KYNConferences conference,
                                               DB::KYNLeagueType league);
     // Every team whose current division names the type, in table order.

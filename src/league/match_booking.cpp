@@ -224,10 +224,10 @@ void KYNTournamentGenerator::checkCeoExperienceEndLeagues(const DB::Ckyn_league_
     using H = DB::CCeo_List_Gamer_State_HistoryDAO;
     int place = DB::Ckyn_league_dataDAO::getMyPositionInLeague(league);
     auto type = parseEnum<DB::KYNLeagueType>(league.type.str());
-    bool final =
-        type &&
-        (*type == DB::KYNLeagueType::ProLeagueFinalPlayoff || *type == DB::KYNLeagueType::HalvrenPlayoff ||
-         *type == DB::KYNLeagueType::OstrelFinalPlayoff || *type == DB::KYNLeagueType::QuenthFinalPlayoff);
+    bool final = type && (*type == DB::KYNLeagueType::ProLeagueFinalPlayoff ||
+                          *type == DB::KYNLeagueType::HalvrenPlayoff ||
+                          *type == DB::KYNLeagueType::OstrelFinalPlayoff ||
+                          *type == DB::KYNLeagueType::QuenthFinalPlayoff);
     MoodRow award = place == 1              ? &H::win_any_champions_Final
                     : (place == 2 && final) ? &H::lost_any_champions_Final
                                             : &H::lost_any_champions;
@@ -243,7 +243,8 @@ void KYNTournamentGenerator::increaseEndLeagueExperiences(const DB::Ckyn_league_
     using P = DB::CCeo_List_Experience_PlayersDAO;
     TeamExp teamAward = nullptr;
     PlayerExp playerAward = nullptr;
-    switch (parseEnum<DB::KYNLeagueType>(league.type.str()).value_or(DB::KYNLeagueType::LeagueBronze)) {
+    switch (
+        parseEnum<DB::KYNLeagueType>(league.type.str()).value_or(DB::KYNLeagueType::LeagueBronze)) {
         case DB::KYNLeagueType::ProLeague1stDivision:
             teamAward = &T::win_first_division, playerAward = &P::win_first_division;
             break;

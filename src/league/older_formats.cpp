@@ -74,15 +74,17 @@ void KYNTournamentGenerator::generateProLeague_OLD() {
     int edition = 1;
     for (const auto& league : DAO::kyn_league_data->fillBytype(enumName(L::ProLeague1stDivision)))
         edition = std::max(edition, league->edition + 1);
-    for (DB::KYNConferences region : {DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
-                                  DB::KYNConferences::america, DB::KYNConferences::asia_oceania}) {
+    for (DB::KYNConferences region :
+         {DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
+          DB::KYNConferences::america, DB::KYNConferences::asia_oceania}) {
         generateLeague(edition, L::ProLeague1stDivision, region, 1);
         generateLeague(edition, L::ProLeague2ndDivision, region, 1);
         generateTournament(edition, L::CorvelCup, region);
     }
 }
 
-DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateTournament(int edition, DB::KYNLeagueType type,
+DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateTournament(int edition,
+                                                                   DB::KYNLeagueType type,
                                                                    DB::KYNConferences conference) {
     auto league = std::make_shared<DB::Ckyn_league_data>();
     league->edition = edition;

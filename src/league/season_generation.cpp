@@ -27,8 +27,9 @@ namespace {
 using DB::DAO;
 
 constexpr DB::KYNLeagueType kDivisions[] = {
-    DB::KYNLeagueType::LeagueBronze,   DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueGold,
-    DB::KYNLeagueType::LeaguePlatinum, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
+    DB::KYNLeagueType::LeagueBronze,  DB::KYNLeagueType::LeagueSilver,
+    DB::KYNLeagueType::LeagueGold,    DB::KYNLeagueType::LeaguePlatinum,
+    DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeagueChallenger};
 
 // A uniform shuffle drawn from the run's random source, so a seed repeats the fixtures.
 template <class List>

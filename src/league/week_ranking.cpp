@@ -15,8 +15,9 @@ namespace {
 
 using DB::DAO;
 
-constexpr DB::KYNConferences kRegions[] = {DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
-                                       DB::KYNConferences::asia_oceania, DB::KYNConferences::america};
+constexpr DB::KYNConferences kRegions[] = {
+    DB::KYNConferences::west_europe, DB::KYNConferences::east_europe,
+    DB::KYNConferences::asia_oceania, DB::KYNConferences::america};
 
 template <class Row>
 int idOf(const Row& row) {

@@ -172,16 +172,15 @@ class KYNMatchSimulator : public engine::Component {
                                 const GamerAttributesList& opponentAttributes);
     static void FindAndMimetizeSkills(MatchGamerTotalAttributes& mimetic,
                                       const GamerAttributesList& opponentGamers);
-    std::vector<DB::CEOPosition> updateTeamRoundResultAfterTowerStep(MatchTeamRoundStats& attackerStats,
-                                                                 MatchTeamRoundStats& defenderStats,
-                                                                 GamerRoundResults& attackTeam,
-                                                                 GamerRoundResults& defendTeam,
-                                                                 bool iAttack, LaneFight lane);
+    std::vector<DB::CEOPosition> updateTeamRoundResultAfterTowerStep(
+        MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
+        GamerRoundResults& attackTeam, GamerRoundResults& defendTeam, bool iAttack, LaneFight lane);
     void GamerPreDyingStep(MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
                            GamerRoundResults& attackTeam, GamerRoundResults& defendTeam,
-                           bool iAttack, LaneFight lane, std::vector<DB::CEOPosition>& deadPositions,
-                           const GamerAttributesList& relevantDefendingGamers, DB::CEOPosition position,
-                           int bottomLaneResult);
+                           bool iAttack, LaneFight lane,
+                           std::vector<DB::CEOPosition>& deadPositions,
+                           const GamerAttributesList& relevantDefendingGamers,
+                           DB::CEOPosition position, int bottomLaneResult);
     void GamerDie(MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
                   GamerRoundResults& attackTeam, GamerRoundResults& defendTeam, bool iAttack,
                   std::vector<DB::CEOPosition>& deadPositions, int index, DB::CEOPosition position,

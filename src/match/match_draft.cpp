@@ -29,8 +29,8 @@ using DB::CCeo_List_HeroesPtr;
 namespace {
 
 constexpr DB::CEOPosition kDraftPositions[] = {DB::CEOPosition::Top, DB::CEOPosition::Mid,
-                                           DB::CEOPosition::Bot_Carry, DB::CEOPosition::Jungler,
-                                           DB::CEOPosition::Bot_Support};
+                                               DB::CEOPosition::Bot_Carry, DB::CEOPosition::Jungler,
+                                               DB::CEOPosition::Bot_Support};
 
 bool holds(const HeroList& heroes, const CCeo_List_HeroesPtr& hero) {
     return hero && std::any_of(heroes.begin(), heroes.end(), [&](const CCeo_List_HeroesPtr& h) {

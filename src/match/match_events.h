@@ -154,7 +154,8 @@ class CEOMatchLogAttackResultEvent : public CEOMatchLogEvent {
 class CEOMatchLogGamerDeadEvent : public CEOMatchLogEvent {
   public:
     // deadHeroes holds the first hero of `heroes` whose own position is deadPosition, if any.
-    CEOMatchLogGamerDeadEvent(const HeroList& heroes, HeroList defending, DB::CEOPosition deadPosition);
+    CEOMatchLogGamerDeadEvent(const HeroList& heroes, HeroList defending,
+                              DB::CEOPosition deadPosition);
     HeroList deadHeroes;
     HeroList defendingHeroes;
 };

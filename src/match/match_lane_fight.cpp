@@ -190,8 +190,8 @@ std::vector<DB::CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerS
     auto defenders = FetchRelevantGamers(defenderStats.gamerTotalAtts, lane);
     int bottomLaneResult = engine::Random::Range(0, 3);
     DB::CEOPosition position = lane == LaneFight::DRAGON_LANE ? DB::CEOPosition::Jungler
-                           : lane == LaneFight::MID_LANE  ? DB::CEOPosition::Mid
-                                                          : DB::CEOPosition::Top;
+                               : lane == LaneFight::MID_LANE  ? DB::CEOPosition::Mid
+                                                              : DB::CEOPosition::Top;
     GamerPreDyingStep(attackerStats, defenderStats, attackTeam, defendTeam, iAttack, lane,
                       deadPositions, defenders, position, bottomLaneResult);
 
@@ -233,13 +233,11 @@ std::vector<DB::CEOPosition> KYNMatchSimulator::updateTeamRoundResultAfterTowerS
     return deadPositions;
 }
 
-void KYNMatchSimulator::GamerPreDyingStep(MatchTeamRoundStats& attackerStats,
-                                          MatchTeamRoundStats& defenderStats,
-                                          GamerRoundResults& attackTeam,
-                                          GamerRoundResults& defendTeam, bool iAttack,
-                                          LaneFight lane, std::vector<DB::CEOPosition>& deadPositions,
-                                          const GamerAttributesList& relevantDefendingGamers,
-                                          DB::CEOPosition position, int bottomLaneResult) {
+void KYNMatchSimulator::GamerPreDyingStep(
+    MatchTeamRoundStats& attackerStats, MatchTeamRoundStats& defenderStats,
+    GamerRoundResults& attackTeam, GamerRoundResults& defendTeam, bool iAttack, LaneFight lane,
+    std::vector<DB::CEOPosition>& deadPositions, const GamerAttributesList& relevantDefendingGamers,
+    DB::CEOPosition position, int bottomLaneResult) {
     auto lastChance = [&](DB::CEOPosition victim) {
         int index = indexOfPosition(defendTeam, victim);
         // A position that no defender plays (a short line-up) has nobody to kill.

@@ -280,7 +280,7 @@ TEST_F(MarketTest, TheCareersSignAFreeAgentForTheClubThroughTheMarket) {
     EXPECT_EQ(contract(31)->years, 2);
     EXPECT_FLOAT_EQ(contract(31)->salary, salary);
     EXPECT_EQ(contract(31)->contract_role.str(), "STARTER");
-    EXPECT_EQ(row(31)->getState(), MarketState::Accepted);
+    EXPECT_EQ(row(31)->getState(), DB::MarketState::Accepted);
     EXPECT_EQ(gamer(31)->current_position, 2);
     EXPECT_TRUE(gamer(31)->progression_known);
     EXPECT_TRUE(transfers().empty());

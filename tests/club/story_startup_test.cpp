@@ -175,7 +175,8 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
     EXPECT_EQ(DB::DAO::Ceo_HistoryBlocks->count(), enumCount<DB::CEOHistoryBlock>());
     EXPECT_TRUE(practiceMatches().empty());
     EXPECT_TRUE(timeEntries().empty());
-    EXPECT_FALSE(club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_CAMERA));
+    EXPECT_FALSE(
+        club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_CAMERA));
     EXPECT_FLOAT_EQ(ScheduleManager::Instance->GetTime(), 0.4f);
     EXPECT_TRUE(ScheduleManager::Instance->isCeoHistoryCountingTime());
     EXPECT_EQ(club::GameMode_CEO::getCurrentTimePeriod(),

@@ -419,7 +419,7 @@ TEST_F(CharacterSpawningTest, TheStandardBodyIsMountedWithItsLooksBuilderAndHook
     engine::GameObject* body = locomotion->Anchor_mainCharacter.get();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->transform().parent(), &locomotion->transform());
-    EXPECT_NE(body->getComponentInChildren<Customizer>(true), nullptr);
+    EXPECT_NE(body->getComponentInChildren<characters::Customizer>(true), nullptr);
     for (engine::GameObject* hook :
          {locomotion->Anchor_Hook_Hand_L.get(), locomotion->Anchor_Hook_Hand_R.get(),
           locomotion->Anchor_Headset.get(), locomotion->Anchor_BodyCollider.get()}) {

@@ -11,7 +11,7 @@ TEST_F(MemberTest, DressingGivesTheControllerOfTheSexWhoseIdleTellsTheHouse) {
     startMembers({{11, kClub, 1}, {12, kClub, 2}});
     DB::DAO::Character_Bio->getByid(12)->sex = 2;
     DB::DAO::Character_Bio->getByid(11)->Nick = DB::DbString("  Nick2 ");
-    memberOf(11)->gameObject().addComponent<Customizer>();
+    memberOf(11)->gameObject().addComponent<characters::Customizer>();
     house::registerMemberAnimatorControllers();
     EventRecorder<house::AnimatorEvent> heard;
 

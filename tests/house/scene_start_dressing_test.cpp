@@ -18,7 +18,8 @@ void expectDressed(const std::vector<Character*>& characters, const std::string&
     for (Character* character : characters) {
         SCOPED_TRACE(character->gameObject().name());
         EXPECT_EQ(character->gameObject().name().rfind(namePrefix, 0), 0u);
-        auto* looks = character->gameObject().template getComponentInChildren<Customizer>(true);
+        auto* looks =
+            character->gameObject().template getComponentInChildren<characters::Customizer>(true);
         ASSERT_NE(looks, nullptr);
         ASSERT_NE(looks->BioData(), nullptr);
         EXPECT_EQ(looks->BioData()->id.get(), character->idNPC);

@@ -108,8 +108,8 @@ TEST_F(InputDispatcherTest, AHeldTriggerFiresOnceAndReArmsOnlyAtExactlyZero) {
 }
 
 TEST_F(InputDispatcherTest, TheTabLettersAreNoShortcutWhileThePlayerTypes) {
-    listen(InputEventManager::OnTabBLeft, "left");
-    listen(InputEventManager::OnTabBRight, "right");
+    listen(input::InputEventManager::OnTabBLeft, "left");
+    listen(input::InputEventManager::OnTabBRight, "right");
     auto typeLetters = [&] {
         for (KeyCode letter : {KeyCode::Q, KeyCode::E}) {
             key(letter, true);

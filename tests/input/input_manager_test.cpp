@@ -71,7 +71,7 @@ class WorldClickTest : public ::testing::Test {
         standIn<input::InputCameraPort>(world);
         standIn<input::InputWorldPort>(world);
         standIn<input::InputPlayerPort>(world);
-        manager = engine::GameObject::create("Input")->addComponent<InputManager>();
+        manager = engine::GameObject::create("Input")->addComponent<input::InputManager>();
     }
     engine::BoxCollider* box(float z) {
         auto* object = engine::GameObject::create("Box");

@@ -132,10 +132,11 @@ TEST_F(RandomMailTest, MatchAndSponsorMailsAreDatedAroundTheirMoment) {
         DB::CEORandomMailTrigger trigger;
         float date;
     };
-    for (const Case& c : {Case{DB::CEORandomMailTrigger::PRE_MATCH, match - 0.125f},
-                          Case{DB::CEORandomMailTrigger::POST_MATCH, match + 0.125f},
-                          Case{DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT, now() + 4 - 1.0f / 24},
-                          Case{DB::CEORandomMailTrigger::POST_SPONSOR_EVENT, now() + 4 + 1.0f / 24}}) {
+    for (const Case& c :
+         {Case{DB::CEORandomMailTrigger::PRE_MATCH, match - 0.125f},
+          Case{DB::CEORandomMailTrigger::POST_MATCH, match + 0.125f},
+          Case{DB::CEORandomMailTrigger::PRE_SPONSOR_EVENT, now() + 4 - 1.0f / 24},
+          Case{DB::CEORandomMailTrigger::POST_SPONSOR_EVENT, now() + 4 + 1.0f / 24}}) {
         DAO::kyn_mail_data->clear();
         bool matchTrigger = c.trigger == DB::CEORandomMailTrigger::PRE_MATCH ||
                             c.trigger == DB::CEORandomMailTrigger::POST_MATCH;
@@ -275,8 +276,9 @@ TEST_F(RandomMailTest, MoodNotesNeedTheSecondHouseChapterAndCarryTheNewState) {
     auto gamer = DAO::Gamer_Data_Ceo->getByid(50);
     auto note = [&] {
         random->pushInt(1);  // no team relation
-        generator().generateMail(DB::CEORandomMailTrigger::ANYTIME, DB::CEOMailType::MOOD_STATE_CHANGE,
-                                 gamer, 0, "", DB::CEOMailConditionType::NO_EVENT);
+        generator().generateMail(DB::CEORandomMailTrigger::ANYTIME,
+                                 DB::CEOMailType::MOOD_STATE_CHANGE, gamer, 0, "",
+                                 DB::CEOMailConditionType::NO_EVENT);
     };
     note();
     EXPECT_EQ(DAO::kyn_mail_data->count(), 0u);

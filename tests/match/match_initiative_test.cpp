@@ -138,8 +138,10 @@ TEST_F(InitiativeTest, LaneMultipliersOfTheDeathBuffAndTheAlliesBuff) {
     EXPECT_FLOAT_EQ(
         match::KYNMatchSimulator::CalculeLaneMultipliers({carry, support}, {}, false, false), 1.0f);
 
-    auto a = fighter(DB::CEOPosition::Bot_Carry, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
-    auto b = fighter(DB::CEOPosition::Bot_Support, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
+    auto a =
+        fighter(DB::CEOPosition::Bot_Carry, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
+    auto b =
+        fighter(DB::CEOPosition::Bot_Support, 50, 50, {match::HeroSkillType::ALLIES_ATTACK_BUFF});
     EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculeLaneMultipliers({a, b}, {}, true, false),
                     1.96f);
     EXPECT_FLOAT_EQ(match::KYNMatchSimulator::CalculeLaneMultipliers({}, {a, b}, true, false),

@@ -106,7 +106,8 @@ TEST_F(LaneFightTest, ABottomOutcomeOfTwoKillsTheSupportThenTheCarry) {
     EventRecorder<match::CEOMatchLogGamerDeadEvent> logged;
     pushInts({2});
     auto dead = deaths(*r, match::LaneFight::BOTTOM_LANE);
-    EXPECT_EQ(dead, (std::vector<DB::CEOPosition>{DB::CEOPosition::Bot_Support, DB::CEOPosition::Bot_Carry}));
+    EXPECT_EQ(dead, (std::vector<DB::CEOPosition>{DB::CEOPosition::Bot_Support,
+                                                  DB::CEOPosition::Bot_Carry}));
     ASSERT_EQ(logged.events.size(), 2u);
     EXPECT_EQ(logged.events[0].deadHeroes.at(0)->id, 25);
     EXPECT_EQ(logged.events[1].deadHeroes.at(0)->id, 23);
@@ -122,7 +123,8 @@ TEST_F(LaneFightTest, ABottomOutcomeOfTwoKillsTheSupportThenTheCarry) {
 
     // The outcome 2 names a second victim in the bottom lane only.
     pushInts({2});
-    EXPECT_EQ(deaths(*r, match::LaneFight::TOP_LANE), std::vector<DB::CEOPosition>{DB::CEOPosition::Top});
+    EXPECT_EQ(deaths(*r, match::LaneFight::TOP_LANE),
+              std::vector<DB::CEOPosition>{DB::CEOPosition::Top});
 }
 
 TEST_F(LaneFightTest, NoDeathOnceSavesItsHolderOncePerRound) {
@@ -132,7 +134,8 @@ TEST_F(LaneFightTest, NoDeathOnceSavesItsHolderOncePerRound) {
                                                               1);
     EXPECT_TRUE(deaths(*r, match::LaneFight::MID_LANE).empty());
     EXPECT_EQ(r->rivalStats->gamerTotalAtts[1]->heroSkills[0].remainingUses, 0);
-    EXPECT_EQ(deaths(*r, match::LaneFight::MID_LANE), std::vector<DB::CEOPosition>{DB::CEOPosition::Mid});
+    EXPECT_EQ(deaths(*r, match::LaneFight::MID_LANE),
+              std::vector<DB::CEOPosition>{DB::CEOPosition::Mid});
     EXPECT_EQ(r->myTeamResult[1].kills, 1);
 }
 
@@ -143,7 +146,8 @@ TEST_F(LaneFightTest, AShortLineUpSkipsTheMissingVictimAndTheMissingKiller) {
     // Nobody defends the mid lane: nobody dies there.
     EXPECT_TRUE(deaths(*r, match::LaneFight::MID_LANE).empty());
     // The rival's top gamer dies, but the club has no top gamer to credit.
-    EXPECT_EQ(deaths(*r, match::LaneFight::TOP_LANE), std::vector<DB::CEOPosition>{DB::CEOPosition::Top});
+    EXPECT_EQ(deaths(*r, match::LaneFight::TOP_LANE),
+              std::vector<DB::CEOPosition>{DB::CEOPosition::Top});
     EXPECT_EQ(r->rivalTeamResult[0].deaths, 1);
     for (const auto& result : r->myTeamResult)
         EXPECT_EQ(result.kills, 0);
@@ -155,8 +159,8 @@ TEST_F(LaneFightTest, AShortLineUpSkipsTheMissingVictimAndTheMissingKiller) {
 TEST_F(LaneFightTest, AMimicCopiesTheBestOpposingMimicOnly) {
     auto mimic = fighter(DB::CEOPosition::Mid, 10, 10, {match::HeroSkillType::MIMETIC_SKILLS});
     auto stronger = fighter(DB::CEOPosition::Mid, 60, 40);
-    match::KYNMatchSimulator::FindAndMimetizeSkills(*mimic,
-                                                    {fighter(DB::CEOPosition::Mid, 5, 5), stronger});
+    match::KYNMatchSimulator::FindAndMimetizeSkills(
+        *mimic, {fighter(DB::CEOPosition::Mid, 5, 5), stronger});
     EXPECT_FLOAT_EQ(mimic->HeroAttack, 60);
     EXPECT_FLOAT_EQ(mimic->CoreDefense, 40);
     EXPECT_EQ(mimic->heroSkills.size(), 1u);

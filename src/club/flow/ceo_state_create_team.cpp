@@ -61,10 +61,10 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
             core::ScreenValues creator;
             creator.creatingCeo = isInTutorial;
             if (isInTutorial) {
-                screens.close(GUIType::CEO_CEO_HIRED);
-                screens.open(GUIType::CEO_CREATE_TEAM_TUTORIAL, creator);
+                screens.close(ui::GUIType::CEO_CEO_HIRED);
+                screens.open(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, creator);
             } else {
-                screens.open(GUIType::CEO_CREATE_TEAM, creator);
+                screens.open(ui::GUIType::CEO_CREATE_TEAM, creator);
             }
             break;
         }

@@ -43,7 +43,7 @@ void CEOState_EchelonsFinances::OnEnter() {
     core::ScreenValues advice;
     advice.amount = moneyAmount;
     advice.shown = [&amountShown] { amountShown = true; };
-    core::screens().open(GUIType::CEO_FINANCES_ADVISE, advice);
+    core::screens().open(ui::GUIType::CEO_FINANCES_ADVISE, advice);
     if (!amountShown)
         engine::Log::error("The board's advice screen is missing; the amount is not shown");
 }

@@ -123,7 +123,7 @@ bool CEOState_Idle::leadAway() {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
         core::ScreenValues sponsorEvent;
         sponsorEvent.sponsorEventStart = true;
-        core::screens().open(GUIType::HUD_CEO, sponsorEvent);
+        core::screens().open(ui::GUIType::HUD_CEO, sponsorEvent);
         return true;
     }
     if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1) &&

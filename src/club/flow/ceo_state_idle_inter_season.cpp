@@ -97,8 +97,8 @@ void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
         stopTask();
         core::screens().close(ui::GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
-        if (core::screens().isOpen(GUIType::HUD_CEO_INTERSEASON))
-            core::screens().refresh(GUIType::HUD_CEO_INTERSEASON);
+        if (core::screens().isOpen(ui::GUIType::HUD_CEO_INTERSEASON))
+            core::screens().refresh(ui::GUIType::HUD_CEO_INTERSEASON);
     }
 }
 

@@ -63,8 +63,8 @@ void CEOState_Negotiation::OnEnter() {
     core::ScreenValues negotiation;
     negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
     negotiation.renewing = isRenewing;
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION, negotiation);
-    if (!GameMode_CEOHistory::isMissionCompleted(CEOMissions::PLAYER_NEGOTIATION))
+    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION, negotiation);
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
             CEOMissionTriggerEvent(DB::CEOMissions::PLAYER_NEGOTIATION));
 }

@@ -72,7 +72,7 @@ void CEOState_OfficeMetting::OnEnter() {
         meeting.memberMeeting = core::ScreenMemberMeeting{
             member->GamerDataCEO, nullptr, type,
             type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr};
-    core::screens().open(GUIType::CEO_OFFICE_MEETING, meeting);
+    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING, meeting);
     lockCamera();
     callIn(*member, type);
     if (otherMember) callIn(*otherMember, type);

@@ -67,10 +67,10 @@ void CEOState_PeopleWaitingOutside::InjectValues(const core::BaseEventPtr& e) {
 void CEOState_PeopleWaitingOutside::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(false);
-    core::screens().close(GUIType::CEO_3DTASKS);
+    core::screens().close(ui::GUIType::CEO_3DTASKS);
     core::ScreenValues waiting;
     waiting.peopleWaiting = type;
-    core::screens().open(GUIType::CEO_PEOPLE_WAITING, waiting);
+    core::screens().open(ui::GUIType::CEO_PEOPLE_WAITING, waiting);
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
     } else if (type == core::CEOPeopleWaitingType::NEGOTIATION) {

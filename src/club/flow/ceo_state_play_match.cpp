@@ -131,7 +131,7 @@ void CEOState_PlayMatch::OnEnter() {
 void CEOState_PlayMatch::lineUpCanChange() {
     core::ScreenValues lineUp;
     lineUp.comingFromMatch = true;
-    core::screens().open(GUIType::CEO_PLAYERS, lineUp);
+    core::screens().open(ui::GUIType::CEO_PLAYERS, lineUp);
     prepareChallenge();
     listen(true);
 }
@@ -150,7 +150,7 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
     core::ScreenValues result;
     result.directToLeague = true;
-    core::screens().open(GUIType::CEO_MATCH_RESULT, result);
+    core::screens().open(ui::GUIType::CEO_MATCH_RESULT, result);
     listen(true);
     jumpTimeToEndMatch();
 }

@@ -73,7 +73,7 @@ void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEn
     if (e.enable) {
         core::ScreenValues panel;
         panel.challenge = challenge;
-        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE, panel);
+        core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, panel);
         uiChallenge = true;
     } else {
         core::screens().close(ui::GUIType::CEO_SPONSOR_CHALLENGE);
@@ -86,7 +86,7 @@ void CEOState_PlayMatchTournament::OnMatchfinish(match::CEOMatchFinished&) {
     if (challenges->CheckEndMatchResults() && uiChallenge) {
         core::ScreenValues completed;
         completed.amount = static_cast<float>(challenges->getCurrentAmount());
-        core::screens().open(GUIType::CEO_SPONSOR_CHALLENGE, completed);
+        core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, completed);
     }
 }
 

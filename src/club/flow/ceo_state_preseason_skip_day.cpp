@@ -20,7 +20,7 @@ void CEOState_PreseasonSkipDay::OnEnter() {
     realTimeCount = kRealSeconds;
     core::ScreenValues lapse;
     lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startTime, startTime + 1.0f};
-    core::screens().open(GUIType::CEO_TIME_LAPSE, lapse);
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, lapse);
 }
 
 void CEOState_PreseasonSkipDay::OnUpdate(float dt) {

@@ -36,7 +36,7 @@ void CEOState_Renew::OnEnter() {
     core::ScreenValues negotiation;
     negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
     negotiation.renewing = true;
-    core::screens().open(GUIType::CEO_SALARY_NEGOTIATION, negotiation);
+    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION, negotiation);
     social = visitorsPort().spawnAtManagerDesk(
         gamerID, static_cast<float>(DB::DAO::Ceo_GameBalance->gb_avatar_speed.value()));
 }

@@ -56,7 +56,7 @@ void CEOState_SeasontimeLapse::OnEnter() {
     endRealTime = end.value_or(startRealTime);
     core::ScreenValues lapse;
     lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startRealTime, endRealTime};
-    core::screens().open(GUIType::CEO_TIME_LAPSE_SEASON, lapse);
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE_SEASON, lapse);
 }
 
 void CEOState_SeasontimeLapse::OnUpdate(float dt) {

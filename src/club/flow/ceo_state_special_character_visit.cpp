@@ -98,7 +98,7 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
                                  displayName,
                                  specialCharacterNPC,
                                  [this](int option) { OnOptionSelected(option); }};
-    core::screens().open(GUIType::CEO_OFFICE_MEETING, meeting);
+    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING, meeting);
 }
 
 void CEOState_SpecialCharacterVisit::PrepareEffects() {
@@ -193,7 +193,7 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (core::screens().isOpen(GUIType::HUD_CEO)) core::screens().refresh(GUIType::HUD_CEO);
+    if (core::screens().isOpen(ui::GUIType::HUD_CEO)) core::screens().refresh(ui::GUIType::HUD_CEO);
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 

@@ -236,11 +236,11 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
     if (is<core::ClickedCloseEvent>(e)) stopTask();
     if (auto finish = std::dynamic_pointer_cast<CEOTeamSleepFinishEvent>(e)) {
         if (finish->idLeague != 0) {
-            sendToController(
-                std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_WEB, GUIType::NONE, -1));
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB,
+                                                                      ui::GUIType::NONE, -1));
             core::ScreenValues league;
             league.leagueId = finish->idLeague;
-            core::screens().open(GUIType::CEO_WEB, league);
+            core::screens().open(ui::GUIType::CEO_WEB, league);
         } else {
             CheckNextMatchInfo();
         }

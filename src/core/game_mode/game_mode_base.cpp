@@ -175,7 +175,7 @@ void GameMode_Base::PauseGameButton() {
     ScreenService& service = screens();
     engine::GameObject* focused = service.focus();
     if (focused && focused->getComponent<engine::ui::InputField>()) return;
-    if (scene == SceneType::CUSTOMIZE_MENU || service.isOpen(GUIType::BRASK_CREATE_TEAM) ||
+    if (scene == SceneType::CUSTOMIZE_MENU || service.isOpen(ui::GUIType::BRASK_CREATE_TEAM) ||
         !m_player)
         return;
     engine::Log::info("scene = " + enumName(scene));
@@ -186,26 +186,26 @@ void GameMode_Base::PauseGame() {
     // The pause screens belong to the screen manager; without one there is nothing to open.
     if (!m_GUIManager) return;
     ScreenService& service = screens();
-    if (service.isOpen(GUIType::PAUSE)) {
-        service.close(GUIType::PAUSE);
-        service.close(GUIType::PAUSE_OPTIONS);
+    if (service.isOpen(ui::GUIType::PAUSE)) {
+        service.close(ui::GUIType::PAUSE);
+        service.close(ui::GUIType::PAUSE_OPTIONS);
         return;
     }
-    if (service.isOpen(GUIType::MATCH_PAUSE)) {
-        service.close(GUIType::MATCH_PAUSE);
+    if (service.isOpen(ui::GUIType::MATCH_PAUSE)) {
+        service.close(ui::GUIType::MATCH_PAUSE);
         return;
     }
     engine::Log::info("Show PAUSE");
     engine::Time::setTimeScale(0);
     previousFocus = engine::Ref<engine::GameObject>(service.focus());
     SceneType scene = SceneLoader::ActualScene();
-    service.open(scene == SceneType::MATCH ? GUIType::MATCH_PAUSE
-                 : scene == SceneType::MOC ? GUIType::MOC_PAUSE
-                                           : GUIType::PAUSE);
+    service.open(scene == SceneType::MATCH ? ui::GUIType::MATCH_PAUSE
+                 : scene == SceneType::MOC ? ui::GUIType::MOC_PAUSE
+                                           : ui::GUIType::PAUSE);
 }
 
 void GameMode_Base::OnScreenPauseClose(DisableScreenEvent& e) {
-    if (e.guiType != GUIType::MATCH_PAUSE && e.guiType != GUIType::PAUSE) return;
+    if (e.guiType != ui::GUIType::MATCH_PAUSE && e.guiType != ui::GUIType::PAUSE) return;
     UnPauseGame();
     if (engine::GameObject* focus = previousFocus.get()) screens().setFocus(focus);
 }

@@ -74,7 +74,7 @@ std::string World_Info_GameMode::GetBuildVersion() {
     return engine::Application::version();
 }
 
-const std::vector<ContextOptionType>* World_Info_GameMode::GetContextualMenuBlockedOptions() {
+const std::vector<view::ContextOptionType>* World_Info_GameMode::GetContextualMenuBlockedOptions() {
     if (!menuBlockerSought_) {
         menuBlockerSought_ = true;
         menuBlocker_ = engine::Ref<World_Info_ContextualMenuBlocker>(

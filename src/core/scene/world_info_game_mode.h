@@ -48,7 +48,7 @@ class World_Info_CrowdSpawner : public engine::Component {
 // Context-menu options that the scene does not offer.
 class World_Info_ContextualMenuBlocker : public engine::Component {
   public:
-    std::vector<ContextOptionType> blockedOptions;
+    std::vector<view::ContextOptionType> blockedOptions;
 };
 
 // The scene's settings and its start-up: loading screen, additional scenes, options and sounds,
@@ -75,7 +75,7 @@ class World_Info_GameMode : public engine::Component {
     // The application's version string.
     static std::string GetBuildVersion();
     // The blocker's options on this object or under it, found once; none without a blocker.
-    const std::vector<ContextOptionType>* GetContextualMenuBlockedOptions();
+    const std::vector<view::ContextOptionType>* GetContextualMenuBlockedOptions();
 
     void awake() override;
 

@@ -19,7 +19,7 @@ void ScreenService::contextMenu(view::ContextMenuBuilder& builder, engine::Trans
     open(ui::GUIType::CONTEXTUAL, values);
 }
 
-void ScreenService::refresh(GUIType screen) {
+void ScreenService::refresh(ui::GUIType screen) {
     ScreenValues values;
     values.refresh = true;
     open(screen, values);
@@ -28,7 +28,7 @@ void ScreenService::refresh(GUIType screen) {
 void ScreenService::portraitLoading(bool shown) {
     ScreenValues values;
     values.portraitLoading = shown;
-    open(GUIType::NONE, values);
+    open(ui::GUIType::NONE, values);
 }
 
 }  // namespace core

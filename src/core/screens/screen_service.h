@@ -130,9 +130,9 @@ struct ScreenValues {
 class ScreenService {
   public:
     virtual ~ScreenService() = default;
-    virtual bool isOpen(GUIType screen) = 0;
-    virtual void open(GUIType screen, const ScreenValues& values = {}) = 0;
-    virtual void close(GUIType screen) = 0;
+    virtual bool isOpen(ui::GUIType screen) = 0;
+    virtual void open(ui::GUIType screen, const ScreenValues& values = {}) = 0;
+    virtual void close(ui::GUIType screen) = 0;
     // The interface element that has the focus, or none; and giving it the focus.
     virtual engine::GameObject* focus() { return nullptr; }
     virtual void setFocus(engine::GameObject* element) { (void)element; }
@@ -141,10 +141,10 @@ class ScreenService {
     void alert(const std::string& title, const std::string& description, bool hasCancel,
                std::function<void(bool ok)> answer, const LocaleLabels& labels = {});
     // The context menu of the builder's options over the prop, at the pointer.
-    void contextMenu(ContextMenuBuilder& builder, engine::Transform& prop, engine::Vec3 pointer,
-                     int npcId);
+    void contextMenu(view::ContextMenuBuilder& builder, engine::Transform& prop,
+                     engine::Vec3 pointer, int npcId);
     // The open screen shows its current values again.
-    void refresh(GUIType screen);
+    void refresh(ui::GUIType screen);
     // Shows or hides the portraits' loading screen.
     void portraitLoading(bool shown);
 };

@@ -245,8 +245,8 @@ CCeo_List_HeroesPtr CCeo_Gamer_DomainDAO::getBestHeroOfGamer(const CGamer_Data_C
         if (levelOf(*kept[0].first) != levelOf(*kept[1].first)) return kept[0].second;
     }
     auto fallback = DAO::Ceo_Tactics_Qor->getByid(1);
-    return CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(fallback.get(),
-                                                                  static_cast<DB::CEOPosition>(pos));
+    return CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
+        fallback.get(), static_cast<DB::CEOPosition>(pos));
 }
 
 // --- Computer rival ---

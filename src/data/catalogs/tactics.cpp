@@ -340,8 +340,9 @@ CCeo_List_HeroesPtr CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
 CCeo_Tactics_QorDAO::HeroList CCeo_Tactics_QorDAO::GetRecommendedHeroesForTactic(
     const CCeo_Tactics_Qor* tactic) {
     HeroList out;
-    for (DB::CEOPosition role : {DB::CEOPosition::Top, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Carry,
-                             DB::CEOPosition::Bot_Support, DB::CEOPosition::Jungler})
+    for (DB::CEOPosition role :
+         {DB::CEOPosition::Top, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Carry,
+          DB::CEOPosition::Bot_Support, DB::CEOPosition::Jungler})
         out.push_back(GetRecommendedHeroForTacticByRole(tactic, role));
     return out;
 }

@@ -51,7 +51,8 @@ std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeague
     return base::port<DB::TextPort>().getLiteral(std::string(kNameKey) + kIds[at]);
 }
 
-std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType leagueType) {
+std::string CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(
+    DB::KYNLeagueType leagueType) {
     int at = divisionIndex(leagueType);
     if (at < 0) return "";
     std::vector<std::string> ids = DAO::Ceo_List_Fame_Levels->GetIdsList();

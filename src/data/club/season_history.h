@@ -48,7 +48,8 @@ class CCeo_Season_History_CeoDAO : public TableAccess<CCeo_Season_History_Ceo> {
     // key (the top three key for objective 2 in the top division), all counts 0.
     static CCeo_Season_History_CeoPtr CreateSeasonStartRow(int season, int teamId,
                                                            const std::string& objectiveLocale,
-                                                           int objectiveId, DB::KYNLeagueType division);
+                                                           int objectiveId,
+                                                           DB::KYNLeagueType division);
     // The season's row; when missing, one without objective is made with a warning (it should
     // have come with the season start).
     static CCeo_Season_History_CeoPtr GetOrCreateSeasonRow(int season, int teamId,

@@ -147,8 +147,8 @@ void BDInitializer::generateStaff() {
     float women = (*DAO::Ceo_GameBalance).gb_Gamers_Girls_Percentaje.value();
     CareerRanges ranges = CareerRanges::read();
     for (int i = 0; i < count; ++i) {
-        auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(std::make_shared<CCharacter_Bio>(),
-                                                                -1, women);
+        auto bio = DB::CharacterCustomizerHelper::GenerateRandomBio(
+            std::make_shared<CCharacter_Bio>(), -1, women);
         bio->age = rangeInclusive(ranges.gamerMinAge, ranges.gamerMaxAge);
         DAO::Character_Bio->save(bio, true);
         auto staff = std::make_shared<CCeo_Staff_State>();

@@ -68,8 +68,8 @@ class CCeo_List_Init_Teams_DataDAO : public TableAccess<CCeo_List_Init_Teams_Dat
     static void selectInitTeams();
     // The first twelve teams of a batch into the division.
     static void setTeamsDivision(List batch, DB::KYNLeagueType division);
-    static void generateKYNTeam(const CCeo_List_Init_Teams_Data& initTeam, DB::KYNLeagueType division,
-                                int index);
+    static void generateKYNTeam(const CCeo_List_Init_Teams_Data& initTeam,
+                                DB::KYNLeagueType division, int index);
     static void generateMembers(const CCeo_List_Init_Teams_Data& team);
     static void generateGamers(const CCeo_List_Init_Teams_Data& team);
 

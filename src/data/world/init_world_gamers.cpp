@@ -213,8 +213,8 @@ void CCeo_List_Init_Teams_DataDAO::checkConvertGamerToFemale(int gamerId, float 
     bio->Name = drawnOr(bio->Name, woman ? names.GenerateRandomFemaleName(bio->id_Country, true)
                                          : names.GenerateRandomMaleName(bio->id_Country, true));
     bio->Surname = drawnOr(bio->Surname, names.GenerateRandomSurname(bio->id_Country));
-    bio->Nick = drawnOr(
-        bio->Nick, woman ? DB::NickGenerator::generateFemaleNick() : DB::NickGenerator::generateMaleNick());
+    bio->Nick = drawnOr(bio->Nick, woman ? DB::NickGenerator::generateFemaleNick()
+                                         : DB::NickGenerator::generateMaleNick());
     bio->sex = woman ? 2 : 1;
 }
 

@@ -20,8 +20,9 @@ constexpr int kTeamsInLeague = 12;
 
 // The divisions in batch order, strongest first.
 constexpr DB::KYNLeagueType kDivisions[] = {
-    DB::KYNLeagueType::LeagueChallenger, DB::KYNLeagueType::LeagueDiamond, DB::KYNLeagueType::LeaguePlatinum,
-    DB::KYNLeagueType::LeagueGold,       DB::KYNLeagueType::LeagueSilver,  DB::KYNLeagueType::LeagueBronze};
+    DB::KYNLeagueType::LeagueChallenger, DB::KYNLeagueType::LeagueDiamond,
+    DB::KYNLeagueType::LeaguePlatinum,   DB::KYNLeagueType::LeagueGold,
+    DB::KYNLeagueType::LeagueSilver,     DB::KYNLeagueType::LeagueBronze};
 constexpr int kDivisionCount = static_cast<int>(std::size(kDivisions));
 
 using TeamList = CCeo_List_Init_Teams_DataDAO::List;

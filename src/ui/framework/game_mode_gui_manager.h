@@ -22,10 +22,12 @@
 #include "engine/ui/graphic.h"
 #include "input/pad_buttons.h"
 
-class ContextMenuBuilder;
 namespace core {
 class StateLockedEvent;
 }  // namespace core
+namespace view {
+class ContextMenuBuilder;
+}  // namespace view
 
 namespace ui {
 
@@ -126,11 +128,11 @@ class GameMode_GUIManager : public engine::Component {
     void ShowEmptyStatsScreen(PawnStats emptyState, OnStatsButtonPressed callback);
     // The callback hears the chosen hero, or none.
     using OnHeroSelected = std::function<void(const DB::CCeo_List_HeroesPtr& hero)>;
-    void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, CEOPosition onlyPosition,
+    void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, DB::CEOPosition onlyPosition,
                            OnHeroSelected callback);
     // Takes the scene's blocked options off the builder and gives it `idNPC` when above 0,
     // then opens the menu with them.
-    void ShowContextualMenu(ContextMenuBuilder& contextualMenubuilder,
+    void ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,
                             engine::Transform* objTransform, engine::Vec3 pointerPosition,
                             int idNPC);
     // A new stacked copy without stack id; the stacking counter does not rise for it.

@@ -26,7 +26,7 @@ void GameMode_GUIManager::start() {
     // With the pad in control its console pads take Back themselves.
     if (auto* system = gameObject().getComponent<engine::ui::EventSystem>())
         system->onUnhandledCancel.addListener([self = engine::Ref<GameMode_GUIManager>(this)] {
-            if (self && !InputEventManager::IsGamePadControlled())
+            if (self && !input::InputEventManager::IsGamePadControlled())
                 self->CloseLastOpenedGUIRequest();
         });
 }

@@ -42,7 +42,7 @@ void GameMode_GUIManager::ShowEmptyStatsScreen(PawnStats, OnStatsButtonPressed) 
     screen->Open();
 }
 
-void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr&, CEOPosition,
+void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr&, DB::CEOPosition,
                                             OnHeroSelected) {
     UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_HERO_SELECT, ""));
     if (!screen) return;
@@ -50,7 +50,7 @@ void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr&, CEOPo
     screen->Open();
 }
 
-void GameMode_GUIManager::ShowContextualMenu(ContextMenuBuilder& contextualMenubuilder,
+void GameMode_GUIManager::ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,
                                              engine::Transform*, engine::Vec3, int idNPC) {
     core::GameMode_Base* mode = core::GM::Get();
     core::World_Info_GameMode* world = mode ? mode->worldInfoParent : nullptr;

@@ -38,11 +38,11 @@ namespace {
 
 class MatchScreens : public RecordingScreens {
   public:
-    bool opened(GUIType guiType) const { return open.count(guiType) > 0; }
-    void fill(GUIType guiType, const core::ScreenValues& values) override {
+    bool opened(ui::GUIType guiType) const { return open.count(guiType) > 0; }
+    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
         if (values.directToLeague) ++directToLeague;
         if (values.challenge) panelChallenges.push_back(*values.challenge);
-        if (guiType == GUIType::CEO_PLAYERS && values.comingFromMatch) ++playersFromMatch;
+        if (guiType == ui::GUIType::CEO_PLAYERS && values.comingFromMatch) ++playersFromMatch;
     }
     std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
     int directToLeague = 0;
@@ -166,15 +166,15 @@ TEST_F(MatchDayTest, BannedStartersEitherChangeTheLineUpOrLoseTheLeagueMatch) {
             EXPECT_EQ(screens->alerts[0], title + c.alert);
             screens->answers[0](true);
         }
-        EXPECT_EQ(screens->opened(GUIType::CEO_PLAYERS), c.playersScreen);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_PLAYERS), c.playersScreen);
         EXPECT_EQ(screens->playersFromMatch, c.playersScreen ? 1 : 0);
-        EXPECT_EQ(screens->opened(GUIType::CEO_PREMATCH), c.preMatch);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_PREMATCH), c.preMatch);
         EXPECT_EQ(matchDay()->challenge != nullptr, c.challenge);
         EXPECT_EQ(leagueMatch()->idTeamWinner, c.winner);
         EXPECT_EQ(minutesNow(), c.minutesAfter);
         EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, c.afterMatchLeague);
         bool defaulted = c.winner != 0;
-        EXPECT_EQ(screens->opened(GUIType::CEO_MATCH_RESULT), defaulted);
+        EXPECT_EQ(screens->opened(ui::GUIType::CEO_MATCH_RESULT), defaulted);
         EXPECT_EQ(screens->directToLeague, defaulted ? 1 : 0);
         EXPECT_EQ(member(2)->count<house::TMPlayMatchEvent>(), c.preMatch ? 1 : 0);
         EXPECT_EQ(current(), c.stateAfter);
@@ -257,7 +257,7 @@ TEST_F(MatchDayTest, TournamentMatchShowsItsChallengePanelAndLeavesAtTheMatchDat
     EXPECT_TRUE(screens->opened(ui::GUIType::CEO_PREMATCH));
 
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
-    EXPECT_TRUE(screens->opened(GUIType::CEO_SPONSOR_CHALLENGE));
+    EXPECT_TRUE(screens->opened(ui::GUIType::CEO_SPONSOR_CHALLENGE));
     ASSERT_EQ(screens->panelChallenges.size(), 1u);
     EXPECT_EQ(screens->panelChallenges[0], venue->challenge);
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(false));

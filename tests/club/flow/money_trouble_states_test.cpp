@@ -39,15 +39,15 @@ namespace {
 // The advice screen shows the amounts it is opened with, unless it is left not built.
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void fill(GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType != GUIType::CEO_FINANCES_ADVISE || !values.amount || !adviceBuilt) return;
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType != ui::GUIType::CEO_FINANCES_ADVISE || !values.amount || !adviceBuilt) return;
         shownAmounts.push_back(*values.amount);
         values.shown();
     }
-    std::set<GUIType> open;
+    std::set<ui::GUIType> open;
     bool adviceBuilt = true;
     std::vector<float> shownAmounts;
 };
@@ -132,7 +132,7 @@ TEST_F(MoneyTroubleTest, BoardRescuesOnceOnExitAndAdviceBooksNothing) {
         screens->shownAmounts.clear();
         send(std::make_shared<CEOEcheleonsFinancesEvent>());
         ASSERT_EQ(current(), CEOState_EchelonsFinances::Name);
-        EXPECT_TRUE(screens->open.count(GUIType::CEO_FINANCES_ADVISE));
+        EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_FINANCES_ADVISE));
         ASSERT_EQ(screens->shownAmounts.size(), 1u);
         EXPECT_FLOAT_EQ(screens->shownAmounts[0], v.shown);
         EXPECT_FLOAT_EQ(data->GetMoney(), v.money) << "nothing is paid before the exit";

@@ -58,14 +58,14 @@ namespace {
 
 class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
   public:
-    bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
-    void showScreen(GUIType guiType) override { open.insert(guiType); }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    bool isOpen(GUIType guiType) const { return open.count(guiType) > 0; }
-    void fill(GUIType, const core::ScreenValues& values) override {
+    bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    bool isOpen(ui::GUIType guiType) const { return open.count(guiType) > 0; }
+    void fill(ui::GUIType, const core::ScreenValues& values) override {
         if (values.creatingCeo) creatorInits.push_back(*values.creatingCeo);
     }
-    std::set<GUIType> open;
+    std::set<ui::GUIType> open;
     // What the club creation screens were set up with, creating the CEO or not.
     std::vector<bool> creatorInits;
 };
@@ -273,15 +273,15 @@ TEST_F(NewGameStatesTest, TutorialCreationEndsInTheHouseAndOpensTheTeamCreationB
           Case{"no story manager", false, false, false}}) {
         SCOPED_TRACE(c.name);
         DB::DAO::Ceo_HistoryBlocks->clear();
-        if (c.teamCreationUnlocked) unlock(CEOHistoryBlock::TEAM_CREATION);
+        if (c.teamCreationUnlocked) unlock(DB::CEOHistoryBlock::TEAM_CREATION);
         screens->creatorInits.clear();
         build(c.withStory);
         startIn(CEOState_CreateTeam::Name);
         auto* wizard = state<CEOState_CreateTeam>();
         EXPECT_EQ(wizard->isInTutorial, c.tutorial);
         next();  // the creation screen
-        EXPECT_EQ(screens->isOpen(GUIType::CEO_CREATE_TEAM_TUTORIAL), c.tutorial);
-        EXPECT_EQ(screens->isOpen(GUIType::CEO_CEO_HIRED), !c.tutorial);
+        EXPECT_EQ(screens->isOpen(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL), c.tutorial);
+        EXPECT_EQ(screens->isOpen(ui::GUIType::CEO_CEO_HIRED), !c.tutorial);
         EXPECT_EQ(screens->creatorInits, std::vector<bool>{c.tutorial});
         core::SceneLoader::resetForTesting();
         next();

@@ -24,7 +24,7 @@ class ScreensUnderTest : public core::ScreenService {
         // As on the screen manager: these fill a screen already open and open nothing.
         const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
                                values.portraitLoading ||
-                               (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) ||
+                               (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) ||
                                values.refresh;
         if (fillsOnly) {
             fill(screen, values);
@@ -49,7 +49,7 @@ class ScreensUnderTest : public core::ScreenService {
                               std::function<void(bool ok)>) {}
     virtual void showHireStaff(club::CEOStaffType) {}
     virtual void showPlayerInfoStackable(int) {}
-    virtual void fill(GUIType, const core::ScreenValues&) {}
+    virtual void fill(ui::GUIType, const core::ScreenValues&) {}
 };
 
 // Installs the test's screens; screens that are also the flow port answer for it too.

@@ -23,8 +23,8 @@
 // The screens, and the season time lapses they were asked to show.
 class SeasonScreens : public RecordingScreens {
   public:
-    void fill(GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType == GUIType::CEO_TIME_LAPSE_SEASON && values.timeLapse)
+    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType == ui::GUIType::CEO_TIME_LAPSE_SEASON && values.timeLapse)
             seasonLapses.push_back(*values.timeLapse);
     }
     std::vector<core::ScreenTimeLapse> seasonLapses;

@@ -47,15 +47,15 @@ class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
         open.insert(guiType);
         shown.push_back(guiType);
     }
-    void closeScreen(GUIType guiType) override { open.erase(guiType); }
-    void fill(GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType == GUIType::CEO_WEB && values.leagueId) openedLeague = *values.leagueId;
+    void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
+        if (guiType == ui::GUIType::CEO_WEB && values.leagueId) openedLeague = *values.leagueId;
     }
-    bool wasShown(GUIType guiType) const {
+    bool wasShown(ui::GUIType guiType) const {
         return std::find(shown.begin(), shown.end(), guiType) != shown.end();
     }
-    std::set<GUIType> open;
-    std::vector<GUIType> shown;
+    std::set<ui::GUIType> open;
+    std::vector<ui::GUIType> shown;
     // The league whose page the web screen shows.
     int openedLeague = 0;
 };

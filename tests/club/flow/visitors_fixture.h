@@ -34,7 +34,7 @@
 class VisitScreens : public RecordingScreens {
   public:
     void defaultLocation() override {}
-    void fill(GUIType, const core::ScreenValues& values) override {
+    void fill(ui::GUIType, const core::ScreenValues& values) override {
         if (values.negotiation) {
             const DB::CGamer_Data_CeoPtr& gamer = *values.negotiation;
             negotiationScreen = {gamer ? gamer->id.get() : 0, values.renewing};

@@ -24,8 +24,9 @@ namespace {
 // The shipped game data and new-game state, and the shipped texts by key (English, Spanish).
 class ShippedHeroesContent : public ShippedContent<CatalogTest> {};
 
-constexpr DB::CEOPosition kRoles[] = {DB::CEOPosition::Top, DB::CEOPosition::Mid, DB::CEOPosition::Bot_Carry,
-                                  DB::CEOPosition::Jungler, DB::CEOPosition::Bot_Support};
+constexpr DB::CEOPosition kRoles[] = {DB::CEOPosition::Top, DB::CEOPosition::Mid,
+                                      DB::CEOPosition::Bot_Carry, DB::CEOPosition::Jungler,
+                                      DB::CEOPosition::Bot_Support};
 
 TEST_F(ShippedHeroesContent, HeroesFillEveryLane) {
     auto heroes = DAO::Ceo_List_Heroes->fill();

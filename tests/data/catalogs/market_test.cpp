@@ -78,8 +78,8 @@ TEST_F(MarketTablesTest, ReadingAGamerMakesHisRow) {
 
 TEST_F(MarketTablesTest, TransferRegister) {
     auto& table = *DAO::Gamer_Market_Transfers;
-    auto added = CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::NewTeam, 0,
-                                                         9000, 50000, 2, 33.5f);
+    auto added = CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::NewTeam,
+                                                         0, 9000, 50000, 2, 33.5f);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->id, 4);
     EXPECT_EQ(added->transfer_type, "NewTeam");
@@ -96,8 +96,8 @@ TEST_F(MarketTablesTest, TransferRegister) {
     EXPECT_EQ(idsOf(table.fillByteam(1)), (std::vector<int>{1, 4}));
 
     engine::LogCapture cap;
-    EXPECT_FALSE(CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::None, 0, 0,
-                                                         0, 0, 34));
+    EXPECT_FALSE(CGamer_Market_TransfersDAO::AddTransfer(12, 4, 1, DB::MarketTransferType::None, 0,
+                                                         0, 0, 0, 34));
     EXPECT_EQ(table.count(), 4u);
     EXPECT_EQ(table.getByid(2)->getTransferType(), DB::MarketTransferType::Fire);
 }

@@ -173,8 +173,10 @@ TEST_F(TacticsTest, NoAverageInTheClubMatchGameType) {
 
 TEST_F(TacticsTest, RankingsOfALane) {
     load(kLanes);
-    auto attack = CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(nullptr, DB::CEOPosition::Top);
-    auto defense = CCeo_Tactics_QorDAO::GenerateBestDefenseHeroesRanking(nullptr, DB::CEOPosition::Top);
+    auto attack =
+        CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(nullptr, DB::CEOPosition::Top);
+    auto defense =
+        CCeo_Tactics_QorDAO::GenerateBestDefenseHeroesRanking(nullptr, DB::CEOPosition::Top);
     EXPECT_EQ(idsOf(attack), (std::vector<int>{1, 2, 7, 3}));
     EXPECT_EQ(idsOf(defense), (std::vector<int>{2, 3, 7, 1}));
     EXPECT_EQ(idsOf(CCeo_Tactics_QorDAO::GenerateBestBalanceHeroesRanking(attack, defense)),
@@ -184,11 +186,11 @@ TEST_F(TacticsTest, RankingsOfALane) {
     std::reverse(mirrored.begin(), mirrored.end());
     EXPECT_EQ(idsOf(CCeo_Tactics_QorDAO::GenerateBestBalanceHeroesRanking(attack, mirrored)),
               idsOf(attack));
-    EXPECT_EQ(idsOf(CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(nullptr,
-                                                                         DB::CEOPosition::Bot_Carry)),
+    EXPECT_EQ(idsOf(CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(
+                  nullptr, DB::CEOPosition::Bot_Carry)),
               (std::vector<int>{6, 4, 5}));
-    EXPECT_TRUE(
-        CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(nullptr, DB::CEOPosition::None).empty());
+    EXPECT_TRUE(CCeo_Tactics_QorDAO::GenerateBestAttackHeroesRanking(nullptr, DB::CEOPosition::None)
+                    .empty());
 }
 
 TEST_F(TacticsTest, RecommendedHeroByTacticTypeAndRole) {
@@ -210,8 +212,8 @@ TEST_F(TacticsTest, RecommendedHeroByTacticTypeAndRole) {
         CCeo_Tactics_Qor tactic = tacticOf(c.type);
         auto top =
             CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(&tactic, DB::CEOPosition::Top);
-        auto bottom =
-            CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(&tactic, DB::CEOPosition::Bot_Carry);
+        auto bottom = CCeo_Tactics_QorDAO::GetRecommendedHeroForTacticByRole(
+            &tactic, DB::CEOPosition::Bot_Carry);
         EXPECT_EQ(top ? top->id : 0, c.top) << c.type;
         EXPECT_EQ(bottom ? bottom->id : 0, c.bottom) << c.type;
     }

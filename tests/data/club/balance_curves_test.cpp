@@ -15,7 +15,8 @@ class BalanceCurves : public ::testing::Test {
         rt.registerPrefab("ExamCurves", [](engine::GameObject& o) {
             o.addComponent<DB::Examen_CurvesHolder>()->popularity.addKey({0, 1, 0, 0});
         });
-        rt.registerPrefab("MoneyCurve", [](engine::GameObject& o) { o.addComponent<DB::GB_Curves>(); });
+        rt.registerPrefab("MoneyCurve",
+                          [](engine::GameObject& o) { o.addComponent<DB::GB_Curves>(); });
         rt.registerPrefab("Empty", [](engine::GameObject&) {});
     }
 };

@@ -59,20 +59,23 @@ TEST_F(ProgressListsTest, RequiredLevelOfEachDivision) {
     };
     for (Case c :
          {Case{DB::KYNLeagueType::LeagueBronze, "desconocido"},
-          Case{DB::KYNLeagueType::LeagueSilver, "local"}, Case{DB::KYNLeagueType::LeagueGold, "nacional"},
+          Case{DB::KYNLeagueType::LeagueSilver, "local"},
+          Case{DB::KYNLeagueType::LeagueGold, "nacional"},
           Case{DB::KYNLeagueType::LeaguePlatinum, "internacional"},
           Case{DB::KYNLeagueType::LeagueDiamond, "mundial"},
-          Case{DB::KYNLeagueType::LeagueChallenger, "universal"}, Case{DB::KYNLeagueType::CorvelCup, ""},
-          Case{DB::KYNLeagueType::SeasonEnd, ""}}) {
+          Case{DB::KYNLeagueType::LeagueChallenger, "universal"},
+          Case{DB::KYNLeagueType::CorvelCup, ""}, Case{DB::KYNLeagueType::SeasonEnd, ""}}) {
         SCOPED_TRACE(enumName(c.league));
         EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(c.league), c.id);
     }
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::LeagueSilver),
-              "Local");
+    EXPECT_EQ(
+        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::LeagueSilver),
+        "Local");
     EXPECT_EQ(
         CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::LeagueChallenger),
         "Universal");
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::CorvelCup), "");
+    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeague(DB::KYNLeagueType::CorvelCup),
+              "");
     EXPECT_EQ(CCeo_List_Fame_LevelsDAO::getFameLevelName(*DAO::Ceo_List_Fame_Levels->local),
               "Local");
     EXPECT_EQ(DAO::Ceo_List_Fame_Levels->fillBygamer_unlock_tier("MidTier").size(), 2u);
@@ -88,8 +91,9 @@ TEST_F(ProgressListsTest, AShortFameListHasNoRequiredLevelForTheTop) {
     EXPECT_EQ(
         CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType::LeagueSilver),
         "local");
-    EXPECT_EQ(CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType::LeagueGold),
-              "");
+    EXPECT_EQ(
+        CCeo_List_Fame_LevelsDAO::GetFameLevelRequiredByLeagueIds(DB::KYNLeagueType::LeagueGold),
+        "");
     EXPECT_TRUE(log.containsPart("no level for LeagueGold"));
 }
 

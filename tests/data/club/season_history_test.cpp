@@ -11,8 +11,8 @@ using SeasonHistoryTest = ClubStateTest;
 TEST_F(SeasonHistoryTest, SeasonStartRowsAndTheTopThreeObjective) {
     auto first = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
         1, 4, "_ui_objetive_sponsors_stay", 2, DB::KYNLeagueType::LeagueGold);
-    auto top = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(2, 4, "_ui_objetive_sponsors_win",
-                                                                2, DB::KYNLeagueType::LeagueChallenger);
+    auto top = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
+        2, 4, "_ui_objetive_sponsors_win", 2, DB::KYNLeagueType::LeagueChallenger);
     auto second = CCeo_Season_History_CeoDAO::CreateSeasonStartRow(
         2, 4, "_ui_objetive_sponsors_win", 1, DB::KYNLeagueType::LeagueChallenger);
     EXPECT_EQ(first->objective_id, "_ui_objetive_sponsors_stay");

@@ -44,24 +44,24 @@ TEST_F(StatsChangeLogTest, WindowLeavesOutBothBounds) {
 }
 
 TEST_F(StatsChangeLogTest, LastChangeIsTheLatestOfTheGamerAndKind) {
-    EXPECT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic)
-            ->id,
-        4);
+    EXPECT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
+                  3, DB::CEOStatsChangeType::TrainTactic)
+                  ->id,
+              4);
     EXPECT_EQ(
         CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainHero)
             ->id,
         3);
-    EXPECT_FALSE(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(9, DB::CEOStatsChangeType::TrainHero));
+    EXPECT_FALSE(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
+        9, DB::CEOStatsChangeType::TrainHero));
 
     DAO::Ceo_Stats_Change_Log->clear();
     load(tableSection("Ceo_Stats_Change_Log", {"id", "change_type", "id_gamer", "time"},
                       {{"1", "TrainTactic", "3", "3.2"}, {"2", "TrainTactic", "3", "5.7"}}));
-    EXPECT_FLOAT_EQ(
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic)
-            ->time,
-        5.7f);
+    EXPECT_FLOAT_EQ(CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
+                        3, DB::CEOStatsChangeType::TrainTactic)
+                        ->time,
+                    5.7f);
 }
 
 TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
@@ -73,8 +73,8 @@ TEST_F(StatsChangeLogTest, TacticTrainingWritesAZeroRowAndMakesTheMasteryRow) {
 
     CCeo_Stats_Change_LogDAO::saveTacticTrain(*DAO::Ceo_Tactics_Qor->getByid(6), nullptr, *member);
 
-    auto row =
-        CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(3, DB::CEOStatsChangeType::TrainTactic);
+    auto row = CCeo_Stats_Change_LogDAO::getLastChangeForGamerAndType(
+        3, DB::CEOStatsChangeType::TrainTactic);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->id, 8);
     EXPECT_FLOAT_EQ(row->time, 21.5f);

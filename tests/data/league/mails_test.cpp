@@ -39,7 +39,8 @@ TEST_F(MailTest, AConditionTemplateIsTakenOnItsOwnDrawAtMostItsChance) {
         addNamedGamer(7, "Zed");
         for (int draw : c.draws)
             random->pushInt(draw);
-        bool made = Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7);
+        bool made =
+            Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7);
         EXPECT_EQ(made, c.takenTemplate != 0);
         auto mails = *DAO::kyn_mail_data->fill();
         ASSERT_EQ(mails.size(), c.takenTemplate != 0 ? 1u : 0u);
@@ -57,7 +58,8 @@ TEST_F(MailTest, AConditionMailIsLocalisedStoredAndAnnounced) {
     addNamedGamer(7, "Zed");
     EventRecorder<DB::CEONewMailEvent> announced;
     pushInts({100, 2});
-    ASSERT_TRUE(Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7));
+    ASSERT_TRUE(
+        Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::NEW_MEMBER, 7));
 
     ASSERT_EQ(DAO::kyn_mail_data->count(), 1u);
     auto row = DAO::kyn_mail_data->fill()->front();
@@ -81,14 +83,14 @@ TEST_F(MailTest, ARandomStarterIsPickedOnlyAmongTheClubsStarters) {
     addNamedGamer(11, "Bench", 1, 7);
     addNamedGamer(12, "Starter", 1, 2);
     pushInts({0, 0, 1});
-    ASSERT_TRUE(
-        Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
+    ASSERT_TRUE(Ckyn_mail_dataDAO::checkPlayerActionsMails(
+        DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
     EXPECT_EQ(DAO::kyn_mail_data->fill()->front()->id_gamer, 12);
 
     // Without a starter no mail is made.
     DAO::kyn_team_member->clear();
-    EXPECT_FALSE(
-        Ckyn_mail_dataDAO::checkPlayerActionsMails(DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
+    EXPECT_FALSE(Ckyn_mail_dataDAO::checkPlayerActionsMails(
+        DB::CEOMailConditionType::MAX_FOLLOWERS_HOUSE, -1));
     EXPECT_EQ(DAO::kyn_mail_data->count(), 1u);
 }
 

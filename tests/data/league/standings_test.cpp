@@ -42,8 +42,8 @@ TEST_F(StandingsTest, ClubModesOrderByPointsThenRoundDifferenceThenTeamId) {
               (std::vector<int>{9, 3, 5, 7}));
 
     CurrentGameType::set(GameType::HISTORY);
-    auto plain = teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(1, DB::KYNConferences::Global,
-                                                                    DB::KYNLeagueType::LeagueGold, 1));
+    auto plain = teamIds(Ckyn_team_dataDAO::getTeamsRankingInLeague(
+        1, DB::KYNConferences::Global, DB::KYNLeagueType::LeagueGold, 1));
     ASSERT_EQ(plain.size(), 4u);
     EXPECT_EQ(plain.front(), 9);
 
@@ -160,7 +160,8 @@ TEST_F(StandingsTest, ClubRewardAndTeamsInStandingsOrder) {
 TEST_F(StandingsTest, FamilySearchTakesTheLatestStageWithAPlace) {
     club->teamId = 1;
     addTeam(1);
-    EXPECT_FALSE(Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType::LeagueGold).league);
+    EXPECT_FALSE(
+        Ckyn_league_dataDAO::getMyPositionInLeageFamily(DB::KYNLeagueType::LeagueGold).league);
 
     auto group = addLeague(1, "HalvrenGroup");
     group->conference = DbString("Cont_Europe");

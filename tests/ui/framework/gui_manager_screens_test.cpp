@@ -95,7 +95,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    auto* menu = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
+    auto* menu = engine::GameObject::create("Prop")->addComponent<view::ContextMenuBuilder>();
     struct Case {
         ui::GUIType type;
         core::ScreenValues values;
@@ -120,60 +120,60 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualInfo", false},
         {ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
-        {GUIType::CONTEXTUAL, with([&](auto& v) {
+        {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {GUIType::CEO_PEOPLE_WAITING,
+        {ui::GUIType::CEO_PEOPLE_WAITING,
          with([](auto& v) { v.peopleWaiting = core::CEOPeopleWaitingType::NEGOTIATION; }),
          "NOT BUILT: UICEOHUD_PeopleWaiting.Init", true},
-        {GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
+        {ui::GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
              v.negotiation = DB::CGamer_Data_CeoPtr();
              v.renewing = true;
          }),
          "NOT BUILT: UICEONegotiation.Init", true},
-        {GUIType::CEO_OFFICE_MEETING,
+        {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {GUIType::CEO_OFFICE_MEETING,
+        {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {GUIType::CEO_MATCH_RESULT, with([](auto& v) { v.directToLeague = true; }),
+        {ui::GUIType::CEO_MATCH_RESULT, with([](auto& v) { v.directToLeague = true; }),
          "NOT BUILT: UICEOMatchResult.InitDirectToLeague", true},
-        {GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
+        {ui::GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
          "NOT BUILT: UICEOLowMoneyAlert.Init", true},
-        {GUIType::CEO_CREATE_TEAM, with([](auto& v) { v.creatingCeo = false; }),
+        {ui::GUIType::CEO_CREATE_TEAM, with([](auto& v) { v.creatingCeo = false; }),
          "NOT BUILT: UICEOCreatorTeam.Init", true},
-        {GUIType::CEO_CREATE_TEAM_TUTORIAL, with([](auto& v) { v.creatingCeo = true; }),
+        {ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, with([](auto& v) { v.creatingCeo = true; }),
          "NOT BUILT: UICEOCreatorTeam.Init", true},
-        {GUIType::CEO_SPONSOR_CHALLENGE,
+        {ui::GUIType::CEO_SPONSOR_CHALLENGE,
          with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
          "NOT BUILT: UICEOMission.Init", false},
-        {GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
+        {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
          "NOT BUILT: UICEOMission.showCompleted", false},
-        {GUIType::CEO_TIME_LAPSE, with([](auto& v) {
+        {ui::GUIType::CEO_TIME_LAPSE, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 11.0f};
          }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapse", false},
-        {GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
+        {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
          }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapseSeason", false},
-        {GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }), "NOT BUILT: UICEOWeb.openLeague",
-         false},
-        {GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),
+        {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
+         "NOT BUILT: UICEOWeb.openLeague", false},
+        {ui::GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD_Pretemporada.Refresh", false},
-        {GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
+        {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
-        {GUIType::NPC_DATA_EDITOR, with([](auto& v) { v.refresh = true; }),
+        {ui::GUIType::NPC_DATA_EDITOR, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICharacterCreator_NPCDataLoader.FillData", false},
-        {GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
+        {ui::GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
-        {GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
+        {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
          "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
-        {GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
+        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
          "NOT BUILT: LoadingPhotocall.Show", false},
-        {GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
+        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
          "NOT BUILT: LoadingPhotocall.Hide", false},
     };
     for (const Case& c : cases) {

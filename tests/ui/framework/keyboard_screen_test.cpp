@@ -16,7 +16,7 @@ namespace {
 using engine::KeyCode;
 using engine::ui::Button;
 
-std::string assetOf(GUIType type) {
+std::string assetOf(ui::GUIType type) {
     for (const auto& entry : ui::ScreenRegistry::all())
         if (entry.type == type) return std::string(entry.assetName());
     return {};
@@ -46,8 +46,8 @@ void threeButtons(engine::GameObject& root, bool closable) {
 // A screen of three buttons, opened by the screen manager, driven by the keyboard alone.
 class KeyboardScreenTest : public ScreenTest {
   protected:
-    static constexpr GUIType kClosable = GUIType::CEO_DIETS;
-    static constexpr GUIType kFixed = GUIType::CEO_FINANCES;
+    static constexpr ui::GUIType kClosable = ui::GUIType::CEO_DIETS;
+    static constexpr ui::GUIType kFixed = ui::GUIType::CEO_FINANCES;
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -73,7 +73,7 @@ class KeyboardScreenTest : public ScreenTest {
         engine::Runtime::get().frame();
     }
     // The buttons of the open screen of that type, by name.
-    std::map<std::string, Button*> buttonsOf(GUIType type) {
+    std::map<std::string, Button*> buttonsOf(ui::GUIType type) {
         std::map<std::string, Button*> out;
         auto loaded = manager->LoadedScreens().find(type);
         if (loaded == manager->LoadedScreens().end()) return out;
@@ -81,7 +81,7 @@ class KeyboardScreenTest : public ScreenTest {
             out[b->gameObject().name()] = b;
         return out;
     }
-    bool onScreen(GUIType type, engine::GameObject* object) {
+    bool onScreen(ui::GUIType type, engine::GameObject* object) {
         auto loaded = manager->LoadedScreens().find(type);
         if (!object || loaded == manager->LoadedScreens().end()) return false;
         for (engine::Transform* t = &object->transform(); t; t = t->parent())

@@ -18,19 +18,19 @@ namespace {
 
 class PauseScreens : public core::NullScreenService {
   public:
-    bool isOpen(GUIType screen) override { return shown.count(screen) > 0; }
-    void open(GUIType screen, const core::ScreenValues&) override {
+    bool isOpen(ui::GUIType screen) override { return shown.count(screen) > 0; }
+    void open(ui::GUIType screen, const core::ScreenValues&) override {
         shown.insert(screen);
         journal.push_back("open " + enumName(screen));
     }
-    void close(GUIType screen) override {
+    void close(ui::GUIType screen) override {
         shown.erase(screen);
         journal.push_back("close " + enumName(screen));
     }
     engine::GameObject* focus() override { return focused; }
     void setFocus(engine::GameObject* element) override { given = element; }
 
-    std::set<GUIType> shown;
+    std::set<ui::GUIType> shown;
     std::vector<std::string> journal;
     engine::GameObject* focused = nullptr;
     engine::GameObject* given = nullptr;
@@ -45,7 +45,7 @@ class PauseFlowTest : public ScreenTest {
         mode = core::GM::Get();
     }
     void TearDown() override { engine::Time::setTimeScale(1); }
-    static void closed(GUIType screen) {
+    static void closed(ui::GUIType screen) {
         core::DisableScreenEvent e(screen);
         core::GameMode_EventManager::TriggerEvent(e);
     }
@@ -62,14 +62,14 @@ TEST_F(PauseFlowTest, PausingStopsTimeAndClosingThePauseScreenResumesWithTheFocu
     EXPECT_EQ(screens->journal, (std::vector<std::string>{"open PAUSE"}));
 
     // A closed screen other than the pause screens changes nothing.
-    closed(GUIType::MOC_PAUSE);
+    closed(ui::GUIType::MOC_PAUSE);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 
     // The toggle closes the pause screen and its options.
     mode->PauseGame();
     EXPECT_EQ(screens->journal,
               (std::vector<std::string>{"open PAUSE", "close PAUSE", "close PAUSE_OPTIONS"}));
-    closed(GUIType::PAUSE);
+    closed(ui::GUIType::PAUSE);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(screens->given, button);
 }
@@ -77,16 +77,16 @@ TEST_F(PauseFlowTest, PausingStopsTimeAndClosingThePauseScreenResumesWithTheFocu
 TEST_F(PauseFlowTest, EachSceneOpensItsOwnPauseScreen) {
     struct Case {
         core::SceneType scene;
-        GUIType screen;
+        ui::GUIType screen;
     };
-    for (const Case& c : std::vector<Case>{{core::SceneType::MATCH, GUIType::MATCH_PAUSE},
-                                           {core::SceneType::MOC, GUIType::MOC_PAUSE},
-                                           {core::SceneType::HOME, GUIType::PAUSE}}) {
+    for (const Case& c : std::vector<Case>{{core::SceneType::MATCH, ui::GUIType::MATCH_PAUSE},
+                                           {core::SceneType::MOC, ui::GUIType::MOC_PAUSE},
+                                           {core::SceneType::HOME, ui::GUIType::PAUSE}}) {
         SCOPED_TRACE(enumName(c.scene));
         screens->shown.clear();
         core::SceneLoader::setActualSceneForTesting(c.scene);
         mode->PauseGame();
-        EXPECT_EQ(screens->shown, (std::set<GUIType>{c.screen}));
+        EXPECT_EQ(screens->shown, (std::set<ui::GUIType>{c.screen}));
     }
     core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
 }

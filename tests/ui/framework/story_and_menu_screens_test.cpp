@@ -17,14 +17,15 @@ namespace {
 
 class StoryAndMenuScreensTest : public ScreenTest {
   protected:
-    static ContextMenuBuilder* newBuilder(std::vector<ContextOptionType> options,
-                                          std::vector<bool> disabled) {
-        auto* builder = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
+    static view::ContextMenuBuilder* newBuilder(std::vector<view::ContextOptionType> options,
+                                                std::vector<bool> disabled) {
+        auto* builder =
+            engine::GameObject::create("Prop")->addComponent<view::ContextMenuBuilder>();
         builder->optionTypeList = std::move(options);
         builder->optionTypeListDisabled = std::move(disabled);
         return builder;
     }
-    void showMenu(ContextMenuBuilder& builder, int idNPC) {
+    void showMenu(view::ContextMenuBuilder& builder, int idNPC) {
         manager->ShowContextualMenu(builder, &builder.gameObject().transform(), {960, 540, 0},
                                     idNPC);
     }
@@ -33,27 +34,27 @@ class StoryAndMenuScreensTest : public ScreenTest {
 // Each shortcut opens its type and reaches its screen's set-up; a type without an asset yet
 // opens nothing and hands nothing over.
 TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
-    ContextMenuBuilder* builder = newBuilder({ContextOptionType::CEO_PLAY}, {false});
+    view::ContextMenuBuilder* builder = newBuilder({view::ContextOptionType::CEO_PLAY}, {false});
     struct Case {
-        GUIType type;
+        ui::GUIType type;
         std::function<void()> show;
         const char* setUp;
         bool opens;
     };
     const std::vector<Case> cases{
-        {GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); },
+        {ui::GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); },
          "NOT BUILT: UIAlertChallenge.Show", false},
-        {GUIType::STATS_EMPTY,
+        {ui::GUIType::STATS_EMPTY,
          [&] { manager->ShowEmptyStatsScreen(PawnStats::Energy, [] { FAIL(); }); },
          "NOT BUILT: UIStatsEmpty.SetData", false},
-        {GUIType::CEO_HERO_SELECT,
+        {ui::GUIType::CEO_HERO_SELECT,
          [&] {
-             manager->ShowCEOHeroSelect(nullptr, CEOPosition::Mid,
+             manager->ShowCEOHeroSelect(nullptr, DB::CEOPosition::Mid,
                                         [](const DB::CCeo_List_HeroesPtr&) { FAIL(); });
          },
          "NOT BUILT: UICEOHeroesSelect.SetData", false},
-        {GUIType::CONTEXTUAL, [&] { showMenu(*builder, 17); }, "NOT BUILT: UIContextMenu.SetData",
-         true},
+        {ui::GUIType::CONTEXTUAL, [&] { showMenu(*builder, 17); },
+         "NOT BUILT: UIContextMenu.SetData", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
@@ -74,18 +75,18 @@ TEST_F(StoryAndMenuScreensTest, TheMenuTakesTheCharacterIdOnlyWhenAboveZero) {
     };
     for (const Case& c : {Case{0, 5}, Case{-1, 5}, Case{17, 17}}) {
         SCOPED_TRACE(c.idNPC);
-        ContextMenuBuilder* builder = newBuilder({}, {});
+        view::ContextMenuBuilder* builder = newBuilder({}, {});
         builder->idNpc = 5;
         showMenu(*builder, c.idNPC);
         EXPECT_EQ(builder->idNpc, c.expected);
-        EXPECT_TRUE(manager->IsScreenOpen(GUIType::CONTEXTUAL));
-        manager->DisableGUI(GUIType::CONTEXTUAL);
+        EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CONTEXTUAL));
+        manager->DisableGUI(ui::GUIType::CONTEXTUAL);
     }
 }
 
 TEST_F(StoryAndMenuScreensTest, TheSceneBlockedOptionsLeaveTheMenuWithTheirFlags) {
-    using O = ContextOptionType;
-    ContextMenuBuilder* blockedMenu =
+    using O = view::ContextOptionType;
+    view::ContextMenuBuilder* blockedMenu =
         newBuilder({O::CEO_PLAY, O::CEO_SLEEP, O::CEO_RELAX}, {false, true, false});
     core::World_Info_GameMode* world = core::GM::Get()->worldInfoParent;
     ASSERT_NE(world, nullptr);
@@ -107,8 +108,8 @@ TEST_F(StoryAndMenuScreensTest, TheNextButtonFollowsTheHeldDialogue) {
     GameMode_EventManager::AddListener<core::DisableScreenEvent>(&counter, &Counter::hit);
 
     // None held: nothing happens.
-    manager->ShowGUI(GUIType::CONVERSATION_NEXT_BUTTON);
-    manager->DisableGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    manager->ShowGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
+    manager->DisableGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
 
     auto* dialogue = engine::GameObject::create("Dialogue")->addComponent<ui::UIDialogueNPC>();
     engine::GameObject* next = engine::GameObject::create("Next");
@@ -117,12 +118,12 @@ TEST_F(StoryAndMenuScreensTest, TheNextButtonFollowsTheHeldDialogue) {
     dialogue->nextButton = engine::Ref<engine::GameObject>(next);
     manager->m_DialogueNPC = engine::Ref<ui::UIDialogueNPC>(dialogue);
 
-    manager->ShowGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    manager->ShowGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
     EXPECT_TRUE(next->activeSelf());
-    manager->DisableGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    manager->DisableGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
     EXPECT_FALSE(next->activeSelf());
     EXPECT_EQ(disabledEvents, 0);
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CONVERSATION_NEXT_BUTTON));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CONVERSATION_NEXT_BUTTON));
     GameMode_EventManager::RemoveListener<core::DisableScreenEvent>(&counter, &Counter::hit);
 }
 
@@ -137,13 +138,13 @@ TEST_F(StoryAndMenuScreensTest, TalkingRenewsTheDialogueListsAndSaysSoWithoutASc
     manager->m_DialogueLeftList.emplace_back(line);
     manager->m_DialogueRightList.emplace_back(line);
 
-    manager->ShowGUI(GUIType::TALK_NPC);
+    manager->ShowGUI(ui::GUIType::TALK_NPC);
     EXPECT_EQ(spawned, 1);
     EXPECT_TRUE(manager->m_DialogueLeftList.empty());
     EXPECT_TRUE(manager->m_DialogueRightList.empty());
     // The type has no asset: no dialogue screen is held.
     EXPECT_EQ(manager->m_DialogueNPC.get(), nullptr);
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::TALK_NPC));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::TALK_NPC));
     GameMode_EventManager::RemoveListener<core::TalkGUISpawnedEvent>(&counter, &Counter::hit);
 }
 

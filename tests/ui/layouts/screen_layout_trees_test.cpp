@@ -68,7 +68,7 @@ std::vector<std::string> drawnTexts() {
 class ScreenLayoutTreesTest : public ScreenTest {};
 
 TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound) {
-    layout::ScreenType forgetful{GUIType::NONE,
+    layout::ScreenType forgetful{ui::GUIType::NONE,
                                  "Test/GUI_Forgetful",
                                  nullptr,
                                  ui::UIScreenBase::ESortingLayer::GUI_Screens,
@@ -102,8 +102,8 @@ TEST_F(ScreenLayoutTreesTest, FrameTitlesAreLocalisedInEnglishAndSpanish) {
     }
     LocaleManager::loadLocale("en");
 
-    manager->ShowGUI(GUIType::CEO_STAFF_MARKET);
-    ui::UIScreenBase* screen = screenOf(manager->GetGUI(GUIType::CEO_STAFF_MARKET));
+    manager->ShowGUI(ui::GUIType::CEO_STAFF_MARKET);
+    ui::UIScreenBase* screen = screenOf(manager->GetGUI(ui::GUIType::CEO_STAFF_MARKET));
     auto* title = screen->transform().find("Window Area/Window/Title Bar/Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->gameObject().getComponent<engine::ui::Text>()->text(), "Hire Staff");
@@ -134,8 +134,8 @@ TEST_F(ScreenLayoutTreesTest, AnAlertDrawsItsOwnTitleOnly) {
 }
 
 TEST_F(ScreenLayoutTreesTest, TheHudBarsHoldAtEveryAspect) {
-    manager->ShowGUI(GUIType::HUD_CEO);
-    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    manager->ShowGUI(ui::GUIType::HUD_CEO);
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(ui::GUIType::HUD_CEO));
     for (float width : {1920.f, 1440.f, 1350.f}) {
         SCOPED_TRACE(width);
         engine::ui::layoutCanvases(static_cast<int>(width), 1080);
@@ -173,7 +173,7 @@ const char* windowOf(layout::Frame frame) {
 }
 
 TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAtEveryAspect) {
-    std::set<GUIType> seen;
+    std::set<ui::GUIType> seen;
     for (const layout::ScreenType& type : layout::screenTypes()) {
         if (!type.assetPath || !seen.insert(type.type).second) continue;
         SCOPED_TRACE(enumName(type.type));

@@ -29,8 +29,8 @@ class ScreenPreviewTest : public GameCoreTest {
         layout::registerScreenLayouts(rt());
     }
 
-    static std::set<GUIType> openCopies() {
-        std::set<GUIType> types;
+    static std::set<ui::GUIType> openCopies() {
+        std::set<ui::GUIType> types;
         for (const auto& copy : ui::UI::Get()->StackableOpenGUIs())
             if (copy && copy->screen && copy->screen->IsOpen()) types.insert(copy->screen->guiType);
         return types;
@@ -39,7 +39,7 @@ class ScreenPreviewTest : public GameCoreTest {
 
 struct PreviewCase {
     const char* name;
-    GUIType type;
+    ui::GUIType type;
     bool stacked;
 };
 
@@ -53,7 +53,8 @@ TEST_P(ScreenAloneTest, OpensAloneOverTheMainSceneStackedOrNot) {
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(c.stacked ? openCopies().count(c.type) == 1 : manager->IsScreenOpen(c.type));
-    EXPECT_EQ(manager->IsScreenOpen(GUIType::CEO_MAIN_MENU), c.type == GUIType::CEO_MAIN_MENU)
+    EXPECT_EQ(manager->IsScreenOpen(ui::GUIType::CEO_MAIN_MENU),
+              c.type == ui::GUIType::CEO_MAIN_MENU)
         << "the main scene's own menu is closed";
     for (const std::string& error : errors(log))
         EXPECT_EQ(error.rfind("NOT BUILT: ", 0), 0u) << error;
@@ -61,18 +62,18 @@ TEST_P(ScreenAloneTest, OpensAloneOverTheMainSceneStackedOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenPreview, ScreenAloneTest,
-    ::testing::Values(PreviewCase{"HUD_CEO", GUIType::HUD_CEO, false},
-                      PreviewCase{"CEO_ALERT", GUIType::CEO_ALERT, false},
-                      PreviewCase{"CEO_PLAYER_INFO", GUIType::CEO_PLAYER_INFO, true},
-                      PreviewCase{"CEO_MAIN_MENU", GUIType::CEO_MAIN_MENU, false}),
+    ::testing::Values(PreviewCase{"HUD_CEO", ui::GUIType::HUD_CEO, false},
+                      PreviewCase{"CEO_ALERT", ui::GUIType::CEO_ALERT, false},
+                      PreviewCase{"CEO_PLAYER_INFO", ui::GUIType::CEO_PLAYER_INFO, true},
+                      PreviewCase{"CEO_MAIN_MENU", ui::GUIType::CEO_MAIN_MENU, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_ALERT"));
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "HUD_CEO"));
-    EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(GUIType::HUD_CEO));
-    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_ALERT));
-    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(GUIType::CEO_MAIN_MENU));
+    EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(ui::GUIType::HUD_CEO));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_ALERT));
+    EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_MAIN_MENU));
 }
 
 // The stack id of the one open gamer card.

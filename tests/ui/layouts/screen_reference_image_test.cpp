@@ -94,7 +94,7 @@ TEST_F(ScreenReferenceImage, TheClubTopBarAndMenuLookAsStoredAt16By9And5By4) {
     for (auto [file, width, height] :
          {std::tuple{"hud_16_9.png", 480, 270}, std::tuple{"hud_5_4.png", 400, 320}}) {
         SCOPED_TRACE(file);
-        expectLooksAs(file, width, height, [this] { manager->ShowGUI(GUIType::HUD_CEO); });
+        expectLooksAs(file, width, height, [this] { manager->ShowGUI(ui::GUIType::HUD_CEO); });
     }
 }
 
