@@ -97,7 +97,7 @@ class GameMode_GUIManager : public engine::Component {
     // Destroys the objects of the listed answers that are still there; the list stays.
     void DisableAnswers();
     // Hands the current player controller the computer-use choice; nothing without a player.
-    void PCUsageChangeClicked(PCUsageType usage);
+    void PCUsageChangeClicked(core::PCUsageType usage);
 
     // --- Alerts (each fetches its screen, hands it the data and opens it, again when open) ---
     using AlertAnswer = std::function<void(bool ok)>;
@@ -125,7 +125,7 @@ class GameMode_GUIManager : public engine::Component {
     // Screens whose type has no asset yet open nothing.
     void ShowAlertChallenge(const std::string& message, int xpPoints);
     using OnStatsButtonPressed = std::function<void()>;
-    void ShowEmptyStatsScreen(PawnStats emptyState, OnStatsButtonPressed callback);
+    void ShowEmptyStatsScreen(core::PawnStats emptyState, OnStatsButtonPressed callback);
     // The callback hears the chosen hero, or none.
     using OnHeroSelected = std::function<void(const DB::CCeo_List_HeroesPtr& hero)>;
     void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, DB::CEOPosition onlyPosition,

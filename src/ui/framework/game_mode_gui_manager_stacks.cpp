@@ -35,7 +35,7 @@ void GameMode_GUIManager::ShowAlertChallenge(const std::string&, int) {
     screen->Open();
 }
 
-void GameMode_GUIManager::ShowEmptyStatsScreen(PawnStats, OnStatsButtonPressed) {
+void GameMode_GUIManager::ShowEmptyStatsScreen(core::PawnStats, OnStatsButtonPressed) {
     UIScreenBase* screen = screenOf(GetGUI(GUIType::STATS_EMPTY, ""));
     if (!screen) return;
     base::notBuilt("UIStatsEmpty.SetData");

@@ -13,7 +13,7 @@ void GameMode_GUIManager::DisableAnswers() {
         if (UIDialogueAnswer* alive = answer.get()) engine::destroy(&alive->gameObject());
 }
 
-void GameMode_GUIManager::PCUsageChangeClicked(PCUsageType usage) {
+void GameMode_GUIManager::PCUsageChangeClicked(core::PCUsageType usage) {
     core::GameMode_Base* mode = core::GM::Get();
     core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
     if (player) player->ManageEvent(std::make_shared<core::ClickedChangePCUsageEvent>(usage));

@@ -45,7 +45,7 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
         {ui::GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); },
          "NOT BUILT: UIAlertChallenge.Show", false},
         {ui::GUIType::STATS_EMPTY,
-         [&] { manager->ShowEmptyStatsScreen(PawnStats::Energy, [] { FAIL(); }); },
+         [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); },
          "NOT BUILT: UIStatsEmpty.SetData", false},
         {ui::GUIType::CEO_HERO_SELECT,
          [&] {
@@ -187,15 +187,15 @@ TEST(ScreenManagerPCUsageTest, TheChoiceReachesThePlayerController) {
     auto* mode = engine::GameObject::create("GameMode")->addComponent<PlayerMode>();
     mode->startRoutine(mode->Init(nullptr));
     auto* manager = engine::GameObject::create("GUI")->addComponent<ui::GameMode_GUIManager>();
-    manager->PCUsageChangeClicked(PCUsageType::VIDREL);  // no player yet: nothing
+    manager->PCUsageChangeClicked(core::PCUsageType::VIDREL);  // no player yet: nothing
 
     auto* player = engine::GameObject::create("Player")->addComponent<KeepingPlayer>();
     mode->setPlayer(player);
-    manager->PCUsageChangeClicked(PCUsageType::SHOP_PC);
+    manager->PCUsageChangeClicked(core::PCUsageType::SHOP_PC);
     ASSERT_EQ(player->events.size(), 1u);
     auto* choice = dynamic_cast<core::ClickedChangePCUsageEvent*>(player->events[0].get());
     ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(choice->pcUsageType, PCUsageType::SHOP_PC);
+    EXPECT_EQ(choice->pcUsageType, core::PCUsageType::SHOP_PC);
 }
 
 }  // namespace
