@@ -226,8 +226,8 @@ void installPorts() {
 
     // Every layer reaches the screens through the screen manager.
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
-    // Not built yet: the manager flow's house view, manager body and club mode hooks.
-    installPort<club::FlowPort>(nullptr);
+    // The manager flow's club mode, camera and body.
+    installPort<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
     // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
     // for itself.
     installPort<club::NightPort>(nullptr);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/assets/ts_resources.h"
 #include "base/club/ceo_types.h"
 #include "base/localization/locale_labels.h"
 #include "base/ports/port_slot.h"
@@ -73,6 +74,13 @@ struct ScreenTimeLapse {
     float to = 0.0f;
 };
 
+// A competition that starts today: its league icon, trophy and name.
+struct ScreenCompetitionStart {
+    TSResourceEntry leagueIcon;
+    TSResourceEntry trophy;
+    std::string competitionName;
+};
+
 // What a screen is opened with; each screen reads the values it takes, the rest stay empty.
 struct ScreenValues {
     std::optional<int> gamerId;
@@ -123,6 +131,8 @@ struct ScreenValues {
     bool sponsorEventStart = false;
     // The portraits' loading screen, which has no screen type, shows (true) or hides (false).
     std::optional<bool> portraitLoading;
+    // The start-of-competition alert's competition.
+    std::optional<ScreenCompetitionStart> competitionStart;
 };
 
 class ScreenService {

@@ -29,6 +29,7 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
         base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
     if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
+    if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.

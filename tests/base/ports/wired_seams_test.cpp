@@ -10,11 +10,14 @@
 
 #include "base/ports/port_slot.h"
 #include "club/ceo_startup_port.h"
+#include "club/flow/flow_ports.h"
 #include "club/flow/team_building_area_port.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "house/ceo_staff_member.h"
 #include "input/input_ports.h"
 #include "league/careers/career_ports.h"
 
@@ -30,6 +33,8 @@ TEST(WiredSeams, EachOperationIsReachedWithoutANotBuiltLine) {
     gamer.id = 7;
     int owner = 0;
     DB::DAO::createEmpty();
+    auto* managerBody =
+        engine::GameObject::create("Manager")->addComponent<house::CEOStaffMember>();
     const std::vector<Seam> seams = {
         {"CharacterCustomizerHelper.GenerateRandomBio",
          [] { base::port<DB::GamerBioPort>().generateBioForGamer(7); }},
@@ -48,6 +53,12 @@ TEST(WiredSeams, EachOperationIsReachedWithoutANotBuiltLine) {
              // Without a market the careers change the contract themselves.
              EXPECT_FALSE(base::port<league::CareerSigningPort>().signForClub(gamer, 1, 1, 2));
          }},
+        {"GameMode_CEO.GetRoundOneMessagesToShow",
+         [] { EXPECT_FALSE(club::flowPort().showRoundOneMessage()); }},
+        {"GameMode_CEO.OnDayFinished", [] { club::flowPort().onDayFinished(); }},
+        {"DefaultLocationManager", [] { club::flowPort().defaultLocation(); }},
+        {"CEOStaffMember.WarpTo",
+         [&] { club::flowPort().warpTo(*managerBody, &managerBody->transform()); }},
     };
     for (const Seam& seam : seams) {
         SCOPED_TRACE(seam.operation);

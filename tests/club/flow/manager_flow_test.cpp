@@ -45,7 +45,6 @@ using club::ClubModeState;
 using club::FlowLockRule;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::TeamTaskEvent;
 
@@ -54,7 +53,7 @@ using namespace club;
 namespace {
 
 // Screens as a set of open screen types; every call is kept.
-class FakeFlowPort : public NotBuiltFlowPort, public ScreensUnderTest {
+class FakeFlowPort : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override {

@@ -28,7 +28,6 @@ using club::CEOState_GameOver;
 using club::CEOState_Idle;
 using club::GameMode_Finances;
 using club::LowMoneyAdvise;
-using club::NotBuiltFlowPort;
 using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
 
@@ -37,7 +36,7 @@ using namespace club;
 namespace {
 
 // The advice screen shows the amounts it is opened with, unless it is left not built.
-class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }

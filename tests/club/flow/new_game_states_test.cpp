@@ -45,7 +45,6 @@ using club::ClubCreationExtrasReset;
 using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::NotBuiltFlowPort;
 using club::NotBuiltNewGamePort;
 using club::PlayerControllerCEO;
 using club::SpecialReturnPointType;
@@ -56,7 +55,7 @@ using StartStep = CEOState_ManagerStart::CreationStep;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(GUIType guiType) override { open.insert(guiType); }
