@@ -240,12 +240,13 @@ void installPorts() {
     installPort<club::SeasonFlowPort>(nullptr);
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
-    // The pawn's locomotion answers for itself; not built yet: the cinematics, camera, spawner,
-    // looks and mirrors of the new-game scenes.
+    // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
+    // looks and mirrors of the new-game scenes; not built yet: their cinematics.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
-    installPort<club::NewGamePort>(nullptr);
-    // Not built yet: the match day's manager camera.
-    installPort<club::MatchDayPort>(nullptr);
+    installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
+    installPort<club::NewGameCinematicPort>(nullptr);
+    // The match day's manager camera is the camera manager's.
+    installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the
     // play-pause binding.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
@@ -265,8 +266,8 @@ void installPorts() {
     installPort<match::MatchClubPort>(std::make_shared<club::MatchClub>());
     installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
-    // The club members, staff and portraits answer for themselves; the spawner, HUD and
-    // negotiation hooks of the club team are not built yet.
+    // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
+    // and negotiation hooks of the club team are not built yet.
     installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
     installPort<club::ClubTeamHooksPort>(nullptr);
     // The house characters' breaks, effects and body hooks, on their locomotion.

@@ -10,6 +10,7 @@
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
 #include "base/util/extensions.h"
+#include "characters/customizer.h"
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/club_portraits.h"
@@ -287,6 +288,14 @@ void GameMode_CEO::removeListeners() {
         this, &GameMode_CEO::onScreenClosed);
     core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(
         this, &GameMode_CEO::OnCalendarEvent);
+}
+
+Customizer* GameMode_CEO::GetPlayerCustomizer() const {
+    return _playerCustomizer.get();
+}
+
+void GameMode_CEO::SetPlayerCustomizer(Customizer* custom) {
+    _playerCustomizer = engine::Ref<Customizer>(custom);
 }
 
 }  // namespace club

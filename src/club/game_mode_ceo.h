@@ -79,10 +79,9 @@ class GameMode_CEO : public core::GameMode_Base {
     GameMode_CEOMarket* CEOMarket() const { return m_ceoMarket; }
     GameMode_CEOTimer* CEOTimer() const { return m_ceoTimer; }
 
-    virtual std::shared_ptr<Customizer> GetPlayerCustomizer() const { return _playerCustomizer; }
-    void SetPlayerCustomizer(std::shared_ptr<Customizer> custom) {
-        _playerCustomizer = std::move(custom);
-    }
+    // The manager's looks builder while it is dressed (its character's component), or none.
+    virtual Customizer* GetPlayerCustomizer() const;
+    void SetPlayerCustomizer(Customizer* custom);
 
     static CEOGamePeriod getCurrentTimePeriod();
     static void setCurrentTimePeriod(CEOGamePeriod period);
@@ -199,7 +198,7 @@ class GameMode_CEO : public core::GameMode_Base {
     void finishStartUp();
     void onScreenClosed(core::DisableScreenEvent& e);
 
-    std::shared_ptr<Customizer> _playerCustomizer;
+    engine::Ref<Customizer> _playerCustomizer;
     bool m_listening = false;
 };
 

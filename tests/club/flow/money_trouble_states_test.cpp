@@ -28,7 +28,6 @@ using club::CEOState_GameOver;
 using club::CEOState_Idle;
 using club::GameMode_Finances;
 using club::LowMoneyAdvise;
-using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
 
 using namespace club;
@@ -51,7 +50,7 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
     std::vector<float> shownAmounts;
 };
 
-class AdviceCamera : public NotBuiltMatchDayPort {
+class AdviceCamera : public club::MatchDayPort {
   public:
     void moveCameraTo(engine::GameObject& anchor) override { cameraTargets.push_back(&anchor); }
     std::vector<engine::GameObject*> cameraTargets;

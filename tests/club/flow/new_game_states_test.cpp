@@ -45,7 +45,6 @@ using club::ClubCreationExtrasReset;
 using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::NotBuiltNewGamePort;
 using club::PlayerControllerCEO;
 using club::SpecialReturnPointType;
 
@@ -70,7 +69,7 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
-class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
+class SceneRecord : public NewGamePort, public NewGameCinematicPort, public NewGamePawnPort {
   public:
     void setCinematicType(CEOCinematicType type) override { cinematic = type; }
     bool hasMainCamera() override { return true; }
@@ -83,7 +82,7 @@ class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
         return &engine::GameObject::create("Pawn")->transform();
     }
     engine::Transform* playerSpawnPoint() override { return spawnPoint; }
-    std::shared_ptr<::Customizer> customizerOf(engine::Transform&) override { return nullptr; }
+    ::Customizer* customizerOf(engine::Transform&) override { return nullptr; }
     void disableNavMesh(engine::Transform&) override { navigation = false; }
     void enableNavMesh(engine::Transform&) override { navigation = true; }
     void warpTo(engine::Transform&, engine::Transform* target) override { warpedTo = target; }
@@ -132,6 +131,7 @@ class NewGameStatesTest : public ClubStateTest {
         installScreens(screens);
         scene = std::make_shared<SceneRecord>();
         standIn<club::NewGamePort>(scene);
+        standIn<club::NewGameCinematicPort>(scene);
         standIn<club::NewGamePawnPort>(scene);
     }
     void TearDown() override { uninstallScreens(); }

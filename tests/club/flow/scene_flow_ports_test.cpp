@@ -1,4 +1,5 @@
-// The manager flow's port on a running game mode: the camera manager and the manager's body.
+// The manager flow's and the new-game states' ports on a running game mode and its scene: the
+// camera manager, the manager's body, the looks builder and the mirrors.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,14 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "characters/animation/mirror_effect.h"
+#include "characters/customizer.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/match_day_ports.h"
+#include "club/flow/new_game_ports.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/camera_rig_port.h"
+#include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/game_mode_base.h"
@@ -39,6 +45,13 @@ class DefaultsRig : public core::NotBuiltCameraRigPort {
     void DefaultLocationManager(core::CameraMoveCommon&, bool instant) override {
         defaults.push_back(instant ? "manager at once" : "manager");
     }
+    void TransformCameraTo(core::CameraMoveCommon&, const core::CameraSetupPtr& setup,
+                           bool lerp) override {
+        if (setup && setup->targetTransform) targets.push_back(setup->targetTransform->position);
+        glides.push_back(lerp);
+    }
+    std::vector<engine::Vec3> targets;
+    std::vector<bool> glides;
 };
 
 // The characters' placement, recorded.
@@ -91,6 +104,7 @@ class GameModeFlowPortTest : public GameCoreTest {
 
     std::shared_ptr<DefaultsRig> rigPort = std::make_shared<DefaultsRig>();
     club::GameModeFlowPort port;
+    club::SceneNewGamePort newGame;
 };
 
 TEST_F(GameModeFlowPortTest, TheManagerDefaultLocationIsAskedOfTheCameraManager) {
@@ -99,6 +113,57 @@ TEST_F(GameModeFlowPortTest, TheManagerDefaultLocationIsAskedOfTheCameraManager)
     startMode();
     port.defaultLocation();
     EXPECT_EQ(rigPort->defaults, std::vector<std::string>{"manager"});
+}
+
+TEST_F(GameModeFlowPortTest, TheNewGameCameraIsTheCameraManagersMan) {
+    EXPECT_FALSE(newGame.hasMainCamera());
+    newGame.cameraDefaultLocation(true);
+    EXPECT_TRUE(rigPort->defaults.empty());
+    startMode();
+    EXPECT_TRUE(newGame.hasMainCamera());
+    newGame.cameraDefaultLocation(true);
+    EXPECT_EQ(rigPort->defaults, std::vector<std::string>{"default at once"});
+}
+
+TEST_F(GameModeFlowPortTest, TheNewGameScenesMirrorsAndLooksBuilderAreFoundOnTheScene) {
+    auto* mirrorObject = engine::GameObject::create("Mirror");
+    auto* reflection = mirrorObject->addComponent<characters::MirrorReflection>();
+    mirrorObject->addComponent<characters::MirrorEffect>()->mirrorReflection = reflection;
+    engine::GameObject::create("Wall");
+    const std::vector<engine::GameObject*> mirrors = newGame.findMirrors();
+    ASSERT_EQ(mirrors, std::vector<engine::GameObject*>{mirrorObject});
+    newGame.prepareMirror(*mirrors.front());
+    EXPECT_EQ(reflection->textureSize, characters::MirrorEffect::kPreparedSize);
+    newGame.releaseMirror(*mirrors.front());
+    EXPECT_EQ(reflection->textureSize, characters::MirrorEffect::kReleasedSize);
+
+    auto* pawn = engine::GameObject::create("Pawn");
+    EXPECT_EQ(newGame.customizerOf(pawn->transform()), nullptr);
+    auto* body = engine::GameObject::create("Body");
+    body->transform().setParent(&pawn->transform(), false);
+    auto* looks = body->addComponent<Customizer>();
+    EXPECT_EQ(newGame.customizerOf(pawn->transform()), looks);
+}
+
+TEST_F(GameModeFlowPortTest, TheAdviceCameraGlidesToTheAnchorBelowTheObjectOrToTheObject) {
+    club::CameraManagerMatchDayPort matchDay;
+    auto* sleepSpot = engine::GameObject::create("Daysleep");
+    sleepSpot->transform().setPosition({1, 0, 1});
+    matchDay.moveCameraTo(*sleepSpot);
+    EXPECT_TRUE(rigPort->targets.empty()) << "no game mode, no camera";
+
+    startMode();
+    matchDay.moveCameraTo(*sleepSpot);
+    auto* anchor = engine::GameObject::create("Anchor");
+    anchor->transform().setParent(&sleepSpot->transform(), false);
+    anchor->transform().setPosition({5, 2, -3});
+    anchor->addComponent<core::CameraAnchor>();
+    matchDay.moveCameraTo(*sleepSpot);
+    ASSERT_EQ(rigPort->targets.size(), 2u);
+    EXPECT_FLOAT_EQ(rigPort->targets[0].x, 1) << "no anchor: the object itself";
+    EXPECT_FLOAT_EQ(rigPort->targets[1].x, 5) << "the anchor below it";
+    EXPECT_FLOAT_EQ(rigPort->targets[1].z, -3);
+    EXPECT_EQ(rigPort->glides, (std::vector<bool>{true, true}));
 }
 
 TEST_F(GameModeFlowPortTest, TheManagersBodyIsWarpedToTheTargetAndTurnedAsIt) {
