@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@ class ContextMenuBuilder : public engine::Component {
     std::shared_ptr<const engine::ui::Sprite> menuSprite;
     // The relation row shown in a visitor's menu.
     std::shared_ptr<DB::CNPC_Relation> npcRelation;
+    // The character the menu belongs to.
+    int idNpc = 0;
 
     void RemoveAllOptions() {
         optionTypeList.clear();
@@ -61,4 +65,16 @@ class ContextMenuBuilder : public engine::Component {
         Prepare();
     }
     int OptionCount() const { return static_cast<int>(optionTypeList.size()); }
+    // Drops the listed options that the scene blocks, each with its flag; none for no list.
+    void RemoveBlockedOptionTypes(const std::vector<ContextOptionType>* blocked) {
+        if (!blocked || blocked->empty()) return;
+        for (size_t i = optionTypeList.size(); i-- > 0;) {
+            if (std::find(blocked->begin(), blocked->end(), optionTypeList[i]) == blocked->end())
+                continue;
+            optionTypeList.erase(optionTypeList.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < optionTypeListDisabled.size())
+                optionTypeListDisabled.erase(optionTypeListDisabled.begin() +
+                                             static_cast<std::ptrdiff_t>(i));
+        }
+    }
 };

@@ -74,6 +74,16 @@ std::string World_Info_GameMode::GetBuildVersion() {
     return engine::Application::version();
 }
 
+const std::vector<ContextOptionType>* World_Info_GameMode::GetContextualMenuBlockedOptions() {
+    if (!menuBlockerSought_) {
+        menuBlockerSought_ = true;
+        menuBlocker_ = engine::Ref<World_Info_ContextualMenuBlocker>(
+            gameObject().getComponentInChildren<World_Info_ContextualMenuBlocker>(true));
+    }
+    World_Info_ContextualMenuBlocker* blocker = menuBlocker_.get();
+    return blocker ? &blocker->blockedOptions : nullptr;
+}
+
 void World_Info_GameMode::awake() {
     if (createLisiner)
         engine::Log::info("No creamos Audio Listener porque la camara ya tiene uno.");

@@ -43,6 +43,12 @@ class World_Info_CrowdSpawner : public engine::Component {
     void SearchAndSpawn();
 };
 
+// Context-menu options that the scene does not offer.
+class World_Info_ContextualMenuBlocker : public engine::Component {
+  public:
+    std::vector<ContextOptionType> blockedOptions;
+};
+
 // The scene's settings and its start-up: loading screen, additional scenes, options and sounds,
 // the game mode and its start-up, the crowd, and finally the scene-loaded event.
 class World_Info_GameMode : public engine::Component {
@@ -66,6 +72,8 @@ class World_Info_GameMode : public engine::Component {
     GameMode_Base* GameModeBase() const { return m_gameModeBase.get(); }
     // The application's version string.
     static std::string GetBuildVersion();
+    // The blocker's options on this object or under it, found once; none without a blocker.
+    const std::vector<ContextOptionType>* GetContextualMenuBlockedOptions();
 
     void awake() override;
 
@@ -74,6 +82,8 @@ class World_Info_GameMode : public engine::Component {
     engine::Routine loadAdditive(std::string sceneName);
 
     engine::Ref<GameMode_Base> m_gameModeBase;
+    engine::Ref<World_Info_ContextualMenuBlocker> menuBlocker_;
+    bool menuBlockerSought_ = false;
     engine::RoutineHandle m_loading = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/screen_registry.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/story/ui_dialogue.h"
 
 namespace ui {
 
@@ -135,8 +136,17 @@ void GameMode_GUIManager::ShowGUI(GUIType guiType) {
     }
     CanvasLoader* gui = GetGUI(guiType, "");
     if (UIScreenBase* screen = screenOf(gui); screen && !screen->IsOpen()) screen->Open();
-    if (guiType == GUIType::CONVERSATION_NEXT_BUTTON) return;  // no dialogue screen is built
-    if (guiType == GUIType::TALK_NPC) GameMode_EventManager::TriggerEvent(TalkGUISpawnedEvent());
+    if (guiType == GUIType::CONVERSATION_NEXT_BUTTON) {
+        if (UIDialogueNPC* dialogue = m_DialogueNPC.get()) dialogue->EnableNextButton();
+        return;
+    }
+    if (guiType == GUIType::TALK_NPC) {
+        if (auto* dialogue = dynamic_cast<UIDialogueNPC*>(screenOf(gui)))
+            m_DialogueNPC = engine::Ref<UIDialogueNPC>(dialogue);
+        GameMode_EventManager::TriggerEvent(TalkGUISpawnedEvent());
+        m_DialogueRightList.clear();
+        m_DialogueLeftList.clear();
+    }
 }
 
 void GameMode_GUIManager::ShowGUI(const std::vector<GUIType>& types) {
@@ -163,6 +173,8 @@ void GameMode_GUIManager::DisableGUI(GUIType guiType) {
             if (!keepLocked) GameMode_EventManager::TriggerEvent(UnlockCameraEvent());
         }
         GameMode_EventManager::TriggerEvent(DisableScreenEvent(guiType));
+    } else if (guiType == GUIType::CONVERSATION_NEXT_BUTTON) {
+        if (UIDialogueNPC* dialogue = m_DialogueNPC.get()) dialogue->DisableNextButton();
     }
     startRoutine(cUnloader());
 }

@@ -10,14 +10,19 @@
 
 #include "assets/resource_handle.h"
 #include "base/club/ceo_types.h"
+#include "base/story/story_types.h"
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
+#include "data/catalogs/ceo_position.h"
+#include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "input/pad_buttons.h"
 
+class ContextMenuBuilder;
 namespace core {
 class StateLockedEvent;
 }  // namespace core
@@ -26,6 +31,9 @@ namespace ui {
 
 class CanvasLoader;
 class ColorHolderAsset;
+class UIDialogueAnswer;
+class UIDialogueBox;
+class UIDialogueNPC;
 class UIScreenBase;
 
 // The screen manager of a game mode: loads every screen by its type onto a canvas of its own,
@@ -75,6 +83,20 @@ class GameMode_GUIManager : public engine::Component {
     bool IsAutoInputGUIOpen() const;
     bool hasToOpenAlert() const { return false; }
 
+    // --- Story mode ---
+    // The dialogue screen held since TALK_NPC was shown; none until then.
+    engine::Ref<UIDialogueNPC> m_DialogueNPC;
+    // Replaced by new empty lists each time TALK_NPC is shown.
+    std::vector<engine::Ref<UIDialogueBox>> m_DialogueLeftList;
+    std::vector<engine::Ref<UIDialogueBox>> m_DialogueRightList;
+    engine::Ref<UIDialogueAnswer> m_dialogueAnswer;
+    // The answers DisableAnswers destroys; none until someone sets it.
+    std::optional<std::vector<engine::Ref<UIDialogueAnswer>>> m_dialogueAnswerList;
+    // Destroys the objects of the listed answers that are still there; the list stays.
+    void DisableAnswers();
+    // Hands the current player controller the computer-use choice; nothing without a player.
+    void PCUsageChangeClicked(PCUsageType usage);
+
     // --- Alerts (each fetches its screen, hands it the data and opens it, again when open) ---
     using AlertAnswer = std::function<void(bool ok)>;
     void ShowAlert(const std::string& title, const std::string& message, bool hasCancelButton,
@@ -98,6 +120,19 @@ class GameMode_GUIManager : public engine::Component {
                          std::function<void(engine::Color)> changeCallback);
     // Closes the colour picker (loading one to close when none is loaded).
     void HideColorPicker();
+    // Screens whose type has no asset yet open nothing.
+    void ShowAlertChallenge(const std::string& message, int xpPoints);
+    using OnStatsButtonPressed = std::function<void()>;
+    void ShowEmptyStatsScreen(PawnStats emptyState, OnStatsButtonPressed callback);
+    // The callback hears the chosen hero, or none.
+    using OnHeroSelected = std::function<void(const DB::CCeo_List_HeroesPtr& hero)>;
+    void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, CEOPosition onlyPosition,
+                           OnHeroSelected callback);
+    // Takes the scene's blocked options off the builder and gives it `idNPC` when above 0,
+    // then opens the menu with them.
+    void ShowContextualMenu(ContextMenuBuilder& contextualMenubuilder,
+                            engine::Transform* objTransform, engine::Vec3 pointerPosition,
+                            int idNPC);
     // A new stacked copy without stack id; the stacking counter does not rise for it.
     void ShowCEOPlayerInfo(int idGamer);
     void ShowCEOPlayerInfoFullScreen(int idGamer);

@@ -2,6 +2,9 @@
 // that open with their data.
 
 #include "base/ports/port_slot.h"
+#include "base/view/context_menu_builder.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/scene/world_info_game_mode.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -23,6 +26,41 @@ void GameMode_GUIManager::ShowColorPicker(engine::Color, std::function<void(bool
 
 void GameMode_GUIManager::HideColorPicker() {
     if (UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""))) screen->CloseScreen();
+}
+
+void GameMode_GUIManager::ShowAlertChallenge(const std::string&, int) {
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::ALERT_CHALLENGE, ""));
+    if (!screen) return;
+    base::notBuilt("UIAlertChallenge.Show");
+    screen->Open();
+}
+
+void GameMode_GUIManager::ShowEmptyStatsScreen(PawnStats, OnStatsButtonPressed) {
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::STATS_EMPTY, ""));
+    if (!screen) return;
+    base::notBuilt("UIStatsEmpty.SetData");
+    screen->Open();
+}
+
+void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr&, CEOPosition,
+                                            OnHeroSelected) {
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_HERO_SELECT, ""));
+    if (!screen) return;
+    base::notBuilt("UICEOHeroesSelect.SetData");
+    screen->Open();
+}
+
+void GameMode_GUIManager::ShowContextualMenu(ContextMenuBuilder& contextualMenubuilder,
+                                             engine::Transform*, engine::Vec3, int idNPC) {
+    core::GameMode_Base* mode = core::GM::Get();
+    core::World_Info_GameMode* world = mode ? mode->worldInfoParent : nullptr;
+    contextualMenubuilder.RemoveBlockedOptionTypes(world ? world->GetContextualMenuBlockedOptions()
+                                                         : nullptr);
+    if (idNPC > 0) contextualMenubuilder.idNpc = idNPC;
+    UIScreenBase* screen = screenOf(GetGUI(GUIType::CONTEXTUAL, ""));
+    if (!screen) return;
+    base::notBuilt("UIContextMenu.SetData");
+    screen->Open();
 }
 
 void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {

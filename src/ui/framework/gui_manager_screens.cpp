@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/util/enum_util.h"
+#include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -85,10 +86,6 @@ bool openNotBuilt(GUIType screen, const core::ScreenValues& values) {
         base::notBuilt("UICEOStructureBreak.Init");
         return true;
     }
-    if (values.menu) {
-        base::notBuilt("GameMode_GUIManager.ShowContextualMenu");
-        return true;
-    }
     if (values.member && screen == GUIType::CEO_CONTEXTUAL_INFO) {
         base::notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
         return true;
@@ -122,6 +119,12 @@ void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
             manager->ShowCEOAlert(core::LocaleManager::getLiteral(alert.title),
                                   core::LocaleManager::getLiteral(alert.description, alert.labels),
                                   alert.hasCancel, alert.answer, nullptr);
+        return;
+    }
+    if (values.menu) {
+        const core::ScreenMenu& menu = *values.menu;
+        if (manager && menu.builder)
+            manager->ShowContextualMenu(*menu.builder, menu.prop, values.pointer, menu.npcId);
         return;
     }
     if (values.staffType) {

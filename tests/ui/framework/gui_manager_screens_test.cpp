@@ -95,7 +95,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    ContextMenuBuilder* noMenu = nullptr;
+    auto* menu = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
     struct Case {
         GUIType type;
         core::ScreenValues values;
@@ -120,9 +120,9 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
          "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
         {GUIType::CONTEXTUAL, with([&](auto& v) {
-             v.menu = core::ScreenMenu{noMenu, nullptr, -1};
+             v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
-         "NOT BUILT: GameMode_GUIManager.ShowContextualMenu", false},
+         "NOT BUILT: UIContextMenu.SetData", true},
         {GUIType::CEO_PEOPLE_WAITING,
          with([](auto& v) { v.peopleWaiting = core::CEOPeopleWaitingType::NEGOTIATION; }),
          "NOT BUILT: UICEOHUD_PeopleWaiting.Init", true},

@@ -1,0 +1,200 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/events/event_manager.h"
+#include "base/story/story_types.h"
+#include "base/view/context_menu_builder.h"
+#include "core/events/screen_events.h"
+#include "core/player/player_controller_base.h"
+#include "core/scene/world_info_game_mode.h"
+#include "screen_fixture.h"
+#include "ui/story/ui_dialogue.h"
+
+using core::GameMode_EventManager;
+
+namespace {
+
+class StoryAndMenuScreensTest : public ScreenTest {
+  protected:
+    static ContextMenuBuilder* newBuilder(std::vector<ContextOptionType> options,
+                                          std::vector<bool> disabled) {
+        auto* builder = engine::GameObject::create("Prop")->addComponent<ContextMenuBuilder>();
+        builder->optionTypeList = std::move(options);
+        builder->optionTypeListDisabled = std::move(disabled);
+        return builder;
+    }
+    void showMenu(ContextMenuBuilder& builder, int idNPC) {
+        manager->ShowContextualMenu(builder, &builder.gameObject().transform(), {960, 540, 0},
+                                    idNPC);
+    }
+};
+
+// Each shortcut opens its type and reaches its screen's set-up; a type without an asset yet
+// opens nothing and hands nothing over.
+TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
+    ContextMenuBuilder* builder = newBuilder({ContextOptionType::CEO_PLAY}, {false});
+    struct Case {
+        GUIType type;
+        std::function<void()> show;
+        const char* setUp;
+        bool opens;
+    };
+    const std::vector<Case> cases{
+        {GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); },
+         "NOT BUILT: UIAlertChallenge.Show", false},
+        {GUIType::STATS_EMPTY,
+         [&] { manager->ShowEmptyStatsScreen(PawnStats::Energy, [] { FAIL(); }); },
+         "NOT BUILT: UIStatsEmpty.SetData", false},
+        {GUIType::CEO_HERO_SELECT,
+         [&] {
+             manager->ShowCEOHeroSelect(nullptr, CEOPosition::Mid,
+                                        [](const DB::CCeo_List_HeroesPtr&) { FAIL(); });
+         },
+         "NOT BUILT: UICEOHeroesSelect.SetData", false},
+        {GUIType::CONTEXTUAL, [&] { showMenu(*builder, 17); }, "NOT BUILT: UIContextMenu.SetData",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.type));
+        engine::LogCapture log;
+        c.show();
+        EXPECT_EQ(log.contains(engine::LogLevel::Error, c.setUp), c.opens);
+        EXPECT_EQ(manager->IsScreenOpen(c.type), c.opens);
+        EXPECT_EQ(objectsNamed("GUI_Canvas_" + enumName(c.type)), c.opens ? 1 : 0);
+    }
+    // The scene blocks nothing: the menu keeps its option.
+    EXPECT_EQ(builder->OptionCount(), 1);
+}
+
+TEST_F(StoryAndMenuScreensTest, TheMenuTakesTheCharacterIdOnlyWhenAboveZero) {
+    struct Case {
+        int idNPC;
+        int expected;
+    };
+    for (const Case& c : {Case{0, 5}, Case{-1, 5}, Case{17, 17}}) {
+        SCOPED_TRACE(c.idNPC);
+        ContextMenuBuilder* builder = newBuilder({}, {});
+        builder->idNpc = 5;
+        showMenu(*builder, c.idNPC);
+        EXPECT_EQ(builder->idNpc, c.expected);
+        EXPECT_TRUE(manager->IsScreenOpen(GUIType::CONTEXTUAL));
+        manager->DisableGUI(GUIType::CONTEXTUAL);
+    }
+}
+
+TEST_F(StoryAndMenuScreensTest, TheSceneBlockedOptionsLeaveTheMenuWithTheirFlags) {
+    using O = ContextOptionType;
+    ContextMenuBuilder* blockedMenu =
+        newBuilder({O::CEO_PLAY, O::CEO_SLEEP, O::CEO_RELAX}, {false, true, false});
+    core::World_Info_GameMode* world = core::GM::Get()->worldInfoParent;
+    ASSERT_NE(world, nullptr);
+    auto* blocker = engine::GameObject::create("Blocker")
+                        ->addComponent<core::World_Info_ContextualMenuBlocker>();
+    blocker->transform().setParent(&world->transform());
+    blocker->blockedOptions = {O::CEO_PLAY, O::TALK};
+    showMenu(*blockedMenu, -1);
+    EXPECT_EQ(blockedMenu->optionTypeList, (std::vector<O>{O::CEO_SLEEP, O::CEO_RELAX}));
+    EXPECT_EQ(blockedMenu->optionTypeListDisabled, (std::vector<bool>{true, false}));
+}
+
+TEST_F(StoryAndMenuScreensTest, TheNextButtonFollowsTheHeldDialogue) {
+    int disabledEvents = 0;
+    struct Counter {
+        int* hits;
+        void hit(core::DisableScreenEvent&) { ++*hits; }
+    } counter{&disabledEvents};
+    GameMode_EventManager::AddListener<core::DisableScreenEvent>(&counter, &Counter::hit);
+
+    // None held: nothing happens.
+    manager->ShowGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    manager->DisableGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+
+    auto* dialogue = engine::GameObject::create("Dialogue")->addComponent<ui::UIDialogueNPC>();
+    engine::GameObject* next = engine::GameObject::create("Next");
+    next->transform().setParent(&dialogue->transform());
+    next->setActive(false);
+    dialogue->nextButton = engine::Ref<engine::GameObject>(next);
+    manager->m_DialogueNPC = engine::Ref<ui::UIDialogueNPC>(dialogue);
+
+    manager->ShowGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    EXPECT_TRUE(next->activeSelf());
+    manager->DisableGUI(GUIType::CONVERSATION_NEXT_BUTTON);
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(disabledEvents, 0);
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CONVERSATION_NEXT_BUTTON));
+    GameMode_EventManager::RemoveListener<core::DisableScreenEvent>(&counter, &Counter::hit);
+}
+
+TEST_F(StoryAndMenuScreensTest, TalkingRenewsTheDialogueListsAndSaysSoWithoutAScreen) {
+    int spawned = 0;
+    struct Counter {
+        int* hits;
+        void hit(core::TalkGUISpawnedEvent&) { ++*hits; }
+    } counter{&spawned};
+    GameMode_EventManager::AddListener<core::TalkGUISpawnedEvent>(&counter, &Counter::hit);
+    auto* line = engine::GameObject::create("Line")->addComponent<ui::UIDialogueBox>();
+    manager->m_DialogueLeftList.emplace_back(line);
+    manager->m_DialogueRightList.emplace_back(line);
+
+    manager->ShowGUI(GUIType::TALK_NPC);
+    EXPECT_EQ(spawned, 1);
+    EXPECT_TRUE(manager->m_DialogueLeftList.empty());
+    EXPECT_TRUE(manager->m_DialogueRightList.empty());
+    // The type has no asset: no dialogue screen is held.
+    EXPECT_EQ(manager->m_DialogueNPC.get(), nullptr);
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::TALK_NPC));
+    GameMode_EventManager::RemoveListener<core::TalkGUISpawnedEvent>(&counter, &Counter::hit);
+}
+
+TEST_F(StoryAndMenuScreensTest, DisablingAnswersDestroysThoseLeftAndKeepsTheList) {
+    manager->DisableAnswers();  // no list: nothing
+    EXPECT_FALSE(manager->m_dialogueAnswerList.has_value());
+
+    std::vector<engine::Ref<ui::UIDialogueAnswer>> answers;
+    for (const char* name : {"Answer_A", "Answer_B", "Answer_C"})
+        answers.emplace_back(
+            engine::GameObject::create(name)->addComponent<ui::UIDialogueAnswer>());
+    engine::destroy(&answers[1]->gameObject());
+    engine::Runtime::get().frame();
+    ASSERT_EQ(answers[1].get(), nullptr);
+    manager->m_dialogueAnswerList = answers;
+
+    manager->DisableAnswers();
+    engine::Runtime::get().frame();
+    for (const char* name : {"Answer_A", "Answer_B", "Answer_C"})
+        EXPECT_EQ(objectsNamed(name), 0) << name;
+    ASSERT_TRUE(manager->m_dialogueAnswerList.has_value());
+    EXPECT_EQ(manager->m_dialogueAnswerList->size(), 3u);
+}
+
+// The story player controller is not built: this one keeps what it is handed.
+class PlayerMode : public core::GameMode_Base {
+  public:
+    engine::Routine InitializeAll() override { co_return; }
+    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
+};
+
+class KeepingPlayer : public core::PlayerControllerBase {
+  public:
+    void InitPlayer(int) override {}
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
+};
+
+TEST(ScreenManagerPCUsageTest, TheChoiceReachesThePlayerController) {
+    auto* mode = engine::GameObject::create("GameMode")->addComponent<PlayerMode>();
+    mode->startRoutine(mode->Init(nullptr));
+    auto* manager = engine::GameObject::create("GUI")->addComponent<ui::GameMode_GUIManager>();
+    manager->PCUsageChangeClicked(PCUsageType::VIDREL);  // no player yet: nothing
+
+    auto* player = engine::GameObject::create("Player")->addComponent<KeepingPlayer>();
+    mode->setPlayer(player);
+    manager->PCUsageChangeClicked(PCUsageType::SHOP_PC);
+    ASSERT_EQ(player->events.size(), 1u);
+    auto* choice = dynamic_cast<core::ClickedChangePCUsageEvent*>(player->events[0].get());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->pcUsageType, PCUsageType::SHOP_PC);
+}
+
+}  // namespace
