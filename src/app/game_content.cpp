@@ -32,7 +32,6 @@
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/house_visitors_port.h"
-#include "club/flow/idle_hub_port.h"
 #include "club/flow/input_player_port.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_pawn_port.h"
@@ -40,7 +39,6 @@
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
-#include "club/flow/season_flow_port.h"
 #include "club/flow/team_building_area_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/flow/weekly_events_port.h"
@@ -218,9 +216,10 @@ void installPorts() {
     installPort<core::InputPort>(std::make_shared<InputManagerPort>());
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
-    // Not built yet: the next league match's time and the story mode's player. Headless has no
-    // display; the back end installs its own.
+    // Not built yet: the next league match's time, the club HUD's time controls and the story
+    // mode's player. Headless has no display; the back end installs its own.
     installPort<core::NextMatchPort>(nullptr);
+    installPort<core::HudTimeControlsPort>(nullptr);
     installPort<StoryPlayerPort>(nullptr);
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
@@ -232,19 +231,16 @@ void installPorts() {
     // for itself.
     installPort<club::NightPort>(nullptr);
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
-    // Not built yet: the house camera.
-    installPort<club::IdleHubPort>(nullptr);
-    // The save migrations reach the portrait rigs; not built yet: the cameras and cinematics of
-    // the season cycle.
+    // The save migrations reach the portrait rigs.
     installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
-    installPort<club::SeasonFlowPort>(nullptr);
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
     // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
-    // looks and mirrors of the new-game scenes; not built yet: their cinematics.
+    // looks and mirrors of the new-game scenes; not built yet: the cinematics scene's choice of
+    // presentation.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
-    installPort<club::NewGameCinematicPort>(nullptr);
+    installPort<club::CinematicPort>(nullptr);
     // The match day's manager camera is the camera manager's.
     installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the

@@ -3,9 +3,7 @@
 // The one slot of every port: the installed implementation, or the port's NotBuilt stand-in.
 //
 // A port with a stand-in names it next to its declaration:
-//     template <> struct base::NotBuiltOf<club::NightPort> {
-//         using type = club::NotBuiltNightPort;
-//     };
+//     template <> struct base::NotBuiltOf<club::FlowPort> { using type = club::NotBuiltFlowPort; };
 // A port without one (the real code implements it whole) is empty until installed, and reading
 // it then is a wiring fault that is logged before the program stops.
 

@@ -3,7 +3,7 @@
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "engine/world/game_object.h"
+#include "engine/core/object.h"
 
 namespace club {
 

@@ -69,7 +69,7 @@ void SceneNewGamePort::releaseMirror(engine::GameObject& mirror) {
     if (auto* effect = mirror.getComponent<characters::MirrorEffect>()) effect->Release();
 }
 
-void NotBuiltNewGameCinematicPort::setCinematicType(CEOCinematicType) {
+void NotBuiltCinematicPort::setCinematicType(CEOCinematicType) {
     base::notBuilt("CEOCinematicPresentationsController.cinematicType");
 }
 

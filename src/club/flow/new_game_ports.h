@@ -1,9 +1,9 @@
 #pragma once
 
 // What the new-game states need of the camera manager, the spawner, the customisable character's
-// looks builder and the scene's mirrors, and of the cinematic scene, which is not built yet: its
-// NotBuilt implementation logs "NOT BUILT: <operation>". The character's locomotion is its own
-// (new_game_pawn_port.h).
+// looks builder and the scene's mirrors, and what they and the season start need of the
+// cinematics scene, which is not built yet: its NotBuilt implementation logs
+// "NOT BUILT: <operation>". The character's locomotion is its own (new_game_pawn_port.h).
 
 #include <vector>
 
@@ -62,14 +62,14 @@ class SceneNewGamePort : public NewGamePort {
     void releaseMirror(engine::GameObject& mirror) override;
 };
 
-class NewGameCinematicPort {
+class CinematicPort {
   public:
-    virtual ~NewGameCinematicPort() = default;
+    virtual ~CinematicPort() = default;
     // The presentation the next cinematic scene plays.
     virtual void setCinematicType(CEOCinematicType type) = 0;
 };
 
-class NotBuiltNewGameCinematicPort : public NewGameCinematicPort {
+class NotBuiltCinematicPort : public CinematicPort {
   public:
     void setCinematicType(CEOCinematicType type) override;
 };
@@ -77,8 +77,8 @@ class NotBuiltNewGameCinematicPort : public NewGameCinematicPort {
 }  // namespace club
 
 template <>
-struct base::NotBuiltOf<club::NewGameCinematicPort> {
-    using type = club::NotBuiltNewGameCinematicPort;
+struct base::NotBuiltOf<club::CinematicPort> {
+    using type = club::NotBuiltCinematicPort;
 };
 
 namespace club {
@@ -87,8 +87,8 @@ inline NewGamePort& newGamePort() {
     return base::port<NewGamePort>();
 }
 
-inline NewGameCinematicPort& newGameCinematicPort() {
-    return base::port<NewGameCinematicPort>();
+inline CinematicPort& cinematicPort() {
+    return base::port<CinematicPort>();
 }
 
 }  // namespace club

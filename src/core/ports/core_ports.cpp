@@ -11,6 +11,13 @@ void NotBuiltStoryPlayerPort::AutorizeInteractingPropChange() {
     base::notBuilt("PlayerControllerMarvek.AutorizeInteractingPropChange");
 }
 
+void NotBuiltHudTimeControlsPort::OnTimeControlPlay() {
+    base::notBuilt("UICEOHUD.OnTimeControlPlay");
+}
+void NotBuiltHudTimeControlsPort::OnTimeControlPause() {
+    base::notBuilt("UICEOHUD.OnTimeControlPause");
+}
+
 void NoDisplayPort::applyGraphics(GameOptions::Graphics&) {}
 GameOptions::Resolution NoDisplayPort::defaultResolution() {
     return {};

@@ -98,6 +98,21 @@ class NotBuiltStoryPlayerPort : public StoryPlayerPort {
     void AutorizeInteractingPropChange() override;
 };
 
+// The club HUD's time controls.
+class HudTimeControlsPort {
+  public:
+    virtual ~HudTimeControlsPort() = default;
+    // The play control: game time runs again; the pause control: it stops.
+    virtual void OnTimeControlPlay() = 0;
+    virtual void OnTimeControlPause() = 0;
+};
+
+class NotBuiltHudTimeControlsPort : public HudTimeControlsPort {
+  public:
+    void OnTimeControlPlay() override;
+    void OnTimeControlPause() override;
+};
+
 // The display back end: a window applies the graphics options, headless stores them.
 class DisplayPort {
   public:
@@ -121,6 +136,10 @@ class NoDisplayPort : public DisplayPort {
 template <>
 struct base::NotBuiltOf<core::NextMatchPort> {
     using type = core::NotBuiltNextMatchPort;
+};
+template <>
+struct base::NotBuiltOf<core::HudTimeControlsPort> {
+    using type = core::NotBuiltHudTimeControlsPort;
 };
 template <>
 struct base::NotBuiltOf<core::StoryPlayerPort> {

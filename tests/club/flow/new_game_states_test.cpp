@@ -69,7 +69,7 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
-class SceneRecord : public NewGamePort, public NewGameCinematicPort, public NewGamePawnPort {
+class SceneRecord : public NewGamePort, public CinematicPort, public NewGamePawnPort {
   public:
     void setCinematicType(CEOCinematicType type) override { cinematic = type; }
     bool hasMainCamera() override { return true; }
@@ -131,7 +131,7 @@ class NewGameStatesTest : public ClubStateTest {
         installScreens(screens);
         scene = std::make_shared<SceneRecord>();
         standIn<club::NewGamePort>(scene);
-        standIn<club::NewGameCinematicPort>(scene);
+        standIn<club::CinematicPort>(scene);
         standIn<club::NewGamePawnPort>(scene);
     }
     void TearDown() override { uninstallScreens(); }
