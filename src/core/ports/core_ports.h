@@ -79,11 +79,6 @@ class NextMatchPort {
     virtual std::optional<float> nextMatchTime() = 0;
 };
 
-class NotBuiltNextMatchPort : public NextMatchPort {
-  public:
-    std::optional<float> nextMatchTime() override;
-};
-
 // The story mode's player.
 class StoryPlayerPort {
   public:
@@ -118,10 +113,6 @@ class NoDisplayPort : public DisplayPort {
 
 }  // namespace core
 
-template <>
-struct base::NotBuiltOf<core::NextMatchPort> {
-    using type = core::NotBuiltNextMatchPort;
-};
 template <>
 struct base::NotBuiltOf<core::StoryPlayerPort> {
     using type = core::NotBuiltStoryPlayerPort;
