@@ -11,9 +11,10 @@
 
 #include "base/club/ceo_types.h"
 #include "base/ports/port_slot.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/flow/new_game_week.h"
-#include "club/story_ports.h"
 #include "core/ports/core_ports.h"
+#include "data/catalogs/missions.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/league/contracts.h"
@@ -154,9 +155,12 @@ TEST_F(NewGameWeekTest, TheFirstWeekPlaysThroughTheFlowAndSurvivesAReloadOnDayTh
     EXPECT_GT(morningOf(9)->money, 0);
     EXPECT_EQ(current(), club::CEOState_Idle::Name);
 
-    // The hire-a-coach tutorial's end asks the flow for the next match's screen.
-    base::port<club::StoryClubPort>().showGenericGUI(GUIType::CEO_NEW_DAY_MATCH_INFO, GUIType::NONE,
-                                                     -1);
+    // The hire-a-coach tutorial's end leads the flow to the next match's screen.
+    auto& tutorials = DB::DAO::Ceo_List_Missions;
+    club::CEOTutorialManager::currentMission = tutorials->getByid(DB::DbString("TASK_HIRE_COACH"));
+    ASSERT_TRUE(club::CEOTutorialManager::currentMission);
+    club::CEOTutorialManager::currentTutorial = CEOMissionTutorial::TUTORIAL_TASK_HIRE_COACH;
+    club::CEOTutorialManager::finishTutorial();
     EXPECT_EQ(current(), "CEO_ShowGenericGUI");
     EXPECT_TRUE(weekScreens->open.count(GUIType::CEO_NEW_DAY_MATCH_INFO));
 
@@ -165,7 +169,7 @@ TEST_F(NewGameWeekTest, TheFirstWeekPlaysThroughTheFlowAndSurvivesAReloadOnDayTh
         std::cout << "[ week ] " << line << "\n";
 }
 
-TEST_F(NewGameWeekTest, TwoGamesInARowPlayTheSameWeek) {
+TEST_F(NewGameWeekTest, TwoGamesInARowPlayTheSameTwoWeeks) {
     auto play = [&] {
         newGame(kSeed);
         EXPECT_TRUE(runDays(15, 2 * kFrames)) << "stuck in " << current();
