@@ -1,4 +1,3 @@
-#include "club/flow/club_founding.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
@@ -36,9 +35,6 @@ bool GameMode_CEO::CheckFirstTime() {
     for (const auto& team : *DB::DAO::kyn_team_data->fill())
         DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*team, false);
     DB::CCeo_Team_RelationDAO::InitTeamRelations();
-    // The wizard's screens are not built: a career that has not founded its club gets the one
-    // the wizard founds by itself.
-    if (!HasCreatedTeam()) club_flow::ClubFounding::foundDefaultClub();
     if (m_dataManager)
         m_dataManager->setSeasonActive(true);
     else
