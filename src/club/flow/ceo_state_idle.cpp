@@ -166,7 +166,7 @@ bool CEOState_Idle::leadAway() {
         // to it on every entry.
         engine::Log::warning("The news pop-up cannot show news " +
                              std::to_string(league::KYNNewsGenerator::CEOPendingNewsId) +
-                             " is not shown");
+                             ": it is let go");
         league::KYNNewsGenerator::CEOPendingNewsId = 0;
     }
     GameMode_CEOMarket* market = GameMode_CEOMarket::Get();

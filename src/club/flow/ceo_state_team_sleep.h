@@ -2,7 +2,8 @@
 
 // The club's night: the clock runs fast through dinner, sleep and breakfast, and when the working
 // day begins the day is settled (training, weekly business, recovery, moods, auto-save) before the
-// manager goes back to the hub, the week summary or the next-match information.
+// manager goes back to the hub, the week summary, the next-match information or the board's
+// rescue that the weekly bills called for.
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 // A new career's club as the new-club wizard founds it by itself in its founding mode: the
 // league team it takes, the default gamers in the line-up, the player's CEO on the staff and
-// the default main sponsor. The wizard's screens are not built; a new game that has not
-// founded its club gets this one at its first start.
+// the default main sponsor. The wizard's screens are not built; a new career that has not
+// founded its club gets this one when the club mode prepares its save (GameMode_CEO).
 
 #include <vector>
 
