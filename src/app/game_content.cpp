@@ -39,6 +39,7 @@
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
+#include "club/flow/story_club_port.h"
 #include "club/flow/team_building_area_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/flow/weekly_events_port.h"
@@ -216,9 +217,9 @@ void installPorts() {
     installPort<core::InputPort>(std::make_shared<InputManagerPort>());
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
-    // Not built yet: the next league match's time, the club HUD's time controls and the story
-    // mode's player. Headless has no display; the back end installs its own.
-    installPort<core::NextMatchPort>(nullptr);
+    installPort<core::NextMatchPort>(std::make_shared<club::ClubNextMatch>());
+    // Not built yet: the club HUD's time controls and the story mode's player. Headless has no
+    // display; the back end installs its own.
     installPort<core::HudTimeControlsPort>(nullptr);
     installPort<StoryPlayerPort>(nullptr);
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
@@ -248,10 +249,10 @@ void installPorts() {
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
-    // The club story for the club team; the house structures, flow events and tutorial tips it
-    // reaches are not built yet.
+    // The club story for the club team, with the house structures and flow events it reaches;
+    // not built yet: the tutorial tips.
     installPort<club::TutorialTipPort>(nullptr);
-    installPort<club::StoryClubPort>(nullptr);
+    installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
     installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 
     // The board members who visit the club about its money come from the scene's spawner.

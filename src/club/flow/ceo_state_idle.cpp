@@ -1,6 +1,7 @@
 #include "club/flow/ceo_state_idle.h"
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "base/club/ceo_types.h"
@@ -29,6 +30,7 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
+#include "engine/core/log.h"
 #include "league/kyn_news_generator.h"
 
 namespace club {
@@ -161,9 +163,17 @@ bool CEOState_Idle::leadAway() {
         return true;
     }
     if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
-        sendToController(
-            std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP, GUIType::NONE, -1));
-        return true;
+        if (core::screens().canShow(GUIType::CEO_NEWS_POPUP)) {
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_NEWS_POPUP,
+                                                                      GUIType::NONE, -1));
+            return true;
+        }
+        // Only the pop-up consumes the item: one that cannot show it would bring the hub back
+        // to it on every entry.
+        engine::Log::warning("The news pop-up cannot show news " +
+                             std::to_string(league::KYNNewsGenerator::CEOPendingNewsId) +
+                             ": it is let go");
+        league::KYNNewsGenerator::CEOPendingNewsId = 0;
     }
     GameMode_CEOMarket* market = GameMode_CEOMarket::Get();
     if (market && market->hasAnyNegotiationToday()) {

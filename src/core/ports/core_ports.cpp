@@ -2,11 +2,6 @@
 
 namespace core {
 
-std::optional<float> NotBuiltNextMatchPort::nextMatchTime() {
-    base::notBuilt("KYNNextMatchInfo.GetNextMatch");
-    return std::nullopt;
-}
-
 void NotBuiltStoryPlayerPort::AutorizeInteractingPropChange() {
     base::notBuilt("PlayerControllerMarvek.AutorizeInteractingPropChange");
 }

@@ -79,11 +79,6 @@ class NextMatchPort {
     virtual std::optional<float> nextMatchTime() = 0;
 };
 
-class NotBuiltNextMatchPort : public NextMatchPort {
-  public:
-    std::optional<float> nextMatchTime() override;
-};
-
 // The story mode's player.
 class StoryPlayerPort {
   public:
@@ -133,10 +128,6 @@ class NoDisplayPort : public DisplayPort {
 
 }  // namespace core
 
-template <>
-struct base::NotBuiltOf<core::NextMatchPort> {
-    using type = core::NotBuiltNextMatchPort;
-};
 template <>
 struct base::NotBuiltOf<core::HudTimeControlsPort> {
     using type = core::NotBuiltHudTimeControlsPort;

@@ -141,6 +141,12 @@ class ScreenService {
     virtual bool isOpen(GUIType screen) = 0;
     virtual void open(GUIType screen, const ScreenValues& values = {}) = 0;
     virtual void close(GUIType screen) = 0;
+    // A screen of that type is built: it shows what it is opened with, not a bare frame. The
+    // flow goes on without what only such a screen would show.
+    virtual bool canShow(GUIType screen) {
+        (void)screen;
+        return true;
+    }
     // The interface element that has the focus, or none; and giving it the focus.
     virtual engine::GameObject* focus() { return nullptr; }
     virtual void setFocus(engine::GameObject* element) { (void)element; }
@@ -161,6 +167,7 @@ class ScreenService {
 class NullScreenService : public ScreenService {
   public:
     bool isOpen(GUIType) override { return false; }
+    bool canShow(GUIType) override { return false; }
     void open(GUIType, const ScreenValues&) override {}
     void close(GUIType) override {}
 };

@@ -7,6 +7,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace ui {
 
@@ -103,6 +104,12 @@ bool GUIManagerScreens::isOpen(GUIType screen) {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
     GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
     return manager && manager->IsScreenOpen(screen);
+}
+
+bool GUIManagerScreens::canShow(GUIType screen) {
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.type == screen) return type.assetPath && (type.factory.add || type.layout);
+    return false;
 }
 
 void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {

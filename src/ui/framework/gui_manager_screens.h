@@ -11,6 +11,8 @@ class GUIManagerScreens : public core::ScreenService {
   public:
     // False without a screen manager.
     bool isOpen(GUIType screen) override;
+    // A type with an asset whose screen has its own component or layout; not a bare frame.
+    bool canShow(GUIType screen) override;
     void open(GUIType screen, const core::ScreenValues& values = {}) override;
     void close(GUIType screen) override;
     engine::GameObject* focus() override;

@@ -406,6 +406,19 @@ TEST_F(ManagerFlowTest, ReturnScreenChainsThroughTheGenericStateToTheHub) {
     EXPECT_EQ(current(), "CEO_Idle");
 }
 
+TEST_F(ManagerFlowTest, AScreenThatDoesNotOpenLeadsOnAsIfClosed) {
+    data->setSeasonActive(true);
+    startIn("CEO_Idle");
+    standIn<core::ScreenService>(std::make_shared<core::NullScreenService>());
+    engine::LogCapture log;
+    // Neither the screen nor its return screen opens: the chain ends in the hub at once.
+    controller->ManageEvent(
+        std::make_shared<CEOShowGenericGUIEvent>(GUIType::CEO_PLAYERS, GUIType::CEO_TEAM));
+    EXPECT_EQ(current(), "CEO_Idle");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "The screen CEO_PLAYERS cannot open"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "The screen CEO_TEAM cannot open"));
+}
+
 TEST_F(ManagerFlowTest, HiringScreenClosesIntoTheTeamScreen) {
     // No story: the marketing mission is never in progress here.
     for (bool ok : {true, false}) {

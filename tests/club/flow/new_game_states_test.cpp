@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "characters/change_cloth_start_point.h"
 #include "characters/wardrobe_events.h"
 #include "club/club_mode_startup.h"
@@ -512,6 +513,27 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
     send(std::make_shared<ChangeCustomizeMenuEvent>(CharacterCreatorPanel::Hair));
     EXPECT_TRUE(scene->triggersSet.empty());
     EXPECT_TRUE(scene->cameraMoves.empty());
+}
+
+TEST_F(CustomizerTest, TheCreatorSceneHasTheDressingSpotOfTheCreator) {
+    engine::destroyImmediate(&creator->gameObject());
+    engine::destroyImmediate(&wardrobe->gameObject());
+    engine::Runtime& rt = engine::Runtime::get();
+    core::GameScenes::registerScenes(rt);
+    rt.loadScene("CEO_Customize_Menu_Cosmetc_mobile", engine::LoadSceneMode::Additive);
+    rt.frame();
+    engine::LogCapture log;
+    startIn(CEOState_Customizer::Name);
+    EXPECT_FALSE(log.containsPart("NO ChangeClothStartPoint"));
+    ChangeClothStartPoint* spot = customizer()->startSpotAction.get();
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(scene->warpedTo, spot->StartAction);
+    EXPECT_TRUE(screens->isOpen(GUIType::CHARACTER_CREATION));
+    for (const auto& panel : enumEntries<CharacterCreatorPanel>()) {
+        if (panel.value == CharacterCreatorPanel::None) continue;
+        EXPECT_TRUE(CEOState_Customizer::anchorForPanel(*spot, panel.value)) << panel.name;
+    }
+    EXPECT_TRUE(spot->CameraPositionTalents);
 }
 
 TEST_F(CustomizerTest, PanelsMoveTheCameraSmoothlyToTheirAnchors) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
@@ -205,6 +206,21 @@ TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManag
     EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_ALERT));
     none.close(GUIType::HUD_CEO);
     EXPECT_TRUE(screens.isOpen(GUIType::HUD_CEO));
+}
+
+TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanShow) {
+    ui::GUIManagerScreens screens;
+    struct Case {
+        GUIType type;
+        bool canShow;
+    };
+    // A screen class, a layout of its own, a bare frame, no asset.
+    for (const Case& c : {Case{GUIType::CEO_ALERT, true}, Case{GUIType::CEO_PLAYER_INFO, true},
+                          Case{GUIType::CEO_NEWS_POPUP, false}, Case{GUIType::NONE, false}}) {
+        SCOPED_TRACE(enumName(c.type));
+        EXPECT_EQ(screens.canShow(c.type), c.canShow);
+    }
+    EXPECT_FALSE(core::NullScreenService().canShow(GUIType::CEO_ALERT));
 }
 
 TEST(GUIManagerScreensWithoutAManagerTest, NothingIsOpen) {
