@@ -32,7 +32,6 @@
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/house_visitors_port.h"
-#include "club/flow/idle_hub_port.h"
 #include "club/flow/input_player_port.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_pawn_port.h"
@@ -40,7 +39,7 @@
 #include "club/flow/night_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/save_migration_port.h"
-#include "club/flow/season_flow_port.h"
+#include "club/flow/story_club_port.h"
 #include "club/flow/team_building_area_port.h"
 #include "club/flow/visitor_ports.h"
 #include "club/flow/weekly_events_port.h"
@@ -218,43 +217,42 @@ void installPorts() {
     installPort<core::InputPort>(std::make_shared<input::InputManagerPort>());
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
-    // Not built yet: the next league match's time and the story mode's player. Headless has no
+    installPort<core::NextMatchPort>(std::make_shared<club::ClubNextMatch>());
+    // Not built yet: the club HUD's time controls and the story mode's player. Headless has no
     // display; the back end installs its own.
-    installPort<core::NextMatchPort>(nullptr);
+    installPort<core::HudTimeControlsPort>(nullptr);
     installPort<StoryPlayerPort>(nullptr);
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
     // Every layer reaches the screens through the screen manager.
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
-    // Not built yet: the manager flow's house view, manager body and club mode hooks.
-    installPort<club::FlowPort>(nullptr);
+    // The manager flow's club mode, camera and body.
+    installPort<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
     // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
     // for itself.
     installPort<club::NightPort>(nullptr);
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
-    // Not built yet: the house camera.
-    installPort<club::IdleHubPort>(nullptr);
-    // The save migrations reach the portrait rigs; not built yet: the cameras and cinematics of
-    // the season cycle.
+    // The save migrations reach the portrait rigs.
     installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
-    installPort<club::SeasonFlowPort>(nullptr);
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
-    // The pawn's locomotion answers for itself; not built yet: the cinematics, camera, spawner,
-    // looks and mirrors of the new-game scenes.
+    // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
+    // looks and mirrors of the new-game scenes; not built yet: the cinematics scene's choice of
+    // presentation.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
-    installPort<club::NewGamePort>(nullptr);
-    // Not built yet: the match day's manager camera.
-    installPort<club::MatchDayPort>(nullptr);
+    installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
+    installPort<club::CinematicPort>(nullptr);
+    // The match day's manager camera is the camera manager's.
+    installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the
     // play-pause binding.
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
-    // The club story for the club team; the house structures, flow events and tutorial tips it
-    // reaches are not built yet.
+    // The club story for the club team, with the house structures and flow events it reaches;
+    // not built yet: the tutorial tips.
     installPort<club::TutorialTipPort>(nullptr);
-    installPort<club::StoryClubPort>(nullptr);
+    installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
     installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 
     // The board members who visit the club about its money come from the scene's spawner.
@@ -265,8 +263,8 @@ void installPorts() {
     installPort<match::MatchClubPort>(std::make_shared<club::MatchClub>());
     installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
-    // The club members, staff and portraits answer for themselves; the spawner, HUD and
-    // negotiation hooks of the club team are not built yet.
+    // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
+    // and negotiation hooks of the club team are not built yet.
     installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
     installPort<club::ClubTeamHooksPort>(nullptr);
     // The house characters' breaks, effects and body hooks, on their locomotion.

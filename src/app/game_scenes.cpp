@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "characters/dressing_spot.h"
 #include "characters/looks_content.h"
 #include "characters/npc/npc_locomotion_controller.h"
 #include "characters/pawn/pawn_props.h"
@@ -81,6 +82,11 @@ engine::SceneBuilder gameScene(SceneSettings settings) {
 
 // A decoration scene, loaded on top of a game scene.
 void decorationScene(engine::Scene&) {}
+
+// The creator's decoration holds the spot where the character is dressed.
+void creatorDecorationScene(engine::Scene&) {
+    characters::buildDressingSpot();
+}
 
 void splashScene(engine::Scene&) {
     auto* object = engine::GameObject::create("SplashScreen");
@@ -215,7 +221,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"Main", gameScene({kGameModeMainMenu})},
         {"Loading", loadingScene},
         {"CEO_Customize_Menu", gameScene({kGameModeCEO, "CEO_Customize_Menu_Cosmetc_mobile"})},
-        {"CEO_Customize_Menu_Cosmetc_mobile", decorationScene},
+        {"CEO_Customize_Menu_Cosmetc_mobile", creatorDecorationScene},
         {"CEO_CreateTeam_Menu", gameScene({kGameModeCEO})},
         {"CEO_SelectTeam_Menu", gameScene({kGameModeCEO})},
         {"Ceo_CutScene_Present", gameScene({kGameModeCEO, "", {}, Env::PresentationCEO})},

@@ -4,9 +4,6 @@
 
 namespace club {
 
-void NotBuiltClubTeamHooksPort::ReleaseNPCSpawnPoint(DB::ClubMember&) {
-    base::notBuilt("GameMode_SpawnerManager.ReleaseNPCSpawnPoint");
-}
 void NotBuiltClubTeamHooksPort::refreshHudTeam() {
     base::notBuilt("UICEOHUD.InitTeam");
 }

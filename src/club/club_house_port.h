@@ -1,8 +1,8 @@
 #pragma once
 
 // What the day timer, the team routines and the departures need of the house characters, the
-// task areas and the portraits (answered by the members and the rig), and of the spawner, the HUD
-// and the manager's flow, which are not built yet. Each NotBuilt operation logs
+// task areas, the spawner and the portraits (answered by the members, the spawner and the rig),
+// and of the HUD and the manager's flow, which are not built yet. Each NotBuilt operation logs
 // "NOT BUILT: <Class.Operation>" and gives the neutral value.
 
 #include <memory>
@@ -36,6 +36,8 @@ class ClubHousePort {
     // Drops the computer parts and the phone the character holds.
     virtual void DetachPCParts(DB::ClubMember& member) = 0;
     virtual void DetachMobile(DB::ClubMember& member) = 0;
+    // Frees every character spawn point of the scene's spawner that holds the member.
+    virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
 
     // --- staff and portraits ---
     virtual bool isStaffBusy(DB::ClubStaff& staff) = 0;
@@ -43,12 +45,10 @@ class ClubHousePort {
     virtual void DeletePhotosForGamer(int gamerId);
 };
 
-// The spawner, the HUD and the manager's flow, as the club team reaches them.
+// The HUD and the manager's flow, as the club team reaches them.
 class ClubTeamHooksPort {
   public:
     virtual ~ClubTeamHooksPort() = default;
-    // Frees every character spawn point that holds the member.
-    virtual void ReleaseNPCSpawnPoint(DB::ClubMember& member) = 0;
     // When the club HUD is open: rebuilds its team display and refreshes its skill-point,
     // injury and ban notifications.
     virtual void refreshHudTeam() = 0;
@@ -58,7 +58,6 @@ class ClubTeamHooksPort {
 
 class NotBuiltClubTeamHooksPort : public ClubTeamHooksPort {
   public:
-    void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
     void refreshHudTeam() override;
     void startRenewalNegotiation(int gamerId) override;
 };

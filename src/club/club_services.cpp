@@ -14,6 +14,8 @@
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
 #include "data/club/houses.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/store/challenges.h"
 
 namespace club {
@@ -112,6 +114,11 @@ std::string ClubModeState::managerStateName() {
 bool ClubModeState::managerCanSave() {
     PlayerControllerCEO* controller = PlayerControllerCEO::Current();
     return controller && controller->canSaveGameInIdle();
+}
+
+std::optional<float> ClubNextMatch::nextMatchTime() {
+    if (auto match = DB::Ckyn_league_dataDAO::getMyNextMatch()) return match->date;
+    return std::nullopt;
 }
 
 }  // namespace club

@@ -3,6 +3,8 @@
 // The club mode's side of the table rules' ports: its team, timer and finances, and the
 // running game mode's challenges, player, data manager and scene.
 
+#include <optional>
+
 #include "core/ports/core_ports.h"
 #include "data/ports/club_port.h"
 #include "data/ports/house_port.h"
@@ -52,6 +54,13 @@ class ClubModeState : public core::ClubStatePort {
     // without a controller).
     std::string managerStateName() override;
     bool managerCanSave() override;
+};
+
+// The club's next league match as the game core asks for it.
+class ClubNextMatch : public core::NextMatchPort {
+  public:
+    // The date of the club's earliest undecided league match; none without one.
+    std::optional<float> nextMatchTime() override;
 };
 
 }  // namespace club

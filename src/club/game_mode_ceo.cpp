@@ -10,9 +10,11 @@
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
 #include "base/util/extensions.h"
+#include "characters/customizer.h"
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/club_portraits.h"
+#include "club/flow/club_founding.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
@@ -136,6 +138,11 @@ bool GameMode_CEO::HasCreatedTeam() {
 void GameMode_CEO::PrepareSaveData() {
     GenerateWorldOnce();
     RunSaveMigrations();
+    // The wizard's screens are not built: a new career gets the club the wizard founds by
+    // itself, before the club's managers start with it. A save that has started once keeps
+    // its club.
+    if (!HasCreatedTeam() && sheetValue(DB::SheetKey::ceo_CheckFirstTime) <= 0)
+        club_flow::ClubFounding::foundDefaultClub();
 }
 
 void GameMode_CEO::GenerateWorldOnce() {
@@ -287,6 +294,14 @@ void GameMode_CEO::removeListeners() {
         this, &GameMode_CEO::onScreenClosed);
     core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(
         this, &GameMode_CEO::OnCalendarEvent);
+}
+
+characters::Customizer* GameMode_CEO::GetPlayerCustomizer() const {
+    return _playerCustomizer.get();
+}
+
+void GameMode_CEO::SetPlayerCustomizer(characters::Customizer* custom) {
+    _playerCustomizer = engine::Ref<characters::Customizer>(custom);
 }
 
 }  // namespace club

@@ -81,12 +81,9 @@ class GameMode_CEO : public core::GameMode_Base {
     GameMode_CEOMarket* CEOMarket() const { return m_ceoMarket; }
     GameMode_CEOTimer* CEOTimer() const { return m_ceoTimer; }
 
-    virtual std::shared_ptr<characters::Customizer> GetPlayerCustomizer() const {
-        return _playerCustomizer;
-    }
-    void SetPlayerCustomizer(std::shared_ptr<characters::Customizer> custom) {
-        _playerCustomizer = std::move(custom);
-    }
+    // The manager's looks builder while it is dressed (its character's component), or none.
+    virtual characters::Customizer* GetPlayerCustomizer() const;
+    void SetPlayerCustomizer(characters::Customizer* custom);
 
     static CEOGamePeriod getCurrentTimePeriod();
     static void setCurrentTimePeriod(CEOGamePeriod period);
@@ -203,7 +200,7 @@ class GameMode_CEO : public core::GameMode_Base {
     void finishStartUp();
     void onScreenClosed(core::DisableScreenEvent& e);
 
-    std::shared_ptr<characters::Customizer> _playerCustomizer;
+    engine::Ref<characters::Customizer> _playerCustomizer;
     bool m_listening = false;
 };
 

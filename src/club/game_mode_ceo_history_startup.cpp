@@ -16,11 +16,13 @@
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/catalog_util.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/current_house.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
@@ -140,10 +142,17 @@ void GameMode_CEOHistory::onDestroy() {
 void GameMode_CEOHistory::skipStory() {
     // Only a new game's first start skips: a repeat would reset the story and move the clock.
     ignoreTutorialHard = false;
+    autocompleteHistory(false);
+    // The skip leaves the league start pending, and the season start counts the season on: the
+    // sponsor is signed for the season that start begins, which pays its quarter and its weekly
+    // shares.
+    const int season = DB::truncToInt(core::GameMode_DataManager::GetPlayerHistorySheet(
+                                          DB::SheetKey::ceo_current_season)
+                                          ->Value) +
+                       1;
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid(1),
-                             DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), -1);
-    autocompleteHistory(false);
+                             DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), season);
 }
 
 bool GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock block) {

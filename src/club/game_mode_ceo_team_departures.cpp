@@ -136,7 +136,7 @@ void GameMode_CEOTeam::ClearGamerFromScene(const CGamer_Data_CeoPtr& gamerCeo, i
     if (house::CEOTeamMember* member = GetTeamMemberById(gamerId)) {
         if (position == -1) position = gamerCeo->current_position;
         ClubHousePort& house = clubHousePort();
-        clubTeamHooks().ReleaseNPCSpawnPoint(*member);
+        clubHousePort().ReleaseNPCSpawnPoint(*member);
         house.DetachPCParts(*member);
         house.DetachMobile(*member);
         for (const auto& [index, entry] : _teamMembers.entries())
@@ -188,7 +188,7 @@ void GameMode_CEOTeam::swapOutMember(house::CEOTeamMember& member) {
     int position = member.GamerDataCEO ? member.GamerDataCEO->current_position : 0;
     engine::Log::info("SWAP OUT MEMBER : " + std::to_string(position));
     ClubHousePort& house = clubHousePort();
-    clubTeamHooks().ReleaseNPCSpawnPoint(member);
+    clubHousePort().ReleaseNPCSpawnPoint(member);
     if (house.GetCurrentStateName(member) == kDiscussionStateName) {
         for (int index = 1; index <= 5; ++index) {
             auto* other = GetTeamMemberByIndex(index);

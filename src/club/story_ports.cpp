@@ -3,25 +3,10 @@
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
-#include "data/club/team_tasks.h"
-#include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/ceo_house_structures_manager.h"
 
 namespace club {
 using base::notBuilt;
-
-void NotBuiltStoryClubPort::breakStructure(const std::string& teamTask) {
-    auto task = DB::DAO::Ceo_List_Team_Tasks->getByid(teamTask);
-    if (!task) {
-        engine::Log::warning("No team task " + teamTask + " for a structure break");
-        return;
-    }
-    house::CEOHouseStructuresManager::Instance()->breakStructure(task);
-}
-void NotBuiltStoryClubPort::showGenericGUI(ui::GUIType, ui::GUIType, int) {
-    notBuilt("CEOShowGenericGUIEvent");
-}
 
 void NotBuiltTutorialTipPort::InitTipObject(engine::GameObject&, const std::string&) {
     notBuilt("UICEOTutorialObject.Init");

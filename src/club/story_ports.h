@@ -1,7 +1,7 @@
 #pragma once
 
-// What the club story needs of neighbours that are not built yet: the house structures, the
-// manager's flow events and the tutorial's tip objects.
+// What the club story needs of its neighbours: the house structures and the manager's flow
+// events (the flow's, story_club_port.h), and the tutorial's tip objects, not built yet.
 
 #include <string>
 
@@ -23,12 +23,6 @@ class StoryClubPort {
     virtual void breakStructure(const std::string& teamTask) = 0;
     // The manager's flow receives CEOShowGenericGUIEvent.
     virtual void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) = 0;
-};
-
-class NotBuiltStoryClubPort : public StoryClubPort {
-  public:
-    void breakStructure(const std::string& teamTask) override;
-    void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) override;
 };
 
 // The tutorial's tip objects in the house (its screens are the screen service's).
@@ -58,16 +52,12 @@ class StoryMissionsForTeam : public ClubStoryPort {
 }  // namespace club
 
 template <>
-struct base::NotBuiltOf<club::StoryClubPort> {
-    using type = club::NotBuiltStoryClubPort;
-};
-template <>
 struct base::NotBuiltOf<club::TutorialTipPort> {
     using type = club::NotBuiltTutorialTipPort;
 };
 
 namespace club {
-// The installed ports, or the NotBuilt ones; never none.
+// The installed ports, or the NotBuilt tip port; never none.
 inline StoryClubPort& storyClubPort() {
     return base::port<StoryClubPort>();
 }

@@ -4,6 +4,7 @@
 
 #include "base/ports/port_slot.h"
 #include "house/ceo_team_member.h"
+#include "house/game_mode_spawner_manager.h"
 
 namespace house {
 
@@ -88,6 +89,11 @@ void MemberClubHousePort::DetachPCParts(DB::ClubMember& member) {
 void MemberClubHousePort::DetachMobile(DB::ClubMember& member) {
     if (auto* m = asMember(member)) return m->DetachMobile();
     withoutBody("DetachMobile");
+}
+
+void MemberClubHousePort::ReleaseNPCSpawnPoint(DB::ClubMember& member) {
+    GameMode_SpawnerManager* spawner = GameMode_SpawnerManager::Current();
+    if (auto* m = asMember(member); m && spawner) spawner->ReleaseNPCSpawnPoint(m);
 }
 
 }  // namespace house

@@ -27,6 +27,8 @@ class MemberClubHousePort : public club::ClubHousePort {
     // --- The hand props of the member's presence ---
     void DetachPCParts(DB::ClubMember& member) override;
     void DetachMobile(DB::ClubMember& member) override;
+    // --- The scene's spawner ---
+    void ReleaseNPCSpawnPoint(DB::ClubMember& member) override;
 };
 
 }  // namespace house

@@ -1,42 +1,13 @@
 #include "house/npc_bubble_holder.h"
 
 #include "base/events/event_manager.h"
+#include "characters/pawn/pawn_rotation_math.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "house/social_npc_events.h"
 
 namespace house {
-
-namespace {
-
-// The rotation whose forward axis is `forward`, keeping the world up as up.
-engine::Quat lookRotation(engine::Vec3 forward) {
-    engine::Vec3 z = forward.normalized();
-    if (z == engine::Vec3{}) return engine::Quat::identity();
-    engine::Vec3 x = engine::Vec3::cross(engine::Vec3::up(), z).normalized();
-    if (x == engine::Vec3{}) x = engine::Vec3::right();
-    engine::Vec3 y = engine::Vec3::cross(z, x);
-    // Quaternion from the basis matrix [x y z].
-    float trace = x.x + y.y + z.z;
-    engine::Quat q;
-    if (trace > 0) {
-        float s = std::sqrt(trace + 1.0f) * 2;
-        q = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, 0.25f * s};
-    } else if (x.x > y.y && x.x > z.z) {
-        float s = std::sqrt(1.0f + x.x - y.y - z.z) * 2;
-        q = {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
-    } else if (y.y > z.z) {
-        float s = std::sqrt(1.0f + y.y - x.x - z.z) * 2;
-        q = {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
-    } else {
-        float s = std::sqrt(1.0f + z.z - x.x - y.y) * 2;
-        q = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
-    }
-    return q;
-}
-
-}  // namespace
 
 void NPCBubbleHolder::awake() {
     moveTransform = &transform();
@@ -55,7 +26,7 @@ void NPCBubbleHolder::update() {
         }
     }
     if (!cameraObject_ || !actualCameraTransfrom) return;
-    if (moveTransform) moveTransform->setRotation(lookRotation(-actualCameraTransfrom->forward()));
+    if (moveTransform) moveTransform->setRotation(core::lookRotation(-actualCameraTransfrom->forward()));
 }
 
 void NPCBubbleHolder::Show() {

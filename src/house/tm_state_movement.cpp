@@ -226,7 +226,7 @@ void TMState_GetOut::OnEnter() {
     CEOTeamMember* member = teamMember();
     if (!member) return;
     started = true;
-    club::clubTeamHooks().ReleaseNPCSpawnPoint(*member);
+    club::clubHousePort().ReleaseNPCSpawnPoint(*member);
     club::clubHousePort().DetachPCParts(*member);
     club::clubHousePort().DetachMobile(*member);
     member->gameObject().setActive(false);

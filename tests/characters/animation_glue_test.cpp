@@ -17,6 +17,7 @@
 #include "core/player/player_controller_base.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
+#include "support/keeping_player.h"
 
 namespace {
 
@@ -112,21 +113,8 @@ TEST(AnimationListenerTest, EnterAndExitPostOnceEachWithTheKindsProps) {
     }
 }
 
-class QuietMode : public core::GameMode_Base {
-  public:
-    engine::Routine InitializeAll() override { co_return; }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
-
-class KeepingPlayer : public core::PlayerControllerBase {
-  public:
-    void InitPlayer(int) override {}
-    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
-    std::vector<core::BaseEventPtr> events;
-};
-
 TEST(AnimationEventListenerTest, TrashThrowEventsReachThePlayerControllerInOrder) {
-    auto* mode = engine::GameObject::create("GameMode")->addComponent<QuietMode>();
+    auto* mode = engine::GameObject::create("GameMode")->addComponent<PlayerMode>();
     mode->startRoutine(mode->Init(nullptr));
     auto* player = engine::GameObject::create("Player")->addComponent<KeepingPlayer>();
     mode->setPlayer(player);

@@ -9,6 +9,7 @@
 #include "base/club/ceo_sponsor_events.h"
 #include "club/club_mode_startup.h"
 #include "club/flow/ceo_people_waiting_event.h"
+#include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -31,6 +32,7 @@
 #include "data/store/save_game_data.h"
 #include "data/time/calendar_date.h"
 #include "house/house_areas.h"
+#include "support/stand_in.h"
 
 using club::findClubManagers;
 using house::CEOMemberRelaxType;
@@ -354,6 +356,35 @@ TEST_F(RoundOneTest, TwoRoundOneClubMatchesTodayGiveNoNotice) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "hoy hay más de un aviso de match de round 1 en el que juega "
                              "nuestro equipo"));
+}
+
+// The screens opened, with their values.
+class OpenedScreens : public core::ScreenService {
+  public:
+    bool isOpen(ui::GUIType) override { return false; }
+    void open(ui::GUIType screen, const core::ScreenValues& values) override {
+        opened.push_back(screen);
+        last = values;
+    }
+    void close(ui::GUIType) override {}
+    std::vector<ui::GUIType> opened;
+    core::ScreenValues last;
+};
+
+TEST_F(RoundOneTest, TheFlowOpensTheStartOfCompetitionAlertWithTheNoticeOnlyWhenThereIsOne) {
+    auto* screens = standIn<core::ScreenService>(std::make_shared<OpenedScreens>());
+    club::GameModeFlowPort flow;
+    EXPECT_FALSE(flow.showRoundOneMessage());
+    EXPECT_TRUE(screens->opened.empty());
+
+    match(1, 1, 5.8f, 4, 10);
+    EXPECT_TRUE(flow.showRoundOneMessage());
+    ASSERT_EQ(screens->opened, std::vector<ui::GUIType>{ui::GUIType::CEO_ALERT_START_COMPETITION});
+    ASSERT_TRUE(screens->last.competitionStart.has_value());
+    auto notice = GameMode_CEO::GetRoundOneMessagesToShow();
+    EXPECT_EQ(screens->last.competitionStart->leagueIcon, notice->leagueIconSprite);
+    EXPECT_EQ(screens->last.competitionStart->trophy, notice->trophySprite);
+    EXPECT_EQ(screens->last.competitionStart->competitionName, notice->competitionName);
 }
 
 TEST_F(RoundOneTest, LockedLeaguesGiveNoNotice) {

@@ -169,6 +169,8 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
     EXPECT_EQ(contracts[0]->id_sponsor, 1);
     EXPECT_EQ(contracts[0]->is_main_sponsor, 1);
     EXPECT_EQ(contracts[0]->season_money, 2000);
+    // Signed for the season the pending league start begins.
+    EXPECT_EQ(contracts[0]->season, 1);
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA));
     EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::NEXT_MATCH));
     EXPECT_EQ(DB::DAO::Ceo_Missions->fillBycollected(false).size(), 0u);

@@ -43,7 +43,7 @@ class PlacingParts : public house::CharacterPartsPort {
     }
 };
 
-class AlertLog : public club::NotBuiltFlowPort, public ScreensUnderTest {
+class AlertLog : public QuietFlowPort, public ScreensUnderTest {
   public:
     void showCEOAlert(const std::string& title, const std::string& desc, bool hasCancel,
                       std::function<void(bool ok)>) override {

@@ -1,9 +1,11 @@
 #include "club/flow/ceo_screen_states.h"
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "base/events/event_manager.h"
+#include "base/util/enum_util.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -56,7 +58,13 @@ void CEOState_ShowGenericGUI::OnEnter() {
         default:
             break;
     }
-    core::screens().open(guiType, values);
+    core::ScreenService& screens = core::screens();
+    screens.open(guiType, values);
+    if (!screens.isOpen(guiType)) {
+        // No close would ever come: the flow goes on as after one.
+        engine::Log::warning("The screen " + enumName(guiType) + " cannot open");
+        ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+    }
 }
 
 void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {

@@ -80,7 +80,7 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
                 GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::TEAM_CREATION);
                 core::SceneLoader::LoadCEOHouse();
             } else {
-                newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
+                cinematicPort().setCinematicType(CEOCinematicType::PresentacionEquipo);
                 core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
             }
             break;

@@ -1,6 +1,7 @@
 #include "club/flow/ceo_state_idle.h"
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "base/club/ceo_types.h"
@@ -9,13 +10,13 @@
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/idle_hub_port.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_timer.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
@@ -29,10 +30,16 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
+#include "engine/core/log.h"
 #include "league/kyn_news_generator.h"
 
 namespace club {
 namespace {
+
+core::GameMode_CameraManager* houseCameras() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    return mode ? mode->CameraManager() : nullptr;
+}
 
 constexpr float kMatchReadyDays = 0.5f;
 
@@ -78,7 +85,8 @@ void CEOState_Idle::OnEnter() {
     if (PlayerControllerCEO::m_showIntroHouse) {
         GameMode_CEOHistory* story = GameMode_CEOHistory::Get();
         if (story && story->mostrarIntroHouse) {
-            bool introPlays = idleHubPort().startIntroHouseCamera();
+            core::GameMode_CameraManager* cameras = houseCameras();
+            bool introPlays = cameras && cameras->StartIntroHouseCamera();
             PlayerControllerCEO::m_showIntroHouse = false;
             story->mostrarIntroHouse = false;
             // The intro's end brings the manager back here; without an intro it is over now.
@@ -90,7 +98,7 @@ void CEOState_Idle::OnEnter() {
         if (GameMode_CEO* mode = core::GMCEO::Get()) mode->PrepareGameAfterCreation();
         PlayerControllerCEO::m_IntroHouseEnd = false;
     }
-    if (idleHubPort().hasIntroHouseCamera()) idleHubPort().destroyIntroHouseCamera();
+    if (core::GameMode_CameraManager* cameras = houseCameras()) cameras->DestroyIntroHouseCamera();
     CEOState_Base::OnEnter();
     core::screens().open(ui::GUIType::CEO_3DTASKS);
     if (leadAway()) return;
@@ -156,9 +164,17 @@ bool CEOState_Idle::leadAway() {
         return true;
     }
     if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
-        sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP,
-                                                                  ui::GUIType::NONE, -1));
-        return true;
+        if (core::screens().canShow(ui::GUIType::CEO_NEWS_POPUP)) {
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP,
+                                                                      ui::GUIType::NONE, -1));
+            return true;
+        }
+        // Only the pop-up consumes the item: one that cannot show it would bring the hub back
+        // to it on every entry.
+        engine::Log::warning("The news pop-up cannot show news " +
+                             std::to_string(league::KYNNewsGenerator::CEOPendingNewsId) +
+                             ": it is let go");
+        league::KYNNewsGenerator::CEOPendingNewsId = 0;
     }
     GameMode_CEOMarket* market = GameMode_CEOMarket::Get();
     if (market && market->hasAnyNegotiationToday()) {

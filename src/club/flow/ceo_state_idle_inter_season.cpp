@@ -8,11 +8,12 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
+#include "club/flow/new_game_ports.h"
 #include "club/flow/season_cycle_helpers.h"
-#include "club/flow/season_flow_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
@@ -25,15 +26,23 @@
 #include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/league/seasons.h"
+#include "house/service_areas.h"
 #include "league/careers/ceo_gamer_progression.h"
 
 namespace club {
 namespace {
 
-constexpr int kTeamPresentationCinematic = 2;
-
 core::ScheduleManager* clock() {
     return core::ScheduleManager::Instance.get();
+}
+
+// The house camera glides to the office meeting area's camera anchor.
+void moveCameraToMeetingArea() {
+    GameMode_CEO* mode = core::GMCEO::Get();
+    core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
+    house::GamePropMettingOffice_CEO* office = mode ? mode->GetMettingOfficeArea() : nullptr;
+    if (cameras && office && office->getCameraAnchor())
+        cameras->MoveManCameraTo(office->getCameraAnchor(), true);
 }
 
 bool negotiationToday() {
@@ -49,7 +58,7 @@ CEOState_IdleInterSeason::~CEOState_IdleInterSeason() {
 
 void CEOState_IdleInterSeason::OnEnter() {
     CEOState_Base::OnEnter();
-    seasonFlowPort().moveCameraToMeetingArea();
+    moveCameraToMeetingArea();
     if (core::ScheduleManager* schedule = clock()) schedule->setTimeMultimplierInterSeason();
     if (leadAway()) return;
     lockCamera();
@@ -146,7 +155,7 @@ bool CEOState_IdleInterSeason::hasEnoughGamers() {
 void CEOState_IdleInterSeason::startSeason() {
     if (core::GameMode_DataManager* data = core::DM::Get()) data->setSeasonActive(true);
     league::CEOGamerProgression::Instance().UpdateAfterSeason();
-    seasonFlowPort().setCinematicType(kTeamPresentationCinematic);
+    cinematicPort().setCinematicType(CEOCinematicType::PresentacionEquipo);
     core::SoundManager::Instance()->StopSound2D(
         assets::TSResources::Players::marvek_audio_fx_players_train().Path());
     core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);

@@ -52,7 +52,7 @@ void CEOState_ManagerStart::GoToStep(CreationStep step) {
         case CreationStep::Cinematic:
             screens.close(ui::GUIType::CEO_START_SEASON_COMPETITIONS);
             base::port<core::ScreenPort>().LoadingShow();
-            newGamePort().setCinematicType(CEOCinematicType::PresentacionEquipo);
+            cinematicPort().setCinematicType(CEOCinematicType::PresentacionEquipo);
             core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
             break;
     }

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "base/club/ceo_flow_events.h"
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/ceo_state_echelons_finances.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/night_ports.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -153,6 +156,7 @@ void CEOState_TeamSleep::listen(bool on) {
 void CEOState_TeamSleep::OnEnter() {
     CEOState_Base::OnEnter();
     _nextMatchChecked = false;
+    _heldRescue = nullptr;
     core::ScheduleManager* schedule = clock();
     if (schedule) schedule->setTimeMultiplierSleep();
     setLineUpSpeed(balance(&DB::CCeo_GameBalanceDAO::gb_avatar_speed_1));
@@ -212,11 +216,15 @@ void CEOState_TeamSleep::ShowResult() {
 void CEOState_TeamSleep::CheckNextMatchInfo() {
     if (_nextMatchChecked) return;
     _nextMatchChecked = true;
+    if (_heldRescue) {
+        endNight();
+        return;
+    }
     auto next = DB::Ckyn_league_dataDAO::getMyNextMatch();
     auto last = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
     if (!GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES) ||
         !core::GMCEO::Get() || GameMode_CEO::IsGameOver()) {
-        stopTask();
+        endNight();
         return;
     }
     core::ScheduleManager* schedule = clock();
@@ -230,10 +238,24 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     league::Module_KYNManager::checkMatchesNegativeTime();
 }
 
+void CEOState_TeamSleep::endNight() {
+    if (!_heldRescue) {
+        stopTask();
+        return;
+    }
+    core::BaseEventPtr rescue = std::move(_heldRescue);
+    _heldRescue = nullptr;
+    // The controller holds the rescue back while the night is current: the night hands over.
+    if (controller && controller->stateMachine())
+        controller->stateMachine()->ChangeState(CEOState_EchelonsFinances::Name,
+                                                core::StateChangeReason::ACTION, true, rescue);
+}
+
 void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
     CEOState_Base::ManageEvent(e);
     if (!e) return;
-    if (is<core::ClickedCloseEvent>(e)) stopTask();
+    if (is<core::ClickedCloseEvent>(e)) endNight();
+    if (is<CEOEcheleonsFinancesEvent>(e)) _heldRescue = e;
     if (auto finish = std::dynamic_pointer_cast<CEOTeamSleepFinishEvent>(e)) {
         if (finish->idLeague != 0) {
             sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB,

@@ -2,7 +2,8 @@
 
 // The club's night: the clock runs fast through dinner, sleep and breakfast, and when the working
 // day begins the day is settled (training, weekly business, recovery, moods, auto-save) before the
-// manager goes back to the hub, the week summary or the next-match information.
+// manager goes back to the hub, the week summary, the next-match information or the board's
+// rescue that the weekly bills called for.
 
 #include <string>
 
@@ -38,11 +39,16 @@ class CEOState_TeamSleep : public CEOState_Base {
     void OnNewDayEvent(CEONewDayEvent& e);
     // The day's settlement.
     void ShowResult();
-    // The night's closing decision: the hub, or the next-match information.
+    // The night's closing decision: the board's rescue held back by the settlement, the hub, or
+    // the next-match information.
     void CheckNextMatchInfo();
 
   private:
     void listen(bool on);
+    // Back to the hub, or to the held rescue.
+    void endNight();
+    // The board's rescue asked for while the night settles; it runs once the night has ended.
+    core::BaseEventPtr _heldRescue;
     bool _listening = false;
     // The week summary and its finish event both lead to the check: it runs once a night.
     bool _nextMatchChecked = true;

@@ -1,21 +1,43 @@
 #include "club/flow/flow_ports.h"
 
+#include "club/game_mode_ceo.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/screens/screen_service.h"
+#include "house/ceo_staff_member.h"
+
 namespace club {
 
-using base::notBuilt;
+namespace {
 
-bool NotBuiltFlowPort::showRoundOneMessage() {
-    notBuilt("GameMode_CEO.GetRoundOneMessagesToShow");
-    return false;
+GameMode_CEO* clubMode() {
+    return dynamic_cast<GameMode_CEO*>(core::GM::Get());
 }
-void NotBuiltFlowPort::onDayFinished() {
-    notBuilt("GameMode_CEO.OnDayFinished");
+
+}  // namespace
+
+bool GameModeFlowPort::showRoundOneMessage() {
+    std::optional<GameMode_CEO::MessageInfo> message = GameMode_CEO::GetRoundOneMessagesToShow();
+    if (!message) return false;
+    core::ScreenValues values;
+    values.competitionStart = core::ScreenCompetitionStart{
+        message->leagueIconSprite, message->trophySprite, message->competitionName};
+    core::screens().open(ui::GUIType::CEO_ALERT_START_COMPETITION, values);
+    return true;
 }
-void NotBuiltFlowPort::defaultLocation() {
-    notBuilt("DefaultLocationManager");
+
+void GameModeFlowPort::onDayFinished() {
+    if (GameMode_CEO* mode = clubMode()) mode->OnDayFinished();
 }
-void NotBuiltFlowPort::warpTo(house::CEOStaffMember&, engine::Transform*) {
-    notBuilt("CEOStaffMember.WarpTo");
+
+void GameModeFlowPort::defaultLocation() {
+    core::GameMode_Base* mode = core::GM::Get();
+    if (core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr)
+        cameras->DefaultLocationManager(false);
+}
+
+void GameModeFlowPort::warpTo(house::CEOStaffMember& body, engine::Transform* target) {
+    body.WarpTo(target);
 }
 
 }  // namespace club

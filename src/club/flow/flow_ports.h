@@ -1,8 +1,7 @@
 #pragma once
 
-// What the manager's flow needs of the house view, the manager's body and the club mode that are
-// not built yet (its screens are the screen service's). The NotBuilt implementation logs
-// "NOT BUILT: <operation>" and returns the neutral value.
+// What the manager's flow needs of the club mode, the camera manager and the manager's body (its
+// screens are the screen service's).
 
 #include <string>
 
@@ -37,7 +36,8 @@ class FlowPort {
     virtual void lookAtMe(house::CEOStaffMember& body, engine::Transform* target);
 };
 
-class NotBuiltFlowPort : public FlowPort {
+// The running club mode, its camera manager and the body's controller; nothing without them.
+class GameModeFlowPort : public FlowPort {
   public:
     bool showRoundOneMessage() override;
     void onDayFinished() override;
@@ -47,13 +47,8 @@ class NotBuiltFlowPort : public FlowPort {
 
 }  // namespace club
 
-template <>
-struct base::NotBuiltOf<club::FlowPort> {
-    using type = club::NotBuiltFlowPort;
-};
-
 namespace club {
-// The installed port, or the NotBuilt one; never none.
+// The installed port.
 inline FlowPort& flowPort() {
     return base::port<FlowPort>();
 }

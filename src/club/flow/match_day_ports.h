@@ -1,10 +1,6 @@
 #pragma once
 
-// What the match day and the money-trouble states need of the house camera, which is not built
-// yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and
-// returns the neutral value.
-
-#include <memory>
+// What the match day and the money-trouble states need of the house camera.
 
 #include "base/ports/port_slot.h"
 
@@ -21,19 +17,11 @@ class MatchDayPort {
     virtual void moveCameraTo(engine::GameObject& anchor) = 0;
 };
 
-class NotBuiltMatchDayPort : public MatchDayPort {
+// The running game mode's camera manager; nothing without one.
+class CameraManagerMatchDayPort : public MatchDayPort {
   public:
     void moveCameraTo(engine::GameObject& anchor) override;
 };
-
-}  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::MatchDayPort> {
-    using type = club::NotBuiltMatchDayPort;
-};
-
-namespace club {
 
 inline MatchDayPort& matchDayPort() {
     return base::port<MatchDayPort>();

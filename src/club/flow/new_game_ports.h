@@ -1,12 +1,10 @@
 #pragma once
 
-// What the new-game states need of subsystems that are not built yet: the cinematic scene, the
-// camera manager, the spawner, the customisable character's looks builder and the scene's
-// mirrors. The NotBuilt implementation logs "NOT BUILT: <operation>" and returns the neutral
-// value. The character's locomotion is its own (new_game_pawn_port.h).
+// What the new-game states need of the camera manager, the spawner, the customisable character's
+// looks builder and the scene's mirrors, and what they and the season start need of the
+// cinematics scene, which is not built yet: its NotBuilt implementation logs
+// "NOT BUILT: <operation>". The character's locomotion is its own (new_game_pawn_port.h).
 
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "base/ports/port_slot.h"
@@ -31,8 +29,6 @@ VANTARO_ENUM(CEOCinematicType, int, PresentacionCEO = 0, PresentacionFichaje = 1
 class NewGamePort {
   public:
     virtual ~NewGamePort() = default;
-    // The presentation the next cinematic scene plays.
-    virtual void setCinematicType(CEOCinematicType type) = 0;
 
     // Camera manager: the main camera with its camera component is there.
     virtual bool hasMainCamera() = 0;
@@ -44,8 +40,8 @@ class NewGamePort {
     virtual engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) = 0;
     virtual engine::Transform* playerSpawnPoint() = 0;
 
-    // The spawned character's looks builder.
-    virtual std::shared_ptr<characters::Customizer> customizerOf(engine::Transform& pawn) = 0;
+    // The spawned character's looks builder, none without one.
+    virtual characters::Customizer* customizerOf(engine::Transform& pawn) = 0;
 
     // The scene's mirrors (the objects carrying a mirror effect) and their reflection quality.
     virtual std::vector<engine::GameObject*> findMirrors() = 0;
@@ -53,31 +49,48 @@ class NewGamePort {
     virtual void releaseMirror(engine::GameObject& mirror) = 0;
 };
 
-class NotBuiltNewGamePort : public NewGamePort {
+// The running game mode's camera manager and spawner, the pawn's looks builder and the loaded
+// scenes' mirrors; nothing without them.
+class SceneNewGamePort : public NewGamePort {
   public:
-    void setCinematicType(CEOCinematicType type) override;
     bool hasMainCamera() override;
     void moveCameraTo(engine::Transform* anchor, bool lerp) override;
     void cameraDefaultLocation(bool isInstant) override;
     engine::Transform* spawnGenericCustomizer(int bioId, engine::Transform& anchor) override;
     engine::Transform* playerSpawnPoint() override;
-    std::shared_ptr<characters::Customizer> customizerOf(engine::Transform& pawn) override;
+    characters::Customizer* customizerOf(engine::Transform& pawn) override;
     std::vector<engine::GameObject*> findMirrors() override;
     void prepareMirror(engine::GameObject& mirror) override;
     void releaseMirror(engine::GameObject& mirror) override;
 };
 
+class CinematicPort {
+  public:
+    virtual ~CinematicPort() = default;
+    // The presentation the next cinematic scene plays.
+    virtual void setCinematicType(CEOCinematicType type) = 0;
+};
+
+class NotBuiltCinematicPort : public CinematicPort {
+  public:
+    void setCinematicType(CEOCinematicType type) override;
+};
+
 }  // namespace club
 
 template <>
-struct base::NotBuiltOf<club::NewGamePort> {
-    using type = club::NotBuiltNewGamePort;
+struct base::NotBuiltOf<club::CinematicPort> {
+    using type = club::NotBuiltCinematicPort;
 };
 
 namespace club {
 
 inline NewGamePort& newGamePort() {
     return base::port<NewGamePort>();
+}
+
+inline CinematicPort& cinematicPort() {
+    return base::port<CinematicPort>();
 }
 
 }  // namespace club

@@ -173,7 +173,8 @@ bool PlayerControllerCEO::routeFirstStage(const core::BaseEventPtr& e) {
     } else if (is<CEOPreseasonSkipDayEvent>(e)) {
         change(CEOState_PreseasonSkipDay::Name, true, nullptr);
     } else if (is<CEOEcheleonsFinancesEvent>(e)) {
-        change(CEOState_EchelonsFinances::Name, true, e);
+        // The night settles whole first: it holds the rescue and hands it on when it ends.
+        if (current != CEOState_TeamSleep::Name) change(CEOState_EchelonsFinances::Name, true, e);
     } else if (is<CEOShowStartPreseasonEvent>(e)) {
         change(CEOState_PreSeasonStart::Name, true, nullptr);
     } else {

@@ -48,6 +48,12 @@ CameraIntroHouseController* NotBuiltCameraRigPort::introOf(engine::GameObject&) 
 void NotBuiltCameraRigPort::DisableCamera(CameraIntroHouseController&) {
     notBuilt("CameraIntroHouseController.DisableCamera");
 }
+void NotBuiltCameraRigPort::EnableCamera(CameraIntroHouseController&) {
+    notBuilt("CameraIntroHouseController.EnableCamera");
+}
+void NotBuiltCameraRigPort::DestroyCamera(CameraIntroHouseController&) {
+    notBuilt("CameraIntroHouseController.DestroyCamera");
+}
 void NotBuiltCameraRigPort::setMoverEnabled(CameraMoveCommon&, bool) {
     notBuilt("CameraMoveCommon.enabled");
 }

@@ -30,6 +30,8 @@ class CameraRigPort {
     virtual void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) = 0;
     virtual CameraIntroHouseController* introOf(engine::GameObject& object) = 0;
     virtual void DisableCamera(CameraIntroHouseController& intro) = 0;
+    virtual void EnableCamera(CameraIntroHouseController& intro) = 0;
+    virtual void DestroyCamera(CameraIntroHouseController& intro) = 0;
     // Switches the mover on or off.
     virtual void setMoverEnabled(CameraMoveCommon& mover, bool enabled) = 0;
     // The free camera among the rig's children, or none.
@@ -51,6 +53,8 @@ class NotBuiltCameraRigPort : public CameraRigPort {
     void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) override;
     CameraIntroHouseController* introOf(engine::GameObject& object) override;
     void DisableCamera(CameraIntroHouseController& intro) override;
+    void EnableCamera(CameraIntroHouseController& intro) override;
+    void DestroyCamera(CameraIntroHouseController& intro) override;
     void setMoverEnabled(CameraMoveCommon& mover, bool enabled) override;
     engine::Component* freeCameraOf(engine::GameObject& holder) override;
 };

@@ -44,6 +44,19 @@ void GameMode_CameraManager::InitAllCameras() {
         ChangeActiveCamera(gui);
 }
 
+bool GameMode_CameraManager::StartIntroHouseCamera() {
+    if (!m_cameraIntroHouse) return false;
+    if (CameraHolder* active = m_activeCamera.get()) active->DisableCamera();
+    base::port<core::CameraRigPort>().EnableCamera(*m_cameraIntroHouse);
+    return true;
+}
+
+void GameMode_CameraManager::DestroyIntroHouseCamera() {
+    if (!m_cameraIntroHouse) return;
+    base::port<core::CameraRigPort>().DestroyCamera(*m_cameraIntroHouse);
+    m_cameraIntroHouse = nullptr;
+}
+
 void GameMode_CameraManager::ChangeActiveCamera(CameraHolder* newActive) {
     if (!newActive) return;
     if (CameraHolder* current = m_activeCamera.get()) current->DisableCamera();

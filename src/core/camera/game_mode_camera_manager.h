@@ -35,6 +35,10 @@ class GameMode_CameraManager : public engine::Component {
     CameraHolder* MainCamera() const { return m_cameraMan.get(); }
     CameraHolder* GUICamera() const { return m_cameraGUIRoot.get(); }
     CameraIntroHouseController* IntroHouseCamera() const { return m_cameraIntroHouse; }
+    // The house intro rig: starting it turns the active camera off and plays the rig (false
+    // without a rig); destroying it leaves the manager without one.
+    bool StartIntroHouseCamera();
+    void DestroyIntroHouseCamera();
     CameraHolder* ActiveCamera() const { return m_activeCamera.get(); }
     bool CameraLocked() const { return m_cameraLocked; }
 

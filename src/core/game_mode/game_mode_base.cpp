@@ -217,7 +217,13 @@ void GameMode_Base::UnPauseGame() {
 
 void GameMode_Base::PauseGamePlayButton() {
     // Only the club HUD of a house scene has a play/pause control.
-    if (!SceneLoader::IsHome() || !m_GUIManager) return;
+    if (!SceneLoader::IsHome() || !screens().isOpen(ui::GUIType::HUD_CEO)) return;
+    ScheduleManager* clock = ScheduleManager::Instance.get();
+    HudTimeControlsPort& controls = base::port<HudTimeControlsPort>();
+    if (clock && clock->IsGamePaused())
+        controls.OnTimeControlPlay();
+    else
+        controls.OnTimeControlPause();
 }
 
 bool GameMode_Base::AreNPCBlocked() const {

@@ -2,13 +2,15 @@
 
 namespace core {
 
-std::optional<float> NotBuiltNextMatchPort::nextMatchTime() {
-    base::notBuilt("KYNNextMatchInfo.GetNextMatch");
-    return std::nullopt;
-}
-
 void NotBuiltStoryPlayerPort::AutorizeInteractingPropChange() {
     base::notBuilt("PlayerControllerMarvek.AutorizeInteractingPropChange");
+}
+
+void NotBuiltHudTimeControlsPort::OnTimeControlPlay() {
+    base::notBuilt("UICEOHUD.OnTimeControlPlay");
+}
+void NotBuiltHudTimeControlsPort::OnTimeControlPause() {
+    base::notBuilt("UICEOHUD.OnTimeControlPause");
 }
 
 void NoDisplayPort::applyGraphics(GameOptions::Graphics&) {}

@@ -79,11 +79,6 @@ class NextMatchPort {
     virtual std::optional<float> nextMatchTime() = 0;
 };
 
-class NotBuiltNextMatchPort : public NextMatchPort {
-  public:
-    std::optional<float> nextMatchTime() override;
-};
-
 // The story mode's player.
 class StoryPlayerPort {
   public:
@@ -96,6 +91,21 @@ class StoryPlayerPort {
 class NotBuiltStoryPlayerPort : public StoryPlayerPort {
   public:
     void AutorizeInteractingPropChange() override;
+};
+
+// The club HUD's time controls.
+class HudTimeControlsPort {
+  public:
+    virtual ~HudTimeControlsPort() = default;
+    // The play control: game time runs again; the pause control: it stops.
+    virtual void OnTimeControlPlay() = 0;
+    virtual void OnTimeControlPause() = 0;
+};
+
+class NotBuiltHudTimeControlsPort : public HudTimeControlsPort {
+  public:
+    void OnTimeControlPlay() override;
+    void OnTimeControlPause() override;
 };
 
 // The display back end: a window applies the graphics options, headless stores them.
@@ -119,8 +129,8 @@ class NoDisplayPort : public DisplayPort {
 }  // namespace core
 
 template <>
-struct base::NotBuiltOf<core::NextMatchPort> {
-    using type = core::NotBuiltNextMatchPort;
+struct base::NotBuiltOf<core::HudTimeControlsPort> {
+    using type = core::NotBuiltHudTimeControlsPort;
 };
 template <>
 struct base::NotBuiltOf<core::StoryPlayerPort> {

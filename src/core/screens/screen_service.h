@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/assets/ts_resources.h"
 #include "base/club/ceo_types.h"
 #include "base/localization/locale_labels.h"
 #include "base/ports/port_slot.h"
@@ -75,6 +76,13 @@ struct ScreenTimeLapse {
     float to = 0.0f;
 };
 
+// A competition that starts today: its league icon, trophy and name.
+struct ScreenCompetitionStart {
+    base::TSResourceEntry leagueIcon;
+    base::TSResourceEntry trophy;
+    std::string competitionName;
+};
+
 // What a screen is opened with; each screen reads the values it takes, the rest stay empty.
 struct ScreenValues {
     std::optional<int> gamerId;
@@ -125,6 +133,8 @@ struct ScreenValues {
     bool sponsorEventStart = false;
     // The portraits' loading screen, which has no screen type, shows (true) or hides (false).
     std::optional<bool> portraitLoading;
+    // The start-of-competition alert's competition.
+    std::optional<ScreenCompetitionStart> competitionStart;
 };
 
 class ScreenService {
@@ -133,6 +143,12 @@ class ScreenService {
     virtual bool isOpen(ui::GUIType screen) = 0;
     virtual void open(ui::GUIType screen, const ScreenValues& values = {}) = 0;
     virtual void close(ui::GUIType screen) = 0;
+    // A screen of that type is built: it shows what it is opened with, not a bare frame. The
+    // flow goes on without what only such a screen would show.
+    virtual bool canShow(ui::GUIType screen) {
+        (void)screen;
+        return true;
+    }
     // The interface element that has the focus, or none; and giving it the focus.
     virtual engine::GameObject* focus() { return nullptr; }
     virtual void setFocus(engine::GameObject* element) { (void)element; }
@@ -153,6 +169,7 @@ class ScreenService {
 class NullScreenService : public ScreenService {
   public:
     bool isOpen(ui::GUIType) override { return false; }
+    bool canShow(ui::GUIType) override { return false; }
     void open(ui::GUIType, const ScreenValues&) override {}
     void close(ui::GUIType) override {}
 };

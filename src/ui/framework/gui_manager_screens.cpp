@@ -7,18 +7,19 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace ui {
 
 namespace {
 
 // The set-ups of the screens that are not built yet, for the values they take.
-void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
+void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.gamerId || values.member)
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.tutorial) base::notBuilt("UICEOTutorial.Init");
-    if (values.tab && screen == GUIType::CEO_COMPETITION_HUD)
+    if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.peopleWaiting) base::notBuilt("UICEOHUD_PeopleWaiting.Init");
@@ -26,20 +27,21 @@ void setUpNotBuilt(GUIType screen, const core::ScreenValues& values) {
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
     if (values.directToLeague) base::notBuilt("UICEOMatchResult.InitDirectToLeague");
     if (values.challenge) base::notBuilt("UICEOMission.Init");
-    if (values.amount && screen == GUIType::CEO_FINANCES_ADVISE)
+    if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
     if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
+    if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
-const char* refreshNotBuilt(GUIType screen) {
+const char* refreshNotBuilt(ui::GUIType screen) {
     switch (screen) {
-        case GUIType::HUD_CEO_INTERSEASON:
+        case ui::GUIType::HUD_CEO_INTERSEASON:
             return "UICEOHUD_Pretemporada.Refresh";
-        case GUIType::HUD_CEO:
+        case ui::GUIType::HUD_CEO:
             return "UICEOHUD.RefreshSpecialCharacterBonus";
-        case GUIType::NPC_DATA_EDITOR:
+        case ui::GUIType::NPC_DATA_EDITOR:
             return "UICharacterCreator_NPCDataLoader.FillData";
         default:
             return nullptr;
@@ -48,14 +50,14 @@ const char* refreshNotBuilt(GUIType screen) {
 
 // The fills of screens that are open already, or that the flow opens its own way; the time
 // lapses and the portraits' loading screen, whose opening is not built.
-bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
+bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.timeLapse) {
-        base::notBuilt(screen == GUIType::CEO_TIME_LAPSE_SEASON
+        base::notBuilt(screen == ui::GUIType::CEO_TIME_LAPSE_SEASON
                            ? "GameMode_GUIManager.ShowCEOTimeLapseSeason"
                            : "GameMode_GUIManager.ShowCEOTimeLapse");
         return true;
     }
-    if (values.amount && screen == GUIType::CEO_SPONSOR_CHALLENGE) {
+    if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
         base::notBuilt("UICEOMission.showCompleted");
         return true;
     }
@@ -80,16 +82,16 @@ bool fillNotBuilt(GUIType screen, const core::ScreenValues& values) {
 
 // The screens that are not built yet at all, and the fills of screens that the flow opened:
 // they log and open nothing.
-bool openNotBuilt(GUIType screen, const core::ScreenValues& values) {
+bool openNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.structureId) {
         base::notBuilt("UICEOStructureBreak.Init");
         return true;
     }
-    if (values.member && screen == GUIType::CEO_CONTEXTUAL_INFO) {
+    if (values.member && screen == ui::GUIType::CEO_CONTEXTUAL_INFO) {
         base::notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
         return true;
     }
-    if (values.member && screen == GUIType::CEO_CONTEXTUAL_STAFF_INFO) {
+    if (values.member && screen == ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO) {
         base::notBuilt("GameMode_GUIManager.ShowCEOContextualStaffInfo");
         return true;
     }
@@ -98,13 +100,19 @@ bool openNotBuilt(GUIType screen, const core::ScreenValues& values) {
 
 }  // namespace
 
-bool GUIManagerScreens::isOpen(GUIType screen) {
+bool GUIManagerScreens::isOpen(ui::GUIType screen) {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
     GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
     return manager && manager->IsScreenOpen(screen);
 }
 
-void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
+bool GUIManagerScreens::canShow(ui::GUIType screen) {
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.type == screen) return type.assetPath && (type.factory.add || type.layout);
+    return false;
+}
+
+void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& values) {
     if (openNotBuilt(screen, values)) return;
     GameMode_GUIManager* manager = UI::Get();
     if (values.alert) {
@@ -138,7 +146,7 @@ void GUIManagerScreens::open(GUIType screen, const core::ScreenValues& values) {
     setUpNotBuilt(screen, values);
 }
 
-void GUIManagerScreens::close(GUIType screen) {
+void GUIManagerScreens::close(ui::GUIType screen) {
     if (GameMode_GUIManager* manager = UI::Get()) manager->DisableGUI(screen);
 }
 

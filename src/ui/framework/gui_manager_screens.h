@@ -10,9 +10,11 @@ namespace ui {
 class GUIManagerScreens : public core::ScreenService {
   public:
     // False without a screen manager.
-    bool isOpen(GUIType screen) override;
-    void open(GUIType screen, const core::ScreenValues& values = {}) override;
-    void close(GUIType screen) override;
+    bool isOpen(ui::GUIType screen) override;
+    // A type with an asset whose screen has its own component or layout; not a bare frame.
+    bool canShow(ui::GUIType screen) override;
+    void open(ui::GUIType screen, const core::ScreenValues& values = {}) override;
+    void close(ui::GUIType screen) override;
     engine::GameObject* focus() override;
     void setFocus(engine::GameObject* element) override;
 };

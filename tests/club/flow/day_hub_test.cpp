@@ -42,7 +42,6 @@ using club::CEOState_ShowAlert;
 using club::CEOState_ShowGenericGUI;
 using club::GameMode_CEO;
 using club::GameMode_CEOMarket;
-using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 
 using namespace club;

@@ -42,7 +42,7 @@
 namespace headless {
 
 // Screens as a set of open screen types; alerts wait for their answer.
-class Screens : public club::NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }

@@ -45,7 +45,6 @@ using club::ClubModeState;
 using club::FlowLockRule;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::TeamTaskEvent;
 
@@ -54,7 +53,7 @@ using namespace club;
 namespace {
 
 // Screens as a set of open screen types; every call is kept.
-class FakeFlowPort : public NotBuiltFlowPort, public ScreensUnderTest {
+class FakeFlowPort : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override {
@@ -405,6 +404,19 @@ TEST_F(ManagerFlowTest, ReturnScreenChainsThroughTheGenericStateToTheHub) {
     controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM));
     controller->ManageEvent(std::make_shared<CEOAlertStartCompetitionEvent>());
     EXPECT_EQ(current(), "CEO_Idle");
+}
+
+TEST_F(ManagerFlowTest, AScreenThatDoesNotOpenLeadsOnAsIfClosed) {
+    data->setSeasonActive(true);
+    startIn("CEO_Idle");
+    standIn<core::ScreenService>(std::make_shared<core::NullScreenService>());
+    engine::LogCapture log;
+    // Neither the screen nor its return screen opens: the chain ends in the hub at once.
+    controller->ManageEvent(
+        std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_PLAYERS, ui::GUIType::CEO_TEAM));
+    EXPECT_EQ(current(), "CEO_Idle");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "The screen CEO_PLAYERS cannot open"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "The screen CEO_TEAM cannot open"));
 }
 
 TEST_F(ManagerFlowTest, HiringScreenClosesIntoTheTeamScreen) {

@@ -29,7 +29,6 @@ using club::CEOPlayMatchEvent;
 using club::CEOState_Idle;
 using club::CEOState_PlayMatch;
 using club::CEOState_PlayMatchTournament;
-using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 
 using namespace club;

@@ -28,8 +28,6 @@ using club::CEOState_GameOver;
 using club::CEOState_Idle;
 using club::GameMode_Finances;
 using club::LowMoneyAdvise;
-using club::NotBuiltFlowPort;
-using club::NotBuiltMatchDayPort;
 using club::PlayerControllerCEO;
 
 using namespace club;
@@ -37,7 +35,7 @@ using namespace club;
 namespace {
 
 // The advice screen shows the amounts it is opened with, unless it is left not built.
-class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
@@ -52,7 +50,7 @@ class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
     std::vector<float> shownAmounts;
 };
 
-class AdviceCamera : public NotBuiltMatchDayPort {
+class AdviceCamera : public club::MatchDayPort {
   public:
     void moveCameraTo(engine::GameObject& anchor) override { cameraTargets.push_back(&anchor); }
     std::vector<engine::GameObject*> cameraTargets;

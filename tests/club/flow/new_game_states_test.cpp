@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_scenes.h"
 #include "characters/change_cloth_start_point.h"
 #include "characters/wardrobe_events.h"
 #include "club/club_mode_startup.h"
@@ -45,8 +46,6 @@ using club::ClubCreationExtrasReset;
 using club::findClubManagers;
 using club::GameMode_CEO;
 using club::GameMode_CEOHistory;
-using club::NotBuiltFlowPort;
-using club::NotBuiltNewGamePort;
 using club::PlayerControllerCEO;
 using club::SpecialReturnPointType;
 
@@ -56,7 +55,7 @@ using StartStep = CEOState_ManagerStart::CreationStep;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
@@ -71,7 +70,7 @@ class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
 };
 
 // The new-game scenes' neighbours, recording what the states ask of them.
-class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
+class SceneRecord : public NewGamePort, public CinematicPort, public NewGamePawnPort {
   public:
     void setCinematicType(CEOCinematicType type) override { cinematic = type; }
     bool hasMainCamera() override { return true; }
@@ -84,9 +83,7 @@ class SceneRecord : public NotBuiltNewGamePort, public NewGamePawnPort {
         return &engine::GameObject::create("Pawn")->transform();
     }
     engine::Transform* playerSpawnPoint() override { return spawnPoint; }
-    std::shared_ptr<characters::Customizer> customizerOf(engine::Transform&) override {
-        return nullptr;
-    }
+    characters::Customizer* customizerOf(engine::Transform&) override { return nullptr; }
     void disableNavMesh(engine::Transform&) override { navigation = false; }
     void enableNavMesh(engine::Transform&) override { navigation = true; }
     void warpTo(engine::Transform&, engine::Transform* target) override { warpedTo = target; }
@@ -135,6 +132,7 @@ class NewGameStatesTest : public ClubStateTest {
         installScreens(screens);
         scene = std::make_shared<SceneRecord>();
         standIn<club::NewGamePort>(scene);
+        standIn<club::CinematicPort>(scene);
         standIn<club::NewGamePawnPort>(scene);
     }
     void TearDown() override { uninstallScreens(); }
@@ -519,6 +517,27 @@ TEST_F(CustomizerTest, WithoutADressingSpotNothingIsOpenedOrAnimated) {
         characters::CharacterCreatorPanel::Hair));
     EXPECT_TRUE(scene->triggersSet.empty());
     EXPECT_TRUE(scene->cameraMoves.empty());
+}
+
+TEST_F(CustomizerTest, TheCreatorSceneHasTheDressingSpotOfTheCreator) {
+    engine::destroyImmediate(&creator->gameObject());
+    engine::destroyImmediate(&wardrobe->gameObject());
+    engine::Runtime& rt = engine::Runtime::get();
+    core::GameScenes::registerScenes(rt);
+    rt.loadScene("CEO_Customize_Menu_Cosmetc_mobile", engine::LoadSceneMode::Additive);
+    rt.frame();
+    engine::LogCapture log;
+    startIn(CEOState_Customizer::Name);
+    EXPECT_FALSE(log.containsPart("NO ChangeClothStartPoint"));
+    characters::ChangeClothStartPoint* spot = customizer()->startSpotAction.get();
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(scene->warpedTo, spot->StartAction);
+    EXPECT_TRUE(screens->isOpen(ui::GUIType::CHARACTER_CREATION));
+    for (const auto& panel : enumEntries<characters::CharacterCreatorPanel>()) {
+        if (panel.value == characters::CharacterCreatorPanel::None) continue;
+        EXPECT_TRUE(CEOState_Customizer::anchorForPanel(*spot, panel.value)) << panel.name;
+    }
+    EXPECT_TRUE(spot->CameraPositionTalents);
 }
 
 TEST_F(CustomizerTest, PanelsMoveTheCameraSmoothlyToTheirAnchors) {

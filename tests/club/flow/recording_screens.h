@@ -12,7 +12,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/screens_under_test.h"
 
-class RecordingScreens : public club::NotBuiltFlowPort, public ScreensUnderTest {
+class RecordingScreens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }

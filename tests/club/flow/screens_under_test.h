@@ -52,6 +52,16 @@ class ScreensUnderTest : public core::ScreenService {
     virtual void fill(ui::GUIType, const core::ScreenValues&) {}
 };
 
+// A flow port that does nothing and has no round-one message; a test's screens override what
+// they watch.
+class QuietFlowPort : public club::FlowPort {
+  public:
+    bool showRoundOneMessage() override { return false; }
+    void onDayFinished() override {}
+    void defaultLocation() override {}
+    void warpTo(house::CEOStaffMember&, engine::Transform*) override {}
+};
+
 // Installs the test's screens; screens that are also the flow port answer for it too.
 template <class Screens>
 void installScreens(const std::shared_ptr<Screens>& screens) {
@@ -61,5 +71,5 @@ void installScreens(const std::shared_ptr<Screens>& screens) {
 
 inline void uninstallScreens() {
     useNotBuilt<core::ScreenService>();
-    useNotBuilt<club::FlowPort>();
+    standIn<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
 }

@@ -34,7 +34,6 @@ using club::CEOState_TeamEvent;
 using club::CEOState_TeamTask;
 using club::CEOState_TournamentIdle;
 using club::GameMode_CEO;
-using club::NotBuiltFlowPort;
 using club::PlayerControllerCEO;
 using club::ScreenTeamTaskInfoEvent;
 using club::TeamTaskEvent;
@@ -44,7 +43,7 @@ using namespace club;
 namespace {
 
 // Screens as a set of open screen types, with how often each was shown.
-class ScreenLog : public NotBuiltFlowPort, public ScreensUnderTest {
+class ScreenLog : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override {

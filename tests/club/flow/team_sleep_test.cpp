@@ -32,7 +32,6 @@ using club::CEOTimerChangedTaskEvent;
 using club::CEOTimerTask;
 using club::GameMode_CEO;
 using club::GameMode_CEOTeam;
-using club::NotBuiltFlowPort;
 using club::NotBuiltNightPort;
 using club::PlayerControllerCEO;
 
@@ -40,7 +39,7 @@ using namespace club;
 
 namespace {
 
-class Screens : public NotBuiltFlowPort, public ScreensUnderTest {
+class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override {

@@ -45,6 +45,14 @@ class RecordingRig : public core::NotBuiltCameraRigPort {
     void DefaultLocationManager(core::CameraMoveCommon&, bool) override {
         defaults.push_back("manager");
     }
+    // The intro rig's object stands for its controller.
+    core::CameraIntroHouseController* introOf(engine::GameObject& object) override {
+        return reinterpret_cast<core::CameraIntroHouseController*>(&object);
+    }
+    void DisableCamera(core::CameraIntroHouseController&) override { intro.push_back("off"); }
+    void EnableCamera(core::CameraIntroHouseController&) override { intro.push_back("plays"); }
+    void DestroyCamera(core::CameraIntroHouseController&) override { intro.push_back("gone"); }
+    std::vector<std::string> intro;
 };
 
 class CameraManagerTest : public GameCoreTest {
@@ -60,14 +68,16 @@ class CameraManagerTest : public GameCoreTest {
         };
         rt().registerPrefab("CameraMan", rigWithCamera);
         rt().registerPrefab("CameraGUI", rigWithCamera);
+        rt().registerPrefab("IntroRig", [](engine::GameObject&) {});
     }
 
-    GameMode_CameraManager* start(bool withMan) {
+    GameMode_CameraManager* start(bool withMan, bool withIntro = false) {
         auto* object = engine::GameObject::create("Mode");
         object->addComponent<core::GameMode_EventManager>();
         auto* manager = object->addComponent<GameMode_CameraManager>();
         if (withMan) manager->m_cameraManPrefab = "CameraMan";
         manager->m_cameraGUIRootPrefab = "CameraGUI";
+        if (withIntro) manager->m_cameraIntroHousePrefab = "IntroRig";
         manager->startRoutine(manager->Init());
         return manager;
     }
@@ -103,6 +113,22 @@ TEST_F(CameraManagerTest, TheCameraManIsChosenOverTheInterfaceCamera) {
     EXPECT_TRUE(manager->GUICamera()->myCamera->enabled());
     manager->ChangeActiveCamera(nullptr);
     EXPECT_EQ(manager->ActiveCamera(), manager->GUICamera());
+}
+
+TEST_F(CameraManagerTest, TheHouseIntroRigPlaysInsteadOfTheActiveCameraUntilDestroyed) {
+    GameMode_CameraManager* plain = start(true);
+    EXPECT_FALSE(plain->StartIntroHouseCamera()) << "no rig, nothing plays";
+    plain->DestroyIntroHouseCamera();
+    EXPECT_TRUE(rig.intro.empty());
+
+    GameMode_CameraManager* manager = start(true, true);
+    ASSERT_NE(manager->IntroHouseCamera(), nullptr);
+    EXPECT_TRUE(manager->StartIntroHouseCamera());
+    EXPECT_FALSE(manager->MainCamera()->myCamera->enabled());
+    manager->DestroyIntroHouseCamera();
+    EXPECT_EQ(manager->IntroHouseCamera(), nullptr);
+    manager->DestroyIntroHouseCamera();
+    EXPECT_EQ(rig.intro, (std::vector<std::string>{"off", "plays", "gone"}));
 }
 
 TEST_F(CameraManagerTest, AnAnchorsFieldOfViewAppliesOnlyWhenPositive) {

@@ -195,11 +195,8 @@ TEST_F(CalendarTest, BusyHoursComeFromTheComingWeeksEntriesOfThatWeekday) {
 TEST_F(CalendarTest, FreeHoursUntilTheNextStop) {
     placeAt(*clock, GameDate(2018, 5, 16, 20, 30));
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilDinner(), 1.5f);
-    // Without a next match (the club's match list is not built yet) or sponsor event: the hours
-    // since the start date.
-    engine::LogCapture log;
+    // Without a next match or sponsor event: the hours since the start date.
     EXPECT_FLOAT_EQ(clock->GetFreeHoursAvailableUntilNextMatch(), clock->GetTime() * 24);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: KYNNextMatchInfo.GetNextMatch"));
     // The nearest of dinner, the match and the sponsor event (none here).
     EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 1.5f, 1e-2);
     placeAt(*clock, GameDate(2018, 5, 16, 23, 0));

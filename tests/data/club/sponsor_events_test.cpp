@@ -145,6 +145,10 @@ TEST_F(SponsorEventsTest, ANearSponsorEventIsTheClocksNextStop) {
     addMatch(60);
     addEvent(10.025f);
     setNow(10);
+    // The first match is played; the next one is fifty days away.
+    for (const auto& match : *DAO::kyn_league_match_data->fill())
+        if (match->date == 0) match->idTeamWinner = 1;
+    EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextMatch(), 50 * 24, 1e-2);
     EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextSponsorEvent(), 0.6f, 1e-2);
     EXPECT_NEAR(clock->GetFreeHoursAvailableUntilNextStop(), 0.6f, 1e-2);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
@@ -206,6 +207,22 @@ TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManag
     EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_ALERT));
     none.close(ui::GUIType::HUD_CEO);
     EXPECT_TRUE(screens.isOpen(ui::GUIType::HUD_CEO));
+}
+
+TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanShow) {
+    ui::GUIManagerScreens screens;
+    struct Case {
+        ui::GUIType type;
+        bool canShow;
+    };
+    // A screen class, a layout of its own, a bare frame, no asset.
+    for (const Case& c :
+         {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
+          Case{ui::GUIType::CEO_NEWS_POPUP, false}, Case{ui::GUIType::NONE, false}}) {
+        SCOPED_TRACE(enumName(c.type));
+        EXPECT_EQ(screens.canShow(c.type), c.canShow);
+    }
+    EXPECT_FALSE(core::NullScreenService().canShow(ui::GUIType::CEO_ALERT));
 }
 
 TEST(GUIManagerScreensWithoutAManagerTest, NothingIsOpen) {

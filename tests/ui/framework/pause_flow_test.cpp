@@ -7,8 +7,10 @@
 
 #include "base/events/event_manager.h"
 #include "core/events/screen_events.h"
+#include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
 #include "engine/core/time.h"
 #include "engine/ui/input_field.h"
 #include "screen_fixture.h"
@@ -101,6 +103,45 @@ TEST_F(PauseFlowTest, StartDoesNothingWhileTypingOrWithoutAPlayer) {
     mode->PauseGameButton();
     EXPECT_TRUE(screens->journal.empty());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The club HUD's time controls, recorded.
+class TimeControls : public core::HudTimeControlsPort {
+  public:
+    void OnTimeControlPlay() override { pressed.push_back("play"); }
+    void OnTimeControlPause() override { pressed.push_back("pause"); }
+    std::vector<std::string> pressed;
+};
+
+TEST_F(PauseFlowTest, ThePlayPauseKeyPressesTheClubHudsControlOnlyInAHouseWithTheHudOpen) {
+    auto controls = std::make_shared<TimeControls>();
+    standIn<core::HudTimeControlsPort>(controls);
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    ASSERT_NE(clock, nullptr);
+    struct Case {
+        core::SceneType scene;
+        bool hudOpen;
+        bool paused;
+        std::vector<std::string> pressed;
+    };
+    const std::vector<Case> cases = {
+        {core::SceneType::HOUSE_CEO_1, true, false, {"pause"}},
+        {core::SceneType::HOUSE_CEO_1, true, true, {"play"}},
+        {core::SceneType::HOUSE_CEO_1, false, false, {}},
+        {core::SceneType::MATCH, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(enumName(c.scene) + (c.hudOpen ? " HUD" : "") + (c.paused ? " paused" : ""));
+        controls->pressed.clear();
+        screens->shown.clear();
+        if (c.hudOpen) screens->shown.insert(ui::GUIType::HUD_CEO);
+        c.paused ? clock->setGamePaused() : clock->setGameUnpaused();
+        core::SceneLoader::setActualSceneForTesting(c.scene);
+        mode->PauseGamePlayButton();
+        EXPECT_EQ(controls->pressed, c.pressed);
+    }
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
+    clock->setGameUnpaused();
 }
 
 }  // namespace

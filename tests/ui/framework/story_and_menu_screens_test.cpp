@@ -9,6 +9,7 @@
 #include "core/player/player_controller_base.h"
 #include "core/scene/world_info_game_mode.h"
 #include "screen_fixture.h"
+#include "support/keeping_player.h"
 #include "ui/story/ui_dialogue.h"
 
 using core::GameMode_EventManager;
@@ -168,20 +169,6 @@ TEST_F(StoryAndMenuScreensTest, DisablingAnswersDestroysThoseLeftAndKeepsTheList
     ASSERT_TRUE(manager->m_dialogueAnswerList.has_value());
     EXPECT_EQ(manager->m_dialogueAnswerList->size(), 3u);
 }
-
-// The story player controller is not built: this one keeps what it is handed.
-class PlayerMode : public core::GameMode_Base {
-  public:
-    engine::Routine InitializeAll() override { co_return; }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
-
-class KeepingPlayer : public core::PlayerControllerBase {
-  public:
-    void InitPlayer(int) override {}
-    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
-    std::vector<core::BaseEventPtr> events;
-};
 
 TEST(ScreenManagerPCUsageTest, TheChoiceReachesThePlayerController) {
     auto* mode = engine::GameObject::create("GameMode")->addComponent<PlayerMode>();
