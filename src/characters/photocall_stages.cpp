@@ -6,7 +6,7 @@
 
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
+#include "core/events/photocall_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "data/hub/dao.h"

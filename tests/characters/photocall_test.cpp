@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
+#include "core/events/photocall_events.h"
 #include "club/club_house_port.h"
 #include "club/club_portraits.h"
 #include "core/save/save_game.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/photocall_events.h"
+#include "core/events/photocall_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_npc_wardrobe.h"
 #include "club/game_mode_ceo_photocall.h"
