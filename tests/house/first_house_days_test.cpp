@@ -77,8 +77,8 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
     ASSERT_EQ(members().size(), 5u);
     // The season's start answered, the player sends the team from its task to the idle area.
     ASSERT_TRUE(runUntil([&] {
-        answerHoldingScreens();
-        auto* player = dynamic_cast<club::PlayerControllerCEO*>(core::GM::Get()->Player());
+        first_house::answerHoldingScreens();
+        auto* player = first_house::player();
         return player && player->CurrentStateName() == "CEO_Idle";
     }));
     club::GameMode_CEOTeam::Get()->SendEventToAllTeamMembers(
@@ -90,7 +90,7 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
     std::set<int> daysSeen;
     int frames = 0;
     for (; frames < 20000 && clock->CurrentDate() < thirdMorning; ++frames) {
-        answerHoldingScreens();
+        first_house::answerHoldingScreens();
         rt().frame();
         daysSeen.insert(clock->CurrentDate().dayOfYear());
         for (auto* m : members()) {

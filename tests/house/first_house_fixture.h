@@ -6,12 +6,8 @@
 #include <string>
 
 #include "club/club_portraits.h"
-#include "club/flow/ceo_flow_state_events.h"
-#include "club/flow/player_controller_ceo.h"
-#include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_core_fixture.h"
-#include "data/catalogs/gamer_data.h"
-#include "house/ceo_team_member.h"
+#include "first_house_player.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "support/stand_in.h"
@@ -48,32 +44,10 @@ class FirstHouseTest : public GameCoreTest {
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
         ASSERT_NO_FATAL_FAILURE(arriveIn("CEO_Customize_Menu"));
         // The club-creation screens' choices: the story skipped, a line-up of five.
-        if (playsItsDays) club::GameMode_CEOHistory::ignoreTutorialHard = true;
+        if (playsItsDays) first_house::skipTheStory();
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
-        if (playsItsDays) giveTheClubALineUp();
-    }
-
-    // Positions 1 to 5 held by the club's five gamers, as the new-club wizard leaves them.
-    void giveTheClubALineUp() {
-        int position = 0;
-        for (auto* member : rt().findObjectsOfType<house::CEOTeamMember>(true))
-            if (member->GamerDataCEO && position < 5)
-                member->GamerDataCEO->current_position = ++position;
-    }
-
-    // What a player does on the screens that hold the club's flow and that cannot answer yet:
-    // the season's start is read and left, a pop-up is closed.
-    void answerHoldingScreens() {
-        core::GameMode_Base* mode = core::GM::Get();
-        auto* player = mode ? dynamic_cast<club::PlayerControllerCEO*>(mode->Player()) : nullptr;
-        if (!player) return;
-        const std::string state = player->CurrentStateName();
-        if (state == "CEO_SeasonStart")
-            player->ManageEvent(
-                std::make_shared<club::CEOGUIClickNextEvent>(GUIType::CEO_START_LEAGUE));
-        else if (state == "CEO_ShowGenericGUI")
-            player->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+        if (playsItsDays) first_house::giveTheClubALineUp();
     }
 
     // Days played: the story skipped, the club's line-up set, the holding screens answered.

@@ -51,8 +51,8 @@ class HouseMorningTest : public FirstHouseTest {
     void reachTheMorningTask() {
         ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
         ASSERT_TRUE(runUntil([&] {
-            answerHoldingScreens();
-            auto* player = dynamic_cast<club::PlayerControllerCEO*>(core::GM::Get()->Player());
+            first_house::answerHoldingScreens();
+            auto* player = first_house::player();
             return player && player->CurrentStateName() == "CEO_Idle" && everyMemberSeated();
         }));
         for (int i = 0; i < 30; ++i)
