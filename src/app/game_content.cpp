@@ -79,6 +79,7 @@
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_individual_ports.h"
+#include "house/member_night_port.h"
 #include "house/member_presence_panel.h"
 #include "house/member_presence_ports.h"
 #include "house/member_task_ports.h"
@@ -228,9 +229,9 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // Not built yet: the manager flow's house view, manager body and club mode hooks.
     installPort<club::FlowPort>(nullptr);
-    // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
-    // for itself.
-    installPort<club::NightPort>(nullptr);
+    // The night's member speeds; not built yet: the HUD and the week summary of the night. The
+    // weekly deck answers for itself.
+    installPort<club::NightPort>(std::make_shared<house::MemberNightPort>());
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
     // Not built yet: the house camera.
     installPort<club::IdleHubPort>(nullptr);

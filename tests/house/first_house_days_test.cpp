@@ -7,10 +7,12 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/balance.h"
 #include "data/club/staff_state.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/world/animator.h"
 #include "first_house_fixture.h"
 #include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
@@ -35,9 +37,9 @@ class FirstHouseDaysTest : public FirstHouseTest {
     // What one member did over the days.
     struct Journal {
         bool leftIdleForTask = false;
-        int walkedSteps = 0;
         std::vector<Vec3> offMesh;
         std::set<std::string> seatsTaken;
+        std::set<float> animationSpeeds;
         std::string lastState;
         Vec3 lastPosition;
     };
@@ -85,8 +87,10 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
         std::make_shared<house::TMStopTeamTaskEvent>());
 
     std::map<house::CEOTeamMember*, Journal> journals;
-    for (auto* m : members())
-        journals[m] = {false, 0, {}, {}, m->GetCurrentStateName(), m->transform().position()};
+    for (auto* m : members()) {
+        journals[m].lastState = m->GetCurrentStateName();
+        journals[m].lastPosition = m->transform().position();
+    }
     std::set<int> daysSeen;
     int frames = 0;
     for (; frames < 20000 && clock->CurrentDate() < thirdMorning; ++frames) {
@@ -99,10 +103,8 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
             const Vec3 at = m->transform().position();
             if (j.lastState == "Idle" && state == "TeamTask") j.leftIdleForTask = true;
             const float step = (at - j.lastPosition).magnitude();
-            if (step > 0.001f && step < 0.5f) {
-                ++j.walkedSteps;
-                if (!onNavMesh(at)) j.offMesh.push_back(at);
-            }
+            // A walking step (not a warp to a seat) stays on the navigation mesh.
+            if (step > 0.001f && step < 0.5f && !onNavMesh(at)) j.offMesh.push_back(at);
             auto* task = dynamic_cast<house::TMState_TeamTask*>(m->GetState("TeamTask"));
             if (state == "TeamTask" && task && task->started && task->teamTaskDB) {
                 const std::string id = task->teamTaskDB->id.str();
@@ -110,6 +112,7 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
                 j.seatsTaken.insert(
                     seat && flat(seat->position() - at) < 0.01f ? id : id + " off its seat");
             }
+            j.animationSpeeds.insert(m->Animator()->speed);
             j.lastState = state;
             j.lastPosition = at;
         }
@@ -118,10 +121,13 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
     EXPECT_EQ(clock->CurrentDate().hour(), 10) << "the night ends in the morning";
     EXPECT_EQ(daysSeen.size(), 3u);
 
+    const float day = (*DB::DAO::Ceo_GameBalance).gb_avatar_speed.value();
+    const float night = (*DB::DAO::Ceo_GameBalance).gb_avatar_speed_1.value();
     for (auto& [member, j] : journals) {
         SCOPED_TRACE(member->gameObject().name());
         EXPECT_TRUE(j.leftIdleForTask);
         EXPECT_TRUE(j.offMesh.empty()) << "a step off the navigation mesh";
+        EXPECT_EQ(j.animationSpeeds, (std::set<float>{day, night})) << "by day and by night";
         EXPECT_EQ(j.seatsTaken, (std::set<std::string>{"team_eat", "team_rest", "team_sleep"}));
     }
     // Only the club's own staff live in the house, each at its post.
