@@ -6,8 +6,8 @@
 
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/photocall_events.h"
 #include "core/scene/scene_loader.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"

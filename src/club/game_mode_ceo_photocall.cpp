@@ -1,8 +1,8 @@
 #include "club/game_mode_ceo_photocall.h"
 
 #include "base/events/event_manager.h"
-#include "characters/photocall_events.h"
 #include "club/club_portraits.h"
+#include "core/events/photocall_events.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/screen_service.h"
 

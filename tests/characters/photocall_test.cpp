@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
 #include "club/club_house_port.h"
 #include "club/club_portraits.h"
+#include "core/events/photocall_events.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"

@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 
 enum class ContextOptionType : int;
+class PhotocallFinishedEvent;
 
 namespace core {
 
@@ -75,10 +76,16 @@ class World_Info_GameMode : public engine::Component {
     // The blocker's options on this object or under it, found once; none without a blocker.
     const std::vector<ContextOptionType>* GetContextualMenuBlockedOptions();
 
+    // The ending for scenes that render portraits first; the start-up does not subscribe it.
+    void OnPhotocallFinished(PhotocallFinishedEvent& e);
+
     void awake() override;
+    void onDestroy() override;
 
   private:
     engine::Routine loadingRoutine();
+    void handOverCameraProfile();
+    void finishLoading();
     engine::Routine loadAdditive(std::string sceneName);
 
     engine::Ref<GameMode_Base> m_gameModeBase;

@@ -7,6 +7,7 @@
 #include "base/house/game_prop_base.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_tournament.h"
+#include "core/events/photocall_events.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
@@ -206,6 +207,37 @@ TEST_F(GameModeBaseTest, AModuleThatNeverEndsHoldsTheStartUp) {
     ASSERT_NE(GM::Get(), nullptr);
     EXPECT_TRUE(GM::Get()->ObjectsLoaded());
     EXPECT_FALSE(GM::Get()->GameLoaded());
+}
+
+// A scene that renders portraits first ends its start-up when they are done, once.
+TEST_F(GameModeBaseTest, ThePortraitsBeingDoneEndTheStartUpOnce) {
+    std::vector<std::string> journal;
+    registerTestScene(
+        [](engine::GameObject& o) {
+            o.addComponent<GameMode_Base>();
+            o.addComponent<GameMode_DataManager>();
+            o.addComponent<GameMode_EventManager>();
+        },
+        [&journal] {
+            engine::GameObject::create("Module")->addComponent<JournalModule>(journal, "stuck",
+                                                                              1 << 30);
+        });
+    rt().loadScene("Test");
+    rt().runFrames(60);
+    ASSERT_NE(GM::Get(), nullptr);
+    ASSERT_FALSE(GM::Get()->GameLoaded());
+    auto* info = engine::GameObject::find("World_Info")->getComponent<World_Info_GameMode>();
+    GameMode_EventManager::AddListener<PhotocallFinishedEvent>(
+        info, &World_Info_GameMode::OnPhotocallFinished);
+    engine::LogCapture log;
+    GameMode_EventManager::TriggerEvent(PhotocallFinishedEvent());
+    GameMode_EventManager::TriggerEvent(PhotocallFinishedEvent());
+    EXPECT_TRUE(GM::Get()->GameLoaded());
+    EXPECT_EQ(progressLines(log),
+              (std::vector<std::string>{"70 _ui_loading_text_world_info_7", "100 "}));
+    EXPECT_FALSE(GameMode_EventManager::HasListener<PhotocallFinishedEvent>(
+        info, &World_Info_GameMode::OnPhotocallFinished));
+    EXPECT_FALSE(ui::Loading::IsOpen());
 }
 
 TEST_F(GameModeBaseTest, StartWithoutScreenManagerLeavesTheGameRunning) {
