@@ -56,7 +56,6 @@ bool enterFirstHouse(engine::Runtime& rt) {
     first_house::skipTheStory();
     core::SceneLoader::LoadCEOHouse();
     if (!stepUntilLoaded(rt, "House_Team_Garage")) return false;
-    first_house::giveTheClubALineUp();
     // The season's start answered, the day runs.
     for (int i = 0; i < 600; ++i) {
         first_house::answerHoldingScreens();

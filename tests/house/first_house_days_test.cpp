@@ -117,7 +117,9 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
             j.lastPosition = at;
         }
     }
-    ASSERT_GE(clock->CurrentDate(), thirdMorning) << "after " << frames << " frames";
+    ASSERT_GE(clock->CurrentDate(), thirdMorning)
+        << "after " << frames << " frames, the manager in "
+        << (first_house::player() ? first_house::player()->CurrentStateName() : "no state");
     EXPECT_EQ(clock->CurrentDate().hour(), 10) << "the night ends in the morning";
     EXPECT_EQ(daysSeen.size(), 3u);
 
@@ -131,23 +133,21 @@ TEST_F(FirstHouseDaysTest, MembersWorkAndSleepTwoDaysAndTheNightLeadsIntoTheNext
         EXPECT_EQ(j.seatsTaken, (std::set<std::string>{"team_eat", "team_rest", "team_sleep"}));
     }
     // Only the club's own staff live in the house, each at its post.
-    for (auto* staff : rt().findObjectsOfType<house::CEOStaffMember>()) {
+    const auto staffMembers = rt().findObjectsOfType<house::CEOStaffMember>();
+    EXPECT_FALSE(staffMembers.empty()) << "the manager at least";
+    for (auto* staff : staffMembers) {
         SCOPED_TRACE(staff->gameObject().name());
         ASSERT_TRUE(staff->staffData);
         EXPECT_GT(staff->staffData->id_team, 0);
         EXPECT_NE(staff->transform().position(), Vec3(0, 0, 0));
     }
 
-    // Faults of the new club's own data, which the club-creation screens fill.
-    const std::set<std::string> clubCreation = {
-        "NO ChangeClothStartPoint spot was found. Not doing action",
-        "The season starts without the club's league team or division: no season history row"};
     std::vector<std::string> faults;
     std::set<std::string> notBuilt;
     for (const auto& line : log.lines()) {
         if (line.text.rfind("NOT BUILT:", 0) == 0)
             notBuilt.insert(line.text.substr(11));
-        else if (line.level == engine::LogLevel::Error && !clubCreation.count(line.text))
+        else if (line.level == engine::LogLevel::Error)
             faults.push_back(line.text);
     }
     std::string list;

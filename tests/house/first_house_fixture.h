@@ -43,13 +43,12 @@ class FirstHouseTest : public GameCoreTest {
         ASSERT_NO_FATAL_FAILURE(arriveIn("Main"));
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
         ASSERT_NO_FATAL_FAILURE(arriveIn("CEO_Customize_Menu"));
-        // The club-creation screens' choices: the story skipped, a line-up of five.
+        // The club-creation screens' choice: the story skipped.
         if (playsItsDays) first_house::skipTheStory();
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
-        if (playsItsDays) first_house::giveTheClubALineUp();
     }
 
-    // Days played: the story skipped, the club's line-up set, the holding screens answered.
+    // Days played: the story skipped, the holding screens answered.
     bool playsItsDays = false;
 };
