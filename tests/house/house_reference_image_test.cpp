@@ -13,6 +13,7 @@
 #include "first_house_fixture.h"
 #include "house/ceo_team_member.h"
 #include "house/tm_state_team_task.h"
+#include "support/headless_drawing.h"
 
 // The first house of a new game with its members at their morning task, against
 // tests/ui/reference/house_morning.png:
@@ -63,14 +64,11 @@ class HouseMorningTest : public FirstHouseTest {
 using HouseReferenceImage = HouseMorningTest;
 
 TEST_F(HouseReferenceImage, TheFirstHouseWithItsMembersAtTheirMorningTask) {
-    auto backend = engine::HeadlessBackend::create(kWidth, kHeight);
-    ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
-    rt().setBackend(backend.get());
+    HeadlessDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
     ASSERT_NO_FATAL_FAILURE(reachTheMorningTask());
-    engine::Texture frame;
-    ASSERT_TRUE(backend->capture(frame));
-    expectMatchesReference(frame, reference());
+    expectMatchesReference(drawing.frame(), reference());
+    drawing.detach();
 }
 
 using HouseWindow = HouseMorningTest;
