@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
+#include "core/scene/task_start_point.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 
@@ -189,6 +191,28 @@ TEST_F(GameModeBaseTest, PropsRegisterOnceAndModulesStartOneAfterAnother) {
     mode->UnRegisterGameProp(prop);
     EXPECT_TRUE(mode->GameProps().empty());
     EXPECT_EQ(mode->Modules().size(), 2u);
+}
+
+TEST_F(GameModeBaseTest, AStartPointIsAnyMarkerOfItsKindAndNoneWithoutOne) {
+    using Type = core::TaskStartPoint::EType;
+    auto* mode = engine::GameObject::create("Mode")->addComponent<GameMode_Base>();
+    auto marker = [](Type type) {
+        auto* point = engine::GameObject::create("Marker")->addComponent<core::TaskStartPoint>();
+        point->pointType = type;
+        return point;
+    };
+    core::TaskStartPoint* first = marker(Type::ChangeCloth);
+    core::TaskStartPoint* second = marker(Type::ChangeCloth);
+    marker(Type::Spawn);
+    core::TaskStartPoint* hidden = marker(Type::Cinema);
+    hidden->gameObject().setActive(false);
+
+    std::set<core::TaskStartPoint*> chosen;
+    for (int i = 0; i < 50; ++i)
+        chosen.insert(mode->GetStartPoint(Type::ChangeCloth));
+    EXPECT_EQ(chosen, (std::set<core::TaskStartPoint*>{first, second}));
+    EXPECT_EQ(mode->GetStartPoint(Type::Cinema), nullptr) << "an inactive marker is not in play";
+    EXPECT_EQ(mode->GetStartPoint(Type::Study), nullptr);
 }
 
 TEST_F(GameModeBaseTest, AModuleThatNeverEndsHoldsTheStartUp) {
