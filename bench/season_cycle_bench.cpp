@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "../tests/league/league_world.h"
 #include "app/game_content.h"
@@ -24,6 +25,8 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
 #include "engine/core/log.h"
@@ -112,6 +115,26 @@ struct BenchGame {
         controller =
             engine::GameObject::create("Manager")->addComponent<club::PlayerControllerCEO>();
         controller->InitPlayer(1);
+        // The club's sponsor, with its objective, signed for the season the first league start
+        // begins.
+        auto sponsor = std::make_shared<DB::CCeo_List_Sponsors>();
+        sponsor->id = 1;
+        sponsor->id_objective = 1;
+        sponsor->seasson_money = 24000;
+        DB::DAO::Ceo_List_Sponsors->save(sponsor, false);
+        auto objective = std::make_shared<DB::CCeo_List_Sponsors_Objectives>();
+        objective->id = 1;
+        objective->min_pos = 1;
+        objective->bonus_multiplier = 1.5f;
+        DB::DAO::Ceo_List_Sponsors_Objectives->save(objective, false);
+        signSponsor(1);
+    }
+
+    // Stands in for the sponsor screens' continue.
+    void signSponsor(int season) {
+        club::GameMode_CEOTeam::Get()->SetMainSponsor(
+            DB::DAO::Ceo_List_Sponsors->getByid(1),
+            DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), season);
     }
 
     void next(ui::GUIType screen) {
@@ -133,6 +156,7 @@ struct BenchGame {
         next(ui::GUIType::CEO_END_LEAGUE);
         next(ui::GUIType::CEO_SPONSOR_RESULTS);
         next(ui::GUIType::CEO_START_PRESEASON);
+        signSponsor(data->getCurrentSeason() + 1);
         next(ui::GUIType::CEO_SPONSORS);
         next(ui::GUIType::CEO_MOVEHOUSE);
         for (int day = 0; day < 20 && !data->isSeasonActive(); ++day) {
@@ -185,9 +209,14 @@ void BM_TenHeadlessSeasonCycles(benchmark::State& state) {
     double seconds = 0;
     double growth = 0;
     int seasons = 0;
+    int fallbacks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         game.start();
+        // The objective's fallback when the club has no main sponsor.
+        int sink = engine::Log::addSink([&fallbacks](engine::LogLevel, const std::string& line) {
+            if (line == "Active sponsor not found!!! Defaulting") ++fallbacks;
+        });
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         double afterFirst = 0;
@@ -198,11 +227,14 @@ void BM_TenHeadlessSeasonCycles(benchmark::State& state) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         growth = residentMegabytes() - afterFirst;
         seasons = game.data->getCurrentSeason();
+        engine::Log::removeSink(sink);
     }
     state.counters["s_per_season"] = seconds / (static_cast<double>(state.iterations()) * kSeasons);
     state.counters["rss_growth_MB"] = growth;
     state.counters["peak_MB"] = static_cast<double>(peakMegabytes());
     state.counters["seasons"] = seasons;
+    state.counters["sponsor_fallbacks"] =
+        static_cast<double>(fallbacks) / static_cast<double>(state.iterations());
     engine::Resets::resetAll();
 }
 BENCHMARK(BM_TenHeadlessSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -228,8 +228,8 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // The manager flow's club mode, camera and body.
     installPort<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
-    // Not built yet: the HUD, week summary and members of the night; the weekly deck answers
-    // for itself.
+    // Not built yet: the HUD and the week summary of the night; the weekly deck answers for
+    // itself.
     installPort<club::NightPort>(nullptr);
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
     // The save migrations reach the portrait rigs.

@@ -6,8 +6,8 @@
 
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/events/photocall_events.h"
 #include "core/scene/scene_loader.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
@@ -51,7 +51,7 @@ GamerList gamersOfDivisions(std::initializer_list<DB::KYNLeagueType> divisions) 
 void finishStage(int stage) {
     constexpr int all = static_cast<int>(Photocall::PhotocallPhotoGenerated::ALL);
     if (stage < all) storeStage(stage + 1);
-    core::GameMode_EventManager::TriggerEvent(PhotocallFinishedEvent());
+    core::GameMode_EventManager::TriggerEvent(core::PhotocallFinishedEvent());
     engine::Log::info("FINISHHHH");
 }
 
@@ -97,7 +97,7 @@ void Photocall::generateAllTeamsPhotos() {
     const OnPhotoCallback delivered = [progress, stage](PortraitSprite) {
         ++progress->counter;
         core::GameMode_EventManager::TriggerEvent(
-            PhotocallGamerFinishedEvent(progress->counter, progress->total));
+            core::PhotocallGamerFinishedEvent(progress->counter, progress->total));
         if (progress->counter == progress->total) finishStage(stage);
     };
     for (const auto& gamer : gamers)

@@ -1,8 +1,8 @@
 #include "club/game_mode_ceo_photocall.h"
 
 #include "base/events/event_manager.h"
-#include "characters/photocall_events.h"
 #include "club/club_portraits.h"
+#include "core/events/photocall_events.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/screen_service.h"
 
@@ -12,20 +12,20 @@ engine::Routine GameMode_CEOPhotocallGamerGeneration::InitializeAll() {
     // The portrait scene leaves the stored game type alone.
     co_await startClubScene(false);
     core::screens().portraitLoading(true);
-    core::GameMode_EventManager::AddListener<characters::PhotocallFinishedEvent>(
+    core::GameMode_EventManager::AddListener<core::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
     clubPortraits().generateAllTeamsPhotos();
 }
 
 void GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished(
-    characters::PhotocallFinishedEvent&) {
+    core::PhotocallFinishedEvent&) {
     core::screens().portraitLoading(false);
     core::SceneLoader::LoadCEOHouse();
 }
 
 void GameMode_CEOPhotocallGamerGeneration::onDestroy() {
     ClubSceneMode::onDestroy();
-    core::GameMode_EventManager::RemoveListener<characters::PhotocallFinishedEvent>(
+    core::GameMode_EventManager::RemoveListener<core::PhotocallFinishedEvent>(
         this, &GameMode_CEOPhotocallGamerGeneration::OnPhotocallFinished);
 }
 

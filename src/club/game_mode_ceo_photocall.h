@@ -5,9 +5,9 @@
 
 #include "club/club_scene_mode.h"
 
-namespace characters {
+namespace core {
 class PhotocallFinishedEvent;
-}  // namespace characters
+}  // namespace core
 
 namespace club {
 
@@ -16,7 +16,7 @@ class GameMode_CEOPhotocallGamerGeneration : public ClubSceneMode {
     engine::Routine InitializeAll() override;
     void onDestroy() override;
 
-    void OnPhotocallFinished(characters::PhotocallFinishedEvent& e);
+    void OnPhotocallFinished(core::PhotocallFinishedEvent& e);
 };
 
 }  // namespace club

@@ -100,8 +100,10 @@ engine::Routine GameMode_CEOTeam::Init() {
         if (core::SceneLoader::ActualScene() != core::SceneType::CEO_CREATE_TEAM) {
             _staffMembers.clear();
             temporalStaffList.clear();
-            for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(TeamId()))
-                GenerateStaffMember(staff->id_staff, true);
+            // Team 0 holds the market's free staff: a club without its id yet has no staff.
+            if (TeamId() > 0)
+                for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(TeamId()))
+                    GenerateStaffMember(staff->id_staff, true);
             for (int position = 1; position <= 5; ++position) {
                 auto found = std::find_if(contracts.begin(), contracts.end(), [&](const auto& c) {
                     return DB::DAO::Gamer_Data_Ceo->getByid(c->id_gamer)->current_position ==

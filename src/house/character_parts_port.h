@@ -32,6 +32,8 @@ class CharacterPartsPort {
     virtual void lookAt(NPCController& npc, engine::Vec3 target, std::function<void()> done);
     // Places the character at once.
     virtual void warpTo(NPCController& npc, engine::Vec3 position, const engine::Quat* rotation);
+    // The animation and walking speed; nothing for a character without locomotion.
+    virtual void setAnimationSpeed(NPCController& npc, float speed);
 };
 
 inline CharacterPartsPort& characterPartsPort() {

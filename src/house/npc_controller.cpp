@@ -98,6 +98,10 @@ void NPCController::WarpTo(engine::Vec3 pos) {
     characterPartsPort().warpTo(*this, pos, nullptr);
 }
 
+void NPCController::SetAnimationSpeed(float speed) {
+    characterPartsPort().setAnimationSpeed(*this, speed);
+}
+
 void NPCController::HiglightPulse() {
     if (view::OutlineObject* own = outline.get()) houseViewPort().pulse(*own, 3);
 }

@@ -49,6 +49,8 @@ class NPCController : public GamePropBase {
     void LookAtMe(engine::Transform* player, FinishedRotatingCallback callback);
     void WarpTo(engine::Transform* dest);
     void WarpTo(engine::Vec3 pos);
+    // The animation and walking speed of the character's locomotion.
+    void SetAnimationSpeed(float speed);
     // The outline pulses for 3 seconds.
     void HiglightPulse();
 

@@ -67,6 +67,11 @@ void CharacterPartsPort::warpTo(NPCController& npc, engine::Vec3 position,
     if (rotation) npc.transform().setRotation(*rotation);
 }
 
+void CharacterPartsPort::setAnimationSpeed(NPCController& npc, float speed) {
+    if (auto* locomotion = npc.gameObject().getComponentInChildren<NPCLocomotionController>(true))
+        locomotion->SetAnimatorSpeed(speed);
+}
+
 // --- a member's breaks, effects and hooks ---
 
 void MemberLocomotionPort::DisableBreaks(engine::Component& character) {

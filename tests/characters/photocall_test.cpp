@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "characters/photocall.h"
-#include "characters/photocall_events.h"
 #include "club/club_house_port.h"
 #include "club/club_portraits.h"
+#include "core/events/photocall_events.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
@@ -336,8 +336,8 @@ TEST_F(PhotocallTest, BulkStagesCountEveryPortraitAndMoveTheStageOn) {
             ids.push_back(gamer->id.get());
         EXPECT_EQ(ids, c.gamers);
 
-        EventRecorder<characters::PhotocallGamerFinishedEvent> progress;
-        EventRecorder<characters::PhotocallFinishedEvent> finished;
+        EventRecorder<core::PhotocallGamerFinishedEvent> progress;
+        EventRecorder<core::PhotocallFinishedEvent> finished;
         engine::LogCapture log;
         club::clubPortraits().generateAllTeamsPhotos();
         ASSERT_TRUE(drain(200));
@@ -362,7 +362,7 @@ TEST_F(PhotocallTest, AnEmptyStageEndsAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         sheet(Photocall::ALL_PHOTOS_KEY)->Value = static_cast<float>(c.stage);
-        EventRecorder<characters::PhotocallFinishedEvent> finished;
+        EventRecorder<core::PhotocallFinishedEvent> finished;
         Photocall::generateAllTeamsPhotos();
         EXPECT_EQ(finished.events.size(), 1u);
         EXPECT_EQ(sheet(Photocall::ALL_PHOTOS_KEY)->Value, c.after);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "characters/photocall_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_npc_wardrobe.h"
 #include "club/game_mode_ceo_photocall.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/events/photocall_events.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/save/save_game.h"
 #include "core/scene/world_info_game_mode.h"
@@ -75,7 +75,7 @@ TEST_F(ClubSceneModesTest, TheEndOfThePortraitsLoadsTheHouseOfTheSavesLevel) {
         SCOPED_TRACE(level);
         DB::SaveGame::GetSaveGameData()->House = level;
         engine::LogCapture log;
-        core::GameMode_EventManager::TriggerEvent(characters::PhotocallFinishedEvent());
+        core::GameMode_EventManager::TriggerEvent(core::PhotocallFinishedEvent());
         EXPECT_EQ(core::SceneLoader::LoadingScene(), scene);
         EXPECT_TRUE(log.contains("NOT BUILT: LoadingPhotocall.Hide"));
     }

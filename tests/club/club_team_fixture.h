@@ -78,6 +78,17 @@ class HouseClubMode : public club::GameMode_CEO {
     void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
 };
 
+// A club mode whose start-up finds its managers and the club's own, and nothing else.
+class ClubManagersMode : public club::GameMode_CEO {
+  public:
+    engine::Routine InitializeAll() override {
+        findManagers();
+        findClubManagers();
+        co_return;
+    }
+    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
+};
+
 class ClubTeamTest : public ClubStateTest {
   protected:
     static constexpr int kClub = 7;

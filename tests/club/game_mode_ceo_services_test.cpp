@@ -8,6 +8,7 @@
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_sponsor_events.h"
 #include "club/club_mode_startup.h"
+#include "club/club_team_fixture.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo.h"
@@ -51,15 +52,7 @@ using core::CalendarDateType;
 namespace {
 
 // The club mode with its managers looked up and nothing else started.
-class ServicesMode : public GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        co_return;
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
+using ServicesMode = ClubManagersMode;
 
 class GameModeCeoServicesTest : public ClubStateTest {
   protected:

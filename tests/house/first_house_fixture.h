@@ -7,6 +7,7 @@
 
 #include "club/club_portraits.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "first_house_player.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "support/stand_in.h"
@@ -42,7 +43,12 @@ class FirstHouseTest : public GameCoreTest {
         ASSERT_NO_FATAL_FAILURE(arriveIn("Main"));
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
         ASSERT_NO_FATAL_FAILURE(arriveIn("CEO_Customize_Menu"));
+        // The club-creation screens' choice: the story skipped.
+        if (playsItsDays) first_house::skipTheStory();
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
     }
+
+    // Days played: the story skipped, the holding screens answered.
+    bool playsItsDays = false;
 };

@@ -8,7 +8,6 @@
 
 #include "engine/core/resets.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/sdl_backend.h"
 #include "engine/render/texture.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
@@ -16,6 +15,7 @@
 #include "house/house_scenes.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
+#include "support/headless_drawing.h"
 
 namespace {
 
@@ -131,23 +131,16 @@ class HouseDrawingTest : public FirstHouseTest {
   protected:
     void SetUp() override {
         FirstHouseTest::SetUp();
-        backend = engine::HeadlessBackend::create(480, 270);
-        ASSERT_TRUE(backend);
-        ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
         // The world alone: the day hub's pop-ups would cover it.
-        rt().setBackend(backend.get());
+        ASSERT_NO_FATAL_FAILURE(drawing.attach(480, 270));
     }
     void TearDown() override {
-        rt().setBackend(nullptr);
-        backend.reset();
+        drawing.detach();
+        FirstHouseTest::TearDown();
     }
-    engine::Texture frame() {
-        engine::Texture out;
-        EXPECT_TRUE(backend->capture(out));
-        return out;
-    }
+    engine::Texture frame() { return drawing.frame(); }
 
-    std::unique_ptr<engine::HeadlessBackend> backend;
+    HeadlessDrawing drawing;
 };
 
 // Coarse colours (4 levels a channel) and how many pixels differ between two frames.
@@ -179,7 +172,7 @@ TEST_F(HouseDrawingTest, TheFirstHouseOfANewGameShowsItsRoomsAndFurniture) {
     ASSERT_NE(house, nullptr);
     engine::Texture shown = frame();
     if (const char* path = std::getenv("VANTARO_HOUSE_SCREENSHOT")) {
-        EXPECT_TRUE(backend->saveScreenshot(path));
+        EXPECT_TRUE(drawing.backend->saveScreenshot(path));
     }
 
     auto looks = house->getComponentsInChildren<MeshRenderer>();

@@ -5,6 +5,7 @@
 
 #include "characters/customizer.h"
 #include "data/characters/character_bio.h"
+#include "data/club/staff_state.h"
 #include "engine/core/log.h"
 #include "first_house_fixture.h"
 #include "house/ceo_staff_member.h"
@@ -32,7 +33,9 @@ TEST_F(FirstHouseTest, TheHouseStartDressesEveryMemberAndStaffMemberItSpawned) {
     auto members = rt().findObjectsOfType<house::CEOTeamMember>();
     auto staff = rt().findObjectsOfType<house::CEOStaffMember>();
     EXPECT_EQ(members.size(), 5u);
-    EXPECT_GE(staff.size(), 1u);
+    // The market's free staff (team 0) stay out of a club that has no id yet.
+    for (house::CEOStaffMember* one : staff)
+        EXPECT_TRUE(one->staffData && one->staffData->id_team > 0) << one->gameObject().name();
     expectDressed(members, "NPC_TeamMember_");
     expectDressed(staff, "NPC_StaffMember_");
     EXPECT_FALSE(log.containsPart("has no SocialNPC_MainTransformCopy"));

@@ -13,9 +13,10 @@
 
 // Compares a drawn frame with a stored PNG. After a deliberate change to the drawing, write the
 // references again and look at them before committing: run the test binary with
-// VANTARO_UPDATE_REFERENCES=1 and a --gtest_filter for the test.
+// VANTARO_UPDATE_REFERENCES=1 and a --gtest_filter for the test. Another driver may place a few
+// edge pixels otherwise: `wrongPixelsAllowed` lets that many differ.
 inline void expectMatchesReference(const engine::Texture& frame, const std::filesystem::path& file,
-                                   int tolerance = 12) {
+                                   int tolerance = 12, int wrongPixelsAllowed = 0) {
     if (std::getenv("VANTARO_UPDATE_REFERENCES")) {
         std::string png;
         ASSERT_TRUE(engine::encodePng(frame, png).ok);
@@ -37,5 +38,5 @@ inline void expectMatchesReference(const engine::Texture& frame, const std::file
             worst = std::max(worst, off);
             wrongPixels += off > tolerance;
         }
-    EXPECT_EQ(wrongPixels, 0) << "largest channel difference " << worst;
+    EXPECT_LE(wrongPixels, wrongPixelsAllowed) << "largest channel difference " << worst;
 }

@@ -4,7 +4,6 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/flow_ports.h"
-#include "club/flow/night_ports.h"
 #include "club/flow/season_cycle_helpers.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo.h"
@@ -28,6 +27,7 @@
 #include "data/league/teams.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
+#include "house/ceo_team_member.h"
 #include "league/kyn_tournament_generator.h"
 #include "match/kyn_next_match_info.h"
 
@@ -61,7 +61,7 @@ void CEOState_SeasonStart::OnEnter() {
         float speed = (*DB::DAO::Ceo_GameBalance).gb_avatar_speed.value();
         for (int position = 1; position <= kLineUpSize; ++position)
             if (house::CEOTeamMember* member = team->GetTeamMemberByCurrentPosition(position))
-                nightPort().setMemberAnimationSpeed(*member, speed);
+                member->SetAnimationSpeed(speed);
     }
     if (core::ScheduleManager* schedule = clock()) {
         using Type = core::CalendarDateType;

@@ -33,6 +33,7 @@
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "engine/core/log.h"
+#include "house/ceo_team_member.h"
 #include "league/ceo_random_mail_generator.h"
 #include "league/kyn_tournament_generator.h"
 #include "league/module_kyn_manager.h"
@@ -65,7 +66,7 @@ void setLineUpSpeed(float speed) {
     if (!team) return;
     for (int position = 1; position <= kLineUpSize; ++position)
         if (house::CEOTeamMember* member = team->GetTeamMemberByCurrentPosition(position))
-            nightPort().setMemberAnimationSpeed(*member, speed);
+            member->SetAnimationSpeed(speed);
 }
 
 // The speed the player chose, or 1 when the HUD is not there to know it.

@@ -8,8 +8,5 @@ void NotBuiltNightPort::restoreChosenSpeed() {
 void NotBuiltNightPort::setAfterSummaryAction(std::function<void()>) {
     base::notBuilt("UICEOWeekSummary.SetAfterSummaryAction");
 }
-void NotBuiltNightPort::setMemberAnimationSpeed(house::CEOTeamMember&, float) {
-    base::notBuilt("CEOTeamMember.SetAnimationSpeed");
-}
 
 }  // namespace club

@@ -1,17 +1,13 @@
 #pragma once
 
-// What the club's night needs of the HUD, the week summary and the members' bodies, which are
-// not built yet. The NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing. The
-// weekly draw is the weekly events manager's (weekly_events_port.h).
+// What the club's night needs of the HUD and the week summary, which are not built yet. The
+// NotBuilt implementation logs "NOT BUILT: <operation>" and does nothing. The weekly draw is the
+// weekly events manager's (weekly_events_port.h).
 
 #include <functional>
 #include <memory>
 
 #include "base/ports/port_slot.h"
-
-namespace house {
-class CEOTeamMember;
-}
 
 namespace club {
 
@@ -22,15 +18,12 @@ class NightPort {
     virtual void restoreChosenSpeed() = 0;
     // The week summary keeps what to run after it.
     virtual void setAfterSummaryAction(std::function<void()> action) = 0;
-    // The speed of a member's walking animation.
-    virtual void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) = 0;
 };
 
 class NotBuiltNightPort : public NightPort {
   public:
     void restoreChosenSpeed() override;
     void setAfterSummaryAction(std::function<void()> action) override;
-    void setMemberAnimationSpeed(house::CEOTeamMember& member, float speed) override;
 };
 
 }  // namespace club

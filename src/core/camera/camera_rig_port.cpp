@@ -42,6 +42,9 @@ void NotBuiltCameraRigPort::DefaultLocationManager(CameraMoveCommon&, bool) {
 void NotBuiltCameraRigPort::StartCameraFadeOutIn(CameraMoveCommon&, float) {
     notBuilt("CameraMoveCommon.StartCameraFadeOutIn");
 }
+void NotBuiltCameraRigPort::SetcurrentCameraProfile(CameraMoveCommon&, const std::string&, bool) {
+    notBuilt("CameraMoveCommon.SetcurrentCameraProfile");
+}
 CameraIntroHouseController* NotBuiltCameraRigPort::introOf(engine::GameObject&) {
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "base/ports/port_slot.h"
 #include "core/camera/camera_setup.h"
@@ -28,6 +29,9 @@ class CameraRigPort {
     virtual void DefaultLocation3rdPerson(CameraMoveCommon& mover, bool isInstant) = 0;
     virtual void DefaultLocationManager(CameraMoveCommon& mover, bool isInstant) = 0;
     virtual void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) = 0;
+    // The scene's initial post-processing profile; the mover keeps it without acting on it.
+    virtual void SetcurrentCameraProfile(CameraMoveCommon& mover, const std::string& profile,
+                                         bool instant) = 0;
     virtual CameraIntroHouseController* introOf(engine::GameObject& object) = 0;
     virtual void DisableCamera(CameraIntroHouseController& intro) = 0;
     virtual void EnableCamera(CameraIntroHouseController& intro) = 0;
@@ -51,6 +55,8 @@ class NotBuiltCameraRigPort : public CameraRigPort {
     void DefaultLocation3rdPerson(CameraMoveCommon& mover, bool isInstant) override;
     void DefaultLocationManager(CameraMoveCommon& mover, bool isInstant) override;
     void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) override;
+    void SetcurrentCameraProfile(CameraMoveCommon& mover, const std::string& profile,
+                                 bool instant) override;
     CameraIntroHouseController* introOf(engine::GameObject& object) override;
     void DisableCamera(CameraIntroHouseController& intro) override;
     void EnableCamera(CameraIntroHouseController& intro) override;

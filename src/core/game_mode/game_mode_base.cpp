@@ -21,6 +21,7 @@
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/input_field.h"
@@ -224,6 +225,14 @@ void GameMode_Base::PauseGamePlayButton() {
         controls.OnTimeControlPlay();
     else
         controls.OnTimeControlPause();
+}
+
+TaskStartPoint* GameMode_Base::GetStartPoint(TaskStartPoint::EType type) const {
+    std::vector<TaskStartPoint*> points;
+    for (TaskStartPoint* point : engine::Runtime::get().findObjectsOfType<TaskStartPoint>())
+        if (point->pointType == type) points.push_back(point);
+    if (points.empty()) return nullptr;
+    return points[engine::Random::Range(0, static_cast<int>(points.size()))];
 }
 
 bool GameMode_Base::AreNPCBlocked() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/scene/task_start_point.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -96,6 +97,9 @@ class GameMode_Base : public engine::Component {
     void OnScreenPauseClose(DisableScreenEvent& e);
     // The play/pause control of the club HUD.
     void PauseGamePlayButton();
+    // A story task's start marker of that kind in the loaded scenes, chosen at random; none
+    // without one.
+    TaskStartPoint* GetStartPoint(TaskStartPoint::EType type) const;
     // True without a player, or while the player talks to a character ("TalkNPC").
     bool AreNPCBlocked() const;
     void RestoreGameOver();

@@ -6,6 +6,9 @@
 #include "base/events/event_manager.h"
 #include "base/util/extensions.h"
 #include "core/analytics/my_analytics.h"
+#include "core/camera/camera_rig_port.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/events/photocall_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/options/game_options.h"
@@ -14,6 +17,7 @@
 #include "core/scene/scene_characters_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/screen_service.h"
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -92,6 +96,11 @@ void World_Info_GameMode::awake() {
     m_loading = startRoutine(loadingRoutine());
 }
 
+void World_Info_GameMode::onDestroy() {
+    GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
+        this, &World_Info_GameMode::OnPhotocallFinished);
+}
+
 engine::Routine World_Info_GameMode::loadAdditive(std::string sceneName) {
     engine::AsyncOperationPtr operation = SceneLoader::LoadSceneAdditive(sceneName);
     if (operation) {
@@ -139,16 +148,38 @@ engine::Routine World_Info_GameMode::loadingRoutine() {
     // Characters spawned so far are dressed now, later ones at their spawn.
     base::port<core::SceneCharactersPort>().CustomizeCharacters();
     base::port<core::ScreenPort>().LoadingSetProgress(60, "_ui_loading_text_world_info_6");
+    handOverCameraProfile();
+    finishLoading();
+}
 
+void World_Info_GameMode::handOverCameraProfile() {
+    GameMode_CameraManager* cameras = m_gameModeBase ? m_gameModeBase->CameraManager() : nullptr;
+    CameraHolder* main = cameras ? cameras->MainCamera() : nullptr;
+    if (main && main->cameraMoveCommon)
+        base::port<core::CameraRigPort>().SetcurrentCameraProfile(
+            *main->cameraMoveCommon, sceneInitialPostProcessingProfile, true);
+}
+
+void World_Info_GameMode::finishLoading() {
     base::port<core::ScreenPort>().LoadingSetProgress(70, "_ui_loading_text_world_info_7");
     if (m_gameModeBase) m_gameModeBase->setGameLoaded(true);
     GameMode_EventManager::TriggerEvent(SceneLoadedEvent());
     base::port<core::ScreenPort>().LoadingSetProgress(100, "");
     base::port<core::ScreenPort>().LoadingHide();
-    sound = SoundManager::Instance();
+    SoundManager* sound = SoundManager::Instance();
     SoundManager_Environment current = sound->Getactualenvironment();
     if (current == SoundManager_Environment::None || current == SoundManager_Environment::Silence)
         sound->TransitionToEnvironment(sceneSoundInitialEnvironment, 0.5f);
+}
+
+void World_Info_GameMode::OnPhotocallFinished(PhotocallFinishedEvent&) {
+    GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
+        this, &World_Info_GameMode::OnPhotocallFinished);
+    core::screens().portraitLoading(false);
+    finishLoading();
+    if (m_gameModeBase)
+        if (GameMode_CameraManager* cameras = m_gameModeBase->CameraManager())
+            cameras->DefaultLocationManager(true);
 }
 
 }  // namespace core

@@ -15,6 +15,8 @@ enum class ContextOptionType : int;
 
 namespace core {
 
+class PhotocallFinishedEvent;
+
 class GameMode_Base;
 
 // The scene's crowd of non-player characters.
@@ -77,10 +79,16 @@ class World_Info_GameMode : public engine::Component {
     // The blocker's options on this object or under it, found once; none without a blocker.
     const std::vector<view::ContextOptionType>* GetContextualMenuBlockedOptions();
 
+    // The ending for scenes that render portraits first; the start-up does not subscribe it.
+    void OnPhotocallFinished(PhotocallFinishedEvent& e);
+
     void awake() override;
+    void onDestroy() override;
 
   private:
     engine::Routine loadingRoutine();
+    void handOverCameraProfile();
+    void finishLoading();
     engine::Routine loadAdditive(std::string sceneName);
 
     engine::Ref<GameMode_Base> m_gameModeBase;

@@ -65,7 +65,6 @@ class Night : public club::NotBuiltNightPort, public club::HouseWeeklyEvents {
             core::ScheduleManager::Instance->resetTimeMultiplier(chosenSpeed);
     }
     void setAfterSummaryAction(std::function<void()>) override {}
-    void setMemberAnimationSpeed(house::CEOTeamMember&, float) override {}
     void checkWeeklyEvents() override {}
     float chosenSpeed;
 };

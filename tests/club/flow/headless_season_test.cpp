@@ -12,8 +12,11 @@
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/market.h"
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
 #include "data/club/finances.h"
 #include "data/club/season_history.h"
 #include "data/club/team_data.h"
@@ -24,6 +27,7 @@
 #include "data/league/teams.h"
 #include "data/shipped_content.h"
 #include "data/world/init_teams.h"
+#include "engine/core/log.h"
 #include "league/league_world.h"
 
 using club::CEOState_PeopleWaitingOutside;
@@ -64,6 +68,21 @@ class HeadlessSeasonTest : public SeasonCycleFixture<ShippedContent<ClubTeamTest
 
     int season() const { return data->getCurrentSeason(); }
 
+    // Stands in for the sponsor screens' continue: the sponsor signs as main sponsor, with its
+    // own objective, for `contractSeason`.
+    static void signMainSponsor(int sponsorId, int contractSeason) {
+        auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(sponsorId);
+        ASSERT_TRUE(sponsor);
+        GameMode_CEOTeam::Get()->SetMainSponsor(
+            sponsor, DB::DAO::Ceo_List_Sponsors_Objectives->getByid(sponsor->id_objective),
+            contractSeason);
+    }
+
+    static std::string seasonObjective(int number) {
+        auto row = DB::DAO::Ceo_Season_History_Ceo->getByseason(number);
+        return row ? row->objective_id.str() : std::string();
+    }
+
     // Stands in for the door: the gamers due to negotiate are sent away, back to the hub.
     void sendAwayVisitors() {
         auto* market = GameMode_CEOMarket::Get();
@@ -96,11 +115,15 @@ class HeadlessSeasonTest : public SeasonCycleFixture<ShippedContent<ClubTeamTest
 };
 
 TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
+    engine::LogCapture log;
     startFlow(GameDate(2018, 1, 20, 10));
+    // The new club's contract, for the season its league start begins.
+    signMainSponsor(1, 1);
     data->setSeasonActive(true);
     GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
     send(std::make_shared<core::StopTaskEvent>());
     expectSeasonStarted(1);
+    EXPECT_EQ(seasonObjective(1), "_ui_objetive_sponsors_win_league");
     next(ui::GUIType::CEO_START_LEAGUE);
     EXPECT_EQ(GameMode_CEO::getPendingSpecialState(), Special::None);
 
@@ -134,6 +157,8 @@ TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
     EXPECT_EQ(core::ScheduleManager::GetTimeToDate(preSeason->fichajes_end).day(), 25);
 
     next(ui::GUIType::CEO_START_PRESEASON);
+    // The pre-season signs for the next season.
+    signMainSponsor(2, season() + 1);
     next(ui::GUIType::CEO_SPONSORS);
     ASSERT_TRUE(screens->isScreenOpen(ui::GUIType::CEO_MOVEHOUSE));  // not the top house
     next(ui::GUIType::CEO_MOVEHOUSE);
@@ -156,6 +181,9 @@ TEST_F(HeadlessSeasonTest, ASeasonRunsFromTheLeagueStartToTheNextOne) {
     GameMode_CEO::setPendingSpecialState(Special::LeagueStart);
     send(std::make_shared<core::StopTaskEvent>());
     expectSeasonStarted(2);
+    EXPECT_EQ(seasonObjective(2), "_ui_objetive_sponsors_promote");
+    // Both league starts and the season's end found the club's main sponsor.
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "Active sponsor not found!!! Defaulting"));
 }
 
 }  // namespace

@@ -3,22 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "club/club_portraits.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_tournament.h"
-#include "core/game_mode/game_core_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
+#include "house/first_house_fixture.h"
 #include "house/game_mode_spawner_manager.h"
-#include "house/spawner_content.h"
-#include "house/spawner_prefabs.h"
-#include "support/stand_in.h"
-#include "ui/layouts/screen_layouts.h"
 
 using club::PlayerControllerCEO;
 using core::GameMode_Base;
@@ -28,32 +23,9 @@ using core::SceneType;
 
 namespace {
 
-// Portraits of the new game are taken as done: the house opens without the portrait scene first.
-class NoPortraitStages : public club::PortraitRigClubPortraits {
-  public:
-    bool hasToGenerateAllPhotos() override { return false; }
-};
-
 // The game's own scenes, loaded through the scene loader as the menus load them.
-class ManagerPawnTest : public GameCoreTest {
+class ManagerPawnTest : public FirstHouseTest {
   protected:
-    void SetUp() override {
-        GameCoreTest::SetUp();
-        // The executable's content: scenes, screen layouts, the visitors' bodies.
-        core::GameScenes::registerAll(rt());
-        layout::registerScreenLayouts(rt());
-        house::registerSpawnerPrefabs(rt());
-        house::registerSpawnerContent(rt());
-        standIn<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
-    }
-
-    // Steps until the scene of that name is active and its game mode has loaded.
-    void arriveIn(const std::string& sceneName) {
-        ASSERT_TRUE(runUntil([&] {
-            engine::Scene* active = rt().activeScene();
-            return active && active->name() == sceneName && gameLoaded();
-        }));
-    }
     void travel(SceneType target, const std::string& sceneName) {
         SceneLoader::LoadScene(target);
         arriveIn(sceneName);

@@ -51,15 +51,7 @@ class WeekScreens : public SeasonScreens {
 };
 
 // The club mode's start-up up to its managers; the test runs the first start and the house.
-class WeekClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        co_return;
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
+using WeekClubMode = ClubManagersMode;
 
 class NewGameWeek : public SeasonCycleFixture<ShippedContent<ClubTeamTest>> {
   protected:

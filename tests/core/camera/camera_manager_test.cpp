@@ -10,10 +10,10 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_core_fixture.h"
-#include "engine/platform/sdl_backend.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
+#include "support/headless_drawing.h"
 #include "support/stand_in.h"
 
 using core::CameraAnchor;
@@ -214,17 +214,13 @@ class CameraCaptionTest : public CameraManagerTest {
   protected:
     void SetUp() override {
         CameraManagerTest::SetUp();
-        backend = engine::HeadlessBackend::create(160, 90);
-        ASSERT_TRUE(backend);
-        ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
-        rt().setBackend(backend.get());
+        ASSERT_NO_FATAL_FAILURE(drawing.attach(160, 90));
     }
     void TearDown() override {
-        rt().setBackend(nullptr);
-        backend.reset();
+        drawing.detach();
         CameraManagerTest::TearDown();
     }
-    std::unique_ptr<engine::HeadlessBackend> backend;
+    HeadlessDrawing drawing;
 };
 
 TEST_F(CameraCaptionTest, ACaptionIsTheRenderedPictureInRgbAtTheCamerasPixelSize) {
@@ -269,10 +265,10 @@ TEST_F(CameraCaptionTest, TheGameModeRigsLeaveTheWindowToTheCameraMan) {
     manager->MainCamera()->myCamera->backgroundColor = engine::Color(0, 1, 0, 1);
 
     engine::Texture window;
-    ASSERT_TRUE(backend->capture(window));
+    ASSERT_TRUE(drawing.backend->capture(window));
     EXPECT_EQ(window.pixel(80, 45), (engine::Rgba8{0, 255, 0, 255}));
-    std::vector<engine::Camera*> drawing = engine::Camera::allCameras();
-    EXPECT_EQ(drawing.size(), 2u) << "the camera man and the interface camera, not the intro";
+    std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    EXPECT_EQ(cameras.size(), 2u) << "the camera man and the interface camera, not the intro";
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/house/game_prop_base.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_tournament.h"
+#include "core/events/photocall_events.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/platform/module_base.h"
+#include "core/scene/task_start_point.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 
@@ -190,6 +193,28 @@ TEST_F(GameModeBaseTest, PropsRegisterOnceAndModulesStartOneAfterAnother) {
     EXPECT_EQ(mode->Modules().size(), 2u);
 }
 
+TEST_F(GameModeBaseTest, AStartPointIsAnyMarkerOfItsKindAndNoneWithoutOne) {
+    using Type = core::TaskStartPoint::EType;
+    auto* mode = engine::GameObject::create("Mode")->addComponent<GameMode_Base>();
+    auto marker = [](Type type) {
+        auto* point = engine::GameObject::create("Marker")->addComponent<core::TaskStartPoint>();
+        point->pointType = type;
+        return point;
+    };
+    core::TaskStartPoint* first = marker(Type::ChangeCloth);
+    core::TaskStartPoint* second = marker(Type::ChangeCloth);
+    marker(Type::Spawn);
+    core::TaskStartPoint* hidden = marker(Type::Cinema);
+    hidden->gameObject().setActive(false);
+
+    std::set<core::TaskStartPoint*> chosen;
+    for (int i = 0; i < 50; ++i)
+        chosen.insert(mode->GetStartPoint(Type::ChangeCloth));
+    EXPECT_EQ(chosen, (std::set<core::TaskStartPoint*>{first, second}));
+    EXPECT_EQ(mode->GetStartPoint(Type::Cinema), nullptr) << "an inactive marker is not in play";
+    EXPECT_EQ(mode->GetStartPoint(Type::Study), nullptr);
+}
+
 TEST_F(GameModeBaseTest, AModuleThatNeverEndsHoldsTheStartUp) {
     std::vector<std::string> journal;
     registerTestScene(
@@ -206,6 +231,37 @@ TEST_F(GameModeBaseTest, AModuleThatNeverEndsHoldsTheStartUp) {
     ASSERT_NE(GM::Get(), nullptr);
     EXPECT_TRUE(GM::Get()->ObjectsLoaded());
     EXPECT_FALSE(GM::Get()->GameLoaded());
+}
+
+// A scene that renders portraits first ends its start-up when they are done, once.
+TEST_F(GameModeBaseTest, ThePortraitsBeingDoneEndTheStartUpOnce) {
+    std::vector<std::string> journal;
+    registerTestScene(
+        [](engine::GameObject& o) {
+            o.addComponent<GameMode_Base>();
+            o.addComponent<GameMode_DataManager>();
+            o.addComponent<GameMode_EventManager>();
+        },
+        [&journal] {
+            engine::GameObject::create("Module")->addComponent<JournalModule>(journal, "stuck",
+                                                                              1 << 30);
+        });
+    rt().loadScene("Test");
+    rt().runFrames(60);
+    ASSERT_NE(GM::Get(), nullptr);
+    ASSERT_FALSE(GM::Get()->GameLoaded());
+    auto* info = engine::GameObject::find("World_Info")->getComponent<World_Info_GameMode>();
+    GameMode_EventManager::AddListener<core::PhotocallFinishedEvent>(
+        info, &World_Info_GameMode::OnPhotocallFinished);
+    engine::LogCapture log;
+    GameMode_EventManager::TriggerEvent(core::PhotocallFinishedEvent());
+    GameMode_EventManager::TriggerEvent(core::PhotocallFinishedEvent());
+    EXPECT_TRUE(GM::Get()->GameLoaded());
+    EXPECT_EQ(progressLines(log),
+              (std::vector<std::string>{"70 _ui_loading_text_world_info_7", "100 "}));
+    EXPECT_FALSE(GameMode_EventManager::HasListener<core::PhotocallFinishedEvent>(
+        info, &World_Info_GameMode::OnPhotocallFinished));
+    EXPECT_FALSE(ui::Loading::IsOpen());
 }
 
 TEST_F(GameModeBaseTest, StartWithoutScreenManagerLeavesTheGameRunning) {

@@ -4,17 +4,17 @@
 
 #include "base/events/game_event.h"
 
-namespace characters {
+namespace core {
 
 // Every portrait that had to be rendered is done.
-class PhotocallFinishedEvent : public core::GameEvent {};
+class PhotocallFinishedEvent : public GameEvent {};
 
 // One more portrait of the running bulk stage is done: `counter` of `max`, from 1.
-class PhotocallGamerFinishedEvent : public core::GameEvent {
+class PhotocallGamerFinishedEvent : public GameEvent {
   public:
     PhotocallGamerFinishedEvent(int counter, int max) : counter(counter), max(max) {}
     int counter;
     int max;
 };
 
-}  // namespace characters
+}  // namespace core

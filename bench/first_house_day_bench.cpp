@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "../tests/house/first_house_player.h"
+#include "app/game_content.h"
+#include "app/game_scenes.h"
+#include "base/game_type.h"
+#include "base/ports/port_slot.h"
+#include "club/club_portraits.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/save/save_game.h"
+#include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/resets.h"
+#include "engine/core/runtime.h"
+#include "house/npc_controller.h"
+#include "house/spawner_content.h"
+#include "house/spawner_prefabs.h"
+#include "ui/layouts/screen_layouts.h"
+
+namespace {
+
+// The new game's portraits are taken as done, so the house opens without the portrait scene.
+class NoPortraitStages : public club::PortraitRigClubPortraits {
+  public:
+    bool hasToGenerateAllPhotos() override { return false; }
+};
+
+bool stepUntilLoaded(engine::Runtime& rt, const char* sceneName) {
+    for (int i = 0; i < 3000; ++i) {
+        engine::Scene* active = rt.activeScene();
+        core::GameMode_Base* mode = core::GM::Get();
+        if (active && active->name() == sceneName && mode && mode->GameLoaded()) return true;
+        rt.frame();
+    }
+    return false;
+}
+
+// A new game's first house, entered through the club's own loading, its story skipped and its
+// line-up set.
+bool enterFirstHouse(engine::Runtime& rt) {
+    rt.setFixedDelta(1.0f / 60.0f);
+    core::GameScenes::registerAll(rt);
+    layout::registerScreenLayouts(rt);
+    house::registerSpawnerPrefabs(rt);
+    house::registerSpawnerContent(rt);
+    base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
+    core::SceneLoader::LoadScene(core::SceneType::MAIN);
+    if (!stepUntilLoaded(rt, "Main")) return false;
+    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
+    if (!stepUntilLoaded(rt, "CEO_Customize_Menu")) return false;
+    first_house::skipTheStory();
+    core::SceneLoader::LoadCEOHouse();
+    if (!stepUntilLoaded(rt, "House_Team_Garage")) return false;
+    // The season's start answered, the day runs.
+    for (int i = 0; i < 600; ++i) {
+        first_house::answerHoldingScreens();
+        club::PlayerControllerCEO* player = first_house::player();
+        if (player && player->CurrentStateName() == "CEO_Idle") return true;
+        rt.frame();
+    }
+    return false;
+}
+
+// Every member, staff member and visitor of the house is switched off: the club still holds
+// them, but none moves, thinks or is drawn.
+void emptyHouse(engine::Runtime& rt) {
+    for (house::NPCController* npc : rt.findObjectsOfType<house::NPCController>(true))
+        npc->gameObject().setActive(false);
+    rt.frame();
+}
+
+// One game day (24 hours of the clock) in the first house of a new game, with its people or
+// with the house emptied of them first: the difference is what the people cost.
+void BM_FirstHouseDay(benchmark::State& state) {
+    const bool withPeople = state.range(0) != 0;
+    engine::Log::setConsoleEnabled(false);
+    auto root = std::filesystem::temp_directory_path() / "vantaro_first_house_day_bench";
+    engine::Paths::setRoot(root);
+    vantaro::installPorts();
+    vantaro::registerResets();
+    int frames = 0;
+    int people = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resets::resetAll();
+        engine::Runtime& rt = engine::Runtime::get();
+        if (!enterFirstHouse(rt)) {
+            state.SkipWithError("the first house did not load");
+            break;
+        }
+        if (!withPeople) emptyHouse(rt);
+        people = static_cast<int>(rt.findObjectsOfType<house::NPCController>().size());
+        core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+        const int startDay = clock->CurrentDate().dayOfYear();
+        const int startMinute = clock->CurrentDate().hour() * 60 + clock->CurrentDate().minute();
+        state.ResumeTiming();
+        frames = 0;
+        for (; frames < 40000; ++frames) {
+            const auto& now = clock->CurrentDate();
+            if (now.dayOfYear() != startDay && now.hour() * 60 + now.minute() >= startMinute) break;
+            rt.frame();
+        }
+        state.PauseTiming();
+        if (frames >= 40000) state.SkipWithError("the day did not pass");
+        state.ResumeTiming();
+    }
+    state.SetLabel(withPeople ? "everyone" : "no one");
+    state.counters["frames"] = frames;
+    state.counters["characters"] = people;
+    engine::Resets::resetAll();
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_FirstHouseDay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+// A player's answers where the club's flow waits for screens that cannot answer yet, and the
+// club-creation choice a new game's first house needs to play its days. Used by tests and by a
+// benchmark.
+
+#include <memory>
+#include <string>
+
+#include "base/events/base_event.h"
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/ceo_state_idle.h"
+#include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo_history.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/time/schedule_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "engine/core/runtime.h"
+#include "league/kyn_tournament_generator.h"
+
+namespace first_house {
+
+// Before the house loads: the story is skipped.
+inline void skipTheStory() {
+    club::GameMode_CEOHistory::ignoreTutorialHard = true;
+}
+
+inline club::PlayerControllerCEO* player() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? dynamic_cast<club::PlayerControllerCEO*>(mode->Player()) : nullptr;
+}
+
+// The season's start is read and left, a pop-up is closed, a due match is resolved.
+inline void answerHoldingScreens() {
+    club::PlayerControllerCEO* controller = player();
+    if (!controller) return;
+    const std::string state = controller->CurrentStateName();
+    if (state == "CEO_SeasonStart")
+        controller->ManageEvent(
+            std::make_shared<club::CEOGUIClickNextEvent>(ui::GUIType::CEO_START_LEAGUE));
+    else if (state == "CEO_ShowGenericGUI")
+        controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+    else if (state == club::CEOState_Idle::Name && core::ScheduleManager::Instance &&
+             !core::ScheduleManager::Instance->IsCOuntingTime() &&
+             club::CEOState_Idle::checkTeamMatchReady()) {
+        // The club's match is due: the player resolves it at once.
+        league::KYNTournamentGenerator::Instance().resolveMyMatch(false);
+        controller->ManageEvent(std::make_shared<core::StopTaskEvent>());
+    }
+}
+
+}  // namespace first_house
