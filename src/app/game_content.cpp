@@ -12,6 +12,7 @@
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
 #include "characters/customizer_visitor_looks.h"
+#include "characters/npc_manager.h"
 #include "characters/photocall.h"
 #include "characters/photocall_animated.h"
 #include "characters/photocall_leaving_scene.h"
@@ -198,6 +199,8 @@ void installPorts() {
     installPort<DB::ClubPort>(std::make_shared<ClubModePort>());
     installPort<DB::SessionPort>(std::make_shared<GameSessionPort>());
     installPort<DB::PeopleNamesPort>(std::make_shared<GamerGeneratorNames>());
+    // The generator's complete random gamers come from the story mode's character manager.
+    installPort<core::RandomGamerPort>(std::make_shared<characters::NPCManagerRandomGamers>());
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not

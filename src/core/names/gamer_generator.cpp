@@ -91,4 +91,9 @@ int GamerGenerator::GenerateRandomMatchDeaths() {
     return engine::Random::Range(0, 6);
 }
 
+std::shared_ptr<characters::Character> GamerGenerator::CreatePlayerForGame(const std::string& game,
+                                                                           int trophies) {
+    return base::port<RandomGamerPort>().CreateRandomGamerForGame(game, trophies);
+}
+
 }  // namespace core

@@ -3,13 +3,27 @@
 // Random names for the people of the game world: first names by sex and country, surnames and
 // avatar nicknames, with a few random match figures.
 
+#include <memory>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "base/time/game_date.h"
 #include "data/world/world_ports.h"
 #include "engine/core/object.h"
 
+namespace characters {
+class Character;
+}  // namespace characters
+
 namespace core {
+
+// The story mode's character manager, which makes a complete random gamer.
+class RandomGamerPort {
+  public:
+    virtual ~RandomGamerPort() = default;
+    virtual std::shared_ptr<characters::Character> CreateRandomGamerForGame(const std::string& game,
+                                                                            int trophies) = 0;
+};
 
 class GamerGenerator : public engine::Component {
   public:
@@ -31,6 +45,9 @@ class GamerGenerator : public engine::Component {
     // 0 to 5.
     int GenerateRandomMatchKills();
     int GenerateRandomMatchDeaths();
+    // A complete random gamer, made by the story mode's character manager.
+    std::shared_ptr<characters::Character> CreatePlayerForGame(const std::string& game,
+                                                               int trophies);
 
     // Kept for the day calls; they do nothing.
     void UpdateDay(const GameDate&) {}
