@@ -5,7 +5,7 @@
 
 #include "base/events/base_event.h"
 #include "base/events/game_event.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 #include "base/util/enum_util.h"
 #include "data/characters/character_types.h"
 

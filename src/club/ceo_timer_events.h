@@ -4,7 +4,7 @@
 
 #include "base/club/ceo_types.h"
 #include "base/events/game_event.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 
 namespace club {
 

@@ -7,6 +7,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "assets/tutorial_tips.h"
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/story_ports.h"

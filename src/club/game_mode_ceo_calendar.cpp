@@ -5,6 +5,7 @@
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_sponsor_events.h"
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/game_mode_ceo.h"

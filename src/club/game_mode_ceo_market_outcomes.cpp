@@ -5,6 +5,7 @@
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"

@@ -1,5 +1,6 @@
 #include "club/game_mode_ceo_npc_wardrobe.h"
 
+#include "base/ui/gui_type.h"
 #include "core/screens/screen_service.h"
 
 namespace club {

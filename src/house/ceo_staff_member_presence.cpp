@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ui/gui_type.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"

@@ -7,6 +7,7 @@
 
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_sponsor_events.h"
+#include "base/ui/gui_type.h"
 #include "club/club_mode_startup.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_people_waiting_event.h"

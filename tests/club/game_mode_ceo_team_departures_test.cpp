@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/club/ceo_events.h"
+#include "base/ui/gui_type.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/game_mode_finances.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/gui_type.h"
 #include "club/club_services.h"
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"

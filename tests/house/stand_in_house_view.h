@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/gui_type.h"
 #include "base/view/context_menu_builder.h"
 #include "core/screens/screen_service.h"
 #include "house/house_view_port.h"

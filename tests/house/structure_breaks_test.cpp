@@ -7,6 +7,7 @@
 
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "core/events/time_events.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"

@@ -3,7 +3,7 @@
 // Bus events of the club mode about screens, the camera and special-character bonuses.
 
 #include "base/events/game_event.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 
 namespace club {
 

@@ -3,7 +3,7 @@
 // Actor events for the manager's flow machine (the club flow handles them).
 
 #include "base/events/base_event.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 
 namespace club {
 

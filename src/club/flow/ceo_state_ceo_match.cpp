@@ -1,5 +1,6 @@
 #include "club/flow/ceo_state_ceo_match.h"
 
+#include "base/ui/gui_type.h"
 #include "club/flow/flow_ports.h"
 #include "data/world/init_teams.h"
 #include "match/kyn_match_simulator.h"

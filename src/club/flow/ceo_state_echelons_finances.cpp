@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "base/ui/gui_type.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/game_mode_ceo_team.h"

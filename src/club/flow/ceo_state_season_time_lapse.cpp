@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/time/game_date.h"
+#include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
 #include "base/util/list_sort.h"
 #include "club/flow/flow_ports.h"

@@ -1,5 +1,6 @@
 #include "club/flow/flow_ports.h"
 
+#include "base/ui/gui_type.h"
 #include "club/game_mode_ceo.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"

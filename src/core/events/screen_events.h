@@ -3,7 +3,7 @@
 // What the screen manager and the canvases tell the rest of the game.
 
 #include "base/events/game_event.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 
 namespace core {
 

@@ -5,6 +5,7 @@
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
 #include "base/house/game_prop_base.h"
+#include "base/ui/gui_type.h"
 #include "base/util/extensions.h"
 #include "base/view/outline_object.h"
 #include "core/achievements/game_mode_challenges.h"

@@ -1,6 +1,7 @@
 #include "core/game_mode/game_mode_main_menu.h"
 
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "base/util/list_sort.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/save_events.h"

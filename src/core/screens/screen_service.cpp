@@ -1,4 +1,5 @@
 #include "core/screens/screen_service.h"
+#include "base/ui/gui_type.h"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 #include "base/club/ceo_types.h"
 #include "base/localization/locale_labels.h"
 #include "base/ports/port_slot.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 #include "data/catalogs/mission_types.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/math.h"

@@ -9,6 +9,7 @@
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
 #include "base/house/house_types.h"
+#include "base/ui/gui_type.h"
 #include "base/util/extensions.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"

@@ -11,7 +11,7 @@
 #include "assets/resource_handle.h"
 #include "base/club/ceo_types.h"
 #include "base/story/story_types.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 #include "base/util/enum_util.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/hub/table_fwd.h"

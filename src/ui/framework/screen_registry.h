@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
-#include "base/ui/gui_type.h"
+#include "base/ui/gui_type_fwd.h"
 #include "ui/layouts/screen_types.h"
 
 namespace ui {

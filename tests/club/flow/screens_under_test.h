@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/ui/gui_type.h"
 #include "club/flow/flow_ports.h"
 #include "core/screens/screen_service.h"
 #include "support/stand_in.h"

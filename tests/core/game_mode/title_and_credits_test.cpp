@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/gui_type.h"
 #include "core/achievements/achievements_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/game_mode_credits.h"

@@ -5,6 +5,7 @@
 
 #include "base/club/ceo_flow_events.h"
 #include "base/club/ceo_team_events.h"
+#include "base/ui/gui_type.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/balance.h"
