@@ -1,8 +1,7 @@
 #pragma once
 
 // What the title and credits modes need of their scenes' menus, of the portrait rig and of the
-// club story (the screens are the screen service's). The NotBuilt implementation logs "NOT BUILT:
-// <operation>" and returns the neutral value.
+// club story (the screens are the screen service's); the screen layer answers it.
 
 #include <vector>
 
@@ -32,28 +31,6 @@ class TitleScenePort {
     virtual bool InitCredits() = 0;
 };
 
-class NotBuiltTitleScenePort : public TitleScenePort {
-  public:
-    bool FindMainMenu() override;
-    bool HasTeamSelection() override;
-    void SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) override;
-    void SetMainMenuActive(bool active) override;
-    void SetTeamSelectionActive(bool active) override;
-    void InitTeamSelection() override;
-    void MarkComesFromMainScene() override;
-    void ResetPhotocall() override;
-    bool InitCredits() override;
-};
-
-}  // namespace core
-
-template <>
-struct base::NotBuiltOf<core::TitleScenePort> {
-    using type = core::NotBuiltTitleScenePort;
-};
-
-namespace core {
-// The installed port, or the NotBuilt one; never none.
 inline TitleScenePort& titleScene() {
     return base::port<TitleScenePort>();
 }

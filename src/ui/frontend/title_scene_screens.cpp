@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/small_components.h"
+#include "ui/frontend/title_menus_port.h"
 
 namespace ui {
 
@@ -19,21 +20,36 @@ void TitleSceneScreens::ResetPhotocall() {
     characters::Photocall::Reset();
 }
 
-// The main menu root is not in this build's title scene.
-void TitleSceneScreens::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>&) {
-    base::notBuilt("UIMainMenu.AllSavegameSlots");
+// The main menu root and the team selection are the title menus' own.
+void TitleSceneScreens::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) {
+    base::port<TitleMenusPort>().SetSavegameSlots(slots);
 }
 
-void TitleSceneScreens::SetMainMenuActive(bool) {
-    base::notBuilt("UIMainMenu.SetActive");
+void TitleSceneScreens::SetMainMenuActive(bool active) {
+    base::port<TitleMenusPort>().SetMainMenuActive(active);
 }
 
-// Nor is the team selection.
-void TitleSceneScreens::SetTeamSelectionActive(bool) {
-    base::notBuilt("UIMainSelectTeam.SetActive");
+void TitleSceneScreens::SetTeamSelectionActive(bool active) {
+    base::port<TitleMenusPort>().SetTeamSelectionActive(active);
 }
 
 void TitleSceneScreens::InitTeamSelection() {
+    base::port<TitleMenusPort>().InitTeamSelection();
+}
+
+void NotBuiltTitleMenusPort::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>&) {
+    base::notBuilt("UIMainMenu.AllSavegameSlots");
+}
+
+void NotBuiltTitleMenusPort::SetMainMenuActive(bool) {
+    base::notBuilt("UIMainMenu.SetActive");
+}
+
+void NotBuiltTitleMenusPort::SetTeamSelectionActive(bool) {
+    base::notBuilt("UIMainSelectTeam.SetActive");
+}
+
+void NotBuiltTitleMenusPort::InitTeamSelection() {
     base::notBuilt("UIMainSelectTeam.Init");
 }
 

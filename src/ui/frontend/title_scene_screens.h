@@ -5,8 +5,8 @@
 namespace ui {
 
 // The title and credits scenes' side in the screen layer: the main canvas, the credits, the club
-// story's entry mark and the portrait rig's reset. The main menu root and the team selection are
-// not in this build's title scene.
+// story's entry mark and the portrait rig's reset; the main menu root and the team selection are
+// the title menus' (title_menus_port.h).
 class TitleSceneScreens : public core::TitleScenePort {
   public:
     bool FindMainMenu() override;
