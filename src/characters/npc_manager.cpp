@@ -7,18 +7,12 @@
 #include "data/hub/dao.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_instance.h"
 
 namespace characters {
 
 NPCManager& NPCManager::Instance() {
-    if (NPCManager* kept = _instance.get()) return *kept;
-    if (auto* found = engine::Runtime::get().findObjectOfType<NPCManager>()) {
-        _instance = found;
-        return *found;
-    }
-    auto* created = engine::GameObject::create("NPCManager")->addComponent<NPCManager>();
-    _instance = created;
-    return *created;
+    return engine::sceneInstance(_instance, "NPCManager");
 }
 
 engine::Routine NPCManager::Init() {

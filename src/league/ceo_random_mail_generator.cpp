@@ -27,6 +27,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_instance.h"
 
 namespace league {
 
@@ -99,16 +100,9 @@ bool isRandomMail(const Ckyn_mail_data& mail) {
 }  // namespace
 
 CEORandomMailGenerator& CEORandomMailGenerator::Instance() {
-    if (CEORandomMailGenerator* kept = instance_.get()) return *kept;
-    if (auto* found = engine::Runtime::get().findObjectOfType<CEORandomMailGenerator>()) {
-        instance_ = found;
-        return *found;
-    }
-    auto* created = engine::GameObject::create("CEORandomMailGenerator")
-                        ->addComponent<CEORandomMailGenerator>();
-    instance_ = created;
-    created->generateMailCalendars();
-    return *created;
+    return engine::sceneInstance<CEORandomMailGenerator>(
+        instance_, "CEORandomMailGenerator",
+        [](auto& created) { created.generateMailCalendars(); });
 }
 
 void CEORandomMailGenerator::awake() {

@@ -7,6 +7,7 @@
 #include "data/world/countries.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_instance.h"
 
 namespace core {
 
@@ -50,14 +51,7 @@ std::string fullName(FirstNames& firstNames, int countryId, bool onlyName) {
 }  // namespace
 
 GamerGenerator& GamerGenerator::Instance() {
-    if (GamerGenerator* kept = _instance.get()) return *kept;
-    if (auto* found = engine::Runtime::get().findObjectOfType<GamerGenerator>()) {
-        _instance = found;
-        return *found;
-    }
-    auto* created = engine::GameObject::create("GamerGenerator")->addComponent<GamerGenerator>();
-    _instance = created;
-    return *created;
+    return engine::sceneInstance(_instance, "GamerGenerator");
 }
 
 std::string GamerGenerator::GenerateRandomFemaleName(int id_country, bool only_name) {

@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_instance.h"
 #include "league/careers/career_ports.h"
 #include "league/careers/club_contracts.h"
 
@@ -53,15 +54,7 @@ bool isAboutGamer(const DB::Ckyn_mail_data& mail, int gamerId) {
 }  // namespace
 
 CEOGamerProgression& CEOGamerProgression::Instance() {
-    if (CEOGamerProgression* kept = instance_.get()) return *kept;
-    if (auto* found = engine::Runtime::get().findObjectOfType<CEOGamerProgression>()) {
-        instance_ = found;
-        return *found;
-    }
-    auto* created =
-        engine::GameObject::create("CEOGamerProgression")->addComponent<CEOGamerProgression>();
-    instance_ = created;
-    return *created;
+    return engine::sceneInstance(instance_, "CEOGamerProgression");
 }
 
 CEOGamerProgression::CEOGamerProgression() {

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_instance.h"
 #include "league/kyn_tournament_generator.h"
 
 namespace league {
@@ -39,15 +40,7 @@ int wholeDay(float days) {
 }  // namespace
 
 CEOFriendlyMatchManager& CEOFriendlyMatchManager::Instance() {
-    if (CEOFriendlyMatchManager* kept = instance_.get()) return *kept;
-    if (auto* found = engine::Runtime::get().findObjectOfType<CEOFriendlyMatchManager>()) {
-        instance_ = found;
-        return *found;
-    }
-    auto* created = engine::GameObject::create("CEOFriendlyMatchManager")
-                        ->addComponent<CEOFriendlyMatchManager>();
-    instance_ = created;
-    return *created;
+    return engine::sceneInstance(instance_, "CEOFriendlyMatchManager");
 }
 
 std::vector<int> CEOFriendlyMatchManager::getAvailableFriendlyDays() {
