@@ -139,23 +139,19 @@ void VerticalLayoutGroup::arrangeChildren(const Rect& rect) {
 }
 
 Vec2 VerticalLayoutGroup::preferredSize(float width) {
-    auto children = layoutChildren();
-    float inner = std::max(0.f, width - padding.left - padding.right);
-    float height = padding.top + padding.bottom + spacingOf(children.size(), spacing), widest = 0;
-    for (GameObject* child : children) {
-        Vec2 size = preferredSizeOf(*child, inner);
-        height += size.y;
-        widest = std::max(widest, size.x);
-    }
-    return {widest + padding.left + padding.right, height};
+    return measure(width, preferredSizeOf);
 }
 
 Vec2 VerticalLayoutGroup::minimumSize(float width) {
+    return measure(width, minimumSizeOf);
+}
+
+Vec2 VerticalLayoutGroup::measure(float width, ChildSize sizeOf) {
     auto children = layoutChildren();
     float inner = std::max(0.f, width - padding.left - padding.right);
     float height = padding.top + padding.bottom + spacingOf(children.size(), spacing), widest = 0;
     for (GameObject* child : children) {
-        Vec2 size = minimumSizeOf(*child, inner);
+        Vec2 size = sizeOf(*child, inner);
         height += size.y;
         widest = std::max(widest, size.x);
     }
@@ -185,21 +181,18 @@ void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
 }
 
 Vec2 HorizontalLayoutGroup::preferredSize(float width) {
-    auto children = layoutChildren();
-    float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
-    for (GameObject* child : children) {
-        Vec2 size = preferredSizeOf(*child, width);
-        total += size.x;
-        tallest = std::max(tallest, size.y);
-    }
-    return {total, tallest + padding.top + padding.bottom};
+    return measure(width, preferredSizeOf);
 }
 
 Vec2 HorizontalLayoutGroup::minimumSize(float width) {
+    return measure(width, minimumSizeOf);
+}
+
+Vec2 HorizontalLayoutGroup::measure(float width, ChildSize sizeOf) {
     auto children = layoutChildren();
     float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
     for (GameObject* child : children) {
-        Vec2 size = minimumSizeOf(*child, width);
+        Vec2 size = sizeOf(*child, width);
         total += size.x;
         tallest = std::max(tallest, size.y);
     }
@@ -225,20 +218,18 @@ void StackLayoutGroup::arrangeChildren(const Rect& rect) {
 }
 
 Vec2 StackLayoutGroup::preferredSize(float width) {
-    float inner = std::max(0.f, width - padding.left - padding.right);
-    Vec2 largest;
-    for (GameObject* child : layoutChildren()) {
-        Vec2 size = preferredSizeOf(*child, inner);
-        largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
-    }
-    return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};
+    return measure(width, preferredSizeOf);
 }
 
 Vec2 StackLayoutGroup::minimumSize(float width) {
+    return measure(width, minimumSizeOf);
+}
+
+Vec2 StackLayoutGroup::measure(float width, ChildSize sizeOf) {
     float inner = std::max(0.f, width - padding.left - padding.right);
     Vec2 largest;
     for (GameObject* child : layoutChildren()) {
-        Vec2 size = minimumSizeOf(*child, inner);
+        Vec2 size = sizeOf(*child, inner);
         largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
     }
     return {largest.x + padding.left + padding.right, largest.y + padding.top + padding.bottom};

@@ -30,6 +30,8 @@ Vec2 preferredSizeOf(GameObject& child, float availableWidth);
 Vec2 minimumSizeOf(GameObject& child, float availableWidth);
 // The child's flexible weights (0 where it has none).
 Vec2 flexibleWeightsOf(const GameObject& child);
+// preferredSizeOf or minimumSizeOf: what a group adds up from its children.
+using ChildSize = Vec2 (*)(GameObject& child, float availableWidth);
 
 // Places the active children one after another, in sibling order.
 class LayoutGroup : public Component, public LayoutController {
@@ -59,6 +61,9 @@ class VerticalLayoutGroup : public LayoutGroup {
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
     Vec2 minimumSize(float width) override;
+
+  private:
+    Vec2 measure(float width, ChildSize sizeOf);
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
@@ -66,6 +71,9 @@ class HorizontalLayoutGroup : public LayoutGroup {
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
     Vec2 minimumSize(float width) override;
+
+  private:
+    Vec2 measure(float width, ChildSize sizeOf);
 };
 
 // Children overlaid in the padded rectangle. A child fills an axis the group controls or where
@@ -75,6 +83,9 @@ class StackLayoutGroup : public LayoutGroup {
     void arrangeChildren(const Rect& rect) override;
     Vec2 preferredSize(float width) override;
     Vec2 minimumSize(float width) override;
+
+  private:
+    Vec2 measure(float width, ChildSize sizeOf);
 };
 
 // Cells of one size in rows of `columns` (0: as many as fit).
