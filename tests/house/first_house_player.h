@@ -9,14 +9,12 @@
 
 #include "base/events/base_event.h"
 #include "club/flow/ceo_flow_state_events.h"
-#include "club/flow/ceo_state_idle.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_mode_base.h"
-#include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/core/runtime.h"
-#include "league/kyn_tournament_generator.h"
+#include "support/due_club_match.h"
 
 namespace first_house {
 
@@ -40,11 +38,8 @@ inline void answerHoldingScreens() {
             std::make_shared<club::CEOGUIClickNextEvent>(ui::GUIType::CEO_START_LEAGUE));
     else if (state == "CEO_ShowGenericGUI")
         controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
-    else if (state == club::CEOState_Idle::Name && core::ScheduleManager::Instance &&
-             !core::ScheduleManager::Instance->IsCOuntingTime() &&
-             club::CEOState_Idle::checkTeamMatchReady()) {
-        // The club's match is due: the player resolves it at once.
-        league::KYNTournamentGenerator::Instance().resolveMyMatch(false);
+    else if (clubMatchDue(state, core::ScheduleManager::Instance.get())) {
+        resolveClubMatch();
         controller->ManageEvent(std::make_shared<core::StopTaskEvent>());
     }
 }

@@ -42,6 +42,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "league/kyn_tournament_generator.h"
+#include "support/due_club_match.h"
 
 // The screens of the week; the types in `notBuilt` are bare frames.
 class WeekScreens : public SeasonScreens {
@@ -244,10 +245,8 @@ class NewGameWeek : public SeasonCycleFixture<ShippedContent<ClubTeamTest>> {
             for (const auto& row : club::GameMode_CEOMarket::Get()->getPendingNegotiationsForDay())
                 club::GameMode_CEOMarket::Get()->PlayerEndNegotiation_Fail(row->id_gamer);
             send(std::make_shared<core::StopTaskEvent>());
-        } else if (now == club::CEOState_Idle::Name && !clock->IsCOuntingTime() &&
-                   club::CEOState_Idle::checkTeamMatchReady()) {
-            // The player resolves the club's match at once.
-            league::KYNTournamentGenerator::Instance().resolveMyMatch(false);
+        } else if (clubMatchDue(now, clock)) {
+            resolveClubMatch();
             send(std::make_shared<core::StopTaskEvent>());
         }
     }
