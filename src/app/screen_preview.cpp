@@ -15,6 +15,10 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/gamer_contract_box.h"
+#include "ui/framework/widgets/gamer_info_boxes.h"
+#include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/layouts/screen_types.h"
 
 namespace vantaro {
@@ -50,12 +54,35 @@ bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& t
     return false;
 }
 
+// The gamer card's screen is not filled by its own class yet: its card and detail boxes show the
+// gamer here.
+template <class Box>
+void fillBoxes(engine::Runtime& runtime, const DB::CGamer_Data_CeoPtr& gamer) {
+    for (Box* box : runtime.findObjectsOfType<Box>(true))
+        box->Init(gamer);
+}
+
+void showGamer(int gamerId) {
+    engine::Runtime& runtime = engine::Runtime::get();
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    fillBoxes<ui::UICEOCommonGamerAvatarBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerContractBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerDataBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerSkillsSlidersBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerGeneralBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerStatsBox>(runtime, gamer);
+}
+
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    if (type.type == ui::GUIType::CEO_PLAYER_INFO) {
+    if (type.type == ui::GUIType::CEO_PLAYER_INFO || type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
         core::ScreenValues card;
-        card.stackable = true;
+        card.stackable = type.stackable;
         card.gamerId = gamerToShow();
-        core::screens().open(type.type, card);
+        if (type.stackable)
+            core::screens().open(type.type, card);
+        else
+            manager.ShowGUI(type.type);
+        showGamer(*card.gamerId);
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {
