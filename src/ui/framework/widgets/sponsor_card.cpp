@@ -71,6 +71,10 @@ std::vector<toolkit::ReferenceField> UICEOCommonSponsor::referenceFields() {
 }
 
 void UICEOCommonSponsor::awake() {
+    bindTooltipButton();
+}
+
+void UICEOCommonSponsor::bindTooltipButton() {
     if (tooltipButton) {
         tooltipButton->onClick.removeListener(this, &UICEOCommonSponsor::OnToggleTooltip);
         tooltipButton->onClick.addListener(this, &UICEOCommonSponsor::OnToggleTooltip);
@@ -78,6 +82,7 @@ void UICEOCommonSponsor::awake() {
 }
 
 void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_Sponsor_State> _sponsorState) {
+    bindTooltipButton();
     sponsorState = std::move(_sponsorState);
     if (!sponsorState) {
         showEmptySlot();
@@ -93,6 +98,7 @@ void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_Sponsor_State> _sponsorSt
 
 void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_List_Sponsors> staticSponsor,
                               bool _isMainSponsor) {
+    bindTooltipButton();
     isMainSponsor = _isMainSponsor;
     sponsorState = nullptr;
     if (!staticSponsor) {
@@ -218,7 +224,10 @@ void UICEOCommonSponsor::fillState(const DB::CCeo_Sponsor_State& state) {
     if (eventsRateText)
         eventsRateText->setText(std::to_string(state.events_assisted) + "/" +
                                 std::to_string(state.events_created));
-    if (relationslider) relationslider->setValueWithoutNotify(state.team_relation);
+    if (relationslider) {
+        relationslider->setRange(0, 100);
+        relationslider->setValueWithoutNotify(state.team_relation);
+    }
     if (relationshipWeekDifferenceText) {
         int change = state.this_week_relationship_difference;
         if (change > 0) {

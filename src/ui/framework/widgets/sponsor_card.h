@@ -83,6 +83,8 @@ class UICEOCommonSponsor : public engine::Component {
     void onDisable() override;
 
   private:
+    // One toggle handler on the tooltip button, however often the card is filled.
+    void bindTooltipButton();
     void showEmptySlot();
     void fill();
     void fillState(const DB::CCeo_Sponsor_State& state);

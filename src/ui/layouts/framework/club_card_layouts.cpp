@@ -16,13 +16,20 @@ using Bonus = ui::UICEOCommonStaffBonus;
 
 namespace {
 
-// A button that the pad's shortcut presses under gamepad control.
+// A button that a pad shortcut presses under gamepad control; the shortcut's glyph sits in the
+// button and shows only then.
 Node padButton(ButtonPart button, input::ButtonsShortcuts shortcut) {
-    Node node = std::move(button).with<Pad>().bind(&Pad::buttonListener);
-    node.additions.push_back([shortcut](engine::GameObject& object) {
-        if (auto* pad = object.getComponent<Pad>()) pad->buttonShortcut = shortcut;
+    Node glyph = Image("Pad Glyph").size(28, 28).with<Pad>();
+    glyph.bindings.push_back([shortcut](engine::GameObject& object) {
+        auto* pad = object.getComponent<Pad>();
+        engine::Transform* parent = object.transform().parent();
+        auto* pressed = parent ? parent->gameObject().getComponent<engine::ui::Button>() : nullptr;
+        if (!pad || !pressed) return false;
+        pad->buttonShortcut = shortcut;
+        pad->buttonListener = engine::Ref<engine::ui::Button>(pressed);
+        return true;
     });
-    return node;
+    return std::move(button).contains({std::move(glyph)});
 }
 
 // A caption over its value.
