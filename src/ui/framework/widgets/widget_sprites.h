@@ -1,0 +1,21 @@
+#pragma once
+
+// Interface sprites of the resource paths the tables and the match engine hand out.
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace match {
+struct SheetSprite;
+}
+
+namespace widgets {
+
+// The sprite named by a resource path; none for an empty path.
+std::shared_ptr<const engine::ui::Sprite> spriteAt(const std::string& path);
+// One image of a sheet of images side by side (icon first, portrait second).
+std::shared_ptr<const engine::ui::Sprite> sheetSprite(const match::SheetSprite& sheet);
+
+}  // namespace widgets
