@@ -8,6 +8,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* kMainScene = "Main";
 constexpr int kMaxStartFrames = 600;
 // The fixture club's one gamer.
-constexpr int kFixtureGamer = 1;
+constexpr int kFixtureGamer = 990001;
 
 const layout::ScreenType* openableType(std::string_view name) {
     for (const layout::ScreenType& type : layout::screenTypes())
@@ -35,14 +36,29 @@ const layout::ScreenType* openableType(std::string_view name) {
     return nullptr;
 }
 
-// The gamer the screens that show one are opened with: the data's first, else (the main scene
-// loads no game) the fixture club's.
+// The gamer the screens that show one are opened with: the data's first who plays a position
+// (the first gamer is the CEO), else (the main scene loads no game) a fixture gamer.
 int gamerToShow() {
-    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf([](const auto&) { return true; }))
+    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf(
+            [](const auto& row) { return row.natural_position >= 1; }))
         return gamer->id.get();
     auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
     gamer->id = kFixtureGamer;
+    gamer->Skill1 = 64;
+    gamer->Skill2 = 58;
+    gamer->Skill3 = 71;
+    gamer->Skill4 = 49;
+    gamer->natural_position = gamer->current_position = 2;
+    gamer->Mood_State = DB::DbString("Normal");
     DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    auto bio = std::make_shared<DB::CCharacter_Bio>();
+    bio->id = kFixtureGamer;
+    bio->Name = DB::DbString("Dani");
+    bio->Nick = DB::DbString("Vex");
+    bio->Surname = DB::DbString("Ortega");
+    bio->age = 21;
+    bio->id_Country = 1;
+    DB::DAO::Character_Bio->save(bio, false);
     return kFixtureGamer;
 }
 

@@ -91,7 +91,7 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedAGamerCardShowsTheFixtureClubsGamer) {
     ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PLAYER_INFO"));
     EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 1u);
-    EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__1");
+    EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__990001");
 }
 
 TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {

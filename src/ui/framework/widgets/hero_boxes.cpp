@@ -10,6 +10,7 @@
 #include "match/ceo_game_info.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/framework/interface_colors.h"
+#include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ void setSlider(engine::ui::Slider* slider, float maximum, float value) {
 }
 
 void setSkill(engine::ui::Image* icon, engine::ui::Text* name, int skillId) {
-    if (icon) icon->sprite = widgets::spriteAt(CCeo_List_Hero_SkillsDAO::GetIcon(skillId).path);
+    if (icon) icon->sprite = ui::namedSprite(CCeo_List_Hero_SkillsDAO::GetIcon(skillId).path);
     if (name) name->setText(CCeo_List_Hero_SkillsDAO::GetSkillName(skillId));
 }
 
@@ -69,7 +70,7 @@ void UICEOCommonHeroBox::Init(const DB::CCeo_List_HeroesPtr& shownHero,
     }
 
     if (rolImage)
-        rolImage->sprite = widgets::spriteAt(match::CEOGameInfo::GetHeroClassSprite(h.type).path);
+        rolImage->sprite = ui::namedSprite(match::CEOGameInfo::GetHeroClassSprite(h.type).path);
     if (rolNameText) rolNameText->setText(match::CEOGameInfo::GetClassName(h.type));
 
     hideLvlupInfo();

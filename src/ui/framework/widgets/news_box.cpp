@@ -2,6 +2,7 @@
 
 #include "characters/photocall.h"
 #include "data/league/news.h"
+#include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ void UICEOCommonNewsBox::Init(const DB::Ckyn_news_dataPtr& news, engine::Color c
             },
             false, false, characters::PhotocallPoseTypes::IDLE);
     } else if (newsImage) {
-        newsImage->sprite = widgets::spriteAt(news->url_icon.str());
+        newsImage->sprite = ui::namedSprite(news->url_icon.str());
     }
 }
 

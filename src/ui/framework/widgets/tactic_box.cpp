@@ -4,6 +4,7 @@
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
 #include "data/hub/dao.h"
+#include "ui/framework/resource_sprite.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/framework/widgets/widget_sprites.h"
@@ -36,7 +37,7 @@ void UICEOCommonTacticBox::fillSkills() {
     const int skillIds[] = {tactic->tactic_1_id, tactic->tactic_2_id};
     for (size_t i = 0; i < priorityImages.size() && i < std::size(skillIds); ++i)
         if (engine::ui::Image* image = priorityImages[i].get())
-            image->sprite = widgets::spriteAt(
+            image->sprite = ui::namedSprite(
                 DB::CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(skillIds[i]).path);
     for (size_t i = 0; i < tacticSkillBoxes.size() && i < std::size(skillIds); ++i) {
         UICEOCommonTacticSkillBox* box = tacticSkillBoxes[i].get();

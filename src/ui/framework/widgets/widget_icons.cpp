@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/assets.h"
-#include "engine/render/image_codec.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/interface_colors.h"
+#include "ui/framework/resource_sprite.h"
 
 namespace widgets {
 
-std::shared_ptr<const engine::ui::Sprite> iconSprite(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto sprite = std::make_shared<engine::ui::Sprite>();
-    sprite->name = path;
-    auto file = std::dynamic_pointer_cast<engine::FileAsset>(
-        engine::AssetStore::load(engine::AssetKind::Sprite, path));
-    if (file) {
-        auto texture = std::make_shared<engine::Texture>();
-        if (engine::decodeImage(file->bytes(), *texture).ok) sprite->texture = texture;
-    }
-    return sprite;
-}
-
 void setIcon(engine::ui::Image* image, const std::string& path) {
-    if (image) image->sprite = iconSprite(path);
+    if (image) image->sprite = ui::namedSprite(path);
 }
 
 // The screen manager reads the same table; the widgets also fill without one.

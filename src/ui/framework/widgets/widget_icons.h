@@ -19,9 +19,6 @@ class Text;
 
 namespace widgets {
 
-// The sprite of an image resource path ("MoodIcons/sprite_mood_icon_sick"), its picture decoded
-// when the file is there; none for an empty path.
-std::shared_ptr<const engine::ui::Sprite> iconSprite(const std::string& path);
 // Puts the icon of `path` into the image, when there is an image.
 void setIcon(engine::ui::Image* image, const std::string& path);
 // The interface colour of a key; white for an unknown key.

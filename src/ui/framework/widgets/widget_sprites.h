@@ -13,8 +13,6 @@ struct SheetSprite;
 
 namespace widgets {
 
-// The sprite named by a resource path; none for an empty path.
-std::shared_ptr<const engine::ui::Sprite> spriteAt(const std::string& path);
 // One image of a sheet of images side by side (icon first, portrait second).
 std::shared_ptr<const engine::ui::Sprite> sheetSprite(const match::SheetSprite& sheet);
 
