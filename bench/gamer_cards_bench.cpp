@@ -14,6 +14,7 @@
 #include "data/league/contracts.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -70,13 +71,14 @@ std::vector<DB::CGamer_Data_CeoPtr> fixtureGamers() {
     return gamers;
 }
 
-// Filling 100 cards, each built once from the full card layout, with 100 gamers (every part
-// wired but the portrait).
+// Filling 100 cards, each built once from the full card layout, with 100 gamers. No frame runs,
+// so the portrait requests wait in the portrait rig's queue.
 void BM_FillGamerCards(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
     engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_gamer_cards_bench");
     vantaro::installPorts();
-    engine::Runtime::reset();
+    vantaro::registerResets();
+    engine::Resets::resetAll();
     core::CurrentGameType::set(core::GameType::CEO_MODE);
     std::vector<DB::CGamer_Data_CeoPtr> gamers = fixtureGamers();
     auto* parent = engine::GameObject::create("Cards");
@@ -84,8 +86,6 @@ void BM_FillGamerCards(benchmark::State& state) {
     for (int i = 0; i < kCards; ++i) {
         cards.push_back(toolkit::expand(layout::gamerAvatarBoxLayout(), *parent)
                             .getComponent<ui::UICEOCommonGamerAvatarBox>());
-        // Portraits render frames later through the portrait rig's queue; the fill is measured.
-        cards.back()->avatarImage = {};
     }
     int shift = 0;
     for (auto _ : state) {
@@ -95,7 +95,7 @@ void BM_FillGamerCards(benchmark::State& state) {
         benchmark::DoNotOptimize(cards.back()->ratingText.get());
     }
     state.SetItemsProcessed(state.iterations() * kCards);
-    engine::Runtime::reset();
+    engine::Resets::resetAll();
 }
 
 }  // namespace
