@@ -36,12 +36,13 @@ class MatchViewTest : public MatchTest {
         // Each key shows as "key:" and its labels, so that a test reads which text and values.
         core::LocaleManager::locale.emplace();
         core::LocaleManager::isInitialized = true;
+        text("_ui_match_log_iniciative_result", "_ui_match_log_iniciative_result:[equipo]");
+        text("_ui_match_log_lane_attack", "_ui_match_log_lane_attack:[linea]");
         for (const char* key :
-             {"_ui_match_log_iniciative_result", "_ui_match_log_lane_attack",
-              "_ui_match_log_heroe_attack_kill", "_ui_match_log_heroe_attack_kill_bot",
+             {"_ui_match_log_heroe_attack_kill", "_ui_match_log_heroe_attack_kill_bot",
               "_ui_match_log_heroe_attack_miss", "_ui_match_log_heroe_attack_miss_bot",
               "_ui_match_log_dragon_attack", "_ui_match_log_Tower_attack"})
-            text(key, std::string(key) + ":[equipo][linea][heroe]");
+            text(key, std::string(key) + ":[heroe]");
         text("_ui_ceo_match_team_has_dragon_buff", "Dragon +[bono]%");
         text("_ui_common_lane_mid_short", "Mid");
         text("_ui_match_tactic_agres_attack", "Aggressive");
