@@ -203,8 +203,9 @@ void UICEOMatchSimulatorExtendedSetTeamGamer::Init(DB::CGamer_Data_CeoPtr _gamer
             gamer->id.get(),
             [self = engine::Ref<UICEOMatchSimulatorExtendedSetTeamGamer>(this)](
                 std::shared_ptr<const engine::ui::Sprite> portrait) {
-                if (self && self->isActive && self->gamerImage)
-                    self->gamerImage->sprite = std::move(portrait);
+                if (!self || !self->isActive || !self->gamerImage || !portrait) return;
+                self->gamerImage->sprite = std::move(portrait);
+                self->gamerImage->gameObject().setActive(true);
             },
             false, false);
     using Self = UICEOMatchSimulatorExtendedSetTeamGamer;

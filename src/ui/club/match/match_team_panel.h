@@ -116,7 +116,8 @@ class UICEOMatchSimulatorExtendedSetTeamHero : public engine::Component {
 
 class UICEOMatchSimulatorExtendedSetTeamGamer : public engine::Component {
   public:
-    engine::Ref<engine::ui::Image> gamerImage;  // may be absent
+    // May be absent; shown once the portrait has arrived.
+    engine::Ref<engine::ui::Image> gamerImage;
     engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Text> killsText;
     engine::Ref<engine::ui::Text> deathsText;
@@ -172,6 +173,8 @@ class UICEOMatchSimulatorExtendedSetTeam : public engine::Component {
     engine::Ref<engine::GameObject> killEffect;
     engine::Ref<engine::GameObject> killEffectMiss;
     engine::Ref<engine::ui::Text> chanceText;
+    // The group of the gauges and effects above.
+    engine::Ref<engine::GameObject> dice;
 
     match::MatchTeamRoundStatsPtr stats;
     match::MatchTeamRoundStatsPtr rivalStats;

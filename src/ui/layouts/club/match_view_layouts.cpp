@@ -116,20 +116,16 @@ Node heroBox() {
         .bind(&Panel::heroesBox);
 }
 
-// The shared gamer card, reduced to the portrait, the position and the rating.
+// The shared gamer card, reduced to the position and the rating.
 Node compactGamerCard() {
-    return Row("Gamer Card",
-               {
-                   Image("Portrait").size(52, 52).bind(&Avatar::avatarImage),
-                   Column("Rating",
-                          {
-                              Image("Position").size(24, 24).bind(&Avatar::rolImage),
-                              value("Rating", 20).bold().bind(&Avatar::ratingText),
-                          })
-                       .spacing(2),
-               })
-        .spacing(4)
-        .with<Avatar>();
+    return Column("Gamer Card",
+                  {
+                      Image("Position").size(28, 28).bind(&Avatar::rolImage),
+                      value("Rating", 20).bold().bind(&Avatar::ratingText),
+                  })
+        .spacing(2)
+        .with<Avatar>()
+        .bind(&Gamer::commonGamer);
 }
 
 Node score(const std::string& key, engine::Ref<engine::ui::Text> Gamer::*field) {
@@ -144,6 +140,7 @@ Node score(const std::string& key, engine::Ref<engine::ui::Text> Gamer::*field) 
 Node gamerBox() {
     return Row("Gamer Box",
                {
+                   Image("Portrait").size(56, 56).bind(&Gamer::gamerImage),
                    compactGamerCard(),
                    Column(
                        "Texts",
@@ -296,7 +293,8 @@ Node dice() {
                                .bind(&Panel::killEffectMiss),
                            "block"),
                })
-        .height(48);
+        .height(48)
+        .bind(&Panel::dice);
 }
 
 Node panelRow(int index) {
@@ -311,11 +309,12 @@ Node panelRow(int index) {
 }  // namespace
 
 WidgetPart<Strip> matchTacticStripLayout() {
-    Node line = Row("Skill Line",
-                    {
-                        value("Effect", 16).fit(TextFit::Wrap).flex(1, 0).bind(&Line::effectText),
-                    })
-                    .with<Line>();
+    Node line =
+        Row("Skill Line",
+            {
+                value("Effect", 16).fit(TextFit::Ellipsis).flex(1, 0).bind(&Line::effectText),
+            })
+            .with<Line>();
     return Column(
                "Tactic Skills",
                {
@@ -384,7 +383,8 @@ WidgetPart<Panel> matchTeamPanelLayout(bool clubSide) {
                       dice(),
                       Row("Tactic",
                           {
-                              Node(matchTacticStripLayout().bind(&Panel::extendedSetTactic)),
+                              Node(matchTacticStripLayout().flex(1, 0).bind(
+                                  &Panel::extendedSetTactic)),
                           }),
                       Node(tacticBoxLayout().bind(&Panel::tacticBox)),
                   })
@@ -701,9 +701,13 @@ void finishMatchWidgets(engine::GameObject& root) {
         hide(panel->damageEffect);
         hide(panel->killEffect);
         hide(panel->killEffectMiss);
+        // The turn routine shows its dice through the chances and the log instead.
+        hide(panel->dice);
     }
-    for (Gamer* gamer : root.getComponentsInChildren<Gamer>(true))
+    for (Gamer* gamer : root.getComponentsInChildren<Gamer>(true)) {
         hide(gamer->attackingImage);
+        if (gamer->gamerImage) gamer->gamerImage->gameObject().setActive(false);
+    }
     for (Hero* hero : root.getComponentsInChildren<Hero>(true)) {
         for (const auto* effect : {&hero->preAttackParticle, &hero->attackParticle,
                                    &hero->blockParticle, &hero->dieParticle})
