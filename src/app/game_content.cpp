@@ -90,7 +90,7 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
-#include "ui/frontend/title_menus_port.h"
+#include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -299,7 +299,7 @@ void installPorts() {
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
     // Not built yet: the title's main menu root and favourite-team selection.
-    installPort<ui::TitleMenusPort>(nullptr);
+    installPort<ui::TeamSelectionPort>(nullptr);
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.

@@ -7,6 +7,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/frontend/loading.h"
 #include "ui/layouts/screen_types.h"
 
 namespace ui {
@@ -74,7 +75,10 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.portraitLoading) {
-        base::notBuilt(*values.portraitLoading ? "LoadingPhotocall.Show" : "LoadingPhotocall.Hide");
+        if (*values.portraitLoading)
+            LoadingPhotocall::Show();
+        else
+            LoadingPhotocall::Hide();
         return true;
     }
     return false;

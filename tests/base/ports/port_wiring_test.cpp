@@ -12,7 +12,7 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",   "DB::MailAlertPort",         "DB::MeetingNoticePort",
-    "ui::LineUpDragPort",      "ui::TitleMenusPort",        "club::ClubTeamHooksPort",
+    "ui::LineUpDragPort",      "ui::TeamSelectionPort",        "club::ClubTeamHooksPort",
     "club::CinematicPort",     "club::NightPort",           "club::TutorialTipPort",
     "core::CameraRigPort",     "core::HudTimeControlsPort", "core::StoryPlayerPort",
     "house::ClickableNPCPort", "house::MemberWidgetsPort",  "house::StaffScreenPort",

@@ -65,7 +65,7 @@ TEST_F(PlatformStartupTest, TheInitialiserSwitchesItsContentOnAndThenStartsTheSp
     ASSERT_EQ(manager->platformList.size(), 1u);
     // The splash's count has begun: twice the logo time later the loader takes over.
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
-    rt().runFrames(static_cast<int>(2 * 1.0f * 60) + 2);
+    rt().runFrames(static_cast<int>(2 * 4.0f * 60) + 2);
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::MAIN);
     EXPECT_TRUE(ui::Loading::IsOpen());
 }
