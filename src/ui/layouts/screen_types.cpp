@@ -1,9 +1,9 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
-#include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -89,16 +89,9 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
          Frame::Full, true},
-        {GUIType::CEO_MAIN_MENU,
-         "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu",
-         nullptr,
-         L::GUI_Screens,
-         Frame::Hud,
-         false,
-         false,
-         screenOf<ui::UICEOMainMenu>(),
-         ceoMainMenuLayout,
-         addCeoMainMenuAnimators},
+        {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", nullptr, L::GUI_Screens,
+         Frame::Hud, false, false, screenOf<ui::UICEOMainMenu>(), ceoMainMenuLayout,
+         finishCeoMainMenu},
         {GUIType::CEO_MARKET, "CEOMode/UICEOMarket/GUI_CEO_Market", "_ui_title_market",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",

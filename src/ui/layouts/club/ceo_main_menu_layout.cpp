@@ -4,6 +4,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/layouts/frontend/loading_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -25,16 +26,21 @@ ButtonPart menuButton(const char* name, const char* key) {
 
 // A save: its name over its date and hour, then its load button and, in the list, delete.
 ContainerPart saveBox(const char* name, bool withDelete, const char* loadKey) {
-    auto load =
-        Button(loadKey).name("Load Button").font(26).width(180).color(palette::accent).bind(
-            &Box::loadGameButton);
+    auto load = Button(loadKey)
+                    .name("Load Button")
+                    .font(26)
+                    .width(180)
+                    .color(palette::accent)
+                    .bind(&Box::loadGameButton);
     // On the main panel the box's load button is the menu's Continue.
     std::vector<Node> buttons{withDelete ? Node(std::move(load))
                                          : Node(std::move(load).bind(&Menu::continueButton))};
     if (withDelete)
-        buttons.push_back(
-            Button("_ui_mainmenu_delete_button").name("Delete Button").font(26).width(150).bind(
-                &Box::deleteSaveGameButton));
+        buttons.push_back(Button("_ui_mainmenu_delete_button")
+                              .name("Delete Button")
+                              .font(26)
+                              .width(150)
+                              .bind(&Box::deleteSaveGameButton));
     return Row(name,
                {
                    Column("Texts",
@@ -68,8 +74,10 @@ Node logoRow() {
                    Column("Names",
                           {
                               Label("VANTARO").name("Studio").unlocalized().font(60).bold(),
-                              Label("_ui_mainmenu_subtitle").name("Subtitle").font(26).color(
-                                  palette::muted),
+                              Label("_ui_mainmenu_subtitle")
+                                  .name("Subtitle")
+                                  .font(26)
+                                  .color(palette::muted),
                           })
                        .flex(1, 0),
                })
@@ -93,7 +101,8 @@ Node mainPanel() {
                    saveBox("Continue Box", false, "_ui_mainmenu_continue")
                        .with<Box>()
                        .bind(&Menu::continueBox),
-                   menuButton("New Game Button", "_ui_mainmenu_new_game").bind(&Menu::newGameButton),
+                   menuButton("New Game Button", "_ui_mainmenu_new_game")
+                       .bind(&Menu::newGameButton),
                    menuButton("Load Button", "_ui_mainmenu_load_game").bind(&Menu::loadGameButton),
                    menuButton("Options Button", "_ui_mainmenu_options").bind(&Menu::optionsButton),
                    menuButton("Exit Button", "_ui_mainmenu_exit").bind(&Menu::exitGameButton),
@@ -144,47 +153,46 @@ Node sidePanel(const char* name, const char* titleKey, std::vector<Node> parts,
 
 Node newGamePanel() {
     using P = ui::UICEOMainMenuNewGame;
-    return sidePanel<P>(
-        "New Game Panel", "_ui_mainmenu_new_game_title",
-        {
-            Label("_ui_mainmenu_new_game_description")
-                .name("Description")
-                .font(28)
-                .fit(engine::ui::TextFit::Wrap)
-                .height(120),
-            Button("_ui_mainmenu_mode_normal")
-                .name("Normal Mode Button")
-                .font(32)
-                .height(84)
-                .color(palette::accent)
-                .bind(&P::gameModeNormal),
-            Button("_ui_mainmenu_mode_licensed")
-                .name("Licensed Mode Button")
-                .font(32)
-                .height(84)
-                .bind(&P::gameModeLicensed),
-        },
-        &Menu::newGamePanel);
+    return sidePanel<P>("New Game Panel", "_ui_mainmenu_new_game_title",
+                        {
+                            Label("_ui_mainmenu_new_game_description")
+                                .name("Description")
+                                .font(28)
+                                .fit(engine::ui::TextFit::Wrap)
+                                .height(120),
+                            Button("_ui_mainmenu_mode_normal")
+                                .name("Normal Mode Button")
+                                .font(32)
+                                .height(84)
+                                .color(palette::accent)
+                                .bind(&P::gameModeNormal),
+                            Button("_ui_mainmenu_mode_licensed")
+                                .name("Licensed Mode Button")
+                                .font(32)
+                                .height(84)
+                                .bind(&P::gameModeLicensed),
+                        },
+                        &Menu::newGamePanel);
 }
 
 Node loadPanel() {
     using P = ui::UICEOMainMenuLoading;
-    return sidePanel<P>("Load Panel", "_ui_mainmenu_load_title",
-                        {
-                            Column("Saves",
-                                   {
-                                       saveBox("Save Box", true, "_ui_mainmenu_load_button")
-                                           .with<Box>()
-                                           .bind(&P::saveGameBox),
-                                   })
-                                .spacing(8)
-                                .bind(&P::anchor)
-                                .copies(&P::saveGameBoxCopy,
-                                        saveBox("UICEOMainMenuSaveGameBox", true,
-                                                "_ui_mainmenu_load_button")
-                                            .with<Box>()),
-                        },
-                        &Menu::loadingPanel);
+    return sidePanel<P>(
+        "Load Panel", "_ui_mainmenu_load_title",
+        {
+            Column("Saves",
+                   {
+                       saveBox("Save Box", true, "_ui_mainmenu_load_button")
+                           .with<Box>()
+                           .bind(&P::saveGameBox),
+                   })
+                .spacing(8)
+                .bind(&P::anchor)
+                .copies(&P::saveGameBoxCopy,
+                        saveBox("UICEOMainMenuSaveGameBox", true, "_ui_mainmenu_load_button")
+                            .with<Box>()),
+        },
+        &Menu::loadingPanel);
 }
 
 Node settingsPanel() {
@@ -207,10 +215,14 @@ Node alertPopup() {
                       Label("").name("Description").font(28).bind(&A::descriptionText),
                       Row("Buttons",
                           {
-                              Button("_ui_cancel").name("Cancel Button").width(240).bind(
-                                  &A::cancelButton),
-                              Button("_ui_accept").name("Success Button").width(240).bind(
-                                  &A::successButton),
+                              Button("_ui_cancel")
+                                  .name("Cancel Button")
+                                  .width(240)
+                                  .bind(&A::cancelButton),
+                              Button("_ui_accept")
+                                  .name("Success Button")
+                                  .width(240)
+                                  .bind(&A::successButton),
                           })
                           .spacing(40)
                           .height(64),
@@ -248,16 +260,17 @@ Node ceoMainMenuLayout() {
                          });
 }
 
-void addCeoMainMenuAnimators(engine::GameObject& root) {
+void finishCeoMainMenu(engine::GameObject& root) {
     using engine::ui::Animator;
+    setStudioLogo(root);
     if (auto* main = root.getComponentInChildren<ui::UICEOMainMenuMain>(true))
         if (Animator* animator = main->AnimatorController()) {
             animator->addState({"closed", 0, false, {}});
-            animator->addState({"reveal",
-                                0.6f,
-                                false,
-                                {{0.05f, "AnimatorPlaySoundLogo", ""},
-                                 {0.3f, "AnimatorPlaySoundButton", ""}}});
+            animator->addState(
+                {"reveal",
+                 0.6f,
+                 false,
+                 {{0.05f, "AnimatorPlaySoundLogo", ""}, {0.3f, "AnimatorPlaySoundButton", ""}}});
             animator->addState({"shown", 0, false, {}});
             Animator::Transition start;
             start.from = "closed";

@@ -1,10 +1,12 @@
 #include "ui/layouts/frontend/loading_layouts.h"
 
 #include "assets/ts_sorting_layers.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/image_codec.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
-#include "ui/framework/resource_sprite.h"
 #include "ui/frontend/loading.h"
 #include "ui/layouts/frontend/main_menu_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -45,65 +47,85 @@ Node logoRow() {
 // The panel and its backdrop: the logo, the tip, the bar with its percentage and the
 // description of the step.
 Node loadingTree(const char* titleKey) {
-    return Stack("Loading",
-                 {
-                     Column("Panel",
-                            {
-                                Space("Top").flex(0, 1),
-                                logoRow(),
-                                Label(titleKey)
-                                    .name("Title")
-                                    .font(34)
-                                    .textAlign(HorizontalAlign::Center)
-                                    .height(56),
-                                Space("Middle").flex(0, 1),
-                                Label("")
-                                    .name("Tip")
-                                    .font(30)
-                                    .fit(engine::ui::TextFit::Wrap)
-                                    .textAlign(HorizontalAlign::Center)
-                                    .height(120)
-                                    .bind(&Base::tipsText),
-                                Row("Progress",
-                                    {
-                                        Slider("Progress Bar").height(24).flex(1, 0).bind(
-                                            &Base::progressSlider),
-                                        Label("")
-                                            .name("Percent")
-                                            .unlocalized()
-                                            .font(30)
-                                            .width(120)
-                                            .textAlign(HorizontalAlign::Right)
-                                            .bind(&Base::progressText),
-                                    })
+    return Stack("Loading", {
+                                Column("Panel",
+                                       {
+                                           Space("Top").flex(0, 1),
+                                           logoRow(),
+                                           Label(titleKey)
+                                               .name("Title")
+                                               .font(34)
+                                               .textAlign(HorizontalAlign::Center)
+                                               .height(56),
+                                           Space("Middle").flex(0, 1),
+                                           Label("")
+                                               .name("Tip")
+                                               .font(30)
+                                               .fit(engine::ui::TextFit::Wrap)
+                                               .textAlign(HorizontalAlign::Center)
+                                               .height(120)
+                                               .bind(&Base::tipsText),
+                                           Row("Progress",
+                                               {
+                                                   Slider("Progress Bar")
+                                                       .height(24)
+                                                       .flex(1, 0)
+                                                       .bind(&Base::progressSlider),
+                                                   Label("")
+                                                       .name("Percent")
+                                                       .unlocalized()
+                                                       .font(30)
+                                                       .width(120)
+                                                       .textAlign(HorizontalAlign::Right)
+                                                       .bind(&Base::progressText),
+                                               })
+                                               .spacing(24)
+                                               .height(48),
+                                           Label("")
+                                               .name("Description")
+                                               .font(24)
+                                               .textAlign(HorizontalAlign::Center)
+                                               .height(40)
+                                               .bind(&Base::descriptionText),
+                                       })
+                                    .padding(240, 80)
                                     .spacing(24)
-                                    .height(48),
-                                Label("")
-                                    .name("Description")
-                                    .font(24)
-                                    .textAlign(HorizontalAlign::Center)
-                                    .height(40)
-                                    .bind(&Base::descriptionText),
-                            })
-                         .padding(240, 80)
-                         .spacing(24)
-                         .color(kLoadingBackdrop)
-                         .bind(&Base::loadingPanel),
-                 });
+                                    .color(kLoadingBackdrop)
+                                    .bind(&Base::loadingPanel),
+                            });
 }
 
-void setLogo(GameObject& root) {
-    for (engine::ui::Image* image : root.getComponentsInChildren<engine::ui::Image>(true))
-        if (image->gameObject().name() == "Logo")
-            image->sprite = ui::resourceSprite(kStudioLogoSprite);
+}  // namespace
+
+std::shared_ptr<const engine::ui::Sprite> studioLogo() {
+    static std::shared_ptr<const engine::ui::Sprite> logo = [] {
+        auto sprite = std::make_shared<engine::ui::Sprite>();
+        sprite->name = kStudioLogoSprite;
+        std::optional<std::string> bytes =
+            engine::Resources::loadText(std::string(kStudioLogoSprite) + ".png");
+        auto texture = std::make_shared<engine::Texture>();
+        if (bytes && engine::decodeImage(*bytes, *texture).ok)
+            sprite->texture = texture;
+        else
+            engine::Log::warning(std::string("No studio logo at ") + kStudioLogoSprite);
+        return std::shared_ptr<const engine::ui::Sprite>(sprite);
+    }();
+    return logo;
 }
+
+void setStudioLogo(GameObject& root) {
+    for (engine::ui::Image* image : root.getComponentsInChildren<engine::ui::Image>(true))
+        if (image->gameObject().name() == "Logo") image->sprite = studioLogo();
+}
+
+namespace {
 
 template <class Screen>
 void buildLoading(GameObject& root, const char* titleKey, float sliderMax) {
     addOverlayCanvas(root, 900);
     root.addComponent<Screen>();
     expandOnto(loadingTree(titleKey), root);
-    setLogo(root);
+    setStudioLogo(root);
     if (auto* slider = root.getComponentInChildren<engine::ui::Slider>(true))
         slider->setRange(0, sliderMax);
 }
@@ -123,14 +145,14 @@ void buildSplashLogo(GameObject& root) {
                                         .font(64)
                                         .bold()
                                         .textAlign(HorizontalAlign::Center)
-                                        .size(480, 88),
+                                        .size(256, 88),
                                 })
                              .spacing(24)
                              .align(Align::Center)
                              .anchor(Edge::Center),
                      }),
                root);
-    setLogo(root);
+    setStudioLogo(root);
 }
 
 }  // namespace
