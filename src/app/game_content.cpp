@@ -68,6 +68,7 @@
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
 #include "data/story/npc_relation.h"
+#include "engine/platform/external_page.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/clickable_npc_port.h"
@@ -90,6 +91,7 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
+#include "ui/club/main_menu/web_host.h"
 #include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
@@ -390,7 +392,14 @@ void registerResets() {
         input::InputManager::resetForTesting();
         input::configureGameInput();
     });
-    Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });
+    Resets::add("loading screen", [] {
+        ui::Loading::resetForTesting();
+        ui::LoadingPhotocall::resetForTesting();
+    });
+    Resets::add("web pages", [] {
+        engine::ExternalPage::resetForTesting();
+        ui::WebHost::resetForTesting();
+    });
     Resets::add("curtain", [] { ui::UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ui::ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { ui::DestroyByPlatform::resetForTesting(); });

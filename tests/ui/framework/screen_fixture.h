@@ -46,6 +46,8 @@ class ScreenTest : public ::testing::Test {
         for (int i = 0; i < 600 && !(core::GM::Get() && core::GM::Get()->GameLoaded()); ++i)
             rt.frame();
         ASSERT_TRUE(core::GM::Get() && core::GM::Get()->GameLoaded());
+        // The loading screen of the start-up fades out (0.2 s and 0.5 s) before the test.
+        rt.runFrames(45);
         manager = ui::UI::Get();
         ASSERT_NE(manager, nullptr);
     }
