@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "assets/resource_catalog.h"
 #include "assets/resource_handle.h"
@@ -32,6 +33,18 @@ Loading*& liveLoading() {
 LoadingPhotocall*& livePhotocall() {
     static LoadingPhotocall* instance = nullptr;
     return instance;
+}
+
+// The tips draw from a source of their own: how long a load shows its tips must not change
+// the draws of the game. A seeded run seeds it too, so the run repeats its tips.
+int drawTip(int count) {
+    static std::mt19937 own{std::random_device{}()};
+    static uint32_t seedsSeen = 0;
+    if (seedsSeen != engine::Random::seedCount()) {
+        seedsSeen = engine::Random::seedCount();
+        if (auto seed = engine::Random::lastSeed()) own.seed(*seed ^ 0x54495053u);
+    }
+    return std::uniform_int_distribution<int>(0, count - 1)(own);
 }
 
 // A copy of the asset's template, or a bare object named `name` when the template is missing;
@@ -70,7 +83,8 @@ std::vector<std::string> LoadingScreenBase::tipKeys() {
 void LoadingScreenBase::setUp() {
     if (GameObject* panel = loadingPanel.get()) {
         if (!globalChild_Image)
-            globalChild_Image = engine::Ref<engine::ui::Image>(panel->getComponent<engine::ui::Image>());
+            globalChild_Image =
+                engine::Ref<engine::ui::Image>(panel->getComponent<engine::ui::Image>());
         globalChild_children.clear();
         for (engine::Transform* child : panel->transform().children())
             globalChild_children.emplace_back(&child->gameObject());
@@ -97,7 +111,7 @@ void LoadingScreenBase::startHide() {
 
 engine::Routine LoadingScreenBase::tipRoutine() {
     while (isOpen && tipsText && !tipsLiterals.empty()) {
-        int pick = engine::Random::Range(0, static_cast<int>(tipsLiterals.size()));
+        int pick = drawTip(static_cast<int>(tipsLiterals.size()));
         tipsText->SetKeyLabel(tipsLiterals[static_cast<size_t>(pick)]);
         co_await engine::seconds(tipduration);
     }

@@ -103,8 +103,7 @@ TEST_F(GameModeBaseTest, ModeWithOnlyADataManagerStartsFullyReportingItsProgress
     EXPECT_EQ(mode->SpawnerManager(), nullptr);
     EXPECT_NE(DM::Get(), nullptr);
     EXPECT_TRUE(ScheduleManager::Instance);
-    // The loading screen closes 0.2 s after its 100.
-    engine::Runtime::get().runFrames(15);
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
     EXPECT_TRUE(input::InputEventManager::HasOnStart(mode));
 }
@@ -263,8 +262,7 @@ TEST_F(GameModeBaseTest, ThePortraitsBeingDoneEndTheStartUpOnce) {
               (std::vector<std::string>{"70 _ui_loading_text_world_info_7", "100 "}));
     EXPECT_FALSE(GameMode_EventManager::HasListener<core::PhotocallFinishedEvent>(
         info, &World_Info_GameMode::OnPhotocallFinished));
-    // The loading screen closes 0.2 s after its 100.
-    engine::Runtime::get().runFrames(15);
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
 }
 

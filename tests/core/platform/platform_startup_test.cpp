@@ -101,9 +101,9 @@ TEST_F(PlatformStartupTest, TheGameStartsFromTheSplashIntoTheMainScene) {
     GameScenes::registerAll(rt());
     engine::LogCapture log;
     rt().loadScene(rt().sceneNames().front());
-    rt().runFrames(200);
+    // The splash hands over twice its logo time after the initialiser's call.
+    ASSERT_TRUE(runUntil([&] { return gameLoaded(); }, static_cast<int>(2 * 4.0f * 60) + 600));
     EXPECT_EQ(rt().activeScene()->name(), "Main");
-    EXPECT_TRUE(gameLoaded());
     EXPECT_EQ(SceneLoader::ActualScene(), SceneType::MAIN);
     // The title starts no clock.
     EXPECT_FALSE(ScheduleManager::Instance);

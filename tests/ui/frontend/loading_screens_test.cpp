@@ -6,6 +6,7 @@
 #include "base/events/event_manager.h"
 #include "core/events/photocall_events.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/random.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -43,11 +44,11 @@ TEST_F(LoadingScreensTest, ProgressOnlyGrowsZeroRestartsAndAHundredHidesAfterThe
         bool open;
     };
     const Step steps[] = {
-        {0, "_a", 0, "_a", true},     // 0 opens a closed screen
-        {21, "_b", 21, "_b", true},   //
-        {20, "_c", 21, "_b", true},   // lower: ignored
-        {21, "_d", 21, "_b", true},   // equal: not even the key changes
-        {0, "_e", 0, "_e", true},     // 0 restarts an open screen
+        {0, "_a", 0, "_a", true},    // 0 opens a closed screen
+        {21, "_b", 21, "_b", true},  //
+        {20, "_c", 21, "_b", true},  // lower: ignored
+        {21, "_d", 21, "_b", true},  // equal: not even the key changes
+        {0, "_e", 0, "_e", true},    // 0 restarts an open screen
         {60, "_f", 60, "_f", true},
     };
     for (const Step& s : steps) {
@@ -90,7 +91,8 @@ TEST_F(LoadingScreensTest, TheShownPercentEasesAndRoundsHalvesToEven) {
     frames(1);
     EXPECT_EQ(screen.progressText->text(), "");
     EXPECT_FALSE(screen.progressSlider->gameObject().activeSelf());
-    for (auto [shown, text] : {std::pair{0.5f, "0%"}, std::pair{1.5f, "2%"}, std::pair{2.5f, "2%"}}) {
+    for (auto [shown, text] :
+         {std::pair{0.5f, "0%"}, std::pair{1.5f, "2%"}, std::pair{2.5f, "2%"}}) {
         screen.loadProgress = shown;
         screen.showLoadProgress = shown;
         frames(1);
@@ -127,6 +129,17 @@ TEST_F(LoadingScreensTest, TipsComeFromTheTwentyThreeKeysEveryFiveSeconds) {
     // Twelve draws in a minute; a draw may repeat the tip before it.
     EXPECT_GE(changes, 6);
     EXPECT_LE(changes, 12);
+}
+
+// How long a load shows its tips must not change what the game draws next.
+TEST_F(LoadingScreensTest, TipsLeaveTheGamesRandomDrawsAlone) {
+    loading();
+    engine::Random::seed(7);
+    const int expected = engine::Random::Range(0, 1000000);
+    engine::Random::seed(7);
+    Loading::Show();
+    frames(11 * 60);  // three tips
+    EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
 }
 
 TEST_F(LoadingScreensTest, TheSecondCopyDestroysItselfAndTheInstanceSurvivesSceneLoads) {

@@ -120,11 +120,13 @@ void setStudioLogo(GameObject& root) {
 
 namespace {
 
+// The canvas sits on the panel: a closed screen draws nothing and is no canvas at all.
 template <class Screen>
 void buildLoading(GameObject& root, const char* titleKey, float sliderMax) {
-    addOverlayCanvas(root, 900);
     root.addComponent<Screen>();
     expandOnto(loadingTree(titleKey), root);
+    if (engine::Transform* panel = root.transform().find("Panel"))
+        addOverlayCanvas(panel->gameObject(), 900);
     setStudioLogo(root);
     if (auto* slider = root.getComponentInChildren<engine::ui::Slider>(true))
         slider->setRange(0, sliderMax);
