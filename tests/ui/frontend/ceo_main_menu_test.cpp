@@ -5,17 +5,22 @@
 #include <fstream>
 
 #include "../../support/reference_image.h"
-#include "../framework/screen_fixture.h"
+#include "../console/pad_fixture.h"
 #include "core/options/game_options.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "engine/core/preferences.h"
+#include "engine/input/input.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/standalone_input_module.h"
 #include "engine/ui/text.h"
+#include "input/input_configuration.h"
+#include "input/input_event_manager.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
 #include "ui/frontend/main_menu.h"
@@ -39,11 +44,11 @@ std::chrono::system_clock::time_point localTime(int year, int month, int day, in
     return std::chrono::system_clock::from_time_t(std::mktime(&parts));
 }
 
-class CeoMainMenuTest : public ScreenTest {
+class CeoMainMenuTest : public PadTest {
   protected:
     void SetUp() override {
         removeSaves();
-        ScreenTest::SetUp();
+        PadTest::SetUp();
     }
     void TearDown() override { removeSaves(); }
     static void removeSaves() {
@@ -85,7 +90,142 @@ class CeoMainMenuTest : public ScreenTest {
                    : dynamic_cast<ui::UICEOMainMenu*>(loaded->second->screen.get());
     }
     static void frames(int count) { engine::Runtime::get().runFrames(count); }
+    static engine::GameObject* focus() { return ui::UI::Get()->GetFocus(); }
 };
+
+TEST_F(CeoMainMenuTest, FocusIsNoneUnderThePointerAndWithAPadContinueOrNewGameAfterTheReveal) {
+    struct Case {
+        bool slots;
+        bool pad;
+        const char* focused;  // none: ""
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, ""},
+        {false, true, "New Game Button"},
+        {true, true, "Load Button"},  // the continue box's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slots ? "slots" : "none") + (c.pad ? " pad" : " pointer"));
+        removeSaves();
+        if (c.slots) addTwoSlots();
+        gamepad(c.pad);
+        manager->ShowGUI(GUIType::CEO_MAIN_MENU);
+        // The reveal waits 0.3 s; the focus comes once its animation reached a tenth.
+        frames(19);
+        // (With a pad the load list's first box, selected when the list is built, may hold it.)
+        engine::GameObject* early = focus();
+        EXPECT_TRUE(early == nullptr || (c.pad && early->name() == "UICEOMainMenuSaveGameBox"))
+            << early->name();
+        frames(30);
+        engine::GameObject* now = focus();
+        EXPECT_EQ(now ? now->name() : "", c.focused);
+        if (c.slots && c.pad) {
+            auto* menu = dynamic_cast<ui::UICEOMainMenu*>(
+                manager->LoadedScreens().at(GUIType::CEO_MAIN_MENU)->screen.get());
+            EXPECT_EQ(now, &menu->continueButton->gameObject());
+        }
+        manager->DisableGUI(GUIType::CEO_MAIN_MENU);
+        frames(2);
+    }
+}
+
+// The keyboard walks to each button with Tab and presses it with Return; the pad presses the
+// focused button with A (the stick's moves reach the event system as navigation) and the
+// buttons that carry a glyph with their own pad button.
+TEST_F(CeoMainMenuTest, EveryButtonOfThePanelsIsReachedAndPressedByKeyboardAndPad) {
+    input::configureGameInput();
+    auto* module = engine::ui::EventSystem::current()
+                       ->gameObject()
+                       .addComponent<engine::ui::StandaloneInputModule>();
+    module->submitButton = "Gui_Aceptar";
+    enum class Pad { Focus, Back, BoxLoad, BoxDelete };
+    using Menu = ui::UICEOMainMenu;
+    struct Case {
+        const char* name;
+        std::function<engine::ui::Button*(Menu&)> target;
+        Pad pad;
+    };
+    const std::vector<Case> cases = {
+        {"continue", [](Menu& m) { return m.continueButton.get(); }, Pad::Focus},
+        {"new game", [](Menu& m) { return m.newGameButton.get(); }, Pad::Focus},
+        {"load", [](Menu& m) { return m.loadGameButton.get(); }, Pad::Focus},
+        {"options", [](Menu& m) { return m.optionsButton.get(); }, Pad::Focus},
+        {"exit", [](Menu& m) { return m.exitGameButton.get(); }, Pad::Focus},
+        {"normal mode", [](Menu& m) { return m.newGamePanel->gameModeNormal.get(); }, Pad::Focus},
+        {"licensed mode", [](Menu& m) { return m.newGamePanel->gameModeLicensed.get(); },
+         Pad::Focus},
+        {"new game back", [](Menu& m) { return m.newGamePanel->backButton.get(); }, Pad::Back},
+        {"settings back", [](Menu& m) { return m.optionsPanel->backButton.get(); }, Pad::Back},
+        {"load back", [](Menu& m) { return m.loadingPanel->backButton.get(); }, Pad::Back},
+        {"box load", [](Menu& m) { return m.loadingPanel->boxes()[0]->loadGameButton.get(); },
+         Pad::BoxLoad},
+        {"box delete",
+         [](Menu& m) { return m.loadingPanel->boxes()[0]->deleteSaveGameButton.get(); },
+         Pad::BoxDelete},
+    };
+    for (bool byPad : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byPad ? " pad" : " keyboard"));
+            removeSaves();
+            addTwoSlots();
+            gamepad(byPad);
+            Menu* menu = open();
+            ASSERT_NE(menu, nullptr);
+            engine::ui::Button* target = c.target(*menu);
+            ASSERT_NE(target, nullptr);
+            // The panel that holds it is opened first.
+            for (auto* side : std::initializer_list<ui::UICEOMainMenuBase*>{
+                     menu->newGamePanel.get(), menu->optionsPanel.get(), menu->loadingPanel.get()})
+                if (target->gameObject().transform().isChildOf(side->transform())) {
+                    side->Open();
+                    frames(2);
+                }
+            target = c.target(*menu);
+            int pressed = 0;
+            // Nothing else runs: the press itself is what is checked.
+            target->onClick.removeAllListeners();
+            target->onClick.addListener([&] { ++pressed; });
+            if (!byPad || c.pad == Pad::Focus) {
+                auto* events = engine::ui::EventSystem::current();
+                for (int step = 0;
+                     step < 40 && events->currentSelectedGameObject() != &target->gameObject();
+                     ++step) {
+                    if (byPad) {
+                        events->navigate(engine::ui::MoveDirection::Down);
+                        if (events->currentSelectedGameObject() != &target->gameObject())
+                            events->navigateInReadingOrder();
+                    } else {
+                        engine::inject::key(engine::KeyCode::Tab, true);
+                        frames(1);
+                        engine::inject::key(engine::KeyCode::Tab, false);
+                        frames(1);
+                    }
+                }
+                ASSERT_EQ(events->currentSelectedGameObject(), &target->gameObject());
+                if (byPad) {
+                    engine::inject::padButton(engine::PadButton::A, true);
+                    frames(1);
+                    engine::inject::padButton(engine::PadButton::A, false);
+                } else {
+                    engine::inject::key(engine::KeyCode::Return, true);
+                    frames(1);
+                    engine::inject::key(engine::KeyCode::Return, false);
+                }
+                frames(1);
+            } else if (c.pad == Pad::Back) {
+                input::InputEventManager::OnBack.raise();
+            } else if (c.pad == Pad::BoxLoad) {
+                input::InputEventManager::OnAceptar.raise();
+            } else {
+                input::InputEventManager::OnAction02.raise();
+            }
+            EXPECT_EQ(pressed, 1);
+            manager->DisableGUI(GUIType::CEO_MAIN_MENU);
+            frames(2);
+        }
+    }
+}
 
 TEST_F(CeoMainMenuTest, WithoutSlotsContinueAndLoadAreOffAndTheMainPanelShowsAfterItsReveal) {
     manager->ShowGUI(GUIType::CEO_MAIN_MENU);
@@ -126,7 +266,8 @@ TEST_F(CeoMainMenuTest, SlotsAreListedNewestFirstWithTheAutoSaveMarkAndPlainName
     EXPECT_NE(boxes[1]->nameText->text(), "Season <b>two</b>");
     EXPECT_EQ(boxes[1]->nameText->text(), engine::ui::escapeRichText("Season <b>two</b>"));
     EXPECT_EQ(menu->continueBox->nameText->text(), "Ana Ruiz (Auto-save)");
-    EXPECT_FALSE(menu->loadingPanel->saveGameBox->gameObject().activeSelf());
+    // The boxes scroll.
+    EXPECT_NE(boxes[0]->gameObject().getComponentInParent<engine::ui::ScrollRect>(), nullptr);
 }
 
 TEST_F(CeoMainMenuTest, DeletingRefillsContinueAndTheLastDeletionTurnsItOff) {
@@ -139,8 +280,7 @@ TEST_F(CeoMainMenuTest, DeletingRefillsContinueAndTheLastDeletionTurnsItOff) {
     menu->loadingPanel->boxes()[0]->deleteSaveGameButton->onClick.invoke();
     frames(1);
     ASSERT_EQ(menu->loadingPanel->boxes().size(), 1u);
-    EXPECT_EQ(menu->continueBox->nameText->text(),
-              engine::ui::escapeRichText("Season <b>two</b>"));
+    EXPECT_EQ(menu->continueBox->nameText->text(), engine::ui::escapeRichText("Season <b>two</b>"));
     EXPECT_TRUE(menu->continueButton->interactable());
     menu->loadingPanel->boxes()[0]->deleteSaveGameButton->onClick.invoke();
     frames(1);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/toolkit/scroll_list_rows.h"
 
 namespace ui {
 
@@ -43,8 +44,7 @@ void UICEOMainMenuNewGame::Init() {
     if (gameModeNormal)
         gameModeNormal->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeNormal);
     if (gameModeLicensed)
-        gameModeLicensed->onClick.addListener(this,
-                                              &UICEOMainMenuNewGame::OnClickGameModeLicensed);
+        gameModeLicensed->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeLicensed);
 }
 
 void UICEOMainMenuNewGame::OnClickGameModeNormal() {
@@ -67,8 +67,7 @@ void UICEOMainMenuNewGame::Close() {
 
 std::string UICEOMainMenuLoadingSaveGameBox::nameOf(const DB::SaveGameSlotData& slot) {
     std::string name = slot.visualName.empty() ? slot.pawnName : slot.visualName;
-    if (slot.isAutoSave)
-        name += " (" + core::LocaleManager::getLiteral(kAutoSaveKey) + ")";
+    if (slot.isAutoSave) name += " (" + core::LocaleManager::getLiteral(kAutoSaveKey) + ")";
     return name;
 }
 
@@ -107,19 +106,30 @@ void UICEOMainMenuLoading::Init() {
     auto* pad = gameObject().getComponent<ConsolePadNavigation>();
     if (pad) pad->SetConsolePadActive(false);
     std::vector<DB::SaveGameSlotData> slots = DB::SaveGame::GetAllSavedGames();
+    // The copies go beside the template box, or into the rows of a scrolling list.
     engine::Transform* parent =
         saveGameBox ? saveGameBox->transform().parent() : &gameObject().transform();
+    const engine::ui::WidgetTemplate* copies = &saveGameBoxCopy;
+    if (auto* list = gameObject().getComponentInChildren<toolkit::ScrollListRows>(true);
+        list && list->content && !saveGameBoxCopy) {
+        parent = &list->content->transform();
+        copies = &list->row;
+    }
+    auto* group = gameObject().getComponentInChildren<ConsolePadBoxShortcutsGroup>(true);
     for (size_t i = 0; i < slots.size(); ++i) {
-        engine::GameObject* copy = parent ? saveGameBoxCopy.instantiate(*parent) : nullptr;
-        auto* box = copy ? copy->getComponentInChildren<UICEOMainMenuLoadingSaveGameBox>(true)
-                         : nullptr;
+        engine::GameObject* copy = parent ? copies->instantiate(*parent) : nullptr;
+        auto* box =
+            copy ? copy->getComponentInChildren<UICEOMainMenuLoadingSaveGameBox>(true) : nullptr;
         if (!box) break;
         copy->setActive(true);
         box->Init(slots[i]);
         boxes_.emplace_back(box);
-        if (i == 0)
-            if (auto* shortcuts = copy->getComponentInChildren<ConsolePadBoxShortcuts>(true))
-                shortcuts->CheckSelected(true);
+        auto* shortcuts = copy->getComponentInChildren<ConsolePadBoxShortcuts>(true);
+        if (shortcuts && group && !shortcuts->Group()) {
+            shortcuts->_group = engine::Ref<ConsolePadBoxShortcutsGroup>(group);
+            group->AddBoxShortcuts(shortcuts);
+        }
+        if (i == 0 && shortcuts) shortcuts->CheckSelected(true);
     }
     if (saveGameBox) saveGameBox->gameObject().setActive(false);
     if (pad) pad->SetConsolePadActive(true);

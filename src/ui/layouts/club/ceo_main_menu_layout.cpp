@@ -1,9 +1,12 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 
 #include "engine/ui/animator.h"
+#include "input/pad_buttons.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
+#include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/console/console_pad_shortcuts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -20,6 +23,35 @@ using Box = ui::UICEOMainMenuLoadingSaveGameBox;
 constexpr engine::Color kTitleBackdrop{0.05f, 0.06f, 0.09f, 1};
 constexpr engine::Color kBoxColor{42 / 255.0f, 63 / 255.0f, 90 / 255.0f, 1};
 
+using PadButton = input::ButtonsShortcuts;
+
+// A pad glyph inside a button: that pad button clicks it. A box's glyph starts hidden and
+// shows while its box is selected.
+ImagePart padGlyphPart(const char* name) {
+    return Image(name).size(32, 32);
+}
+
+Node padGlyph(Node glyph, PadButton which, bool inBox) {
+    if (inBox)
+        glyph.additions.insert(glyph.additions.begin(),
+                               [](engine::GameObject& o) { o.setActive(false); });
+    glyph.additions.push_back([which](engine::GameObject& o) {
+        auto* pad = o.getComponent<ui::ConsolePadShortcuts>();
+        pad->buttonShortcut = which;
+        pad->buttonListener = engine::Ref<engine::ui::Button>(
+            o.transform().parent()
+                ? o.transform().parent()->gameObject().getComponent<engine::ui::Button>()
+                : nullptr);
+    });
+    return glyph;
+}
+
+Node boxGlyph(const char* name, PadButton which) {
+    return padGlyph(padGlyphPart(name).with<ui::ConsolePadShortcuts>().bind(
+                        &ui::ConsolePadBoxShortcuts::_shortcuts),
+                    which, true);
+}
+
 ButtonPart menuButton(const char* name, const char* key) {
     return Button(key).name(name).font(34).minFont(20).height(76);
 }
@@ -32,6 +64,8 @@ ContainerPart saveBox(const char* name, bool withDelete, const char* loadKey) {
                     .width(180)
                     .color(palette::accent)
                     .bind(&Box::loadGameButton);
+    if (withDelete)
+        load = std::move(load).contains({boxGlyph("Load Glyph", PadButton::Gui_Aceptar)});
     // On the main panel the box's load button is the menu's Continue.
     std::vector<Node> buttons{withDelete ? Node(std::move(load))
                                          : Node(std::move(load).bind(&Menu::continueButton))};
@@ -39,7 +73,8 @@ ContainerPart saveBox(const char* name, bool withDelete, const char* loadKey) {
         buttons.push_back(Button("_ui_mainmenu_delete_button")
                               .name("Delete Button")
                               .font(26)
-                              .width(150)
+                              .width(190)
+                              .contains({boxGlyph("Delete Glyph", PadButton::Gui_Action_02)})
                               .bind(&Box::deleteSaveGameButton));
     return Row(name,
                {
@@ -137,7 +172,12 @@ Node sidePanel(const char* name, const char* titleKey, std::vector<Node> parts,
     children.push_back(
         Row("Footer",
             {
-                Button("_ui_mainmenu_back").name("Back Button").width(240).bind(&Base::backButton),
+                Button("_ui_mainmenu_back")
+                    .name("Back Button")
+                    .width(240)
+                    .contains({padGlyph(padGlyphPart("Back Glyph").with<ui::ConsolePadShortcuts>(),
+                                        PadButton::Gui_Back, false)})
+                    .bind(&Base::backButton),
             })
             .height(64));
     return Column(name, std::move(children))
@@ -177,22 +217,20 @@ Node newGamePanel() {
 
 Node loadPanel() {
     using P = ui::UICEOMainMenuLoading;
-    return sidePanel<P>(
-        "Load Panel", "_ui_mainmenu_load_title",
-        {
-            Column("Saves",
-                   {
-                       saveBox("Save Box", true, "_ui_mainmenu_load_button")
-                           .with<Box>()
-                           .bind(&P::saveGameBox),
-                   })
-                .spacing(8)
-                .bind(&P::anchor)
-                .copies(&P::saveGameBoxCopy,
-                        saveBox("UICEOMainMenuSaveGameBox", true, "_ui_mainmenu_load_button")
-                            .with<Box>()),
-        },
-        &Menu::loadingPanel);
+    return sidePanel<P>("Load Panel", "_ui_mainmenu_load_title",
+                        {
+                            // One box per save; many scroll.
+                            ScrollList("Saves", saveBox("UICEOMainMenuSaveGameBox", true,
+                                                        "_ui_mainmenu_load_button")
+                                                    .with<Box>()
+                                                    .with<ui::ConsolePadBoxShortcuts>())
+                                .spacing(8)
+                                .flex(0, 1)
+                                .min(-1, 100)
+                                .with<ui::ConsolePadBoxShortcutsGroup>()
+                                .bind(&P::anchor),
+                        },
+                        &Menu::loadingPanel);
 }
 
 Node settingsPanel() {
