@@ -7,6 +7,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/framework/framework_layouts.h"
+#include "ui/layouts/framework/gamer_layouts.h"
 
 namespace layout {
 
@@ -110,10 +111,10 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
-         screenOf<ui::UIGenericStackableScreen>()},
+         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, false,
-         screenOf<ui::UIGenericStackableScreen>()},
+         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
          L::GUI_Screens, Frame::Full, true},
