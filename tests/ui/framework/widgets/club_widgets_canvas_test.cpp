@@ -1,13 +1,11 @@
 #include <filesystem>
 
-#include "../../../support/reference_image.h"
+#include "../../../support/canvas_reference.h"
 #include "base/club/ceo_types.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/sponsors.h"
 #include "data/catalogs/tactics.h"
-#include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_pass.h"
 #include "gamer_card_fixture.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/sponsor_card.h"
@@ -46,9 +44,6 @@ Node widgetsCanvasLayout() {
 }  // namespace
 
 TEST_F(ClubWidgetsCanvas, TheMainWidgetsOfAFixtureClubLookAsStored) {
-    auto backend = engine::HeadlessBackend::create(1280, 720);
-    ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
     engine::ui::Screen::setSize(1280, 720);
     auto* canvas = engine::GameObject::create("Widgets Canvas");
     canvas->addComponent<engine::ui::Canvas>();
@@ -80,12 +75,6 @@ TEST_F(ClubWidgetsCanvas, TheMainWidgetsOfAFixtureClubLookAsStored) {
     root.getComponentInChildren<ui::UICEOCommonSponsor>()->Init(sponsor, true);
     root.getComponentInChildren<ui::UICEOCommonStaff>()->Init(club::CEOStaffType::Coach, nullptr);
 
-    for (int i = 0; i < 30; ++i)
-        engine::Runtime::get().frame();
-    backend->setClearColor(engine::Color::black());
-    backend->addCanvasPass(engine::ui::collectCanvases);
-    engine::Texture frame;
-    ASSERT_TRUE(backend->capture(frame));
-    expectMatchesReference(frame,
-                           std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "club_widgets.png");
+    expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "club_widgets.png",
+                         1280, 720, [] {});
 }
