@@ -29,7 +29,7 @@ std::vector<ResourceHandle*> everyHandle() {
 
 TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
     EXPECT_EQ(assets::catalogFolders().size(), 94u);
-    EXPECT_EQ(everyHandle().size(), 725u);
+    EXPECT_EQ(everyHandle().size(), 726u);
     EXPECT_EQ(assets::catalogAccessors().size(), 273u);
 
     struct KindTotal {
@@ -38,7 +38,7 @@ TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
         int accessors;
     };
     const std::vector<KindTotal> totals{
-        {AssetKind::Template, 318, 116},       {AssetKind::Sprite, 273, 97},
+        {AssetKind::Template, 319, 117},       {AssetKind::Sprite, 273, 97},
         {AssetKind::AudioClip, 109, 60},       {AssetKind::TextFile, 8, 0},
         {AssetKind::Material, 5, 0},           {AssetKind::Shader, 5, 0},
         {AssetKind::PostProcessProfile, 5, 0}, {AssetKind::RenderTexture, 2, 0}};

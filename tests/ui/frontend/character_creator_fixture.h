@@ -101,16 +101,16 @@ class CreatorTest : public ::testing::Test {
                 out += cell + "\t";
             return out + "\n";
         };
-        std::string text = "###List_Skins\n" +
-                           line({"id", "part", "skin_material", "type", "template_morf",
-                                 "hex_color", "tone_min", "tone_max", "sex"}) +
-                           line({"skin_m_White", "skin", "skin_m_White", "Basic", "etnia_german",
-                                 "F6DDC8", "F6DDC8", "D3A682", "1"}) +
-                           line({"hair_red", "hair", "", "Basic", "", "FF0000", "800000", "", "0"}) +
-                           line({"hair_blue", "hair", "", "Basic", "", "0000FF", "000080", "", "0"}) +
-                           "\n###List_Cloth\n" +
-                           line({"id", "bodypart", "loco_key", "prefab", "material", "sex",
-                                 "inicial"});
+        std::string text =
+            "###List_Skins\n" +
+            line({"id", "part", "skin_material", "type", "template_morf", "hex_color", "tone_min",
+                  "tone_max", "sex"}) +
+            line({"skin_m_White", "skin", "skin_m_White", "Basic", "etnia_german", "F6DDC8",
+                  "F6DDC8", "D3A682", "1"}) +
+            line({"hair_red", "hair", "", "Basic", "", "FF0000", "800000", "", "0"}) +
+            line({"hair_blue", "hair", "", "Basic", "", "0000FF", "000080", "", "0"}) +
+            "\n###List_Cloth\n" +
+            line({"id", "bodypart", "loco_key", "prefab", "material", "sex", "inicial"});
         for (const auto& [id, part, sex, start] :
              std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
                  {"hair_m_standard", "Hair", "1", "1"},

@@ -34,8 +34,8 @@ struct Recorder {
 
 TEST_F(CreatorTest, EditingAGamerHidesBackAndLoadsNothingBeforeThePortraits) {
     dress({});
-    club::CEOState_CreateTeam_Extras::SetExtras(kBio,
-                                                club::SpecialReturnPointType::TEAM_PLAYERS_TUTORIAL);
+    club::CEOState_CreateTeam_Extras::SetExtras(
+        kBio, club::SpecialReturnPointType::TEAM_PLAYERS_TUTORIAL);
     ui::UICharacterCreator* creator = openCreator();
     ASSERT_TRUE(creator);
     EXPECT_FALSE(creator->backButton->gameObject().activeSelf());
@@ -72,8 +72,8 @@ TEST_F(CreatorTest, PanelsAreBuiltBeforeMainShowsAndASwitchWaitsAQuarterSecond) 
     EXPECT_FALSE(creator->torsoPanel->gameObject().activeSelf());
     ASSERT_EQ(player->panels, std::vector{CharacterCreatorPanel::Main});
     // Every panel was built before Main showed.
-    EXPECT_FALSE(dynamic_cast<UICharacterCreatorPanelCloth*>(creator->hatPanel.get())
-                     ->spawnedBoxes.empty());
+    EXPECT_FALSE(
+        dynamic_cast<UICharacterCreatorPanelCloth*>(creator->hatPanel.get())->spawnedBoxes.empty());
 
     press(creator->headButton);
     frames(20);
@@ -81,7 +81,8 @@ TEST_F(CreatorTest, PanelsAreBuiltBeforeMainShowsAndASwitchWaitsAQuarterSecond) 
     frames(5);
     EXPECT_EQ(creator->actualPanel.get(), creator->headPanel.get());
     for (CharacterCreatorPanel key : ui::creatorPanels())
-        EXPECT_EQ(creator->buttonOf(key)->get()->isInteractable(), key != CharacterCreatorPanel::Hair)
+        EXPECT_EQ(creator->buttonOf(key)->get()->isInteractable(),
+                  key != CharacterCreatorPanel::Hair)
             << enumName(key);
     frames(15);
     EXPECT_EQ(creator->actualPanel.get(), creator->hairPanel.get());
@@ -146,8 +147,8 @@ TEST_F(CreatorTest, FacialHairPreviewsStartFromTheHairColourOrYellow) {
             dress({{"hair_color", hairColor}});
         ui::UICharacterCreator* creator = openCreator();
         ASSERT_TRUE(creator);
-        auto* facial = dynamic_cast<ui::UICharacterCreatorPanelFacialHair*>(
-            creator->faceHairPanel.get());
+        auto* facial =
+            dynamic_cast<ui::UICharacterCreatorPanelFacialHair*>(creator->faceHairPanel.get());
         ASSERT_TRUE(facial);
         engine::Color eyebrows = facial->HairColorPreviewImagesCejas->color;
         EXPECT_NEAR(eyebrows.r, expected.r, 0.01f);
@@ -171,4 +172,112 @@ TEST_F(CreatorTest, ASwatchThenThePickerButtonPutsThePreviewColourBackAtOnce) {
     EXPECT_NEAR(customizer->GetHairColor().r, 0.0f, 0.01f);
     EXPECT_NEAR(customizer->GetHairColor().g, 1.0f, 0.01f);
     EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::COLOR_PICKER));
+}
+
+#include "ui/frontend/creator/ui_color_picker.h"
+#include "ui/frontend/creator/ui_wardrobe.h"
+
+TEST_F(CreatorTest, AStickHeldAtTheEdgeCrossesTheBoxInASecondAndStopsOnRelease) {
+    int reports = 0, accepts = 0;
+    manager->ShowColorPicker(
+        engine::Color{0, 0, 0, 1}, [&accepts](bool) { ++accepts; },
+        [&reports](engine::Color) { ++reports; });
+    frames(1);
+    auto* picker = dynamic_cast<ui::UIColorPicker*>(
+        manager->GetGUI(ui::GUIType::COLOR_PICKER, "")->screen.get());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(reports, 0);
+    EXPECT_FLOAT_EQ(picker->SliderXPosition, 0);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        picker->OnNavigateLeft(0, 0, 0, 1);
+    }
+    EXPECT_NEAR(picker->SliderXPosition, 0.5f, 0.02f);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        picker->OnNavigateLeft(0, 0, 0, 1);
+    }
+    EXPECT_NEAR(picker->SliderXPosition, 1, 1e-5f);
+    EXPECT_EQ(reports, 60);
+    picker->SliderXPosition = 0.5f;
+    frames(1);
+    picker->OnNavigateLeft(0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(picker->currentSpeedLeft, 0);
+    EXPECT_FLOAT_EQ(picker->SliderXPosition, 0.5f);
+    manager->HideColorPicker();
+    frames(2);
+    EXPECT_EQ(accepts, 0);
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::COLOR_PICKER));
+}
+
+TEST_F(CreatorTest, ASecondShowReplacesThePickersCallbacks) {
+    int first = 0, second = 0;
+    manager->ShowColorPicker(engine::Color::white(), nullptr, [&first](engine::Color) { ++first; });
+    manager->ShowColorPicker(engine::Color::white(), nullptr,
+                             [&second](engine::Color) { ++second; });
+    frames(1);
+    auto* picker = dynamic_cast<ui::UIColorPicker*>(
+        manager->GetGUI(ui::GUIType::COLOR_PICKER, "")->screen.get());
+    ASSERT_TRUE(picker);
+    picker->colorPickerControl->setHue(0.5f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(CreatorTest, TheWardrobeListsOwnedPiecesByScene) {
+    struct Case {
+        const char* name;
+        core::SceneType scene;
+        std::vector<std::string> owned;
+        DB::ClothType slot;
+        std::vector<std::string> listed;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"hats then masks",
+              core::SceneType::HOME,
+              {"mask_ninja", "hat_m_rasta", "hat_m_baseball"},
+              DB::ClothType::Hat,
+              {"hat_m_baseball", "hat_m_rasta", "mask_ninja"}},
+             {"starting pieces in the creator scene",
+              core::SceneType::CUSTOMIZE_MENU,
+              {"mask_ninja", "hat_m_rasta", "hat_m_baseball"},
+              DB::ClothType::Hat,
+              {"hat_m_baseball"}},
+             {"both sexes",
+              core::SceneType::HOME,
+              {"torso_f_tshirt_alien", "torso_m_suit_black"},
+              DB::ClothType::Torso,
+              {"torso_f_tshirt_alien", "torso_m_suit_black"}},
+             {"nothing owned", core::SceneType::HOME, {}, DB::ClothType::Legs, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        DB::DAO::player_own_Cloth->clear();
+        for (const std::string& id : c.owned)
+            DB::Cplayer_own_ClothDAO::GiveCloth(id);
+        core::SceneLoader::setActualSceneForTesting(c.scene);
+        std::vector<std::string> listed;
+        for (const auto& row : ui::ownedRowsOf(c.slot))
+            listed.push_back(row->id.str());
+        EXPECT_EQ(listed, c.listed);
+    }
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
+}
+
+TEST_F(CreatorTest, TwoWardrobeChoicesLeaveTwoMarks) {
+    dress({});
+    DB::Cplayer_own_ClothDAO::GiveCloth("torso_m_tshirt_shark");
+    DB::Cplayer_own_ClothDAO::GiveCloth("torso_m_suit_black");
+    manager->ShowGUI(ui::GUIType::WARDROBE);
+    frames(5);
+    auto* wardrobe =
+        dynamic_cast<ui::UIWardrobe*>(manager->GetGUI(ui::GUIType::WARDROBE, "")->screen.get());
+    ASSERT_TRUE(wardrobe && wardrobe->torsoPanel);
+    auto& boxes = wardrobe->torsoPanel->spawnedBoxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    boxes[0]->selectbutton->onClick.invoke();
+    boxes[1]->selectbutton->onClick.invoke();
+    EXPECT_TRUE(boxes[0]->equippedShown());
+    EXPECT_TRUE(boxes[1]->equippedShown());
+    EXPECT_EQ(mode->GetPlayerCustomizer()->AspectData()->torso.str(), "torso_m_suit_black");
+    EXPECT_EQ(player->panels.back(), CharacterCreatorPanel::Torso);
 }
