@@ -30,7 +30,7 @@ std::vector<ResourceHandle*> everyHandle() {
 TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
     EXPECT_EQ(assets::catalogFolders().size(), 94u);
     EXPECT_EQ(everyHandle().size(), 726u);
-    EXPECT_EQ(assets::catalogAccessors().size(), 273u);
+    EXPECT_EQ(assets::catalogAccessors().size(), 274u);
 
     struct KindTotal {
         AssetKind kind;
