@@ -143,6 +143,7 @@
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
+#include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
 #include "ui/frontend/screen_services.h"
@@ -340,6 +341,8 @@ void installPorts() {
     // gamer.
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
     installPort<ui::LineUpDragPort>(nullptr);
+    // The team training screen takes the tactic chosen on a tactic card; not built yet.
+    installPort<ui::TeamTrainingScreenPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.

@@ -8,6 +8,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -15,6 +16,11 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/gamer_contract_box.h"
+#include "ui/framework/widgets/gamer_heroes_box.h"
+#include "ui/framework/widgets/gamer_info_boxes.h"
+#include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/layouts/screen_types.h"
 
 namespace vantaro {
@@ -23,7 +29,7 @@ namespace {
 constexpr const char* kMainScene = "Main";
 constexpr int kMaxStartFrames = 600;
 // The fixture club's one gamer.
-constexpr int kFixtureGamer = 1;
+constexpr int kFixtureGamer = 990001;
 
 const layout::ScreenType* openableType(std::string_view name) {
     for (const layout::ScreenType& type : layout::screenTypes())
@@ -31,14 +37,29 @@ const layout::ScreenType* openableType(std::string_view name) {
     return nullptr;
 }
 
-// The gamer the screens that show one are opened with: the data's first, else (the main scene
-// loads no game) the fixture club's.
+// The gamer the screens that show one are opened with: the data's first who plays a position
+// (the first gamer is the CEO), else (the main scene loads no game) a fixture gamer.
 int gamerToShow() {
-    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf([](const auto&) { return true; }))
+    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf(
+            [](const auto& row) { return row.natural_position >= 1; }))
         return gamer->id.get();
     auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
     gamer->id = kFixtureGamer;
+    gamer->Skill1 = 64;
+    gamer->Skill2 = 58;
+    gamer->Skill3 = 71;
+    gamer->Skill4 = 49;
+    gamer->natural_position = gamer->current_position = 2;
+    gamer->Mood_State = DB::DbString("Normal");
     DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    auto bio = std::make_shared<DB::CCharacter_Bio>();
+    bio->id = kFixtureGamer;
+    bio->Name = DB::DbString("Dani");
+    bio->Nick = DB::DbString("Vex");
+    bio->Surname = DB::DbString("Ortega");
+    bio->age = 21;
+    bio->id_Country = 1;
+    DB::DAO::Character_Bio->save(bio, false);
     return kFixtureGamer;
 }
 
@@ -50,12 +71,36 @@ bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& t
     return false;
 }
 
+// The gamer card's screen is not filled by its own class yet: its card and detail boxes show the
+// gamer here.
+template <class Box>
+void fillBoxes(engine::Runtime& runtime, const DB::CGamer_Data_CeoPtr& gamer) {
+    for (Box* box : runtime.findObjectsOfType<Box>(true))
+        box->Init(gamer);
+}
+
+void showGamer(int gamerId) {
+    engine::Runtime& runtime = engine::Runtime::get();
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    fillBoxes<ui::UICEOCommonGamerAvatarBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerContractBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerDataBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerSkillsSlidersBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerGeneralBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerStatsBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerHeroesBox>(runtime, gamer);
+}
+
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    if (type.type == ui::GUIType::CEO_PLAYER_INFO) {
+    if (type.type == ui::GUIType::CEO_PLAYER_INFO || type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
         core::ScreenValues card;
-        card.stackable = true;
+        card.stackable = type.stackable;
         card.gamerId = gamerToShow();
-        core::screens().open(type.type, card);
+        if (type.stackable)
+            core::screens().open(type.type, card);
+        else
+            manager.ShowGUI(type.type);
+        showGamer(*card.gamerId);
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

@@ -9,13 +9,12 @@
 #include "core/save/save_game.h"
 #include "data/hub/dao.h"
 #include "data/league/team_customize.h"
-#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
-#include "engine/render/image_codec.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/texture_files.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 
@@ -55,16 +54,6 @@ const char* partFolder(LogoPart part) {
             return "Shields/Frames/sprite_shield_frame_";
     }
     return "";
-}
-
-// The image at a resource path, or none.
-TeamTexture loadImage(const std::string& path) {
-    auto asset = std::dynamic_pointer_cast<engine::FileAsset>(
-        engine::AssetStore::load(engine::AssetKind::Sprite, path));
-    if (!asset) return nullptr;
-    auto texture = std::make_shared<engine::Texture>();
-    if (!engine::decodeImage(asset->bytes(), *texture).ok) return nullptr;
-    return texture;
 }
 
 std::filesystem::path imageFile(const char* kind, int idTeam) {
@@ -340,7 +329,7 @@ void PhotocallTeam::SetLogoType(LogoPart part, int partIndex) {
     auto material = image->material();
     if (!material) return;
     // A part number without an image shows the part empty.
-    material->mainTexture = loadImage(partFolder(part) + twoDigits(partIndex));
+    material->mainTexture = engine::loadTextureAsset(partFolder(part) + twoDigits(partIndex));
     image->setEnabled(material->mainTexture != nullptr);
 }
 

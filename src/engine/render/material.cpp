@@ -6,7 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
-#include "engine/render/image_codec.h"
+#include "engine/render/texture_files.h"
 
 namespace engine {
 namespace {
@@ -27,14 +27,6 @@ bool readColor(const nlohmann::json& value, Color& out) {
     }
     out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
-}
-
-std::shared_ptr<const Texture> loadTexture(const std::string& path) {
-    auto asset = std::dynamic_pointer_cast<FileAsset>(AssetStore::load(AssetKind::Sprite, path));
-    if (!asset) return nullptr;
-    auto texture = std::make_shared<Texture>();
-    if (!decodeImage(asset->bytes(), *texture).ok) return nullptr;
-    return texture;
 }
 
 }  // namespace
@@ -95,7 +87,8 @@ std::shared_ptr<Material> Material::parse(std::string materialName, std::string_
             else
                 Log::warning("Material " + material->name + ": unknown shader, lit is used");
         } else if (key == "mainTexture") {
-            if (value.is_string()) material->mainTexture = loadTexture(value.get<std::string>());
+            if (value.is_string())
+                material->mainTexture = loadTextureAsset(value.get<std::string>());
             if (!material->mainTexture)
                 Log::warning("Material " + material->name + ": main texture " + value.dump() +
                              " cannot be loaded");

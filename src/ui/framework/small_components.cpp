@@ -97,9 +97,8 @@ void UICEOCommonTacticSkillBox::Init(const DB::CCeo_List_Tacticals_Skills& skill
     if (descriptionText)
         descriptionText->setText(DB::CCeo_List_Tacticals_SkillsDAO::GetSkillDesc(id));
     if (engine::ui::Image* icon = iconImage.get()) {
-        auto sprite = std::make_shared<engine::ui::Sprite>();
-        sprite->name = DB::CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(id).path;
-        icon->sprite = sprite;
+        icon->sprite =
+            ui::namedSprite(DB::CCeo_List_Tacticals_SkillsDAO::GetTacticalSkillSprite(id).path);
         if (!isUnlocked && greyscaleMaterial) {
             iconMaterial = greyscaleMaterial;
             icon->color = greyscaleMaterial->tint;

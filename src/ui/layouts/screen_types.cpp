@@ -8,6 +8,7 @@
 #include "ui/frontend/creator/ui_wardrobe.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/framework/framework_layouts.h"
+#include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
 
 namespace layout {
@@ -111,10 +112,10 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
-         screenOf<ui::UIGenericStackableScreen>()},
+         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, false,
-         screenOf<ui::UIGenericStackableScreen>()},
+         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
          L::GUI_Screens, Frame::Full, true},

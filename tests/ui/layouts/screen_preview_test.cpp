@@ -12,6 +12,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "house/spawner_prefabs.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -26,6 +27,8 @@ class ScreenPreviewTest : public GameCoreTest {
         GameCoreTest::SetUp();
         engine::ui::Screen::setSize(1920, 1080);
         core::GameScenes::registerAll(rt());
+        // The gamer card asks for portraits of characters built from the spawner's template.
+        house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
     }
 
@@ -88,7 +91,7 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedAGamerCardShowsTheFixtureClubsGamer) {
     ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PLAYER_INFO"));
     EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 1u);
-    EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__1");
+    EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__990001");
 }
 
 TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {

@@ -1,13 +1,12 @@
 #include "ui/framework/widgets/league_sprites.h"
 #include "data/league/teams.h"
+#include "ui/framework/resource_sprite.h"
 
 namespace widgets {
 
 std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sprite) {
     if (!sprite) return nullptr;
-    auto shown = std::make_shared<engine::ui::Sprite>();
-    shown->name = sprite->path;
-    return shown;
+    return ui::namedSprite(sprite->path);
 }
 
 void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image) {

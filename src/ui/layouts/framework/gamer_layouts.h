@@ -1,0 +1,37 @@
+#pragma once
+
+// Layouts of the gamer card and the gamer detail boxes, and the gamer card screen that shows
+// them together.
+
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/gamer_contract_box.h"
+#include "ui/framework/widgets/gamer_hero_chance.h"
+#include "ui/framework/widgets/gamer_heroes_box.h"
+#include "ui/framework/widgets/gamer_info_boxes.h"
+#include "ui/framework/widgets/gamer_skill_boxes.h"
+#include "ui/toolkit/layout_tree.h"
+
+namespace layout {
+
+template <class Widget>
+using GamerPart = toolkit::Part<engine::GameObject, engine::ui::RectTransform, Widget>;
+
+// Every part of the card: portrait (the information button), names, age and country, rating,
+// tier, position, mood, injury and ban panels, captain and contract role, relation, personality
+// and the four skills; an empty-slot panel instead when there is no gamer.
+GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxLayout();
+GamerPart<ui::UICEOCommonGamerContractBox> gamerContractBoxLayout();
+GamerPart<ui::UICEOCommonGamerDataBox> gamerDataBoxLayout();
+// Each skill's preview bar under its base bar.
+GamerPart<ui::UICEOCommonGamerSkillsSlidersBox> gamerSkillsSlidersBoxLayout();
+GamerPart<ui::UICEOCommonGamerGeneralBox> gamerGeneralBoxLayout();
+GamerPart<ui::UICEOCommonGamerStatsBox> gamerStatsBoxLayout();
+GamerPart<ui::UICEOCommonGamerHeroChance> gamerHeroChanceLayout();
+// `cards` compact hero cards, `columns` a row.
+GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards = 6, int columns = 3);
+
+// The gamer card screen's body: the card beside the contract, skills, general, stats and heroes
+// boxes.
+toolkit::Node gamerCardScreenLayout();
+
+}  // namespace layout

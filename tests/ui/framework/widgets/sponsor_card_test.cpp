@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "card_controls.h"
+#include "club_cards_fixture.h"
+#include "core/localization/locale_manager.h"
+#include "engine/ui/utf8_case.h"
+#include "support/stand_in.h"
+#include "ui/framework/widgets/club_team_screen_port.h"
+#include "ui/framework/widgets/sponsor_card.h"
+#include "ui/layouts/framework/club_card_layouts.h"
+
+namespace {
+
+using core::LocaleManager;
+using ui::UICEOCommonSponsor;
+
+// The club screen as far as the card reaches it: how often its staff tab was asked for.
+class CountingTeamScreen : public ui::ClubTeamScreenPort {
+  public:
+    void ShowStaffTab() override { ++staffTabs; }
+    int staffTabs = 0;
+};
+
+class SponsorCardTest : public ClubCardsTest {
+  protected:
+    void SetUp() override {
+        ClubCardsTest::SetUp();
+        if (HasFatalFailure()) return;
+        card = cards::build<UICEOCommonSponsor>(layout::sponsorCardLayout());
+        ASSERT_NE(card, nullptr);
+        screen = standIn<ui::ClubTeamScreenPort>(std::make_shared<CountingTeamScreen>());
+    }
+    static bool shown(const engine::Ref<engine::GameObject>& object) {
+        return object->activeSelf();
+    }
+
+    UICEOCommonSponsor* card = nullptr;
+    CountingTeamScreen* screen = nullptr;
+};
+
+TEST_F(SponsorCardTest, LayoutBindsEveryPart) {
+    for (const auto& field : UICEOCommonSponsor::referenceFields())
+        EXPECT_TRUE(field.isBound(*card)) << field.name;
+}
+
+TEST_F(SponsorCardTest, WinRateAgainstTheRequirementShowsItsMarker) {
+    struct Case {
+        int played, won;
+        const char* text;
+        const char* colour;  // none: markers hidden
+        bool success;
+    };
+    const Case cases[] = {{10, 6, "60%", "positive_result", true},
+                          {10, 5, "50%", "negative_result", false},
+                          {3, 2, "66%", "positive_result", true},
+                          {0, 0, "0%", nullptr, false}};
+    placeClub(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        card->Init(contract(1, true, c.played, c.won));
+        EXPECT_EQ(card->currentWinrateText->text(), c.text);
+        EXPECT_EQ(card->winrateObjectiveText->text(),
+                  "60" + LocaleManager::getLiteral("_ui_common_winrate"));
+        if (!c.colour) {
+            EXPECT_FALSE(shown(card->winrateSuccessGO));
+            EXPECT_FALSE(shown(card->winrateFailedGO));
+            continue;
+        }
+        EXPECT_EQ(card->currentWinrateText->color, color(c.colour));
+        EXPECT_EQ(shown(card->winrateSuccessGO), c.success);
+        EXPECT_EQ(shown(card->winrateFailedGO), !c.success);
+    }
+}
+
+TEST_F(SponsorCardTest, CurrentObjectiveFollowsTheLeaguePlace) {
+    struct Case {
+        int place;
+        const char* locale;  // none: no objective is met there
+        bool met;
+    };
+    // The main contract asks to stay in the division (8th or better).
+    const Case cases[] = {{2, "_ui_objetive_sponsors_promote", true},
+                          {8, "_ui_objetive_sponsors_keep_division", true},
+                          {9, nullptr, false},
+                          {12, nullptr, false}};
+    auto main = contract(1, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        placeClub(c.place);
+        ASSERT_EQ(team->GetCurrentPositionInLeague(), c.place);
+        card->currentObjectiveText->setText("stale");
+        card->Init(main);
+        EXPECT_EQ(card->currentObjectiveText->text(),
+                  c.locale ? engine::ui::toUpperInvariant(LocaleManager::getLiteral(c.locale))
+                           : std::string());
+        EXPECT_EQ(card->currentObjectiveText->color,
+                  color(c.met ? "positive_result" : "negative_result"));
+        EXPECT_EQ(shown(card->goodRelationshipObjectiveImage), c.met);
+        EXPECT_EQ(shown(card->badRelationshipObjectiveImage), !c.met);
+        EXPECT_EQ(shown(card->mainObjectiveSuccessGO), c.met);
+        EXPECT_EQ(shown(card->mainObjectiveFailedGO), !c.met);
+    }
+}
+
+TEST_F(SponsorCardTest, WeeklyRelationChangeAndPrize) {
+    placeClub(1);
+    auto state = contract(2, false, 4, 1);
+    state->events_assisted = 3;
+    state->events_created = 5;
+    struct Case {
+        int change;
+        const char* text;
+        const char* colour;  // none: the colour it had
+    };
+    for (const Case& c : {Case{3, "+3", "positive_result"}, Case{-2, "-2", "negative_result"},
+                          Case{0, "0", nullptr}}) {
+        SCOPED_TRACE(c.text);
+        engine::Color before{0.1f, 0.2f, 0.3f, 1};
+        card->relationshipWeekDifferenceText->color = before;
+        state->this_week_relationship_difference = c.change;
+        card->Init(state);
+        EXPECT_EQ(card->relationshipWeekDifferenceText->text(), c.text);
+        EXPECT_EQ(card->relationshipWeekDifferenceText->color, c.colour ? color(c.colour) : before);
+    }
+    EXPECT_EQ(card->eventsRateText->text(), "3/5");
+    EXPECT_EQ(card->relationslider->value(), 55);
+    EXPECT_EQ(card->seasonPrizeText->text(),
+              LocaleManager::formatMoney(40000, 0) + " (" + LocaleManager::formatMoney(10000, 0) +
+                  "/" + LocaleManager::getLiteral("_ui_common_week") + ")");
+    card->seasonPrizeWeek = false;
+    card->Init(state);
+    EXPECT_EQ(card->seasonPrizeText->text(), LocaleManager::formatMoney(40000, 0));
+    EXPECT_FALSE(state->is_main_sponsor);
+    EXPECT_EQ(card->objectiveText->text(), "") << "secondary cards leave the objective alone";
+}
+
+TEST_F(SponsorCardTest, TopThreeObjectiveInTheChallengerDivision) {
+    struct Case {
+        const char* division;
+        int mainObjective;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"LeagueChallenger", 2, "_ui_objetive_sponsors_top_three"},
+        {"LeagueChallenger", 3, "_ui_objetive_sponsors_win_league"},
+        {"LeagueGold", 2, "_ui_objetive_sponsors_win_league"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.division) + " " + std::to_string(c.mainObjective));
+        DB::DAO::Ceo_Sponsor_State->clear();
+        contract(3, true, 0, 0, c.mainObjective);
+        placeClub(2, c.division);
+        auto* offer = cards::build<UICEOCommonSponsor>(layout::sponsorCardLayout());
+        // Sponsor 1's own objective is to win the league.
+        offer->Init(DB::DAO::Ceo_List_Sponsors->getByid(1), true);
+        EXPECT_EQ(offer->objectiveText->text(), LocaleManager::getLiteral(c.expected));
+    }
+}
+
+TEST_F(SponsorCardTest, CatalogOffersAsMainOrSecondary) {
+    placeClub(3);
+    auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(2);
+    card->seasonPrizeWeek = false;
+    card->Init(sponsor, true);
+    EXPECT_TRUE(shown(card->activePanel));
+    EXPECT_FALSE(shown(card->disabledPanel));
+    EXPECT_EQ(card->seasonPrizeText->text(), LocaleManager::formatMoney(40000, 0));
+    EXPECT_EQ(card->winrateBonusText->text(), LocaleManager::formatMoney(2400, 0));
+    EXPECT_EQ(card->matchBonusText->text(), LocaleManager::formatMoney(700, 0));
+    ASSERT_NE(card->sponsorImage->sprite, nullptr);
+    EXPECT_EQ(card->sponsorImage->sprite->name, "Sponsors/Sprite_Sponsor_Pro_02");
+
+    auto* secondary = cards::build<UICEOCommonSponsor>(layout::sponsorCardLayout());
+    secondary->seasonPrizeWeek = false;
+    secondary->Init(sponsor, false);
+    EXPECT_EQ(secondary->seasonPrizeText->text(), LocaleManager::formatMoney(20000, 0));
+    EXPECT_EQ(secondary->winrateBonusText->text(), LocaleManager::formatMoney(1200, 0));
+
+    secondary->Init(std::shared_ptr<DB::CCeo_List_Sponsors>(), false);
+    EXPECT_FALSE(shown(secondary->activePanel));
+    EXPECT_TRUE(shown(secondary->disabledPanel));
+}
+
+TEST_F(SponsorCardTest, BlockedSlotLeadsToTheStaffTabOnlyWhenItMayHire) {
+    card->InitAsBlocked("ceo_sponsor_no_mkt_2_stars", false);
+    EXPECT_FALSE(shown(card->activePanel));
+    EXPECT_TRUE(shown(card->disabledPanel));
+    EXPECT_FALSE(card->hireButton->gameObject().activeSelf());
+    EXPECT_EQ(card->blockedByStaffText->text(),
+              LocaleManager::getLiteral("ceo_sponsor_no_mkt_2_stars"));
+
+    card->InitAsBlocked("ceo_sponsor_no_mkt_4_stars", true);
+    ASSERT_TRUE(card->hireButton->gameObject().activeInHierarchy());
+    card->hireButton->press();
+    EXPECT_EQ(screen->staffTabs, 1);
+    EXPECT_EQ(team->GetActiveSponsors().size(), 0u) << "the card changes no game state";
+}
+
+TEST_F(SponsorCardTest, KeyboardAndPadsReachTheHireButtonAndTheTooltipToggle) {
+    card->InitAsBlocked("_ui_matchresult_sponsor_unavailable", true);
+    cards::useKeyboard();
+    engine::Runtime::get().frame();
+    ASSERT_TRUE(cards::tabTo("Hire"));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_EQ(screen->staffTabs, 1);
+
+    cards::useGamepad(true);
+    cards::switchOnPads(*card);
+    input::InputEventManager::OnAceptar.raise();
+    EXPECT_EQ(screen->staffTabs, 2);
+
+    // A filled card: its info button toggles the tooltip, by Tab and Return or by the pad.
+    card->Init(contract(1, true, 2, 1));
+    cards::switchOnPads(*card);
+    card->_tooltip->setActive(false);
+    input::InputEventManager::OnAction01.raise();
+    EXPECT_TRUE(card->_tooltip->activeSelf());
+    cards::useGamepad(false);
+    ASSERT_TRUE(cards::tabTo("Info"));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_FALSE(card->_tooltip->activeSelf());
+}
+
+}  // namespace
