@@ -249,8 +249,15 @@ TEST_F(CreatorTest, TheWardrobeListsOwnedPiecesByScene) {
               DB::ClothType::Torso,
               {"torso_f_tshirt_alien", "torso_m_suit_black"}},
              {"nothing owned", core::SceneType::HOME, {}, DB::ClothType::Legs, {}},
+             // The fixture's own scene is none of the game's: only asked for when owned.
+             {"nothing owned in a scene of no type",
+              core::SceneType::NONE,
+              {},
+              DB::ClothType::Hat,
+              {}},
          }) {
         SCOPED_TRACE(c.name);
+        engine::LogCapture log;
         DB::DAO::player_own_Cloth->clear();
         for (const std::string& id : c.owned)
             DB::Cplayer_own_ClothDAO::GiveCloth(id);
@@ -259,6 +266,7 @@ TEST_F(CreatorTest, TheWardrobeListsOwnedPiecesByScene) {
         for (const auto& row : ui::ownedRowsOf(c.slot))
             listed.push_back(row->id.str());
         EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     }
     core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
 }

@@ -23,14 +23,17 @@ using core::GameMode_EventManager;
 using Panel = characters::CharacterCreatorPanel;
 
 std::vector<DB::CList_ClothPtr> ownedRowsOf(DB::ClothType slot) {
-    const bool startingOnly = core::SceneLoader::ActualScene() == core::SceneType::CUSTOMIZE_MENU;
+    std::set<std::string> owned;
+    for (const auto& row : *DB::DAO::player_own_Cloth->fill())
+        if (row) owned.insert(row->id.get().str());
+    // Nothing owned (no saved rows yet) is an empty wardrobe; the scene is not asked for.
+    if (owned.empty()) return {};
+    const bool startingOnly = slot != DB::ClothType::All &&
+                              core::SceneLoader::ActualScene() == core::SceneType::CUSTOMIZE_MENU;
     std::vector<DB::CList_ClothPtr> rows = clothRowsOf(slot, startingOnly);
     if (slot == DB::ClothType::Hat)
         for (DB::CList_ClothPtr& mask : clothRowsOf(DB::ClothType::Mask, startingOnly))
             rows.push_back(std::move(mask));
-    std::set<std::string> owned;
-    for (const auto& row : *DB::DAO::player_own_Cloth->fill())
-        if (row) owned.insert(row->id.get().str());
     std::vector<DB::CList_ClothPtr> out;
     for (DB::CList_ClothPtr& row : rows)
         if (row && owned.count(row->id.str())) out.push_back(std::move(row));
