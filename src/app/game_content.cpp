@@ -68,6 +68,7 @@
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
 #include "data/story/npc_relation.h"
+#include "engine/platform/external_page.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/clickable_npc_port.h"
@@ -94,7 +95,8 @@
 #include "ui/club/hud/hud_mails.h"
 #include "ui/club/hud/hud_message_ports.h"
 #include "ui/club/hud/hud_notifications.h"
-#include "ui/frontend/title_menus_port.h"
+#include "ui/club/main_menu/web_host.h"
+#include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -302,7 +304,7 @@ void installPorts() {
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
     // Not built yet: the title's main menu root and favourite-team selection.
-    installPort<ui::TitleMenusPort>(nullptr);
+    installPort<ui::TeamSelectionPort>(nullptr);
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
@@ -395,7 +397,14 @@ void registerResets() {
         input::InputManager::resetForTesting();
         input::configureGameInput();
     });
-    Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });
+    Resets::add("loading screen", [] {
+        ui::Loading::resetForTesting();
+        ui::LoadingPhotocall::resetForTesting();
+    });
+    Resets::add("web pages", [] {
+        engine::ExternalPage::resetForTesting();
+        ui::WebHost::resetForTesting();
+    });
     Resets::add("curtain", [] { ui::UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ui::ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { ui::DestroyByPlatform::resetForTesting(); });

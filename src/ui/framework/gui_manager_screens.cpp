@@ -9,6 +9,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/frontend/loading.h"
 #include "ui/layouts/screen_types.h"
 
 namespace ui {
@@ -75,7 +76,10 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.portraitLoading) {
-        base::notBuilt(*values.portraitLoading ? "LoadingPhotocall.Show" : "LoadingPhotocall.Hide");
+        if (*values.portraitLoading)
+            LoadingPhotocall::Show();
+        else
+            LoadingPhotocall::Hide();
         return true;
     }
     return false;

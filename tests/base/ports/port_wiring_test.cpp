@@ -11,7 +11,7 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort",   "ui::LineUpDragPort",      "ui::TitleMenusPort",
+    "DB::LeagueCatalogPort",   "ui::LineUpDragPort",      "ui::TeamSelectionPort",
     "club::ClubTeamHooksPort", "club::CinematicPort",     "club::NightPort",
     "club::TutorialTipPort",   "core::CameraRigPort",     "core::HudTimeControlsPort",
     "core::StoryPlayerPort",   "house::ClickableNPCPort", "house::MemberWidgetsPort",

@@ -169,10 +169,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
          "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
-        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
-         "NOT BUILT: LoadingPhotocall.Show", false},
-        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
-         "NOT BUILT: LoadingPhotocall.Hide", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
