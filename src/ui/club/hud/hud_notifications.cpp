@@ -99,20 +99,20 @@ std::vector<toolkit::ReferenceField> UICEOHUD_Notifications::referenceFields() {
 
 const std::map<CEONotificationType, std::string>& UICEOHUD_Notifications::NotificationIcons() {
     if (!s_icons) {
-        const std::string icons = "NotificationIcons/";
         s_icons = std::map<CEONotificationType, std::string>{
-            {CEONotificationType::GAMER_INJURY, icons + "_ui_notification_injury"},
-            {CEONotificationType::GAMER_BAN, icons + "_ui_notification_ban"},
-            {CEONotificationType::ZONE_DAMAGE, icons + "_ui_notificacion_zone_damage"},
-            {CEONotificationType::NEW_EVENT, icons + "_ui_notification_event"},
-            {CEONotificationType::SIGNING, icons + "_ui_notification_signing"},
-            {CEONotificationType::MONEY_OUT, icons + "_ui_notification_money_out"},
-            {CEONotificationType::CEO_MEETING, icons + "_ui_notification_ceo_meeting"},
-            {CEONotificationType::FOLLOWERS, icons + "_ui_notification_max_followers"},
-            {CEONotificationType::SKILL_POINTS, icons + "_ui_notification_skill_points"},
+            {CEONotificationType::GAMER_INJURY, "NotificationIcons/_ui_notification_injury"},
+            {CEONotificationType::GAMER_BAN, "NotificationIcons/_ui_notification_ban"},
+            {CEONotificationType::ZONE_DAMAGE, "NotificationIcons/_ui_notificacion_zone_damage"},
+            {CEONotificationType::NEW_EVENT, "NotificationIcons/_ui_notification_event"},
+            {CEONotificationType::SIGNING, "NotificationIcons/_ui_notification_signing"},
+            {CEONotificationType::MONEY_OUT, "NotificationIcons/_ui_notification_money_out"},
+            {CEONotificationType::CEO_MEETING, "NotificationIcons/_ui_notification_ceo_meeting"},
+            {CEONotificationType::FOLLOWERS, "NotificationIcons/_ui_notification_max_followers"},
+            {CEONotificationType::SKILL_POINTS, "NotificationIcons/_ui_notification_skill_points"},
             {CEONotificationType::TALK_CEO, "StatusIcons/gamer_status_waiting_ceo_talk"},
-            {CEONotificationType::GAMER_RENEW, icons + "_ui_notification_ceo_renew"},
-            {CEONotificationType::GAMER_RETIRE, icons + "_ui_notification_ceo_retire_gamer"},
+            {CEONotificationType::GAMER_RENEW, "NotificationIcons/_ui_notification_ceo_renew"},
+            {CEONotificationType::GAMER_RETIRE,
+             "NotificationIcons/_ui_notification_ceo_retire_gamer"},
         };
     }
     return *s_icons;
