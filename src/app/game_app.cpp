@@ -11,6 +11,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/external_page.h"
 #include "engine/platform/sdl_backend.h"
 
 namespace vantaro {
@@ -46,6 +47,7 @@ int runGame(const LaunchOptions& options) {
     runtime.setBackend(backend.get());
     if (headless) runtime.setFixedDelta(kHeadlessDelta);
     AudioOutput::get().setHeadless(headless);
+    ExternalPage::setBrowserEnabled(!headless);
 
     registerGameContent(runtime, *backend);
     int status = 0;

@@ -68,6 +68,7 @@
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
 #include "data/story/npc_relation.h"
+#include "engine/platform/external_page.h"
 #include "house/ceo_house_structures_manager.h"
 #include "house/character_parts_port.h"
 #include "house/clickable_npc_port.h"
@@ -90,7 +91,12 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
-#include "ui/frontend/title_menus_port.h"
+#include "ui/club/club_screen_tabs.h"
+#include "ui/club/hud/hud_mails.h"
+#include "ui/club/hud/hud_message_ports.h"
+#include "ui/club/hud/hud_notifications.h"
+#include "ui/club/main_menu/web_host.h"
+#include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -206,17 +212,15 @@ void installPorts() {
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not
-    // built yet: the club's part of a signing, the asset catalog, the HUD's mail alert and the
-    // mail senders' names.
+    // built yet: the club's part of a signing, the asset catalog and the mail senders' names.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
     installPort<league::CareerSigningPort>(std::make_shared<club::CareerSigning>());
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
     installPort<DB::GamerBioPort>(std::make_shared<league::GamerBios>());
     installPort<DB::LeagueCatalogPort>(nullptr);
     installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
-    installPort<DB::MailAlertPort>(nullptr);
-    // Not built yet: the HUD's notification of a team meeting.
-    installPort<DB::MeetingNoticePort>(nullptr);
+    installPort<DB::MailAlertPort>(std::make_shared<ui::HudMailAlert>());
+    installPort<DB::MeetingNoticePort>(std::make_shared<ui::HudMeetingNotice>());
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
     installPort<core::InputPort>(std::make_shared<input::InputManagerPort>());
@@ -300,7 +304,7 @@ void installPorts() {
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
     // Not built yet: the title's main menu root and favourite-team selection.
-    installPort<ui::TitleMenusPort>(nullptr);
+    installPort<ui::TeamSelectionPort>(nullptr);
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
@@ -393,7 +397,14 @@ void registerResets() {
         input::InputManager::resetForTesting();
         input::configureGameInput();
     });
-    Resets::add("loading screen", [] { ui::Loading::resetForTesting(); });
+    Resets::add("loading screen", [] {
+        ui::Loading::resetForTesting();
+        ui::LoadingPhotocall::resetForTesting();
+    });
+    Resets::add("web pages", [] {
+        engine::ExternalPage::resetForTesting();
+        ui::WebHost::resetForTesting();
+    });
     Resets::add("curtain", [] { ui::UICurtain::resetForTesting(); });
     Resets::add("interface colours", [] { ui::ColorHolderAsset::resetForTesting(); });
     Resets::add("button glyphs", [] { ui::DestroyByPlatform::resetForTesting(); });
@@ -427,6 +438,9 @@ void registerResets() {
     Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
+    Resets::add("club screen tabs", [] { ui::ClubScreenTabs::resetForTesting(); });
+    Resets::add("hud notification maps", [] { ui::UICEOHUD_Notifications::resetForTesting(); });
+    Resets::add("hud mail announcement", [] { ui::UICEOHUD_MailAlert::resetForTesting(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

@@ -55,6 +55,7 @@
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
+#include "ui/layouts/frontend/loading_layouts.h"
 
 namespace core {
 
@@ -91,6 +92,12 @@ void creatorDecorationScene(engine::Scene&) {
 void splashScene(engine::Scene&) {
     auto* object = engine::GameObject::create("SplashScreen");
     auto* splash = object->addComponent<ui::Splashscreen>();
+    engine::Runtime& runtime = engine::Runtime::get();
+    if (runtime.hasPrefab(layout::kSplashLogoPrefab)) {
+        engine::GameObject* logo = runtime.instantiate(layout::kSplashLogoPrefab);
+        logo->setActive(false);
+        splash->zanthGO = engine::Ref<engine::GameObject>(logo);
+    }
     auto* manager = object->addComponent<PlatformInicializationManager>();
     manager->splashStart = [target = engine::Ref<ui::Splashscreen>(splash)] {
         if (target) target->CountToMoveToScene();

@@ -18,6 +18,7 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_contract_box.h"
+#include "ui/framework/widgets/gamer_heroes_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/layouts/screen_types.h"
@@ -87,6 +88,7 @@ void showGamer(int gamerId) {
     fillBoxes<ui::UICEOCommonGamerSkillsSlidersBox>(runtime, gamer);
     fillBoxes<ui::UICEOCommonGamerGeneralBox>(runtime, gamer);
     fillBoxes<ui::UICEOCommonGamerStatsBox>(runtime, gamer);
+    fillBoxes<ui::UICEOCommonGamerHeroesBox>(runtime, gamer);
 }
 
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {

@@ -19,7 +19,8 @@ for entry in "${cases[@]}"; do
   name="${entry%%|*}"
   text="${entry#*|}"
   root="$work/${name// /_}"
-  mkdir -p "$root/data"
+  # The user's documents folder holds the saves.
+  mkdir -p "$root/data" "$root/documents"
   printf '%s' "$text" >"$root/data/prefs.json"
   timeout 120 "$bin" --headless --frames 600 --data-root "$root" >"$root/run.log" 2>&1
   rc=$?

@@ -19,12 +19,14 @@ check "no OpenGL: exits 1, not a crash" "[ $rc -eq 1 ]"
 check "no OpenGL: says why" "grep -q 'running on without drawing' '$work/nogl.log' && grep -q 'Screenshot cannot be saved' '$work/nogl.log'"
 check "no OpenGL: no file" "[ ! -e '$work/none.png' ]"
 
-# The real start: splash, loading scene and main scene, with no error on the way.
-"$bin" --headless --frames 200 --data-root "$work/root200" >"$work/run200.log" 2>&1
+# The real start: splash (its launch wait is 8 s), loading scene and main scene, with no error
+# on the way. The user's documents folder holds the saves.
+mkdir -p "$work/root800/documents"
+"$bin" --headless --frames 800 --data-root "$work/root800" >"$work/run800.log" 2>&1
 rc=$?
-check "200-frame start exits 0" "[ $rc -eq 0 ]"
-check "200-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run200.log'"
-check "200-frame start logs no error" "! grep -q '\\[error\\]' '$work/run200.log'"
+check "800-frame start exits 0" "[ $rc -eq 0 ]"
+check "800-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run800.log'"
+check "800-frame start logs no error" "! grep -q '\\[error\\]' '$work/run800.log'"
 
 # A screen opened alone over the main scene for the screenshot.
 "$bin" --headless --frames 2 --open-screen HUD_CEO --screenshot "$work/hud.png" --data-root "$work/rootscreen" >"$work/screen.log" 2>&1

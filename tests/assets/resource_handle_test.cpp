@@ -83,13 +83,13 @@ TEST_F(ResourceHandleTest, TemplatesComeFromTheRegisteredBuilders) {
 
 TEST_F(ResourceHandleTest, MissingEntriesAreCountedWithoutLoading) {
     size_t before = assets::missingEntries().size();
-    EXPECT_EQ(before, 755u);
+    EXPECT_EQ(before, 756u);
     writeFile("Positions/sprite_position_01.png", "x");
     registerTemplate("GUI_Loading");
     engine::LogCapture log;
-    EXPECT_EQ(assets::reportMissingEntries(), 753u);
+    EXPECT_EQ(assets::reportMissingEntries(), 754u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "Asset catalog: 753 of 755 entries have no asset in this build"));
+                             "Asset catalog: 754 of 756 entries have no asset in this build"));
     EXPECT_FALSE(TSResources::Positions::sprite_position_01().IsLoaded());
 }
 

@@ -1,3 +1,4 @@
+#include "ui/frontend/loading.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,10 +75,12 @@ TEST_F(ClubSceneModesTest, TheEndOfThePortraitsLoadsTheHouseOfTheSavesLevel) {
          {std::pair{0, core::SceneType::HOUSE_CEO_1}, std::pair{4, core::SceneType::HOUSE_CEO_5}}) {
         SCOPED_TRACE(level);
         DB::SaveGame::GetSaveGameData()->House = level;
-        engine::LogCapture log;
+        ui::LoadingPhotocall::Show();
         core::GameMode_EventManager::TriggerEvent(core::PhotocallFinishedEvent());
         EXPECT_EQ(core::SceneLoader::LoadingScene(), scene);
-        EXPECT_TRUE(log.contains("NOT BUILT: LoadingPhotocall.Hide"));
+        // The portraits' overlay fades once the house is on its way.
+        engine::Runtime::get().runFrames(20);
+        EXPECT_FALSE(ui::LoadingPhotocall::IsOpen());
     }
 }
 

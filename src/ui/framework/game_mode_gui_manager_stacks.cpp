@@ -11,17 +11,19 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/frontend/creator/ui_color_picker.h"
 
 namespace ui {
 
 using club::CEOStaffType;
 
-void GameMode_GUIManager::ShowColorPicker(engine::Color, std::function<void(bool)>,
-                                          std::function<void(engine::Color)>) {
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""));
-    if (!screen) return;
-    base::notBuilt("UIColorPicker.Show");
-    screen->Open();
+void GameMode_GUIManager::ShowColorPicker(engine::Color startcolor,
+                                          std::function<void(bool)> acceptCallback,
+                                          std::function<void(engine::Color)> changeCallback) {
+    auto* picker = dynamic_cast<UIColorPicker*>(screenOf(GetGUI(GUIType::COLOR_PICKER, "")));
+    if (!picker) return;
+    picker->Show(startcolor, std::move(acceptCallback), std::move(changeCallback));
+    picker->Open();
 }
 
 void GameMode_GUIManager::HideColorPicker() {

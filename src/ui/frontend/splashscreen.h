@@ -5,18 +5,25 @@
 
 namespace ui {
 
-// The studio's splash: once started it counts towards the main scene.
+// The first scene's component: applies the stored options, shows the studio's logo, and
+// once the platform initialiser calls back hands over to the main scene under the loading
+// screen.
 class Splashscreen : public engine::Component {
   public:
-    // How long one logo is shown, in seconds.
-    float logoTime = 1.0f;
+    // Logo time and unit of the launch wait, in seconds.
+    float waitTime = 4.0f;
+    // The logo, switched on by the logo routine.
+    engine::Ref<engine::GameObject> zanthGO;
 
-    // Waits twice the logo time, then configures input for the first time, loads the main
-    // scene through the scene loader and shows the loading screen.
+    void start() override;
+    // Starts the launch wait: twice `waitTime`, then MoveToScene. The initialiser calls it.
     void CountToMoveToScene();
+    // First-run input set-up, then the main scene under the loading screen.
+    void MoveToScene();
 
   private:
-    engine::Routine countRoutine(float wait);
+    engine::Routine logoRoutine();
+    engine::Routine launchRoutine();
 };
 
 }  // namespace ui

@@ -5,51 +5,62 @@
 #include "engine/core/runtime.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/small_components.h"
-#include "ui/frontend/title_menus_port.h"
+#include "ui/frontend/main_menu.h"
+#include "ui/frontend/team_selection_port.h"
 
 namespace ui {
+
+namespace {
+
+UIMainMenu* mainMenuUnder(CanvasLoaderMain& loader) {
+    return loader.gameObject().getComponentInChildren<UIMainMenu>(true);
+}
+
+UIMainMenu* findMainMenu() {
+    for (CanvasLoaderMain* loader :
+         engine::Runtime::get().findObjectsOfType<CanvasLoaderMain>(true))
+        if (UIMainMenu* menu = mainMenuUnder(*loader)) return menu;
+    return nullptr;
+}
+
+}  // namespace
 
 bool TitleSceneScreens::FindMainMenu() {
     auto loaders = engine::Runtime::get().findObjectsOfType<CanvasLoaderMain>();
     if (loaders.empty()) return false;
     loaders.front()->Init();
-    return false;
+    return mainMenuUnder(*loaders.front()) != nullptr;
 }
 
 void TitleSceneScreens::ResetPhotocall() {
     characters::Photocall::Reset();
 }
 
-// The main menu root and the team selection are the title menus' own.
 void TitleSceneScreens::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) {
-    base::port<TitleMenusPort>().SetSavegameSlots(slots);
+    if (UIMainMenu* menu = findMainMenu()) menu->AllSavegameSlots = slots;
 }
 
 void TitleSceneScreens::SetMainMenuActive(bool active) {
-    base::port<TitleMenusPort>().SetMainMenuActive(active);
+    UIMainMenu* menu = findMainMenu();
+    if (!menu) return;
+    menu->gameObject().setActive(active);
+    if (menu->MenuCamera) menu->MenuCamera->setActive(active);
 }
 
+// The team selection is its own.
 void TitleSceneScreens::SetTeamSelectionActive(bool active) {
-    base::port<TitleMenusPort>().SetTeamSelectionActive(active);
+    base::port<TeamSelectionPort>().SetTeamSelectionActive(active);
 }
 
 void TitleSceneScreens::InitTeamSelection() {
-    base::port<TitleMenusPort>().InitTeamSelection();
+    base::port<TeamSelectionPort>().InitTeamSelection();
 }
 
-void NotBuiltTitleMenusPort::SetSavegameSlots(const std::vector<DB::SaveGameSlotData>&) {
-    base::notBuilt("UIMainMenu.AllSavegameSlots");
-}
-
-void NotBuiltTitleMenusPort::SetMainMenuActive(bool) {
-    base::notBuilt("UIMainMenu.SetActive");
-}
-
-void NotBuiltTitleMenusPort::SetTeamSelectionActive(bool) {
+void NotBuiltTeamSelectionPort::SetTeamSelectionActive(bool) {
     base::notBuilt("UIMainSelectTeam.SetActive");
 }
 
-void NotBuiltTitleMenusPort::InitTeamSelection() {
+void NotBuiltTeamSelectionPort::InitTeamSelection() {
     base::notBuilt("UIMainSelectTeam.Init");
 }
 

@@ -4,9 +4,9 @@
 
 namespace ui {
 
-// The title and credits scenes' side in the screen layer: the main canvas, the credits, the club
-// story's entry mark and the portrait rig's reset; the main menu root and the team selection are
-// the title menus' (title_menus_port.h).
+// The title and credits scenes' side in the screen layer: the main canvas and the panel menu
+// under it, the credits, the club story's entry mark and the portrait rig's reset; the team
+// selection is its own (team_selection_port.h).
 class TitleSceneScreens : public core::TitleScenePort {
   public:
     bool FindMainMenu() override;

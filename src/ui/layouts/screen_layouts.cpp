@@ -11,6 +11,7 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
+#include "ui/layouts/frontend/loading_layouts.h"
 #include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/reference_fields.h"
@@ -47,6 +48,7 @@ void buildScreen(GameObject& root, const ScreenType& spec) {
     screen->UserCanCloseIt = spec.closable;
     screen->hasOnOpenSound = spec.frame == Frame::Popup;
     expandOnto(frameTree(spec), root);
+    if (spec.finish) spec.finish(root);
     addScreenAnimator(root);
 }
 
@@ -109,6 +111,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     }
     runtime.registerPrefab(kTestScreen, buildTestScreen);
     registerFrameworkPrefabs(runtime);
+    registerFrontendPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

@@ -1,11 +1,19 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
+#include "ui/frontend/creator/ui_character_creator.h"
+#include "ui/frontend/creator/ui_color_picker.h"
+#include "ui/frontend/creator/ui_wardrobe.h"
+#include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
+#include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/frontend/creator_layouts.h"
 
 namespace layout {
 
@@ -69,7 +77,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
          "_ui_title_hud_preseason", L::GUI_HUD, Frame::Hud, false},
         {GUIType::CEO_PEOPLE_WAITING, "CEOMode/UICEOHUD/GUI_CEO_HUD_PeopleWaiting",
-         "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false},
+         "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false, false,
+         screenOf<ui::UICEOHUD_PeopleWaiting>(), peopleWaitingLayout},
         {GUIType::CEO_STAFF_MARKET, "CEOMode/UICEOHireStaff/GUI_CEO_Hire_Staff",
          "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",
@@ -89,7 +98,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
-         L::GUI_Screens, Frame::Full, false},
+         L::GUI_Screens, Frame::Hud, false, false, screenOf<ui::UICEOMainMenu>(), ceoMainMenuLayout,
+         finishCeoMainMenu},
         {GUIType::CEO_MARKET, "CEOMode/UICEOMarket/GUI_CEO_Market", "_ui_title_market",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",
@@ -167,7 +177,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",
          "_ui_title_week_summary", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHARACTER_CREATION, "CharacterCreator/GUI_CharacterCreator",
-         "_ui_title_character_creator", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_character_creator", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICharacterCreator>(), characterCreatorLayout},
         {GUIType::CHARACTER_CREATOR_TALENTS, "CharacterCreator/GUI_CharacterCreatorTalents",
          "_ui_title_character_talents", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHARACTER_CREATION_NAME, "CharacterCreator/GUI_CharacterCreatorName",
@@ -197,7 +208,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::ALERT, "Common/GUI_Alert_Text", nullptr, L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UIAlertText>(), alertLayout},
         {GUIType::COLOR_PICKER, "Common/GUI_ColorPicker", "_ui_title_color_picker", L::GUI_Popups,
-         Frame::Popup, true},
+         Frame::Popup, true, false, screenOf<ui::UIColorPicker>(), colorPickerLayout},
         {GUIType::ANY_TIME_CHEATS, "Common/GUI_AnyTimeCheats", "_ui_title_any_time_cheats",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::AUTO_SAVE, "Common/GUI_AutoSave", "_ui_title_auto_save", L::GUI_Loading,
@@ -264,7 +275,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::SKILL_UP},
         {GUIType::MOBILE_PHOTO},
         {GUIType::CHARACTER_CREATION_TEST},
-        {GUIType::WARDROBE},
+        {GUIType::WARDROBE, "CharacterCreator/GUI_Wardrobe", "_ui_title_wardrobe", L::GUI_Screens,
+         Frame::Full, false, false, screenOf<ui::UIWardrobe>(), wardrobeLayout},
         {GUIType::CLOTH_STORE},
         {GUIType::COSPLAY_STORE},
         {GUIType::HAIRDRESSER},

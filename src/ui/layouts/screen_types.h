@@ -52,6 +52,8 @@ struct ScreenType {
     ScreenFactory factory;
     // The screen's own parts inside its frame; none for a frame-only layout.
     toolkit::Node (*layout)() = nullptr;
+    // Runs on the built screen (animator states the tree cannot say); none for most.
+    void (*finish)(engine::GameObject& root) = nullptr;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;

@@ -22,6 +22,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "input/input_manager.h"
+#include "support/loading_fade.h"
 #include "ui/framework/ui_curtain.h"
 #include "ui/frontend/loading.h"
 

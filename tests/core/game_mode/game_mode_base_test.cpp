@@ -103,6 +103,7 @@ TEST_F(GameModeBaseTest, ModeWithOnlyADataManagerStartsFullyReportingItsProgress
     EXPECT_EQ(mode->SpawnerManager(), nullptr);
     EXPECT_NE(DM::Get(), nullptr);
     EXPECT_TRUE(ScheduleManager::Instance);
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
     EXPECT_TRUE(input::InputEventManager::HasOnStart(mode));
 }
@@ -261,6 +262,7 @@ TEST_F(GameModeBaseTest, ThePortraitsBeingDoneEndTheStartUpOnce) {
               (std::vector<std::string>{"70 _ui_loading_text_world_info_7", "100 "}));
     EXPECT_FALSE(GameMode_EventManager::HasListener<core::PhotocallFinishedEvent>(
         info, &World_Info_GameMode::OnPhotocallFinished));
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlatformStartupTest, TheInitialiserSwitchesItsContentOnAndThenStartsTheSp
     ASSERT_EQ(manager->platformList.size(), 1u);
     // The splash's count has begun: twice the logo time later the loader takes over.
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
-    rt().runFrames(static_cast<int>(2 * 1.0f * 60) + 2);
+    rt().runFrames(static_cast<int>(2 * 4.0f * 60) + 2);
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::MAIN);
     EXPECT_TRUE(ui::Loading::IsOpen());
 }
@@ -101,9 +101,9 @@ TEST_F(PlatformStartupTest, TheGameStartsFromTheSplashIntoTheMainScene) {
     GameScenes::registerAll(rt());
     engine::LogCapture log;
     rt().loadScene(rt().sceneNames().front());
-    rt().runFrames(200);
+    // The splash hands over twice its logo time after the initialiser's call.
+    ASSERT_TRUE(runUntil([&] { return gameLoaded(); }, static_cast<int>(2 * 4.0f * 60) + 600));
     EXPECT_EQ(rt().activeScene()->name(), "Main");
-    EXPECT_TRUE(gameLoaded());
     EXPECT_EQ(SceneLoader::ActualScene(), SceneType::MAIN);
     // The title starts no clock.
     EXPECT_FALSE(ScheduleManager::Instance);

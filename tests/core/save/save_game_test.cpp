@@ -339,6 +339,7 @@ TEST_F(SaveGameTest, LoadingASlotEntersTheSceneOfItsSaveRow) {
             log.contains(LogLevel::Info, "TEST ---> LoadSlotFilename LoadAndClean callback"));
         EXPECT_EQ(SceneLoader::LoadingScene(), c.entered);
         if (c.entered == SceneType::NONE) {
+            support::letTheLoadingScreenFade();
             EXPECT_FALSE(ui::Loading::IsOpen());
             EXPECT_EQ(SaveGame::GameID(), "");
         } else {
@@ -354,6 +355,7 @@ TEST_F(SaveGameTest, LoadingAGameWithoutASaveRowStaysInTheMenu) {
         engine::LogCapture log;
         SaveGame::LoadSlotFilename(path);
         EXPECT_TRUE(log.contains(LogLevel::Error, "NO SAVE GAME DATA"));
+        support::letTheLoadingScreenFade();
         EXPECT_FALSE(ui::Loading::IsOpen());
         EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
     }
@@ -376,6 +378,7 @@ TEST_F(SaveGameTest, SlotThatCannotBeReadIsKeptAndNoNewGameTakesItsPlace) {
     EXPECT_FALSE(log.containsPart("LoadAndClean callback"));
     EXPECT_TRUE(fs::is_directory(slot));
     EXPECT_FALSE(fs::exists(slot.string() + ".damaged"));
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
     // The game in memory is the one played, not a new game.
@@ -468,6 +471,7 @@ TEST_F(SaveGameTest, RestoringAMissingCheckpointLeavesTheSave) {
     EXPECT_FALSE(SaveGame::RestoreGameOverCheckpoint());
     EXPECT_TRUE(log.containsPart("to restore; the save is left as it is"));
     EXPECT_EQ(engine::readFile(save), before);
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
 }
 

@@ -79,6 +79,7 @@ TEST_F(WorldInfoTest, AMissingGameModeAssetIsReportedAndTheSceneStillEnds) {
     rt().runFrames(5);
     EXPECT_TRUE(log.containsPart("gives no game mode"));
     EXPECT_EQ(ui::Loading::progress(), 100.0f);
+    support::letTheLoadingScreenFade();
     EXPECT_FALSE(ui::Loading::IsOpen());
 }
 

@@ -125,9 +125,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {ui::GUIType::CEO_PEOPLE_WAITING,
-         with([](auto& v) { v.peopleWaiting = core::CEOPeopleWaitingType::NEGOTIATION; }),
-         "NOT BUILT: UICEOHUD_PeopleWaiting.Init", true},
         {ui::GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
              v.negotiation = DB::CGamer_Data_CeoPtr();
              v.renewing = true;
@@ -172,10 +169,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
          "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
-        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = true; }),
-         "NOT BUILT: LoadingPhotocall.Show", false},
-        {ui::GUIType::NONE, with([](auto& v) { v.portraitLoading = false; }),
-         "NOT BUILT: LoadingPhotocall.Hide", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "../../support/ui_input.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -55,23 +56,11 @@ class KeyboardScreenTest : public ScreenTest {
         engine::Runtime& rt = engine::Runtime::get();
         rt.registerPrefab(assetOf(kClosable), [](engine::GameObject& o) { threeButtons(o, true); });
         rt.registerPrefab(assetOf(kFixed), [](engine::GameObject& o) { threeButtons(o, false); });
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
+        events = ui_input::useKeyboard();
         ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         rt.frame();
     }
 
-    void press(KeyCode key, bool shift = false) {
-        if (shift) engine::inject::key(KeyCode::LeftShift, true);
-        engine::inject::key(key, true);
-        engine::Runtime::get().frame();
-        engine::inject::key(key, false);
-        if (shift) engine::inject::key(KeyCode::LeftShift, false);
-        engine::Runtime::get().frame();
-    }
     // The buttons of the open screen of that type, by name.
     std::map<std::string, Button*> buttonsOf(ui::GUIType type) {
         std::map<std::string, Button*> out;
@@ -87,10 +76,6 @@ class KeyboardScreenTest : public ScreenTest {
         for (engine::Transform* t = &object->transform(); t; t = t->parent())
             if (&t->gameObject() == &loaded->second->gameObject()) return true;
         return false;
-    }
-    std::string focused() const {
-        engine::GameObject* selected = events->currentSelectedGameObject();
-        return selected ? selected->name() : "";
     }
 
     engine::ui::EventSystem* events = nullptr;
@@ -113,8 +98,8 @@ TEST_F(KeyboardScreenTest, TabArrowsReturnAndEscapeDriveTheScreen) {
                                                         {KeyCode::Tab, true}};
     std::vector<std::string> walked;
     for (auto [key, shift] : tabs) {
-        press(key, shift);
-        walked.push_back(focused());
+        ui_input::press(key, shift);
+        walked.push_back(ui_input::focused());
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"One", "Two", "Three", "One", "Three"}));
 
@@ -123,19 +108,19 @@ TEST_F(KeyboardScreenTest, TabArrowsReturnAndEscapeDriveTheScreen) {
         {KeyCode::UpArrow, "One"},     {KeyCode::RightArrow, "Two"}, {KeyCode::DownArrow, "Three"},
         {KeyCode::LeftArrow, "Three"}, {KeyCode::UpArrow, "One"},    {KeyCode::RightArrow, "Two"}};
     for (const auto& [key, expected] : arrows) {
-        press(key);
-        EXPECT_EQ(focused(), expected);
+        ui_input::press(key);
+        EXPECT_EQ(ui_input::focused(), expected);
     }
 
     // The focused button shows it; Return presses it alone.
     const Button* two = buttons["Two"];
     EXPECT_NE(two->targetGraphic->stateTint, buttons["One"]->targetGraphic->stateTint);
     EXPECT_GT(two->targetGraphic->stateTint.r, 1.1f);
-    press(KeyCode::Return);
+    ui_input::press(KeyCode::Return);
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Two", 1}}));
 
     // Escape closes the screen, which allows it.
-    press(KeyCode::Escape);
+    ui_input::press(KeyCode::Escape);
     EXPECT_FALSE(manager->IsGUILoaded(kClosable));
 }
 
@@ -146,13 +131,13 @@ TEST_F(KeyboardScreenTest, EscapeClosesTheLastScreenThatAllowsItAndNoOther) {
     // Tab and the arrows keep to the top screen.
     for (KeyCode key :
          {KeyCode::Tab, KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow}) {
-        press(key);
-        EXPECT_TRUE(onScreen(kFixed, events->currentSelectedGameObject())) << focused();
+        ui_input::press(key);
+        EXPECT_TRUE(onScreen(kFixed, events->currentSelectedGameObject())) << ui_input::focused();
     }
-    press(KeyCode::Escape);
+    ui_input::press(KeyCode::Escape);
     EXPECT_FALSE(manager->IsGUILoaded(kClosable));
     EXPECT_TRUE(manager->IsScreenOpen(kFixed));
-    press(KeyCode::Escape);
+    ui_input::press(KeyCode::Escape);
     EXPECT_TRUE(manager->IsScreenOpen(kFixed));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "support/loading_fade.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -27,6 +30,9 @@ class ScreenTest : public ::testing::Test {
         engine::Runtime& rt = engine::Runtime::get();
         rt.setFixedDelta(1.0f / 60.0f);
         engine::ui::Screen::setSize(1920, 1080);
+        // The player's documents folder, which holds the saves.
+        std::error_code ec;
+        std::filesystem::create_directories(engine::Paths::documents(), ec);
         layout::registerScreenLayouts(rt);
         rt.registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
                           core::ScheduleManager::buildPersistentObject);
@@ -46,6 +52,8 @@ class ScreenTest : public ::testing::Test {
         for (int i = 0; i < 600 && !(core::GM::Get() && core::GM::Get()->GameLoaded()); ++i)
             rt.frame();
         ASSERT_TRUE(core::GM::Get() && core::GM::Get()->GameLoaded());
+        // The loading screen of the start-up fades out before the test.
+        support::letTheLoadingScreenFade();
         manager = ui::UI::Get();
         ASSERT_NE(manager, nullptr);
     }

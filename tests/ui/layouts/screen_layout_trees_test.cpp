@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 #include <variant>
 
 #include "../framework/screen_fixture.h"
@@ -204,7 +205,10 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         }
         manager->DisableGUI(screen);
         engine::Runtime::get().frame();
-        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
-        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+        std::string logged;
+        for (const engine::LogCapture::Line& line : log.lines())
+            logged += line.text + "\n";
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << logged;
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u) << logged;
     }
 }

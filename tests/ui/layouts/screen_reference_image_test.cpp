@@ -2,10 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "../../support/reference_image.h"
+#include "../../support/canvas_reference.h"
 #include "../framework/screen_fixture.h"
-#include "engine/platform/sdl_backend.h"
-#include "engine/ui/canvas_pass.h"
 #include "ui/layouts/frames.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -64,18 +62,8 @@ class ScreenReferenceImage : public ScreenTest {
     // Draws what `open` shows once its opening has played, against the stored file.
     void expectLooksAs(const std::string& file, int width, int height,
                        const std::function<void()>& open) {
-        auto backend = engine::HeadlessBackend::create(width, height);
-        ASSERT_TRUE(backend);
-        ASSERT_TRUE(backend->drawing()) << "no OpenGL context on the surfaceless platform";
-        engine::ui::Screen::setSize(width, height);
-        open();
-        for (int i = 0; i < 30; ++i)
-            engine::Runtime::get().frame();
-        backend->setClearColor(engine::Color::black());
-        backend->addCanvasPass(engine::ui::collectCanvases);
-        engine::Texture frame;
-        ASSERT_TRUE(backend->capture(frame));
-        expectMatchesReference(frame, std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / file);
+        expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / file, width,
+                             height, open);
     }
 };
 

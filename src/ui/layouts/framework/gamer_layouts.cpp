@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/framework/ui_tooltip.h"
+#include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -292,10 +293,23 @@ GamerPart<ui::UICEOCommonGamerHeroChance> gamerHeroChanceLayout() {
         .with<B>();
 }
 
+GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards, int columns) {
+    std::vector<Node> boxes;
+    for (int i = 0; i < cards; ++i)
+        boxes.push_back(heroBoxCompactLayout().name("Hero " + std::to_string(i + 1)));
+    return Grid("Heroes Box", std::move(boxes))
+        .cells(250, 112, columns)
+        .padding(12)
+        .spacing(8)
+        .color(palette::bar)
+        .with<ui::UICEOCommonGamerHeroesBox>();
+}
+
 Node gamerCardScreenLayout() {
     return Row("Body",
                {
-                   gamerAvatarBoxLayout(),
+                   Column("Gamer", {gamerAvatarBoxLayout(), gamerHeroesBoxLayout(2, 1)})
+                       .spacing(12),
                    Column("Details",
                           {
                               gamerContractBoxLayout(),

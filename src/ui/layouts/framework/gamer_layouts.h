@@ -6,6 +6,7 @@
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_contract_box.h"
 #include "ui/framework/widgets/gamer_hero_chance.h"
+#include "ui/framework/widgets/gamer_heroes_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/toolkit/layout_tree.h"
@@ -26,8 +27,11 @@ GamerPart<ui::UICEOCommonGamerSkillsSlidersBox> gamerSkillsSlidersBoxLayout();
 GamerPart<ui::UICEOCommonGamerGeneralBox> gamerGeneralBoxLayout();
 GamerPart<ui::UICEOCommonGamerStatsBox> gamerStatsBoxLayout();
 GamerPart<ui::UICEOCommonGamerHeroChance> gamerHeroChanceLayout();
+// `cards` compact hero cards, `columns` a row.
+GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards = 6, int columns = 3);
 
-// The gamer card screen's body: the card beside the contract, skills, general and stats boxes.
+// The gamer card screen's body: the card beside the contract, skills, general, stats and heroes
+// boxes.
 toolkit::Node gamerCardScreenLayout();
 
 }  // namespace layout

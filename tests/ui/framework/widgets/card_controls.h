@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/ui_input.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/standalone_input_module.h"
-#include "input/input_configuration.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "ui/console/console_pad_shortcuts.h"
@@ -30,22 +28,8 @@ Widget* build(const Layout& layout) {
     return root.getComponent<Widget>();
 }
 
-// Keyboard presses reach the event system.
-inline void useKeyboard() {
-    input::configureGameInput();
-    auto* events = engine::ui::EventSystem::current();
-    if (!events || events->gameObject().getComponent<engine::ui::StandaloneInputModule>()) return;
-    auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-    module->submitButton = "Gui_Aceptar";
-    module->cancelButton = "Gui_Back";
-}
-
-inline void press(engine::KeyCode key) {
-    engine::inject::key(key, true);
-    engine::Runtime::get().frame();
-    engine::inject::key(key, false);
-    engine::Runtime::get().frame();
-}
+using ui_input::press;
+using ui_input::useKeyboard;
 
 // The names of the objects Tab walks to, `count` presses.
 inline std::vector<std::string> tabWalk(int count) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "../../../support/ui_input.h"
 #include "../../console/pad_fixture.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
@@ -18,12 +19,8 @@ class GamerCardKeysTest : public PadTest {
     void SetUp() override {
         PadTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
+        events = ui_input::useKeyboard();
         ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("ceo_HasCreatedTeam")->Value = 1;
         gamer = std::make_shared<DB::CGamer_Data_Ceo>();
         gamer->id = 8901;
@@ -33,22 +30,6 @@ class GamerCardKeysTest : public PadTest {
         card = engine::Runtime::get().findObjectOfType<ui::UICEOCommonGamerAvatarBox>();
         ASSERT_NE(card, nullptr);
         card->Init(gamer);
-    }
-    void tap(engine::KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
-    }
-    void tapPad(engine::PadButton button) {
-        engine::inject::padButton(button, true);
-        frames(1);
-        engine::inject::padButton(button, false);
-        frames(1);
-    }
-    std::string focused() const {
-        engine::GameObject* selected = events->currentSelectedGameObject();
-        return selected ? selected->name() : "";
     }
     bool cardOpened() const {
         for (const auto& copy : manager->StackableOpenGUIs())
@@ -63,10 +44,10 @@ class GamerCardKeysTest : public PadTest {
 };
 
 TEST_F(GamerCardKeysTest, TabReachesThePortraitAndReturnOpensTheGamersCard) {
-    for (int i = 0; i < 12 && focused() != "Avatar"; ++i)
-        tap(engine::KeyCode::Tab);
-    ASSERT_EQ(focused(), "Avatar");
-    tap(engine::KeyCode::Return);
+    for (int i = 0; i < 12 && ui_input::focused() != "Avatar"; ++i)
+        ui_input::press(engine::KeyCode::Tab);
+    ASSERT_EQ(ui_input::focused(), "Avatar");
+    ui_input::press(engine::KeyCode::Return);
     EXPECT_TRUE(cardOpened());
 }
 
@@ -74,8 +55,8 @@ TEST_F(GamerCardKeysTest, WithGamepadControlThePadsPressThePortrait) {
     gamepad(true);
     manager->SetFocus(&card->avatarImage->gameObject());
     frames(1);
-    ASSERT_EQ(focused(), "Avatar");
-    tapPad(engine::PadButton::A);
+    ASSERT_EQ(ui_input::focused(), "Avatar");
+    ui_input::pressPad(engine::PadButton::A);
     EXPECT_TRUE(cardOpened());
 }
 

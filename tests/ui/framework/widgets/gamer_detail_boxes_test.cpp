@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "gamer_card_fixture.h"
 #include "ui/framework/interface_colors.h"
+#include "ui/framework/widgets/hero_boxes.h"
 
 namespace {
 
@@ -167,3 +168,25 @@ TEST_F(GamerDetailBoxesTest, LaneChancesHideWhileScoutingHasNotRevealedTheTactic
 }
 
 }  // namespace
+
+TEST_F(GamerDetailBoxesTest, TheHeroesBoxListsTheLaneHePlaysAndHisNaturalOneOnTheBench) {
+    auto gamer = addGamer(8802);
+    gamer->natural_position = 2;
+    auto* box =
+        build<ui::UICEOCommonGamerHeroesBox>([] { return layout::gamerHeroesBoxLayout(2); });
+    struct Case {
+        int currentPosition;
+        int DB::CCeo_List_Heroes::*lane;
+    };
+    for (const Case& c : {Case{1, &DB::CCeo_List_Heroes::Top}, Case{2, &DB::CCeo_List_Heroes::Mid},
+                          Case{6, &DB::CCeo_List_Heroes::Mid}}) {
+        SCOPED_TRACE(c.currentPosition);
+        gamer->current_position = c.currentPosition;
+        box->Init(gamer);
+        ASSERT_EQ(box->boxes.size(), 2u);
+        for (const auto& card : box->boxes) {
+            ASSERT_TRUE(card->hero);
+            EXPECT_EQ((*card->hero).*c.lane, 1) << card->hero->id;
+        }
+    }
+}

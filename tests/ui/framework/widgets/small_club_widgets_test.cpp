@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/ui_input.h"
 #include "../../console/pad_fixture.h"
 #include "characters/photocall.h"
 #include "data/league/news.h"
@@ -144,12 +145,8 @@ class WidgetReachTest : public SmallClubWidgetsTest {
     void SetUp() override {
         SmallClubWidgetsTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
+        events = ui_input::useKeyboard();
         ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
 
         GameObject& column = toolkit::expand(
             toolkit::Column("Widgets", {}).spacing(16).anchor(toolkit::Edge::TopLeft), *canvas);
@@ -163,22 +160,6 @@ class WidgetReachTest : public SmallClubWidgetsTest {
         popup->closeButton->onClick.addListener([this] { pressed.push_back("Close"); });
         frames(2);
     }
-    void press(KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
-    }
-    void pressPad(engine::PadButton button) {
-        engine::inject::padButton(button, true);
-        frames(1);
-        engine::inject::padButton(button, false);
-        frames(1);
-    }
-    std::string focused() const {
-        GameObject* selected = events->currentSelectedGameObject();
-        return selected ? selected->name() : "";
-    }
 
     engine::ui::EventSystem* events = nullptr;
     ui::UICEOCommonTacticBox* tactic = nullptr;
@@ -190,9 +171,9 @@ class WidgetReachTest : public SmallClubWidgetsTest {
 TEST_F(WidgetReachTest, TabReachesEveryControlAndReturnPressesIt) {
     std::vector<std::string> walked;
     for (int i = 0; i < 4; ++i) {
-        press(KeyCode::Tab);
-        walked.push_back(focused());
-        press(KeyCode::Return);
+        ui_input::press(KeyCode::Tab);
+        walked.push_back(ui_input::focused());
+        ui_input::press(KeyCode::Return);
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"Tactic Button", "_ui_filter_box_all",
                                                 "_ui_filter_box_free", "Close"}));
@@ -208,8 +189,8 @@ TEST_F(WidgetReachTest, WithGamepadControlThePadsAcceptPressesTheFocusedControl)
     for (GameObject* control : controls) {
         manager->SetFocus(control);
         frames(1);
-        EXPECT_EQ(focused(), control->name());
-        pressPad(engine::PadButton::A);
+        EXPECT_EQ(ui_input::focused(), control->name());
+        ui_input::pressPad(engine::PadButton::A);
     }
     EXPECT_EQ(pressed, (std::vector<std::string>{"Tactic Button", "Filter", "Close"}));
     EXPECT_TRUE(filter->filters[1]->isOn());

@@ -1,0 +1,130 @@
+#include "engine/ui/hsv_color_picker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace engine::ui {
+
+namespace {
+
+float unit(float x) {
+    return std::clamp(x, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Hsv rgbToHsv(const Color& color) {
+    float r = unit(color.r), g = unit(color.g), b = unit(color.b);
+    float high = std::max({r, g, b});
+    float low = std::min({r, g, b});
+    float range = high - low;
+    Hsv out;
+    out.v = high;
+    out.s = high > 0 ? range / high : 0;
+    if (range <= 0) return out;
+    float h;
+    if (high == r)
+        h = (g - b) / range;
+    else if (high == g)
+        h = 2 + (b - r) / range;
+    else
+        h = 4 + (r - g) / range;
+    h /= 6;
+    out.h = h < 0 ? h + 1 : h;
+    return out;
+}
+
+Color hsvToRgb(const Hsv& hsv, float alpha) {
+    float h = unit(hsv.h) * 6, s = unit(hsv.s), v = unit(hsv.v);
+    if (h >= 6) h = 0;
+    int sector = static_cast<int>(std::floor(h));
+    float f = h - static_cast<float>(sector);
+    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0:
+            return {v, t, p, alpha};
+        case 1:
+            return {q, v, p, alpha};
+        case 2:
+            return {p, v, t, alpha};
+        case 3:
+            return {p, q, v, alpha};
+        case 4:
+            return {t, p, v, alpha};
+        default:
+            return {v, p, q, alpha};
+    }
+}
+
+void HsvColorPicker::setColor(const Color& color) {
+    Hsv next = rgbToHsv(color);
+    // A grey has no hue of its own: the slider keeps the one it shows.
+    if (next.s <= 0) next.h = hsv_.h;
+    hsv_ = next;
+    alpha_ = color.a;
+    updateVisuals();
+}
+
+void HsvColorPicker::moveBoxHandle(Vec2 position) {
+    hsv_.s = unit(position.x);
+    hsv_.v = unit(position.y);
+    report();
+}
+
+void HsvColorPicker::setHue(float hue) {
+    hsv_.h = unit(hue);
+    report();
+}
+
+void HsvColorPicker::start() {
+    if (listening_) return;
+    listening_ = true;
+    if (Slider* slider = hueSlider.get()) {
+        slider->setRange(0, 1);
+        slider->onValueChanged.addListener([this](float value) {
+            if (value != hsv_.h) setHue(value);
+        });
+    }
+    updateVisuals();
+}
+
+void HsvColorPicker::report() {
+    updateVisuals();
+    onValueChanged.invoke(color());
+}
+
+void HsvColorPicker::updateVisuals() {
+    if (Graphic* graphic = box.get()) graphic->color = hsvToRgb({hsv_.h, 1, 1});
+    if (Graphic* graphic = preview.get()) graphic->color = color();
+    if (RectTransform* handle = boxHandle.get()) {
+        // The box's top is the brightest value.
+        Vec2 at{hsv_.s, 1 - hsv_.v};
+        handle->anchorMin = at;
+        handle->anchorMax = at;
+        handle->pivot = {0.5f, 0.5f};
+        handle->anchoredPosition = {0, 0};
+    }
+    if (Slider* slider = hueSlider.get()) slider->setValueWithoutNotify(hsv_.h);
+}
+
+void HsvColorBox::onPointerDown(PointerEventData& data) {
+    if (data.button == PointerButton::Left) moveTo(data.position);
+}
+
+void HsvColorBox::onDrag(PointerEventData& data) {
+    if (data.button == PointerButton::Left) moveTo(data.position);
+}
+
+void HsvColorBox::moveTo(Vec2 pixel) {
+    HsvColorPicker* picker = gameObject().getComponentInParent<HsvColorPicker>();
+    if (!picker) return;
+    Rect r = rectTransformOf(gameObject()).pixelRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    picker->moveBoxHandle({(pixel.x - r.x) / r.width, 1 - (pixel.y - r.y) / r.height});
+}
+
+}  // namespace engine::ui

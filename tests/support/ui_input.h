@@ -1,0 +1,52 @@
+#pragma once
+
+// Keys and pad buttons pressed as a player would, through the event system's input module.
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/standalone_input_module.h"
+#include "input/input_configuration.h"
+
+namespace ui_input {
+
+// The game's input axes, and an input module on the current event system (Return submits,
+// Escape cancels); the event system is returned, none without one.
+inline engine::ui::EventSystem* useKeyboard() {
+    input::configureGameInput();
+    auto* events = engine::ui::EventSystem::current();
+    if (!events || events->gameObject().getComponent<engine::ui::StandaloneInputModule>())
+        return events;
+    auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
+    module->submitButton = "Gui_Aceptar";
+    module->cancelButton = "Gui_Back";
+    return events;
+}
+
+// One press and release, a frame each; with `shift` held through it.
+inline void press(engine::KeyCode key, bool shift = false) {
+    if (shift) engine::inject::key(engine::KeyCode::LeftShift, true);
+    engine::inject::key(key, true);
+    engine::Runtime::get().frame();
+    engine::inject::key(key, false);
+    if (shift) engine::inject::key(engine::KeyCode::LeftShift, false);
+    engine::Runtime::get().frame();
+}
+
+inline void pressPad(engine::PadButton button) {
+    engine::inject::padButton(button, true);
+    engine::Runtime::get().frame();
+    engine::inject::padButton(button, false);
+    engine::Runtime::get().frame();
+}
+
+// The name of the object holding the focus, empty for none.
+inline std::string focused() {
+    auto* events = engine::ui::EventSystem::current();
+    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    return selected ? selected->name() : "";
+}
+
+}  // namespace ui_input
