@@ -207,3 +207,18 @@ TEST_F(TeamPanelTest, TheNexusSlowMotionWaitsTwoSecondsThenSlowsForATenthOfASeco
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeamPanelTest, EveryWidgetOfTheRoundViewHasItsFieldsBound) {
+    engine::GameObject& view = layout::buildMatchRoundWidgets(*canvas);
+    // The shared gamer card is used reduced to its position and rating.
+    std::vector<std::string> unbound;
+    for (std::string& field : toolkit::unboundFieldsBelow(view))
+        if (!field.starts_with("Gamer Card.")) unbound.push_back(std::move(field));
+    EXPECT_EQ(unbound, std::vector<std::string>{});
+    EXPECT_EQ(view.getComponentsInChildren<Panel>().size(), 2u);
+    EXPECT_EQ(view.getComponentsInChildren<ui::UICEOMatchSimulatorExtendedLaneChance>().size(), 4u);
+}
+
+}  // namespace
