@@ -30,12 +30,20 @@ void MatchViewSpeed::setSelected(float speed) {
     selectedSpeed() = speed < 0 ? 0 : speed;
 }
 
+namespace {
+// Goes back to the selected speed when the slow motion ends, also when its routine is stopped
+// halfway (the view closed meanwhile).
+struct BackToSelectedSpeed {
+    ~BackToSelectedSpeed() { engine::Time::setTimeScale(MatchViewSpeed::selected()); }
+};
+}  // namespace
+
 engine::Routine slowMotion(float delay, std::string clip) {
     if (delay > 0) co_await engine::seconds(delay);
     engine::Time::setTimeScale(kSlowFactor * MatchViewSpeed::selected());
+    BackToSelectedSpeed back;
     co_await engine::seconds(kSlowSeconds);
     playMatchSound(clip);
-    engine::Time::setTimeScale(MatchViewSpeed::selected());
 }
 
 void playMatchSound(const std::string& clip) {

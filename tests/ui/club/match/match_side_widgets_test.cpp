@@ -47,6 +47,19 @@ TEST_F(SideWidgetsTest, ADragonHitAboveItsLifeShowsZeroDiesAndGoesBackToTheSelec
     EXPECT_EQ(shown(dragon.currentHPText), "4");
 }
 
+TEST_F(SideWidgetsTest, ClosingTheViewDuringASlowMotionGoesBackToTheSelectedSpeed) {
+    setBalance({{"gb_Match_Towers_Life_Max", "9"}});
+    auto& dragon = layout::buildMatchDragon(*canvas);
+    dragon.Init();
+    ui::MatchViewSpeed::setSelected(2);
+    engine::Time::setTimeScale(2);
+    dragon.receiveDamage(6, 3, false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+    engine::destroy(&dragon.gameObject());
+    frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2);
+}
+
 TEST_F(SideWidgetsTest, ALaneChanceShowsTheLanesCurrentStatsAndListensOnceHoweverSetUp) {
     auto r = round();
     auto& chance = layout::buildMatchLaneChance(*canvas);
