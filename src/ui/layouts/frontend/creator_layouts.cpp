@@ -6,6 +6,7 @@
 #include "engine/ui/hsv_color_picker.h"
 #include "ui/frontend/creator/creator_cloth_panel.h"
 #include "ui/frontend/creator/creator_hair_panels.h"
+#include "ui/frontend/creator/creator_main_panel.h"
 #include "ui/frontend/creator/creator_morph_panels.h"
 #include "ui/frontend/creator/ui_character_creator.h"
 #include "ui/frontend/creator/ui_color_picker.h"
@@ -32,6 +33,7 @@ using FacePanel = ui::UICharacterCreatorPanelFace;
 using TemplateBox = ui::UICharacterCreatorTemplateBox;
 using SkinBox = ui::UICharacterCreatorSkinBox;
 using EyesBox = ui::UICharacterCreatorEyesBox;
+using MainPanel = ui::UICharacterCreatorPanelMain;
 using WardrobePanel = ui::UIWardrobePanel;
 
 constexpr engine::Color kWornMark{0.35f, 0.8f, 0.4f, 1};
@@ -107,15 +109,6 @@ Node clothPanel(const std::string& name, const std::string& titleKey, DB::ClothT
                                .with<Cloth>()
                                .bind(field),
                            slot);
-}
-
-// A panel edited elsewhere: its title only.
-Node titledPanel(const std::string& name, const std::string& titleKey,
-                 engine::Ref<ui::UICharacterCreatorPanelBase> Creator::*field) {
-    return Column(name, {Label(titleKey).name("Title").font(26).height(40)})
-        .flex(1, 1)
-        .with<ui::UICharacterCreatorPanelBase>()
-        .bind(field);
 }
 
 // A free colour: the preview and the button that opens the picker.
@@ -263,6 +256,48 @@ Node facePanel() {
                                  &Creator::headPanel);
 }
 
+Node mainPanel() {
+    return Column("Main Panel",
+                  {
+                      Label("_ui_creator_main").name("Title").font(26).height(40),
+                      Row("Sex",
+                          {
+                              Button("_ui_creator_male")
+                                  .name("Male")
+                                  .width(240)
+                                  .bind(&MainPanel::maleButton),
+                              Button("_ui_creator_female")
+                                  .name("Female")
+                                  .width(240)
+                                  .bind(&MainPanel::femaleButton),
+                          })
+                          .spacing(12)
+                          .height(56),
+                      grid<MainPanel>("_ui_creator_skin", &MainPanel::etniaParentTrans,
+                                      &MainPanel::etniaBox,
+                                      Button("")
+                                          .name("Skin")
+                                          .size(160, 160)
+                                          .contains({Image("Picture")
+                                                         .size(140, 140)
+                                                         .anchor(Edge::Center)
+                                                         .bind(&SkinBox::tintImage)})
+                                          .with<SkinBox>(),
+                                      160),
+                      Row("Skin Tone",
+                          {
+                              Label("_ui_creator_skin_tone").name("Name").font(20).width(180),
+                              Slider("Tone").height(24).flex(1, 0).bind(&MainPanel::colorSlider),
+                          })
+                          .spacing(8)
+                          .height(40),
+                  })
+        .spacing(12)
+        .flex(1, 1)
+        .with<MainPanel>()
+        .bind(&Creator::genderPanel);
+}
+
 Node navButton(const std::string& key, engine::Ref<engine::ui::Button> Creator::*field) {
     return Button(key).name(key).height(56).bind(field);
 }
@@ -293,8 +328,7 @@ Node characterCreatorLayout() {
                                .spacing(6),
                            Stack("Panels",
                                  {
-                                     titledPanel("Main Panel", "_ui_creator_main",
-                                                 &Creator::genderPanel),
+                                     mainPanel(),
                                      facePanel(),
                                      bodyPanel(),
                                      hairPanel(),
