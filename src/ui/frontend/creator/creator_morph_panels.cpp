@@ -185,7 +185,11 @@ bool UICharacterCreatorMorph::SetButtonActive() {
     engine::ui::Slider* shown = slider.get();
     if (!shown || !gameObject().activeInHierarchy() || !shown->gameObject().activeInHierarchy())
         return false;
-    if (GameMode_GUIManager* manager = UI::Get()) manager->SetFirstFocus(&shown->gameObject());
+    if (GameMode_GUIManager* manager = UI::Get()) {
+        manager->SetFirstFocus(&shown->gameObject());
+        // The first selected only counts once nothing holds the focus: take it now.
+        manager->SetFocus(&shown->gameObject());
+    }
     return true;
 }
 

@@ -97,6 +97,8 @@ void UICharacterCreatorTalents::onClickContinue() {
     if (engine::GameObject* panel = plofilePanel.get()) panel->setActive(false);
     GameMode_GUIManager* manager = UI::Get();
     if (!manager) return;
+    // The hidden choice gives up the focus, so the keys move on the name screen.
+    manager->ClearFocus();
     manager->ShowGUI(GUIType::CHARACTER_CREATION_NAME);
     CanvasLoader* loader = manager->GetGUI(GUIType::CHARACTER_CREATION_NAME, "");
     auto* name =

@@ -35,36 +35,43 @@ Node characterTalentsLayout() {
     std::vector<Node> profiles;
     for (const char* profile : {"balanced", "aggressive", "defensive", "winner", "social"})
         profiles.push_back(profileButton(profile));
-    return Column("Body",
-                  {
-                      Row("Profiles",
+    // The profile choice and its buttons hide together once the name is asked for.
+    return Column(
+               "Body",
+               {
+                   Column("Profile Choice",
                           {
-                              Column("Choice", std::move(profiles)).width(300).spacing(6),
-                              Label("")
-                                  .name("Description")
-                                  .font(22)
+                              Row("Profiles",
+                                  {
+                                      Column("Choice", std::move(profiles)).width(300).spacing(6),
+                                      Label("")
+                                          .name("Description")
+                                          .font(22)
+                                          .flex(1, 1)
+                                          .bind(&Talents::panelDescription),
+                                  })
+                                  .spacing(16)
                                   .flex(1, 1)
-                                  .bind(&Talents::panelDescription),
+                                  .padding(16)
+                                  .color(toolkit::palette::panel),
+                              Row("Buttons",
+                                  {
+                                      Button("_ui_creator_back")
+                                          .name("Back")
+                                          .width(240)
+                                          .bind(&Talents::backButton),
+                                      Space().flex(1, 0),
+                                      Button("_ui_creator_continue")
+                                          .name("Continue")
+                                          .width(240)
+                                          .bind(&Talents::continueButton),
+                                  })
+                                  .height(64),
                           })
-                          .spacing(16)
-                          .flex(1, 1)
-                          .padding(16)
-                          .color(toolkit::palette::panel)
-                          .bind(&Talents::plofilePanel),
-                      Row("Buttons",
-                          {
-                              Button("_ui_creator_back")
-                                  .name("Back")
-                                  .width(240)
-                                  .bind(&Talents::backButton),
-                              Space().flex(1, 0),
-                              Button("_ui_creator_continue")
-                                  .name("Continue")
-                                  .width(240)
-                                  .bind(&Talents::continueButton),
-                          })
-                          .height(64),
-                  })
+                       .spacing(16)
+                       .flex(1, 1)
+                       .bind(&Talents::plofilePanel),
+               })
         .spacing(16);
 }
 
