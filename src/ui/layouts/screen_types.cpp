@@ -6,6 +6,8 @@
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/frontend/creator/ui_character_creator.h"
+#include "ui/frontend/creator/ui_character_creator_name.h"
+#include "ui/frontend/creator/ui_character_creator_talents.h"
 #include "ui/frontend/creator/ui_color_picker.h"
 #include "ui/frontend/creator/ui_wardrobe.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
@@ -14,6 +16,7 @@
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
+#include "ui/layouts/frontend/creator_name_layouts.h"
 
 namespace layout {
 
@@ -180,9 +183,11 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_character_creator", L::GUI_Screens, Frame::Full, false, false,
          screenOf<ui::UICharacterCreator>(), characterCreatorLayout},
         {GUIType::CHARACTER_CREATOR_TALENTS, "CharacterCreator/GUI_CharacterCreatorTalents",
-         "_ui_title_character_talents", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_character_talents", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICharacterCreatorTalents>(), characterTalentsLayout},
         {GUIType::CHARACTER_CREATION_NAME, "CharacterCreator/GUI_CharacterCreatorName",
-         "_ui_title_character_name", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_character_name", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICharacterCreatorPanelName>(), characterNameLayout},
         {GUIType::NPC_DATA_EDITOR, "CharacterCreator/GUI_NPCDataEditor", "_ui_title_npc_editor",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC, "CharacterCreator/GUI_GamerCreatorBio",

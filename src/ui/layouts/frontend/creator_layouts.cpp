@@ -6,6 +6,8 @@
 #include "engine/ui/hsv_color_picker.h"
 #include "ui/frontend/creator/creator_cloth_panel.h"
 #include "ui/frontend/creator/creator_hair_panels.h"
+#include "ui/frontend/creator/creator_main_panel.h"
+#include "ui/frontend/creator/creator_morph_panels.h"
 #include "ui/frontend/creator/ui_character_creator.h"
 #include "ui/frontend/creator/ui_color_picker.h"
 #include "ui/frontend/creator/ui_wardrobe.h"
@@ -24,6 +26,14 @@ using Cloth = ui::UICharacterCreatorPanelCloth;
 using Hair = ui::UICharacterCreatorPanelHair;
 using Facial = ui::UICharacterCreatorPanelFacialHair;
 using Wardrobe = ui::UIWardrobe;
+using Morph = ui::UICharacterCreatorMorph;
+using MorphPanel = ui::UICharacterCreatorMorphPanel;
+using BodyPanel = ui::UICharacterCreatorPanelBody;
+using FacePanel = ui::UICharacterCreatorPanelFace;
+using TemplateBox = ui::UICharacterCreatorTemplateBox;
+using SkinBox = ui::UICharacterCreatorSkinBox;
+using EyesBox = ui::UICharacterCreatorEyesBox;
+using MainPanel = ui::UICharacterCreatorPanelMain;
 using WardrobePanel = ui::UIWardrobePanel;
 
 constexpr engine::Color kWornMark{0.35f, 0.8f, 0.4f, 1};
@@ -101,15 +111,6 @@ Node clothPanel(const std::string& name, const std::string& titleKey, DB::ClothT
                            slot);
 }
 
-// A panel edited elsewhere: its title only.
-Node titledPanel(const std::string& name, const std::string& titleKey,
-                 engine::Ref<ui::UICharacterCreatorPanelBase> Creator::*field) {
-    return Column(name, {Label(titleKey).name("Title").font(26).height(40)})
-        .flex(1, 1)
-        .with<ui::UICharacterCreatorPanelBase>()
-        .bind(field);
-}
-
 // A free colour: the preview and the button that opens the picker.
 template <class Panel>
 Node pickRow(const std::string& name, engine::Ref<engine::ui::Image> Panel::*preview,
@@ -159,6 +160,144 @@ Node facialHairPanel() {
         .bind(&Creator::faceHairPanel);
 }
 
+// One morph: its name and its slider.
+Node morphLayout() {
+    return Row("Morph",
+               {
+                   Label("").name("Name").font(18).minFont(12).width(180).bind(&Morph::textLabel),
+                   Slider("Slider").height(24).flex(1, 0).bind(&Morph::slider),
+               })
+        .spacing(8)
+        .align(Align::Center)
+        .with<Morph>();
+}
+
+// A template's picture, pressed as one button.
+Node templateBoxLayout() {
+    return Button("")
+        .name("Template")
+        .size(160, 160)
+        .contains({Image("Picture")
+                       .size(140, 140)
+                       .anchor(Edge::Center)
+                       .bind(&TemplateBox::templateImage)})
+        .with<TemplateBox>();
+}
+
+template <class Box>
+Node swatchLayout(const std::string& name, engine::Ref<engine::ui::Image> Box::*tint) {
+    return Button("")
+        .name(name)
+        .size(64, 64)
+        .contains({Image("Tint").size(48, 48).anchor(Edge::Center).bind(tint)})
+        .template with<Box>();
+}
+
+// The switch, the basic view (templates and the panel's own swatches) and the advanced view.
+template <class Panel>
+Node morphPanel(const std::string& name, const std::string& titleKey, std::vector<Node> swatches,
+                engine::Ref<ui::UICharacterCreatorPanelBase> Creator::*field) {
+    std::vector<Node> basic{grid<MorphPanel>("_ui_creator_templates",
+                                             &MorphPanel::templateParentTrans,
+                                             &MorphPanel::templateBox, templateBoxLayout(), 160)};
+    for (Node& node : swatches)
+        basic.push_back(std::move(node));
+    return Column(name,
+                  {
+                      Row("Header",
+                          {
+                              Label(titleKey).name("Title").font(26).flex(1, 0),
+                              Button("_gui_select_avanzado_button")
+                                  .name("Switch")
+                                  .width(240)
+                                  .bind(&MorphPanel::panelSwitch),
+                          })
+                          .height(48),
+                      Column("Basic", std::move(basic))
+                          .spacing(12)
+                          .flex(1, 1)
+                          .bind(&MorphPanel::basicPanel),
+                      Grid("Advanced", {})
+                          .cells(410, 44)
+                          .spacing(8)
+                          .flex(1, 1)
+                          .bind(&MorphPanel::advancedPanel)
+                          .bind(&MorphPanel::morphsParent)
+                          .copies(&MorphPanel::sliderBase, morphLayout()),
+                  })
+        .spacing(12)
+        .flex(1, 1)
+        .with<Panel>()
+        .bind(field);
+}
+
+Node bodyPanel() {
+    std::vector<Node> swatches;
+    swatches.push_back(grid<BodyPanel>("_ui_creator_skin", &BodyPanel::etniaParentTrans,
+                                       &BodyPanel::etniaBox,
+                                       swatchLayout<SkinBox>("Skin", &SkinBox::tintImage), 64));
+    swatches.push_back(Row("Skin Tone",
+                           {
+                               Label("_ui_creator_skin_tone").name("Name").font(20).width(180),
+                               Slider("Tone").height(24).flex(1, 0).bind(&BodyPanel::colorSlider),
+                           })
+                           .spacing(8)
+                           .height(40));
+    return morphPanel<BodyPanel>("Body Panel", "_ui_creator_body", std::move(swatches),
+                                 &Creator::bodyPanel);
+}
+
+Node facePanel() {
+    std::vector<Node> swatches;
+    swatches.push_back(grid<FacePanel>("_ui_creator_eyes", &FacePanel::eyesParentTrans,
+                                       &FacePanel::eyesBox,
+                                       swatchLayout<EyesBox>("Eyes", &EyesBox::tintImage), 64));
+    return morphPanel<FacePanel>("Head Panel", "_ui_creator_head", std::move(swatches),
+                                 &Creator::headPanel);
+}
+
+Node mainPanel() {
+    return Column("Main Panel",
+                  {
+                      Label("_ui_creator_main").name("Title").font(26).height(40),
+                      Row("Sex",
+                          {
+                              Button("_ui_creator_male")
+                                  .name("Male")
+                                  .width(240)
+                                  .bind(&MainPanel::maleButton),
+                              Button("_ui_creator_female")
+                                  .name("Female")
+                                  .width(240)
+                                  .bind(&MainPanel::femaleButton),
+                          })
+                          .spacing(12)
+                          .height(56),
+                      grid<MainPanel>("_ui_creator_skin", &MainPanel::etniaParentTrans,
+                                      &MainPanel::etniaBox,
+                                      Button("")
+                                          .name("Skin")
+                                          .size(160, 160)
+                                          .contains({Image("Picture")
+                                                         .size(140, 140)
+                                                         .anchor(Edge::Center)
+                                                         .bind(&SkinBox::tintImage)})
+                                          .with<SkinBox>(),
+                                      160),
+                      Row("Skin Tone",
+                          {
+                              Label("_ui_creator_skin_tone").name("Name").font(20).width(180),
+                              Slider("Tone").height(24).flex(1, 0).bind(&MainPanel::colorSlider),
+                          })
+                          .spacing(8)
+                          .height(40),
+                  })
+        .spacing(12)
+        .flex(1, 1)
+        .with<MainPanel>()
+        .bind(&Creator::genderPanel);
+}
+
 Node navButton(const std::string& key, engine::Ref<engine::ui::Button> Creator::*field) {
     return Button(key).name(key).height(56).bind(field);
 }
@@ -189,12 +328,9 @@ Node characterCreatorLayout() {
                                .spacing(6),
                            Stack("Panels",
                                  {
-                                     titledPanel("Main Panel", "_ui_creator_main",
-                                                 &Creator::genderPanel),
-                                     titledPanel("Head Panel", "_ui_creator_head",
-                                                 &Creator::headPanel),
-                                     titledPanel("Body Panel", "_ui_creator_body",
-                                                 &Creator::bodyPanel),
+                                     mainPanel(),
+                                     facePanel(),
+                                     bodyPanel(),
                                      hairPanel(),
                                      facialHairPanel(),
                                      clothPanel("Torso Panel", "_ui_creator_torso",
