@@ -1,5 +1,7 @@
 #include "app/screen_preview.h"
 
+#include "app/hud_message_preview.h"
+
 #include <memory>
 #include <set>
 #include <string_view>
@@ -101,6 +103,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         else
             manager.ShowGUI(type.type);
         showGamer(*card.gamerId);
+    } else if (type.type == ui::GUIType::HUD_CEO) {
+        manager.ShowGUI(type.type);
+        fillHudMessages(engine::Runtime::get(), gamerToShow());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

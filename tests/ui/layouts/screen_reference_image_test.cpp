@@ -4,6 +4,10 @@
 
 #include "../../support/canvas_reference.h"
 #include "../framework/screen_fixture.h"
+#include "app/hud_message_preview.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/characters/character_bio.h"
+#include "data/hub/dao.h"
 #include "ui/layouts/frames.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -84,6 +88,30 @@ TEST_F(ScreenReferenceImage, TheClubTopBarAndMenuLookAsStoredAt16By9And5By4) {
         SCOPED_TRACE(file);
         expectLooksAs(file, width, height, [this] { manager->ShowGUI(ui::GUIType::HUD_CEO); });
     }
+}
+
+// The HUD's message parts filled for a fixture club whose gamer sent a hire mail; two effects of
+// the house catalog run.
+TEST_F(ScreenReferenceImage, TheClubHudMessagesLookAsStored) {
+    DB::DAO::loadDinData(
+        "###Ceo_List_Special_Characters_Effects\nid\teffect_type\ttitle_locale\tdescr_locale\t\n"
+        "BONUS_TRAINING_24\tBONUS_TRAINING\t_ui_ceo_effect_bonus_training_24_title\t"
+        "_ui_ceo_effect_bonus_training_24_descr\t\n"
+        "DEBUFF_HYPE_24\tDEBUFF_HYPE\t_ui_ceo_effect_debuff_hype_24_title\t"
+        "_ui_ceo_effect_debuff_hype_24_descr\t\n\n");
+    auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
+    gamer->id = 77;
+    DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    auto bio = std::make_shared<DB::CCharacter_Bio>();
+    bio->id = 77;
+    bio->Name = DB::DbString("Dani");
+    bio->Nick = DB::DbString("Vex");
+    bio->Surname = DB::DbString("Ortega");
+    DB::DAO::Character_Bio->save(bio, false);
+    expectLooksAs("hud_messages.png", 960, 540, [this] {
+        manager->ShowGUI(ui::GUIType::HUD_CEO);
+        vantaro::fillHudMessages(engine::Runtime::get(), 77);
+    });
 }
 
 TEST_F(ScreenReferenceImage, AScrollListLooksAsStored) {

@@ -65,15 +65,14 @@ Node hudLayout() {
                 .height(96)
                 .padding(24, 12)
                 .color(palette::bar),
-            // The message parts, between the two bars.
-            Column("Manager Corner", {ceoMailsLayout(), bonusPanelLayout()})
+            // The message parts, between the two bars; the mail toast shows under the mail box.
+            Column("Manager Corner", {ceoMailsLayout(), mailAlertLayout(), bonusPanelLayout()})
                 .spacing(12)
                 .anchor(Edge::TopLeft, {24, 120, 0, 0}),
             Stack("Notification Column", {notificationsLayout()})
                 .anchor(Edge::TopRight, {0, 120, 24, 0}),
             Stack("Cookie Toasts", {cookiesPanelLayout()})
                 .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
-            Stack("Mail Toast", {mailAlertLayout()}).anchor(Edge::BottomRight, {0, 0, 24, 120}),
         });
 }
 

@@ -53,7 +53,7 @@ LabelPart text(const char* name, float size) {
 }  // namespace
 
 WidgetPart<Item> notificationCardLayout() {
-    Node bar = displayBar(Slider("Progress").height(10).bind(&Item::progressSlider), 0, 1);
+    Node bar = displayBar(Slider("Progress").height(8).bind(&Item::progressSlider), 0, 1);
     // The bar's fill turns grey while shown and green once completed.
     bar.bindings.push_back([](engine::GameObject& object) {
         auto* slider = object.getComponent<engine::ui::Slider>();
@@ -64,37 +64,39 @@ WidgetPart<Item> notificationCardLayout() {
         owner->sliderImg = engine::Ref<engine::ui::Image>(image);
         return true;
     });
+    // Twelve cards fit the column between the HUD's two bars.
     Node card =
         Button("")
             .name("Notification")
             .width(440)
-            .height(84)
+            .height(68)
+            .padding(8, 4)
             .contains({
                 Row("Card",
                     {
                         Stack("Icon Back",
-                              {Image("Icon").size(56, 56).bind(&Item::notificationIcon)})
-                            .size(72, 72)
+                              {Image("Icon").size(40, 40).bind(&Item::notificationIcon)})
+                            .size(56, 56)
                             .align(Align::Center)
                             .with<engine::ui::Image>()
                             .bind(&Item::iconBackground),
                         Column("Texts",
                                {
                                    Stack("Title Back",
-                                         {text("Title", 22).bold().bind(&Item::notificationTitle)})
-                                       .padding(6, 2)
+                                         {text("Title", 18).bold().bind(&Item::notificationTitle)})
+                                       .padding(6, 1)
                                        .with<engine::ui::Image>()
                                        .bind(&Item::titleBackground),
                                    std::move(bar),
-                                   text("Progress Text", 20)
+                                   text("Progress Text", 16)
                                        .fit(TextFit::Ellipsis)
                                        .bind(&Item::progressText),
                                })
-                            .spacing(4)
+                            .spacing(3)
                             .flex(1, 0),
                     })
-                    .anchor(Edge::Fill)
-                    .padding(6)
+                    .width(424)
+                    .height(60)
                     .spacing(8),
             })
             .with<engine::ui::CanvasGroup>()
@@ -111,7 +113,7 @@ WidgetPart<Notifications> notificationsLayout() {
     std::vector<Node> cards;
     for (int i = 0; i < 12; ++i)
         cards.push_back(notificationCardLayout());
-    return Column("Notifications", std::move(cards)).spacing(6).with<Notifications>();
+    return Column("Notifications", std::move(cards)).spacing(4).with<Notifications>();
 }
 
 WidgetPart<Mails> ceoMailsLayout() {
@@ -195,7 +197,9 @@ WidgetPart<Toast> mailAlertLayout() {
                            Button("X")
                                .name("Close Button")
                                .unlocalized()
-                               .size(40, 40)
+                               .font(24)
+                               .padding(4, 4)
+                               .size(44, 44)
                                .bind(&Toast::closeNow),
                        })
                        .spacing(10),
@@ -215,8 +219,8 @@ WidgetPart<Toast> mailAlertLayout() {
                        })
                        .spacing(8),
                })
-        .width(460)
-        .padding(12)
+        .width(420)
+        .padding(10)
         .spacing(8)
         .color(palette::panel)
         .with<Toast>();

@@ -1,0 +1,77 @@
+#include "app/hud_message_preview.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/club/ceo_cookie_events.h"
+#include "base/club/ceo_types.h"
+#include "base/events/event_manager.h"
+#include "data/catalogs/special_characters.h"
+#include "data/hub/dao.h"
+#include "data/league/mails.h"
+#include "engine/core/runtime.h"
+#include "ui/layouts/club/hud_message_layouts.h"
+
+namespace vantaro {
+namespace {
+
+using club::CEONotificationType;
+
+// Three unread mails, the first a hire mail from the gamer.
+DB::Ckyn_mail_dataPtr fixtureMails(int gamerId) {
+    DB::Ckyn_mail_dataPtr first;
+    for (int id = 1; id <= 3; ++id) {
+        auto mail = std::make_shared<DB::Ckyn_mail_data>();
+        mail->id = id;
+        mail->isNew = true;
+        mail->mail_type = DB::DbString(id == 1 ? "HIRE" : "NEWS");
+        mail->templateType = DB::DbString("NORMAL_MAIL");
+        mail->id_gamer = gamerId;
+        mail->title_localized = DB::DbString(id == 1 ? "Contract signed" : "League news");
+        DB::DAO::kyn_mail_data->save(mail, false);
+        if (!first) first = mail;
+    }
+    return first;
+}
+
+struct ShownCard {
+    CEONotificationType type;
+    float current;
+    float max;
+};
+
+}  // namespace
+
+void fillHudMessages(engine::Runtime& runtime, int gamerId) {
+    DB::Ckyn_mail_dataPtr mail = fixtureMails(gamerId);
+
+    if (auto* list = runtime.findObjectOfType<ui::UICEOHUD_Notifications>()) {
+        list->Init();
+        // Two injured starters, five unspent points, money short of 355, a sponsor event in
+        // twelve hours and a contract to renew.
+        const ShownCard cards[] = {{CEONotificationType::GAMER_INJURY, 0, 2},
+                                   {CEONotificationType::SKILL_POINTS, 0, 5},
+                                   {CEONotificationType::MONEY_OUT, 0, 355},
+                                   {CEONotificationType::NEW_EVENT, 0.5f, 1},
+                                   {CEONotificationType::GAMER_RENEW, 0, 1}};
+        for (const ShownCard& card : cards)
+            if (auto* item = list->card(card.type)) item->ShowDirect(card.current, card.max);
+    }
+    if (auto* box = runtime.findObjectOfType<ui::UICEOHUD_CEOMails>()) box->Init();
+    if (auto* toast = runtime.findObjectOfType<ui::UICEOHUD_MailAlert>(true)) {
+        ui::UICEOHUD_MailAlert::SetNewMail(mail);
+        toast->Show();
+    }
+    if (auto* cookies = runtime.findObjectOfType<ui::UICEOHUD_CookiesPanel>()) {
+        cookies->Init();
+        core::GameMode_EventManager::TriggerEvent(
+            club::CEOQueueCookieEvent(club::CEOCookieType::Mail, mail->id, ""));
+    }
+    if (auto* bonus = runtime.findObjectOfType<ui::UICEOHUD_BonusPanel>()) {
+        // A day of faster training and half a day of a penalty on the hype.
+        bonus->Init({DB::SpecialCharacterEffect("BONUS_TRAINING_24", 1.5f, 0, 1),
+                     DB::SpecialCharacterEffect("DEBUFF_HYPE_24", 0.5f, -0.5f, 0.5f)});
+    }
+}
+
+}  // namespace vantaro
