@@ -28,11 +28,16 @@ ButtonPart back() {
 auto slotBox(const char* name) {
     return Row(name,
                {
-                   Label("").name("Slot").unlocalized().font(26).flex(1, 0).bind(&SlotBox::slotText),
-                   Button("_ui_mainmenu_load_button").name("Load").width(160).bind(
-                       &SlotBox::loadButton),
-                   Button("_ui_mainmenu_delete_button").name("Delete").width(160).bind(
-                       &SlotBox::deleteButton),
+                   Label("").name("Slot").unlocalized().font(26).flex(1, 0).bind(
+                       &SlotBox::slotText),
+                   Button("_ui_mainmenu_load_button")
+                       .name("Load")
+                       .width(160)
+                       .bind(&SlotBox::loadButton),
+                   Button("_ui_mainmenu_delete_button")
+                       .name("Delete")
+                       .width(160)
+                       .bind(&SlotBox::deleteButton),
                })
         .height(72)
         .padding(12, 6)
@@ -69,28 +74,32 @@ Node newGamePanel() {
                    Row("Header",
                        {
                            Image("Game Type Image").size(96, 96).bind(&NewGame::gameType_image),
-                           Label("").name("Game Type Name").font(40).flex(1, 0).bind(
-                               &NewGame::gametype_name),
+                           Label("")
+                               .name("Game Type Name")
+                               .font(40)
+                               .flex(1, 0)
+                               .bind(&NewGame::gametype_name),
                        })
                        .spacing(16)
                        .height(96),
-                   Stack("Middle",
-                         {
-                             Label("")
-                                 .name("Description")
-                                 .font(28)
-                                 .fit(engine::ui::TextFit::Wrap)
-                                 .bind(&NewGame::gameType_description)
-                                 .bind(&NewGame::descriptionPanel),
-                             Column("Load Game Panel",
-                                    {
-                                        slotBox("Slot Box Template").bind(&NewGame::continueBoxBase),
-                                    })
-                                 .spacing(8)
-                                 .bind(&NewGame::loadGamePanel)
-                                 .bind(&NewGame::parentContainer)
-                                 .copies(&NewGame::continueBoxCopy, slotBox("UIMainMenuSlotsBox")),
-                         })
+                   Stack(
+                       "Middle",
+                       {
+                           Label("")
+                               .name("Description")
+                               .font(28)
+                               .fit(engine::ui::TextFit::Wrap)
+                               .bind(&NewGame::gameType_description)
+                               .bind(&NewGame::descriptionPanel),
+                           Column("Load Game Panel",
+                                  {
+                                      slotBox("Slot Box Template").bind(&NewGame::continueBoxBase),
+                                  })
+                               .spacing(8)
+                               .bind(&NewGame::loadGamePanel)
+                               .bind(&NewGame::parentContainer)
+                               .copies(&NewGame::continueBoxCopy, slotBox("UIMainMenuSlotsBox")),
+                       })
                        .flex(0, 1),
                    Row("Buttons",
                        {
@@ -135,13 +144,19 @@ Node linkRow() {
     return Row("Links",
                {
                    Button("_ui_mainmenu_link_news").name("News").width(200).bind(&News::newsButton),
-                   Button("_ui_mainmenu_link_forums").name("Forums").width(200).bind(
-                       &News::forumsButton),
+                   Button("_ui_mainmenu_link_forums")
+                       .name("Forums")
+                       .width(200)
+                       .bind(&News::forumsButton),
                    Button("_ui_mainmenu_link_web").name("Web").width(200).bind(&News::webButton),
-                   Button("_ui_mainmenu_link_microblog").name("Microblog").width(200).bind(
-                       &News::twitterButton),
-                   Button("_ui_mainmenu_link_social").name("Social").width(200).bind(
-                       &News::facebookButton),
+                   Button("_ui_mainmenu_link_microblog")
+                       .name("Microblog")
+                       .width(200)
+                       .bind(&News::twitterButton),
+                   Button("_ui_mainmenu_link_social")
+                       .name("Social")
+                       .width(200)
+                       .bind(&News::facebookButton),
                })
         .anchor(Edge::Bottom, {80, 0, 80, 40})
         .height(64)
@@ -158,36 +173,36 @@ void buildPanelMainMenu(engine::GameObject& root) {
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 1;
     root.addComponent<UIMainMenu>();
-    expandOnto(Stack("Main Menu",
-                     {
-                         Row("Panels",
-                             {
-                                 startPanel(),
-                                 Stack("Side",
-                                       {
-                                           newGamePanel(),
-                                           Node(simplePanel("Slots Panel", "_ui_mainmenu_slots_title")
-                                                    .with<ui::UIMainMenuSlots>()
-                                                    .bind(&UIMainMenu::menuSlots)),
-                                           Node(simplePanel("Options Panel",
-                                                            "_ui_mainmenu_options_title")
-                                                    .with<ui::UIMainMenuOptions>()
-                                                    .bind(&UIMainMenu::menuOptions)),
-                                       })
-                                     .flex(1, 1),
-                                 Column("Banners",
-                                        {
-                                            Image("Banner 1").size(160, 160).bind(&UIMainMenu::banner1),
-                                            Image("Banner 2").size(160, 160).bind(&UIMainMenu::banner2),
-                                        })
-                                     .spacing(24)
-                                     .width(160),
-                             })
-                             .padding(80, 60, 80, 140)
-                             .spacing(40),
-                         linkRow(),
-                     }),
-               root);
+    expandOnto(
+        Stack("Main Menu",
+              {
+                  Row("Panels",
+                      {
+                          startPanel(),
+                          Stack("Side",
+                                {
+                                    newGamePanel(),
+                                    Node(simplePanel("Slots Panel", "_ui_mainmenu_slots_title")
+                                             .with<ui::UIMainMenuSlots>()
+                                             .bind(&UIMainMenu::menuSlots)),
+                                    Node(simplePanel("Options Panel", "_ui_mainmenu_options_title")
+                                             .with<ui::UIMainMenuOptions>()
+                                             .bind(&UIMainMenu::menuOptions)),
+                                })
+                              .flex(1, 1),
+                          Column("Banners",
+                                 {
+                                     Image("Banner 1").size(160, 160).bind(&UIMainMenu::banner1),
+                                     Image("Banner 2").size(160, 160).bind(&UIMainMenu::banner2),
+                                 })
+                              .spacing(24)
+                              .width(160),
+                      })
+                      .padding(80, 60, 80, 140)
+                      .spacing(40),
+                  linkRow(),
+              }),
+        root);
 }
 
 }  // namespace layout
