@@ -3,6 +3,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
+#include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -372,7 +373,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
         {GUIType::CEO_SPONSOR_CHALLENGE},
-        {GUIType::CEO_TEAM_OFFER},
+        {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
+         "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},
         {GUIType::MOC_GALLERY},
         {GUIType::TASK_RESULTS},
         {GUIType::MONITOR_MOC},

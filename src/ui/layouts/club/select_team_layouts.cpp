@@ -5,6 +5,7 @@
 
 #include "engine/ui/toggle.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
+#include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -141,7 +142,68 @@ InfoPart infoPart() {
         .with<Info>();
 }
 
+using Offers = ui::UICEOTeamOffers;
+using OfferBox = ui::UICEOTeamOffersTeamBox;
+
+Node offerBoxLayout() {
+    auto text = [](const std::string& name, float font) {
+        return Label("").name(name).unlocalized().font(font);
+    };
+    return Column("UICEOTeamOffersTeamBox",
+                  {
+                      Row("Competition",
+                          {
+                              Image("Competition Icon").size(32, 32).bind(&OfferBox::compImage),
+                              text("Competition", 20).flex(1, 0).bind(&OfferBox::compName),
+                          })
+                          .spacing(8),
+                      Row("Team",
+                          {
+                              Image("Logo").size(72, 72).bind(&OfferBox::teamLogo),
+                              Image("Flag").size(36, 24).bind(&OfferBox::teamCountry),
+                          })
+                          .spacing(8),
+                      text("Name", 24).bind(&OfferBox::teamName),
+                      Row("Average",
+                          {
+                              Label("_ui_team_offers_average").font(20),
+                              text("Average", 20).bind(&OfferBox::teamAverage),
+                          })
+                          .spacing(8),
+                      text("Money", 20).bind(&OfferBox::teamMoney),
+                      Button("_ui_team_offers_choose").name("Choose").bind(&OfferBox::selectButton),
+                  })
+        .spacing(6)
+        .padding(10)
+        .width(260)
+        .color(palette::bar)
+        .with<OfferBox>();
+}
+
 }  // namespace
+
+Node teamOffersLayout() {
+    return Column("Body",
+                  {
+                      Row("Offers", {})
+                          .spacing(12)
+                          .height(300)
+                          .bind(&Offers::teamRowcontainer)
+                          .copies(&Offers::teamBoxTemplate, offerBoxLayout()),
+                      selectTeamInfoLayout(),
+                      Row("Buttons",
+                          {
+                              Space().flex(1, 0),
+                              Button("_ui_select_team_next")
+                                  .name("Next")
+                                  .width(240)
+                                  .bind(&Offers::nextButton),
+                          })
+                          .height(64),
+                  })
+        .spacing(16)
+        .padding(16);
+}
 
 Node selectTeamInfoLayout() {
     return infoPart();

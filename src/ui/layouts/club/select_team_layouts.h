@@ -11,5 +11,8 @@ namespace layout {
 toolkit::Node selectTeamLayout();
 // The preview of a team: logo, name, flag, country, level, five gamer cards, three staff cards.
 toolkit::Node selectTeamInfoLayout();
+// The offer boxes' row (copies of one box: competition, logo, flag, name, average, money, the
+// choice button), the preview and Next.
+toolkit::Node teamOffersLayout();
 
 }  // namespace layout
