@@ -1,9 +1,10 @@
 #include "ui/club/new_club/ui_ceo_select_team.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 
-#include <set>
-
+#include "../../../support/canvas_reference.h"
 #include "../../console/pad_fixture.h"
 #include "base/club/ceo_types.h"
 #include "club/flow/new_game_ports.h"
@@ -219,6 +220,12 @@ TEST_F(SelectTeamTest, EveryControlIsReachedByKeyboardAndNextByThePad) {
     ASSERT_EQ(ui_input::focused(), "Next");
     ui_input::pressPad(engine::PadButton::A);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CINEMATICS);
+}
+
+// VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='SelectTeamTest.TheScreen*'
+TEST_F(SelectTeamTest, TheScreenLooksAsStored) {
+    expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "select_team.png", 640,
+                         360, [this] { open(); });
 }
 
 }  // namespace
