@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../../support/reference_image.h"
 #include "../console/pad_fixture.h"
@@ -324,7 +325,12 @@ struct TwoLanguages {
     TwoLanguages()
         : languages(core::LocaleManager::available_languages),
           current(core::LocaleManager::currentLanguage),
-          chosen(core::GameOptions::GetGeneralOptions().language) {
+          chosen(core::GameOptions::GetGeneralOptions().language),
+          favourite(core::GameOptions::GetGeneralOptions().favouriteTeam),
+          stored(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey)
+                     ? std::optional<std::string>(
+                           engine::PlayerPrefs::GetString(core::GameOptions::kPreferenceKey))
+                     : std::nullopt) {
         core::LocaleManager::available_languages = {{"en", "English"}, {"es", "Español"}};
         core::LocaleManager::currentLanguage = "es";
     }
@@ -332,16 +338,25 @@ struct TwoLanguages {
         core::LocaleManager::available_languages = languages;
         core::LocaleManager::currentLanguage = current;
         core::GameOptions::GetGeneralOptions().language = chosen;
+        core::GameOptions::GetGeneralOptions().favouriteTeam = favourite;
+        // Apply stored the options: the preferences go back as they were.
+        if (stored)
+            engine::PlayerPrefs::SetString(core::GameOptions::kPreferenceKey, *stored);
+        else
+            engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
         core::LocaleManager::localLanguageLoaded = false;
         core::LocaleManager::loadCurrentLocale();
     }
     std::vector<std::pair<std::string, std::string>> languages;
     std::string current;
     std::string chosen;
+    int favourite;
+    std::optional<std::string> stored;
 };
 
 TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBack) {
     TwoLanguages languages;
+    core::GameOptions::GetGeneralOptions().favouriteTeam = 9999;
     engine::LogCapture log;
     ui::UICEOMainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
@@ -354,9 +369,10 @@ TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBa
     EXPECT_EQ(general.languageDropdown->value(), 1);
     EXPECT_FALSE(general.applyButton->interactable());
     EXPECT_FALSE(general.resetButton->interactable());
-    // No favourite team: no logo, the rest works.
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "FAV TEAM IS NULL 0"));
+    // A favourite that is no licensed team: no logo, the rest works.
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "FAV TEAM IS NULL 9999"));
     EXPECT_FALSE(general.teamLogo->gameObject().activeSelf());
+    core::GameOptions::GetGeneralOptions().favouriteTeam = languages.favourite;
 
     general.languageDropdown->setValue(0);
     EXPECT_TRUE(general.applyButton->interactable());

@@ -67,7 +67,8 @@ void UICEOMainMenuSettingsGeneral::Init() {
             });
     } else {
         if (teamLogo) teamLogo->gameObject().setActive(false);
-        engine::Log::warning("FAV TEAM IS NULL " + std::to_string(favourite));
+        // 0 is no choice yet, not a missing team.
+        if (favourite != 0) engine::Log::warning("FAV TEAM IS NULL " + std::to_string(favourite));
     }
 
     if (languageDropdown) {
