@@ -2,6 +2,7 @@
 
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/localization/locale_manager.h"
+#include "core/options/graphic_options_helper.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/ui/animator.h"
@@ -165,6 +166,129 @@ void UICEOMainMenuSettingsSound::OnResetButton() {
     *soundOptions = GameOptions::Sound{};
     GameOptions::UpdateSoundValues();
     RefreshSliderValues();
+}
+
+// --- Graphics ---
+
+void UICEOMainMenuSettingsGraphics::Init() {
+    // A copy taken through the stored form, as a reload would read it.
+    std::string error;
+    GameOptions::OptionFile file;
+    file.graphics = GameOptions::GetGraphicsOptions();
+    auto copy = GameOptions::fromJson(GameOptions::toJson(file), &error);
+    graphicOptions = copy ? copy->graphics : GameOptions::GetGraphicsOptions();
+    if (graphicsQualitySlider) {
+        graphicsQualitySlider->setRange(0, core::GraphicOptionsHelper::kMaxQuality);
+        graphicsQualitySlider->onValueChanged.removeAllListeners();
+        graphicsQualitySlider->onValueChanged.addListener(
+            [this](float v) { OnMasterQualityChanged(v); });
+    }
+    if (textureQualitySlider) {
+        textureQualitySlider->setRange(0, core::GraphicOptionsHelper::kMaxTexture);
+        textureQualitySlider->onValueChanged.removeAllListeners();
+        textureQualitySlider->onValueChanged.addListener([this](float v) { OnTextureChanged(v); });
+    }
+    screenResolutions = core::GraphicOptionsHelper::GetGoodResolutionList();
+    resolutionNames.clear();
+    for (const auto& r : screenResolutions)
+        resolutionNames.push_back(core::GraphicOptionsHelper::label(r));
+    if (resolutionDropdown) {
+        resolutionDropdown->clearOptions();
+        resolutionDropdown->addOptions(resolutionNames);
+        resolutionDropdown->onValueChanged.removeAllListeners();
+        resolutionDropdown->onValueChanged.addListener([this](int i) { OnResolutionChanged(i); });
+    }
+    for (auto [toggle, on] :
+         {std::pair{fullScreenToggle.get(), &UICEOMainMenuSettingsGraphics::OnFullscreenChanged},
+          std::pair{vSyncToggle.get(), &UICEOMainMenuSettingsGraphics::OnVSyncChanged}}) {
+        if (!toggle) continue;
+        toggle->onValueChanged.removeAllListeners();
+        toggle->onValueChanged.addListener([this, on](bool b) { (this->*on)(b); });
+    }
+    rebind(resetButton.get(), [this] { OnDefaultValues(); });
+    rebind(applyButton.get(), [this] { ApplyAllChanges(); });
+}
+
+void UICEOMainMenuSettingsGraphics::Open() {
+    UICEOMainMenuBase::Open();
+    if (!graphicOptions) return;
+    RefreshQualityViews();
+    RefreshScreenViews();
+}
+
+void UICEOMainMenuSettingsGraphics::Close() {
+    UICEOMainMenuBase::Close();
+}
+
+void UICEOMainMenuSettingsGraphics::RefreshQualityViews() {
+    if (!graphicOptions) return;
+    if (graphicsQualitySlider)
+        graphicsQualitySlider->setValueWithoutNotify(static_cast<float>(graphicOptions->Quality));
+    if (textureQualitySlider)
+        textureQualitySlider->setValueWithoutNotify(
+            static_cast<float>(core::GraphicOptionsHelper::kMaxTexture - graphicOptions->texture));
+    if (vSyncToggle) vSyncToggle->setIsOnWithoutNotify(graphicOptions->vsync == 1);
+}
+
+int UICEOMainMenuSettingsGraphics::storedResolutionIndex() const {
+    if (!graphicOptions) return -1;
+    for (size_t i = 0; i < screenResolutions.size(); ++i)
+        if (screenResolutions[i] == graphicOptions->resolution) return static_cast<int>(i);
+    return -1;
+}
+
+void UICEOMainMenuSettingsGraphics::RefreshScreenViews() {
+    if (!graphicOptions) return;
+    if (resolutionDropdown) resolutionDropdown->setValueWithoutNotify(storedResolutionIndex());
+    if (fullScreenToggle) fullScreenToggle->setIsOnWithoutNotify(graphicOptions->fullScreen);
+}
+
+void UICEOMainMenuSettingsGraphics::OnMasterQualityChanged(float value) {
+    if (!graphicOptions) return;
+    const int level = static_cast<int>(value);
+    if (level == graphicOptions->Quality) return;
+    graphicOptions->Quality = level;
+    core::GraphicOptionsHelper::ApplyQuality(*graphicOptions);
+    RefreshQualityViews();
+}
+
+void UICEOMainMenuSettingsGraphics::OnTextureChanged(float value) {
+    if (graphicOptions)
+        graphicOptions->texture = core::GraphicOptionsHelper::kMaxTexture - static_cast<int>(value);
+}
+
+void UICEOMainMenuSettingsGraphics::OnVSyncChanged(bool on) {
+    if (graphicOptions) graphicOptions->vsync = on ? 1 : 0;
+}
+
+void UICEOMainMenuSettingsGraphics::OnFullscreenChanged(bool on) {
+    if (graphicOptions) graphicOptions->fullScreen = on;
+}
+
+void UICEOMainMenuSettingsGraphics::OnResolutionChanged(int index) {
+    if (!graphicOptions || index == storedResolutionIndex()) return;
+    if (index < 0 || index >= static_cast<int>(screenResolutions.size())) return;
+    graphicOptions->resolution = screenResolutions[static_cast<size_t>(index)];
+}
+
+void UICEOMainMenuSettingsGraphics::OnUiSizeChanged(float value) {
+    if (graphicOptions) graphicOptions->uiSize = 1 - value / 5;
+}
+
+void UICEOMainMenuSettingsGraphics::ApplyAllChanges() {
+    if (!graphicOptions) return;
+    GameOptions::SetGraphicsOptions(*graphicOptions);
+    GameOptions::UpdateGraphicValues();
+    GameOptions::Save();
+}
+
+void UICEOMainMenuSettingsGraphics::OnDefaultValues() {
+    GameOptions::Graphics defaults;
+    defaults.resolution = core::GraphicOptionsHelper::GetDefaultGoodResolution();
+    graphicOptions = defaults;
+    ApplyAllChanges();
+    RefreshQualityViews();
+    RefreshScreenViews();
 }
 
 // --- The panel ---

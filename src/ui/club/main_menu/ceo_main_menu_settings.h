@@ -3,6 +3,7 @@
 // The club main menu's settings side panel: a general tab (language, favourite team) and a
 // sound tab (three levels), switched by two toggles.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,40 @@ class UICEOMainMenuSettingsSound : public UICEOMainMenuBase {
     void OnResetButton();
     // The levels are applied and stored already.
     void OnApplyButton() {}
+};
+
+// Edits a working copy of the graphics options; the quality level applies at once, the rest on
+// Apply. Nothing in the menu places it.
+class UICEOMainMenuSettingsGraphics : public UICEOMainMenuBase {
+  public:
+    engine::Ref<engine::ui::Dropdown> resolutionDropdown;
+    engine::Ref<engine::ui::Toggle> fullScreenToggle;
+    engine::Ref<engine::ui::Toggle> vSyncToggle;
+    engine::Ref<engine::ui::Slider> graphicsQualitySlider;
+    engine::Ref<engine::ui::Slider> textureQualitySlider;
+    engine::Ref<engine::ui::Button> resetButton;
+    engine::Ref<engine::ui::Button> applyButton;
+    std::optional<core::GameOptions::Graphics> graphicOptions;
+    std::vector<core::GameOptions::Resolution> screenResolutions;
+    std::vector<std::string> resolutionNames;
+
+    void Init();
+    void Open() override;
+    void Close() override;
+    void RefreshQualityViews();
+    void RefreshScreenViews();
+    void ApplyAllChanges();
+    void OnDefaultValues();
+    void OnMasterQualityChanged(float value);
+    void OnTextureChanged(float value);
+    void OnVSyncChanged(bool on);
+    void OnResolutionChanged(int index);
+    void OnFullscreenChanged(bool on);
+    void OnUiSizeChanged(float value);
+
+  private:
+    // The index of the stored resolution in the list; -1 when it is not there.
+    int storedResolutionIndex() const;
 };
 
 // Its close stores the options record.
