@@ -390,6 +390,59 @@ TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBa
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::MAIN);
 }
 
+TEST_F(CeoMainMenuTest, TheSettingsTogglesDropdownAndSlidersAreReachedByKeyboardAndPad) {
+    input::configureGameInput();
+    auto* module = engine::ui::EventSystem::current()
+                       ->gameObject()
+                       .addComponent<engine::ui::StandaloneInputModule>();
+    module->submitButton = "Gui_Aceptar";
+    using Settings = ui::UICEOMainMenuSettings;
+    struct Case {
+        const char* name;
+        bool soundTab;
+        std::function<engine::GameObject*(Settings&)> target;
+    };
+    const std::vector<Case> cases = {
+        {"general toggle", false, [](Settings& s) { return &s.generalToggle->gameObject(); }},
+        {"sound toggle", false, [](Settings& s) { return &s.soundToggle->gameObject(); }},
+        {"language", false,
+         [](Settings& s) { return &s.generalPanel->languageDropdown->gameObject(); }},
+        {"master", true, [](Settings& s) { return &s.soundPanel->masterSlider->gameObject(); }},
+        {"effects", true, [](Settings& s) { return &s.soundPanel->effectsSlider->gameObject(); }},
+        {"sound reset", true, [](Settings& s) { return &s.soundPanel->resetButton->gameObject(); }},
+    };
+    for (bool byPad : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byPad ? " pad" : " keyboard"));
+            gamepad(byPad);
+            ui::UICEOMainMenu* menu = open();
+            ASSERT_NE(menu, nullptr);
+            menu->optionsPanel->Open();
+            frames(2);
+            if (c.soundTab) {
+                menu->optionsPanel->soundToggle->setIsOn(true);
+                frames(25);
+            }
+            engine::GameObject* target = c.target(*menu->optionsPanel);
+            auto* events = engine::ui::EventSystem::current();
+            for (int step = 0; step < 40 && events->currentSelectedGameObject() != target; ++step) {
+                if (byPad) {
+                    // Pad navigation through the event system, in reading order (a slider
+                    // keeps left and right for its value).
+                    events->navigateInReadingOrder();
+                } else {
+                    engine::inject::key(engine::KeyCode::Tab, true);
+                    frames(1);
+                    engine::inject::key(engine::KeyCode::Tab, false);
+                    frames(1);
+                }
+            }
+            EXPECT_EQ(events->currentSelectedGameObject(), target);
+            manager->DisableGUI(GUIType::CEO_MAIN_MENU);
+            frames(2);
+        }
+}
+
 TEST_F(CeoMainMenuTest, SoundLevelsApplyAtOnceAndLeavingTheSoundTabStoresThem) {
     ui::UICEOMainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
@@ -492,6 +545,26 @@ TEST_F(CeoMainMenuTest, TheMenuWithTwoSlotsLooksAsStored) {
     engine::Texture frame;
     ASSERT_TRUE(backend->capture(frame));
     expectMatchesReference(frame, fs::path(VANTARO_TEST_REFERENCE_DIR) / "ceo_main_menu.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CeoMainMenuTest, TheSettingsPanelLooksAsStored) {
+    auto backend = engine::HeadlessBackend::create(960, 540);
+    ASSERT_TRUE(backend && backend->drawing());
+    engine::ui::Screen::setSize(960, 540);
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(60);
+    backend->setClearColor(engine::Color::black());
+    backend->addCanvasPass(engine::ui::collectCanvases);
+    engine::Texture frame;
+    ASSERT_TRUE(backend->capture(frame));
+    expectMatchesReference(frame,
+                           fs::path(VANTARO_TEST_REFERENCE_DIR) / "ceo_main_menu_settings.png");
 }
 
 }  // namespace
