@@ -91,6 +91,10 @@
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
+#include "ui/club/club_screen_tabs.h"
+#include "ui/club/hud/hud_mails.h"
+#include "ui/club/hud/hud_message_ports.h"
+#include "ui/club/hud/hud_notifications.h"
 #include "ui/club/main_menu/web_host.h"
 #include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
@@ -208,17 +212,15 @@ void installPorts() {
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not
-    // built yet: the club's part of a signing, the asset catalog, the HUD's mail alert and the
-    // mail senders' names.
+    // built yet: the club's part of a signing, the asset catalog and the mail senders' names.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
     installPort<league::CareerSigningPort>(std::make_shared<club::CareerSigning>());
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
     installPort<DB::GamerBioPort>(std::make_shared<league::GamerBios>());
     installPort<DB::LeagueCatalogPort>(nullptr);
     installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
-    installPort<DB::MailAlertPort>(nullptr);
-    // Not built yet: the HUD's notification of a team meeting.
-    installPort<DB::MeetingNoticePort>(nullptr);
+    installPort<DB::MailAlertPort>(std::make_shared<ui::HudMailAlert>());
+    installPort<DB::MeetingNoticePort>(std::make_shared<ui::HudMeetingNotice>());
     installPort<league::SeasonClubPort>(std::make_shared<club::SeasonClub>());
 
     installPort<core::InputPort>(std::make_shared<input::InputManagerPort>());
@@ -436,6 +438,9 @@ void registerResets() {
     Resets::add("kept player event", [] { core::PlayerControllerBase::PendingInitEvent.reset(); });
     Resets::add("team photo rig", [] { characters::PhotocallTeam::resetStatics(); });
     Resets::add("portrait rig", [] { characters::Photocall::resetStatics(); });
+    Resets::add("club screen tabs", [] { ui::ClubScreenTabs::resetForTesting(); });
+    Resets::add("hud notification maps", [] { ui::UICEOHUD_Notifications::resetForTesting(); });
+    Resets::add("hud mail announcement", [] { ui::UICEOHUD_MailAlert::resetForTesting(); });
     // Last: the ports, wired as in production again.
     Resets::add("ports", [] { installPorts(); });
 }

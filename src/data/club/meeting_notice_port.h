@@ -1,6 +1,6 @@
 #pragma once
 
-// What a team meeting asks of the club HUD, which is not built yet: its notification.
+// What a team meeting asks of the club HUD: its notification.
 
 #include "base/ports/port_slot.h"
 
@@ -13,14 +13,4 @@ class MeetingNoticePort {
     virtual void showMeetingNotification() = 0;
 };
 
-class NotBuiltMeetingNoticePort : public MeetingNoticePort {
-  public:
-    void showMeetingNotification() override;
-};
-
 }  // namespace DB
-
-template <>
-struct base::NotBuiltOf<DB::MeetingNoticePort> {
-    using type = DB::NotBuiltMeetingNoticePort;
-};

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the inbox, the news and the random mails ask of the club game mode and the HUD mail
-// alert. The mail alert is not built yet: its NotBuilt stand-in answers.
+// alert.
 
 #include <memory>
 #include <optional>
@@ -34,14 +34,4 @@ class MailAlertPort {
     virtual void SetNewMail(const std::shared_ptr<Ckyn_mail_data>& mail) = 0;
 };
 
-class NotBuiltMailAlertPort : public MailAlertPort {
-  public:
-    void SetNewMail(const std::shared_ptr<Ckyn_mail_data>& mail) override;
-};
-
 }  // namespace DB
-
-template <>
-struct base::NotBuiltOf<DB::MailAlertPort> {
-    using type = DB::NotBuiltMailAlertPort;
-};

@@ -6,6 +6,8 @@
 #include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "ui/club/hud/hud_people_waiting.h"
+#include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
 #include "ui/layouts/screen_types.h"
@@ -23,7 +25,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
-    if (values.peopleWaiting) base::notBuilt("UICEOHUD_PeopleWaiting.Init");
     if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
     if (values.directToLeague) base::notBuilt("UICEOMatchResult.InitDirectToLeague");
@@ -147,6 +148,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         return;
     }
     if (manager) manager->ShowGUI(screen);
+    if (values.peopleWaiting && manager)
+        if (CanvasLoader* banner = manager->GetGUI(screen))
+            if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))
+                waiting->Init(*values.peopleWaiting);
     setUpNotBuilt(screen, values);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -9,6 +10,7 @@
 #include "ui/frontend/creator/ui_wardrobe.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
+#include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
@@ -75,7 +77,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
          "_ui_title_hud_preseason", L::GUI_HUD, Frame::Hud, false},
         {GUIType::CEO_PEOPLE_WAITING, "CEOMode/UICEOHUD/GUI_CEO_HUD_PeopleWaiting",
-         "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false},
+         "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false, false,
+         screenOf<ui::UICEOHUD_PeopleWaiting>(), peopleWaitingLayout},
         {GUIType::CEO_STAFF_MARKET, "CEOMode/UICEOHireStaff/GUI_CEO_Hire_Staff",
          "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",

@@ -125,9 +125,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {ui::GUIType::CEO_PEOPLE_WAITING,
-         with([](auto& v) { v.peopleWaiting = core::CEOPeopleWaitingType::NEGOTIATION; }),
-         "NOT BUILT: UICEOHUD_PeopleWaiting.Init", true},
         {ui::GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
              v.negotiation = DB::CGamer_Data_CeoPtr();
              v.renewing = true;

@@ -1,5 +1,6 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -26,43 +27,54 @@ Node menuButton(const char* name, const char* captionKey) {
 }  // namespace
 
 Node hudLayout() {
-    return Stack("Body", {
-                             Row("Top Bar",
-                                 {
-                                     Row("Values",
-                                         {
-                                             value("Date"),
-                                             value("Time"),
-                                             value("Money"),
-                                             value("Followers"),
-                                             value("League Place"),
-                                         })
-                                         .spacing(24)
-                                         .flex(1, 0),
-                                 })
-                                 .anchor(Edge::Top)
-                                 .height(96)
-                                 .padding(24, 12)
-                                 .color(palette::bar),
-                             Row("Bottom Menu",
-                                 {
-                                     Row("Buttons",
-                                         {
-                                             menuButton("Team", "_ui_hud_menu_team"),
-                                             menuButton("Players", "_ui_hud_menu_players"),
-                                             menuButton("Calendar", "_ui_hud_menu_calendar"),
-                                             menuButton("Market", "_ui_hud_menu_market"),
-                                             menuButton("Sponsors", "_ui_hud_menu_sponsors"),
-                                             menuButton("Mails", "_ui_hud_menu_mail"),
-                                         })
-                                         .spacing(16)
-                                         .flex(1, 0),
-                                 })
-                                 .anchor(Edge::Bottom)
-                                 .height(96)
-                                 .padding(24, 12)
-                                 .color(palette::bar),
-                         });
+    return Stack(
+        "Body",
+        {
+            Row("Top Bar",
+                {
+                    Row("Values",
+                        {
+                            value("Date"),
+                            value("Time"),
+                            value("Money"),
+                            value("Followers"),
+                            value("League Place"),
+                        })
+                        .spacing(24)
+                        .flex(1, 0),
+                })
+                .anchor(Edge::Top)
+                .height(96)
+                .padding(24, 12)
+                .color(palette::bar),
+            Row("Bottom Menu",
+                {
+                    Row("Buttons",
+                        {
+                            menuButton("Team", "_ui_hud_menu_team"),
+                            menuButton("Players", "_ui_hud_menu_players"),
+                            menuButton("Calendar", "_ui_hud_menu_calendar"),
+                            menuButton("Market", "_ui_hud_menu_market"),
+                            menuButton("Sponsors", "_ui_hud_menu_sponsors"),
+                            menuButton("Mails", "_ui_hud_menu_mail"),
+                        })
+                        .spacing(16)
+                        .flex(1, 0),
+                })
+                .anchor(Edge::Bottom)
+                .height(96)
+                .padding(24, 12)
+                .color(palette::bar),
+            // The message parts, between the two bars.
+            Column("Manager Corner", {ceoMailsLayout(), bonusPanelLayout()})
+                .spacing(12)
+                .anchor(Edge::TopLeft, {24, 120, 0, 0}),
+            Stack("Notification Column", {notificationsLayout()})
+                .anchor(Edge::TopRight, {0, 120, 24, 0}),
+            Stack("Cookie Toasts", {cookiesPanelLayout()})
+                .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
+            Stack("Mail Toast", {mailAlertLayout()}).anchor(Edge::BottomRight, {0, 0, 24, 120}),
+        });
 }
 
 }  // namespace layout

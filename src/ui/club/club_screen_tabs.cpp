@@ -1,0 +1,15 @@
+#include "ui/club/club_screen_tabs.h"
+
+namespace ui {
+
+InfoHouseTabType ClubScreenTabs::infoHouse = InfoHouseTabType::INFO;
+PlayerInfoFullScreenTabs ClubScreenTabs::playerInfoFullScreen = PlayerInfoFullScreenTabs::Stats;
+CEOPlayersTabs ClubScreenTabs::players = CEOPlayersTabs::ALINEACION;
+
+void ClubScreenTabs::resetForTesting() {
+    infoHouse = InfoHouseTabType::INFO;
+    playerInfoFullScreen = PlayerInfoFullScreenTabs::Stats;
+    players = CEOPlayersTabs::ALINEACION;
+}
+
+}  // namespace ui
