@@ -128,7 +128,9 @@ void GraphicOptionsHelper::ApplyFullScreen(bool fullScreen) {
 }
 
 void GraphicOptionsHelper::ApplyUISize(float) {
-    GameMode_EventManager::TriggerEvent(GraphicUISizeChangeEvent());
+    // Before the game mode's bus exists no canvas listens yet.
+    if (GameMode_EventManager::IsInitialized())
+        GameMode_EventManager::TriggerEvent(GraphicUISizeChangeEvent());
 }
 
 }  // namespace core
