@@ -1,15 +1,17 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
-#include "../../framework/screen_fixture.h"
+#include "../../console/pad_fixture.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/teams.h"
 #include "engine/core/random.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "support/ui_input.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/framework/canvas_loader.h"
 
@@ -68,12 +70,12 @@ TEST(TeamOfferDraws, DivisionOneIsTheFirstDivisionAndEveryOtherTheSecond) {
 }
 
 // The club in Challenger; another Challenger team, a Diamond one and a Gold one.
-class TeamOffersTest : public ScreenTest {
+class TeamOffersTest : public PadTest {
   protected:
     static constexpr int kClub = 9201, kRival = 9202, kDiamond = 9203, kGold = 9204;
 
     void SetUp() override {
-        ScreenTest::SetUp();
+        PadTest::SetUp();
         if (HasFatalFailure()) return;
         addTeam(kClub, "LeagueChallenger");
         addTeam(kRival, "LeagueChallenger");
@@ -136,6 +138,26 @@ TEST_F(TeamOffersTest, WithoutAClubTeamNoBoxIsMadeAndNextDoesNothing) {
     EXPECT_TRUE(screen->teamboxes.empty());
     screen->OnNextButton();
     EXPECT_EQ(screen->selectedTeam, nullptr);
+}
+
+TEST_F(TeamOffersTest, TheOffersAndNextAreReachedByKeyboardAndChosenByThePad) {
+    clubIs(kClub);
+    engine::Random::seed(3);
+    ui::UICEOTeamOffers* screen = open();
+    ASSERT_TRUE(screen && !screen->teamboxes.empty());
+    ASSERT_TRUE(ui_input::useKeyboard());
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        ui_input::press(engine::KeyCode::Tab);
+        seen.insert(ui_input::focused());
+    }
+    EXPECT_TRUE(seen.count("Choose"));
+    EXPECT_TRUE(seen.count("Next"));
+    gamepad(true);
+    manager->SetFocus(&screen->teamboxes[0]->selectButton->gameObject());
+    frames(1);
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_EQ(screen->selectedTeam, screen->teamboxes[0]->team);
 }
 
 }  // namespace
