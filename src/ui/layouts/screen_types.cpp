@@ -11,6 +11,7 @@
 #include "ui/frontend/creator/ui_character_creator_name.h"
 #include "ui/frontend/creator/ui_character_creator_talents.h"
 #include "ui/frontend/creator/ui_color_picker.h"
+#include "ui/frontend/creator/ui_npc_data_loader.h"
 #include "ui/frontend/creator/ui_wardrobe.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
@@ -193,7 +194,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_character_name", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICharacterCreatorPanelName>(), characterNameLayout},
         {GUIType::NPC_DATA_EDITOR, "CharacterCreator/GUI_NPCDataEditor", "_ui_title_npc_editor",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICharacterCreator_NPCDataLoader>(),
+         npcDataEditorLayout},
         {GUIType::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC, "CharacterCreator/GUI_GamerCreatorBio",
          "_ui_title_gamer_bio", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHEATS, "Cheats/GUI_Cheats", "_ui_title_cheats", L::GUI_Popups, Frame::Popup,
