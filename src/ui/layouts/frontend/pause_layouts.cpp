@@ -4,6 +4,7 @@
 #include "ui/frontend/pause/ui_match_pause.h"
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
+#include "ui/layouts/frontend/options_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -73,10 +74,7 @@ Node pauseLayout() {
 Node pauseOptionsLayout() {
     return Column("Body",
                   {
-                      Column("Options Panel", {})
-                          .flex(0, 1)
-                          .with<ui::UIMainMenuOptions>()
-                          .bind(&UIPause_Options::options),
+                      optionsPanel(true),
                       pauseButton("Exit Button", "_ui_pausemenu_options_close")
                           .color(palette::accent)
                           .bind(&UIPause_Options::exitbutton),
