@@ -250,6 +250,9 @@ void UIOptionPanelSound::Open() {
     if (masterSlider) masterSlider->setValueWithoutNotify(soundOptions->General);
     if (musicSlider) musicSlider->setValueWithoutNotify(soundOptions->Music);
     if (effectsSlider) effectsSlider->setValueWithoutNotify(soundOptions->FX);
+    if (masterSliderLabel) masterSliderLabel->setPlainText(percent(soundOptions->General));
+    if (musicSliderLabel) musicSliderLabel->setPlainText(percent(soundOptions->Music));
+    if (effectsSliderLabel) effectsSliderLabel->setPlainText(percent(soundOptions->FX));
 }
 
 void UIOptionPanelSound::Close() {
