@@ -14,6 +14,8 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "input/input_event_manager.h"
 #include "support/stand_in.h"
 #include "ui/framework/locale_text.h"
 #include "ui/frontend/main_menu.h"
@@ -117,7 +119,7 @@ TEST_F(OptionsPanelTest, SoundLevelsApplyAtOnceAndTheLabelsShowFlooredPercents) 
     EXPECT_EQ(ui::UIOptionPanelSound::percent(0.999f), "99%");
 }
 
-TEST_F(OptionsPanelTest, GraphicsSlidersStoreTextureAndInterfaceSizeAsTheirInverse) {
+TEST_F(OptionsPanelTest, GraphicsSlidersStoreTheirInverseAndQualityBringsItsLevelsValues) {
     options->OpenGraphicsPanel();
     auto* graphics = group<ui::UIOptionPanelGraphics>();
     ASSERT_TRUE(graphics && graphics->graphicOptions);
@@ -130,6 +132,15 @@ TEST_F(OptionsPanelTest, GraphicsSlidersStoreTextureAndInterfaceSizeAsTheirInver
         graphics->uisizeSlider->setValue(slider);
         EXPECT_NEAR(graphics->graphicOptions->uiSize, stored, 1e-6) << slider;
     }
+    // Quality 3 to 1 switches at once and brings level 1's texture limit and vsync.
+    graphics->masterQualitySlider->setValue(3);
+    graphics->masterQualitySlider->setValue(1);
+    GraphicOptionsHelper::QualityLevel level = GraphicOptionsHelper::qualityLevel(1);
+    EXPECT_EQ(GraphicOptionsHelper::platform().quality, 1);
+    EXPECT_EQ(graphics->graphicOptions->texture, level.texture);
+    EXPECT_FLOAT_EQ(graphics->textureSlider->value(),
+                    static_cast<float>(GraphicOptionsHelper::kMaxTexture - level.texture));
+    EXPECT_EQ(graphics->vsyncToggle->isOn(), level.vsync == 1);
     EXPECT_EQ(graphics->resolutionNames,
               (std::vector<std::string>{"1280x720 60Hz", "1920x1080 60Hz"}));
 }
@@ -162,6 +173,27 @@ TEST_F(OptionsPanelTest, TheGroupsAndCloseAreReachedByKeyboardAndCloseSaves) {
     frames(30);
     EXPECT_FALSE(manager->IsGUILoaded(GUIType::PAUSE_OPTIONS));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(GameOptions::kPreferenceKey));
+}
+
+TEST_F(OptionsPanelTest, WithThePadAGroupButtonOpensItsGroupAndCloseCloses) {
+    engine::Runtime::get().registerPrefab(input::InputEventManager::kPrefab,
+                                          input::InputEventManager::buildPersistentObject);
+    input::InputEventManager* dispatcher = input::InputEventManager::Instance();
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->setEnabled(false);
+    input::InputEventManager::SetGamePadControlled(true);
+    dispatcher->UpdateInputDeviceControlled(true);
+    manager->SetFocus(&options->graphicsButton->gameObject());
+    frames(1);
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    manager->SetFocus(&screen->exitbutton->gameObject());
+    frames(1);
+    ui_input::pressPad(engine::PadButton::A);
+    frames(30);
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::PAUSE_OPTIONS));
+    input::InputEventManager::SetGamePadControlled(false);
+    dispatcher->UpdateInputDeviceControlled(false);
 }
 
 }  // namespace
