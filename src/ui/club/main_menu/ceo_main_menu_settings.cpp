@@ -3,6 +3,7 @@
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/graphic_options_helper.h"
+#include "core/options/graphics_edits.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/ui/animator.h"
@@ -226,15 +227,14 @@ void UICEOMainMenuSettingsGraphics::RefreshQualityViews() {
         graphicsQualitySlider->setValueWithoutNotify(static_cast<float>(graphicOptions->Quality));
     if (textureQualitySlider)
         textureQualitySlider->setValueWithoutNotify(
-            static_cast<float>(core::GraphicOptionsHelper::kMaxTexture - graphicOptions->texture));
+            core::graphics_edits::textureSlider(*graphicOptions));
     if (vSyncToggle) vSyncToggle->setIsOnWithoutNotify(graphicOptions->vsync == 1);
 }
 
 int UICEOMainMenuSettingsGraphics::storedResolutionIndex() const {
-    if (!graphicOptions) return -1;
-    for (size_t i = 0; i < screenResolutions.size(); ++i)
-        if (screenResolutions[i] == graphicOptions->resolution) return static_cast<int>(i);
-    return -1;
+    return graphicOptions
+               ? core::graphics_edits::resolutionIndex(screenResolutions, *graphicOptions)
+               : -1;
 }
 
 void UICEOMainMenuSettingsGraphics::RefreshScreenViews() {
@@ -244,17 +244,12 @@ void UICEOMainMenuSettingsGraphics::RefreshScreenViews() {
 }
 
 void UICEOMainMenuSettingsGraphics::OnMasterQualityChanged(float value) {
-    if (!graphicOptions) return;
-    const int level = static_cast<int>(value);
-    if (level == graphicOptions->Quality) return;
-    graphicOptions->Quality = level;
-    core::GraphicOptionsHelper::ApplyQuality(*graphicOptions);
-    RefreshQualityViews();
+    if (graphicOptions && core::graphics_edits::setQuality(*graphicOptions, value))
+        RefreshQualityViews();
 }
 
 void UICEOMainMenuSettingsGraphics::OnTextureChanged(float value) {
-    if (graphicOptions)
-        graphicOptions->texture = core::GraphicOptionsHelper::kMaxTexture - static_cast<int>(value);
+    if (graphicOptions) core::graphics_edits::setTexture(*graphicOptions, value);
 }
 
 void UICEOMainMenuSettingsGraphics::OnVSyncChanged(bool on) {
@@ -266,26 +261,20 @@ void UICEOMainMenuSettingsGraphics::OnFullscreenChanged(bool on) {
 }
 
 void UICEOMainMenuSettingsGraphics::OnResolutionChanged(int index) {
-    if (!graphicOptions || index == storedResolutionIndex()) return;
-    if (index < 0 || index >= static_cast<int>(screenResolutions.size())) return;
-    graphicOptions->resolution = screenResolutions[static_cast<size_t>(index)];
+    if (graphicOptions)
+        core::graphics_edits::setResolution(*graphicOptions, screenResolutions, index);
 }
 
 void UICEOMainMenuSettingsGraphics::OnUiSizeChanged(float value) {
-    if (graphicOptions) graphicOptions->uiSize = 1 - value / 5;
+    if (graphicOptions) core::graphics_edits::setUiSize(*graphicOptions, value);
 }
 
 void UICEOMainMenuSettingsGraphics::ApplyAllChanges() {
-    if (!graphicOptions) return;
-    GameOptions::SetGraphicsOptions(*graphicOptions);
-    GameOptions::UpdateGraphicValues();
-    GameOptions::Save();
+    if (graphicOptions) core::graphics_edits::applyAndSave(*graphicOptions);
 }
 
 void UICEOMainMenuSettingsGraphics::OnDefaultValues() {
-    GameOptions::Graphics defaults;
-    defaults.resolution = core::GraphicOptionsHelper::GetDefaultGoodResolution();
-    graphicOptions = defaults;
+    graphicOptions = core::graphics_edits::defaults();
     ApplyAllChanges();
     RefreshQualityViews();
     RefreshScreenViews();

@@ -5,6 +5,7 @@
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/graphic_options_helper.h"
+#include "core/options/graphics_edits.h"
 #include "engine/core/log.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/selectable.h"
@@ -162,38 +163,32 @@ void UIOptionPanelGraphics::RefreshQualityViews() {
     if (masterQualitySlider)
         masterQualitySlider->setValueWithoutNotify(static_cast<float>(graphicOptions->Quality));
     if (textureSlider)
-        textureSlider->setValueWithoutNotify(
-            static_cast<float>(GraphicOptionsHelper::kMaxTexture - graphicOptions->texture));
+        textureSlider->setValueWithoutNotify(core::graphics_edits::textureSlider(*graphicOptions));
     if (vsyncToggle) vsyncToggle->setIsOnWithoutNotify(graphicOptions->vsync == 1);
 }
 
 int UIOptionPanelGraphics::storedResolutionIndex() const {
-    if (!graphicOptions) return -1;
-    for (size_t i = 0; i < screenResolutions.size(); ++i)
-        if (screenResolutions[i] == graphicOptions->resolution) return static_cast<int>(i);
-    return -1;
+    return graphicOptions
+               ? core::graphics_edits::resolutionIndex(screenResolutions, *graphicOptions)
+               : -1;
 }
 
 void UIOptionPanelGraphics::RefreshScreenViews() {
     if (!graphicOptions) return;
     if (resolutionDropdown) resolutionDropdown->setValueWithoutNotify(storedResolutionIndex());
     if (fullScreenToggle) fullScreenToggle->setIsOnWithoutNotify(graphicOptions->fullScreen);
-    if (uisizeSlider) uisizeSlider->setValueWithoutNotify((1 - graphicOptions->uiSize) * 5);
+    if (uisizeSlider)
+        uisizeSlider->setValueWithoutNotify(core::graphics_edits::uiSizeSlider(*graphicOptions));
 }
 
 void UIOptionPanelGraphics::OnMasterQualityChanged(float value) {
-    if (!graphicOptions) return;
-    const int level = static_cast<int>(value);
-    if (level == graphicOptions->Quality) return;
-    graphicOptions->Quality = level;
-    GraphicOptionsHelper::ApplyQuality(*graphicOptions);
-    RefreshQualityViews();
+    if (graphicOptions && core::graphics_edits::setQuality(*graphicOptions, value))
+        RefreshQualityViews();
 }
 
 void UIOptionPanelGraphics::OnTextureChanged(float value) {
     if (!graphicOptions) return;
-    const int texture = GraphicOptionsHelper::kMaxTexture - static_cast<int>(value);
-    if (texture != graphicOptions->texture) graphicOptions->texture = texture;
+    core::graphics_edits::setTexture(*graphicOptions, value);
     engine::Log::info("OnTextureChanged: " + std::to_string(static_cast<int>(value)));
 }
 
@@ -202,9 +197,8 @@ void UIOptionPanelGraphics::OnVSyncChanged(bool on) {
 }
 
 void UIOptionPanelGraphics::OnResolutionChanged(int index) {
-    if (!graphicOptions || index == storedResolutionIndex()) return;
-    if (index < 0 || index >= static_cast<int>(screenResolutions.size())) return;
-    graphicOptions->resolution = screenResolutions[static_cast<size_t>(index)];
+    if (graphicOptions)
+        core::graphics_edits::setResolution(*graphicOptions, screenResolutions, index);
 }
 
 void UIOptionPanelGraphics::OnFullscreenChanged(bool on) {
@@ -212,20 +206,15 @@ void UIOptionPanelGraphics::OnFullscreenChanged(bool on) {
 }
 
 void UIOptionPanelGraphics::OnUiSizeChanged(float value) {
-    if (graphicOptions) graphicOptions->uiSize = 1 - value / 5;
+    if (graphicOptions) core::graphics_edits::setUiSize(*graphicOptions, value);
 }
 
 void UIOptionPanelGraphics::ApplyAllChanges() {
-    if (!graphicOptions) return;
-    GameOptions::SetGraphicsOptions(*graphicOptions);
-    GameOptions::UpdateGraphicValues();
-    GameOptions::Save();
+    if (graphicOptions) core::graphics_edits::applyAndSave(*graphicOptions);
 }
 
 void UIOptionPanelGraphics::OnDefaultValues() {
-    GameOptions::Graphics defaults;
-    defaults.resolution = GraphicOptionsHelper::GetDefaultGoodResolution();
-    graphicOptions = defaults;
+    graphicOptions = core::graphics_edits::defaults();
     ApplyAllChanges();
     RefreshQualityViews();
     RefreshScreenViews();
