@@ -147,6 +147,7 @@ void Presentation::FillData() {
 
 void Presentation::ShowData() {
     Init();
+    showing = true;
 }
 
 void Presentation::Init() {
@@ -159,6 +160,18 @@ void Presentation::onEnable() {
     if (GameMode_GUIManager* manager = UI::Get()) manager->ClearFocus();
     if (positionOrder.empty()) Init();
     startRoutine(opening());
+}
+
+void Presentation::onDisable() {
+    stopAllRoutines();
+    finish();
+}
+
+void Presentation::finish() {
+    if (!showing) return;
+    showing = false;
+    match::CEOMatchPresentationClosed closed;
+    core::GameMode_EventManager::TriggerEvent(closed);
 }
 
 void Presentation::refreshLaneStats() {
@@ -254,8 +267,7 @@ engine::Routine Presentation::leaving(float wait) {
     co_await engine::seconds(0.2);
     if (currentPosition != CEOPosition::Bot_Support) trigger(laneInfoAnim, "out");
     if (index > 3 || index + 1 >= static_cast<int>(positionOrder.size())) {
-        match::CEOMatchPresentationClosed closed;
-        core::GameMode_EventManager::TriggerEvent(closed);
+        finish();
         CloseScreen(false);
         co_return;
     }

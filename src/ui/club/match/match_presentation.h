@@ -102,8 +102,14 @@ class UICEOCombatLaneInfo : public UIScreenBase {
     void StatsFinishedEvent();
 
     void onEnable() override;
+    // Closed before its last page (the frame's close button), it still tells the match screen,
+    // which would otherwise wait for it.
+    void onDisable() override;
 
   private:
+    void finish();
+    // From being shown until the match screen was told.
+    bool showing = false;
     void fillBoxes(DB::CEOPosition position);
     void addStats();
     void refreshLaneStats();

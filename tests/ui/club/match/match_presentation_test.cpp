@@ -102,4 +102,18 @@ TEST_F(MatchPresentationTest, FivePagesLaneByLaneThenItClosesOnce) {
     core::GameMode_EventManager::RemoveListener<match::CEOMatchPresentationClosed>(&onClosed);
 }
 
+TEST_F(MatchPresentationTest, ClosedBeforeItsLastPageItStillTellsTheMatchOnce) {
+    round();
+    closedCount = 0;
+    core::GameMode_EventManager::AddListener<match::CEOMatchPresentationClosed>(&onClosed);
+    auto& screen = opened();
+    at(3);
+    EXPECT_EQ(closedCount, 0);
+    screen.gameObject().setActive(false);
+    EXPECT_EQ(closedCount, 1);
+    at(20);
+    EXPECT_EQ(closedCount, 1);
+    core::GameMode_EventManager::RemoveListener<match::CEOMatchPresentationClosed>(&onClosed);
+}
+
 }  // namespace
