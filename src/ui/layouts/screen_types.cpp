@@ -2,6 +2,7 @@
 
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
+#include "ui/club/match/match_presentation.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/framework/ui_alert_text.h"
@@ -19,6 +20,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -54,7 +56,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_CALENDAR, "CEOMode/UICEOCalendar/GUI_CEO_Calendar", "_ui_title_calendar",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_PRESENTATION, "CEOMode/UICEOCombatLaneInfo/GUI_CEO_Combat_Lane_Info",
-         "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
         {GUIType::CEO_HERO_DETAIL, "CEOMode/UICEOCommon/GUI_Hero_Info", "_ui_title_hero_info",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_CREATE_TEAM, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team",

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "../../../support/canvas_reference.h"
 #include "../../../support/reference_image.h"
 #include "base/events/event_manager.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
+#include "match/match_records.h"
 #include "match_view_fixture.h"
+#include "ui/layouts/club/match_score_layouts.h"
 
 namespace {
 
@@ -93,6 +96,25 @@ TEST_F(MatchViewReferenceImage, ARoundWithARivalTowerDownAndACounteredLineLooksA
     ASSERT_TRUE(backend->capture(frame));
     expectMatchesReference(
         frame, std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "match_view_round.png");
+}
+
+TEST_F(MatchViewReferenceImage, TheScoreAfterAWonDecidingRoundLooksAsStored) {
+    core::LocaleManager::locale.reset();
+    core::LocaleManager::isInitialized = false;
+    core::LocaleManager::getLiteral("_ui_common_round");
+    expectCanvasesLookAs(
+        std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "match_view_score.png", 1280, 720,
+        [&] {
+            auto& score = layout::buildMatchScore(*canvas);
+            score.InitStart(nullptr, 2);
+            auto result = std::make_shared<match::MatchCEOResult>();
+            for (bool won : {false, true, true}) {
+                result->rounds.push_back(std::make_shared<match::MatchRoundResult>());
+                result->rounds.back()->myTeamWin = won;
+            }
+            score.InitAfterRound(result, true);
+        },
+        60 * 8);
 }
 
 }  // namespace
