@@ -10,6 +10,7 @@
 #include "data/hub/dao.h"
 #include "data/league/mails.h"
 #include "engine/core/runtime.h"
+#include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 
 namespace vantaro {
@@ -67,6 +68,7 @@ void fillHudMessages(engine::Runtime& runtime, int gamerId) {
         core::GameMode_EventManager::TriggerEvent(
             club::CEOQueueCookieEvent(club::CEOCookieType::Mail, mail->id, ""));
     }
+    if (auto* lineup = runtime.findObjectOfType<ui::UICEOHUD_TeamGroup>()) lineup->Init();
     if (auto* bonus = runtime.findObjectOfType<ui::UICEOHUD_BonusPanel>()) {
         // A day of faster training and half a day of a penalty on the hype.
         bonus->Init({DB::SpecialCharacterEffect("BONUS_TRAINING_24", 1.5f, 0, 1),
