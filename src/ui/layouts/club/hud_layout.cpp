@@ -72,8 +72,8 @@ Node hudLayout() {
                 .anchor(Edge::TopLeft, {24, 120, 0, 0}),
             Stack("Notification Column", {notificationsLayout()})
                 .anchor(Edge::TopRight, {0, 120, 24, 0}),
-            // The line-up column down the left edge, under the manager's corner.
-            Stack("Line-up Column", {teamGroupLayout()}).anchor(Edge::TopLeft, {24, 330, 0, 0}),
+            // The line-up along the bottom, over the menu, right of the cookie toasts.
+            Stack("Line-up", {teamGroupLayout()}).anchor(Edge::BottomRight, {0, 0, 24, 120}),
             Stack("Cookie Toasts", {cookiesPanelLayout()})
                 .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
         });

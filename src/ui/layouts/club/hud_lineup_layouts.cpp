@@ -113,7 +113,7 @@ WidgetPart<Member> teamMemberLayout() {
             })
             .spacing(4);
     Node box = Column("Member", {std::move(top), std::move(buttons)})
-                   .width(300)
+                   .width(262)
                    .padding(8, 6)
                    .spacing(4)
                    .color(palette::panel)
@@ -132,7 +132,7 @@ WidgetPart<Group> teamGroupLayout() {
         box.name = "Member " + std::to_string(position);
         boxes.push_back(std::move(box));
     }
-    return Column("Team Members", std::move(boxes)).spacing(6).with<Group>();
+    return Row("Team Members", std::move(boxes)).spacing(8).with<Group>();
 }
 
 WidgetPart<ui::UICEOHUD_TeamMemberInfo> teamMemberInfoLayout() {

@@ -9,7 +9,7 @@
 namespace layout {
 
 WidgetPart<ui::UICEOHUD_TeamMember> teamMemberLayout();
-// Five member boxes, line-up positions 1 to 5 from the top.
+// Five member boxes in a row, line-up positions 1 to 5 from the left.
 WidgetPart<ui::UICEOHUD_TeamGroup> teamGroupLayout();
 WidgetPart<ui::UICEOHUD_TeamMemberInfo> teamMemberInfoLayout();
 
