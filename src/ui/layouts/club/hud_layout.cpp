@@ -73,7 +73,7 @@ Node hudLayout() {
             Stack("Notification Column", {notificationsLayout()})
                 .anchor(Edge::TopRight, {0, 120, 24, 0}),
             // The line-up along the bottom, over the menu, right of the cookie toasts.
-            Stack("Line-up", {teamGroupLayout()}).anchor(Edge::BottomRight, {0, 0, 24, 120}),
+            Row("Line-up", {teamGroupLayout().flex(1, 0)}).anchor(Edge::Bottom, {528, 0, 24, 120}),
             Stack("Cookie Toasts", {cookiesPanelLayout()})
                 .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
         });

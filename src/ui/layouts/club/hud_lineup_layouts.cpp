@@ -114,6 +114,7 @@ WidgetPart<Member> teamMemberLayout() {
             .spacing(4);
     Node box = Column("Member", {std::move(top), std::move(buttons)})
                    .width(262)
+                   .flex(1, 0)
                    .padding(8, 6)
                    .spacing(4)
                    .color(palette::panel)
