@@ -6,6 +6,7 @@
 #include "engine/world/animator.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -140,6 +141,99 @@ WidgetPart<ui::UICEOHUD_TeamMemberInfo> teamMemberInfoLayout() {
     return Column("Member Info", {gamerAvatarBoxLayout(), gamerGeneralBoxLayout()})
         .spacing(8)
         .with<ui::UICEOHUD_TeamMemberInfo>();
+}
+
+namespace {
+
+using Popup = ui::UICEOHUD_GamerInfo;
+using RowAction = ui::UICEOHUD_GamerInfoRowAction;
+
+LabelPart popupText(const char* name, float size) {
+    return Label("").name(name).unlocalized().font(size);
+}
+
+Node solutionRow(int index) {
+    return Button("")
+        .name("Solution " + std::to_string(index))
+        .height(44)
+        .padding(8, 4)
+        .contains({Row("Texts",
+                       {
+                           popupText("Title", 20)
+                               .flex(1, 0)
+                               .fit(TextFit::Ellipsis)
+                               .bind(&RowAction::buttonTitle),
+                           popupText("Time", 18).width(70).bind(&RowAction::timeText),
+                           popupText("Value", 18).width(50).bind(&RowAction::valueText),
+                           popupText("Price", 18)
+                               .width(80)
+                               .textAlign(HorizontalAlign::Right)
+                               .bind(&RowAction::priceText),
+                       })
+                       .spacing(8)})
+        .with<RowAction>()
+        .bind(&RowAction::button)
+        .bind(&Popup::rowButtons);
+}
+
+}  // namespace
+
+WidgetPart<Popup> gamerInfoPopupLayout() {
+    Node card = Column("Gamer",
+                       {
+                           popupText("Nick", 24).bold().bind(&Card::nameText),
+                           popupText("Rating", 18).color(palette::muted).bind(&Card::ratingText),
+                       })
+                    .spacing(2)
+                    .flex(1, 0)
+                    .with<Card>()
+                    .bind(&Popup::avatarBox);
+    Node panel =
+        Column(
+            "Panel",
+            {
+                Row("Header",
+                    {
+                        std::move(card),
+                        Column("Points", {Label("_ui_hud_gamer_info_points").font(16),
+                                          popupText("Skill Points", 22).bind(&Popup::skillPoints),
+                                          popupText("Hero Points", 22).bind(&Popup::heroPoints)})
+                            .width(90),
+                        Button("_ui_hud_gamer_info_open")
+                            .name("Info")
+                            .font(18)
+                            .width(110)
+                            .height(40)
+                            .bind(&Popup::infoGamerButton),
+                    })
+                    .spacing(8),
+                popupText("Caption", 18).fit(TextFit::Ellipsis).bind(&Popup::localeText),
+                Row("Mood Bar",
+                    {
+                        Image("Normal Icon").size(28, 28).bind(&Popup::normalIcon),
+                        popupText("Normal", 16).width(80).bind(&Popup::normalState),
+                        displayBar(Slider("Value").height(10).flex(1, 0).bind(&Popup::valueSlider),
+                                   0, 100),
+                        popupText("Mood", 16).width(80).bind(&Popup::specialState),
+                        Image("Mood Icon").size(28, 28).bind(&Popup::specialIcon),
+                    })
+                    .spacing(6),
+                Column("Solutions", {solutionRow(1), solutionRow(2), solutionRow(3)})
+                    .spacing(4)
+                    .bind(&Popup::buttonsParent),
+            })
+            .width(460)
+            .padding(12, 10)
+            .spacing(8)
+            .color(palette::panel)
+            .bind(&Popup::panelGO);
+    std::vector<Node> anchors;
+    for (int position = 1; position <= 5; ++position)
+        anchors.push_back(
+            Stack("Slot " + std::to_string(position), {}).flex(1, 0).bind(&Popup::anchors));
+    // The panel starts at the first slot; Init moves it to the gamer's.
+    anchors.front() = Stack("Slot 1", {std::move(panel)}).flex(1, 0).bind(&Popup::anchors);
+    return Row("Slots", std::move(anchors)).anchor(Edge::Bottom, {528, 0, 24, 240}).with<Popup>();
 }
 
 }  // namespace layout
