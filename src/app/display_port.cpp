@@ -1,5 +1,6 @@
 #include "app/display_port.h"
 
+#include "core/options/graphic_options_helper.h"
 #include "engine/platform/sdl_backend.h"
 
 namespace vantaro {
@@ -14,7 +15,15 @@ void BackendDisplayPort::applyGraphics(GameOptions::Graphics& graphics) {
 
 GameOptions::Resolution BackendDisplayPort::defaultResolution() {
     engine::DisplaySize size = engine::defaultResolution(backend_.displaySize());
-    return GameOptions::Resolution{size.width, size.height, size.refreshRate};
+    return core::GraphicOptionsHelper::defaultGoodResolution(
+        displayModes(), GameOptions::Resolution{size.width, size.height, size.refreshRate});
+}
+
+std::vector<GameOptions::Resolution> BackendDisplayPort::displayModes() {
+    std::vector<GameOptions::Resolution> modes;
+    for (const engine::DisplaySize& mode : backend_.displayModes())
+        modes.push_back({mode.width, mode.height, mode.refreshRate});
+    return modes;
 }
 
 }  // namespace vantaro

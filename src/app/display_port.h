@@ -17,6 +17,7 @@ class BackendDisplayPort : public core::DisplayPort {
     explicit BackendDisplayPort(engine::SdlBackendBase& backend) : backend_(backend) {}
     void applyGraphics(core::GameOptions::Graphics& options) override;
     core::GameOptions::Resolution defaultResolution() override;
+    std::vector<core::GameOptions::Resolution> displayModes() override;
 
   private:
     engine::SdlBackendBase& backend_;

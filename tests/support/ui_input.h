@@ -42,11 +42,25 @@ inline void pressPad(engine::PadButton button) {
     engine::Runtime::get().frame();
 }
 
+// The object holding the focus, none for none.
+inline engine::GameObject* selectedObject() {
+    auto* events = engine::ui::EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
 // The name of the object holding the focus, empty for none.
 inline std::string focused() {
-    auto* events = engine::ui::EventSystem::current();
-    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    engine::GameObject* selected = selectedObject();
     return selected ? selected->name() : "";
+}
+
+// Tabs until `control` holds the focus; false when `most` presses do not get there.
+inline bool tabTo(const engine::GameObject& control, int most = 80) {
+    for (int i = 0; i < most; ++i) {
+        press(engine::KeyCode::Tab);
+        if (selectedObject() == &control) return true;
+    }
+    return false;
 }
 
 }  // namespace ui_input

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/localization/locale_manager.h"
+#include "core/options/graphic_options_helper.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
@@ -199,7 +200,7 @@ void GameOptions::UpdateSoundValues() {
 }
 
 void GameOptions::UpdateGraphicValues() {
-    base::port<core::DisplayPort>().applyGraphics(record().graphics);
+    GraphicOptionsHelper::EnableSettings(&record().graphics);
 }
 
 void GameOptions::UpdateGeneralValues() {

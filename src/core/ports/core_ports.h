@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/ports/port_slot.h"
 #include "core/options/game_options.h"
@@ -116,6 +117,8 @@ class DisplayPort {
     virtual void applyGraphics(GameOptions::Graphics& options) = 0;
     // The device's best near-16:9 resolution (the default of a new record).
     virtual GameOptions::Resolution defaultResolution() = 0;
+    // The screen's supported modes, in the display's order.
+    virtual std::vector<GameOptions::Resolution> displayModes() { return {}; }
 };
 
 // No back end (headless runs and tests): the options are kept, nothing is applied, and the

@@ -301,6 +301,18 @@ std::optional<DisplaySize> WindowBackend::displaySize() const {
     return DisplaySize{mode.w, mode.h, mode.refresh_rate};
 }
 
+std::vector<DisplaySize> WindowBackend::displayModes() const {
+    std::vector<DisplaySize> modes;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    int count = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            modes.push_back(DisplaySize{mode.w, mode.h, mode.refresh_rate});
+    }
+    return modes;
+}
+
 void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
     settings_ = settings;
     if (settings.width > 0 && settings.height > 0) {

@@ -63,6 +63,8 @@ class SdlBackendBase : public Backend, public GpuService {
     const DisplaySettings& displaySettings() const { return settings_; }
     // The size of the display the window is on; none without a window.
     virtual std::optional<DisplaySize> displaySize() const { return std::nullopt; }
+    // The display's modes in its own order; none without a window.
+    virtual std::vector<DisplaySize> displayModes() const { return {}; }
 
   protected:
     // Opens the fonts and lets layout measure with them.
@@ -128,6 +130,7 @@ class WindowBackend : public SdlBackendBase {
     void addEventListener(std::function<void(const void* sdlEvent)> listener);
     void applyDisplaySettings(const DisplaySettings& settings) override;
     std::optional<DisplaySize> displaySize() const override;
+    std::vector<DisplaySize> displayModes() const override;
 
   protected:
     bool makeContextCurrent() override;

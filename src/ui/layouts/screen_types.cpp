@@ -2,6 +2,8 @@
 
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
+#include "ui/club/new_club/ui_ceo_select_team.h"
+#include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -13,6 +15,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
@@ -149,7 +152,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
          "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_SELECT_TEAM, "CEOMode/UICEOSelectTeam/GUI_CEO_Select_Team",
-         "_ui_title_select_team", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_select_team", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOSelectTeam>(), selectTeamLayout},
         {GUIType::CEO_SPONSOR_EVENT_RESULT, "CEOMode/UICEOSponsorEvent/GUI_CEO_Event_Result",
          "_ui_title_event_result", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_SPONSOR_RESULTS, "CEOMode/UICEOSponsorResults/GUI_CEO_Sponsor_Results",
@@ -369,7 +373,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
         {GUIType::CEO_SPONSOR_CHALLENGE},
-        {GUIType::CEO_TEAM_OFFER},
+        {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
+         "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},
         {GUIType::MOC_GALLERY},
         {GUIType::TASK_RESULTS},
         {GUIType::MONITOR_MOC},

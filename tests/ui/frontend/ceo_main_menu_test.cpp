@@ -3,26 +3,34 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../../support/reference_image.h"
 #include "../console/pad_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/sound/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/input/input.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/standalone_input_module.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "input/input_configuration.h"
 #include "input/input_event_manager.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
+#include "ui/club/main_menu/ceo_main_menu_settings.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/layouts/frontend/main_menu_layout.h"
 
@@ -157,6 +165,8 @@ TEST_F(CeoMainMenuTest, EveryButtonOfThePanelsIsReachedAndPressedByKeyboardAndPa
          Pad::Focus},
         {"new game back", [](Menu& m) { return m.newGamePanel->backButton.get(); }, Pad::Back},
         {"settings back", [](Menu& m) { return m.optionsPanel->backButton.get(); }, Pad::Back},
+        {"favourite team", [](Menu& m) { return m.optionsPanel->generalPanel->teamButton.get(); },
+         Pad::Focus},
         {"load back", [](Menu& m) { return m.loadingPanel->backButton.get(); }, Pad::Back},
         {"box load", [](Menu& m) { return m.loadingPanel->boxes()[0]->loadGameButton.get(); },
          Pad::BoxLoad},
@@ -310,6 +320,173 @@ TEST_F(CeoMainMenuTest, SwitchingFromSettingsToLoadHidesWaitsAndStoresTheOptions
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
 }
 
+// Two languages in this order, the second in use, for the test's length.
+struct TwoLanguages {
+    TwoLanguages()
+        : languages(core::LocaleManager::available_languages),
+          current(core::LocaleManager::currentLanguage),
+          chosen(core::GameOptions::GetGeneralOptions().language),
+          favourite(core::GameOptions::GetGeneralOptions().favouriteTeam),
+          stored(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey)
+                     ? std::optional<std::string>(
+                           engine::PlayerPrefs::GetString(core::GameOptions::kPreferenceKey))
+                     : std::nullopt) {
+        core::LocaleManager::available_languages = {{"en", "English"}, {"es", "Español"}};
+        core::LocaleManager::currentLanguage = "es";
+    }
+    ~TwoLanguages() {
+        core::LocaleManager::available_languages = languages;
+        core::LocaleManager::currentLanguage = current;
+        core::GameOptions::GetGeneralOptions().language = chosen;
+        core::GameOptions::GetGeneralOptions().favouriteTeam = favourite;
+        // Apply stored the options: the preferences go back as they were.
+        if (stored)
+            engine::PlayerPrefs::SetString(core::GameOptions::kPreferenceKey, *stored);
+        else
+            engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+        core::LocaleManager::localLanguageLoaded = false;
+        core::LocaleManager::loadCurrentLocale();
+    }
+    std::vector<std::pair<std::string, std::string>> languages;
+    std::string current;
+    std::string chosen;
+    int favourite;
+    std::optional<std::string> stored;
+};
+
+TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBack) {
+    TwoLanguages languages;
+    core::GameOptions::GetGeneralOptions().favouriteTeam = 9999;
+    engine::LogCapture log;
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(2);
+    auto& general = *menu->optionsPanel->generalPanel;
+    ASSERT_TRUE(general.IsOpen());
+    EXPECT_FALSE(menu->optionsPanel->soundPanel->IsOpen());
+    EXPECT_EQ(general.languageKeys, (std::vector<std::string>{"en", "es"}));
+    EXPECT_EQ(general.languageDropdown->value(), 1);
+    EXPECT_FALSE(general.applyButton->interactable());
+    EXPECT_FALSE(general.resetButton->interactable());
+    // A favourite that is no licensed team: no logo, the rest works.
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "FAV TEAM IS NULL 9999"));
+    EXPECT_FALSE(general.teamLogo->gameObject().activeSelf());
+    core::GameOptions::GetGeneralOptions().favouriteTeam = languages.favourite;
+
+    general.languageDropdown->setValue(0);
+    EXPECT_TRUE(general.applyButton->interactable());
+    EXPECT_TRUE(general.resetButton->interactable());
+    general.resetButton->onClick.invoke();
+    EXPECT_EQ(general.languageDropdown->value(), 1);
+    EXPECT_FALSE(general.applyButton->interactable());
+    EXPECT_FALSE(general.resetButton->interactable());
+
+    general.languageDropdown->setValue(0);
+    engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    general.applyButton->onClick.invoke();
+    EXPECT_EQ(core::GameOptions::GetGeneralOptions().language, "en");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
+    EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::MAIN);
+}
+
+TEST_F(CeoMainMenuTest, TheSettingsTogglesDropdownAndSlidersAreReachedByKeyboardAndPad) {
+    input::configureGameInput();
+    auto* module = engine::ui::EventSystem::current()
+                       ->gameObject()
+                       .addComponent<engine::ui::StandaloneInputModule>();
+    module->submitButton = "Gui_Aceptar";
+    using Settings = ui::UICEOMainMenuSettings;
+    struct Case {
+        const char* name;
+        bool soundTab;
+        std::function<engine::GameObject*(Settings&)> target;
+    };
+    const std::vector<Case> cases = {
+        {"general toggle", false, [](Settings& s) { return &s.generalToggle->gameObject(); }},
+        {"sound toggle", false, [](Settings& s) { return &s.soundToggle->gameObject(); }},
+        {"language", false,
+         [](Settings& s) { return &s.generalPanel->languageDropdown->gameObject(); }},
+        {"master", true, [](Settings& s) { return &s.soundPanel->masterSlider->gameObject(); }},
+        {"effects", true, [](Settings& s) { return &s.soundPanel->effectsSlider->gameObject(); }},
+        {"sound reset", true, [](Settings& s) { return &s.soundPanel->resetButton->gameObject(); }},
+    };
+    for (bool byPad : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byPad ? " pad" : " keyboard"));
+            gamepad(byPad);
+            ui::UICEOMainMenu* menu = open();
+            ASSERT_NE(menu, nullptr);
+            menu->optionsPanel->Open();
+            frames(2);
+            if (c.soundTab) {
+                menu->optionsPanel->soundToggle->setIsOn(true);
+                frames(25);
+            }
+            engine::GameObject* target = c.target(*menu->optionsPanel);
+            auto* events = engine::ui::EventSystem::current();
+            for (int step = 0; step < 40 && events->currentSelectedGameObject() != target; ++step) {
+                if (byPad) {
+                    // Pad navigation through the event system, in reading order (a slider
+                    // keeps left and right for its value).
+                    events->navigateInReadingOrder();
+                } else {
+                    engine::inject::key(engine::KeyCode::Tab, true);
+                    frames(1);
+                    engine::inject::key(engine::KeyCode::Tab, false);
+                    frames(1);
+                }
+            }
+            EXPECT_EQ(events->currentSelectedGameObject(), target);
+            manager->DisableGUI(GUIType::CEO_MAIN_MENU);
+            frames(2);
+        }
+}
+
+TEST_F(CeoMainMenuTest, SoundLevelsApplyAtOnceAndLeavingTheSoundTabStoresThem) {
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(2);
+    ui::UICEOMainMenuSettings& settings = *menu->optionsPanel;
+    settings.soundToggle->setIsOn(true);
+    frames(1);
+    EXPECT_EQ(settings.generalPanel->AnimatorController()->currentState(), "hide");
+    EXPECT_FALSE(settings.soundPanel->IsOpen());
+    frames(20);
+    ASSERT_TRUE(settings.soundPanel->IsOpen());
+    EXPECT_FALSE(settings.generalPanel->IsOpen());
+
+    auto& sound = *settings.soundPanel;
+    core::GameOptions::Sound& levels = core::GameOptions::GetSoundOptions();
+    sound.masterSlider->setValue(0.8f);
+    sound.musicSlider->setValue(0.5f);
+    EXPECT_FLOAT_EQ(levels.General, 0.8f);
+    EXPECT_FLOAT_EQ(levels.Music, 0.5f);
+    // The mixer has music × master at once.
+    auto& groups = core::SoundManager::Instance()->audioMixerGroups;
+    if (!groups.empty() && groups.front().audioMixer) {
+        float decibels = 0;
+        groups.front().audioMixer->audioMixer->GetFloat("MusicVolume", decibels);
+        EXPECT_FLOAT_EQ(decibels, core::SoundManager::PercentToVolume(0.4f));
+    }
+
+    sound.resetButton->onClick.invoke();
+    EXPECT_FLOAT_EQ(sound.masterSlider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(sound.musicSlider->value(), 1.0f);
+    EXPECT_FLOAT_EQ(levels.General, 1.0f);
+
+    sound.effectsSlider->setValue(0.25f);
+    engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    settings.generalToggle->setIsOn(true);
+    frames(25);
+    EXPECT_TRUE(settings.generalPanel->IsOpen());
+    EXPECT_FALSE(settings.soundPanel->IsOpen());
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
+    EXPECT_NE(engine::PlayerPrefs::GetString(core::GameOptions::kPreferenceKey).find("0.25"),
+              std::string::npos);
+}
+
 TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWithoutASlot) {
     ui::UICEOMainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
@@ -368,6 +545,26 @@ TEST_F(CeoMainMenuTest, TheMenuWithTwoSlotsLooksAsStored) {
     engine::Texture frame;
     ASSERT_TRUE(backend->capture(frame));
     expectMatchesReference(frame, fs::path(VANTARO_TEST_REFERENCE_DIR) / "ceo_main_menu.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CeoMainMenuTest, TheSettingsPanelLooksAsStored) {
+    auto backend = engine::HeadlessBackend::create(960, 540);
+    ASSERT_TRUE(backend && backend->drawing());
+    engine::ui::Screen::setSize(960, 540);
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(60);
+    backend->setClearColor(engine::Color::black());
+    backend->addCanvasPass(engine::ui::collectCanvases);
+    engine::Texture frame;
+    ASSERT_TRUE(backend->capture(frame));
+    expectMatchesReference(frame,
+                           fs::path(VANTARO_TEST_REFERENCE_DIR) / "ceo_main_menu_settings.png");
 }
 
 }  // namespace

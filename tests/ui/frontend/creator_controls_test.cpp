@@ -15,20 +15,6 @@ namespace {
 using characters::CharacterCreatorPanel;
 using engine::KeyCode;
 
-engine::GameObject* selected() {
-    auto* events = engine::ui::EventSystem::current();
-    return events ? events->currentSelectedGameObject() : nullptr;
-}
-
-// Tabs until the control holds the focus; false when `most` presses do not get there.
-bool tabTo(const engine::GameObject& control, int most = 40) {
-    for (int i = 0; i < most; ++i) {
-        ui_input::press(KeyCode::Tab);
-        if (selected() == &control) return true;
-    }
-    return false;
-}
-
 // The creator, the picker and the wardrobe, with the keyboard's input module and, when asked,
 // gamepad control told to every listener.
 class CreatorControlsTest : public CreatorTest {
@@ -87,7 +73,7 @@ TEST_F(CreatorControlsTest, TabReachesEveryCreatorButtonAndReturnShowsItsPanel) 
         SCOPED_TRACE(enumName(key));
         engine::ui::Button* button = creator->buttonOf(key)->get();
         ASSERT_TRUE(button);
-        ASSERT_TRUE(tabTo(button->gameObject()));
+        ASSERT_TRUE(ui_input::tabTo(button->gameObject()));
         ui_input::press(KeyCode::Return);
         frames(20);
         EXPECT_EQ(creator->actualPanel.get(), creator->panelOf(key)->get());
@@ -97,18 +83,18 @@ TEST_F(CreatorControlsTest, TabReachesEveryCreatorButtonAndReturnShowsItsPanel) 
     frames(20);
     auto* torso = dynamic_cast<ui::UICharacterCreatorPanelCloth*>(creator->torsoPanel.get());
     ASSERT_TRUE(torso && torso->spawnedBoxes.size() == 3u);
-    ASSERT_TRUE(tabTo(torso->spawnedBoxes[2]->selectbutton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(torso->spawnedBoxes[2]->selectbutton->gameObject()));
     ui_input::press(KeyCode::Return);
     EXPECT_EQ(mode->GetPlayerCustomizer()->AspectData()->torso.str(), "torso_m_tshirt_punk");
-    EXPECT_TRUE(tabTo(creator->backButton->gameObject()));
-    EXPECT_TRUE(tabTo(creator->completedButton->gameObject()));
+    EXPECT_TRUE(ui_input::tabTo(creator->backButton->gameObject()));
+    EXPECT_TRUE(ui_input::tabTo(creator->completedButton->gameObject()));
 }
 
 TEST_F(CreatorControlsTest, TabAndReturnReachThePickersAcceptAndTheWardrobesControls) {
     int accepts = 0;
     ui::UIColorPicker* picker = openPicker(accepts);
     ASSERT_TRUE(picker && picker->acceptButton);
-    ASSERT_TRUE(tabTo(picker->acceptButton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(picker->acceptButton->gameObject()));
     ui_input::press(KeyCode::Return);
     EXPECT_EQ(accepts, 1);
     frames(2);
@@ -116,15 +102,15 @@ TEST_F(CreatorControlsTest, TabAndReturnReachThePickersAcceptAndTheWardrobesCont
     dress({});
     ui::UIWardrobe* wardrobe = openWardrobe();
     ASSERT_TRUE(wardrobe);
-    ASSERT_TRUE(tabTo(wardrobe->legsButton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(wardrobe->legsButton->gameObject()));
     ui_input::press(KeyCode::Return);
     EXPECT_EQ(wardrobe->actualPanel.get(), wardrobe->legsPanel.get());
     for (auto* button : {wardrobe->torsoButton.get(), wardrobe->shoesButton.get(),
                          wardrobe->glassesButton.get(), wardrobe->piercingsButton.get(),
                          wardrobe->hatsButton.get(), wardrobe->completedButton.get()})
-        EXPECT_TRUE(tabTo(button->gameObject())) << button->gameObject().name();
+        EXPECT_TRUE(ui_input::tabTo(button->gameObject())) << button->gameObject().name();
     ASSERT_EQ(wardrobe->legsPanel->spawnedBoxes.size(), 1u);
-    ASSERT_TRUE(tabTo(wardrobe->legsPanel->spawnedBoxes[0]->selectbutton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(wardrobe->legsPanel->spawnedBoxes[0]->selectbutton->gameObject()));
     ui_input::press(KeyCode::Return);
     EXPECT_TRUE(wardrobe->legsPanel->spawnedBoxes[0]->equippedShown());
 }
@@ -141,7 +127,7 @@ TEST_F(CreatorControlsTest, WithGamepadControlThePadsAcceptPressesTheFocusedCont
         engine::ui::Button* button = creator->buttonOf(key)->get();
         manager->SetFocus(&button->gameObject());
         frames(1);
-        ASSERT_EQ(selected(), &button->gameObject());
+        ASSERT_EQ(ui_input::selectedObject(), &button->gameObject());
         ui_input::pressPad(engine::PadButton::A);
         frames(20);
         EXPECT_EQ(creator->actualPanel.get(), creator->panelOf(key)->get());
@@ -150,14 +136,14 @@ TEST_F(CreatorControlsTest, WithGamepadControlThePadsAcceptPressesTheFocusedCont
     frames(20);
     auto* torso = dynamic_cast<ui::UICharacterCreatorPanelCloth*>(creator->torsoPanel.get());
     ASSERT_TRUE(torso && !torso->spawnedBoxes.empty());
-    EXPECT_EQ(selected(), &torso->spawnedBoxes[0]->selectbutton->gameObject());
+    EXPECT_EQ(ui_input::selectedObject(), &torso->spawnedBoxes[0]->selectbutton->gameObject());
     ui_input::pressPad(engine::PadButton::A);
     EXPECT_TRUE(torso->spawnedBoxes[0]->equippedShown());
 
     int accepts = 0;
     ui::UIColorPicker* picker = openPicker(accepts);
     ASSERT_TRUE(picker);
-    EXPECT_EQ(selected(), &picker->acceptButton->gameObject());
+    EXPECT_EQ(ui_input::selectedObject(), &picker->acceptButton->gameObject());
     ui_input::pressPad(engine::PadButton::A);
     EXPECT_EQ(accepts, 1);
     manager->DisableGUI(ui::GUIType::CHARACTER_CREATION);
@@ -167,7 +153,7 @@ TEST_F(CreatorControlsTest, WithGamepadControlThePadsAcceptPressesTheFocusedCont
     ASSERT_TRUE(wardrobe);
     auto& boxes = wardrobe->torsoPanel->spawnedBoxes;
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(selected(), &boxes[0]->selectbutton->gameObject());
+    EXPECT_EQ(ui_input::selectedObject(), &boxes[0]->selectbutton->gameObject());
     ui_input::pressPad(engine::PadButton::A);
     EXPECT_TRUE(boxes[0]->equippedShown());
 }

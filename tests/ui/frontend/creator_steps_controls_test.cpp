@@ -11,19 +11,6 @@ namespace {
 
 using engine::KeyCode;
 
-engine::GameObject* selected() {
-    auto* events = engine::ui::EventSystem::current();
-    return events ? events->currentSelectedGameObject() : nullptr;
-}
-
-bool tabTo(const engine::GameObject& control, int most = 80) {
-    for (int i = 0; i < most; ++i) {
-        ui_input::press(KeyCode::Tab);
-        if (selected() == &control) return true;
-    }
-    return false;
-}
-
 // The body panel's switch and sliders and the name screen's buttons by keyboard and pad.
 class CreatorStepsControlsTest : public CreatorTest {
   protected:
@@ -59,12 +46,12 @@ class CreatorStepsControlsTest : public CreatorTest {
 TEST_F(CreatorStepsControlsTest, TabReachesTheSwitchAndASliderWhoseArrowsShapeTheBody) {
     press(creator->bodyButton);
     frames(30);
-    ASSERT_TRUE(tabTo(body->panelSwitch->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(body->panelSwitch->gameObject()));
     ui_input::press(KeyCode::Return);
     ASSERT_TRUE(body->advancedPanel->activeSelf());
     engine::ui::Slider* first = body->firstSlider->slider.get();
     ASSERT_TRUE(first);
-    ASSERT_TRUE(tabTo(first->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(first->gameObject()));
     ui_input::press(KeyCode::RightArrow);
     EXPECT_GT(shoulders(), 0);
     EXPECT_FLOAT_EQ(shoulders(), first->value() / first->maxValue());
@@ -79,7 +66,7 @@ TEST_F(CreatorStepsControlsTest, WithThePadTheSwitchFocusesTheFirstSliderAndTheD
     ui_input::pressPad(engine::PadButton::A);
     ASSERT_TRUE(body->advancedPanel->activeSelf());
     frames(2);
-    ASSERT_EQ(selected(), &body->firstSlider->slider->gameObject());
+    ASSERT_EQ(ui_input::selectedObject(), &body->firstSlider->slider->gameObject());
     ui_input::pressPad(engine::PadButton::DPadRight);
     EXPECT_GT(shoulders(), 0);
 }
@@ -90,14 +77,14 @@ TEST_F(CreatorStepsControlsTest, TheNameScreensControlsAreReachedAndBackByKeyboa
     auto* talents = dynamic_cast<ui::UICharacterCreatorTalents*>(
         manager->GetGUI(ui::GUIType::CHARACTER_CREATOR_TALENTS, "")->screen.get());
     ASSERT_TRUE(talents && talents->continueButton);
-    ASSERT_TRUE(tabTo(talents->continueButton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(talents->continueButton->gameObject()));
     ui_input::press(KeyCode::Return);
     frames(2);
     ui::UICharacterCreatorPanelName* name = talents->namePanelScreen.get();
     ASSERT_TRUE(name);
-    EXPECT_TRUE(tabTo(name->nameInputField->gameObject()));
-    EXPECT_TRUE(tabTo(name->addNameButton->gameObject()));
-    ASSERT_TRUE(tabTo(name->backButton->gameObject()));
+    EXPECT_TRUE(ui_input::tabTo(name->nameInputField->gameObject()));
+    EXPECT_TRUE(ui_input::tabTo(name->addNameButton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(name->backButton->gameObject()));
     ui_input::press(KeyCode::Return);
     frames(30);
     EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATION));

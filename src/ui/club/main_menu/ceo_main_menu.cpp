@@ -11,6 +11,7 @@
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
+#include "ui/club/main_menu/ceo_main_menu_settings.h"
 #include "ui/club/main_menu/web_host.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
@@ -67,7 +68,8 @@ UICEOMainMenu* UICEOMainMenuBase::activeMenu() {
 }
 
 void UICEOMainMenuMain::Init() {
-    if (applicationVersion) applicationVersion->setPlainText(core::World_Info_GameMode::GetBuildVersion());
+    if (applicationVersion)
+        applicationVersion->setPlainText(core::World_Info_GameMode::GetBuildVersion());
 }
 
 void UICEOMainMenuMain::AnimatorPlaySoundLogo() {
@@ -75,8 +77,7 @@ void UICEOMainMenuMain::AnimatorPlaySoundLogo() {
 }
 
 void UICEOMainMenuMain::AnimatorPlaySoundButton() {
-    core::SoundManager::Instance()->PlaySound2D(kButtonSound,
-                                                core::SoundManager_SoundLayer::GuiFx);
+    core::SoundManager::Instance()->PlaySound2D(kButtonSound, core::SoundManager_SoundLayer::GuiFx);
 }
 
 bool UICEOMainMenuMain::receiveAnimationEvent(const std::string& operation) {
@@ -110,9 +111,8 @@ std::vector<toolkit::ReferenceField> UICEOMainMenu::referenceFields() {
 }
 
 void UICEOMainMenu::FillData() {
-    for (UICEOMainMenuBase* side :
-         std::initializer_list<UICEOMainMenuBase*>{newGamePanel.get(), optionsPanel.get(),
-                                                   loadingPanel.get()})
+    for (UICEOMainMenuBase* side : std::initializer_list<UICEOMainMenuBase*>{
+             newGamePanel.get(), optionsPanel.get(), loadingPanel.get()})
         if (side && side->backButton) {
             Ref<UICEOMainMenuBase> panel(side);
             side->backButton->onClick.removeAllListeners();
@@ -218,7 +218,10 @@ engine::Routine UICEOMainMenu::AnimShowMainPanel() {
     }
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
         console->ActivateConsoleUI(
-            &gameObject(), [self = Ref<UICEOMainMenu>(this)] { if (self) self->GetFocus(); },
+            &gameObject(),
+            [self = Ref<UICEOMainMenu>(this)] {
+                if (self) self->GetFocus();
+            },
             [self = Ref<UICEOMainMenu>(this)] {
                 if (self) self->FocusOut();
             });

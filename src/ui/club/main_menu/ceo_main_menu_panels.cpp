@@ -153,18 +153,4 @@ void UICEOMainMenuLoading::Close() {
     if (UICEOMainMenu* menu = activeMenu()) menu->SetConsolePadActive(true);
 }
 
-// --- Settings ---
-
-void UICEOMainMenuSettings::Open() {
-    UICEOMainMenuBase::Open();
-    SetActiveConsolePads(true);
-}
-
-void UICEOMainMenuSettings::Close() {
-    SetActiveConsolePads(false);
-    UICEOMainMenuBase::Close();
-    core::GameOptions::Save();
-    if (UICEOMainMenu* menu = activeMenu()) menu->SetConsolePadActive(true);
-}
-
 }  // namespace ui

@@ -70,12 +70,4 @@ class UICEOMainMenuLoading : public UICEOMainMenuBase {
     std::vector<engine::Ref<UICEOMainMenuLoadingSaveGameBox>> boxes_;
 };
 
-// The settings side panel: its close stores the options record.
-class UICEOMainMenuSettings : public UICEOMainMenuBase {
-  public:
-    void Init() {}
-    void Open() override;
-    void Close() override;
-};
-
 }  // namespace ui

@@ -1,9 +1,13 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 
 #include "engine/ui/animator.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "input/pad_buttons.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
+#include "ui/club/main_menu/ceo_main_menu_settings.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_pad_shortcuts.h"
@@ -19,6 +23,8 @@ using engine::ui::HorizontalAlign;
 using Menu = ui::UICEOMainMenu;
 using Base = ui::UICEOMainMenuBase;
 using Box = ui::UICEOMainMenuLoadingSaveGameBox;
+using Settings = ui::UICEOMainMenuSettings;
+using Sound = ui::UICEOMainMenuSettingsSound;
 
 constexpr engine::Color kTitleBackdrop{0.05f, 0.06f, 0.09f, 1};
 constexpr engine::Color kBoxColor{42 / 255.0f, 63 / 255.0f, 90 / 255.0f, 1};
@@ -233,16 +239,112 @@ Node loadPanel() {
                         &Menu::loadingPanel);
 }
 
+// A tab of the settings panel: hidden by "Hide" on its animator.
+template <class Tab>
+Node settingsTab(const char* name, std::vector<Node> parts, engine::Ref<Tab> Settings::*field) {
+    return Column(name, std::move(parts))
+        .spacing(16)
+        .flex(1, 0)
+        .with<engine::ui::Animator>()
+        .with<Tab>()
+        .bind(field)
+        .bind(&Base::animatorController);
+}
+
+Node soundSlider(const char* name, const char* key, engine::Ref<engine::ui::Slider> Sound::*field) {
+    return Row(name,
+               {
+                   Label(key).name("Label").font(28).width(220),
+                   Slider(name).height(32).flex(1, 0).bind(field),
+               })
+        .spacing(16)
+        .height(48);
+}
+
 Node settingsPanel() {
-    return sidePanel<ui::UICEOMainMenuSettings>("Settings Panel", "_ui_mainmenu_options_title",
-                                                {
-                                                    Label("_ui_mainmenu_options_description")
-                                                        .name("Description")
-                                                        .font(28)
-                                                        .fit(engine::ui::TextFit::Wrap)
-                                                        .height(120),
-                                                },
-                                                &Menu::optionsPanel);
+    using General = ui::UICEOMainMenuSettingsGeneral;
+    auto general = settingsTab<General>(
+        "General Tab",
+        {
+            Label("_ui_settings_language").name("Language Label").font(28).height(40),
+            Dropdown("Language Dropdown").font(28).height(56).bind(&General::languageDropdown),
+            Label("_ui_settings_favourite_team").name("Team Label").font(28).height(40),
+            Row("Team",
+                {
+                    Image("Team Logo").size(96, 96).bind(&General::teamLogo),
+                    Button("_ui_settings_change_team")
+                        .name("Team Button")
+                        .font(26)
+                        .width(300)
+                        .bind(&General::teamButton),
+                })
+                .spacing(24)
+                .height(96),
+            Row("Buttons",
+                {
+                    Button("_ui_settings_reset")
+                        .name("Reset Button")
+                        .font(26)
+                        .width(200)
+                        .bind(&General::resetButton),
+                    Button("_ui_settings_apply")
+                        .name("Apply Button")
+                        .font(26)
+                        .width(200)
+                        .color(palette::accent)
+                        .bind(&General::applyButton),
+                })
+                .spacing(24)
+                .height(64),
+        },
+        &Settings::generalPanel);
+    auto sound = settingsTab<Sound>(
+        "Sound Tab",
+        {
+            soundSlider("Master", "_ui_settings_sound_master", &Sound::masterSlider),
+            soundSlider("Music", "_ui_settings_sound_music", &Sound::musicSlider),
+            soundSlider("Effects", "_ui_settings_sound_effects", &Sound::effectsSlider),
+            Row("Buttons",
+                {
+                    Button("_ui_settings_reset")
+                        .name("Reset Button")
+                        .font(26)
+                        .width(200)
+                        .bind(&Sound::resetButton),
+                    Button("_ui_settings_apply")
+                        .name("Apply Button")
+                        .font(26)
+                        .width(200)
+                        .color(palette::accent)
+                        .bind(&Sound::applyButton),
+                })
+                .spacing(24)
+                .height(64),
+        },
+        &Settings::soundPanel);
+    return sidePanel<Settings>(
+        "Settings Panel", "_ui_mainmenu_options_title",
+        {
+            Row("Tab Toggles",
+                {
+                    Toggle("_ui_settings_general")
+                        .name("General Toggle")
+                        .font(28)
+                        .width(240)
+                        .bind(&Settings::generalToggle),
+                    Toggle("_ui_settings_sound")
+                        .name("Sound Toggle")
+                        .font(28)
+                        .width(240)
+                        .bind(&Settings::soundToggle),
+                })
+                .spacing(24)
+                .height(56)
+                .with<engine::ui::ToggleGroup>()
+                .bind(&Settings::toggleGroup),
+            Stack("Tabs", {std::move(general), std::move(sound)}).flex(0, 1).min(-1, 360),
+        },
+        &Menu::optionsPanel);
 }
 
 Node alertPopup() {

@@ -13,6 +13,7 @@
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "engine/ui/canvas.h"
+#include "hud_test_time.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/screen_fixture.h"
 #include "ui/framework/widgets/card_controls.h"
@@ -23,14 +24,8 @@ namespace {
 using club::CEONotificationType;
 using Events = core::GameMode_EventManager;
 
-void frames(int count) {
-    for (int i = 0; i < count; ++i)
-        engine::Runtime::get().frame();
-}
-// The fixture steps a quarter of a second per frame.
-void seconds(float value) {
-    frames(static_cast<int>(value * 4 + 0.5f));
-}
+using hud_test::frames;
+using hud_test::seconds;
 
 // A club of one starter on a salary of 1000 (the season's only expense) who eats a meal of 15 a
 // day, so a week's diet costs 105; no sponsor.

@@ -14,6 +14,7 @@
 #include "data/league/mails.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "hud_test_time.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/layouts/club/hud_message_layouts.h"
@@ -23,14 +24,8 @@ namespace {
 using club::CEONotificationType;
 using Events = core::GameMode_EventManager;
 
-void frames(int count) {
-    for (int i = 0; i < count; ++i)
-        engine::Runtime::get().frame();
-}
-// The fixture steps a quarter of a second per frame.
-void seconds(float value) {
-    frames(static_cast<int>(value * 4 + 0.5f));
-}
+using hud_test::frames;
+using hud_test::seconds;
 
 // A club of five starters (gamers 1 to 5) in its house.
 class HudMessagesTest : public ClubTeamTest {
