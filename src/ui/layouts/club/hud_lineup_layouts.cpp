@@ -47,6 +47,61 @@ Binding attentionStates() {
     };
 }
 
+// The card's parts a compact card leaves out, kept in a hidden group so the fill has them.
+Node hiddenCardDetails() {
+    auto text = [](const char* name, engine::Ref<engine::ui::Text> Card::*field) -> Node {
+        return Label("").name(name).unlocalized().bind(field);
+    };
+    auto image = [](const char* name, engine::Ref<engine::ui::Image> Card::*field) -> Node {
+        return Image(name).bind(field);
+    };
+    auto object = [](const char* name, engine::Ref<engine::GameObject> Card::*field) -> Node {
+        return Stack(name, {}).bind(field);
+    };
+    return hidden(
+        Stack("Card Details", {
+                                  image("Portrait", &Card::avatarImage),
+                                  RawImage("Animated Portrait").bind(&Card::avatarImageRaw),
+                                  text("Long Name", &Card::nameLongText),
+                                  text("Name Surname", &Card::nameSurnameText),
+                                  text("Age", &Card::ageText),
+                                  text("Country", &Card::countryNameText),
+                                  image("Flag", &Card::countryImage),
+                                  image("Tier", &Card::tierIcon),
+                                  image("Position Icon", &Card::rolImage),
+                                  text("Position", &Card::rolText),
+                                  object("Injury", &Card::injuryBox),
+                                  image("Injury Icon", &Card::injuriesImage),
+                                  text("Injury Left", &Card::injuryRemainingText),
+                                  object("Ban", &Card::BanBox),
+                                  image("Ban Icon", &Card::bannedImage),
+                                  text("Ban Left", &Card::bannedRemainingText),
+                                  Image("Mood Icon")
+                                      .with<ui::UIAddTooltip>()
+                                      .bind(&Card::relationshipImage)
+                                      .bind(&Card::moodStateTooltip),
+                                  text("Diet Hint", &Card::relationshipText),
+                                  image("Debuff", &Card::debuffImage),
+                                  object("Available", &Card::availableBox),
+                                  object("Unavailable", &Card::unavailableBox),
+                                  image("Captain", &Card::capitainImage),
+                                  Image("Contract Role")
+                                      .with<ui::UIAddTooltip>()
+                                      .bind(&Card::contractRoleImage)
+                                      .bind(&Card::contractTooltip),
+                                  Slider("Team Relation").bind(&Card::teamRelationSlider),
+                                  text("Team Relation Text", &Card::teamRelationText),
+                                  text("Captain Skill", &Card::captainSkillTittle),
+                                  text("Captain Skill Text", &Card::captainSkillDesc),
+                                  text("Conflict", &Card::Conflict),
+                                  text("Ambition", &Card::Ambition),
+                                  text("Attack", &Card::attackText),
+                                  text("Dodge", &Card::dodgeText),
+                                  text("Damage", &Card::damageText),
+                                  text("Defense", &Card::defenseText),
+                              }));
+}
+
 ButtonPart attentionButton(const char* name, const char* captionKey) {
     return Button(captionKey).name(name).font(16).minFont(12).height(30).flex(1, 0);
 }
@@ -69,6 +124,7 @@ WidgetPart<Member> teamMemberLayout() {
                                .font(18)
                                .color(palette::muted)
                                .bind(&Card::ratingText),
+                           hiddenCardDetails(),
                        })
                     .spacing(2)
                     .flex(1, 0)
@@ -183,6 +239,7 @@ WidgetPart<Popup> gamerInfoPopupLayout() {
                        {
                            popupText("Nick", 24).bold().bind(&Card::nameText),
                            popupText("Rating", 18).color(palette::muted).bind(&Card::ratingText),
+                           hiddenCardDetails(),
                        })
                     .spacing(2)
                     .flex(1, 0)
