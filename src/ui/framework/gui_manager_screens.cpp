@@ -37,14 +37,22 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
+// Fills the loaded screen of that type again.
+void refill(ui::GUIType screen) {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
+    if (!manager) return;
+    auto loaded = manager->LoadedScreens().find(screen);
+    if (loaded != manager->LoadedScreens().end() && loaded->second && loaded->second->screen)
+        loaded->second->screen->FillData();
+}
+
 const char* refreshNotBuilt(ui::GUIType screen) {
     switch (screen) {
         case ui::GUIType::HUD_CEO_INTERSEASON:
             return "UICEOHUD_Pretemporada.Refresh";
         case ui::GUIType::HUD_CEO:
             return "UICEOHUD.RefreshSpecialCharacterBonus";
-        case ui::GUIType::NPC_DATA_EDITOR:
-            return "UICharacterCreator_NPCDataLoader.FillData";
         default:
             return nullptr;
     }
@@ -68,7 +76,11 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.refresh) {
-        if (const char* operation = refreshNotBuilt(screen)) base::notBuilt(operation);
+        if (screen == ui::GUIType::NPC_DATA_EDITOR) {
+            refill(screen);
+        } else if (const char* operation = refreshNotBuilt(screen)) {
+            base::notBuilt(operation);
+        }
         return true;
     }
     if (values.sponsorEventStart) {

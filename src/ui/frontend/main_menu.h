@@ -108,7 +108,30 @@ class UIMainMenuNewGame : public UIMainMenuPanel {
 };
 
 class UIMainMenuSlots : public UIMainMenuPanel {};
-class UIMainMenuOptions : public UIMainMenuPanel {};
+class UIOptionPanelBase;
+
+// The options groups (general, graphics, sound) as sub-panels, one open at a time, and the
+// report form's button. Without a parent menu its back control only hides it.
+class UIMainMenuOptions : public UIMainMenuPanel {
+  public:
+    engine::Ref<engine::GameObject> OptionsPanelListParent;
+    std::vector<engine::Ref<UIOptionPanelBase>> optionPanels;
+    engine::Ref<engine::ui::Button> graphicsButton;
+    engine::Ref<engine::ui::Button> soundButton;
+    engine::Ref<engine::ui::Button> generalButton;
+    engine::Ref<engine::ui::Button> reportsButton;
+
+    using UIMainMenuPanel::Open;
+    void Init(UIMainMenu* parentMenu) override;
+    void Open(core::GameType gameType, MenuSprite handed) override;
+    // Saves the options.
+    void Close() override;
+    void CloseAll();
+    void OpenGraphicsPanel();
+    void OpenSoundPanel();
+    void OpenGeneralPanel();
+    void OpenReportsPanel();
+};
 
 class UIMainMenuSlotsBox : public engine::Component {
   public:

@@ -11,7 +11,11 @@
 #include "ui/frontend/creator/ui_character_creator_name.h"
 #include "ui/frontend/creator/ui_character_creator_talents.h"
 #include "ui/frontend/creator/ui_color_picker.h"
+#include "ui/frontend/creator/ui_npc_data_loader.h"
 #include "ui/frontend/creator/ui_wardrobe.h"
+#include "ui/frontend/pause/ui_match_pause.h"
+#include "ui/frontend/pause/ui_pause.h"
+#include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
@@ -20,6 +24,7 @@
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
 #include "ui/layouts/frontend/creator_name_layouts.h"
+#include "ui/layouts/frontend/pause_layouts.h"
 
 namespace layout {
 
@@ -193,7 +198,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_character_name", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICharacterCreatorPanelName>(), characterNameLayout},
         {GUIType::NPC_DATA_EDITOR, "CharacterCreator/GUI_NPCDataEditor", "_ui_title_npc_editor",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICharacterCreator_NPCDataLoader>(),
+         npcDataEditorLayout},
         {GUIType::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC, "CharacterCreator/GUI_GamerCreatorBio",
          "_ui_title_gamer_bio", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHEATS, "Cheats/GUI_Cheats", "_ui_title_cheats", L::GUI_Popups, Frame::Popup,
@@ -226,11 +232,12 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_contextual_Menu, Frame::Overlay, false},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
          Frame::Full, false},
-        {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true},
+        {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,
+         false, screenOf<ui::UIPause>(), pauseLayout},
         {GUIType::MATCH_PAUSE, "Pause/GUI_Pause_Match", "_ui_title_pause_match", L::GUI_Popups,
-         Frame::Popup, true},
+         Frame::Popup, true, false, screenOf<ui::UIMatch_Pause>(), matchPauseLayout},
         {GUIType::PAUSE_OPTIONS, "Pause/GUI_PauseOptions", "_ui_title_pause_options", L::GUI_Popups,
-         Frame::Popup, true},
+         Frame::Popup, true, false, screenOf<ui::UIPause_Options>(), pauseOptionsLayout},
         {GUIType::MOBILE},
         {GUIType::MONITOR},
         {GUIType::MONITOR_PLAY},

@@ -163,8 +163,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOHUD_Pretemporada.Refresh", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
-        {ui::GUIType::NPC_DATA_EDITOR, with([](auto& v) { v.refresh = true; }),
-         "NOT BUILT: UICharacterCreator_NPCDataLoader.FillData", false},
         {ui::GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),

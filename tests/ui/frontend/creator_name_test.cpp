@@ -1,5 +1,7 @@
 #include "ui/frontend/creator/ui_character_creator_name.h"
 
+#include "data/catalogs/random_names.h"
+
 #include <gtest/gtest.h>
 
 #include "character_creator_fixture.h"
@@ -102,6 +104,22 @@ TEST_F(CreatorNameTest, BackReturnsToTheCreatorAndClosesTheTalents) {
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATOR_TALENTS));
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATION_NAME));
     EXPECT_EQ(mode->GetPlayerCustomizer()->AspectData()->torso.str(), "torso_m_tshirt_shark");
+}
+
+TEST_F(CreatorNameTest, TheScreensOwnNameMakersGiveAFirstNameOfTheirTable) {
+    ui::UICharacterCreatorPanelName* name = openName();
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GenerateRandomMaleName(), "");
+    auto male = std::make_shared<DB::CRandonmatic_Human_Names_Male>();
+    male->id = 1;
+    male->name = DB::DbString("Iker");
+    DB::DAO::Randonmatic_Human_Names_Male->save(male, false);
+    auto female = std::make_shared<DB::CRandonmatic_Human_Names_Females>();
+    female->id = 1;
+    female->name = DB::DbString("Lucia");
+    DB::DAO::Randonmatic_Human_Names_Females->save(female, false);
+    EXPECT_EQ(name->GenerateRandomMaleName(), "Iker");
+    EXPECT_EQ(name->GenerateRandomFemaleName(), "Lucia");
 }
 
 }  // namespace

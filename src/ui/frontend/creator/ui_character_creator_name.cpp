@@ -1,8 +1,10 @@
 #include "ui/frontend/creator/ui_character_creator_name.h"
 
+#include "base/util/extensions.h"
 #include "core/names/gamer_generator.h"
 #include "core/player/player_controller_base.h"
 #include "core/screens/screen_service.h"
+#include "data/catalogs/random_names.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/ui/input_field.h"
@@ -93,6 +95,27 @@ void UICharacterCreatorPanelName::onClickBack() {
     service.close(GUIType::CHARACTER_CREATOR_TALENTS);
     service.open(GUIType::CHARACTER_CREATION);
     service.close(GUIType::CHARACTER_CREATION_NAME);
+}
+
+namespace {
+
+template <class Table>
+std::string firstShuffledName(Table& table) {
+    auto rows = table.fill();
+    if (!rows || rows->empty()) return "";
+    auto names = *rows;
+    core::Extensions::Shuffle(names);
+    return names.front() ? names.front()->name.str() : "";
+}
+
+}  // namespace
+
+std::string UICharacterCreatorPanelName::GenerateRandomMaleName() const {
+    return firstShuffledName(*DB::DAO::Randonmatic_Human_Names_Male);
+}
+
+std::string UICharacterCreatorPanelName::GenerateRandomFemaleName() const {
+    return firstShuffledName(*DB::DAO::Randonmatic_Human_Names_Females);
 }
 
 }  // namespace ui

@@ -37,6 +37,10 @@ class UICharacterCreatorPanelName : public UIScreenBase {
     void SetFinishButtonCallback(OnCallback callback);
     std::string GetInputFieldText() const;
     void onClickBack();
+    // The first name of the male or female first-name table's first row once shuffled; empty
+    // for an empty table.
+    std::string GenerateRandomMaleName() const;
+    std::string GenerateRandomFemaleName() const;
 
   private:
     void onFinish();

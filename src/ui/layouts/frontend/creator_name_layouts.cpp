@@ -5,6 +5,7 @@
 
 #include "ui/frontend/creator/ui_character_creator_name.h"
 #include "ui/frontend/creator/ui_character_creator_talents.h"
+#include "ui/frontend/creator/ui_npc_data_loader.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -106,6 +107,33 @@ Node characterNameLayout() {
                                   .width(240)
                                   .bind(&Name::finishButton),
                           })
+                          .height(64),
+                  })
+        .spacing(16)
+        .padding(16);
+}
+
+Node npcDataEditorLayout() {
+    using Loader = ui::UICharacterCreator_NPCDataLoader;
+    return Column("Body",
+                  {
+                      Label("_ui_npc_preset_title").name("Title").font(30).height(48),
+                      InputField("_ui_npc_preset_name")
+                          .name("Preset Name")
+                          .height(56)
+                          .bind(&Loader::inputText),
+                      Row("Buttons",
+                          {
+                              Button("_ui_npc_preset_save")
+                                  .name("Save")
+                                  .width(240)
+                                  .bind(&Loader::Savebutton),
+                              Button("_ui_npc_preset_load")
+                                  .name("Load")
+                                  .width(240)
+                                  .bind(&Loader::Loadbutton),
+                          })
+                          .spacing(12)
                           .height(64),
                   })
         .spacing(16)

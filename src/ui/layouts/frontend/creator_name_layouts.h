@@ -10,5 +10,7 @@ namespace layout {
 toolkit::Node characterTalentsLayout();
 // The name field, the random name, Back and Finish.
 toolkit::Node characterNameLayout();
+// The preset tool: a preset name, Save and Load.
+toolkit::Node npcDataEditorLayout();
 
 }  // namespace layout

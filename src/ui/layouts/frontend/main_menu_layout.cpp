@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "ui/frontend/main_menu.h"
+#include "ui/layouts/frontend/options_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/palette.h"
 
@@ -185,9 +186,7 @@ void buildPanelMainMenu(engine::GameObject& root) {
                                     Node(simplePanel("Slots Panel", "_ui_mainmenu_slots_title")
                                              .with<ui::UIMainMenuSlots>()
                                              .bind(&UIMainMenu::menuSlots)),
-                                    Node(simplePanel("Options Panel", "_ui_mainmenu_options_title")
-                                             .with<ui::UIMainMenuOptions>()
-                                             .bind(&UIMainMenu::menuOptions)),
+                                    optionsPanel(false),
                                 })
                               .flex(1, 1),
                           Column("Banners",
