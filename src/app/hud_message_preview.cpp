@@ -6,10 +6,14 @@
 #include "base/club/ceo_cookie_events.h"
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/catalogs/special_characters.h"
 #include "data/hub/dao.h"
 #include "data/league/mails.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/selectable.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 
 namespace vantaro {
@@ -40,6 +44,24 @@ struct ShownCard {
     float max;
 };
 
+// The line-up column: the house's members where the game has them, else the gamers of the data
+// who play each position (the fixture gamer for the rest); one with points to spend, one with a
+// contract to renew.
+void fillLineup(ui::UICEOHUD_TeamGroup& lineup, int gamerId) {
+    lineup.Init();
+    for (size_t k = 0; k < lineup.teamMembers.size(); ++k) {
+        ui::UICEOHUD_TeamMember* box = lineup.teamMembers[k].get();
+        if (!box || box->teamMember || k >= lineup.teamMemberAvatarBoxList.size()) continue;
+        const int position = static_cast<int>(k) + 1;
+        DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf(
+            [position](const auto& row) { return row.current_position == position; });
+        if (!gamer) gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+        if (auto* card = lineup.teamMemberAvatarBoxList[k].get()) card->Init(gamer, 0);
+        if (k == 1 && box->skillUpButton) box->skillUpButton->gameObject().setActive(true);
+        if (k == 3 && box->renewButton) box->renewButton->gameObject().setActive(true);
+    }
+}
+
 }  // namespace
 
 void fillHudMessages(engine::Runtime& runtime, int gamerId) {
@@ -67,6 +89,8 @@ void fillHudMessages(engine::Runtime& runtime, int gamerId) {
         core::GameMode_EventManager::TriggerEvent(
             club::CEOQueueCookieEvent(club::CEOCookieType::Mail, mail->id, ""));
     }
+    if (auto* lineup = runtime.findObjectOfType<ui::UICEOHUD_TeamGroup>())
+        fillLineup(*lineup, gamerId);
     if (auto* bonus = runtime.findObjectOfType<ui::UICEOHUD_BonusPanel>()) {
         // A day of faster training and half a day of a penalty on the hype.
         bonus->Init({DB::SpecialCharacterEffect("BONUS_TRAINING_24", 1.5f, 0, 1),

@@ -1,5 +1,6 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -71,6 +72,8 @@ Node hudLayout() {
                 .anchor(Edge::TopLeft, {24, 120, 0, 0}),
             Stack("Notification Column", {notificationsLayout()})
                 .anchor(Edge::TopRight, {0, 120, 24, 0}),
+            // The line-up along the bottom, over the menu, right of the cookie toasts.
+            Row("Line-up", {teamGroupLayout().flex(1, 0)}).anchor(Edge::Bottom, {528, 0, 24, 120}),
             Stack("Cookie Toasts", {cookiesPanelLayout()})
                 .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
         });
