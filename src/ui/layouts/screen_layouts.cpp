@@ -12,6 +12,7 @@
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
+#include "ui/layouts/frontend/report_layouts.h"
 #include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/reference_fields.h"
@@ -112,6 +113,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     runtime.registerPrefab(kTestScreen, buildTestScreen);
     registerFrameworkPrefabs(runtime);
     registerFrontendPrefabs(runtime);
+    registerReportPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

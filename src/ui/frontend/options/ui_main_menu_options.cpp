@@ -3,6 +3,7 @@
 #include "engine/ui/selectable.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/frontend/options/ui_option_panels.h"
+#include "ui/frontend/report/ui_report_log.h"
 
 namespace ui {
 
@@ -78,8 +79,9 @@ void UIMainMenuOptions::OpenGeneralPanel() {
 }
 
 void UIMainMenuOptions::OpenReportsPanel() {
-    // The report form comes with its own screen.
-    engine::Log::error("NOT BUILT: OpenReportsPanel");
+    // Opened from here the form carries no reason of its own: sending leaves the player where he
+    // is.
+    if (UIReportLog* form = UIReportLog::GetOrCreate()) form->ShowScreen();
 }
 
 }  // namespace ui
