@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ui_input.h"
 #include "../framework/screen_fixture.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "input/input_event_manager.h"
 #include "support/stand_in.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/frontend/report/report_upload_port.h"
@@ -228,6 +230,51 @@ TEST_F(ReportFormTest, TheOptionsReportButtonOpensTheOneForm) {
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
     EXPECT_EQ(engine::Runtime::get().findObjectsOfType<UIReportLog>(true).size(), 1u);
     engine::destroy(holder);
+}
+
+TEST_F(ReportFormTest, KeyboardFillsAndSendsTheFormAndEscapeClosesIt) {
+    ASSERT_NE(ui_input::useKeyboard(), nullptr);
+    form->Init();
+    frames(1);
+    EXPECT_EQ(ui_input::selectedObject(), &form->emailInputField->gameObject());
+    form->emailInputField->setText("ana@example.test");
+    form->descriptionInputField->setText("stuck");
+    ASSERT_TRUE(ui_input::tabTo(form->descriptionInputField->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(form->closeButton->gameObject()));
+    ASSERT_TRUE(ui_input::tabTo(form->sendButton->gameObject()));
+    ui_input::press(engine::KeyCode::Return);
+    EXPECT_EQ(upload->forms.size(), 1u);
+    EXPECT_FALSE(form->panel->activeSelf());
+
+    form->Init();
+    frames(1);
+    ASSERT_TRUE(ui_input::tabTo(form->closeButton->gameObject()));
+    ui_input::press(engine::KeyCode::Escape);
+    EXPECT_FALSE(form->panel->activeSelf());
+}
+
+TEST_F(ReportFormTest, WithThePadTheOfferOpensTheFormAndBackClosesIt) {
+    ASSERT_NE(ui_input::useKeyboard(), nullptr);
+    engine::Runtime::get().registerPrefab(input::InputEventManager::kPrefab,
+                                          input::InputEventManager::buildPersistentObject);
+    input::InputEventManager* dispatcher = input::InputEventManager::Instance();
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->setEnabled(false);
+    input::InputEventManager::SetGamePadControlled(true);
+    dispatcher->UpdateInputDeviceControlled(true);
+    form->HandleException("boom", "trace", Level::Exception);
+    ASSERT_TRUE(form->showButton->activeSelf());
+    engine::ui::EventSystem::current()->setSelectedGameObject(form->showButton.get());
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_TRUE(form->panel->activeSelf());
+    EXPECT_EQ(form->currentReason, Reason::Exception);
+    EXPECT_EQ(ui_input::selectedObject(), &form->emailInputField->gameObject());
+    engine::ui::EventSystem::current()->setSelectedGameObject(&form->closeButton->gameObject());
+    ui_input::pressPad(engine::PadButton::B);
+    EXPECT_FALSE(form->panel->activeSelf());
+    EXPECT_FALSE(form->exception_found);
+    input::InputEventManager::SetGamePadControlled(false);
+    dispatcher->UpdateInputDeviceControlled(false);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "ui/frontend/report/report_upload_port.h"
@@ -190,6 +191,13 @@ bool UIReportLog::sendsAutomatically() const {
 void UIReportLog::ShowScreen() {
     show(panel, true);
     show(showButton, false);
+    // Keyboard and pad start in the e-mail field.
+    if (auto* events = engine::ui::EventSystem::current())
+        if (emailInputField) events->setSelectedGameObject(&emailInputField->gameObject());
+}
+
+void UIReportLog::onCancel() {
+    HideScreen();
 }
 
 void UIReportLog::Init() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 #include "ui/frontend/report/circular_buffer.h"
 
 namespace engine::ui {
@@ -18,7 +19,7 @@ namespace ui {
 
 struct ReportForm;
 
-class UIReportLog : public engine::Component {
+class UIReportLog : public engine::Component, public engine::ui::CancelHandler {
   public:
     static constexpr const char* kAsset = "ReportLog/Canvas_ReportBug";
     static constexpr const char* kSendAutomaticallyPreference = "SendReportsAutomatically";
@@ -53,6 +54,8 @@ class UIReportLog : public engine::Component {
     void onDestroy() override;
     void update() override;
     void onApplicationQuit() override;
+    // Escape or the pad's back closes the form, or dismisses the offer.
+    void onCancel() override;
 
     void HandleException(const std::string& condition, const std::string& stackTrace, Level level);
     bool logsContains(const std::string& data) const;
