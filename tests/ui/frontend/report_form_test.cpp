@@ -78,7 +78,8 @@ class ReportFormTest : public ScreenTest {
         if (HasFatalFailure()) return;
         upload = std::make_shared<CaptureUpload>();
         standIn<ui::ReportUploadPort>(upload);
-        engine::PlayerPrefs::DeleteKey(UIReportLog::kSendAutomaticallyPreference);
+        // Automatic reports off unless a test says otherwise.
+        engine::PlayerPrefs::SetInt(UIReportLog::kSendAutomaticallyPreference, 0);
         UIReportLog::reportEndpoint = "https://reports.example.test/post";
         DB::SaveGame::SetGameID("");
         form = UIReportLog::GetOrCreate();
@@ -122,7 +123,7 @@ TEST_F(ReportFormTest, AnExceptionIsOfferedNotSentAndStopsCaptureUntilHidden) {
     EXPECT_EQ(form->currentReason, Reason::Exception);
     EXPECT_TRUE(form->showButton->activeSelf());
     EXPECT_FALSE(form->panel->activeSelf());
-    EXPECT_TRUE(upload->forms.empty());  // absent preference: nothing leaves the machine
+    EXPECT_TRUE(upload->forms.empty());  // automatic reports switched off
     EXPECT_TRUE(form->logsContains("Exception boom"));
     EXPECT_TRUE(form->logsContains("at Club.Pay()"));
 
@@ -143,7 +144,8 @@ TEST_F(ReportFormTest, KnownExceptionsMakeNoReport) {
 }
 
 TEST_F(ReportFormTest, AutomaticReportsPostAtOnceAndFailedStatusesAreNotOk) {
-    engine::PlayerPrefs::SetInt(UIReportLog::kSendAutomaticallyPreference, 1);
+    // An absent preference counts as automatic reports on.
+    engine::PlayerPrefs::DeleteKey(UIReportLog::kSendAutomaticallyPreference);
     upload->status = 500;
     engine::LogCapture log;
     form->HandleException("boom", "trace", Level::Exception);

@@ -184,8 +184,8 @@ bool UIReportLog::logsContains(const std::string& data) const {
 }
 
 bool UIReportLog::sendsAutomatically() const {
-    // Nothing leaves the machine unless the player opted in.
-    return engine::PlayerPrefs::GetInt(kSendAutomaticallyPreference, 0) == 1;
+    // Absent counts as on.
+    return engine::PlayerPrefs::GetInt(kSendAutomaticallyPreference, 1) == 1;
 }
 
 void UIReportLog::ShowScreen() {
