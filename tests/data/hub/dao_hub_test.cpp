@@ -10,6 +10,7 @@
 #include "core/save/save_data_manager.h"
 #include "data/all_tables.h"
 #include "data/hub/dao.h"
+#include "data/story/story_catalogs.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -304,6 +305,12 @@ TEST_F(StoreHub, ShippedGameDatabaseLoads) {
         EXPECT_TRUE(DAO::List_Challenges_Marvek->getByid(DbString(id))) << id;
     EXPECT_EQ(DAO::List_Challenges_Marvek->ACH_MONEY_1M->count, 1000000.0f);
     EXPECT_TRUE(DAO::player_history_sheet->getByid("money"));
+    // The creator's talents screen shows a row per play profile.
+    for (const char* profile : {"balanced", "aggressive", "defensive", "winner", "social"}) {
+        auto row = DAO::Templates_CreatePlayer_Profiles->getByid(DbString(profile));
+        ASSERT_TRUE(row) << profile;
+        EXPECT_EQ(row->Loco_Key_description.str(), std::string("_ui_profile_") + profile + "_desc");
+    }
 }
 
 }  // namespace
