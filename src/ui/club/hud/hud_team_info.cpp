@@ -44,9 +44,9 @@ void setLabel(engine::ui::Text* label, const std::string& text) {
 std::vector<toolkit::ReferenceField> UICEOHUD_TeamInfo::referenceFields() {
     using B = UICEOHUD_TeamInfo;
     using toolkit::field;
+    // The initiative parts are the rival's box's alone.
     return {field("teamImage", &B::teamImage), field("nameText", &B::nameText),
-            field("levelText", &B::levelText), field("iniciativeSlider", &B::iniciativeSlider),
-            field("iniciativeValue", &B::iniciativeValue)};
+            field("levelText", &B::levelText)};
 }
 
 bool UICEOHUD_TeamInfo::showsMyTeam() const {
