@@ -2,6 +2,7 @@
 
 #include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/hud_team_info_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -70,6 +71,10 @@ Node hudLayout() {
             Column("Manager Corner", {ceoMailsLayout(), mailAlertLayout(), bonusPanelLayout()})
                 .spacing(12)
                 .anchor(Edge::TopLeft, {24, 120, 0, 0}),
+            // The club's team and the next rival, side by side under the top bar.
+            Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
+                .spacing(16)
+                .anchor(Edge::Top, {440, 120, 440, 0}),
             Stack("Notification Column", {notificationsLayout()})
                 .anchor(Edge::TopRight, {0, 120, 24, 0}),
             // The line-up along the bottom, over the menu, right of the cookie toasts.
