@@ -384,6 +384,10 @@ inline LabelPart Label(std::string key) {
     part.text(std::move(key));
     return part;
 }
+// A label the code writes (names, numbers, filled keys): no key, its text shown as set.
+inline LabelPart Value(std::string name, float font) {
+    return Label("").name(std::move(name)).unlocalized().font(font);
+}
 // A button sized by its caption, which fits the button.
 inline ButtonPart Button(std::string key) {
     ButtonPart part(Kind::Button, "Button");
@@ -417,6 +421,17 @@ inline InputFieldPart InputField(std::string placeholderKey) {
 // An image filled from the left by its fill amount.
 inline ImagePart Bar(std::string name = "Bar") {
     return ImagePart(Kind::Bar, std::move(name));
+}
+
+// The part starts hidden: its owner shows it.
+template <class P>
+Node StartsHidden(P part) {
+    Node node = std::move(part);
+    node.bindings.push_back([](engine::GameObject& object) {
+        object.setActive(false);
+        return true;
+    });
+    return node;
 }
 
 }  // namespace toolkit

@@ -86,15 +86,12 @@ ContainerPart saveBox(const char* name, bool withDelete, const char* loadKey) {
                {
                    Column("Texts",
                           {
-                              Label("").name("Name").unlocalized().font(28).bind(&Box::nameText),
+                              Value("Name", 28).bind(&Box::nameText),
                               Row("When",
                                   {
-                                      Label("").name("Date").unlocalized().font(22).width(150).bind(
-                                          &Box::dateText),
-                                      Label("").name("Hour").unlocalized().font(22).width(90).bind(
-                                          &Box::hourText),
-                                      Label("").name("Type").unlocalized().font(22).flex(1, 0).bind(
-                                          &Box::typeText),
+                                      Value("Date", 22).width(150).bind(&Box::dateText),
+                                      Value("Hour", 22).width(90).bind(&Box::hourText),
+                                      Value("Type", 22).flex(1, 0).bind(&Box::typeText),
                                   })
                                   .spacing(12),
                           })
@@ -131,10 +128,7 @@ Node mainPanel() {
                "Main Panel",
                {
                    logoRow(),
-                   Label("")
-                       .name("Version")
-                       .unlocalized()
-                       .font(22)
+                   Value("Version", 22)
                        .color(palette::muted)
                        .height(32)
                        .bind(&ui::UICEOMainMenuMain::applicationVersion),

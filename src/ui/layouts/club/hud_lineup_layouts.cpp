@@ -21,17 +21,6 @@ using Card = ui::UICEOCommonGamerAvatarBox;
 
 namespace {
 
-// The part starts hidden: its owner shows it.
-template <class P>
-Node hidden(P part) {
-    Node node = std::move(part);
-    node.bindings.push_back([](engine::GameObject& object) {
-        object.setActive(false);
-        return true;
-    });
-    return node;
-}
-
 // The attention levels, entered on the box's three triggers.
 Binding attentionStates() {
     return [](engine::GameObject& object) {
@@ -58,7 +47,7 @@ Node hiddenCardDetails() {
     auto object = [](const char* name, engine::Ref<engine::GameObject> Card::*field) -> Node {
         return Stack(name, {}).bind(field);
     };
-    return hidden(
+    return StartsHidden(
         Stack("Card Details", {
                                   image("Portrait", &Card::avatarImage),
                                   RawImage("Animated Portrait").bind(&Card::avatarImageRaw),
@@ -111,19 +100,8 @@ ButtonPart attentionButton(const char* name, const char* captionKey) {
 WidgetPart<Member> teamMemberLayout() {
     Node card = Column("Card",
                        {
-                           Label("")
-                               .name("Nick")
-                               .unlocalized()
-                               .font(22)
-                               .bold()
-                               .fit(TextFit::Ellipsis)
-                               .bind(&Card::nameText),
-                           Label("")
-                               .name("Rating")
-                               .unlocalized()
-                               .font(18)
-                               .color(palette::muted)
-                               .bind(&Card::ratingText),
+                           Value("Nick", 22).bold().fit(TextFit::Ellipsis).bind(&Card::nameText),
+                           Value("Rating", 18).color(palette::muted).bind(&Card::ratingText),
                            hiddenCardDetails(),
                        })
                     .spacing(2)
@@ -138,34 +116,36 @@ WidgetPart<Member> teamMemberLayout() {
                            .size(72, 72)
                            .contains({
                                Image("Avatar").size(64, 64).bind(&Member::avatarImage),
-                               hidden(Stack("Task", {Image("Task Icon")
-                                                         .size(24, 24)
-                                                         .bind(&Member::individualTaskImage)})
-                                          .size(28, 28)
-                                          .anchor(Edge::BottomRight)
-                                          .bind(&Member::individualTaskBox)),
+                               StartsHidden(Stack("Task", {Image("Task Icon")
+                                                               .size(24, 24)
+                                                               .bind(&Member::individualTaskImage)})
+                                                .size(28, 28)
+                                                .anchor(Edge::BottomRight)
+                                                .bind(&Member::individualTaskBox)),
                            })
                            .bind(&Member::gamerButton),
                        std::move(card),
-                       hidden(Stack("Mood", {Image("Mood Icon")
-                                                 .size(32, 32)
-                                                 .with<ui::UIAddTooltip>()
-                                                 .bind(&Member::relationshipImage)
-                                                 .bind(&Member::moodStateTooltip)})
-                                  .size(36, 36)
-                                  .bind(&Member::moodParent)),
+                       StartsHidden(Stack("Mood", {Image("Mood Icon")
+                                                       .size(32, 32)
+                                                       .with<ui::UIAddTooltip>()
+                                                       .bind(&Member::relationshipImage)
+                                                       .bind(&Member::moodStateTooltip)})
+                                        .size(36, 36)
+                                        .bind(&Member::moodParent)),
                    })
                    .spacing(8);
     Node buttons =
         Row("Attention",
             {
-                hidden(attentionButton("Skill Up", "_ui_hud_member_skill")
-                           .bind(&Member::skillUpButton)),
-                hidden(
+                StartsHidden(attentionButton("Skill Up", "_ui_hud_member_skill")
+                                 .bind(&Member::skillUpButton)),
+                StartsHidden(
                     attentionButton("Hero Up", "_ui_hud_member_hero").bind(&Member::heroUpButton)),
-                hidden(attentionButton("Talk", "_ui_hud_member_talk").bind(&Member::talkCEOButton)),
-                hidden(attentionButton("Renew", "_ui_hud_member_renew").bind(&Member::renewButton)),
-                hidden(
+                StartsHidden(
+                    attentionButton("Talk", "_ui_hud_member_talk").bind(&Member::talkCEOButton)),
+                StartsHidden(
+                    attentionButton("Renew", "_ui_hud_member_renew").bind(&Member::renewButton)),
+                StartsHidden(
                     attentionButton("Retire", "_ui_hud_member_retire").bind(&Member::retireButton)),
             })
             .spacing(4);
@@ -205,7 +185,7 @@ using Popup = ui::UICEOHUD_GamerInfo;
 using RowAction = ui::UICEOHUD_GamerInfoRowAction;
 
 LabelPart popupText(const char* name, float size) {
-    return Label("").name(name).unlocalized().font(size);
+    return Value(name, size);
 }
 
 Node solutionRow(int index) {

@@ -34,22 +34,6 @@ constexpr engine::Color kBadge{0.86f, 0.2f, 0.2f, 1};
 constexpr engine::Color kGood{0.36f, 0.85f, 0.42f, 1};
 constexpr engine::Color kBad{0.93f, 0.33f, 0.29f, 1};
 
-// The part starts hidden: its owner shows it.
-template <class P>
-Node hidden(P part) {
-    Node node = std::move(part);
-    node.bindings.push_back([](engine::GameObject& object) {
-        object.setActive(false);
-        return true;
-    });
-    return node;
-}
-
-// A text the code writes (names, numbers, filled keys).
-LabelPart text(const char* name, float size) {
-    return Label("").name(name).unlocalized().font(size);
-}
-
 }  // namespace
 
 WidgetPart<Item> notificationCardLayout() {
@@ -83,12 +67,12 @@ WidgetPart<Item> notificationCardLayout() {
                         Column("Texts",
                                {
                                    Stack("Title Back",
-                                         {text("Title", 18).bold().bind(&Item::notificationTitle)})
+                                         {Value("Title", 18).bold().bind(&Item::notificationTitle)})
                                        .padding(6, 1)
                                        .with<engine::ui::Image>()
                                        .bind(&Item::titleBackground),
                                    std::move(bar),
-                                   text("Progress Text", 16)
+                                   Value("Progress Text", 16)
                                        .fit(TextFit::Ellipsis)
                                        .bind(&Item::progressText),
                                })
@@ -106,7 +90,7 @@ WidgetPart<Item> notificationCardLayout() {
             .bind(&Item::canvasGroup)
             .bind(&Item::tooltip)
             .bind(&Notifications::notificationsGO);
-    return WidgetPart<Item>(hidden(std::move(card)));
+    return WidgetPart<Item>(StartsHidden(std::move(card)));
 }
 
 WidgetPart<Notifications> notificationsLayout() {
@@ -123,14 +107,14 @@ WidgetPart<Mails> ceoMailsLayout() {
                    Column(
                        "Manager",
                        {
-                           text("Name", 24)
+                           Value("Name", 24)
                                .bold()
                                .fit(TextFit::Ellipsis)
                                .bind(&Mails::ceoLnameText),
                            Row("Level",
                                {
                                    Label("_ui_ceo_level").font(20).width(90),
-                                   text("Level Value", 22).width(48).bind(&Mails::ceoLevelText),
+                                   Value("Level Value", 22).width(48).bind(&Mails::ceoLevelText),
                                    displayBar(Slider("Experience")
                                                   .height(12)
                                                   .flex(1, 0)
@@ -146,23 +130,23 @@ WidgetPart<Mails> ceoMailsLayout() {
                                        .height(40)
                                        .flex(1, 0)
                                        .bind(&Mails::ceoInfoButton),
-                                   Stack(
-                                       "Mails",
-                                       {
-                                           Button("_ui_hud_menu_mail")
-                                               .name("Mails Button")
-                                               .font(20)
-                                               .height(40)
-                                               .bind(&Mails::mailsButton),
-                                           hidden(Stack("Badge",
-                                                        {text("Unread", 18)
-                                                             .textAlign(HorizontalAlign::Center)
-                                                             .bind(&Mails::mailNotificationAmount)})
-                                                      .size(30, 30)
-                                                      .anchor(Edge::TopRight)
-                                                      .color(kBadge)
-                                                      .bind(&Mails::mailNotificationImage)),
-                                       })
+                                   Stack("Mails",
+                                         {
+                                             Button("_ui_hud_menu_mail")
+                                                 .name("Mails Button")
+                                                 .font(20)
+                                                 .height(40)
+                                                 .bind(&Mails::mailsButton),
+                                             StartsHidden(
+                                                 Stack("Badge",
+                                                       {Value("Unread", 18)
+                                                            .textAlign(HorizontalAlign::Center)
+                                                            .bind(&Mails::mailNotificationAmount)})
+                                                     .size(30, 30)
+                                                     .anchor(Edge::TopRight)
+                                                     .color(kBadge)
+                                                     .bind(&Mails::mailNotificationImage)),
+                                         })
                                        .flex(1, 0),
                                })
                                .spacing(8),
@@ -186,11 +170,11 @@ WidgetPart<Toast> mailAlertLayout() {
                            Image("Sender Picture").size(64, 64).bind(&Toast::senderImage),
                            Column("Texts",
                                   {
-                                      text("Sender Name", 22)
+                                      Value("Sender Name", 22)
                                           .bold()
                                           .fit(TextFit::Ellipsis)
                                           .bind(&Toast::senderName),
-                                      text("Subject", 20).fit(TextFit::Wrap).bind(&Toast::subject),
+                                      Value("Subject", 20).fit(TextFit::Wrap).bind(&Toast::subject),
                                   })
                                .spacing(4)
                                .flex(1, 0),
@@ -229,7 +213,7 @@ WidgetPart<Toast> mailAlertLayout() {
 namespace {
 
 LabelPart cookieTitle() {
-    return text("Title", 22).fit(TextFit::Wrap).flex(1, 0);
+    return Value("Title", 22).fit(TextFit::Wrap).flex(1, 0);
 }
 
 }  // namespace
@@ -251,9 +235,9 @@ WidgetPart<Cookies> cookiesPanelLayout() {
             .bind(&Cookies::matchPanel);
     Node event = Row("Event", {Image("Sponsor").size(64, 64).bind(&EventCookie::icon),
                                Column("Texts", {cookieTitle().bind(&EventCookie::title),
-                                                text("Kind", 18).bind(&EventCookie::typeText)})
+                                                Value("Kind", 18).bind(&EventCookie::typeText)})
                                    .flex(1, 0),
-                               text("Hour", 22).width(80).bind(&EventCookie::timer)})
+                               Value("Hour", 22).width(80).bind(&EventCookie::timer)})
                      .with<EventCookie>()
                      .bind(&Cookies::eventPanel);
     Node gamer =
@@ -279,8 +263,8 @@ WidgetPart<Cookies> cookiesPanelLayout() {
                                                   .flex(1, 0)
                                                   .bind(&CeoCookie::relationSlider),
                                               0, 100),
-                                   text("Points", 20).width(60).bind(&CeoCookie::pointsText),
-                                   text("Change", 20).width(60).bind(&CeoCookie::valueChangeText)})
+                                   Value("Points", 20).width(60).bind(&CeoCookie::pointsText),
+                                   Value("Change", 20).width(60).bind(&CeoCookie::valueChangeText)})
                                   .spacing(6)})
                  .flex(1, 0)})
             .with<CeoCookie>()
@@ -290,7 +274,7 @@ WidgetPart<Cookies> cookiesPanelLayout() {
         panel.spacing = 10;
         panel.hasColor = true;
         panel.color = palette::panel;
-        return hidden(std::move(panel));
+        return StartsHidden(std::move(panel));
     };
     return Stack("Cookies",
                  {frame(std::move(basic)), frame(std::move(match)), frame(std::move(event)),
@@ -316,15 +300,15 @@ WidgetPart<Box> bonusBoxLayout() {
                        .size(56, 56),
                    Column("Texts",
                           {
-                              text("Title", 20).bold().bind(&Box::title),
-                              text("Description", 16).fit(TextFit::Wrap).bind(&Box::description),
+                              Value("Title", 20).bold().bind(&Box::title),
+                              Value("Description", 16).fit(TextFit::Wrap).bind(&Box::description),
                               Row("Time",
                                   {displayBar(Slider("Time Left")
                                                   .height(10)
                                                   .flex(1, 0)
                                                   .bind(&Box::timeRemainingSlider),
                                               0, 1),
-                                   text("Time Text", 16).width(56).bind(&Box::timeRemainingText)})
+                                   Value("Time Text", 16).width(56).bind(&Box::timeRemainingText)})
                                   .spacing(6),
                           })
                        .spacing(2)
@@ -338,7 +322,7 @@ WidgetPart<Box> bonusBoxLayout() {
 }
 
 WidgetPart<Bonus> bonusPanelLayout() {
-    return Column("Bonus Panel", {hidden(bonusBoxLayout().bind(&Bonus::bonusBase))})
+    return Column("Bonus Panel", {StartsHidden(bonusBoxLayout().bind(&Bonus::bonusBase))})
         .spacing(6)
         .with<Bonus>()
         .copies(&Bonus::boxTemplate, bonusBoxLayout());

@@ -11,19 +11,11 @@ using namespace toolkit;
 using engine::ui::TextFit;
 using Info = ui::UICEOHUD_TeamInfo;
 
-namespace {
-
-LabelPart value(const char* name, float size) {
-    return Label("").name(name).unlocalized().font(size);
-}
-
-}  // namespace
-
 WidgetPart<Info> teamInfoLayout(bool rival) {
     std::vector<Node> texts = {
-        value("Name", 22).bold().fit(TextFit::Ellipsis).bind(&Info::nameText),
+        Value("Name", 22).bold().fit(TextFit::Ellipsis).bind(&Info::nameText),
         Row("Level", {Label("_ui_hud_team_info_level").font(16).color(palette::muted),
-                      value("Level Value", 18).bind(&Info::levelText)})
+                      Value("Level Value", 18).bind(&Info::levelText)})
             .spacing(6),
     };
     if (rival)
@@ -33,7 +25,7 @@ WidgetPart<Info> teamInfoLayout(bool rival) {
                  displayBar(
                      Slider("Initiative Bar").height(10).flex(1, 0).bind(&Info::iniciativeSlider),
                      0, 100),
-                 value("Initiative Value", 16).width(60).bind(&Info::iniciativeValue)})
+                 Value("Initiative Value", 16).width(60).bind(&Info::iniciativeValue)})
                 .spacing(6));
     return Row(rival ? "Rival Team" : "My Team",
                {

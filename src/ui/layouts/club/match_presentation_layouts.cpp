@@ -22,7 +22,7 @@ constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
 constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
 
 LabelPart value(const std::string& name, float font) {
-    return Label("").name(name).unlocalized().font(font).textAlign(HorizontalAlign::Center);
+    return Value(name, font).textAlign(HorizontalAlign::Center);
 }
 
 Node side(const std::string& name, engine::Color color,

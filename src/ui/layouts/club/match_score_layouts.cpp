@@ -23,7 +23,7 @@ constexpr engine::Color kGlow{0.98f, 0.78f, 0.24f, 0.25f};
 constexpr int kRows = 3;
 
 LabelPart value(const std::string& name, float font) {
-    return Label("").name(name).unlocalized().font(font).textAlign(HorizontalAlign::Center);
+    return Value(name, font).textAlign(HorizontalAlign::Center);
 }
 
 Node resultText(const std::string& name, engine::Color color,

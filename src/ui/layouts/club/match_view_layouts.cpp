@@ -68,10 +68,6 @@ Node stepSlider(Node slider) {
     return slider;
 }
 
-LabelPart value(const std::string& name, float font) {
-    return Label("").name(name).unlocalized().font(font);
-}
-
 // --- Team panel parts ---
 
 Node effect(const std::string& name, const std::string& pictureName,
@@ -86,8 +82,8 @@ Node heroBox() {
                    Column("Content",
                           {
                               Image("Portrait").size(60, 60).bind(&Hero::heroImage),
-                              value("Name", 18).bold().fit(TextFit::Ellipsis).bind(&Hero::nameText),
-                              value("Values", 13)
+                              Value("Name", 18).bold().fit(TextFit::Ellipsis).bind(&Hero::nameText),
+                              Value("Values", 13)
                                   .color(palette::muted)
                                   .fit(TextFit::Ellipsis)
                                   .bind(&Hero::skillsText),
@@ -98,7 +94,7 @@ Node heroBox() {
                    effect("Attack", "hit", &Hero::attackParticle, Edge::TopRight),
                    effect("Block", "block", &Hero::blockParticle, Edge::BottomRight),
                    effect("Die", "die", &Hero::dieParticle, Edge::BottomLeft),
-                   value("Skill", 16)
+                   Value("Skill", 16)
                        .color(kGold)
                        .bold()
                        .anchor(Edge::Bottom)
@@ -121,7 +117,7 @@ Node compactGamerCard() {
     return Column("Gamer Card",
                   {
                       Image("Position").size(28, 28).bind(&Avatar::rolImage),
-                      value("Rating", 20).bold().bind(&Avatar::ratingText),
+                      Value("Rating", 20).bold().bind(&Avatar::ratingText),
                   })
         .spacing(2)
         .with<Avatar>()
@@ -132,7 +128,7 @@ Node score(const std::string& key, engine::Ref<engine::ui::Text> Gamer::*field) 
     return Column(key,
                   {
                       Label(key).name("Caption").font(12).color(palette::muted),
-                      value("Value", 18).bold().bind(field),
+                      Value("Value", 18).bold().bind(field),
                   })
         .width(36);
 }
@@ -147,7 +143,7 @@ Node gamerBox() {
                        {
                            Row("Name Line",
                                {
-                                   value("Nick", 20)
+                                   Value("Nick", 20)
                                        .bold()
                                        .fit(TextFit::Ellipsis)
                                        .flex(1, 0)
@@ -194,14 +190,14 @@ Node towerView(const std::string& name, const std::string& laneKey,
                                    })
                                  .size(44, 44),
                              displayBar(Slider("Life").height(8).bind(&Tower::towerSlider), 0, 1),
-                             value("Life Text", 16).bold().bind(&Tower::currentHPText),
+                             Value("Life Text", 16).bold().bind(&Tower::currentHPText),
                          })
                          .padding(4)
                          .spacing(2),
                      Stack("Hit",
                            {
                                picture(Image("Hit Picture"), "hit"),
-                               value("Damage", 20)
+                               Value("Damage", 20)
                                    .bold()
                                    .color(kGold)
                                    .textAlign(HorizontalAlign::Center)
@@ -229,7 +225,7 @@ Node nexusView() {
                            Label("_ui_match_nexus").name("Caption").font(14).color(palette::muted),
                            picture(Image("Picture").size(56, 56), "nexus"),
                            displayBar(Slider("Life").height(10).bind(&Panel::nexusHPSlider), 0, 1),
-                           value("Life Text", 20).bold().bind(&Panel::nexusHPText),
+                           Value("Life Text", 20).bold().bind(&Panel::nexusHPText),
                        })
                        .padding(4)
                        .spacing(2),
@@ -238,7 +234,7 @@ Node nexusView() {
                        {
                            picture(Image("Hit Picture").with<engine::ui::Canvas>().bind(&Core::pss),
                                    "hit"),
-                           value("Damage", 22)
+                           Value("Damage", 22)
                                .bold()
                                .color(kGold)
                                .textAlign(HorizontalAlign::Center)
@@ -279,10 +275,10 @@ Node dice() {
                                              .height(6)
                                              .bind(&Panel::nexusDamageEffectSlider),
                                          0, 1),
-                              value("Chance", 14).bind(&Panel::chanceText),
+                              Value("Chance", 14).bind(&Panel::chanceText),
                           })
                        .spacing(2),
-                   Stack("Damage Effect", {value("Damage", 18).bind(&Panel::damageText)})
+                   Stack("Damage Effect", {Value("Damage", 18).bind(&Panel::damageText)})
                        .bind(&Panel::damageEffect),
                    picture(
                        Image("Kill").size(24, 24).anchor(Edge::TopLeft).bind(&Panel::killEffect),
@@ -312,7 +308,7 @@ WidgetPart<Strip> matchTacticStripLayout() {
     Node line =
         Row("Skill Line",
             {
-                value("Effect", 16).fit(TextFit::Ellipsis).flex(1, 0).bind(&Line::effectText),
+                Value("Effect", 16).fit(TextFit::Ellipsis).flex(1, 0).bind(&Line::effectText),
             })
             .with<Line>();
     return Column(
@@ -335,7 +331,7 @@ WidgetPart<Strip> matchTacticStripLayout() {
                                    picture(
                                        Image("Dragon Bonus").size(30, 30).bind(&Strip::dragonImage),
                                        "dragon_buff"),
-                                   value("Dragon Text", 16)
+                                   Value("Dragon Text", 16)
                                        .bold()
                                        .color(kGold)
                                        .flex(1, 0)
@@ -408,18 +404,18 @@ Node commandRow(int slot) {
             Slider(laneKey + " Aggressivity").height(22).flex(1, 0).bind(&Board::laneSliders)),
         Column("Aggressivity",
                {
-                   value("Label", 16).fit(TextFit::Ellipsis).bind(&Board::laneAgresiveTexts),
+                   Value("Label", 16).fit(TextFit::Ellipsis).bind(&Board::laneAgresiveTexts),
                })
             .width(110)
             .with<engine::ui::CanvasGroup>()
             .bind(&Board::laneAgresiveTextsAlpha),
-        value("Kill Chance", 18)
+        Value("Kill Chance", 18)
             .bold()
             .width(56)
             .with<engine::ui::CanvasGroup>()
             .bind(&Board::laneAttackTexts)
             .bind(&Board::laneAttackTextsAlpha),
-        value("Survival Chance", 18)
+        Value("Survival Chance", 18)
             .bold()
             .width(56)
             .with<engine::ui::CanvasGroup>()
@@ -523,8 +519,8 @@ WidgetPart<Rival> matchRivalCommandsLayout() {
 WidgetPart<Log> matchGameLogLayout() {
     return Column("Game Log",
                   {
-                      value("Line", 22).bold().fit(TextFit::BestFit).bind(&Log::logText1),
-                      value("Second Line", 16).color(palette::muted).bind(&Log::logText2),
+                      Value("Line", 22).bold().fit(TextFit::BestFit).bind(&Log::logText1),
+                      Value("Second Line", 16).color(palette::muted).bind(&Log::logText2),
                   })
         .padding(8)
         .height(72)
@@ -543,7 +539,7 @@ WidgetPart<Dragon> matchDragonLayout() {
                           Stack("Hit",
                                 {
                                     picture(Image("Hit Picture").size(36, 36), "hit"),
-                                    value("Damage", 20)
+                                    Value("Damage", 20)
                                         .bold()
                                         .color(kGold)
                                         .textAlign(HorizontalAlign::Center)
@@ -558,7 +554,7 @@ WidgetPart<Dragon> matchDragonLayout() {
                        {
                            Label("_ui_match_dragon").name("Caption").font(18).bold(),
                            displayBar(Slider("Gauge").height(10).bind(&Dragon::dragonSlider), 0, 1),
-                           value("Life Text", 20).bold().bind(&Dragon::currentHPText),
+                           Value("Life Text", 20).bold().bind(&Dragon::currentHPText),
                        })
                     .flex(1, 0)
                     .spacing(4),
@@ -576,10 +572,10 @@ WidgetPart<Chance> matchLaneChanceLayout(const std::string& laneKey) {
     return Row("Chance " + laneKey,
                {
                    Label(laneKey).name("Lane").font(16).bold().width(70),
-                   value("Hit", 16).width(60).bind(&Chance::chanceText),
-                   value("Dodge", 16).width(60).bind(&Chance::dodgeText),
-                   value("Damage", 16).width(40).bind(&Chance::damageText),
-                   value("Rival Damage", 16).width(40).bind(&Chance::rivalDamageText),
+                   Value("Hit", 16).width(60).bind(&Chance::chanceText),
+                   Value("Dodge", 16).width(60).bind(&Chance::dodgeText),
+                   Value("Damage", 16).width(40).bind(&Chance::damageText),
+                   Value("Rival Damage", 16).width(40).bind(&Chance::rivalDamageText),
                })
         .spacing(4)
         .height(26)
@@ -617,15 +613,15 @@ WidgetPart<Mission> matchMissionBoxLayout() {
         Column(
             "Sponsor Mission",
             {
-                value("Title", 20).bold().bind(&Mission::missionTitleText),
-                value("Description", 15).fit(TextFit::Wrap).bind(&Mission::missionDescriptionBox),
+                Value("Title", 20).bold().bind(&Mission::missionTitleText),
+                Value("Description", 15).fit(TextFit::Wrap).bind(&Mission::missionDescriptionBox),
                 Row("Progress",
                     {
-                        value("Progress Text", 18)
+                        Value("Progress Text", 18)
                             .bold()
                             .flex(1, 0)
                             .bind(&Mission::missionProgressText),
-                        value("Reward", 18).color(kGold).bind(&Mission::rewardText),
+                        Value("Reward", 18).color(kGold).bind(&Mission::rewardText),
                     }),
             })
             .padding(8)

@@ -43,12 +43,7 @@ Node chooserLayout() {
                       Row("Header",
                           {
                               Image("Flag").size(48, 32).bind(&Chooser::countryImage),
-                              Label("")
-                                  .name("Team Name")
-                                  .unlocalized()
-                                  .font(28)
-                                  .flex(1, 0)
-                                  .bind(&Chooser::nameTeamText),
+                              Value("Team Name", 28).flex(1, 0).bind(&Chooser::nameTeamText),
                           })
                           .spacing(12)
                           .height(48),
@@ -91,9 +86,7 @@ InfoPart infoPart() {
     std::vector<Node> staff;
     for (int i = 0; i < kStaffCards; ++i)
         staff.push_back(staffCardLayout().flex(1, 1));
-    auto text = [](const std::string& name, float font) {
-        return Label("").name(name).unlocalized().font(font);
-    };
+    auto text = [](const std::string& name, float font) { return Value(name, font); };
     return Column(
                "Team Info",
                {
@@ -146,9 +139,7 @@ using Offers = ui::UICEOTeamOffers;
 using OfferBox = ui::UICEOTeamOffersTeamBox;
 
 Node offerBoxLayout() {
-    auto text = [](const std::string& name, float font) {
-        return Label("").name(name).unlocalized().font(font);
-    };
+    auto text = [](const std::string& name, float font) { return Value(name, font); };
     return Column("UICEOTeamOffersTeamBox",
                   {
                       Row("Competition",
@@ -225,8 +216,7 @@ Node selectTeamLayout() {
                                   .with<Group>()
                                   .bind(&Screen::regionToggleGroup),
                               Space().flex(1, 0),
-                              Label("").name("Region").unlocalized().font(28).bind(
-                                  &Screen::regionName),
+                              Value("Region", 28).bind(&Screen::regionName),
                           })
                           .height(48),
                       Row("Main", {chooserLayout(), infoPart().bind(&Screen::infoTeam)})

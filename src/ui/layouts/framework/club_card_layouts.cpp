@@ -38,13 +38,7 @@ Node valueRow(const std::string& key, engine::Ref<engine::ui::Text> Owner::*fiel
     return Row(key,
                {
                    Label(key).name("Caption").font(20).color(palette::muted).flex(1, 0),
-                   Label("")
-                       .name("Value")
-                       .unlocalized()
-                       .font(22)
-                       .bold()
-                       .textAlign(HorizontalAlign::Right)
-                       .bind(field),
+                   Value("Value", 22).bold().textAlign(HorizontalAlign::Right).bind(field),
                })
         .spacing(8);
 }
@@ -69,13 +63,8 @@ CardPart<Sponsor> sponsorCardLayout() {
                         Image("Logo").size(72, 72).bind(&Sponsor::sponsorImage),
                         Column("Names",
                                {
-                                   Label("").name("Name").unlocalized().font(28).bold().bind(
-                                       &Sponsor::nameText),
-                                   Label("")
-                                       .name("Season Prize")
-                                       .unlocalized()
-                                       .font(22)
-                                       .bind(&Sponsor::seasonPrizeText),
+                                   Value("Name", 28).bold().bind(&Sponsor::nameText),
+                                   Value("Season Prize", 22).bind(&Sponsor::seasonPrizeText),
                                })
                             .flex(1, 0)
                             .spacing(4),
@@ -84,18 +73,10 @@ CardPart<Sponsor> sponsorCardLayout() {
                                   input::ButtonsShortcuts::Gui_Action_01),
                     })
                     .spacing(12),
-                Label("")
-                    .name("Objective")
-                    .unlocalized()
-                    .font(22)
-                    .fit(TextFit::Wrap)
-                    .bind(&Sponsor::objectiveText),
+                Value("Objective", 22).fit(TextFit::Wrap).bind(&Sponsor::objectiveText),
                 Row("Current Objective",
                     {
-                        Label("")
-                            .name("Current Objective Text")
-                            .unlocalized()
-                            .font(22)
+                        Value("Current Objective Text", 22)
                             .bold()
                             .flex(1, 0)
                             .bind(&Sponsor::currentObjectiveText),
@@ -121,14 +102,8 @@ CardPart<Sponsor> sponsorCardLayout() {
                 Row("Win Rate",
                     {
                         Label("_ui_sponsor_winrate").name("Caption").font(20).color(palette::muted),
-                        Label("")
-                            .name("Required")
-                            .unlocalized()
-                            .font(22)
-                            .flex(1, 0)
-                            .bind(&Sponsor::winrateObjectiveText),
-                        Label("").name("Current").unlocalized().font(22).bold().bind(
-                            &Sponsor::currentWinrateText),
+                        Value("Required", 22).flex(1, 0).bind(&Sponsor::winrateObjectiveText),
+                        Value("Current", 22).bold().bind(&Sponsor::currentWinrateText),
                         Space("Success")
                             .size(20, 20)
                             .contains({marker("Mark", kPositive)})
@@ -151,10 +126,7 @@ CardPart<Sponsor> sponsorCardLayout() {
                             .flex(1, 0)
                             .height(16)
                             .bind(&Sponsor::relationslider),
-                        Label("")
-                            .name("Week Change")
-                            .unlocalized()
-                            .font(22)
+                        Value("Week Change", 22)
                             .width(56)
                             .bind(&Sponsor::relationshipWeekDifferenceText),
                     })
@@ -168,14 +140,9 @@ CardPart<Sponsor> sponsorCardLayout() {
                             .font(20)
                             .color(palette::muted)
                             .flex(1, 0),
-                        Label("")
-                            .name("Attended")
-                            .unlocalized()
-                            .font(22)
-                            .bind(&Sponsor::eventsAssistedWeekText),
+                        Value("Attended", 22).bind(&Sponsor::eventsAssistedWeekText),
                         Label("/").name("Slash").unlocalized().font(22),
-                        Label("").name("Created").unlocalized().font(22).bind(
-                            &Sponsor::eventsWeekText),
+                        Value("Created", 22).bind(&Sponsor::eventsWeekText),
                     })
                     .spacing(4),
                 Column("Tooltip",
@@ -215,9 +182,8 @@ CardPart<Bonus> staffBonusLayout() {
     return Row("Bonus",
                {
                    Image("Icon").size(32, 32).bind(&Bonus::bonusIcon),
-                   Label("").name("Title").unlocalized().font(20).flex(1, 0).bind(
-                       &Bonus::bonusTitle),
-                   Label("").name("Value").unlocalized().font(22).bold().bind(&Bonus::bonusText),
+                   Value("Title", 20).flex(1, 0).bind(&Bonus::bonusTitle),
+                   Value("Value", 22).bold().bind(&Bonus::bonusText),
                })
         .spacing(8)
         .with<Bonus>();
@@ -232,10 +198,8 @@ CardPart<Staff> staffCardLayout() {
                            Image("Portrait").size(96, 96).bind(&Staff::avatarImage),
                            Column("Names",
                                   {
-                                      Label("").name("Name").unlocalized().font(28).bold().bind(
-                                          &Staff::nameText),
-                                      Label("").name("Salary").unlocalized().font(22).bind(
-                                          &Staff::salaryText),
+                                      Value("Name", 28).bold().bind(&Staff::nameText),
+                                      Value("Salary", 22).bind(&Staff::salaryText),
                                       Slider("Quality").height(16).bind(&Staff::qualitySlider),
                                   })
                                .flex(1, 0)

@@ -23,10 +23,6 @@ Node captioned(const char* captionKey, Node value) {
         .spacing(2);
 }
 
-LabelPart value(const char* name, float font = 26) {
-    return Label("").name(name).unlocalized().font(font);
-}
-
 }  // namespace
 
 GamerPart<Card> gamerAvatarBoxLayout() {
@@ -43,14 +39,14 @@ GamerPart<Card> gamerAvatarBoxLayout() {
         Column(
             "Header",
             {
-                value("Nick", 34).bold().bind(&Card::nameText),
-                value("Long Name", 22).bind(&Card::nameLongText),
-                value("Name Surname", 22).bind(&Card::nameSurnameText),
+                Value("Nick", 34).bold().bind(&Card::nameText),
+                Value("Long Name", 22).bind(&Card::nameLongText),
+                Value("Name Surname", 22).bind(&Card::nameSurnameText),
                 Row("Origin",
                     {
                         Image("Flag").size(36, 24).bind(&Card::countryImage),
                         Label("").name("Country").font(22).flex(1, 0).bind(&Card::countryNameText),
-                        value("Age", 22).width(48).bind(&Card::ageText),
+                        Value("Age", 22).width(48).bind(&Card::ageText),
                     })
                     .spacing(8),
                 Row("Position",
@@ -63,7 +59,7 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                             .with<ui::UIAddTooltip>()
                             .bind(&Card::contractRoleImage)
                             .bind(&Card::contractTooltip),
-                        value("Rating", 40)
+                        Value("Rating", 40)
                             .bold()
                             .width(72)
                             .textAlign(HorizontalAlign::Right)
@@ -94,7 +90,7 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                        {
                            Image("Injury Icon").size(32, 32).bind(&Card::injuriesImage),
                            Label("_ui_gamer_card_injured").font(20),
-                           value("Injury Left", 20).flex(1, 0).bind(&Card::injuryRemainingText),
+                           Value("Injury Left", 20).flex(1, 0).bind(&Card::injuryRemainingText),
                        })
                        .spacing(8)
                        .bind(&Card::injuryBox),
@@ -102,7 +98,7 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                        {
                            Image("Ban Icon").size(32, 32).bind(&Card::bannedImage),
                            Label("_ui_gamer_card_banned").font(20),
-                           value("Ban Left", 20).flex(1, 0).bind(&Card::bannedRemainingText),
+                           Value("Ban Left", 20).flex(1, 0).bind(&Card::bannedRemainingText),
                        })
                        .spacing(8)
                        .bind(&Card::BanBox),
@@ -113,7 +109,7 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                                .height(16)
                                .flex(1, 0)
                                .bind(&Card::teamRelationSlider),
-                           value("Relation Value", 20).width(56).bind(&Card::teamRelationText),
+                           Value("Relation Value", 20).width(56).bind(&Card::teamRelationText),
                        })
                        .spacing(8),
                })
@@ -121,17 +117,14 @@ GamerPart<Card> gamerAvatarBoxLayout() {
     Node personality =
         Row("Personality",
             {
-                captioned("_ui_gamer_card_conflict", value("Conflict", 22).bind(&Card::Conflict)),
-                captioned("_ui_gamer_card_ambition", value("Ambition", 22).bind(&Card::Ambition)),
+                captioned("_ui_gamer_card_conflict", Value("Conflict", 22).bind(&Card::Conflict)),
+                captioned("_ui_gamer_card_ambition", Value("Ambition", 22).bind(&Card::Ambition)),
             })
             .spacing(16);
     Node captain = Column("Captain Talent",
                           {
-                              value("Talent", 22).bold().bind(&Card::captainSkillTittle),
-                              Label("")
-                                  .name("Talent Description")
-                                  .unlocalized()
-                                  .font(18)
+                              Value("Talent", 22).bold().bind(&Card::captainSkillTittle),
+                              Value("Talent Description", 18)
                                   .fit(engine::ui::TextFit::Wrap)
                                   .bind(&Card::captainSkillDesc),
                           })
@@ -139,10 +132,10 @@ GamerPart<Card> gamerAvatarBoxLayout() {
     Node skills =
         Row("Skills",
             {
-                captioned("_ui_gamer_skill_01", value("Attack").bind(&Card::attackText)),
-                captioned("_ui_gamer_skill_02", value("Dodge").bind(&Card::dodgeText)),
-                captioned("_ui_gamer_skill_03", value("Damage").bind(&Card::damageText)),
-                captioned("_ui_gamer_skill_04", value("Defense").bind(&Card::defenseText)),
+                captioned("_ui_gamer_skill_01", Value("Attack", 26).bind(&Card::attackText)),
+                captioned("_ui_gamer_skill_02", Value("Dodge", 26).bind(&Card::dodgeText)),
+                captioned("_ui_gamer_skill_03", Value("Damage", 26).bind(&Card::damageText)),
+                captioned("_ui_gamer_skill_04", Value("Defense", 26).bind(&Card::defenseText)),
             })
             .spacing(12);
     return Stack("Gamer Card",
@@ -174,11 +167,11 @@ GamerPart<ui::UICEOCommonGamerContractBox> gamerContractBoxLayout() {
     using B = ui::UICEOCommonGamerContractBox;
     return Grid("Contract Box",
                 {
-                    captioned("_ui_gamer_card_age", value("Age").bind(&B::age)),
-                    captioned("_ui_gamer_card_salary", value("Salary").bind(&B::salary)),
-                    captioned("_ui_gamer_card_clause", value("Clause").bind(&B::clausule)),
-                    captioned("_ui_gamer_card_years", value("Years").bind(&B::contractyears)),
-                    captioned("_ui_gamer_card_role", value("Role").bind(&B::contractRoleText)),
+                    captioned("_ui_gamer_card_age", Value("Age", 26).bind(&B::age)),
+                    captioned("_ui_gamer_card_salary", Value("Salary", 26).bind(&B::salary)),
+                    captioned("_ui_gamer_card_clause", Value("Clause", 26).bind(&B::clausule)),
+                    captioned("_ui_gamer_card_years", Value("Years", 26).bind(&B::contractyears)),
+                    captioned("_ui_gamer_card_role", Value("Role", 26).bind(&B::contractRoleText)),
                 })
         .cells(180, 64, 3)
         .padding(12)
@@ -191,10 +184,10 @@ GamerPart<ui::UICEOCommonGamerDataBox> gamerDataBoxLayout() {
     using B = ui::UICEOCommonGamerDataBox;
     return Row("Data Box",
                {
-                   captioned("_ui_gamer_skill_01", value("Skill 1").bind(&B::skill1Text)),
-                   captioned("_ui_gamer_skill_02", value("Skill 2").bind(&B::skill2Text)),
-                   captioned("_ui_gamer_skill_03", value("Skill 3").bind(&B::skill3Text)),
-                   captioned("_ui_gamer_skill_04", value("Skill 4").bind(&B::skill4Text)),
+                   captioned("_ui_gamer_skill_01", Value("Skill 1", 26).bind(&B::skill1Text)),
+                   captioned("_ui_gamer_skill_02", Value("Skill 2", 26).bind(&B::skill2Text)),
+                   captioned("_ui_gamer_skill_03", Value("Skill 3", 26).bind(&B::skill3Text)),
+                   captioned("_ui_gamer_skill_04", Value("Skill 4", 26).bind(&B::skill4Text)),
                })
         .padding(12)
         .spacing(16)
@@ -257,18 +250,18 @@ GamerPart<ui::UICEOCommonGamerGeneralBox> gamerGeneralBoxLayout() {
 
 GamerPart<ui::UICEOCommonGamerStatsBox> gamerStatsBoxLayout() {
     using B = ui::UICEOCommonGamerStatsBox;
-    return Grid(
-               "Stats Box",
-               {
-                   captioned("_ui_gamer_card_games_won", value("Games Won").bind(&B::gamesWonText)),
-                   captioned("_ui_gamer_card_mvp", value("MVP").bind(&B::mvpText)),
-                   captioned("_ui_gamer_card_kills", value("Kills").bind(&B::killsText)),
-                   captioned("_ui_gamer_card_deaths", value("Deaths").bind(&B::deathsText)),
-                   captioned("_ui_gamer_card_wins", value("Wins").bind(&B::winsText)),
-                   captioned("_ui_gamer_card_draws", value("Draws").bind(&B::drawText)),
-                   captioned("_ui_gamer_card_loses", value("Loses").bind(&B::losesText)),
-                   captioned("_ui_gamer_card_average", value("Average").bind(&B::avarageText)),
-               })
+    return Grid("Stats Box",
+                {
+                    captioned("_ui_gamer_card_games_won",
+                              Value("Games Won", 26).bind(&B::gamesWonText)),
+                    captioned("_ui_gamer_card_mvp", Value("MVP", 26).bind(&B::mvpText)),
+                    captioned("_ui_gamer_card_kills", Value("Kills", 26).bind(&B::killsText)),
+                    captioned("_ui_gamer_card_deaths", Value("Deaths", 26).bind(&B::deathsText)),
+                    captioned("_ui_gamer_card_wins", Value("Wins", 26).bind(&B::winsText)),
+                    captioned("_ui_gamer_card_draws", Value("Draws", 26).bind(&B::drawText)),
+                    captioned("_ui_gamer_card_loses", Value("Loses", 26).bind(&B::losesText)),
+                    captioned("_ui_gamer_card_average", Value("Average", 26).bind(&B::avarageText)),
+                })
         .cells(140, 64, 4)
         .padding(12)
         .spacing(8)
@@ -280,12 +273,13 @@ GamerPart<ui::UICEOCommonGamerHeroChance> gamerHeroChanceLayout() {
     using B = ui::UICEOCommonGamerHeroChance;
     return Row("Hero Chance",
                {
-                   captioned("_ui_gamer_card_hit_chance", value("Hit").bind(&B::hitChanceText)),
+                   captioned("_ui_gamer_card_hit_chance", Value("Hit", 26).bind(&B::hitChanceText)),
                    captioned("_ui_gamer_card_dodge_chance",
-                             value("Dodge").bind(&B::dodgeChanceText)),
-                   captioned("_ui_gamer_card_my_tower", value("My Tower").bind(&B::myTowerHPText)),
+                             Value("Dodge", 26).bind(&B::dodgeChanceText)),
+                   captioned("_ui_gamer_card_my_tower",
+                             Value("My Tower", 26).bind(&B::myTowerHPText)),
                    captioned("_ui_gamer_card_rival_tower",
-                             value("Rival Tower").bind(&B::rivalTowerHPText)),
+                             Value("Rival Tower", 26).bind(&B::rivalTowerHPText)),
                })
         .padding(12)
         .spacing(16)

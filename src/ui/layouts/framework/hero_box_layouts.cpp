@@ -50,39 +50,34 @@ Node infoRow(const std::string& key, engine::Ref<engine::ui::Slider> Info::*slid
 }  // namespace
 
 WidgetPart<Skill> heroSkillBoxLayout() {
-    Node skill =
-        Stack("Hero Skill",
-              {
-                  Row("Content",
-                      {
-                          Image("Icon").size(48, 48).bind(&Skill::icon),
-                          Column("Texts",
-                                 {
-                                     Label("").name("Name").unlocalized().font(22).bold().bind(
-                                         &Skill::name),
-                                     Label("")
-                                         .name("Description")
-                                         .unlocalized()
-                                         .font(18)
-                                         .fit(TextFit::Wrap)
-                                         .bind(&Skill::description),
-                                 })
-                              .flex(1, 0)
-                              .spacing(2),
-                      })
-                      .spacing(8)
-                      .padding(8),
-                  Image("Lock")
-                      .size(24, 24)
-                      .anchor(Edge::TopRight, {0, 4, 4, 0})
-                      .color(palette::muted)
-                      .bind(&Skill::block),
-              })
-            .flex(1, 0)
-            .color(palette::bar)
-            .with<engine::ui::CanvasGroup>()
-            .with<Skill>()
-            .bind(&Skill::canvasGroup);
+    Node skill = Stack("Hero Skill",
+                       {
+                           Row("Content",
+                               {
+                                   Image("Icon").size(48, 48).bind(&Skill::icon),
+                                   Column("Texts",
+                                          {
+                                              Value("Name", 22).bold().bind(&Skill::name),
+                                              Value("Description", 18)
+                                                  .fit(TextFit::Wrap)
+                                                  .bind(&Skill::description),
+                                          })
+                                       .flex(1, 0)
+                                       .spacing(2),
+                               })
+                               .spacing(8)
+                               .padding(8),
+                           Image("Lock")
+                               .size(24, 24)
+                               .anchor(Edge::TopRight, {0, 4, 4, 0})
+                               .color(palette::muted)
+                               .bind(&Skill::block),
+                       })
+                     .flex(1, 0)
+                     .color(palette::bar)
+                     .with<engine::ui::CanvasGroup>()
+                     .with<Skill>()
+                     .bind(&Skill::canvasGroup);
     return WidgetPart<Skill>(std::move(skill));
 }
 
@@ -95,13 +90,11 @@ WidgetPart<Box> heroBoxLayout() {
                            Image("Hero").size(96, 96).bind(&Box::heroImage),
                            Column("Identity",
                                   {
-                                      Label("").name("Name").unlocalized().font(30).bold().bind(
-                                          &Box::nameText),
+                                      Value("Name", 30).bold().bind(&Box::nameText),
                                       Row("Class",
                                           {
                                               Image("Class Icon").size(28, 28).bind(&Box::rolImage),
-                                              Label("").name("Class").unlocalized().font(22).bind(
-                                                  &Box::rolNameText),
+                                              Value("Class", 22).bind(&Box::rolNameText),
                                           })
                                           .spacing(6),
                                       Row("Level",
@@ -171,36 +164,33 @@ WidgetPart<Box> heroBoxCompactLayout(bool portrait) {
         return Row(name,
                    {
                        Image("Icon").size(28, 28).bind(icon),
-                       Label("").name("Name").unlocalized().font(18).flex(1, 0).bind(text),
+                       Value("Name", 18).flex(1, 0).bind(text),
                    })
             .spacing(4);
     };
-    Node box =
-        Row("Hero Card",
-            {
-                Image("Hero").size(64, 64).bind(&Box::heroImage),
-                Column(
-                    "Texts",
-                    {
-                        Label("").name("Name").unlocalized().font(24).bold().bind(&Box::nameText),
-                        Row("Class",
-                            {
-                                Image("Class Icon").size(24, 24).bind(&Box::rolImage),
-                                Label("").name("Class").unlocalized().font(18).bind(
-                                    &Box::rolNameText),
-                            })
-                            .spacing(4),
-                        skill("Skill 1", &Box::heroSkill1Icon, &Box::heroSkill1Name),
-                        skill("Skill 2", &Box::heroSkill2Icon, &Box::heroSkill2Name),
-                    })
-                    .flex(1, 0)
-                    .spacing(2),
-            })
-            .width(360)
-            .padding(8)
-            .spacing(8)
-            .color(palette::bar)
-            .with<Box>();
+    Node box = Row("Hero Card",
+                   {
+                       Image("Hero").size(64, 64).bind(&Box::heroImage),
+                       Column("Texts",
+                              {
+                                  Value("Name", 24).bold().bind(&Box::nameText),
+                                  Row("Class",
+                                      {
+                                          Image("Class Icon").size(24, 24).bind(&Box::rolImage),
+                                          Value("Class", 18).bind(&Box::rolNameText),
+                                      })
+                                      .spacing(4),
+                                  skill("Skill 1", &Box::heroSkill1Icon, &Box::heroSkill1Name),
+                                  skill("Skill 2", &Box::heroSkill2Icon, &Box::heroSkill2Name),
+                              })
+                           .flex(1, 0)
+                           .spacing(2),
+                   })
+                   .width(360)
+                   .padding(8)
+                   .spacing(8)
+                   .color(palette::bar)
+                   .with<Box>();
     if (portrait)
         box.bindings.push_back([](engine::GameObject& object) {
             auto* card = object.getComponent<Box>();

@@ -23,14 +23,8 @@ WidgetPart<News> newsBoxLayout() {
                    Image("Picture").size(96, 96).bind(&News::newsImage),
                    Column("Texts",
                           {
-                              Label("").name("Title").unlocalized().font(26).bold().bind(
-                                  &News::titleText),
-                              Label("")
-                                  .name("Text")
-                                  .unlocalized()
-                                  .font(20)
-                                  .fit(TextFit::Wrap)
-                                  .bind(&News::descriptionText),
+                              Value("Title", 26).bold().bind(&News::titleText),
+                              Value("Text", 20).fit(TextFit::Wrap).bind(&News::descriptionText),
                           })
                        .flex(1, 0)
                        .spacing(4),
@@ -56,13 +50,7 @@ WidgetPart<Filter> filterBoxLayout(const std::vector<std::string>& keys) {
 }
 
 WidgetPart<Typing> autoTypeTextLayout(const std::string& key) {
-    Node typing = Label("")
-                      .name("Typing Text")
-                      .unlocalized()
-                      .font(24)
-                      .fit(TextFit::Wrap)
-                      .with<Typing>()
-                      .bind(&Typing::text);
+    Node typing = Value("Typing Text", 24).fit(TextFit::Wrap).with<Typing>().bind(&Typing::text);
     typing.bindings.push_back([key](engine::GameObject& object) {
         auto* text = object.getComponent<Typing>();
         if (text) text->key = key;
@@ -101,16 +89,10 @@ WidgetPart<Popup> popupInfoLayout() {
                       Row("Title",
                           {
                               Image("Icon").size(64, 64).bind(&Popup::iconImage),
-                              Label("").name("Name").unlocalized().font(30).bold().flex(1, 0).bind(
-                                  &Popup::nameText),
+                              Value("Name", 30).bold().flex(1, 0).bind(&Popup::nameText),
                           })
                           .spacing(12),
-                      Label("")
-                          .name("Description")
-                          .unlocalized()
-                          .font(22)
-                          .fit(TextFit::Wrap)
-                          .bind(&Popup::descriptionText),
+                      Value("Description", 22).fit(TextFit::Wrap).bind(&Popup::descriptionText),
                       Row("Buttons",
                           {
                               Space().flex(1, 0),
@@ -132,13 +114,12 @@ WidgetPart<Match> matchInfoShortLayout() {
     auto side = [](const std::string& name, engine::Ref<engine::ui::Image> Match::*emblem,
                    engine::Ref<engine::ui::Text> Match::*team,
                    engine::Ref<engine::ui::Text> Match::*level, HorizontalAlign align) -> Node {
-        return Column(
-                   name,
-                   {
-                       Image("Emblem").size(56, 56).bind(emblem),
-                       Label("").name("Name").unlocalized().font(20).textAlign(align).bind(team),
-                       Label("").name("Level").unlocalized().font(18).textAlign(align).bind(level),
-                   })
+        return Column(name,
+                      {
+                          Image("Emblem").size(56, 56).bind(emblem),
+                          Value("Name", 20).textAlign(align).bind(team),
+                          Value("Level", 18).textAlign(align).bind(level),
+                      })
             .flex(1, 0)
             .align(Align::Center)
             .spacing(4);

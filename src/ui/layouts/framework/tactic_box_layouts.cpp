@@ -30,12 +30,8 @@ WidgetPart<Skill> tacticSkillBoxLayout() {
                    Image("Icon").size(40, 40).bind(&Skill::iconImage),
                    Column("Texts",
                           {
-                              Label("").name("Name").unlocalized().font(20).bold().bind(
-                                  &Skill::nameText),
-                              Label("")
-                                  .name("Description")
-                                  .unlocalized()
-                                  .font(16)
+                              Value("Name", 20).bold().bind(&Skill::nameText),
+                              Value("Description", 16)
                                   .fit(TextFit::Wrap)
                                   .bind(&Skill::descriptionText),
                           })
@@ -56,18 +52,12 @@ WidgetPart<Box> tacticBoxLayout() {
                        {
                            Row("Title",
                                {
-                                   Label("")
-                                       .name("Name")
-                                       .unlocalized()
-                                       .font(28)
-                                       .bold()
-                                       .flex(1, 0)
-                                       .bind(&Box::nameText),
+                                   Value("Name", 28).bold().flex(1, 0).bind(&Box::nameText),
                                    Image("Priority 1").size(32, 32).bind(&Box::priorityImages),
                                    Image("Priority 2").size(32, 32).bind(&Box::priorityImages),
                                })
                                .spacing(6),
-                           Label("").name("Type").unlocalized().font(18).bind(&Box::typeText),
+                           Value("Type", 18).bind(&Box::typeText),
                            tacticSkillBoxLayout().name("Skill 1").bind(&Box::tacticSkillBoxes),
                            tacticSkillBoxLayout().name("Skill 2").bind(&Box::tacticSkillBoxes),
                            barRow("_ui_tactic_box_team_work", &Box::teamWorkSlider, Box::kMaxLevel),

@@ -71,10 +71,7 @@ Node loadingTree(const char* titleKey) {
                                                        .height(24)
                                                        .flex(1, 0)
                                                        .bind(&Base::progressSlider),
-                                                   Label("")
-                                                       .name("Percent")
-                                                       .unlocalized()
-                                                       .font(30)
+                                                   Value("Percent", 30)
                                                        .width(120)
                                                        .textAlign(HorizontalAlign::Right)
                                                        .bind(&Base::progressText),

@@ -29,8 +29,7 @@ ButtonPart back() {
 auto slotBox(const char* name) {
     return Row(name,
                {
-                   Label("").name("Slot").unlocalized().font(26).flex(1, 0).bind(
-                       &SlotBox::slotText),
+                   Value("Slot", 26).flex(1, 0).bind(&SlotBox::slotText),
                    Button("_ui_mainmenu_load_button")
                        .name("Load")
                        .width(160)
@@ -57,8 +56,7 @@ Node startPanel() {
                           .bind(&Start::ceoMatchButton),
                       button("Options Button", "_ui_mainmenu_options").bind(&Start::optionsButton),
                       button("Exit Button", "_ui_mainmenu_exit").bind(&Start::exitButton),
-                      Label("").name("Version").unlocalized().font(22).bind(
-                          &Start::applicationVersion),
+                      Value("Version", 22).bind(&Start::applicationVersion),
                   })
         .width(560)
         .padding(40)

@@ -39,7 +39,7 @@ Node soundRow(const char* name, const char* key, engine::Ref<engine::ui::Slider>
                {
                    Label(key).name("Label").font(26).width(260),
                    Slider(name).height(32).flex(1, 0).bind(slider),
-                   Label("").name("Value").unlocalized().font(26).width(100).bind(label),
+                   Value("Value", 26).width(100).bind(label),
                })
         .spacing(16)
         .height(48);
