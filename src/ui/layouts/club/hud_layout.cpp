@@ -29,7 +29,10 @@ Node menuButton(const char* name, const char* captionKey) {
 }  // namespace
 
 Node hudLayout() {
-    return Stack(
+    // The two bars, and between them the message parts: the manager's corner over the cookie
+    // toasts on the left, the club's team and the next rival over the line-up in the middle, the
+    // notification cards on the right.
+    return Column(
         "Body",
         {
             Row("Top Bar",
@@ -45,10 +48,33 @@ Node hudLayout() {
                         .spacing(24)
                         .flex(1, 0),
                 })
-                .anchor(Edge::Top)
                 .height(96)
                 .padding(24, 12)
                 .color(palette::bar),
+            Row("Play Area",
+                {
+                    Column("Left Side",
+                           {
+                               // The mail toast shows under the mail box.
+                               Column("Manager Corner",
+                                      {ceoMailsLayout(), mailAlertLayout(), bonusPanelLayout()})
+                                   .spacing(12),
+                               Space().flex(0, 1),
+                               Stack("Cookie Toasts", {cookiesPanelLayout()}),
+                           }),
+                    Column("Middle",
+                           {
+                               Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
+                                   .spacing(16),
+                               Space().flex(0, 1),
+                               Row("Line-up", {teamGroupLayout().flex(1, 0)}),
+                           })
+                        .flex(1, 0),
+                    Stack("Notification Column", {notificationsLayout()}),
+                })
+                .padding(24)
+                .spacing(24)
+                .flex(1, 1),
             Row("Bottom Menu",
                 {
                     Row("Buttons",
@@ -63,24 +89,9 @@ Node hudLayout() {
                         .spacing(16)
                         .flex(1, 0),
                 })
-                .anchor(Edge::Bottom)
                 .height(96)
                 .padding(24, 12)
                 .color(palette::bar),
-            // The message parts, between the two bars; the mail toast shows under the mail box.
-            Column("Manager Corner", {ceoMailsLayout(), mailAlertLayout(), bonusPanelLayout()})
-                .spacing(12)
-                .anchor(Edge::TopLeft, {24, 120, 0, 0}),
-            // The club's team and the next rival, side by side under the top bar.
-            Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
-                .spacing(16)
-                .anchor(Edge::Top, {440, 120, 440, 0}),
-            Stack("Notification Column", {notificationsLayout()})
-                .anchor(Edge::TopRight, {0, 120, 24, 0}),
-            // The line-up along the bottom, over the menu, right of the cookie toasts.
-            Row("Line-up", {teamGroupLayout().flex(1, 0)}).anchor(Edge::Bottom, {528, 0, 24, 120}),
-            Stack("Cookie Toasts", {cookiesPanelLayout()})
-                .anchor(Edge::BottomLeft, {24, 0, 0, 120}),
         });
 }
 
