@@ -16,6 +16,7 @@ const std::set<std::string> kNotBuilt = {
     "club::TutorialTipPort",   "core::CameraRigPort",     "core::HudTimeControlsPort",
     "core::StoryPlayerPort",   "house::ClickableNPCPort", "house::MemberWidgetsPort",
     "house::StaffScreenPort",  "input::InputWorldPort",   "ui::TeamTrainingScreenPort",
+    "ui::MatchResultScreenPort",
 };
 
 // The ports of the slot template's own tests.
