@@ -210,18 +210,10 @@ void KYNMatchSimulator::turnBuildingDamage(MatchRoundResult& round, MatchTurn& t
         return;
     }
     Sides s = sidesOf(round, turn.iAttack);
-    int& defenderNexus = turn.iAttack ? round.rivalNexusHP : round.myNexusHP;
-    int nexusBefore = defenderNexus;
     applyDamageToBuildings(
         round, turn.laneDmg, turn.iAttack,
         turn.hasNexusReflectedDamage ? turn.reflectedDamageTurretLane : turn.lanefight,
         turn.roundFinished);
-    // What reached the nexus counts for the attacker's lane.
-    if (matchData && defenderNexus < nexusBefore) {
-        auto& side = turn.iAttack ? matchData->analysis.playerTeam : matchData->analysis.rivalTeam;
-        if (auto* record = side.lane(turn.lanefight))
-            record->nexusDamage += nexusBefore - std::max(0, defenderNexus);
-    }
 
     bool spikes = s.defender.hasTacticSkill(TacticSkillType::SPIKED_TURRETS) &&
                   turn.isOriginSpikedTurretAlive && turn.isDestinationSpikedTurretAlive;

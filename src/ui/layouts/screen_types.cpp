@@ -121,7 +121,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",
          "_ui_title_match_result", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_SIMULATOR, "CEOMode/UICEOMatchSimulator/GUI_CEO_Match_Simulator",
-         "_ui_title_match_simulator", L::GUI_Screens, Frame::Full, false, false,
+         "_ui_title_match_simulator", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOMatchSimulator>(), matchSimulatorLayout, finishMatchSimulator},
         {GUIType::CEO_OFFICE_MEETING, "CEOMode/UICEOMeeting/GUI_CEO_Meeting", "_ui_title_meeting",
          L::GUI_Screens, Frame::Full, true},

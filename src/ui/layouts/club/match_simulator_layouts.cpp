@@ -45,10 +45,10 @@ Node teamSide(const char* name, engine::Color color, engine::Ref<engine::ui::Ima
               engine::Ref<engine::ui::Text> Screen::*initiative) {
     return Row(name,
                {
-                   Image("Emblem").size(64, 64).bind(emblem),
+                   Image("Emblem").size(48, 48).bind(emblem),
                    Column("Texts",
                           {
-                              Value("Name", 26).bold().fit(TextFit::Ellipsis).bind(teamName),
+                              Value("Name", 22).bold().fit(TextFit::Ellipsis).bind(teamName),
                               Row("Initiative",
                                   {
                                       Label("_ui_match_initiative").font(18).color(palette::muted),
@@ -60,7 +60,7 @@ Node teamSide(const char* name, engine::Color color, engine::Ref<engine::ui::Ima
                        .width(260),
                })
         .spacing(10)
-        .padding(10, 6)
+        .padding(8, 4)
         .color(color);
 }
 
@@ -116,7 +116,8 @@ Node topBar() {
                        .bind(&Screen::nextButton),
                })
         .spacing(12)
-        .padding(12, 8)
+        .padding(12, 4)
+        .height(64)
         .align(Align::Center)
         .color(kBox);
 }
@@ -132,7 +133,7 @@ Node playButton(const char* name, const char* key, engine::Ref<engine::ui::Butto
                          .bind(&View::speedImagesSelected),
                      Button(key).font(20).bind(field),
                  })
-        .size(110, 44);
+        .size(110, 36);
 }
 
 Node speedPanel() {
