@@ -134,6 +134,7 @@ class UICEOMatchSimulatorExtendedSet : public engine::Component {
     // Runs one step's work; gives the next step and the wait before it.
     int runStep(int step, float& wait);
 
+    void awake() override { bindButtons(); }
     void onEnable() override;
     void onDisable() override;
 

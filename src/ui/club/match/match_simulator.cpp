@@ -208,7 +208,7 @@ void Screen::onTacticSelected(const DB::CCeo_Tactics_QorPtr& tactic) {
 
 void Screen::onAfterResults() {
     setShown(scorePanel, false);
-    if (left) return;
+    if (left || !matchResult) return;
     if (KYNMatchSimulator::checkMatchFinished(*matchResult)) {
         onClickContinue();
         return;
@@ -243,7 +243,7 @@ void Screen::prepareNewRound() {
 }
 
 void Screen::roundCompleted(const match::MatchRoundResultPtr& roundResult) {
-    if (left || !roundResult) return;
+    if (left || !roundResult || !matchResult) return;
     setShown(extendedRoundPanel, false);
     engine::Time::setTimeScale(1);
     matchResult->rounds.push_back(roundResult);
@@ -270,7 +270,8 @@ void Screen::roundCompleted(const match::MatchRoundResultPtr& roundResult) {
 }
 
 void Screen::onSkipRounds() {
-    if (left) return;
+    // Nothing to skip before a match was handed to the screen.
+    if (left || !matchResult) return;
     skipped = true;
     // The round in play stops unseen and uncounted; only the skipped rounds are added.
     if (extendedRoundPanel) {
@@ -305,7 +306,7 @@ void Screen::onSkipRounds() {
 
 void Screen::onClickContinue() {
     // Handed over once, at normal speed even when the player left it paused.
-    if (left) return;
+    if (left || !matchResult) return;
     left = true;
     engine::Time::setTimeScale(1);
     MatchViewSpeed::setSelected(1);

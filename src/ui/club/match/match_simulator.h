@@ -76,6 +76,7 @@ class UICEOMatchSimulator : public UIScreenBase {
 
     void FillData() override {}
     void ShowData() override {}
+    void awake() override { bindButtons(); }
 
     void Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers, std::vector<match::HeroPick> _myHeroes,
               std::vector<DB::CGamer_Data_CeoPtr> _rivalGamers,
