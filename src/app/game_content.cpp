@@ -152,6 +152,7 @@
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
+#include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
 
@@ -303,6 +304,8 @@ void installPorts() {
     installPort<ui::GlyphSourcePort>(std::make_shared<ui::ResourceGlyphSource>());
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
+    // The report form posts through the engine's HTTP client.
+    installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
     // Not built yet: the title's main menu root and favourite-team selection.
     installPort<ui::TeamSelectionPort>(nullptr);
     // A change of scene stops the portrait rig's work.
