@@ -96,7 +96,6 @@
 #include "ui/club/hud/hud_message_ports.h"
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/main_menu/web_host.h"
-#include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -306,8 +305,6 @@ void installPorts() {
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
     // The report form posts through the engine's HTTP client.
     installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
-    // Not built yet: the title's main menu root and favourite-team selection.
-    installPort<ui::TeamSelectionPort>(nullptr);
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
