@@ -14,6 +14,7 @@
 #include "engine/world/animator.h"
 #include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
+#include "engine/world/light.h"
 #include "house/game_mode_spawner_manager.h"
 
 namespace ui {
@@ -55,6 +56,11 @@ void buildAsset(engine::GameObject& object) {
                                                           TeamSelectRender::kPictureHeight, 24,
                                                           engine::RenderTextureFormat::ARGB32);
     render->cam = engine::Ref<engine::Camera>(camera);
+    // The line-up is lit from over the camera's shoulder.
+    engine::GameObject* light = engine::GameObject::create("Team Light");
+    light->transform().setParent(&object.transform(), false);
+    light->transform().localRotation = engine::Quat::euler(35, 15, 0);
+    light->addComponent<engine::Light>()->intensity = 0.9f;
 }
 
 }  // namespace

@@ -88,7 +88,11 @@ void UIMainSelectTeam::changeTeam() {
     if (teamName) teamName->setPlainText(DB::CCeo_List_Init_Teams_DataDAO::getName(team));
     DB::CCeo_List_Init_Teams_DataDAO::getTeamIcon(
         team, [logo = teamLogo](int, DB::LeagueSpritePtr sprite) {
-            if (logo && sprite) logo->sprite = widgets::toSprite(sprite);
+            if (!logo) return;
+            // A logo without a picture is not drawn as a blank square.
+            auto shown = widgets::toSprite(sprite);
+            logo->sprite = shown;
+            logo->gameObject().setActive(shown && shown->texture);
         });
     if (TeamSelectRender* render = TeamSelectRender::Get())
         render->GenerateTeamRecording(ids, team);
