@@ -23,6 +23,7 @@
 #include "ui/framework/widgets/gamer_heroes_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
+#include "ui/frontend/title_scene_screens.h"
 #include "ui/layouts/screen_types.h"
 
 namespace vantaro {
@@ -151,6 +152,8 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
     for (const layout::ScreenType& shown : layout::screenTypes())
         if (shown.type != type->type && manager->IsScreenOpen(shown.type))
             manager->DisableGUI(shown.type);
+    // Without a favourite team the title opens its team choice; it stands behind nothing here.
+    ui::TitleSceneScreens().SetTeamSelectionActive(false);
     open(*manager, *type);
     if (!isShown(*manager, *type)) {
         engine::Log::error("The screen " + name + " did not open");
