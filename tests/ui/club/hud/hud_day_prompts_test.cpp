@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../../../support/ui_input.h"
+#include "base/club/ceo_events.h"
 #include "base/club/ceo_sponsor_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "hud_test_time.h"
 #include "match/match_enums.h"
 #include "support/stand_in.h"
@@ -181,6 +183,26 @@ TEST_F(HudDayPromptsTest, TheBarFillsOnceAtDinnerWhileTheClockRuns) {
         EXPECT_NEAR(bar.value(), c.energy + c.increment / 2, 1);
         hud_test::seconds(3);
         EXPECT_EQ(bar.value(), std::min(100.0f, c.energy + 30));
+    }
+}
+
+TEST_F(HudDayPromptsTest, UntilTheFirstNightThePromptStandsStillForItsTutorial) {
+    for (bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone);
+        freshCase();
+        start(50, tutorialDone ? tableSection("Ceo_Missions", {"id", "id_mission", "completed"},
+                                              {{"1", "END_DAY", "True"}})
+                               : std::string());
+        at(0, 22, 0);
+        buildPrompts();
+        timer->ChangeCurrentTask(CEOTimerTask::TeamEat);
+        engine::Animator& animator = *prompts->pressetEndDay->endDayAnimator;
+        hud_test::seconds(2.5f);
+        EXPECT_EQ(animator.speed, 1);
+        hud_test::seconds(1);
+        EXPECT_EQ(animator.speed, tutorialDone ? 1 : 0);
+        core::GameMode_EventManager::TriggerEvent(club::CEOTutorialClosed());
+        EXPECT_EQ(animator.speed, 1);
     }
 }
 
