@@ -93,6 +93,7 @@
 #include "house/staff_ports.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_mails.h"
+#include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/club/hud/hud_message_ports.h"
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/main_menu/web_host.h"
@@ -350,6 +351,10 @@ void installPorts() {
     installPort<ui::TeamTrainingScreenPort>(nullptr);
     // The match result screen takes the finished match; not built yet.
     installPort<ui::MatchResultScreenPort>(nullptr);
+    // The match information screen and the sponsor event's start panel that the HUD's match
+    // panels and day prompts fill; not built yet.
+    installPort<ui::MatchInfoScreenPort>(nullptr);
+    installPort<ui::SponsorEventStartPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.

@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 
 #include <memory>
@@ -107,6 +108,7 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
+        fillHudMatch(engine::Runtime::get());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

@@ -6,6 +6,8 @@
 #include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/log.h"
+#include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -58,6 +60,20 @@ const char* refreshNotBuilt(ui::GUIType screen) {
     }
 }
 
+// The HUD's day prompts show the sponsor event that is ready; without the HUD nothing shows.
+void showSponsorEventOnHud() {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* hud = manager && manager->IsScreenOpen(ui::GUIType::HUD_CEO)
+                            ? manager->GetGUI(ui::GUIType::HUD_CEO)
+                            : nullptr;
+    auto* prompts =
+        hud ? hud->gameObject().getComponentInChildren<UICEOHUD_PressetsParent>(true) : nullptr;
+    if (prompts)
+        prompts->showSponsorEvent();
+    else
+        engine::Log::warning("The sponsor event has no HUD to show on");
+}
+
 // The fills of screens that are open already, or that the flow opens its own way; the time
 // lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
@@ -84,7 +100,7 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.sponsorEventStart) {
-        base::notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
+        showSponsorEventOnHud();
         return true;
     }
     if (values.portraitLoading) {

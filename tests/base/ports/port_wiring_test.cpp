@@ -18,7 +18,8 @@ const std::set<std::string> kNotBuilt = {
     "core::StoryPlayerPort",     "house::ClickableNPCPort",
     "house::MemberWidgetsPort",  "house::StaffScreenPort",
     "input::InputWorldPort",     "ui::TeamTrainingScreenPort",
-    "ui::MatchResultScreenPort",
+    "ui::MatchResultScreenPort", "ui::MatchInfoScreenPort",
+    "ui::SponsorEventStartPort",
 };
 
 // The ports of the slot template's own tests.

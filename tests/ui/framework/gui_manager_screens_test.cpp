@@ -165,8 +165,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
         {ui::GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
-        {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
-         "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
