@@ -66,20 +66,25 @@ Node leagueReveal() {
     std::vector<Node> shields;
     for (int i = 1; i <= kLeagueShields; ++i)
         shields.push_back(
-            Picture(Image("Shield " + std::to_string(i)).size(72, 84).bind(&Effects::leagueShields),
+            Picture(Image("Shield " + std::to_string(i)).width(72).bind(&Effects::leagueShields),
                     "CEOHired/ceo_hired_shield_" + std::to_string(i)));
-    return Stack("League",
-                 {
-                     Picture(Image("Stairs").size(560, 200).bind(&Effects::leagueStairs),
-                             "CEOHired/ceo_hired_stairs"),
-                     Row("Shields", std::move(shields)).spacing(16).align(Align::End),
-                     Picture(Image("Your Position")
-                                 .size(48, 48)
-                                 .anchor(Edge::BottomLeft, {24, 0, 0, 8})
-                                 .bind(&Effects::yourPosition),
-                             "CEOHired/ceo_hired_position"),
-                 })
-        .size(600, 220);
+    return Column("League",
+                  {
+                      Row("Shields", std::move(shields)).spacing(16).height(84),
+                      Stack("Steps",
+                            {
+                                Picture(Image("Stairs").bind(&Effects::leagueStairs),
+                                        "CEOHired/ceo_hired_stairs"),
+                                Picture(Image("Your Position")
+                                            .size(48, 48)
+                                            .anchor(Edge::BottomLeft, {24, 0, 0, 8})
+                                            .bind(&Effects::yourPosition),
+                                        "CEOHired/ceo_hired_position"),
+                            })
+                          .height(160),
+                  })
+        .spacing(8)
+        .width(560);
 }
 
 }  // namespace
@@ -89,7 +94,13 @@ Node ceoHiredLayout() {
                   {
                       Column("News",
                              {
-                                 Image("Photo").size(768, 384).bind(&News::newsImage),
+                                 Row("Photo Row",
+                                     {
+                                         Space().flex(1, 0),
+                                         Image("Photo").width(600).bind(&News::newsImage),
+                                         Space().flex(1, 0),
+                                     })
+                                     .height(300),
                                  Value("Title", 40).bold().bind(&News::titleText),
                                  Value("Text", 26).fit(TextFit::Wrap).bind(&News::descriptionText),
                              })
@@ -102,12 +113,16 @@ Node ceoHiredLayout() {
                           {
                               leagueReveal(),
                               Space().flex(1, 0),
-                              Stack("Button Go", {Button("_ui_ceohired_next")
-                                                      .name("Next")
-                                                      .width(240)
-                                                      .height(64)
-                                                      .bind(&Hired::nextButton)})
-                                  .bind(&Effects::buttonGo),
+                              Column("Next Area",
+                                     {
+                                         Space().flex(0, 1),
+                                         Stack("Button Go", {Button("_ui_ceohired_next")
+                                                                 .name("Next")
+                                                                 .bind(&Hired::nextButton)})
+                                             .height(64)
+                                             .bind(&Effects::buttonGo),
+                                     })
+                                  .width(240),
                           })
                           .align(Align::End)
                           .flex(1, 1),
