@@ -439,11 +439,8 @@ Node selectionPanel() {
                        })
                        .spacing(12)
                        .height(56),
-                   Grid("Candidates", {})
-                       .cells(300, 420, 5)
-                       .spacing(8)
-                       .flex(1, 1)
-                       .bind(&Selection::gamerBoxContainer),
+                   // The panel copies its candidates under the list's content itself.
+                   ScrollList("Candidates", creatorTeamCandidateLayout()).spacing(8).flex(1, 1),
                })
             .anchor(Edge::Fill, {40, 40, 40, 40})
             .spacing(12)
@@ -563,8 +560,11 @@ void finishCreatorTeam(engine::GameObject& root) {
     auto* step = root.getComponentInChildren<SponsorStep>(true);
     auto* panel = root.getComponentInChildren<SponsorPanel>(true);
     if (step && panel) step->sponsorPanel = engine::Ref<SponsorPanel>(panel);
-    auto* roster = root.getComponentInChildren<Roster>(true);
     auto* selection = root.getComponentInChildren<Selection>(true);
+    if (selection)
+        if (auto* list = selection->gameObject().getComponentInChildren<ScrollListRows>(true))
+            selection->gamerBoxContainer = list->content;
+    auto* roster = root.getComponentInChildren<Roster>(true);
     if (roster && selection) roster->gamerSelectionPanel = engine::Ref<Selection>(selection);
 }
 
