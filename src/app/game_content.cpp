@@ -148,6 +148,7 @@
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
+#include "ui/club/match/match_result_screen_port.h"
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
@@ -347,6 +348,8 @@ void installPorts() {
     installPort<ui::LineUpDragPort>(nullptr);
     // The team training screen takes the tactic chosen on a tactic card; not built yet.
     installPort<ui::TeamTrainingScreenPort>(nullptr);
+    // The match result screen takes the finished match; not built yet.
+    installPort<ui::MatchResultScreenPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.

@@ -3,6 +3,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/match_presentation.h"
+#include "ui/club/match/match_simulator.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/framework/ui_alert_text.h"
@@ -21,6 +22,7 @@
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
+#include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -123,7 +125,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",
          "_ui_title_match_result", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_SIMULATOR, "CEOMode/UICEOMatchSimulator/GUI_CEO_Match_Simulator",
-         "_ui_title_match_simulator", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_match_simulator", L::GUI_Screens, Frame::Hud, false, false,
+         screenOf<ui::UICEOMatchSimulator>(), matchSimulatorLayout, finishMatchSimulator},
         {GUIType::CEO_OFFICE_MEETING, "CEOMode/UICEOMeeting/GUI_CEO_Meeting", "_ui_title_meeting",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MOVEHOUSE, "CEOMode/UICEOMoveHouse/GUI_CEO_MoveHouse", "_ui_title_move_house",

@@ -134,10 +134,7 @@ WidgetPart<Banner> matchStartBannerLayout() {
             .node());
 }
 
-Score& buildMatchScore(engine::GameObject& parent) {
-    engine::GameObject& root = expand(matchScoreLayout(), parent);
-    finishMatchWidgets(root);
-    auto& score = *root.getComponent<Score>();
+void finishMatchScore(Score& score) {
     score.screenMusic = "Match/marvek_audio_fx_presentation_match_box";
     for (auto* anim : {score.blueResultAnim.get(), score.redResultAnim.get()})
         if (anim && !anim->hasState("Idle")) {
@@ -151,6 +148,13 @@ Score& buildMatchScore(engine::GameObject& parent) {
             back.atEnd = true;
             anim->addTransition(back);
         }
+}
+
+Score& buildMatchScore(engine::GameObject& parent) {
+    engine::GameObject& root = expand(matchScoreLayout(), parent);
+    finishMatchWidgets(root);
+    auto& score = *root.getComponent<Score>();
+    finishMatchScore(score);
     root.setActive(false);
     return score;
 }

@@ -12,6 +12,8 @@ namespace layout {
 WidgetPart<ui::UICEOMatchSimulatorScore> matchScoreLayout();
 WidgetPart<ui::UICEOMatchSimulatorStartMatchPanel> matchStartBannerLayout();
 
+// The score panel's music and its result animators' states.
+void finishMatchScore(ui::UICEOMatchSimulatorScore& score);
 ui::UICEOMatchSimulatorScore& buildMatchScore(engine::GameObject& parent);
 ui::UICEOMatchSimulatorStartMatchPanel& buildMatchStartBanner(engine::GameObject& parent);
 

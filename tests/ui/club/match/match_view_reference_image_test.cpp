@@ -11,7 +11,10 @@
 #include "engine/ui/canvas_pass.h"
 #include "match/match_records.h"
 #include "match_view_fixture.h"
+#include "ui/club/match/match_round_view.h"
+#include "ui/club/match/match_simulator.h"
 #include "ui/layouts/club/match_score_layouts.h"
+#include "ui/layouts/screen_layouts.h"
 
 namespace {
 
@@ -115,6 +118,50 @@ TEST_F(MatchViewReferenceImage, TheScoreAfterAWonDecidingRoundLooksAsStored) {
             score.InitAfterRound(result, true);
         },
         60 * 8);
+}
+
+TEST_F(MatchViewReferenceImage, TheMatchScreenInTheSecondTurnOfItsFirstRoundLooksAsStored) {
+    core::LocaleManager::locale.reset();
+    core::LocaleManager::isInitialized = false;
+    core::LocaleManager::getLiteral("_ui_match_dragon");
+    matchClub->completedMissions.insert("GO_TO_TOURNAMENT");
+    matchClub->chance = 60;
+    expectCanvasesLookAs(
+        std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "match_simulator_round.png", 1280, 720,
+        [&] {
+            auto fixture = nextMatch(2);
+            clubSide = side(1);
+            rivalSide = side(2);
+            nameSides();
+            DB::DAO::kyn_team_data->getByid(2)->name = DB::DbString("Red Rivals");
+            for (auto [type, key] :
+                 {std::pair{TacticSkillType::SPIKED_TURRETS, "_tactical_skill_spiked_turrets"},
+                  std::pair{TacticSkillType::INITIATIVE_UP, "_tactical_skill_initiative_up"}}) {
+                tacticSkill(type, 1);
+                DB::DAO::Ceo_List_Tacticals_Skills->getByid(static_cast<int>(type))->locale =
+                    DB::DbString(key);
+            }
+            auto clubTactic =
+                tactic(1, TacticSkillType::SPIKED_TURRETS, TacticSkillType::INITIATIVE_UP);
+            auto rivalTactic =
+                tactic(2, TacticSkillType::INITIATIVE_UP, TacticSkillType::SPIKED_TURRETS);
+            clubTactic->tactic_type_locale = DB::DbString("_tactic_type_aggressive");
+            rivalTactic->tactic_type_locale = DB::DbString("_tactic_type_defensive");
+            DB::DAO::Ceo_Team_Data->getByid(1)->tacticId = 1;
+            preparation->tacticId = 2;
+            match::KYNMatchSimulator::matchData =
+                std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::LEAGUE_MATCH);
+            layout::registerScreenLayouts(engine::Runtime::get());
+            engine::GameObject* root =
+                engine::Runtime::get().instantiate("GUI_CEO_Match_Simulator", &canvas->transform());
+            auto* screen = root->getComponentInChildren<ui::UICEOMatchSimulator>(true);
+            screen->gameObject().setActive(true);
+            screen->Init(clubSide.gamers, clubSide.picks, rivalSide.gamers, rivalSide.picks, 0, 0);
+            auto& view = *screen->extendedRoundPanel;
+            for (int i = 0; i < 60 * 60 && !(view.turnsPlayed == 2 && view.currentStep >= 3); ++i)
+                engine::Runtime::get().frame();
+        },
+        1);
 }
 
 }  // namespace
