@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -33,7 +34,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
-    if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
     if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
@@ -180,6 +180,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))
                 waiting->Init(*values.peopleWaiting);
+    if (values.creatingCeo && manager)
+        if (CanvasLoader* wizard = manager->GetGUI(screen))
+            if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
+                creator->Init(*values.creatingCeo);
     setUpNotBuilt(screen, values);
 }
 

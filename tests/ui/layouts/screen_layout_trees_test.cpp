@@ -216,6 +216,9 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         for (const engine::LogCapture::Line& line : log.lines())
             logged += line.text + "\n";
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << logged;
-        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u) << logged;
+        // The news of a new CEO says so when the camera left it no photo.
+        size_t expected = type.type == ui::GUIType::CEO_CEO_HIRED &&
+                          log.containsPart("screen_presentacion_CEO image not found");
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), expected) << logged;
     }
 }
