@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "characters/photocall_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
@@ -34,6 +35,8 @@ class ScreenTest : public ::testing::Test {
         std::error_code ec;
         std::filesystem::create_directories(engine::Paths::documents(), ec);
         layout::registerScreenLayouts(rt);
+        // The team photo rig the wizard's designers preview on.
+        characters::PhotocallTeam::registerAsset(rt);
         rt.registerPrefab(core::ScheduleManager::kPersistentObjectPrefab,
                           core::ScheduleManager::buildPersistentObject);
         rt.registerPrefab("ScreenTestMode", [](engine::GameObject& o) {

@@ -1,19 +1,25 @@
 #include "ui/club/new_club/ui_ceo_creator_team_editor.h"
 
-#include "base/ports/port_slot.h"
+#include "base/club/ceo_events.h"
+#include "base/events/event_manager.h"
+#include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
+#include "characters/photocall_team.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/hub/dao.h"
 #include "data/league/kyn_league_type.h"
+#include "data/league/team_customize.h"
 #include "data/league/teams.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/framework/resource_sprite.h"
 
 namespace ui {
@@ -76,25 +82,6 @@ void UICEOCreatorTeamEditorBox::SetSponsors(const DB::CCeo_List_SponsorsPtr& spo
                                          : std::string());
 }
 
-// --- Designers and popup: what is built of them ---
-
-void UICEOCreatorTeamShield::Open() {
-    base::notBuilt("UICEOCreatorTeamShield.Open");
-}
-
-void UICEOCreatorTeamShirts::Open() {
-    base::notBuilt("UICEOCreatorTeamShirts.Open");
-}
-
-void UICEOCreatorTeamConference::Open() {
-    base::notBuilt("UICEOCreatorTeamConference.Open");
-}
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamConferencePanel::referenceFields() {
-    return {toolkit::field("selectCountryButton",
-                           &UICEOCreatorTeamConferencePanel::selectCountryButton)};
-}
-
 // --- Editor ---
 
 std::vector<toolkit::ReferenceField> UICEOCreatorTeamEditor::referenceFields() {
@@ -115,36 +102,119 @@ void UICEOCreatorTeamEditor::Init(UICEOCreatorTeam* wizard) {
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);
     if (shieldBox) shieldBox->Init([this] { OnShieldButton(); });
     if (shirtBox) shirtBox->Init([this] { OnShirtButton(); });
-    if (conferencePanel && conferencePanel->selectCountryButton) {
-        conferencePanel->selectCountryButton->onClick.removeAllListeners();
-        conferencePanel->selectCountryButton->onClick.addListener(
-            this, &UICEOCreatorTeamEditor::OnCountryButton);
-    }
+    if (shieldPanel) shieldPanel->Init(this);
+    if (shirtPanel) shirtPanel->Init(this);
+    if (conferencePanel) conferencePanel->Init(conferencePopup.get());
+    if (conferencePopup) conferencePopup->Init(this, wizard);
     if (nameInput) {
         nameInput->characterLimit = kNameLimit;
         nameInput->onEndEdit.removeAllListeners();
         nameInput->onEndEdit.addListener(this, &UICEOCreatorTeamEditor::checkName);
     }
+    _isTeamEditorOpened = true;
 }
 
 bool UICEOCreatorTeamEditor::IsCustomizationOk() const {
     return shirtBox && shirtBox->IsOk() && shieldBox && shieldBox->IsOk();
 }
 
-void UICEOCreatorTeamEditor::SaveTeam(int) {
-    base::notBuilt("UICEOCreatorTeamEditor.SaveTeam");
+void UICEOCreatorTeamEditor::SaveTeam(int teamId) {
+    using characters::PhotocallTeam;
+    auto row = DB::DAO::kyn_team_customize_data->getByid(teamId);
+    if (!row) {
+        row = std::make_shared<DB::Ckyn_team_customize_data>();
+        row->id = teamId;
+        DB::DAO::kyn_team_customize_data->save(row, true);
+    }
+    if (shieldPanel) shieldPanel->SaveData(*row);
+    if (shirtPanel) shirtPanel->SaveData(*row);
+    PhotocallTeam::DeleteAndClearLogo(teamId);
+    PhotocallTeam::DeleteAndClearTShirt(teamId);
+    PhotocallTeam::GetLogo(teamId, nullptr);
+    PhotocallTeam::GetTShirt(teamId, nullptr);
 }
 
+namespace {
+
+void makeInteractable(engine::Component& panel, bool on) {
+    if (auto* group = panel.gameObject().getComponent<engine::ui::CanvasGroup>())
+        group->interactable = on;
+}
+
+void setNavigation(engine::ui::Selectable* selectable, engine::ui::Navigation::Mode mode) {
+    if (selectable) selectable->navigation.mode = mode;
+}
+
+}  // namespace
+
 void UICEOCreatorTeamEditor::OnShieldButton() {
-    if (shieldPanel) shieldPanel->Open();
+    if (!shieldPanel) return;
+    shieldPanel->Open();
+    makeInteractable(*this, false);
 }
 
 void UICEOCreatorTeamEditor::OnShirtButton() {
-    if (shirtPanel) shirtPanel->Open();
+    if (!shirtPanel) return;
+    shirtPanel->Open();
+    makeInteractable(*this, false);
+}
+
+void UICEOCreatorTeamEditor::OnConferenceButton() {
+    if (conferencePopup) conferencePopup->Open();
 }
 
 void UICEOCreatorTeamEditor::OnCountryButton() {
     if (conferencePopup) conferencePopup->Open();
+}
+
+void UICEOCreatorTeamEditor::CloseTeamEditor() {
+    if (!_isTeamEditorOpened || !shieldBox || !shirtBox) return;
+    _isTeamEditorOpened = false;
+    const auto none = engine::ui::Navigation::Mode::None;
+    setNavigation(nameInput.get(), none);
+    setNavigation(shieldBox->thisButton.get(), none);
+    setNavigation(shirtBox->thisButton.get(), none);
+    if (conferencePopup)
+        if (auto* pad = conferencePopup->gameObject().getComponent<ConsolePadNavigation>())
+            pad->SetConsolePadActive(false);
+}
+
+void UICEOCreatorTeamEditor::OpenTeamEditor() {
+    if (_isTeamEditorOpened || !shieldBox || !shirtBox) return;
+    _isTeamEditorOpened = true;
+    const auto automatic = engine::ui::Navigation::Mode::Automatic;
+    setNavigation(nameInput.get(), automatic);
+    setNavigation(shieldBox->thisButton.get(), automatic);
+    setNavigation(shirtBox->thisButton.get(), automatic);
+    if (conferencePopup)
+        if (auto* pad = conferencePopup->gameObject().getComponent<ConsolePadNavigation>())
+            pad->SetConsolePadActive(true);
+}
+
+void UICEOCreatorTeamEditor::SetLogoShield() {
+    if (shieldBox) shieldBox->SelectRaw();
+}
+
+void UICEOCreatorTeamEditor::SetTShirt() {
+    if (shirtBox) shirtBox->SelectRaw();
+}
+
+void UICEOCreatorTeamEditor::OnScreenOpened(club::CEOHUDScreenOpenedClosed& event) {
+    if (event.gui != GUIType::PAUSE) return;
+    if (event.opened)
+        CloseTeamEditor();
+    else
+        OpenTeamEditor();
+}
+
+void UICEOCreatorTeamEditor::awake() {
+    core::GameMode_EventManager::AddListener<club::CEOHUDScreenOpenedClosed>(
+        this, &UICEOCreatorTeamEditor::OnScreenOpened);
+}
+
+void UICEOCreatorTeamEditor::onDestroy() {
+    core::GameMode_EventManager::RemoveListener<club::CEOHUDScreenOpenedClosed>(
+        this, &UICEOCreatorTeamEditor::OnScreenOpened);
 }
 
 void UICEOCreatorTeamEditor::checkName(const std::string&) {

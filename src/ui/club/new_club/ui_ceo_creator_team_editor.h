@@ -1,9 +1,8 @@
 #pragma once
 
-// The first page of the new-club wizard: the club's name, the shield and shirt summary boxes,
-// the region and country summary and the step markers. The summary box also shows the main
-// sponsor on the second page. The shield and shirt designers and the region popup keep only
-// what the wizard reads of them here (whether each was saved); opening them is not built yet.
+// The first page of the new-club wizard: the club's name, the shield and shirt summary boxes
+// that open their designers, the region and country summary and popup, and the step markers.
+// The summary box also shows the main sponsor on the second page.
 
 #include <functional>
 #include <memory>
@@ -11,11 +10,16 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "ui/club/new_club/ui_ceo_creator_team_conference.h"
+#include "ui/club/new_club/ui_ceo_creator_team_designers.h"
 #include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors;
 }  // namespace DB
+namespace club {
+class CEOHUDScreenOpenedClosed;
+}  // namespace club
 
 namespace engine::ui {
 class Button;
@@ -53,38 +57,10 @@ class UICEOCreatorTeamEditorBox : public engine::Component {
     void SetSponsors(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor);
 };
 
-// The shield designer, as far as the wizard reads it.
-class UICEOCreatorTeamShield : public engine::Component {
-  public:
-    bool shieldSelected = false;
-    void Open();
-};
-
-// The shirt designer, as far as the wizard reads it.
-class UICEOCreatorTeamShirts : public engine::Component {
-  public:
-    bool shirtSelected = false;
-    void Open();
-};
-
-// The region and country popup, as far as the wizard reads it.
-class UICEOCreatorTeamConference : public engine::Component {
-  public:
-    bool conferenceSelected = false;
-    void Open();
-};
-
-// The region and country summary with the button that opens the popup.
-class UICEOCreatorTeamConferencePanel : public engine::Component {
-  public:
-    engine::Ref<engine::ui::Button> selectCountryButton;
-    static std::vector<toolkit::ReferenceField> referenceFields();
-};
-
 class UICEOCreatorTeamEditor : public engine::Component {
   public:
     // The club name's length limit.
-    static constexpr int kNameLimit = 24;
+    static constexpr int kNameLimit = 20;
 
     engine::Ref<engine::ui::InputField> nameInput;
     engine::Ref<engine::GameObject> activeInputStepGo;
@@ -98,6 +74,8 @@ class UICEOCreatorTeamEditor : public engine::Component {
     engine::Ref<UICEOCreatorTeamConferencePanel> conferencePanel;
     engine::Ref<engine::GameObject> activeLocationStepGo;
     engine::Ref<UICEOCreatorTeam> creatorTeam;
+    // Whether the page holds the navigation (a designer, the popup or the pause screen takes it).
+    bool _isTeamEditorOpened = false;
 
     static std::vector<toolkit::ReferenceField> referenceFields();
 
@@ -108,7 +86,17 @@ class UICEOCreatorTeamEditor : public engine::Component {
     void SaveTeam(int teamId);
     void OnShieldButton();
     void OnShirtButton();
+    void OnConferenceButton();
     void OnCountryButton();
+    // The name field and the two boxes stop (or go back to) taking the navigation.
+    void CloseTeamEditor();
+    void OpenTeamEditor();
+    void SetLogoShield();
+    void SetTShirt();
+    void OnScreenOpened(club::CEOHUDScreenOpenedClosed& event);
+
+    void awake() override;
+    void onDestroy() override;
     // The end of editing the name: the wizard re-evaluates its steps.
     void checkName(const std::string& text);
 };

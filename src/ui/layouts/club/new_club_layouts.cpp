@@ -14,6 +14,7 @@
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/widgets/news_box.h"
 #include "ui/framework/widgets/sponsor_card.h"
+#include "ui/layouts/club/new_club_designer_layouts.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
@@ -165,57 +166,44 @@ Node editorBox(const std::string& name, const std::string& emptyKey, const std::
 }
 
 Node editorPage() {
-    return Column("Team Editor",
-                  {
-                      Label("_ui_creator_team_editor_title").name("Editor Title").font(34).bold(),
-                      Row("Name Step",
-                          {
-                              marker("Name Marker").bind(&Editor::activeInputStepGo),
-                              Label("_ui_creator_team_name").font(26).width(220),
-                              InputField("_ui_creator_team_name_placeholder")
-                                  .name("Name")
-                                  .width(520)
-                                  .height(56)
-                                  .bind(&Editor::nameInput),
-                          })
-                          .spacing(12),
-                      Row("Design Steps",
-                          {
-                              marker("Shield Marker").bind(&Editor::activeShieldStepGo),
-                              editorBox("Shield", "_ui_creator_team_shield",
-                                        "_ui_creator_team_shield_done", &Editor::shieldBox),
-                              marker("Shirt Marker").bind(&Editor::activeShirtStepGo),
-                              editorBox("Shirt", "_ui_creator_team_shirt",
-                                        "_ui_creator_team_shirt_done", &Editor::shirtBox),
-                          })
-                          .spacing(16),
-                      Row("Location Step",
-                          {
-                              marker("Location Marker").bind(&Editor::activeLocationStepGo),
-                              Button("_ui_creator_team_country")
-                                  .name("Country")
-                                  .width(360)
-                                  .height(56)
-                                  .with<engine::ui::CanvasGroup>()
-                                  .bind(&ui::UICEOCreatorTeamConferencePanel::selectCountryButton),
-                          })
-                          .spacing(12)
-                          .with<ui::UICEOCreatorTeamConferencePanel>()
-                          .bind(&Editor::conferencePanel),
-                      StartsHidden(Space("Shield Designer")
-                                       .with<ui::UICEOCreatorTeamShield>()
-                                       .bind(&Editor::shieldPanel)),
-                      StartsHidden(Space("Shirt Designer")
-                                       .with<ui::UICEOCreatorTeamShirts>()
-                                       .bind(&Editor::shirtPanel)),
-                      StartsHidden(Space("Region Popup")
-                                       .with<ui::UICEOCreatorTeamConference>()
-                                       .bind(&Editor::conferencePopup)),
-                  })
-        .spacing(20)
-        .padding(24)
+    return Stack(
+               "Team Editor",
+               {Column(
+                    "Editor Steps",
+                    {
+                        Label("_ui_creator_team_editor_title").name("Editor Title").font(34).bold(),
+                        Row("Name Step",
+                            {
+                                marker("Name Marker").bind(&Editor::activeInputStepGo),
+                                Label("_ui_creator_team_name").font(26).width(220),
+                                InputField("_ui_creator_team_name_placeholder")
+                                    .name("Name")
+                                    .width(520)
+                                    .height(56)
+                                    .bind(&Editor::nameInput),
+                            })
+                            .spacing(12),
+                        Row("Design Steps",
+                            {
+                                marker("Shield Marker").bind(&Editor::activeShieldStepGo),
+                                editorBox("Shield", "_ui_creator_team_shield",
+                                          "_ui_creator_team_shield_done", &Editor::shieldBox),
+                                marker("Shirt Marker").bind(&Editor::activeShirtStepGo),
+                                editorBox("Shirt", "_ui_creator_team_shirt",
+                                          "_ui_creator_team_shirt_done", &Editor::shirtBox),
+                            })
+                            .spacing(16),
+                        creatorRegionSummaryLayout(
+                            marker("Location Marker").bind(&Editor::activeLocationStepGo)),
+                    })
+                    .spacing(20)
+                    .padding(24)
+                    .color(palette::panel),
+                // The designers and the popup cover the steps while they are open.
+                StartsHidden(creatorShieldDesignerLayout()),
+                StartsHidden(creatorShirtDesignerLayout()),
+                StartsHidden(creatorRegionPopupLayout())})
         .flex(1, 1)
-        .color(palette::panel)
         .with<Editor>()
         .with<engine::ui::CanvasGroup>()
         .bind(&Wizard::teamEditorPanel);

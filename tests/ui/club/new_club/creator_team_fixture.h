@@ -15,6 +15,7 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "characters/photocall_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/gamer_data.h"
@@ -56,6 +57,8 @@ class CreatorTeamTest : public ClubStateTest {
         rt.setFixedDelta(1.0f / 60.0f);
         engine::ui::Screen::setSize(1920, 1080);
         layout::registerScreenLayouts(rt);
+        // The team photo rig the wizard's designers preview on.
+        characters::PhotocallTeam::registerAsset(rt);
         rt.registerPrefab(input::InputEventManager::kPrefab,
                           input::InputEventManager::buildPersistentObject);
         load(
