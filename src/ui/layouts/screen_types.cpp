@@ -4,6 +4,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/framework/ui_alert_text.h"
@@ -24,6 +25,7 @@
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
+#include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -74,7 +76,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(), creatorTeamLayout,
          finishCreatorTeam},
         {GUIType::CEO_CREATE_TEAM_PLAYERS, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team_Players",
-         "_ui_title_create_team_players", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_create_team_players", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOCreatorTeamPlayers>(), creatorTeamPlayersLayout},
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
@@ -211,7 +214,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICharacterCreator_NPCDataLoader>(),
          npcDataEditorLayout},
         {GUIType::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC, "CharacterCreator/GUI_GamerCreatorBio",
-         "_ui_title_gamer_bio", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_gamer_bio", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOCreatorTeamGamerEditBasic>(), gamerEditBasicLayout},
         {GUIType::CHEATS, "Cheats/GUI_Cheats", "_ui_title_cheats", L::GUI_Popups, Frame::Popup,
          true},
         {GUIType::BRASK_DEBUGGING, "Cheats/GUI_BRASKDEBUGGING", "_ui_title_network_debugging",

@@ -338,13 +338,18 @@ static Node regionPopup() {
         .anchor(Edge::Fill)
         .with<Popup>()
         .with<engine::ui::CanvasGroup>()
-        .with<ui::ConsolePadNavigation>()
-        .bind(&ui::UICEOCreatorTeamEditor::conferencePopup);
+        .with<ui::ConsolePadNavigation>();
 }
 
 Node creatorRegionPopupLayout() {
-    return withBinding(regionPopup(),
-                       setOn<Popup>([](Popup& popup) { ownInput(popup.gameObject()); }));
+    Node popup = withBinding(regionPopup(),
+                             setOn<Popup>([](Popup& shown) { ownInput(shown.gameObject()); }));
+    popup.bindings.push_back(bindingTo(&ui::UICEOCreatorTeamEditor::conferencePopup));
+    return popup;
+}
+
+Node creatorCountryPickerLayout() {
+    return regionPopup();
 }
 
 Node creatorRegionSummaryLayout(Node marker) {
