@@ -93,10 +93,10 @@
 #include "house/staff_ports.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_mails.h"
+#include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/club/hud/hud_message_ports.h"
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/main_menu/web_host.h"
-#include "ui/frontend/team_selection_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -153,6 +153,7 @@
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
+#include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
 
@@ -304,8 +305,8 @@ void installPorts() {
     installPort<ui::GlyphSourcePort>(std::make_shared<ui::ResourceGlyphSource>());
     // The title and credits scenes' screens.
     installPort<core::TitleScenePort>(std::make_shared<ui::TitleSceneScreens>());
-    // Not built yet: the title's main menu root and favourite-team selection.
-    installPort<ui::TeamSelectionPort>(nullptr);
+    // The report form posts through the engine's HTTP client.
+    installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
@@ -350,6 +351,10 @@ void installPorts() {
     installPort<ui::TeamTrainingScreenPort>(nullptr);
     // The match result screen takes the finished match; not built yet.
     installPort<ui::MatchResultScreenPort>(nullptr);
+    // The match information screen and the sponsor event's start panel that the HUD's match
+    // panels and day prompts fill; not built yet.
+    installPort<ui::MatchInfoScreenPort>(nullptr);
+    installPort<ui::SponsorEventStartPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.

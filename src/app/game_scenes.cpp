@@ -55,6 +55,7 @@
 #include "input/input_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
+#include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 
 namespace core {
@@ -78,6 +79,16 @@ engine::SceneBuilder gameScene(SceneSettings settings) {
         for (const auto& name : settings.additive)
             info->additiveScenes.emplace_back(name);
         info->sceneSoundInitialEnvironment = settings.environment;
+    };
+}
+
+// The title scene holds the favourite-team choice, hidden until the game mode opens it.
+engine::SceneBuilder titleScene() {
+    return [world = gameScene({GameScenes::kGameModeMainMenu})](engine::Scene& scene) {
+        world(scene);
+        engine::Runtime& runtime = engine::Runtime::get();
+        if (!runtime.hasPrefab(ui::UIMainSelectTeam::kAssetName)) return;
+        runtime.instantiate(ui::UIMainSelectTeam::kAssetName)->setActive(false);
     };
 }
 
@@ -225,7 +236,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
     };
     const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{
         {"SplashScreen", splashScene},
-        {"Main", gameScene({kGameModeMainMenu})},
+        {"Main", titleScene()},
         {"Loading", loadingScene},
         {"CEO_Customize_Menu", gameScene({kGameModeCEO, "CEO_Customize_Menu_Cosmetc_mobile"})},
         {"CEO_Customize_Menu_Cosmetc_mobile", creatorDecorationScene},

@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "ui/framework/widgets/gamer_heroes_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
+#include "ui/frontend/title_scene_screens.h"
 #include "ui/layouts/screen_types.h"
 
 namespace vantaro {
@@ -106,6 +108,7 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
+        fillHudMatch(engine::Runtime::get());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {
@@ -151,6 +154,8 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
     for (const layout::ScreenType& shown : layout::screenTypes())
         if (shown.type != type->type && manager->IsScreenOpen(shown.type))
             manager->DisableGUI(shown.type);
+    // Without a favourite team the title opens its team choice; it stands behind nothing here.
+    ui::TitleSceneScreens().SetTeamSelectionActive(false);
     open(*manager, *type);
     if (!isShown(*manager, *type)) {
         engine::Log::error("The screen " + name + " did not open");

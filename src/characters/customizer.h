@@ -28,6 +28,10 @@ class TemplateAsset;
 struct AnimatorController;
 }  // namespace engine
 
+namespace DB {
+struct LeagueMaterial;
+}
+
 namespace house {
 class NPCController;
 class NPCSpawnPoint;
@@ -111,6 +115,8 @@ class Customizer : public engine::Component {
     // --- team shirt and torso ---
     void SetTeamTShirt(int teamId, int sex);
     engine::Routine cSetTeamTShirt(int teamId, int sex);
+    // A league shirt material (its image, when it has one) on the torso.
+    void SetTeamShirtMaterial(const DB::LeagueMaterial& material);
     void RestoreDefaultTorso();
     void RestoreDefaultTorsoLight();
     void CleanStoredTorsoData();

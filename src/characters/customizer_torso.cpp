@@ -58,6 +58,10 @@ void Customizer::SetTeamTShirt(int teamId, int sex) {
         });
 }
 
+void Customizer::SetTeamShirtMaterial(const DB::LeagueMaterial& material) {
+    SetClothMaterial(shirtMaterial(material), DB::ClothType::Torso);
+}
+
 engine::Routine Customizer::cSetTeamTShirt(int teamId, int sex) {
     SetTeamTShirt(teamId, sex);
     std::shared_ptr<bool> applied = shirtMaterialApplied_;

@@ -14,7 +14,6 @@
 #include "club/ceo_startup_port.h"
 #include "club/club_mode_startup.h"
 #include "club/club_portraits.h"
-#include "club/flow/club_founding.h"
 #include "club/flow/save_migrations.h"
 #include "club/flow/world_generation.h"
 #include "club/game_mode_ceo_history.h"
@@ -138,11 +137,6 @@ bool GameMode_CEO::HasCreatedTeam() {
 void GameMode_CEO::PrepareSaveData() {
     GenerateWorldOnce();
     RunSaveMigrations();
-    // The wizard's screens are not built: a new career gets the club the wizard founds by
-    // itself, before the club's managers start with it. A save that has started once keeps
-    // its club.
-    if (!HasCreatedTeam() && sheetValue(DB::SheetKey::ceo_CheckFirstTime) <= 0)
-        club_flow::ClubFounding::foundDefaultClub();
 }
 
 void GameMode_CEO::GenerateWorldOnce() {

@@ -263,6 +263,8 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
 
     // Daily and weekly team routines
 
+    // The energy the team gains from a night's sleep in the house's sleep structure.
+    static int nightSleepEnergy();
     // Sleep recovery: the sleep structure's energy for the team; tiredness cleared.
     void refreshDailyEnergy();
     // Every substitute trains his skills and the heroes of his natural position.

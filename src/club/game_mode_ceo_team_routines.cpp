@@ -58,7 +58,7 @@ std::vector<DB::CGamer_Data_CeoPtr> membersEndingThisYear(
 
 // ---------------------------------------------------------------- the night's settlement
 
-void GameMode_CEOTeam::refreshDailyEnergy() {
+int GameMode_CEOTeam::nightSleepEnergy() {
     auto& balance = DB::DAO::Ceo_GameBalance;
     const auto& sleepTask = DB::DAO::Ceo_List_Team_Tasks->team_sleep.row();
     // A house without a sleep structure sleeps at the plain rate.
@@ -74,6 +74,11 @@ void GameMode_CEOTeam::refreshDailyEnergy() {
     if (broken)
         energy = static_cast<int>((1 - balance->gb_structure_break_penalty.value() / 100) *
                                   static_cast<float>(energy));
+    return energy;
+}
+
+void GameMode_CEOTeam::refreshDailyEnergy() {
+    const int energy = nightSleepEnergy();
     setTeamEnergy(TeamEnergy() + static_cast<float>(energy));
     ClubHousePort& house = clubHousePort();
     for (house::CEOTeamMember* member : getMembers()) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "club/club_portraits.h"
+#include "club/flow/club_founding.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "core/scene/scene_loader.h"
 #include "first_house_player.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
@@ -43,6 +45,11 @@ class FirstHouseTest : public GameCoreTest {
         ASSERT_NO_FATAL_FAILURE(arriveIn("Main"));
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
         ASSERT_NO_FATAL_FAILURE(arriveIn("CEO_Customize_Menu"));
+        // The wizard's founding mode, in the team-creation scene: its own picks at once.
+        const core::SceneType scene = core::SceneLoader::ActualScene();
+        core::SceneLoader::setActualSceneForTesting(core::SceneType::CEO_CREATE_TEAM);
+        ASSERT_TRUE(club_flow::ClubFounding::finish(club_flow::ClubFounding::defaultClub()));
+        core::SceneLoader::setActualSceneForTesting(scene);
         // The club-creation screens' choice: the story skipped.
         if (playsItsDays) first_house::skipTheStory();
         core::SceneLoader::LoadCEOHouse();

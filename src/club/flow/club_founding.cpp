@@ -18,6 +18,7 @@
 #include "data/league/contracts.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
+#include "data/world/countries.h"
 #include "data/world/init_gamers.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
@@ -25,9 +26,6 @@
 namespace club_flow {
 namespace {
 
-constexpr int kLineUpSize = 5;
-constexpr int kContractYears = 2;
-constexpr int kDefaultObjective = 3;
 // The staff row of the player's own CEO and the team the founding team's CEO goes to.
 constexpr int kPlayerCeoStaffId = 1;
 constexpr int kFormerCeoTeam = 1;
@@ -38,18 +36,23 @@ int currentSeason() {
             ->Value);
 }
 
-// The signing of a starter, through the market when there is one.
+int level(const DB::CGamer_Data_Ceo& gamer) {
+    return DB::truncToInt(DB::CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, true));
+}
+
+// The signing of a starter through the market (without one, the contract's own columns).
 void sign(int teamId, const DB::CGamer_Data_Ceo& gamer, DB::TeamRoleType role) {
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer.id.get());
-    float level = DB::CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, true);
-    auto band = DB::CCeo_List_Player_SalariesDAO::GetSalaryRange(DB::truncToInt(level));
-    float clausule = band ? static_cast<float>(band->max_clausula) : contract->clausule;
+    auto band = DB::CCeo_List_Player_SalariesDAO::GetSalaryRange(level(gamer));
+    auto clausule = static_cast<float>(band->max_clausula);
     if (club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get()) {
         market->PlayerEndNegotiation_Success(teamId, gamer.id.get(), contract->salary, clausule,
-                                             kContractYears, role, -1, true);
+                                             ClubFounding::kContractYears, role, -1, true);
     } else {
+        engine::Log::warning("No market: the starter's contract is written without a transfer");
+        contract->id_team = teamId;
         contract->clausule = clausule;
-        contract->years = kContractYears;
+        contract->years = ClubFounding::kContractYears;
         contract->contract_role = DB::DbString(enumName(role));
     }
     contract->role = DB::DbString(enumName(role));
@@ -58,30 +61,16 @@ void sign(int teamId, const DB::CGamer_Data_Ceo& gamer, DB::TeamRoleType role) {
 
 void moveCeos(int teamId) {
     for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(teamId))
-        if (staff->type == "CEO") {
+        if (staff->type == enumName(club::CEOStaffType::CEO)) {
             staff->id_team = kFormerCeoTeam;
-            DB::DAO::Ceo_Staff_State->save(staff, false);
             break;
         }
-    for (const auto& staff : *DB::DAO::Ceo_Staff_State->fill())
-        if (staff->id_staff == kPlayerCeoStaffId) {
-            staff->id_team = teamId;
-            DB::DAO::Ceo_Staff_State->save(staff, false);
-            return;
-        }
-    engine::Log::error("The player's CEO has no staff row: the club has no CEO");
-}
-
-void signDefaultSponsor() {
-    const auto defaults = DB::DAO::Ceo_List_Sponsor_Default->fill();
-    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
-    if (defaults->empty() || !team) {
-        engine::Log::warning("No default sponsor or club team: the club starts without sponsor");
-        return;
+    if (auto player = DB::DAO::Ceo_Staff_State->getByid_staff(kPlayerCeoStaffId)) {
+        player->id_team = teamId;
+        DB::DAO::Ceo_Staff_State->save(player, false);
+    } else {
+        engine::Log::error("The player's CEO has no staff row: the club has no CEO");
     }
-    team->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid((*defaults)[0]->sponsorId),
-                         DB::DAO::Ceo_List_Sponsors_Objectives->getByid(kDefaultObjective),
-                         currentSeason());
 }
 
 }  // namespace
@@ -101,71 +90,113 @@ std::vector<DB::CGamer_Data_CeoPtr> ClubFounding::defaultGamers() {
     return gamers;
 }
 
-std::vector<DB::CGamer_Data_CeoPtr> ClubFounding::defaultLineUp() {
-    std::vector<DB::CGamer_Data_CeoPtr> boxes(kLineUpSize);
-    std::vector<DB::CGamer_Data_CeoPtr> unplaced;
-    for (const auto& gamer : defaultGamers()) {
-        int box = gamer->natural_position - 1;
-        if (box >= 0 && box < kLineUpSize && !boxes[box])
-            boxes[box] = gamer;
-        else
-            unplaced.push_back(gamer);
+NewClub ClubFounding::defaultClub() {
+    NewClub club;
+    club.founding = true;
+    club.teamId = foundingTeamId();
+    for (const auto& gamer : defaultGamers())
+        if (gamer->natural_position >= 1 && gamer->natural_position <= 5)
+            club.gamers[static_cast<size_t>(gamer->natural_position - 1)] = gamer;
+    if (auto team = DB::DAO::kyn_team_data->getByid(club.teamId)) {
+        club.name = team->name.str();
+        club.countryId = team->id_country;
     }
-    for (auto& box : boxes)
-        if (!box && !unplaced.empty()) {
-            box = unplaced.front();
-            unplaced.erase(unplaced.begin());
-        }
-    if (std::any_of(boxes.begin(), boxes.end(), [](const auto& gamer) { return !gamer; }))
-        return {};
-    return boxes;
+    const auto defaults = DB::DAO::Ceo_List_Sponsor_Default->fill();
+    if (!defaults->empty())
+        club.sponsor = DB::DAO::Ceo_List_Sponsors->getByid((*defaults)[0]->sponsorId);
+    club.objective = DB::DAO::Ceo_List_Sponsors_Objectives->getByid(kDefaultObjective);
+    return club;
 }
 
-bool ClubFounding::foundDefaultClub() {
-    const int teamId = foundingTeamId();
-    const auto lineUp = defaultLineUp();
-    auto kynTeam = DB::DAO::kyn_team_data->getByid(teamId);
-    bool contracts = std::all_of(lineUp.begin(), lineUp.end(), [](const auto& gamer) {
-        return DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get()) != nullptr;
-    });
-    if (!kynTeam || lineUp.empty() || !contracts) {
-        engine::Log::warning(
-            "The new club cannot be founded: no Bronze team, five default "
-            "gamers or their contracts");
+std::string ClubFounding::storedName(const std::string& typed) {
+    std::string name = typed;
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return name;
+}
+
+std::vector<std::string> ClubFounding::missing(const NewClub& club) {
+    std::vector<std::string> lines;
+    if (!DB::DAO::kyn_team_data->getByid(club.teamId))
+        lines.push_back("the league team " + std::to_string(club.teamId));
+    if (!club.sponsor) lines.push_back("the main sponsor");
+    if (!club.objective) lines.push_back("the sponsor's objective");
+    for (size_t i = 0; i < club.gamers.size(); ++i) {
+        const std::string position = "position " + std::to_string(i + 1);
+        const auto& gamer = club.gamers[i];
+        if (!gamer) {
+            lines.push_back("a gamer for " + position);
+            continue;
+        }
+        const std::string who = "gamer " + std::to_string(gamer->id.get());
+        if (gamer->natural_position != static_cast<int>(i) + 1)
+            lines.push_back(who + " does not play " + position);
+        if (!DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get()))
+            lines.push_back("the contract of " + who);
+        if (!DB::CCeo_List_Player_SalariesDAO::GetSalaryRange(level(*gamer)))
+            lines.push_back("a salary band for level " + std::to_string(level(*gamer)) + " (" +
+                            who + ")");
+    }
+    if (club.founding && !DB::DAO::Ceo_List_Countries->getByid(club.countryId))
+        lines.push_back("the country " + std::to_string(club.countryId));
+    return lines;
+}
+
+bool ClubFounding::finish(const NewClub& club) {
+    const std::vector<std::string> lacking = missing(club);
+    if (!lacking.empty()) {
+        std::string text = "The new club cannot be finished; missing:";
+        for (const auto& line : lacking)
+            text += "\n- " + line;
+        engine::Log::error(text);
         return false;
     }
+    const int teamId = club.teamId;
 
-    // The team's members go where the chosen gamers come from; the chosen join the team.
+    // The team's members go where the chosen gamers come from (members past the fifth stay);
+    // the chosen join the team in the line-up position of their box.
     const auto members = DB::DAO::kyn_team_member->fillByid_team(teamId);
-    for (size_t k = 0; k < members.size() && k < lineUp.size(); ++k) {
-        members[k]->id_team = DB::DAO::kyn_team_member->getByid_gamer(lineUp[k]->id.get())->id_team;
+    std::vector<int> origins;
+    for (const auto& gamer : club.gamers)
+        origins.push_back(DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get())->id_team);
+    for (size_t k = 0; k < members.size() && k < origins.size(); ++k) {
+        members[k]->id_team = origins[k];
         DB::DAO::kyn_team_member->save(members[k]);
     }
-    for (size_t position = 0; position < lineUp.size(); ++position) {
-        auto contract = DB::DAO::kyn_team_member->getByid_gamer(lineUp[position]->id.get());
+    for (const auto& gamer : club.gamers) {
+        auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get());
         contract->id_team = teamId;
         DB::DAO::kyn_team_member->save(contract);
-        // The box the gamer was chosen for.
-        lineUp[position]->current_position = static_cast<int>(position) + 1;
-        DB::DAO::Gamer_Data_Ceo->save(lineUp[position]);
+        gamer->current_position = gamer->natural_position;
     }
 
-    // The best starter captains the team; the signing keeps each in his box.
+    // The best starter captains the team; all sign for two years.
     const auto starters = DB::Ckyn_team_dataDAO::getGamersCEOForTeamOrderedByLevel(teamId);
-    for (size_t place = 0; place < starters.size(); ++place) {
+    for (size_t place = 0; place < starters.size() && place < club.gamers.size(); ++place) {
         DB::CGamer_Data_Ceo& gamer = *starters[place];
         if (gamer.gamer_progression == "GOLDEN") gamer.gamer_progression = DB::DbString("SILVER");
-        const int position = gamer.current_position;
         sign(teamId, gamer, place == 0 ? DB::TeamRoleType::CAPTAIN : DB::TeamRoleType::STARTER);
-        gamer.current_position = position;
-        DB::DAO::Gamer_Data_Ceo->save(starters[place]);
     }
 
-    DB::CCeo_Team_DataDAO::CreateClub(teamId, kynTeam->name.str());
-    club::GameMode_CEO::SetTeamCreated();
-    moveCeos(teamId);
-    DB::CCeo_List_Init_Teams_DataDAO::generateMyInitGamers();
-    signDefaultSponsor();
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (club.founding) {
+        auto kynTeam = DB::DAO::kyn_team_data->getByid(teamId);
+        kynTeam->real_licence = false;
+        kynTeam->id_country = club.countryId;
+        kynTeam->name = DB::DbString(storedName(club.name));
+        DB::DAO::kyn_team_data->save(kynTeam);
+        DB::CCeo_Team_DataDAO::CreateClub(teamId, kynTeam->name.str());
+        club::GameMode_CEO::SetTeamCreated();
+        moveCeos(teamId);
+        DB::CCeo_List_Init_Teams_DataDAO::generateMyInitGamers(teamId);
+        if (team) team->startRoutine(team->Init());
+    }
+
+    const int season = club.founding ? currentSeason() : currentSeason() + 1;
+    if (team)
+        team->SetMainSponsor(club.sponsor, club.objective, season);
+    else
+        engine::Log::error("No club team: the main sponsor is not signed");
     return true;
 }
 

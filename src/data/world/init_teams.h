@@ -76,8 +76,9 @@ class CCeo_List_Init_Teams_DataDAO : public TableAccess<CCeo_List_Init_Teams_Dat
     // --- The first start of the club mode (init_world_gamers.cpp) ---
     // Countries, skills, pay, captains, favourite heroes and identities of the league.
     static void generateInitGamers();
-    // The skills of the club's own first gamers and their random biographies.
-    static void generateMyInitGamers();
+    // The skills of the club's own first gamers and their random biographies; the club's
+    // league team is 127 until the new-club wizard founds another.
+    static void generateMyInitGamers(int teamId = kClubTeamId);
     // Rolls the gamer's skills, personality, captain talent and tier and prices his contract;
     // returns his new skill average.
     static float setInitAttributes(int teamLevel, CGamer_Data_Ceo& gamer);

@@ -114,17 +114,17 @@ void CCeo_List_Init_Teams_DataDAO::generateInitGamers() {
         checkConvertGamerToFemale(contract->id_gamer, percentage);
 }
 
-void CCeo_List_Init_Teams_DataDAO::generateMyInitGamers() {
-    auto club = DAO::kyn_team_data->getByid(kClubTeamId);
+void CCeo_List_Init_Teams_DataDAO::generateMyInitGamers(int teamId) {
+    auto club = DAO::kyn_team_data->getByid(teamId);
     if (!club) {
-        engine::Log::error("The club team " + std::to_string(kClubTeamId) +
+        engine::Log::error("The club team " + std::to_string(teamId) +
                            " is not in the league: no first gamers");
         return;
     }
     int k = engine::Random::Range(1, 4);
     float percentage = girlsPercentage();
     int clubCountry = club->id_country;
-    shareLevelBudget(DAO::kyn_team_member->fillByid_team(kClubTeamId),
+    shareLevelBudget(DAO::kyn_team_member->fillByid_team(teamId),
                      static_cast<float>(kClubLevelBudget), [&](CGamer_Data_Ceo& gamer, int index) {
                          if (auto bio = DAO::Character_Bio->getByid(gamer.id.get()))
                              DB::CharacterCustomizerHelper::GenerateRandomBio(

@@ -6,7 +6,10 @@
 #include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/log.h"
+#include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -31,7 +34,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
-    if (values.creatingCeo) base::notBuilt("UICEOCreatorTeam.Init");
     if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
@@ -56,6 +58,20 @@ const char* refreshNotBuilt(ui::GUIType screen) {
         default:
             return nullptr;
     }
+}
+
+// The HUD's day prompts show the sponsor event that is ready; without the HUD nothing shows.
+void showSponsorEventOnHud() {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* hud = manager && manager->IsScreenOpen(ui::GUIType::HUD_CEO)
+                            ? manager->GetGUI(ui::GUIType::HUD_CEO)
+                            : nullptr;
+    auto* prompts =
+        hud ? hud->gameObject().getComponentInChildren<UICEOHUD_PressetsParent>(true) : nullptr;
+    if (prompts)
+        prompts->showSponsorEvent();
+    else
+        engine::Log::warning("The sponsor event has no HUD to show on");
 }
 
 // The fills of screens that are open already, or that the flow opens its own way; the time
@@ -84,7 +100,7 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.sponsorEventStart) {
-        base::notBuilt("HUD_CEO.pressetsParent.showSponsorEvent");
+        showSponsorEventOnHud();
         return true;
     }
     if (values.portraitLoading) {
@@ -164,6 +180,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))
                 waiting->Init(*values.peopleWaiting);
+    if (values.creatingCeo && manager)
+        if (CanvasLoader* wizard = manager->GetGUI(screen))
+            if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
+                creator->Init(*values.creatingCeo);
     setUpNotBuilt(screen, values);
 }
 

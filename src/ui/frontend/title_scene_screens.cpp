@@ -6,7 +6,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/small_components.h"
 #include "ui/frontend/main_menu.h"
-#include "ui/frontend/team_selection_port.h"
+#include "ui/frontend/team_select/ui_main_select_team.h"
 
 namespace ui {
 
@@ -14,6 +14,11 @@ namespace {
 
 UIMainMenu* mainMenuUnder(CanvasLoaderMain& loader) {
     return loader.gameObject().getComponentInChildren<UIMainMenu>(true);
+}
+
+UIMainSelectTeam* findTeamSelection() {
+    auto found = engine::Runtime::get().findObjectsOfType<UIMainSelectTeam>(true);
+    return found.empty() ? nullptr : found.front();
 }
 
 UIMainMenu* findMainMenu() {
@@ -47,21 +52,19 @@ void TitleSceneScreens::SetMainMenuActive(bool active) {
     if (menu->MenuCamera) menu->MenuCamera->setActive(active);
 }
 
-// The team selection is its own.
+bool TitleSceneScreens::HasTeamSelection() {
+    return findTeamSelection() != nullptr;
+}
+
 void TitleSceneScreens::SetTeamSelectionActive(bool active) {
-    base::port<TeamSelectionPort>().SetTeamSelectionActive(active);
+    UIMainSelectTeam* choice = findTeamSelection();
+    if (!choice) return;
+    choice->gameObject().setActive(active);
+    if (choice->TeamCamera) choice->TeamCamera->setActive(active);
 }
 
 void TitleSceneScreens::InitTeamSelection() {
-    base::port<TeamSelectionPort>().InitTeamSelection();
-}
-
-void NotBuiltTeamSelectionPort::SetTeamSelectionActive(bool) {
-    base::notBuilt("UIMainSelectTeam.SetActive");
-}
-
-void NotBuiltTeamSelectionPort::InitTeamSelection() {
-    base::notBuilt("UIMainSelectTeam.Init");
+    if (UIMainSelectTeam* choice = findTeamSelection()) choice->Init();
 }
 
 void TitleSceneScreens::MarkComesFromMainScene() {

@@ -5,12 +5,12 @@
 namespace ui {
 
 // The title and credits scenes' side in the screen layer: the main canvas and the panel menu
-// under it, the credits, the club story's entry mark and the portrait rig's reset; the team
-// selection is its own (team_selection_port.h).
+// under it, the favourite-team choice, the credits, the club story's entry mark and the
+// portrait rig's reset.
 class TitleSceneScreens : public core::TitleScenePort {
   public:
     bool FindMainMenu() override;
-    bool HasTeamSelection() override { return false; }
+    bool HasTeamSelection() override;
     void SetSavegameSlots(const std::vector<DB::SaveGameSlotData>& slots) override;
     void SetMainMenuActive(bool active) override;
     void SetTeamSelectionActive(bool active) override;

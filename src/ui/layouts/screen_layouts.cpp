@@ -13,6 +13,7 @@
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "ui/layouts/frontend/report_layouts.h"
+#include "ui/layouts/frontend/team_select_layout.h"
 #include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/reference_fields.h"
@@ -114,6 +115,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerFrameworkPrefabs(runtime);
     registerFrontendPrefabs(runtime);
     registerReportPrefabs(runtime);
+    registerTeamSelectPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

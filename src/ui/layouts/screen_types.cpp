@@ -25,6 +25,7 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -66,12 +67,15 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_HERO_DETAIL, "CEOMode/UICEOCommon/GUI_Hero_Info", "_ui_title_hero_info",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_CREATE_TEAM, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team",
-         "_ui_title_create_team", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_create_team", L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(),
+         creatorTeamLayout, finishCreatorTeam},
         {GUIType::CEO_CEO_HIRED, "CEOMode/UICEOCreatorTeam/GUI_CEO_CreatorTeam_CEO_Hired",
-         "_ui_title_manager_hired", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_manager_hired", L::GUI_Screens, Frame::Full, false, false, ceoHiredScreen(),
+         ceoHiredLayout},
         {GUIType::CEO_CREATE_TEAM_TUTORIAL,
          "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team_Tutorial", "_ui_title_create_team_tutorial",
-         L::GUI_Popups, Frame::Overlay, false},
+         L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(), creatorTeamLayout,
+         finishCreatorTeam},
         {GUIType::CEO_CREATE_TEAM_PLAYERS, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team_Players",
          "_ui_title_create_team_players", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,

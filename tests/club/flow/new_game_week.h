@@ -1,11 +1,10 @@
 #pragma once
 
 // A new game's first days through the manager's flow, headless: the shipped tables, the league
-// world generated with a seed, the club founded at the first start as the new-club wizard
-// founds it (its screens are not built, so nothing stands in for them but the first start) and
-// the story skipped as the quick start does. The screens that hold the flow are answered as a
-// player would: the league start, the week summary, alerts, generic screens, the board's advice
-// and the door; the club's matches are resolved when they are due.
+// world generated with a seed, the club founded as the new-club wizard's founding mode founds it
+// (its own picks, finished at once) and the story skipped as the quick start does. The screens that
+// hold the flow are answered as a player would: the league start, the week summary, alerts, generic
+// screens, the board's advice and the door; the club's matches are resolved when they are due.
 
 #include <functional>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "club/flow/ceo_state_echelons_finances.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
+#include "club/flow/club_founding.h"
 #include "club/flow/headless_club_days.h"
 #include "club/flow/season_cycle_fixture.h"
 #include "club/game_mode_ceo.h"
@@ -29,6 +29,7 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
+#include "core/scene/scene_loader.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/market.h"
@@ -94,6 +95,11 @@ class NewGameWeek : public SeasonCycleFixture<ShippedContent<ClubTeamTest>> {
         clock = startClockAt(0);
         startClubMode();
         club::GameMode_CEO::PrepareSaveData();
+        // The wizard's founding mode, in the team-creation scene: its own picks at once.
+        const core::SceneType scene = core::SceneLoader::ActualScene();
+        core::SceneLoader::setActualSceneForTesting(core::SceneType::CEO_CREATE_TEAM);
+        ASSERT_TRUE(club_flow::ClubFounding::finish(club_flow::ClubFounding::defaultClub()));
+        core::SceneLoader::setActualSceneForTesting(scene);
         weekMode->CheckFirstTime();
         club::GameMode_CEOHistory::ignoreTutorialHard = true;
         startHouse();

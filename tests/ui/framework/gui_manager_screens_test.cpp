@@ -140,10 +140,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMatchResult.InitDirectToLeague", true},
         {ui::GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
          "NOT BUILT: UICEOLowMoneyAlert.Init", true},
-        {ui::GUIType::CEO_CREATE_TEAM, with([](auto& v) { v.creatingCeo = false; }),
-         "NOT BUILT: UICEOCreatorTeam.Init", true},
-        {ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, with([](auto& v) { v.creatingCeo = true; }),
-         "NOT BUILT: UICEOCreatorTeam.Init", true},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE,
          with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
          "NOT BUILT: UICEOMission.Init", false},
@@ -165,8 +161,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
         {ui::GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
          "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
-        {ui::GUIType::HUD_CEO, with([](auto& v) { v.sponsorEventStart = true; }),
-         "NOT BUILT: HUD_CEO.pressetsParent.showSponsorEvent", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));

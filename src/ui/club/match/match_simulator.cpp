@@ -28,6 +28,7 @@
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_team_panel.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/league_sprites.h"
 
@@ -141,6 +142,24 @@ void Screen::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
 
     auto club = clubTeamData();
     onTacticSelected(DB::DAO::Ceo_Tactics_Qor->getByid(club ? club->tacticId : 0));
+}
+
+void Screen::Open() {
+    UIScreenBase::Open();
+    ConsoleUIManager* console = ConsoleUIManager::Instance();
+    if (!console || console->IsCurrentConsoleUI(&gameObject())) return;
+    engine::Ref<Screen> self(this);
+    console->ActivateConsoleUI(&gameObject(), [self] {
+        GameMode_GUIManager* manager = UI::Get();
+        auto* view = self ? self->extendedRoundPanel.get() : nullptr;
+        if (manager && view && view->playButton) manager->SetFocus(&view->playButton->gameObject());
+    });
+}
+
+void Screen::CloseScreen(bool raiseCloseEvent) {
+    if (ConsoleUIManager* console = ConsoleUIManager::existing())
+        console->DeactivateConsoleUI(&gameObject());
+    UIScreenBase::CloseScreen(raiseCloseEvent);
 }
 
 void Screen::initTeams() {

@@ -77,6 +77,10 @@ class UICEOMatchSimulator : public UIScreenBase {
     void FillData() override {}
     void ShowData() override {}
     void awake() override { bindButtons(); }
+    // The screen takes the gamepad while open, its play button first in focus.
+    void Open() override;
+    void CloseScreen(bool raiseCloseEvent) override;
+    using UIScreenBase::CloseScreen;
 
     void Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers, std::vector<match::HeroPick> _myHeroes,
               std::vector<DB::CGamer_Data_CeoPtr> _rivalGamers,

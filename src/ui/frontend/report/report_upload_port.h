@@ -1,7 +1,7 @@
 #pragma once
 
 // Sending a report form to the report endpoint. The request runs in the background and is polled
-// once per frame. The NotBuilt implementation logs "NOT BUILT: <operation>" and fails the request.
+// once per frame. The form decides which endpoints may be posted to.
 
 #include <string>
 #include <vector>
@@ -47,20 +47,9 @@ struct ReportRequestState {
 class ReportUploadPort {
   public:
     virtual ~ReportUploadPort() = default;
-    // Starts posting the form to the HTTPS endpoint.
+    // Starts posting the form to the endpoint; a post still running is dropped.
     virtual void Post(const std::string& endpoint, const ReportForm& form) = 0;
     virtual ReportRequestState Poll() = 0;
 };
 
-class NotBuiltReportUploadPort : public ReportUploadPort {
-  public:
-    void Post(const std::string& endpoint, const ReportForm& form) override;
-    ReportRequestState Poll() override;
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::ReportUploadPort> {
-    using type = ui::NotBuiltReportUploadPort;
-};

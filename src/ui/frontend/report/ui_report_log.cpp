@@ -354,12 +354,4 @@ void UIReportLog::finishUpload() {
         core::SceneLoader::LoadScene(core::SceneType::MAIN);
 }
 
-void NotBuiltReportUploadPort::Post(const std::string&, const ReportForm&) {
-    base::notBuilt("ReportUpload.Post");
-}
-
-ReportRequestState NotBuiltReportUploadPort::Poll() {
-    return {true, "not built", 0, ""};
-}
-
 }  // namespace ui

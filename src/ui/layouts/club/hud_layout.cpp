@@ -1,7 +1,9 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include "ui/layouts/club/hud_day_prompt_layouts.h"
 #include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/hud_next_match_layouts.h"
 #include "ui/layouts/club/hud_team_info_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -31,7 +33,8 @@ Node menuButton(const char* name, const char* captionKey) {
 Node hudLayout() {
     // The two bars, and between them the message parts: the manager's corner over the cookie
     // toasts on the left, the club's team and the next rival over the line-up in the middle, the
-    // notification cards on the right.
+    // notification cards on the right. The middle also holds the next match with the club's
+    // competitions, and the day prompts above the line-up.
     return Column(
         "Body",
         {
@@ -62,13 +65,19 @@ Node hudLayout() {
                                Space().flex(0, 1),
                                Stack("Cookie Toasts", {cookiesPanelLayout()}),
                            }),
-                    Column("Middle",
-                           {
-                               Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
-                                   .spacing(16),
-                               Space().flex(0, 1),
-                               Row("Line-up", {teamGroupLayout().flex(1, 0)}),
-                           })
+                    Column(
+                        "Middle",
+                        {
+                            Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
+                                .spacing(16),
+                            Row("Match Boxes", {nextMatchInfoLayout(), teamCompetitionsLayout(2)})
+                                .spacing(16),
+                            Space().flex(0, 1),
+                            Row("Prompts",
+                                {Space().flex(1, 0), dayPromptsLayout(), Space().flex(1, 0)}),
+                            Row("Line-up", {teamGroupLayout().flex(1, 0)}),
+                        })
+                        .spacing(12)
                         .flex(1, 0),
                     Stack("Notification Column", {notificationsLayout()}),
                 })

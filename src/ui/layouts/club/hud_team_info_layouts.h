@@ -8,5 +8,7 @@
 namespace layout {
 
 WidgetPart<ui::UICEOHUD_TeamInfo> teamInfoLayout(bool rival);
+// The competitions a team still plays, one button per slot.
+WidgetPart<ui::UICEOHUD_TeamCompetitionsBox> teamCompetitionsLayout(int slots);
 
 }  // namespace layout

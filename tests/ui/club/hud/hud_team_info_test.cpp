@@ -1,11 +1,18 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/club/ceo_gamer_events.h"
 #include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/player_controller_ceo.h"
 #include "data/catalogs/mission_types.h"
 #include "data/hub/dao.h"
+#include "data/league/competitions.h"
 #include "data/league/teams.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/framework/widgets/card_controls.h"
@@ -79,6 +86,64 @@ TEST_F(HudTeamInfoTest, OtherStoryBlocksLeaveTheInitiativeAlone) {
     unlock("HUD_PRESSET_SCOUTING");
     Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(DB::CEOHistoryBlock::HUD_NEXT_MATCH));
     EXPECT_EQ(rival->iniciativeValue->text(), "12");
+}
+
+class RecordingManager : public club::PlayerControllerCEO {
+  public:
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
+};
+
+TEST_F(HudTeamInfoTest, TheCompetitionsBoxFillsOneSlotPerUnfinishedCompetition) {
+    struct Case {
+        int competitions;
+        int shown;
+    };
+    // Three competitions and two slots: the first two show; a finished one never does.
+    for (const Case& c : std::vector<Case>{{3, 2}, {1, 1}}) {
+        SCOPED_TRACE(c.competitions);
+        const std::string edition = std::to_string(data->getCurrentSeason());
+        std::string leagues =
+            "###kyn_league_data\nid\ttype\tfinished\tedition\tconference\tgroupp\t\n";
+        std::string standings = "###kyn_league_team\nid\tidLeague\tidTeam\t\n";
+        for (int i = 1; i <= c.competitions + 1; ++i) {
+            const bool finished = i == 1;
+            leagues += std::to_string(i) + "\t" + (i % 2 ? "CorvelCup" : "ProLeague2ndDivision") +
+                       "\t" + (finished ? "True" : "False") + "\t" + edition + "\tGlobal\t1\t\n";
+            standings += std::to_string(i) + "\t" + std::to_string(i) + "\t7\t\n";
+        }
+        DB::DAO::kyn_league_data->clear();
+        DB::DAO::kyn_league_team->clear();
+        DB::DAO::loadDinData(leagues + "\n" + standings + "\n");
+        auto* box =
+            cards::build<ui::UICEOHUD_TeamCompetitionsBox>(layout::teamCompetitionsLayout(2));
+        ASSERT_EQ(box->leaguesInfo.size(), 2u);
+        box->Init(DB::DAO::kyn_team_data->getByid(kClub));
+        int active = 0;
+        for (const ui::LeagueIngoPack& slot : box->leaguesInfo)
+            active += slot.leagueGO->activeSelf();
+        EXPECT_EQ(active, c.shown);
+        EXPECT_EQ(box->leaguesInfo[0].rankText->text(), "1");
+        EXPECT_FALSE(box->leaguesInfo[0].nameText->text().empty());
+    }
+}
+
+TEST_F(HudTeamInfoTest, ACompetitionSlotOpensTheWebOnItsLeague) {
+    auto* manager = mode->gameObject().addComponent<RecordingManager>();
+    mode->setPlayer(manager);
+    DB::DAO::loadDinData(
+        "###kyn_league_data\nid\ttype\t\n4\tCorvelCup\t\n\n"
+        "###kyn_league_team\nid\tidLeague\tidTeam\t\n1\t4\t7\t\n\n");
+    auto* box = cards::build<ui::UICEOHUD_TeamCompetitionsBox>(layout::teamCompetitionsLayout(2));
+    box->Init(DB::DAO::kyn_team_data->getByid(kClub));
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    ASSERT_TRUE(cards::tabTo("Competition 1"));
+    cards::press(engine::KeyCode::Return);
+    ASSERT_EQ(manager->events.size(), 1u);
+    auto open = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(manager->events[0]);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->guiType, ui::GUIType::CEO_WEB);
 }
 
 }  // namespace

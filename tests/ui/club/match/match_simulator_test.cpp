@@ -217,6 +217,36 @@ TEST_F(MatchSimulatorTest, SkippingStopsTheRoundInPlayAndPlaysTheRestUnseen) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(MatchSimulatorTest,
+       InTheFirstStoryMatchTheClubAttacksEveryTurnAndTheDragonReturnsEveryFifth) {
+    setBalance({{"gb_Match_round_dragon_wait", "5"}});
+    matchClub->taskMatch = true;
+    matchClub->chance = 0;
+    auto& screen = opened();
+    View& view = *screen.extendedRoundPanel;
+    view.speedButtons[1]->onClick.invoke();
+    auto& round = *view.roundResult;
+    // The club's nexus at half of gb_Match_Damage_Nexus_Life; a rival that cannot fall.
+    round.myNexusHP = 50;
+    round.rivalNexusHP = round.rivalNexusMaxHP = 1000000;
+    round.dragonHP = 0;
+    std::vector<int> respawns;
+    int seen = 0;
+    for (int i = 0; i < 60 * 600 && view.turnsPlayed <= 15; ++i) {
+        frames(1);
+        if (view.currentStep != 1 || view.turnsPlayed == seen) continue;
+        seen = view.turnsPlayed;
+        EXPECT_TRUE(view.turn.iAttack) << "turn " << seen;
+        if (round.dragonHP == 0) continue;
+        respawns.push_back(round.attackCounter);
+        // The widget shows the new dragon; it is taken down again for the next return.
+        EXPECT_EQ(shown(view.dragonBox->currentHPText), "2");
+        view.dragonBox->currentHPText->setText("dead");
+        round.dragonHP = 0;
+    }
+    EXPECT_EQ(respawns, (std::vector<int>{5, 10, 15}));
+}
+
 class TurnDisplayTest : public MatchSimulatorTest {
   protected:
     // The view's round with a club attack on the top lane that killed the top laner.
