@@ -34,7 +34,7 @@ const char* const kLaneKeys[] = {"_ui_common_position_moba_01", "_ui_common_posi
 Node banSlot() {
     return Stack("Ban",
                  {
-                     Image("Portrait").bind(&BanSlot::heroImage),
+                     StartsHidden(Image("Portrait").bind(&BanSlot::heroImage)),
                      StartsHidden(Image("Turn")
                                       .color(kGold)
                                       .anchor(Edge::Bottom)
