@@ -13,6 +13,7 @@
 #include "engine/ui/widget_template.h"
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
+#include "ui/club/match/map_phase.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/toolkit/reference_fields.h"
 
@@ -37,7 +38,7 @@ class UICEOTactics;
 
 class UICEOBanHeroes : public UIScreenBase {
   public:
-    enum class MapPhase { None = 0, Ban = 1, Pick = 2 };
+    using MapPhase = ui::MapPhase;
 
     static constexpr std::array<bool, 6> BAN_TURNS{true, false, false, true, true, false};
     static constexpr std::array<bool, 10> PICK_TURNS{true,  false, false, true, true,
