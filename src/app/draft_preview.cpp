@@ -20,18 +20,16 @@ void fillHeroDraft() {
             teams.push_back(team->id.get());
         if (teams.size() == 2) break;
     }
-    // Without two such teams the grid alone is shown, in the ban phase.
-    DB::Ckyn_league_match_dataPtr fixture;
-    if (teams.size() == 2) {
-        fixture = std::make_shared<DB::Ckyn_league_match_data>();
-        fixture->idTeam1 = teams[0];
-        fixture->idTeam2 = teams[1];
-    }
+    // Without two such teams (no game started) the screen stays as opened.
+    if (teams.size() < 2) return;
+    auto fixture = std::make_shared<DB::Ckyn_league_match_data>();
+    fixture->idTeam1 = teams[0];
+    fixture->idTeam2 = teams[1];
     match::KYNMatchSimulator::matchData =
         std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::FRIENDLY_MATCH);
     for (auto* screen : engine::Runtime::get().findObjectsOfType<ui::UICEOBanHeroes>(true)) {
         screen->Init();
-        if (fixture) screen->onClickSkipButton();
+        screen->onClickSkipButton();
     }
 }
 
