@@ -80,6 +80,13 @@ DB::CCharacter_BioPtr bioOf(const GamerPtr& gamer) {
     return bio;
 }
 
+// Keyboard focus moves only within one screen's canvas, so each screen takes it when it comes up.
+void selectNow(engine::GameObject* target) {
+    if (!target) return;
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->setSelectedGameObject(target);
+}
+
 }  // namespace
 
 // --- Card buttons ---
@@ -124,6 +131,7 @@ void UICEOTeamCreatorGamerBox::OnEditBasicButton() {
 void UICEOTeamCreatorGamerBox::OnFinishedCallback() {
     if (avatarBox) avatarBox->Init(gamerDataCEO, 0);
     AddInputListeners();
+    selectNow(editBasicButton ? &editBasicButton->gameObject() : nullptr);
     if (_creatorParent) _creatorParent->AddInputListeners();
 }
 
@@ -241,6 +249,7 @@ std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamerEditBasic::referenceFi
 
 void UICEOCreatorTeamGamerEditBasic::Open() {
     UIScreenBase::Open();
+    selectNow(nameInputField ? &nameInputField->gameObject() : nullptr);
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
         console->ActivateConsoleUI(&gameObject());
 }

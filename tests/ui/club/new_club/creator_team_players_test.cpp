@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "club/flow/ceo_flow_state_events.h"
@@ -16,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "support/ui_input.h"
 #include "ui/club/new_club/ui_ceo_creator_team_conference.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 
@@ -147,6 +149,34 @@ TEST_F(TeamPlayersTest, TheLooksButtonOpensTheCustomisationForThatGamer) {
               overview->avatarCreatorBoxes[1]->gamerDataCEO->id);
     overview->nextButton->onClick.invoke();
     EXPECT_EQ(eventsOf<club::CEONewGame_NextStep>(), 0);
+}
+
+TEST_F(TeamPlayersTest, EveryControlOfBothScreensIsReachedByKeyboard) {
+    ASSERT_TRUE(ui_input::useKeyboard());
+    auto visit = [](int presses) {
+        std::set<std::string> seen;
+        for (int i = 0; i < presses; ++i) {
+            ui_input::press(engine::KeyCode::Tab);
+            seen.insert(ui_input::focused());
+        }
+        return seen;
+    };
+    std::set<std::string> overviewControls = visit(30);
+    for (const char* name : {"Edit 1", "Looks 1", "Edit 5", "Looks 5", "Next"})
+        EXPECT_TRUE(overviewControls.count(name)) << name;
+
+    UICEOCreatorTeamGamerEditBasic* editor = editFirst();
+    ASSERT_TRUE(editor);
+    frames(30);
+    EXPECT_EQ(ui_input::focused(), "Name");
+    std::set<std::string> editorControls = visit(30);
+    for (const char* name : {"Name", "Surname", "Nick", "Country", "Done"})
+        EXPECT_TRUE(editorControls.count(name)) << name;
+    ASSERT_TRUE(ui_input::tabTo(editor->commitChangesButton->gameObject()));
+    ui_input::press(engine::KeyCode::Return);
+    frames(2);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(ui_input::focused(), "Edit 1");
 }
 
 }  // namespace
