@@ -105,32 +105,26 @@ void UICEOHUDBottomButton::setEnabled(bool enabled) {
 
 // --- The screen ---
 
-struct UICEOHUD::MenuEntry {
-    engine::Ref<engine::ui::Button> button;
-    engine::Ref<UICEOHUDBottomButton> look;
-    Block block;
-    GUIType screen;
-    void (UICEOHUD::*click)();
-};
-
-std::vector<UICEOHUD::MenuEntry> UICEOHUD::menuEntries() {
+std::vector<UICEOHUD::MenuButton> UICEOHUD::menuButtons() const {
     using H = UICEOHUD;
     return {
-        {teamButton, teamUIButton, Block::HUD_TEAM, GUIType::CEO_TEAM, &H::OnTeamButton},
-        {teamEconomyButton, teamEconomyUIButton, Block::HUD_TEAM_ECONOMY, GUIType::CEO_FINANCES,
-         &H::OnTeamEconomyButton},
-        {dietsButton, dietsUIButton, Block::HUD_DIETS, GUIType::CEO_DIETS, &H::OnDietsButton},
-        {structuresButton, structuresUIButton, Block::HUD_HOUSES, GUIType::CEO_STRUCTURES,
-         &H::OnStructuresButton},
-        {mercadoButton, mercadoUIButton, Block::HUD_MARKET, GUIType::CEO_MARKET,
+        {"team", teamButton, teamUIButton, Block::HUD_TEAM, GUIType::CEO_TEAM, &H::OnTeamButton},
+        {"team economy", teamEconomyButton, teamEconomyUIButton, Block::HUD_TEAM_ECONOMY,
+         GUIType::CEO_FINANCES, &H::OnTeamEconomyButton},
+        {"diets", dietsButton, dietsUIButton, Block::HUD_DIETS, GUIType::CEO_DIETS,
+         &H::OnDietsButton},
+        {"structures", structuresButton, structuresUIButton, Block::HUD_HOUSES,
+         GUIType::CEO_STRUCTURES, &H::OnStructuresButton},
+        {"market", mercadoButton, mercadoUIButton, Block::HUD_MARKET, GUIType::CEO_MARKET,
          &H::OnMercadoButton},
-        {calendarButton, calendarUIButton, Block::HUD_CALENDAR, GUIType::CEO_CALENDAR,
+        {"calendar", calendarButton, calendarUIButton, Block::HUD_CALENDAR, GUIType::CEO_CALENDAR,
          &H::OnCalendarButton},
-        {webButton, webUIButton, Block::HUD_WEB, GUIType::CEO_WEB, &H::OnWebButton},
-        {playersButton, playersUIButton, Block::HUD_LINEUP, GUIType::CEO_PLAYERS,
+        {"web", webButton, webUIButton, Block::HUD_WEB, GUIType::CEO_WEB, &H::OnWebButton},
+        {"players", playersButton, playersUIButton, Block::HUD_LINEUP, GUIType::CEO_PLAYERS,
          &H::OnPlayersButton},
         // The match information screen does not mark the tactics button.
-        {tacticsButton, tacticsUIButton, Block::HUD_STRATEGY, GUIType::NONE, &H::OnTacticsButton},
+        {"tactics", tacticsButton, tacticsUIButton, Block::HUD_STRATEGY, GUIType::NONE,
+         &H::OnTacticsButton},
     };
 }
 
@@ -216,7 +210,7 @@ void UICEOHUD::InitTeam() {
 }
 
 void UICEOHUD::InitActionButtons() {
-    for (MenuEntry& entry : menuEntries()) {
+    for (const MenuButton& entry : menuButtons()) {
         if (!entry.button) continue;
         if (entry.look) entry.look->setEnabled(unlocked(entry.block));
         engine::Ref<UICEOHUD> self(this);
@@ -324,13 +318,13 @@ void UICEOHUD::OnHistoryUnlock(club::CEOHistoryBlockUnlockedEvent& e) {
         default:
             break;
     }
-    for (MenuEntry& entry : menuEntries())
+    for (const MenuButton& entry : menuButtons())
         if (entry.block == e.block && entry.look) entry.look->setInteractable();
 }
 
 void UICEOHUD::OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc) {
     closeRadialMenu();
-    for (MenuEntry& entry : menuEntries()) {
+    for (const MenuButton& entry : menuButtons()) {
         if (entry.screen == GUIType::NONE || entry.screen != sc.gui || !entry.look) continue;
         if (sc.opened)
             entry.look->setCurrent();

@@ -131,9 +131,18 @@ class UICEOHUD : public UIScreenBase {
     void OnTacticsButton();
     void OnPauseButton();
 
+    // The nine menu buttons in their order, with their story block, screen and handler.
+    struct MenuButton {
+        const char* name;
+        engine::Ref<engine::ui::Button> button;
+        engine::Ref<UICEOHUDBottomButton> look;
+        DB::CEOHistoryBlock block;
+        GUIType screen;  // the screen that marks it; NONE for the tactics button
+        void (UICEOHUD::*click)();
+    };
+    std::vector<MenuButton> menuButtons() const;
+
   private:
-    struct MenuEntry;
-    std::vector<MenuEntry> menuEntries();
     void showNextMatchBoxes();
     void writeTime();
     void subscribe();
