@@ -151,6 +151,8 @@ TEST_F(ScreenLayoutTreesTest, TheHudBarsHoldAtEveryAspect) {
             SCOPED_TRACE(row);
             float previousEnd = 0;
             for (engine::Transform* part : hud->transform().find(row)->children()) {
+                // The boxes the story has not unlocked are hidden and take no room.
+                if (!part->gameObject().activeSelf()) continue;
                 Rect r = engine::ui::rectTransformOf(part->gameObject()).worldRect();
                 EXPECT_GE(r.x, previousEnd) << part->gameObject().name();
                 EXPECT_LE(r.x + r.width, width) << part->gameObject().name();

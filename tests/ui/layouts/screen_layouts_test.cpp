@@ -39,7 +39,7 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
     DrawList list;
     vantaro::drawScreens(list, 1920, 1080);
     std::string text = allText(list);
-    size_t hud = text.find("Money"), finances = text.find("Finances|");
+    size_t hud = text.find("Tactics"), finances = text.find("Finances|");
     ASSERT_NE(hud, std::string::npos) << text;
     ASSERT_NE(finances, std::string::npos) << text;
     EXPECT_LT(hud, finances);

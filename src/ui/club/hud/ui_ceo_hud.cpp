@@ -33,6 +33,7 @@
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/hud_value_boxes.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -136,6 +137,10 @@ std::vector<toolkit::ReferenceField> UICEOHUD::referenceFields() {
             field("timeControlPlayButton", &H::timeControlPlayButton),
             field("timeControlPauseButton", &H::timeControlPauseButton),
             field("timeControlFastButton", &H::timeControlFastButton),
+            field("moneyBox", &H::moneyBox),
+            field("followersBox", &H::followersBox),
+            field("leaguePanel", &H::leaguePanel),
+            field("sponsorPanel", &H::sponsorPanel),
             field("teamInfoBox", &H::teamInfoBox),
             field("bonusPanel", &H::bonusPanel),
             field("nextMatchBox", &H::nextMatchBox),
@@ -199,10 +204,24 @@ void UICEOHUD::InitTeam() {
         showBox(teamGroup, unlocked(Block::HUD_TEAM_MEMBERS));
         teamGroup->Init();
     }
+    if (followersBox) {
+        showBox(followersBox, unlocked(Block::HUD_FOLLOWERS));
+        followersBox->Init();
+    }
     if (teamInfoBox) {
         showBox(teamInfoBox, unlocked(Block::HUD_TEAM_INFO));
         teamInfoBox->Init(myTeam());
     }
+    if (moneyBox) {
+        showBox(moneyBox, unlocked(Block::HUD_MONEY));
+        moneyBox->Init();
+    }
+    // The league and sponsor boxes follow the leagues only from one opening to the next.
+    const bool leagues = unlocked(Block::LEAGUES);
+    showBox(sponsorPanel, leagues);
+    if (sponsorPanel && leagues) sponsorPanel->Init();
+    showBox(leaguePanel, leagues);
+    if (leaguePanel && leagues) leaguePanel->Init();
     if (pressetsParent) {
         showBox(pressetsParent, unlocked(Block::HUD_PRESSET_INICIATIVE));
         pressetsParent->Init();
@@ -314,6 +333,14 @@ void UICEOHUD::OnHistoryUnlock(club::CEOHistoryBlockUnlockedEvent& e) {
             return;
         case Block::HUD_PRESSET_INICIATIVE:
             showBox(pressetsParent, true);
+            return;
+        case Block::HUD_FOLLOWERS:
+            showBox(followersBox, true);
+            if (followersBox) followersBox->Init();
+            return;
+        case Block::HUD_MONEY:
+            showBox(moneyBox, true);
+            if (moneyBox) moneyBox->Init();
             return;
         default:
             break;

@@ -40,6 +40,10 @@ class UICEOHUD_Notifications;
 class UICEOHUD_CookiesPanel;
 class UICEOHUD_PressetsParent;
 class UICEOHUD_TeamGroup;
+class UICEOHUD_Money;
+class UICEOHUD_Followers;
+class UICEOHUD_LeagueInfo;
+class UICEOHUD_SponsorInfo;
 
 // The look of one bottom-menu button: enabled, disabled (not clickable) or current (its
 // screen is open).
@@ -69,8 +73,12 @@ class UICEOHUD : public UIScreenBase {
     engine::Ref<engine::GameObject> timeControlFastImage;
 
     engine::Ref<UICEOHUD_CEOMails> ceoMailsBox;
+    engine::Ref<UICEOHUD_Money> moneyBox;
     engine::Ref<UICEOHUD_TeamInfo> teamInfoBox;
+    engine::Ref<UICEOHUD_Followers> followersBox;
     engine::Ref<UICEOHUD_BonusPanel> bonusPanel;
+    engine::Ref<UICEOHUD_LeagueInfo> leaguePanel;
+    engine::Ref<UICEOHUD_SponsorInfo> sponsorPanel;
     engine::Ref<UICEOHUDNextMatchInfo> nextMatchBox;
     engine::Ref<UICEOHUD_TeamInfo> rivalTeamBox;
     engine::Ref<UICEOHUD_Notifications> notifications;

@@ -8,12 +8,14 @@
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/hud_value_boxes.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/layouts/club/hud_day_prompt_layouts.h"
 #include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_next_match_layouts.h"
 #include "ui/layouts/club/hud_team_info_layouts.h"
+#include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -21,12 +23,6 @@ namespace layout {
 namespace {
 
 using namespace toolkit;
-
-// A value of the top bar: its share of the bar, shrinking with narrow screens. It shows its
-// name until the screen fills it.
-Node value(const char* name) {
-    return Label(name).name(name).unlocalized().font(30).minFont(18).width(260).flex(1, 0);
-}
 
 using Hud = ui::UICEOHUD;
 using Look = ui::UICEOHUDBottomButton;
@@ -52,6 +48,76 @@ Node menuButton(const char* name, const char* captionKey, Button button, ButtonL
 
 ButtonPart timeButton(const char* name, const char* captionKey, Button button) {
     return toolkit::Button(captionKey).name(name).font(24).minFont(14).width(110).bind(button);
+}
+
+// A value of the top bar: its caption over its value, its share of the bar shrinking with
+// narrow screens.
+Node caption(const char* key) {
+    return Label(key).name("Caption").font(14).color(palette::muted);
+}
+
+Node moneyBox() {
+    using Box = ui::UICEOHUD_Money;
+    return Column("Money",
+                  {caption("_ui_hud_money"), Value("Amount", 26).minFont(14).bind(&Box::moneyText)})
+        .width(200)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::moneyBox);
+}
+
+Node followersBox() {
+    using Box = ui::UICEOHUD_Followers;
+    return Column("Followers",
+                  {Row("Numbers", {caption("_ui_hud_followers"),
+                                   Value("Number", 20).minFont(12).bind(&Box::followersNumber),
+                                   Value("Fame", 14)
+                                       .minFont(10)
+                                       .fit(engine::ui::TextFit::Ellipsis)
+                                       .bind(&Box::followersText)})
+                       .spacing(6),
+                   displayBar(Slider("Fame Bar").height(8).flex(1, 0).bind(&Box::fameSlider), 0, 1),
+                   StartsHidden(Label("_ui_hud_followers_cap")
+                                    .name("Cap Advice")
+                                    .font(12)
+                                    .color(palette::accent)
+                                    .bind(&Box::followersMaxAdvise))})
+        .width(220)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::followersBox);
+}
+
+Node leagueBox() {
+    using Box = ui::UICEOHUD_LeagueInfo;
+    return Row("League", {Column("Place", {caption("_ui_hud_league_place"),
+                                           Value("Place Value", 24).bind(&Box::posValue)}),
+                          Column("Points", {caption("_ui_hud_league_points"),
+                                            Value("Points Value", 24).bind(&Box::scoreValue)})})
+        .spacing(12)
+        .width(160)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::leaguePanel);
+}
+
+Node sponsorBox() {
+    using Box = ui::UICEOHUD_SponsorInfo;
+    return Column("Sponsor", {Row("Heading", {caption("_ui_hud_sponsor_objective"),
+                                              StartsHidden(Label("_ui_hud_sponsor_done")
+                                                               .name("Done")
+                                                               .font(14)
+                                                               .color(palette::accent)
+                                                               .bind(&Box::objectiveDoneGO))})
+                                  .spacing(6),
+                              Value("Objective", 16)
+                                  .minFont(10)
+                                  .fit(engine::ui::TextFit::Ellipsis)
+                                  .bind(&Box::objectiveTitle)})
+        .width(220)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::sponsorPanel);
 }
 
 Node timeControls() {
@@ -96,9 +162,10 @@ Node hudLayout() {
                 {
                     Row("Values",
                         {
-                            value("Money"),
-                            value("Followers"),
-                            value("League Place"),
+                            moneyBox(),
+                            followersBox(),
+                            leagueBox(),
+                            sponsorBox(),
                         })
                         .spacing(24)
                         .flex(1, 0),
