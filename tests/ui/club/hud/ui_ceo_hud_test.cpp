@@ -25,6 +25,7 @@
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/framework/widgets/card_controls.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -251,6 +252,29 @@ TEST_F(UICEOHUDTest, WithoutTheFastImageTheSpeedStaysAndTheFaultIsLogged) {
     EXPECT_EQ(log.count(engine::LogLevel::Error), 2u);
     EXPECT_TRUE(log.containsPart("timeControlFastImage NULL"));
     EXPECT_EQ(clock->getTimeMultiplier(), 1);
+}
+
+TEST_F(UICEOHUDTest, TheKeyboardReachesEveryMenuAndTimeButton) {
+    open(blocks({"HUD_TEAM", "HUD_TEAM_ECONOMY", "HUD_DIETS", "HUD_HOUSES", "HUD_MARKET", "HUD_WEB",
+                 "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}));
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    for (const char* name : {"Team Button", "Market Button", "Tactics Button"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(cards::tabTo(name, 200));
+        cards::press(engine::KeyCode::Return);
+    }
+    EXPECT_EQ(requested(), (std::vector<GUIType>{GUIType::CEO_TEAM, GUIType::CEO_MARKET,
+                                                 GUIType::CEO_INFO_MATCH}));
+    ASSERT_TRUE(cards::tabTo("Pause", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_TRUE(clock->IsGamePaused());
+    ASSERT_TRUE(cards::tabTo("Play", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_FALSE(clock->IsGamePaused());
+    ASSERT_TRUE(cards::tabTo("Fast", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_EQ(clock->getTimeMultiplier(), 2);
 }
 
 }  // namespace
