@@ -152,15 +152,15 @@ std::vector<toolkit::ReferenceField> UICEOHUD::referenceFields() {
 
 void UICEOHUD::Open() {
     UIScreenBase::Open();
-    if (pressetsParent) {
-        engine::Ref<UICEOHUD> self(this);
-        pressetsParent->OnOpenedPresset.removeAllListeners();
-        pressetsParent->OnOpenedPresset.addListener([self](bool opened) {
-            // A day prompt opening or closing closes the radial menu like any other screen.
-            if (self) self->closeRadialMenu();
-            (void)opened;
-        });
-    }
+    if (pressetsParent)
+        pressetsParent->OnOpenedPresset.addListener(this, &UICEOHUD::OnOpenedAnyPresset);
+}
+
+void UICEOHUD::OnOpenedAnyPresset(bool opened) {
+    if (opened == _isOpenedAnyPresset) return;
+    _isOpenedAnyPresset = opened;
+    // A day prompt opening or closing closes the radial menu like any other screen.
+    closeRadialMenu();
 }
 
 void UICEOHUD::subscribe() {
@@ -193,7 +193,8 @@ void UICEOHUD::FillData() {
 }
 
 void UICEOHUD::onDestroy() {
-    if (pressetsParent) pressetsParent->OnOpenedPresset.removeAllListeners();
+    if (pressetsParent)
+        pressetsParent->OnOpenedPresset.removeListener(this, &UICEOHUD::OnOpenedAnyPresset);
     unsubscribe();
     UIScreenBase::onDestroy();
 }

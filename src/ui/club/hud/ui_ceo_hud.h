@@ -124,6 +124,7 @@ class UICEOHUD : public UIScreenBase {
     void SetCurrentMultiplier();
 
     void OnCalendarEvent(core::CalendarEvent&) {}
+    void OnOpenedAnyPresset(bool opened);
     void OnScoutingChange(club::CEOScoutingLvlChangeEvent& e);
     void OnHistoryUnlock(club::CEOHistoryBlockUnlockedEvent& e);
     void OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc);
@@ -151,6 +152,7 @@ class UICEOHUD : public UIScreenBase {
     std::vector<MenuButton> menuButtons() const;
 
   private:
+    bool _isOpenedAnyPresset = false;
     void showNextMatchBoxes();
     void writeTime();
     void subscribe();
