@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/game_content.h"
 #include "engine/core/log.h"
@@ -13,13 +14,22 @@
 
 namespace {
 
-// Before each test: every piece of global state as at start-up, and the production wiring of
-// every port, whatever the last test stood in for.
+// Before each test: every piece of global state as at start-up, the production wiring of every
+// port, whatever the last test stood in for, and an empty data root (no save or portrait an
+// earlier test wrote).
 class FreshGame : public ::testing::EmptyTestEventListener {
+  public:
+    explicit FreshGame(std::filesystem::path root) : root_(std::move(root)) {}
+
+  private:
     void OnTestStart(const ::testing::TestInfo&) override {
         support::takeOutStandIns();
         engine::resetAll();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
+            std::filesystem::remove_all(entry.path(), ec);
     }
+    std::filesystem::path root_;
 };
 
 }  // namespace
@@ -35,7 +45,7 @@ int main(int argc, char** argv) {
     // The same wiring as the executable's, put back before every test.
     vantaro::installPorts();
     vantaro::registerResets();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGame);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGame(root));
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
     std::filesystem::remove_all(root, ec);

@@ -96,6 +96,7 @@
 #include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/club/hud/hud_message_ports.h"
 #include "ui/club/hud/hud_notifications.h"
+#include "ui/club/hud/hud_ports.h"
 #include "ui/club/main_menu/web_host.h"
 #include "ui/frontend/title_scene_screens.h"
 
@@ -139,6 +140,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "ui/club/match/match_result_screen_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/console/line_up_drag_port.h"
@@ -149,7 +151,6 @@
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
-#include "ui/club/match/match_result_screen_port.h"
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
@@ -229,9 +230,9 @@ void installPorts() {
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
     installPort<core::NextMatchPort>(std::make_shared<club::ClubNextMatch>());
-    // Not built yet: the club HUD's time controls and the story mode's player. Headless has no
-    // display; the back end installs its own.
-    installPort<core::HudTimeControlsPort>(nullptr);
+    // Not built yet: the story mode's player. Headless has no display; the back end installs
+    // its own.
+    installPort<core::HudTimeControlsPort>(std::make_shared<ui::HudTimeControls>());
     installPort<StoryPlayerPort>(nullptr);
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
@@ -239,9 +240,9 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // The manager flow's club mode, camera and body.
     installPort<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
-    // Not built yet: the HUD and the week summary of the night; the weekly deck answers for
-    // itself.
-    installPort<club::NightPort>(nullptr);
+    // The HUD hands the night its speed back (the week summary is not built yet); the weekly
+    // deck answers for itself.
+    installPort<club::NightPort>(std::make_shared<ui::HudNight>());
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
     // The save migrations reach the portrait rigs.
     installPort<club::SaveMigrationPort>(std::make_shared<club::PortraitRigMigrationPort>());
@@ -275,9 +276,9 @@ void installPorts() {
     installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
-    // and negotiation hooks of the club team are not built yet.
+    // refreshes its team (the renewal negotiation is not built yet).
     installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
-    installPort<club::ClubTeamHooksPort>(nullptr);
+    installPort<club::ClubTeamHooksPort>(std::make_shared<ui::HudTeamHooks>());
     // The house characters' breaks, effects and body hooks, on their locomotion.
     installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
     // The task states' animator hooks, on the members' locomotion.

@@ -19,6 +19,7 @@
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 
 namespace vantaro {
 namespace {
@@ -77,10 +78,16 @@ void fillHudMatch(engine::Runtime& runtime) {
     fixtureStanding(990301, kLeague, kClubTeam, 9);
     fixtureStanding(990302, kLeague, kRivalTeam, 12);
     fixtureStanding(990303, kCup, kClubTeam, 3);
-    auto block = std::make_shared<DB::CCeo_HistoryBlocks>();
-    block->id = 990401;
-    block->id_block = DB::DbString("LEAGUES");
-    DB::DAO::Ceo_HistoryBlocks->save(block, false);
+    // Mid-season: the leagues, the HUD's boxes and most of the menu are unlocked.
+    int blockId = 990401;
+    for (const char* name :
+         {"LEAGUES", "HUD_TEAM_INFO", "HUD_NEXT_MATCH", "HUD_MONEY", "HUD_FOLLOWERS", "HUD_TEAM",
+          "HUD_TEAM_ECONOMY", "HUD_MARKET", "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}) {
+        auto block = std::make_shared<DB::CCeo_HistoryBlocks>();
+        block->id = blockId++;
+        block->id_block = DB::DbString(name);
+        DB::DAO::Ceo_HistoryBlocks->save(block, false);
+    }
 
     // Their league match two and a half days from now, in round 3.
     core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
@@ -92,6 +99,12 @@ void fillHudMatch(engine::Runtime& runtime) {
     match->round = 3;
     match->date = (clock ? clock->GetTime() : 0) + 2.5f;
     DB::DAO::kyn_league_match_data->save(match, false);
+
+    if (auto* hud = runtime.findObjectOfType<ui::UICEOHUD>(true)) {
+        hud->InitTeam();
+        hud->InitActionButtons();
+        hud->InitMatchCalendar();
+    }
 
     for (auto* box : runtime.findObjectsOfType<ui::UICEOHUD_TeamInfo>(true))
         box->Init(box->iniciativeSlider ? rival : club);

@@ -6,13 +6,6 @@ void NotBuiltStoryPlayerPort::AutorizeInteractingPropChange() {
     base::notBuilt("PlayerControllerMarvek.AutorizeInteractingPropChange");
 }
 
-void NotBuiltHudTimeControlsPort::OnTimeControlPlay() {
-    base::notBuilt("UICEOHUD.OnTimeControlPlay");
-}
-void NotBuiltHudTimeControlsPort::OnTimeControlPause() {
-    base::notBuilt("UICEOHUD.OnTimeControlPause");
-}
-
 void NoDisplayPort::applyGraphics(GameOptions::Graphics&) {}
 GameOptions::Resolution NoDisplayPort::defaultResolution() {
     return {};

@@ -103,12 +103,6 @@ class HudTimeControlsPort {
     virtual void OnTimeControlPause() = 0;
 };
 
-class NotBuiltHudTimeControlsPort : public HudTimeControlsPort {
-  public:
-    void OnTimeControlPlay() override;
-    void OnTimeControlPause() override;
-};
-
 // The display back end: a window applies the graphics options, headless stores them.
 class DisplayPort {
   public:
@@ -131,10 +125,6 @@ class NoDisplayPort : public DisplayPort {
 
 }  // namespace core
 
-template <>
-struct base::NotBuiltOf<core::HudTimeControlsPort> {
-    using type = core::NotBuiltHudTimeControlsPort;
-};
 template <>
 struct base::NotBuiltOf<core::StoryPlayerPort> {
     using type = core::NotBuiltStoryPlayerPort;

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_types.h"
 
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/match_presentation.h"
@@ -91,15 +92,8 @@ const std::vector<ScreenType>& screenTypes() {
          Frame::Full, true},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
          L::GUI_Screens, Frame::Full, false},
-        {GUIType::HUD_CEO,
-         "CEOMode/UICEOHUD/GUI_CEO_HUD",
-         "_ui_title_hud",
-         L::GUI_HUD,
-         Frame::Hud,
-         false,
-         false,
-         {},
-         hudLayout},
+        {GUIType::HUD_CEO, "CEOMode/UICEOHUD/GUI_CEO_HUD", "_ui_title_hud", L::GUI_HUD, Frame::Hud,
+         false, false, screenOf<ui::UICEOHUD>(), hudLayout},
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
          "_ui_title_hud_preseason", L::GUI_HUD, Frame::Hud, false},
         {GUIType::CEO_PEOPLE_WAITING, "CEOMode/UICEOHUD/GUI_CEO_HUD_PeopleWaiting",

@@ -2,6 +2,8 @@
 
 #include "../framework/screen_fixture.h"
 #include "app/game_content.h"
+#include "data/catalogs/missions.h"
+#include "data/hub/dao.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
@@ -37,7 +39,7 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
     DrawList list;
     vantaro::drawScreens(list, 1920, 1080);
     std::string text = allText(list);
-    size_t hud = text.find("Money"), finances = text.find("Finances|");
+    size_t hud = text.find("Tactics"), finances = text.find("Finances|");
     ASSERT_NE(hud, std::string::npos) << text;
     ASSERT_NE(finances, std::string::npos) << text;
     EXPECT_LT(hud, finances);
@@ -51,6 +53,11 @@ TEST_F(ScreenLayoutsTest, OpenScreensDrawInLayerOrderAndClosedOnesVanish) {
 }
 
 TEST_F(ScreenLayoutsTest, TheHudMenuButtonsTakeClicksThroughTheEventSystem) {
+    // The team button is pressable once its story block is unlocked.
+    auto block = std::make_shared<DB::CCeo_HistoryBlocks>();
+    block->id = 1;
+    block->id_block = DB::DbString("HUD_TEAM");
+    DB::DAO::Ceo_HistoryBlocks->save(block, false);
     manager->ShowGUI(ui::GUIType::HUD_CEO);
     ui::UIScreenBase* hud = screenOf(manager->GetGUI(ui::GUIType::HUD_CEO));
     auto* team = hud->transform().find("Body/Bottom Menu/Buttons/Team Button");

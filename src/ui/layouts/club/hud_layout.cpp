@@ -1,10 +1,21 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include "ui/club/hud/hud_bonus_panel.h"
+#include "ui/club/hud/hud_cookies.h"
+#include "ui/club/hud/hud_day_prompts.h"
+#include "ui/club/hud/hud_mails.h"
+#include "ui/club/hud/hud_next_match.h"
+#include "ui/club/hud/hud_notifications.h"
+#include "ui/club/hud/hud_team_group.h"
+#include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/hud_value_boxes.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/layouts/club/hud_day_prompt_layouts.h"
 #include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_next_match_layouts.h"
 #include "ui/layouts/club/hud_team_info_layouts.h"
+#include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -13,19 +24,128 @@ namespace {
 
 using namespace toolkit;
 
-// A value of the top bar: its share of the bar, shrinking with narrow screens. It shows its
-// name until the screen fills it.
-Node value(const char* name) {
-    return Label(name).name(name).unlocalized().font(30).minFont(18).width(260).flex(1, 0);
+using Hud = ui::UICEOHUD;
+using Look = ui::UICEOHUDBottomButton;
+using Button = engine::Ref<engine::ui::Button> Hud::*;
+using ButtonLook = engine::Ref<Look> Hud::*;
+
+// A bottom-menu button with its look: a thin bar under the caption shows while its screen is
+// open.
+Node menuButton(const char* name, const char* captionKey, Button button, ButtonLook look) {
+    return toolkit::Button(captionKey)
+        .name(std::string(name) + " Button")
+        .font(24)
+        .minFont(12)
+        .width(150)
+        .flex(1, 0)
+        .with<Look>()
+        .bind(&Look::button)
+        .bind(button)
+        .bind(look)
+        .contains({StartsHidden(
+            Image("Selected").height(4).color(palette::accent).bind(&Look::selectedImage))});
 }
 
-Node menuButton(const char* name, const char* captionKey) {
-    return Button(captionKey)
-        .name(std::string(name) + " Button")
-        .font(32)
-        .minFont(18)
+ButtonPart timeButton(const char* name, const char* captionKey, Button button) {
+    return toolkit::Button(captionKey).name(name).font(24).minFont(14).width(110).bind(button);
+}
+
+// A value of the top bar: its caption over its value, its share of the bar shrinking with
+// narrow screens.
+Node caption(const char* key) {
+    return Label(key).name("Caption").font(14).color(palette::muted);
+}
+
+Node moneyBox() {
+    using Box = ui::UICEOHUD_Money;
+    return Column("Money",
+                  {caption("_ui_hud_money"), Value("Amount", 26).minFont(14).bind(&Box::moneyText)})
+        .width(200)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::moneyBox);
+}
+
+Node followersBox() {
+    using Box = ui::UICEOHUD_Followers;
+    return Column("Followers",
+                  {Row("Numbers", {caption("_ui_hud_followers"),
+                                   Value("Number", 20).minFont(12).bind(&Box::followersNumber),
+                                   Value("Fame", 14)
+                                       .minFont(10)
+                                       .fit(engine::ui::TextFit::Ellipsis)
+                                       .bind(&Box::followersText)})
+                       .spacing(6),
+                   displayBar(Slider("Fame Bar").height(8).flex(1, 0).bind(&Box::fameSlider), 0, 1),
+                   StartsHidden(Label("_ui_hud_followers_cap")
+                                    .name("Cap Advice")
+                                    .font(12)
+                                    .color(palette::accent)
+                                    .bind(&Box::followersMaxAdvise))})
         .width(220)
-        .flex(1, 0);
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::followersBox);
+}
+
+Node leagueBox() {
+    using Box = ui::UICEOHUD_LeagueInfo;
+    return Row("League", {Column("Place", {caption("_ui_hud_league_place"),
+                                           Value("Place Value", 24).bind(&Box::posValue)}),
+                          Column("Points", {caption("_ui_hud_league_points"),
+                                            Value("Points Value", 24).bind(&Box::scoreValue)})})
+        .spacing(12)
+        .width(160)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::leaguePanel);
+}
+
+Node sponsorBox() {
+    using Box = ui::UICEOHUD_SponsorInfo;
+    return Column("Sponsor", {Row("Heading", {caption("_ui_hud_sponsor_objective"),
+                                              StartsHidden(Label("_ui_hud_sponsor_done")
+                                                               .name("Done")
+                                                               .font(14)
+                                                               .color(palette::accent)
+                                                               .bind(&Box::objectiveDoneGO))})
+                                  .spacing(6),
+                              Value("Objective", 16)
+                                  .minFont(10)
+                                  .fit(engine::ui::TextFit::Ellipsis)
+                                  .bind(&Box::objectiveTitle)})
+        .width(220)
+        .flex(1, 0)
+        .with<Box>()
+        .bind(&Hud::sponsorPanel);
+}
+
+Node timeControls() {
+    return Row("Time Controls",
+               {
+                   Column(
+                       "Clock",
+                       {Value("Date", 24).fit(engine::ui::TextFit::Ellipsis).bind(&Hud::dateText),
+                        Value("Hour", 20).bind(&Hud::hourText)})
+                       .width(300),
+                   StartsHidden(Image("Paused")
+                                    .size(16, 16)
+                                    .color(palette::accent)
+                                    .bind(&Hud::timeControlPlayImage)),
+                   timeButton("Play", "_ui_hud_time_play", &Hud::timeControlPlayButton),
+                   timeButton("Pause", "_ui_hud_time_pause", &Hud::timeControlPauseButton),
+                   timeButton("Fast", "_ui_hud_time_fast", &Hud::timeControlFastButton)
+                       .contains({StartsHidden(Image("Fast On")
+                                                   .height(4)
+                                                   .color(palette::accent)
+                                                   .bind(&Hud::timeControlFastImage)),
+                                  Label("_ui_hud_time_normal")
+                                      .name("Fast Text")
+                                      .font(14)
+                                      .color(palette::muted)
+                                      .bind(&Hud::timeControlFastText)}),
+               })
+        .spacing(12);
 }
 
 }  // namespace
@@ -42,44 +162,48 @@ Node hudLayout() {
                 {
                     Row("Values",
                         {
-                            value("Date"),
-                            value("Time"),
-                            value("Money"),
-                            value("Followers"),
-                            value("League Place"),
+                            moneyBox(),
+                            followersBox(),
+                            leagueBox(),
+                            sponsorBox(),
                         })
                         .spacing(24)
                         .flex(1, 0),
+                    timeControls(),
                 })
                 .height(96)
                 .padding(24, 12)
                 .color(palette::bar),
             Row("Play Area",
                 {
-                    Column("Left Side",
-                           {
-                               // The mail toast shows under the mail box.
-                               Column("Manager Corner",
-                                      {ceoMailsLayout(), mailAlertLayout(), bonusPanelLayout()})
-                                   .spacing(12),
-                               Space().flex(0, 1),
-                               Stack("Cookie Toasts", {cookiesPanelLayout()}),
-                           }),
                     Column(
-                        "Middle",
+                        "Left Side",
                         {
-                            Row("Team Boxes", {teamInfoLayout(false), teamInfoLayout(true)})
-                                .spacing(16),
-                            Row("Match Boxes", {nextMatchInfoLayout(), teamCompetitionsLayout(2)})
-                                .spacing(16),
+                            // The mail toast shows under the mail box.
+                            Column("Manager Corner",
+                                   {Node(ceoMailsLayout().bind(&Hud::ceoMailsBox)),
+                                    mailAlertLayout(), bonusPanelLayout().bind(&Hud::bonusPanel)})
+                                .spacing(12),
                             Space().flex(0, 1),
-                            Row("Prompts",
-                                {Space().flex(1, 0), dayPromptsLayout(), Space().flex(1, 0)}),
-                            Row("Line-up", {teamGroupLayout().flex(1, 0)}),
-                        })
+                            Stack("Cookie Toasts", {cookiesPanelLayout().bind(&Hud::cookies)}),
+                        }),
+                    Column("Middle",
+                           {
+                               Row("Team Boxes", {teamInfoLayout(false).bind(&Hud::teamInfoBox),
+                                                  teamInfoLayout(true).bind(&Hud::rivalTeamBox)})
+                                   .spacing(16),
+                               Row("Match Boxes", {nextMatchInfoLayout().bind(&Hud::nextMatchBox),
+                                                   teamCompetitionsLayout(2)})
+                                   .spacing(16),
+                               Space().flex(0, 1),
+                               Row("Prompts", {Space().flex(1, 0),
+                                               dayPromptsLayout().bind(&Hud::pressetsParent),
+                                               Space().flex(1, 0)}),
+                               Row("Line-up", {teamGroupLayout().flex(1, 0).bind(&Hud::teamGroup)}),
+                           })
                         .spacing(12)
                         .flex(1, 0),
-                    Stack("Notification Column", {notificationsLayout()}),
+                    Stack("Notification Column", {notificationsLayout().bind(&Hud::notifications)}),
                 })
                 .padding(24)
                 .spacing(24)
@@ -88,14 +212,33 @@ Node hudLayout() {
                 {
                     Row("Buttons",
                         {
-                            menuButton("Team", "_ui_hud_menu_team"),
-                            menuButton("Players", "_ui_hud_menu_players"),
-                            menuButton("Calendar", "_ui_hud_menu_calendar"),
-                            menuButton("Market", "_ui_hud_menu_market"),
-                            menuButton("Sponsors", "_ui_hud_menu_sponsors"),
-                            menuButton("Mails", "_ui_hud_menu_mail"),
+                            menuButton("Team", "_ui_hud_menu_team", &Hud::teamButton,
+                                       &Hud::teamUIButton),
+                            menuButton("Team Economy", "_ui_hud_menu_economy",
+                                       &Hud::teamEconomyButton, &Hud::teamEconomyUIButton),
+                            menuButton("Diets", "_ui_hud_menu_diets", &Hud::dietsButton,
+                                       &Hud::dietsUIButton),
+                            menuButton("Structures", "_ui_hud_menu_structures",
+                                       &Hud::structuresButton, &Hud::structuresUIButton),
+                            menuButton("Market", "_ui_hud_menu_market", &Hud::mercadoButton,
+                                       &Hud::mercadoUIButton),
+                            menuButton("Calendar", "_ui_hud_menu_calendar", &Hud::calendarButton,
+                                       &Hud::calendarUIButton),
+                            menuButton("Web", "_ui_hud_menu_web", &Hud::webButton,
+                                       &Hud::webUIButton),
+                            menuButton("Players", "_ui_hud_menu_players", &Hud::playersButton,
+                                       &Hud::playersUIButton),
+                            menuButton("Tactics", "_ui_hud_menu_tactics", &Hud::tacticsButton,
+                                       &Hud::tacticsUIButton),
+                            toolkit::Button("_ui_hud_menu_pause")
+                                .name("Pause Button")
+                                .font(24)
+                                .minFont(12)
+                                .width(150)
+                                .flex(1, 0)
+                                .bind(&Hud::pauseButton),
                         })
-                        .spacing(16)
+                        .spacing(8)
                         .flex(1, 0),
                 })
                 .height(96)

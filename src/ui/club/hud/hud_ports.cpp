@@ -1,0 +1,39 @@
+#include "ui/club/hud/hud_ports.h"
+
+#include "core/game_mode/game_mode_base.h"
+#include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace ui {
+
+UICEOHUD* openHud() {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
+    if (!manager || !manager->IsScreenOpen(GUIType::HUD_CEO)) return nullptr;
+    CanvasLoader* loader = manager->GetGUI(GUIType::HUD_CEO);
+    return loader ? dynamic_cast<UICEOHUD*>(loader->screen.get()) : nullptr;
+}
+
+void HudTimeControls::OnTimeControlPlay() {
+    if (UICEOHUD* hud = openHud()) hud->OnTimeControlPlay();
+}
+
+void HudTimeControls::OnTimeControlPause() {
+    if (UICEOHUD* hud = openHud()) hud->OnTimeControlPause();
+}
+
+void HudNight::restoreChosenSpeed() {
+    if (UICEOHUD* hud = openHud()) hud->SetCurrentMultiplier();
+}
+
+void HudTeamHooks::refreshHudTeam() {
+    UICEOHUD* hud = openHud();
+    if (!hud) return;
+    hud->InitTeam();
+    hud->refreshNotification(club::CEONotificationType::SKILL_POINTS);
+    hud->refreshNotification(club::CEONotificationType::GAMER_INJURY);
+    hud->refreshNotification(club::CEONotificationType::GAMER_BAN);
+}
+
+}  // namespace ui

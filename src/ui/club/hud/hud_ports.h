@@ -1,0 +1,35 @@
+#pragma once
+
+// The open club HUD answering the game's calls: the play and pause key, the night's speed
+// hand-back and the team refresh.
+
+#include "club/club_house_port.h"
+#include "club/flow/night_ports.h"
+#include "core/ports/core_ports.h"
+
+namespace ui {
+
+class UICEOHUD;
+
+// The open HUD, or none.
+UICEOHUD* openHud();
+
+class HudTimeControls : public core::HudTimeControlsPort {
+  public:
+    void OnTimeControlPlay() override;
+    void OnTimeControlPause() override;
+};
+
+// The week summary's part of the night is not built yet.
+class HudNight : public club::NotBuiltNightPort {
+  public:
+    void restoreChosenSpeed() override;
+};
+
+// The renewal negotiation is not built yet.
+class HudTeamHooks : public club::NotBuiltClubTeamHooksPort {
+  public:
+    void refreshHudTeam() override;
+};
+
+}  // namespace ui

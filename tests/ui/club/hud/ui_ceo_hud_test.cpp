@@ -1,0 +1,280 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/club/ceo_events.h"
+#include "club/ceo_history_events.h"
+#include "club/club_team_fixture.h"
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/player_controller_ceo.h"
+#include "core/events/time_events.h"
+#include "core/localization/locale_manager.h"
+#include "core/time/schedule_manager.h"
+#include "data/hub/dao.h"
+#include "data/league/teams.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "hud_test_time.h"
+#include "ui/club/hud/hud_day_prompts.h"
+#include "ui/club/hud/hud_next_match.h"
+#include "ui/club/hud/hud_team_group.h"
+#include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/framework/widgets/card_controls.h"
+#include "ui/layouts/club/hud_layout.h"
+#include "ui/toolkit/layout_interpreter.h"
+
+namespace {
+
+using Events = core::GameMode_EventManager;
+using Block = DB::CEOHistoryBlock;
+using ui::GUIType;
+
+class RecordingManager : public club::PlayerControllerCEO {
+  public:
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
+};
+
+std::vector<std::pair<float, bool>> speedChanges;
+void recordSpeed(core::GameSpeedChanged& e) {
+    speedChanges.emplace_back(e.multiplier, e.isFastSpeed);
+}
+
+bool shown(const engine::Component* box) {
+    return box && box->gameObject().activeSelf();
+}
+
+std::string blocks(const std::vector<std::string>& names) {
+    std::vector<std::vector<std::string>> rows;
+    for (size_t i = 0; i < names.size(); ++i)
+        rows.push_back({std::to_string(i + 1), names[i]});
+    return tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, rows);
+}
+
+// The HUD of club 7 over its layout; `extra` adds tables (the unlocked blocks, a fixture).
+class UICEOHUDTest : public ClubTeamTest {
+  protected:
+    void SetUp() override {
+        ClubTeamTest::SetUp();
+        clock = startClockAt(0);
+        speedChanges.clear();
+    }
+    void open(const std::string& extra = {}) {
+        loadClub({{1, kClub, 1}, {2, kClub, 2}, {3, kClub, 3}, {4, kClub, 4}, {5, kClub, 5}},
+                 extra);
+        startClub();
+        controller = mode->gameObject().addComponent<RecordingManager>();
+        mode->setPlayer(controller);
+        auto* canvas = engine::GameObject::create("HUD Canvas");
+        canvas->addComponent<engine::ui::Canvas>();
+        hud = canvas->addComponent<ui::UICEOHUD>();
+        toolkit::expand(layout::hudLayout(), *canvas);
+        hud->FillData();
+    }
+    std::vector<ui::UICEOHUD::MenuButton> menu() const { return hud->menuButtons(); }
+    // The screens the clicks asked the flow for.
+    std::vector<GUIType> requested() const {
+        std::vector<GUIType> screens;
+        for (const auto& e : controller->events)
+            if (auto show = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(e)) {
+                EXPECT_EQ(show->returnGuiType, GUIType::NONE);
+                EXPECT_EQ(show->extraId, -1);
+                screens.push_back(show->guiType);
+            }
+        return screens;
+    }
+    void click(const engine::Ref<engine::ui::Button>& button) {
+        ASSERT_TRUE(button);
+        if (button->interactable()) button->onClick.invoke();
+    }
+
+    core::ScheduleManager* clock = nullptr;
+    RecordingManager* controller = nullptr;
+    ui::UICEOHUD* hud = nullptr;
+};
+
+TEST_F(UICEOHUDTest, ANewClubSeesNoBoxAndOnlyThePauseButton) {
+    open();
+    EXPECT_FALSE(shown(hud->teamGroup.get()));
+    EXPECT_FALSE(shown(hud->teamInfoBox.get()));
+    EXPECT_FALSE(shown(hud->pressetsParent.get()));
+    EXPECT_FALSE(shown(hud->nextMatchBox.get()));
+    EXPECT_FALSE(shown(hud->rivalTeamBox.get()));
+    for (const auto& entry : menu()) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_FALSE(entry.button->interactable());
+        click(entry.button);
+    }
+    EXPECT_TRUE(requested().empty());
+    EXPECT_TRUE(hud->pauseButton->interactable());
+}
+
+TEST_F(UICEOHUDTest, LeaguesWithoutANextMatchLeaveTheMatchBoxesAsLaidOut) {
+    open(blocks({"LEAGUES"}));
+    EXPECT_TRUE(shown(hud->nextMatchBox.get()));
+    EXPECT_TRUE(shown(hud->rivalTeamBox.get()));
+    EXPECT_FALSE(hud->rivalTeamBox->team);
+}
+
+TEST_F(UICEOHUDTest, UnlockingTheNextMatchWithoutOneShowsTheBoxesAndFillsNoRival) {
+    open();
+    Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(Block::HUD_NEXT_MATCH));
+    EXPECT_TRUE(shown(hud->nextMatchBox.get()));
+    EXPECT_TRUE(shown(hud->rivalTeamBox.get()));
+    EXPECT_FALSE(hud->rivalTeamBox->team);
+}
+
+TEST_F(UICEOHUDTest, UnlockedBlocksShowTheirBoxesAtOnce) {
+    open();
+    for (Block block :
+         {Block::HUD_TEAM_INFO, Block::HUD_TEAM_MEMBERS, Block::HUD_PRESSET_INICIATIVE})
+        Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(block));
+    EXPECT_TRUE(shown(hud->teamInfoBox.get()));
+    EXPECT_EQ(hud->teamInfoBox->team, DB::DAO::kyn_team_data->getByid(kClub));
+    EXPECT_TRUE(shown(hud->teamGroup.get()));
+    EXPECT_TRUE(shown(hud->pressetsParent.get()));
+}
+
+TEST_F(UICEOHUDTest, EachMenuButtonAsksTheFlowForItsScreen) {
+    open(blocks({"HUD_TEAM", "HUD_TEAM_ECONOMY", "HUD_DIETS", "HUD_HOUSES", "HUD_MARKET", "HUD_WEB",
+                 "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}));
+    // The structures button is marked before its screen opens.
+    click(hud->structuresButton);
+    EXPECT_FALSE(hud->structuresButton->interactable());
+    EXPECT_TRUE(hud->structuresUIButton->selectedImage->activeSelf());
+    hud->InitActionButtons();
+    controller->events.clear();
+
+    for (const auto& entry : menu())
+        click(entry.button);
+    EXPECT_EQ(requested(), (std::vector<GUIType>{
+                               GUIType::CEO_TEAM, GUIType::CEO_FINANCES, GUIType::CEO_DIETS,
+                               GUIType::CEO_STRUCTURES, GUIType::CEO_MARKET, GUIType::CEO_CALENDAR,
+                               GUIType::CEO_WEB, GUIType::CEO_PLAYERS, GUIType::CEO_INFO_MATCH}));
+    // A second fill keeps one handler per button.
+    hud->InitActionButtons();
+    controller->events.clear();
+    click(hud->teamButton);
+    EXPECT_EQ(requested().size(), 1u);
+}
+
+TEST_F(UICEOHUDTest, TheMarketButtonFollowsItsBlockAndItsScreen) {
+    open();
+    Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(Block::HUD_MARKET));
+    EXPECT_TRUE(hud->mercadoButton->interactable());
+
+    club::CEOHUDScreenOpenedClosed opened(GUIType::CEO_MARKET, true);
+    Events::TriggerEvent(opened);
+    EXPECT_FALSE(hud->mercadoButton->interactable());
+    EXPECT_TRUE(hud->mercadoUIButton->selectedImage->activeSelf());
+
+    club::CEOHUDScreenOpenedClosed closed(GUIType::CEO_MARKET, false);
+    Events::TriggerEvent(closed);
+    // Only the event was raised: the story holds no such block, so closing disables it.
+    EXPECT_FALSE(hud->mercadoButton->interactable());
+    EXPECT_FALSE(hud->mercadoUIButton->selectedImage->activeSelf());
+
+    // The match information screen never marks the tactics button.
+    club::CEOHUDScreenOpenedClosed info(GUIType::CEO_INFO_MATCH, true);
+    Events::TriggerEvent(info);
+    EXPECT_FALSE(hud->tacticsUIButton->selectedImage->activeSelf());
+}
+
+TEST_F(UICEOHUDTest, ClosingAnUnlockedScreenRestoresTheEnabledLook) {
+    open(blocks({"HUD_MARKET"}));
+    club::CEOHUDScreenOpenedClosed opened(GUIType::CEO_MARKET, true);
+    Events::TriggerEvent(opened);
+    club::CEOHUDScreenOpenedClosed closed(GUIType::CEO_MARKET, false);
+    Events::TriggerEvent(closed);
+    EXPECT_TRUE(hud->mercadoButton->interactable());
+    EXPECT_FALSE(hud->mercadoUIButton->selectedImage->activeSelf());
+}
+
+TEST_F(UICEOHUDTest, PauseStopsTheClockUntilPlay) {
+    open();
+    Events::TriggerEvent(core::TimeStartEvent());
+    clock->CEOHistoryCountTime();
+    const std::string hour = hud->hourText->text();
+    EXPECT_EQ(hud->dateText->text(), core::LocaleManager::formatDateLong(clock->CurrentDate()));
+    click(hud->timeControlPauseButton);
+    EXPECT_TRUE(clock->IsGamePaused());
+    EXPECT_FALSE(shown(hud->timeControlPauseButton.get()));
+    EXPECT_TRUE(shown(hud->timeControlPlayButton.get()));
+    EXPECT_TRUE(shown(hud->timeControlPlayImage.get()));
+    const core::GameDate before = clock->CurrentDate();
+    hud_test::seconds(2);
+    EXPECT_EQ(clock->CurrentDate(), before);
+    EXPECT_EQ(hud->hourText->text(), hour);
+
+    click(hud->timeControlPlayButton);
+    EXPECT_FALSE(clock->IsGamePaused());
+    EXPECT_TRUE(shown(hud->timeControlPauseButton.get()));
+    EXPECT_FALSE(shown(hud->timeControlPlayButton.get()));
+    EXPECT_FALSE(shown(hud->timeControlPlayImage.get()));
+    hud_test::seconds(2);
+    EXPECT_NE(hud->hourText->text(), hour);
+}
+
+TEST_F(UICEOHUDTest, FastTogglesTheMultiplierAndAnnouncesIt) {
+    open();
+    Events::AddListener<core::GameSpeedChanged>(&recordSpeed);
+    click(hud->timeControlFastButton);
+    EXPECT_EQ(clock->getTimeMultiplier(), 2);
+    EXPECT_FALSE(shown(hud->timeControlFastText.get()));
+    click(hud->timeControlFastButton);
+    EXPECT_EQ(clock->getTimeMultiplier(), 1);
+    EXPECT_TRUE(shown(hud->timeControlFastText.get()));
+    Events::RemoveListener<core::GameSpeedChanged>(&recordSpeed);
+    EXPECT_EQ(speedChanges, (std::vector<std::pair<float, bool>>{{2.f, true}, {1.f, false}}));
+}
+
+TEST_F(UICEOHUDTest, OpeningAtTheNightSpeedShowsFastAndKeepsIt) {
+    clock->resetTimeMultiplier(3);
+    open();
+    EXPECT_TRUE(hud->timeControlFastImage->activeSelf());
+    EXPECT_EQ(clock->getTimeMultiplier(), 3);
+    click(hud->timeControlFastButton);
+    EXPECT_EQ(clock->getTimeMultiplier(), 1);
+}
+
+TEST_F(UICEOHUDTest, WithoutTheFastImageTheSpeedStaysAndTheFaultIsLogged) {
+    open();
+    hud->timeControlFastImage = {};
+    engine::LogCapture log;
+    hud->OnTimeControlFast();
+    hud->SetCurrentMultiplier();
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.containsPart("timeControlFastImage NULL"));
+    EXPECT_EQ(clock->getTimeMultiplier(), 1);
+}
+
+TEST_F(UICEOHUDTest, TheKeyboardReachesEveryMenuAndTimeButton) {
+    open(blocks({"HUD_TEAM", "HUD_TEAM_ECONOMY", "HUD_DIETS", "HUD_HOUSES", "HUD_MARKET", "HUD_WEB",
+                 "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}));
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    for (const char* name : {"Team Button", "Market Button", "Tactics Button"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(cards::tabTo(name, 200));
+        cards::press(engine::KeyCode::Return);
+    }
+    EXPECT_EQ(requested(), (std::vector<GUIType>{GUIType::CEO_TEAM, GUIType::CEO_MARKET,
+                                                 GUIType::CEO_INFO_MATCH}));
+    ASSERT_TRUE(cards::tabTo("Pause", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_TRUE(clock->IsGamePaused());
+    ASSERT_TRUE(cards::tabTo("Play", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_FALSE(clock->IsGamePaused());
+    ASSERT_TRUE(cards::tabTo("Fast", 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_EQ(clock->getTimeMultiplier(), 2);
+}
+
+}  // namespace
