@@ -59,8 +59,8 @@ class UICEOCreatorTeamEditorBox : public engine::Component {
 
 class UICEOCreatorTeamEditor : public engine::Component {
   public:
-    // The club name's length limit.
-    static constexpr int kNameLimit = 20;
+    // The club name's length limit; the gamers' name fields take 20.
+    static constexpr int kNameLimit = 24;
 
     engine::Ref<engine::ui::InputField> nameInput;
     engine::Ref<engine::GameObject> activeInputStepGo;
