@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_types.h"
 
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/match_presentation.h"
@@ -196,7 +197,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_TUTORIAL_BLACK, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial_Black",
          "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false},
         {GUIType::CEO_TUTORIAL_MATCH, "CEOMode/UICEOTutorialMatch/GUI_CEO_Tutorial_Match",
-         "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false},
+         "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
+         screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},
         {GUIType::CEO_WEB, "CEOMode/UICEOWeb/GUI_CEO_Web", "_ui_title_web", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",

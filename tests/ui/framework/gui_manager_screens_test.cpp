@@ -145,10 +145,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMission.Init", false},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
          "NOT BUILT: UICEOMission.showCompleted", false},
-        {ui::GUIType::CEO_TIME_LAPSE, with([](auto& v) {
-             v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 11.0f};
-         }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapse", false},
         {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
          }),

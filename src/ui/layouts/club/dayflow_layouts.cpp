@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "engine/world/animator.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/palette.h"
 
@@ -15,6 +18,7 @@ using engine::ui::HorizontalAlign;
 using engine::ui::TextFit;
 using Lapse = ui::UICEOTimeLapse;
 using Summary = ui::UICEODaySummary;
+using TutorialMatch = ui::UICEOTutorialMatch;
 using Member = ui::UICEODaySummaryMemberBox;
 using MatchBox = ui::UICEODaySummaryMatchBox;
 using EventBox = ui::UICEODaySummaryEventBox;
@@ -168,6 +172,60 @@ Node daySummaryLayout() {
 
 ui::UICEODaySummary& buildDaySummary(engine::GameObject& parent) {
     return *expand(daySummaryLayout(), parent).getComponent<Summary>();
+}
+
+namespace {
+
+Node topPanel(const char* name, std::vector<engine::Ref<engine::ui::Canvas>> TutorialMatch::*list) {
+    auto canvas = [&](const char* part) {
+        return Column(part, {Label("_ui_ceo_tutorial_match_team").font(18)})
+            .padding(8)
+            .color(palette::bar)
+            .with<engine::ui::Canvas>()
+            .bind(list);
+    };
+    return Column(name, {canvas("Panel 1"), canvas("Panel 2")}).spacing(6).flex(1, 0);
+}
+
+}  // namespace
+
+Node tutorialMatchLayout() {
+    return Column("Tutorial Match",
+                  {Row("Top", {topPanel("Left Top", &TutorialMatch::leftTopCanvas),
+                               Image("Core").size(64, 64).with<engine::Animator>().bind(
+                                   &TutorialMatch::coreAnim),
+                               topPanel("Right Top", &TutorialMatch::rightTopCanvas)})
+                       .spacing(24),
+                   Value("Talking", 24)
+                       .fit(TextFit::Wrap)
+                       .min(600, 80)
+                       .bind(&TutorialMatch::talkingText),
+                   Row("Buttons", {Button("_ui_ceo_tutorial_match_next")
+                                       .name("Next")
+                                       .bind(&TutorialMatch::nextStepButton),
+                                   StartsHidden(Button("_ui_ceo_tutorial_match_continue")
+                                                    .name("Continue")
+                                                    .bind(&TutorialMatch::talkingContinueButton)),
+                                   StartsHidden(Button("_ui_ceo_tutorial_match_finish")
+                                                    .name("Finish")
+                                                    .bind(&TutorialMatch::finishButton)),
+                                   Button("_ui_ceo_tutorial_match_skip")
+                                       .name("Skip")
+                                       .bind(&TutorialMatch::skipButton)})
+                       .spacing(16)})
+        .spacing(16)
+        .padding(24)
+        .align(Align::Center)
+        .color(palette::panel)
+        .with<engine::Animator>()
+        .bind(&TutorialMatch::anim);
+}
+
+void finishTutorialMatch(engine::GameObject& root) {
+    auto* screen = root.getComponentInChildren<TutorialMatch>(true);
+    if (!screen) return;
+    if (screen->anim) screen->anim->addParameter({"Step", engine::AnimatorParameterType::Int});
+    if (screen->coreAnim) screen->coreAnim->addParameter({"DEAD"});
 }
 
 }  // namespace layout

@@ -8,6 +8,9 @@
 namespace layout {
 
 toolkit::Node timeLapseLayout();
+// The first-match tutorial; the finish step adds the animators' parameters.
+toolkit::Node tutorialMatchLayout();
+void finishTutorialMatch(engine::GameObject& root);
 // The day summary's parts with its screen component (the type has no asset; it is built from
 // this tree where it is shown).
 toolkit::Node daySummaryLayout();
