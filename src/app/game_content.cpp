@@ -92,6 +92,8 @@
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/dayflow/hud_pads_port.h"
+#include "ui/club/dayflow/tutorial_tip_port.h"
 #include "ui/club/hud/hud_mails.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/club/hud/hud_message_ports.h"
@@ -139,6 +141,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "ui/club/match/match_result_screen_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/console/line_up_drag_port.h"
@@ -149,7 +152,6 @@
 #include "ui/framework/save_alerts.h"
 #include "ui/framework/small_components.h"
 #include "ui/framework/ui_curtain.h"
-#include "ui/club/match/match_result_screen_port.h"
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/frontend/house_view_screen_port.h"
 #include "ui/frontend/loading.h"
@@ -262,7 +264,8 @@ void installPorts() {
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
     // The club story for the club team, with the house structures and flow events it reaches;
     // not built yet: the tutorial tips.
-    installPort<club::TutorialTipPort>(nullptr);
+    installPort<club::TutorialTipPort>(std::make_shared<ui::TutorialTipObjects>());
+    installPort<ui::HudPadsPort>(nullptr);
     installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
     installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 

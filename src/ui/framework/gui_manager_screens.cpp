@@ -4,10 +4,12 @@
 
 #include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
+#include "club/ceo_tutorial_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
@@ -25,7 +27,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.gamerId || values.member)
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
-    if (values.tutorial) base::notBuilt("UICEOTutorial.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
@@ -202,6 +203,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))
                 waiting->Init(*values.peopleWaiting);
+    if (values.tutorial && manager)
+        if (CanvasLoader* popup = manager->GetGUI(screen))
+            if (auto* tutorial = dynamic_cast<UICEOTutorial*>(popup->screen.get()))
+                tutorial->Init(*values.tutorial, club::CEOTutorialManager::hasToStopTask);
     if (values.creatingCeo && manager)
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))

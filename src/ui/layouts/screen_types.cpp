@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_types.h"
 
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
@@ -193,9 +194,11 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_TIME_LAPSE_SEASON, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse_Season",
          "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", "_ui_title_tutorial",
-         L::GUI_Popups, Frame::Overlay, false},
+         L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorial>(),
+         tutorialLayout},
         {GUIType::CEO_TUTORIAL_BLACK, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial_Black",
-         "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false},
+         "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false, false,
+         screenOf<ui::UICEOTutorialBlack>(), tutorialBlackLayout},
         {GUIType::CEO_TUTORIAL_MATCH, "CEOMode/UICEOTutorialMatch/GUI_CEO_Tutorial_Match",
          "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},

@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",     "ui::LineUpDragPort",
     "club::ClubTeamHooksPort",   "club::CinematicPort",
-    "club::NightPort",           "club::TutorialTipPort",
+    "club::NightPort",           "ui::HudPadsPort",
     "core::CameraRigPort",       "core::HudTimeControlsPort",
     "core::StoryPlayerPort",     "house::ClickableNPCPort",
     "house::MemberWidgetsPort",  "house::StaffScreenPort",

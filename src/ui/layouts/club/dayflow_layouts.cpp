@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/world/animator.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/palette.h"
@@ -19,6 +20,7 @@ using engine::ui::TextFit;
 using Lapse = ui::UICEOTimeLapse;
 using Summary = ui::UICEODaySummary;
 using TutorialMatch = ui::UICEOTutorialMatch;
+using Tutorial = ui::UICEOTutorial;
 using Member = ui::UICEODaySummaryMemberBox;
 using MatchBox = ui::UICEODaySummaryMatchBox;
 using EventBox = ui::UICEODaySummaryEventBox;
@@ -226,6 +228,38 @@ void finishTutorialMatch(engine::GameObject& root) {
     if (!screen) return;
     if (screen->anim) screen->anim->addParameter({"Step", engine::AnimatorParameterType::Int});
     if (screen->coreAnim) screen->coreAnim->addParameter({"DEAD"});
+}
+
+Node tutorialLayout() {
+    return Column(
+               "Tutorial",
+               {Column("Content",
+                       {Image("Tutorial Image").size(96, 96).bind(&Tutorial::tutorialImage),
+                        Value("Title", 28)
+                            .bold()
+                            .fit(TextFit::Ellipsis)
+                            .min(520, 0)
+                            .bind(&Tutorial::titleText),
+                        Value("Description", 20)
+                            .fit(TextFit::Wrap)
+                            .min(520, 60)
+                            .bind(&Tutorial::descriptionText),
+                        Button("_ui_ceo_tutorial_next").name("Next").bind(&Tutorial::nextButton)})
+                    .spacing(10)
+                    .padding(24)
+                    .color(palette::panel)
+                    .bind(&Tutorial::contentGO),
+                Button("_ui_ceo_tutorial_next")
+                    .name("Next For Tips")
+                    .contains({Image("Arrow").size(18, 18)})
+                    .bind(&Tutorial::nextButtonForTips)})
+        .spacing(12)
+        .anchor(Edge::Bottom, {0, 0, 0, 80})
+        .align(Align::Center);
+}
+
+Node tutorialBlackLayout() {
+    return Stack("Backdrop", {}).flex(1, 1).color(palette::backdrop);
 }
 
 }  // namespace layout

@@ -8,6 +8,8 @@
 namespace layout {
 
 toolkit::Node timeLapseLayout();
+toolkit::Node tutorialLayout();
+toolkit::Node tutorialBlackLayout();
 // The first-match tutorial; the finish step adds the animators' parameters.
 toolkit::Node tutorialMatchLayout();
 void finishTutorialMatch(engine::GameObject& root);
