@@ -217,8 +217,11 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
             logged += line.text + "\n";
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0u) << logged;
         // The news of a new CEO says so when the camera left it no photo.
-        size_t expected = type.type == ui::GUIType::CEO_CEO_HIRED &&
-                          log.containsPart("screen_presentacion_CEO image not found");
+        // The tutorial popup says so when it goes without having held the gamepad focus.
+        size_t expected = (type.type == ui::GUIType::CEO_CEO_HIRED &&
+                           log.containsPart("screen_presentacion_CEO image not found")) ||
+                          (type.type == ui::GUIType::CEO_TUTORIAL &&
+                           log.containsPart("is not the current console ui"));
         EXPECT_EQ(log.count(engine::LogLevel::Warning), expected) << logged;
     }
 }
