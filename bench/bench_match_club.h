@@ -1,7 +1,7 @@
 #pragma once
 
 // The club's side of a benchmark match: a fixed team, initiative and staff levels, and no club
-// game mode behind it.
+// game mode behind it; and the match's preparation with fixed stat bonuses and rival tactic.
 
 #include <memory>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "match/match_ports.h"
+#include "match/match_records.h"
 
 class BenchMatchClub : public match::MatchClubPort {
   public:
@@ -34,4 +35,14 @@ class BenchMatchClub : public match::MatchClubPort {
   private:
     int teamId_;
     float initiative_;
+};
+
+class BenchPreparation : public match::MatchPreparationPort {
+  public:
+    int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
+    int unlockedStatBonus(bool) override { return 0; }
+    int rivalTacticId() override { return 2; }
+    void rivalInitRound(const match::MatchRoundResultPtr&) override {}
+    void rivalCalculeCommands() override {}
+    void checkClearRoundResults(match::MatchCEOResult&) override {}
 };

@@ -32,16 +32,6 @@ namespace {
 
 using namespace DB;
 
-class BenchPreparation : public match::MatchPreparationPort {
-  public:
-    int relativeStatBonus(bool rival) override { return rival ? 7 : 9; }
-    int unlockedStatBonus(bool) override { return 0; }
-    int rivalTacticId() override { return 2; }
-    void rivalInitRound(const match::MatchRoundResultPtr&) override {}
-    void rivalCalculeCommands() override {}
-    void checkClearRoundResults(match::MatchCEOResult&) override {}
-};
-
 // The league's booking of the result is left out of the measure.
 class NoBooking : public match::MatchResultPort {
   public:

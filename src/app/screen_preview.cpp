@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/draft_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 
@@ -105,6 +106,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         else
             manager.ShowGUI(type.type);
         showGamer(*card.gamerId);
+    } else if (type.type == ui::GUIType::CEO_MATCH_BANS) {
+        manager.ShowGUI(type.type);
+        fillHeroDraft();
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());

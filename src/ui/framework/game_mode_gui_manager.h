@@ -37,6 +37,7 @@ class UIDialogueAnswer;
 class UIDialogueBox;
 class UIDialogueNPC;
 class UIScreenBase;
+class UICEOCommonHeroInfo;
 
 // The screen manager of a game mode: loads every screen by its type onto a canvas of its own,
 // keeps the loaded screens with the order they were loaded in and the stacked copies of the
@@ -130,6 +131,10 @@ class GameMode_GUIManager : public engine::Component {
     using OnHeroSelected = std::function<void(const DB::CCeo_List_HeroesPtr& hero)>;
     void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, DB::CEOPosition onlyPosition,
                            OnHeroSelected callback);
+    // The one hero information popup, placed at the anchor's origin; none shows without it.
+    engine::Ref<UICEOCommonHeroInfo> _existingCeoHeroInfo;
+    void ShowCEOHeroInfo(const DB::CCeo_List_HeroesPtr& hero, engine::Transform* anchor);
+    void HideCEOHeroInfo();
     // Takes the scene's blocked options off the builder and gives it `idNPC` when above 0,
     // then opens the menu with them.
     void ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,

@@ -8,9 +8,11 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "ui/club/match/heroes_select.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/hero_boxes.h"
 #include "ui/frontend/creator/ui_color_picker.h"
 
 namespace ui {
@@ -44,12 +46,29 @@ void GameMode_GUIManager::ShowEmptyStatsScreen(core::PawnStats, OnStatsButtonPre
     screen->Open();
 }
 
-void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr&, DB::CEOPosition,
-                                            OnHeroSelected) {
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_HERO_SELECT, ""));
+void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamer,
+                                            DB::CEOPosition onlyPosition, OnHeroSelected callback) {
+    auto* screen = dynamic_cast<UICEOHeroesSelect*>(screenOf(GetGUI(GUIType::CEO_HERO_SELECT, "")));
     if (!screen) return;
-    base::notBuilt("UICEOHeroesSelect.SetData");
+    screen->SetData(gamer, onlyPosition, std::move(callback));
     screen->Open();
+}
+
+void GameMode_GUIManager::ShowCEOHeroInfo(const DB::CCeo_List_HeroesPtr& hero,
+                                          engine::Transform* anchor) {
+    if (!_existingCeoHeroInfo) {
+        _existingCeoHeroInfo = {};
+        return;
+    }
+    engine::Transform& popup = _existingCeoHeroInfo->gameObject().transform();
+    if (anchor) popup.setParent(anchor, false);
+    popup.localPosition = engine::Vec3{};
+    popup.localRotation = engine::Quat{};
+    _existingCeoHeroInfo->Show(hero);
+}
+
+void GameMode_GUIManager::HideCEOHeroInfo() {
+    if (_existingCeoHeroInfo) _existingCeoHeroInfo->Hide();
 }
 
 void GameMode_GUIManager::ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,

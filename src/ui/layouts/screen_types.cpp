@@ -5,6 +5,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
+#include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
@@ -21,6 +22,7 @@
 #include "ui/frontend/pause/ui_match_pause.h"
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
+#include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
@@ -57,7 +59,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_ALERT, "CEOMode/UICEOAlertText/GUI_CEO_Alert_Text", nullptr, L::GUI_Alerts,
          Frame::Popup, true, false, screenOf<ui::UICEOAlertText>(), clubAlertLayout},
         {GUIType::CEO_MATCH_BANS, "CEOMode/UICEOBanHeroes/GUI_CEO_Match_Ban_Heroes",
-         "_ui_title_match_bans", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_match_bans", L::GUI_Screens, Frame::Hud, false, false,
+         screenOf<ui::UICEOBanHeroes>(), banHeroesLayout},
         {GUIType::CEO_GAMER_BANINJURY, "CEOMode/UICEOBanInjury/GUI_CEO_Alert_BanInjury",
          "_ui_title_ban_injury", L::GUI_Alerts, Frame::Popup, true},
         {GUIType::CEO_CALENDAR, "CEOMode/UICEOCalendar/GUI_CEO_Calendar", "_ui_title_calendar",

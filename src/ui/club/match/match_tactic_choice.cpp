@@ -49,22 +49,10 @@ void Panel::Init(UICEOMatchSimulator* _uiParent) {
     for (const auto& card : boxList)
         if (card) engine::destroy(&card->gameObject());
     boxList.clear();
-    for (size_t i = 0; i < tactics.size(); ++i) {
-        if (!tacticCard || !parentTacticsTrans) break;
-        engine::GameObject* copy = tacticCard.instantiate(parentTacticsTrans->transform());
-        auto* card = copy ? copy->getComponentInChildren<UICEOCommonTacticBox>(true) : nullptr;
-        if (!card) continue;
-        boxList.emplace_back(card);
-        copy->setActive(true);
-        bool unlocked = static_cast<int>(i) < maxTactics;
-        setShown(card->unlockedPanel, unlocked);
-        setShown(card->lockedPanel, !unlocked);
-        DB::CCeo_Tactics_QorPtr tactic = tactics[i];
-        card->InitAsPreview(tactic, [self, tactic](UICEOCommonTacticBox& box) {
-            if (self) self->SelectTactic(&box, tactic);
-        });
-        if (card->tacticButton) card->tacticButton->setInteractable(unlocked);
-    }
+    fillTacticCards(tacticCard, parentTacticsTrans, tactics, maxTactics, boxList,
+                    [self](UICEOCommonTacticBox& box, DB::CCeo_Tactics_QorPtr tactic) {
+                        if (self) self->SelectTactic(&box, tactic);
+                    });
     DB::CCeo_Tactics_QorPtr current = savedOrFirstTactic(tactics);
     for (size_t i = 0; i < tactics.size(); ++i)
         if (tactics[i] == current)

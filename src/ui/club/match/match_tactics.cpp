@@ -138,6 +138,28 @@ DB::CCeo_Tactics_QorPtr savedOrFirstTactic(const std::vector<DB::CCeo_Tactics_Qo
     return nullptr;
 }
 
+void fillTacticCards(
+    const engine::ui::WidgetTemplate& prefab, const engine::Ref<engine::GameObject>& parent,
+    const std::vector<DB::CCeo_Tactics_QorPtr>& tactics, int unlocked,
+    std::vector<engine::Ref<UICEOCommonTacticBox>>& cards,
+    const std::function<void(UICEOCommonTacticBox&, DB::CCeo_Tactics_QorPtr)>& onSelect) {
+    if (!prefab || !parent) return;
+    for (size_t i = 0; i < tactics.size(); ++i) {
+        engine::GameObject* copy = prefab.instantiate(parent->transform());
+        auto* card = copy ? copy->getComponentInChildren<UICEOCommonTacticBox>(true) : nullptr;
+        if (!card) continue;
+        cards.emplace_back(card);
+        copy->setActive(true);
+        bool open = static_cast<int>(i) < unlocked;
+        setShown(card->unlockedPanel, open);
+        setShown(card->lockedPanel, !open);
+        DB::CCeo_Tactics_QorPtr tactic = tactics[i];
+        card->InitAsPreview(
+            tactic, [onSelect, tactic](UICEOCommonTacticBox& box) { onSelect(box, tactic); });
+        if (card->tacticButton) card->tacticButton->setInteractable(open);
+    }
+}
+
 // --- Stat bar and priority box ---
 
 std::vector<toolkit::ReferenceField> StatsBar::referenceFields() {
@@ -236,22 +258,10 @@ void Chooser::FillData() {
 
     boxList.clear();
     engine::Ref<Chooser> self(this);
-    for (size_t i = 0; i < tactics.size(); ++i) {
-        if (!tacticCard || !parentTacticsTrans) break;
-        engine::GameObject* copy = tacticCard.instantiate(parentTacticsTrans->transform());
-        auto* card = copy ? copy->getComponentInChildren<UICEOCommonTacticBox>(true) : nullptr;
-        if (!card) continue;
-        boxList.emplace_back(card);
-        copy->setActive(true);
-        bool unlocked = static_cast<int>(i) < maxTactics;
-        setShown(card->unlockedPanel, unlocked);
-        setShown(card->lockedPanel, !unlocked);
-        DB::CCeo_Tactics_QorPtr tactic = tactics[i];
-        card->InitAsPreview(tactic, [self, tactic](UICEOCommonTacticBox& box) {
-            if (self) self->SelectTactic(&box, tactic);
-        });
-        if (card->tacticButton) card->tacticButton->setInteractable(unlocked);
-    }
+    fillTacticCards(tacticCard, parentTacticsTrans, tactics, maxTactics, boxList,
+                    [self](UICEOCommonTacticBox& box, DB::CCeo_Tactics_QorPtr tactic) {
+                        if (self) self->SelectTactic(&box, tactic);
+                    });
 
     DB::CCeo_Tactics_QorPtr current = savedOrFirstTactic(tactics);
     UICEOCommonTacticBox* currentCard = nullptr;

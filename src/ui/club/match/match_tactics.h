@@ -39,6 +39,13 @@ std::vector<DB::CCeo_Tactics_QorPtr> tacticsById();
 int unlockedTactics(int tacticCount);
 // The club's saved tactic, or the first one when none is saved.
 DB::CCeo_Tactics_QorPtr savedOrFirstTactic(const std::vector<DB::CCeo_Tactics_QorPtr>& tactics);
+// One card per tactic under `parent`, the first `unlocked` ones clickable; `onSelect` gets the
+// clicked card and its tactic. The cards made are appended to `cards`.
+void fillTacticCards(
+    const engine::ui::WidgetTemplate& prefab, const engine::Ref<engine::GameObject>& parent,
+    const std::vector<DB::CCeo_Tactics_QorPtr>& tactics, int unlocked,
+    std::vector<engine::Ref<UICEOCommonTacticBox>>& cards,
+    const std::function<void(UICEOCommonTacticBox&, DB::CCeo_Tactics_QorPtr)>& onSelect);
 
 class UICEOTactics_StatsBar : public engine::Component {
   public:

@@ -1,0 +1,95 @@
+// The hero draft's controls by keyboard and, with gamepad control on, by pad: the grid items and
+// the skip button are reached and pressed, and the pad's focus on a grid item hovers it.
+
+#include "../../console/pad_fixture.h"
+#include "base/ui/gui_type.h"
+#include "data/catalogs/heroes.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/standalone_input_module.h"
+#include "input/input_configuration.h"
+#include "match/ceo_match_data.h"
+#include "match/kyn_match_simulator.h"
+#include "ui/club/match/ban_heroes.h"
+#include "ui/club/match/ban_heroes_widgets.h"
+
+namespace {
+
+class BanHeroesKeysTest : public PadTest {
+  protected:
+    void SetUp() override {
+        PadTest::SetUp();
+        if (HasFatalFailure()) return;
+        input::configureGameInput();
+        events = engine::ui::EventSystem::current();
+        ASSERT_NE(events, nullptr);
+        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
+        module->submitButton = "Gui_Aceptar";
+        module->cancelButton = "Gui_Back";
+        match::KYNMatchSimulator::matchData =
+            std::make_shared<match::CEOMatchData>(nullptr, match::CEOMatchType::LEAGUE_MATCH);
+        manager->ShowGUI(ui::GUIType::CEO_MATCH_BANS);
+        frames(3);
+        screen = dynamic_cast<ui::UICEOBanHeroes*>(
+            screenOf(manager->GetGUI(ui::GUIType::CEO_MATCH_BANS)));
+        ASSERT_NE(screen, nullptr);
+        screen->Init();
+        frames(1);
+        ASSERT_FALSE(screen->heroBoxes.empty());
+    }
+    void TearDown() override {
+        match::KYNMatchSimulator::matchData = nullptr;
+        PadTest::TearDown();
+    }
+    void press(engine::KeyCode key) {
+        engine::inject::key(key, true);
+        frames(1);
+        engine::inject::key(key, false);
+        frames(1);
+    }
+    engine::GameObject* focused() const { return events->currentSelectedGameObject(); }
+    bool tabTo(engine::Component& control) {
+        for (int i = 0; i < 200; ++i) {
+            if (focused() == &control.gameObject()) return true;
+            press(engine::KeyCode::Tab);
+        }
+        return false;
+    }
+
+    engine::ui::EventSystem* events = nullptr;
+    ui::UICEOBanHeroes* screen = nullptr;
+};
+
+TEST_F(BanHeroesKeysTest, TabReachesAHeroAndTheDraftButtonsAndReturnPressesThem) {
+    for (engine::ui::Button* button :
+         {screen->heroBoxes[0]->thisButton.get(), screen->backButton.get(),
+          screen->changeTacticButton.get(), screen->automaticButton.get()})
+        EXPECT_TRUE(tabTo(*button)) << button->gameObject().name();
+
+    ASSERT_TRUE(tabTo(*screen->heroBoxes[0]->thisButton));
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(screen->bannedHeroes.size(), 1u);
+    ASSERT_TRUE(tabTo(*screen->automaticButton));
+    press(engine::KeyCode::Return);
+    EXPECT_EQ(screen->bannedHeroes.size(), 6u);
+    EXPECT_EQ(screen->phase, ui::UICEOBanHeroes::MapPhase::Pick);
+}
+
+TEST_F(BanHeroesKeysTest, WithGamepadControlThePadBansTheFocusedHeroAndItsFocusHoversIt) {
+    gamepad(true);
+    frames(1);
+    auto& item = *screen->heroBoxes[1];
+    manager->SetFocus(&item.thisButton->gameObject());
+    frames(1);
+    // The focused item is hovered: the previews show.
+    EXPECT_EQ(screen->previewState, "Show");
+    engine::inject::padButton(engine::PadButton::A, true);
+    frames(1);
+    engine::inject::padButton(engine::PadButton::A, false);
+    frames(1);
+    ASSERT_EQ(screen->bannedHeroes.size(), 1u);
+    EXPECT_EQ(screen->bannedHeroes[0]->id, item.hero->id);
+}
+
+}  // namespace
