@@ -92,6 +92,8 @@
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/dayflow/hud_pads_port.h"
+#include "ui/club/dayflow/tutorial_tip_port.h"
 #include "ui/club/hud/hud_mails.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/club/hud/hud_message_ports.h"
@@ -263,7 +265,8 @@ void installPorts() {
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
     // The club story for the club team, with the house structures and flow events it reaches;
     // not built yet: the tutorial tips.
-    installPort<club::TutorialTipPort>(nullptr);
+    installPort<club::TutorialTipPort>(std::make_shared<ui::TutorialTipObjects>());
+    installPort<ui::HudPadsPort>(nullptr);
     installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
     installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 

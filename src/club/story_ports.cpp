@@ -6,11 +6,6 @@
 #include "engine/core/log.h"
 
 namespace club {
-using base::notBuilt;
-
-void NotBuiltTutorialTipPort::InitTipObject(engine::GameObject&, const std::string&) {
-    notBuilt("UICEOTutorialObject.Init");
-}
 
 bool StoryMissionsForTeam::isInProgress(std::string_view mission) {
     GameMode_CEOHistory* history = GameMode_CEOHistory::Get();

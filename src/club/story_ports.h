@@ -1,7 +1,7 @@
 #pragma once
 
 // What the club story needs of its neighbours: the house structures and the manager's flow
-// events (the flow's, story_club_port.h), and the tutorial's tip objects, not built yet.
+// events (the flow's, story_club_port.h), and the tutorial's tip objects.
 
 #include <string>
 
@@ -25,17 +25,12 @@ class StoryClubPort {
     virtual void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) = 0;
 };
 
-// The tutorial's tip objects in the house (its screens are the screen service's).
+// The tutorial's tip objects (its screens are the screen service's); the screen layer's.
 class TutorialTipPort {
   public:
     virtual ~TutorialTipPort() = default;
     // UICEOTutorialObject.Init on a tip object made from its template.
     virtual void InitTipObject(engine::GameObject& tip, const std::string& locale) = 0;
-};
-
-class NotBuiltTutorialTipPort : public TutorialTipPort {
-  public:
-    void InitTipObject(engine::GameObject& tip, const std::string& locale) override;
 };
 
 // The story as the club team reaches it: mission state, actions and task blocks on the bus.
@@ -51,13 +46,8 @@ class StoryMissionsForTeam : public ClubStoryPort {
 
 }  // namespace club
 
-template <>
-struct base::NotBuiltOf<club::TutorialTipPort> {
-    using type = club::NotBuiltTutorialTipPort;
-};
-
 namespace club {
-// The installed ports, or the NotBuilt tip port; never none.
+// The installed ports.
 inline StoryClubPort& storyClubPort() {
     return base::port<StoryClubPort>();
 }

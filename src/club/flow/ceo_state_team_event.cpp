@@ -17,6 +17,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/food_talents.h"
 #include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
 #include "data/club/balance.h"
 #include "data/club/experience.h"
 #include "data/club/sponsor_events.h"
@@ -118,7 +119,11 @@ void CEOState_TeamEvent::StartTimeLapse() {
             std::make_shared<house::TMTeamSponsorEventEvent>(eventState));
     realTimeCount = kRealSeconds;
     timeCounting = true;
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE);
+    core::ScreenValues lapse;
+    lapse.sponsorTimeLapse = core::ScreenSponsorTimeLapse{
+        eventState ? DB::DAO::Ceo_List_Sponsors->getByid(eventState->id_sponsor) : nullptr,
+        eventDefinition, startTime, startTime + static_cast<float>(duration) / 24.0f};
+    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, lapse);
 }
 
 void CEOState_TeamEvent::OnUpdate(float dt) {

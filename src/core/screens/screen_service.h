@@ -76,6 +76,14 @@ struct ScreenTimeLapse {
     float to = 0.0f;
 };
 
+// A sponsor event's time lapse: the sponsor, the event's definition and the game-time span.
+struct ScreenSponsorTimeLapse {
+    DB::CCeo_List_SponsorsPtr sponsor;
+    DB::CCeo_List_Sponsors_EventsPtr event;
+    float from = 0.0f;
+    float to = 0.0f;
+};
+
 // A competition that starts today: its league icon, trophy and name.
 struct ScreenCompetitionStart {
     base::TSResourceEntry leagueIcon;
@@ -120,6 +128,7 @@ struct ScreenValues {
     // Told once the screen shows the values; a set-up that is not built never tells.
     std::function<void()> shown;
     std::optional<ScreenTimeLapse> timeLapse;
+    std::optional<ScreenSponsorTimeLapse> sponsorTimeLapse;
     // The league whose page the web screen shows.
     std::optional<int> leagueId;
     // The club creation screen creates the CEO too (the tutorial's way).

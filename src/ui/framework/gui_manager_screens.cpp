@@ -4,9 +4,12 @@
 
 #include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
+#include "club/ceo_tutorial_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
+#include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
@@ -24,7 +27,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.gamerId || values.member)
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
-    if (values.tutorial) base::notBuilt("UICEOTutorial.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
@@ -74,13 +76,34 @@ void showSponsorEventOnHud() {
         engine::Log::warning("The sponsor event has no HUD to show on");
 }
 
+// The task's time lapse opens without data, and only when it is not loaded; the sponsor event's
+// fills the opened overlay with its span.
+void openTimeLapse(const core::ScreenValues& values) {
+    GameMode_GUIManager* manager = UI::Get();
+    if (!manager) return;
+    if (!values.sponsorTimeLapse) {
+        engine::Log::warning("DEPRECATED");
+        if (!manager->IsScreenOpen(ui::GUIType::CEO_TIME_LAPSE))
+            manager->ShowGUI(ui::GUIType::CEO_TIME_LAPSE);
+        return;
+    }
+    manager->ShowGUI(ui::GUIType::CEO_TIME_LAPSE);
+    CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_TIME_LAPSE);
+    if (auto* lapse = dynamic_cast<UICEOTimeLapse*>(loader ? loader->screen.get() : nullptr)) {
+        const core::ScreenSponsorTimeLapse& data = *values.sponsorTimeLapse;
+        lapse->SetSponsorData(data.sponsor, data.event, data.from, data.to);
+    }
+}
+
 // The fills of screens that are open already, or that the flow opens its own way; the time
 // lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
-    if (values.timeLapse) {
-        base::notBuilt(screen == ui::GUIType::CEO_TIME_LAPSE_SEASON
-                           ? "GameMode_GUIManager.ShowCEOTimeLapseSeason"
-                           : "GameMode_GUIManager.ShowCEOTimeLapse");
+    if (values.timeLapse && screen == ui::GUIType::CEO_TIME_LAPSE_SEASON) {
+        base::notBuilt("GameMode_GUIManager.ShowCEOTimeLapseSeason");
+        return true;
+    }
+    if (values.timeLapse || values.sponsorTimeLapse) {
+        openTimeLapse(values);
         return true;
     }
     if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
@@ -180,6 +203,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))
                 waiting->Init(*values.peopleWaiting);
+    if (values.tutorial && manager)
+        if (CanvasLoader* popup = manager->GetGUI(screen))
+            if (auto* tutorial = dynamic_cast<UICEOTutorial*>(popup->screen.get()))
+                tutorial->Init(*values.tutorial, club::CEOTutorialManager::hasToStopTask);
     if (values.creatingCeo && manager)
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))

@@ -1,5 +1,8 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/dayflow/ui_ceo_time_lapse.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
+#include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
@@ -23,6 +26,7 @@
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
+#include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
@@ -185,15 +189,19 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_TEAM, "CEOMode/UICEOTeam/GUI_CEO_Team", "_ui_title_team", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_TIME_LAPSE, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse",
-         "_ui_title_time_lapse", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_time_lapse", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOTimeLapse>(), timeLapseLayout},
         {GUIType::CEO_TIME_LAPSE_SEASON, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse_Season",
          "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", "_ui_title_tutorial",
-         L::GUI_Popups, Frame::Overlay, false},
+         L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorial>(),
+         tutorialLayout},
         {GUIType::CEO_TUTORIAL_BLACK, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial_Black",
-         "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false},
+         "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false, false,
+         screenOf<ui::UICEOTutorialBlack>(), tutorialBlackLayout},
         {GUIType::CEO_TUTORIAL_MATCH, "CEOMode/UICEOTutorialMatch/GUI_CEO_Tutorial_Match",
-         "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false},
+         "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
+         screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},
         {GUIType::CEO_WEB, "CEOMode/UICEOWeb/GUI_CEO_Web", "_ui_title_web", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",

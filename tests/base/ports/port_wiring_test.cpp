@@ -12,7 +12,7 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",      "ui::LineUpDragPort",        "club::ClubTeamHooksPort",
-    "club::CinematicPort",        "club::NightPort",           "club::TutorialTipPort",
+    "club::CinematicPort",        "club::NightPort",           "ui::HudPadsPort",
     "core::CameraRigPort",        "core::StoryPlayerPort",     "house::ClickableNPCPort",
     "house::MemberWidgetsPort",   "house::StaffScreenPort",    "input::InputWorldPort",
     "ui::TeamTrainingScreenPort", "ui::MatchResultScreenPort", "ui::MatchInfoScreenPort",

@@ -110,9 +110,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
-        {ui::GUIType::CEO_TUTORIAL,
-         with([](auto& v) { v.tutorial = DB::CEOMissionTutorial::NONE; }),
-         "NOT BUILT: UICEOTutorial.Init", true},
         {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
         {ui::GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
@@ -145,10 +142,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMission.Init", false},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
          "NOT BUILT: UICEOMission.showCompleted", false},
-        {ui::GUIType::CEO_TIME_LAPSE, with([](auto& v) {
-             v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 11.0f};
-         }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapse", false},
         {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
          }),

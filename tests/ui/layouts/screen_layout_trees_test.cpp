@@ -223,8 +223,11 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         const size_t errors = hud && log.containsPart("Prefab 'Code_Photocall' is not registered");
         EXPECT_EQ(log.count(engine::LogLevel::Error), errors) << logged;
         // The news of a new CEO says so when the camera left it no photo.
-        size_t expected = type.type == ui::GUIType::CEO_CEO_HIRED &&
-                          log.containsPart("screen_presentacion_CEO image not found");
+        // The tutorial popup says so when it goes without having held the gamepad focus.
+        size_t expected = (type.type == ui::GUIType::CEO_CEO_HIRED &&
+                           log.containsPart("screen_presentacion_CEO image not found")) ||
+                          (type.type == ui::GUIType::CEO_TUTORIAL &&
+                           log.containsPart("is not the current console ui"));
         if (hud) expected = 5 * log.containsPart("cannot be loaded");
         EXPECT_EQ(log.count(engine::LogLevel::Warning), expected) << logged;
     }
