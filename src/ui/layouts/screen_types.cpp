@@ -10,6 +10,7 @@
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/missions/ui_ceo_history.h"
+#include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
@@ -111,7 +112,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOHistory>(), historyLayout,
          finishHistory},
         {GUIType::CEO_HISTORY_INVITATION_LEAGUE, "CEOMode/UICEOHistory/GUI_CEO_History_Invitation",
-         "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOHistoryInvitation>(), historyInvitationLayout},
         {GUIType::CEO_INFO_CEO, "CEOMode/UICEOInfoCEO/GUI_CEO_Info_CEO", "_ui_title_manager_info",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/world/animator.h"
 #include "ui/club/missions/ui_ceo_history.h"
+#include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -14,6 +15,7 @@ using engine::ui::TextFit;
 using History = ui::UICEOHistory;
 using Box = ui::UICEOHistoryMissionBox;
 using Objective = ui::UICEOHistoryMissionObjective;
+using Invitation = ui::UICEOHistoryInvitation;
 
 namespace {
 
@@ -79,6 +81,21 @@ Node historyLayout() {
         .spacing(12)
         .anchor(Edge::Left, {40, 0, 0, 0})
         .align(Align::Start);
+}
+
+Node historyInvitationLayout() {
+    return Column("Invitation",
+                  {Label("_ui_history_invitation_title").font(28).bold(),
+                   Label("_ui_history_invitation_description")
+                       .font(20)
+                       .fit(TextFit::Wrap)
+                       .min(520, 80)
+                       .bind(&Invitation::descriptionText),
+                   Button("_ui_history_invitation_go").name("Go").bind(&Invitation::goButton)})
+        .spacing(16)
+        .padding(24)
+        .align(Align::Center)
+        .color(palette::panel);
 }
 
 void finishHistory(engine::GameObject& root) {
