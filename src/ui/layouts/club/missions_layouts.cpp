@@ -79,7 +79,7 @@ Node historyLayout() {
         boxes.push_back(missionBox(i));
     return Column("Missions", std::move(boxes))
         .spacing(12)
-        .anchor(Edge::Left, {40, 0, 0, 0})
+        .anchor(Edge::TopLeft, {80, 130, 0, 0})
         .align(Align::Start);
 }
 
