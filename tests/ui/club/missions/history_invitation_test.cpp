@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../../../support/ui_input.h"
+
 #include "club/club_ledger_fixture.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -10,7 +12,13 @@
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/store/save_game_data.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
+#include "ui/framework/widgets/card_controls.h"
+#include "ui/layouts/club/missions_layouts.h"
+#include "ui/toolkit/layout_interpreter.h"
 
 namespace {
 
@@ -27,8 +35,14 @@ class HistoryInvitationTest : public ClubLedgerTest {
         setMoney(10000);
         club::PlayerControllerCEO::m_showIntroHouse = false;
         core::SceneLoader::resetForTesting();
-        invitation =
-            engine::GameObject::create("Invitation")->addComponent<ui::UICEOHistoryInvitation>();
+        auto* canvas = engine::GameObject::create("Canvas");
+        canvas->addComponent<engine::ui::Canvas>();
+        engine::ui::rectTransformOf(*canvas).stretch();
+        auto* root = engine::GameObject::create("Invitation");
+        root->transform().setParent(&canvas->transform(), false);
+        invitation = root->addComponent<ui::UICEOHistoryInvitation>();
+        toolkit::expandOnto(layout::historyInvitationLayout(), *root);
+        invitation->ShowData();
     }
     void TearDown() override {
         club::PlayerControllerCEO::m_showIntroHouse = false;
@@ -50,7 +64,11 @@ class HistoryInvitationTest : public ClubLedgerTest {
 
 TEST_F(HistoryInvitationTest, FromTheFirstHouseTheClubMovesAndCreatesItsTeam) {
     DB::SaveGame::GetSaveGameData()->House = 0;
-    invitation->onClickGo();
+    // By keyboard: Return on the focused button.
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    ASSERT_TRUE(cards::tabTo("Go"));
+    cards::press(engine::KeyCode::Return);
     EXPECT_EQ(rentRows(), 1);
     EXPECT_EQ(DB::SaveGame::GetSaveGameData()->House, 1);
     EXPECT_TRUE(club::PlayerControllerCEO::m_showIntroHouse);
