@@ -92,6 +92,12 @@ float signedAngle(engine::ui::Vec2 from, engine::ui::Vec2 to) {
 
 }  // namespace
 
+// The item's place around the anchor with y up, as the stick reports it (canvas y grows down).
+static engine::ui::Vec2 planePosition(const UICommonRadialMenuItem& item) {
+    engine::ui::Vec2 at = engine::ui::rectTransformOf(item.gameObject()).anchoredPosition;
+    return {at.x, -at.y};
+}
+
 // --- Item ---
 
 bool UICommonRadialMenuItem::IsInteractable() const {
@@ -104,6 +110,9 @@ void UICommonRadialMenuItem::SetInteractable(bool value) {
 
 void UICommonRadialMenuItem::Init(const std::string& img, const std::string& text) {
     widgets::setIcon(_mainIcon.get(), img);
+    // No picture yet: no blank square.
+    if (_mainIcon)
+        _mainIcon->setEnabled(_mainIcon->sprite != nullptr && _mainIcon->sprite->texture);
     widgets::setLabel(_title.get(), text);
 }
 
@@ -231,9 +240,9 @@ bool UICommonRadialMenu::TryGetRadialTask(const UICommonRadialMenuItem* item,
 }
 
 engine::ui::Vec2 UICommonRadialMenu::itemPosition(size_t index) const {
-    // Five places around the anchor, the first straight up, going clockwise.
+    // Five places around the anchor, the first straight up, going clockwise (canvas y down).
     float radians = static_cast<float>(index) * 72.0f / kDegreesPerRadian;
-    return {kItemRadius * std::sin(radians), kItemRadius * std::cos(radians)};
+    return {kItemRadius * std::sin(radians), -kItemRadius * std::cos(radians)};
 }
 
 void UICommonRadialMenu::AddRadialItem(CoreValues taskType, const std::string& sprite,
@@ -277,8 +286,7 @@ void UICommonRadialMenu::SetDirection(float x, float y) {
     float bestAngle = 0;
     for (const UIRadialItem& entry : _list) {
         if (!entry.Item) continue;
-        engine::ui::Vec2 position =
-            engine::ui::rectTransformOf(entry.Item->gameObject()).anchoredPosition;
+        engine::ui::Vec2 position = planePosition(*entry.Item);
         float angle = std::fabs(signedAngle(position, direction));
         if (!best || angle < bestAngle) {
             best = entry.Item.get();

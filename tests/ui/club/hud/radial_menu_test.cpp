@@ -90,10 +90,15 @@ class RadialMenuTest : public ClubTeamTest {
         menu->TryGetRadialItem(task, found);
         return found;
     }
+    // The item's place as the stick sees it: y up, where the canvas has it down.
+    engine::ui::Vec2 at(CoreValues task) const {
+        engine::ui::Vec2 position =
+            engine::ui::rectTransformOf(item(task)->gameObject()).anchoredPosition;
+        return {position.x, -position.y};
+    }
     // The stick pointing at the task's item, at full length.
     void pointAt(CoreValues task) {
-        engine::ui::Vec2 at =
-            engine::ui::rectTransformOf(item(task)->gameObject()).anchoredPosition;
+        engine::ui::Vec2 at = this->at(task);
         float length = std::sqrt(at.x * at.x + at.y * at.y);
         menu->SetDirection(at.x / length, at.y / length);
     }
@@ -196,12 +201,19 @@ TEST_F(RadialMenuTest, PointingSelectsByDirectionFromHalfTheSquaredLength) {
     EXPECT_EQ(ran, std::vector<CoreValues>{CoreValues::Hype});
 }
 
+TEST_F(RadialMenuTest, TheStickUpPicksTheItemAtTheTop) {
+    open(blocks({"HUD_PRESSET_SCOUTING"}) + completed({"TASK_SCOUTING", "TASK_MATCH"}));
+    setTasks();
+    menu->SetDirection(0, 1);
+    EXPECT_EQ(menu->_lastItem.get(), item(CoreValues::Scouting));
+    EXPECT_LT(
+        engine::ui::rectTransformOf(item(CoreValues::Scouting)->gameObject()).anchoredPosition.y,
+        0.0f);
+}
+
 TEST_F(RadialMenuTest, HalfwayBetweenTwoItemsTheEarlierWins) {
     open(blocks({"HUD_PRESSET_REST", "HUD_PRESSET_HYPE"}));
     setTasks();
-    auto at = [&](CoreValues task) {
-        return engine::ui::rectTransformOf(item(task)->gameObject()).anchoredPosition;
-    };
     engine::ui::Vec2 between = at(CoreValues::Relax) + at(CoreValues::Hype);
     menu->SetDirection(between.x, between.y);
     EXPECT_EQ(menu->_lastItem.get(), item(CoreValues::Relax));
