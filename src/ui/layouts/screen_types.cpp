@@ -5,6 +5,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/match_presentation.h"
@@ -36,6 +37,7 @@
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
+#include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -170,7 +172,8 @@ const std::vector<ScreenType>& screenTypes() {
          "CEOMode/UICEOProgressionAlertPopup/GUI_CEO_Progression_Alert_Popup",
          "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true},
         {GUIType::COMMON_RADIAL_MENU, "CEOMode/UICEORadialMenu/UICommonRadialMenu",
-         "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false},
+         "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false, false,
+         screenOf<ui::UICommonRadialMenu>(), radialMenuLayout},
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",

@@ -23,6 +23,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "input/input_event_manager.h"
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/hud/hud_bonus_panel.h"
 #include "ui/club/hud/hud_cookies.h"
@@ -170,6 +171,9 @@ void UICEOHUD::subscribe() {
     Events::AddListener<club::CEOHistoryBlockUnlockedEvent>(this, &H::OnHistoryUnlock);
     Events::AddListener<club::CEOScoutingLvlChangeEvent>(this, &H::OnScoutingChange);
     Events::AddListener<club::CEOHUDScreenOpenedClosed>(this, &H::OnHudScreenChanged);
+    auto holdKey = input::InputCallback<bool>::of(this, &H::OnRadialMenu);
+    input::InputEventManager::OnTabBLeftPressed.remove(holdKey);
+    input::InputEventManager::OnTabBLeftPressed.add(holdKey);
 }
 
 void UICEOHUD::unsubscribe() {
@@ -179,6 +183,8 @@ void UICEOHUD::unsubscribe() {
     Events::RemoveListener<club::CEOHistoryBlockUnlockedEvent>(this, &H::OnHistoryUnlock);
     Events::RemoveListener<club::CEOScoutingLvlChangeEvent>(this, &H::OnScoutingChange);
     Events::RemoveListener<club::CEOHUDScreenOpenedClosed>(this, &H::OnHudScreenChanged);
+    input::InputEventManager::OnTabBLeftPressed.remove(
+        input::InputCallback<bool>::of(this, &H::OnRadialMenu));
 }
 
 void UICEOHUD::FillData() {

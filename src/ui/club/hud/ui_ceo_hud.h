@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "base/club/ceo_team_events.h"
 #include "base/club/ceo_types.h"
 #include "base/time/game_date.h"
 #include "base/ui/gui_type.h"
+#include "club/game_mode_ceo_timer.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/toolkit/reference_fields.h"
@@ -113,6 +116,12 @@ class UICEOHUD : public UIScreenBase {
     static bool IsMissionValid(const std::vector<DB::CEOHistoryBlock>* histories);
     static bool IsBottomScreenOpened();
     static bool IsOpenedPauseMenu();
+
+    // Radial task menu.
+    void OnRadialMenu(bool isPressed);
+    void SetActiveRadialItem(club::CoreValues taskType, bool active,
+                             std::function<void()> onAction);
+    static bool IsAvailableScouting(club::CEOTimerPresset taskType);
 
     // Time controls.
     void InitTime();
