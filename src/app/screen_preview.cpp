@@ -1,6 +1,7 @@
 #include "app/screen_preview.h"
 
 #include "app/draft_preview.h"
+#include "app/history_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 
@@ -110,6 +111,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
         fillHeroDraft();
+    } else if (type.type == ui::GUIType::CEO_HISTORY) {
+        openHistoryPreview();
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());

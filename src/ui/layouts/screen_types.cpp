@@ -10,6 +10,8 @@
 #include "ui/club/match/heroes_picks.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/club/missions/ui_ceo_history.h"
+#include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
@@ -33,6 +35,7 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
@@ -108,9 +111,11 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_STAFF_MARKET, "CEOMode/UICEOHireStaff/GUI_CEO_Hire_Staff",
          "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOHistory>(), historyLayout,
+         finishHistory},
         {GUIType::CEO_HISTORY_INVITATION_LEAGUE, "CEOMode/UICEOHistory/GUI_CEO_History_Invitation",
-         "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOHistoryInvitation>(), historyInvitationLayout},
         {GUIType::CEO_INFO_CEO, "CEOMode/UICEOInfoCEO/GUI_CEO_Info_CEO", "_ui_title_manager_info",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",

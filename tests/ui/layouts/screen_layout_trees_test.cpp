@@ -5,6 +5,7 @@
 #include "../framework/screen_fixture.h"
 #include "app/game_content.h"
 #include "core/localization/locale_manager.h"
+#include "core/scene/scene_loader.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_pass.h"
 #include "ui/layouts/screen_types.h"
@@ -187,6 +188,10 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
     for (const layout::ScreenType& type : layout::screenTypes()) {
         if (!type.assetPath || !seen.insert(type.type).second) continue;
         SCOPED_TRACE(enumName(type.type));
+        // The missions screen shows only inside a house.
+        core::SceneLoader::setActualSceneForTesting(type.type == ui::GUIType::CEO_HISTORY
+                                                        ? core::SceneType::HOUSE_CEO_1
+                                                        : core::SceneType::NONE);
         engine::LogCapture log;
         ui::UIScreenBase* screen = nullptr;
         if (manager->IsStackableGUI(type.type)) {
