@@ -10,6 +10,7 @@
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/club/match/ban_heroes.h"
+#include "ui/club/match/heroes_picks.h"
 
 namespace vantaro {
 
@@ -31,6 +32,8 @@ void fillHeroDraft() {
         screen->Init();
         screen->onClickSkipButton();
     }
+    for (auto* screen : engine::Runtime::get().findObjectsOfType<ui::UICEOHeroesPicks>(true))
+        screen->Init({});
 }
 
 }  // namespace vantaro

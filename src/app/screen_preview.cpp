@@ -107,7 +107,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         else
             manager.ShowGUI(type.type);
         showGamer(*card.gamerId);
-    } else if (type.type == ui::GUIType::CEO_MATCH_BANS) {
+    } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
+               type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
         fillHeroDraft();
     } else if (type.type == ui::GUIType::CEO_HISTORY) {

@@ -83,13 +83,13 @@ TEST_F(ResourceHandleTest, TemplatesComeFromTheRegisteredBuilders) {
 
 TEST_F(ResourceHandleTest, MissingEntriesAreCountedWithoutLoading) {
     size_t before = assets::missingEntries().size();
-    EXPECT_EQ(before, 762u);
+    EXPECT_EQ(before, 763u);
     writeFile("Positions/sprite_position_01.png", "x");
     registerTemplate("GUI_Loading");
     engine::LogCapture log;
-    EXPECT_EQ(assets::reportMissingEntries(), 760u);
+    EXPECT_EQ(assets::reportMissingEntries(), 761u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "Asset catalog: 760 of 762 entries have no asset in this build"));
+                             "Asset catalog: 761 of 763 entries have no asset in this build"));
     EXPECT_FALSE(TSResources::Positions::sprite_position_01().IsLoaded());
 }
 

@@ -8,6 +8,7 @@
 #include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
+#include "ui/club/match/heroes_picks.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/missions/ui_ceo_history.h"
@@ -30,6 +31,7 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
+#include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
@@ -400,7 +402,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_END_SEASON_SUMMARY},
         {GUIType::CEO_ALERT_START_COMPETITION},
         {GUIType::CEO_DAILY_SCHEDULE},
-        {GUIType::CEO_MATCH_PICKS},
+        {GUIType::CEO_MATCH_PICKS, "CEOMode/UICEOHeroesPicks/GUI_CEO_Match_Heroes_Picks",
+         "_ui_title_match_picks", L::GUI_Screens, Frame::Hud, false, false,
+         screenOf<ui::UICEOHeroesPicks>(), heroesPicksLayout},
         {GUIType::CEO_START_SEASON_COMPETITIONS},
         {GUIType::MOC_PAUSE},
         {GUIType::KNOWLEDGE_CHALLENGE_POPUP},

@@ -74,31 +74,6 @@ void scaleTexts(Node& node, float factor) {
         scaleTexts(child, factor);
 }
 
-// The shared gamer card with its portrait, names, position and rating only: the condition,
-// personality, talent and skill rows start hidden, so five cards fit beside the grid.
-Node draftGamerCard() {
-    Node card = gamerAvatarBoxLayout();
-    card.width = 230;
-    if (card.children.empty()) return card;
-    Node& available = card.children.front();
-    available.padding = {6, 4, 6, 4};
-    for (size_t i = 1; i < available.children.size(); ++i)
-        hideOnStart(available.children[i]);
-    if (!available.children.empty()) {
-        Node& top = available.children.front();
-        top.spacing = 6;
-        if (!top.children.empty()) top.children.front().width = top.children.front().height = 56;
-        if (top.children.size() > 1) {
-            Node& header = top.children[1];
-            for (size_t i = 1; i + 1 < header.children.size(); ++i)
-                hideOnStart(header.children[i]);
-        }
-        scaleTexts(top, 0.55f);
-    }
-    scaleTexts(card.children.back(), 0.6f);
-    return card;
-}
-
 Node teamColumn(bool club) {
     std::vector<Node> gamers;
     for (int i = 0; i < 5; ++i) {
@@ -292,6 +267,31 @@ Node bottomBar() {
 }
 
 }  // namespace
+
+// The shared gamer card with its portrait, names, position and rating only: the condition,
+// personality, talent and skill rows start hidden, so five cards fit beside the grid.
+Node draftGamerCard() {
+    Node card = gamerAvatarBoxLayout();
+    card.width = 230;
+    if (card.children.empty()) return card;
+    Node& available = card.children.front();
+    available.padding = {6, 4, 6, 4};
+    for (size_t i = 1; i < available.children.size(); ++i)
+        hideOnStart(available.children[i]);
+    if (!available.children.empty()) {
+        Node& top = available.children.front();
+        top.spacing = 6;
+        if (!top.children.empty()) top.children.front().width = top.children.front().height = 56;
+        if (top.children.size() > 1) {
+            Node& header = top.children[1];
+            for (size_t i = 1; i + 1 < header.children.size(); ++i)
+                hideOnStart(header.children[i]);
+        }
+        scaleTexts(top, 0.55f);
+    }
+    scaleTexts(card.children.back(), 0.6f);
+    return card;
+}
 
 WidgetPart<Item> banHeroesHeroLayout() {
     return Stack("Hero",
