@@ -28,6 +28,7 @@
 #include "match/match_events.h"
 #include "match/match_ports.h"
 #include "ui/club/match/ban_heroes_widgets.h"
+#include "ui/club/match/draft_lists.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_view_time.h"
@@ -46,6 +47,15 @@ using Screen = UICEOBanHeroes;
 
 namespace {
 
+using draft::contains;
+using draft::containsPick;
+using draft::hasPick;
+using draft::removeHero;
+using draft::sameHero;
+using draft::sortByPosition;
+using draft::starterAt;
+using draft::startersOf;
+
 constexpr const char* kPhaseSound = "Match/marvek_audio_fx_end_banning_phase";
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -61,44 +71,8 @@ void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interac
     if (button) button->setInteractable(interactable);
 }
 
-bool sameHero(const DB::CCeo_List_HeroesPtr& a, const DB::CCeo_List_HeroesPtr& b) {
-    return a && b && a->id == b->id;
-}
-
-bool contains(const match::HeroList& heroes, const DB::CCeo_List_HeroesPtr& hero) {
-    return std::any_of(heroes.begin(), heroes.end(),
-                       [&](const DB::CCeo_List_HeroesPtr& h) { return sameHero(h, hero); });
-}
-
-bool containsPick(const std::vector<match::HeroPick>& picks, const DB::CCeo_List_HeroesPtr& hero) {
-    return std::any_of(picks.begin(), picks.end(),
-                       [&](const match::HeroPick& p) { return sameHero(p.hero, hero); });
-}
-
-bool hasPick(const std::vector<match::HeroPick>& picks, int gamerId) {
-    return std::any_of(picks.begin(), picks.end(),
-                       [&](const match::HeroPick& p) { return p.idGamer == gamerId; });
-}
-
-void removeHero(match::HeroList& heroes, const DB::CCeo_List_HeroesPtr& hero) {
-    auto it = std::find_if(heroes.begin(), heroes.end(),
-                           [&](const DB::CCeo_List_HeroesPtr& h) { return sameHero(h, hero); });
-    if (it != heroes.end()) heroes.erase(it);
-}
-
 int positionOf(const DB::CCeo_List_HeroesPtr& hero) {
     return hero ? DB::CCeo_List_HeroesDAO::getHeroPosition(*hero) : 0;
-}
-
-std::vector<DB::CGamer_Data_CeoPtr> startersOf(const DB::Ckyn_team_dataPtr& team) {
-    if (!team) return {};
-    return DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true);
-}
-
-DB::CGamer_Data_CeoPtr starterAt(const std::vector<DB::CGamer_Data_CeoPtr>& gamers, int position) {
-    for (const auto& gamer : gamers)
-        if (gamer && gamer->current_position == position) return gamer;
-    return nullptr;
 }
 
 std::shared_ptr<const engine::ui::Sprite> portraitOf(const DB::CCeo_List_HeroesPtr& hero) {
@@ -113,13 +87,6 @@ bool scoutedTactic() {
 void raiseMission(DB::CEOMissions mission) {
     club::CEOMissionTriggerEvent e(mission);
     GameMode_EventManager::TriggerEvent(e);
-}
-
-void sortByPosition(std::vector<DB::CGamer_Data_CeoPtr>& gamers) {
-    std::stable_sort(gamers.begin(), gamers.end(),
-                     [](const DB::CGamer_Data_CeoPtr& a, const DB::CGamer_Data_CeoPtr& b) {
-                         return a->current_position < b->current_position;
-                     });
 }
 
 }  // namespace
