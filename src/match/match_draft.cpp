@@ -51,23 +51,6 @@ CCeo_List_HeroesPtr firstNotIn(const HeroList& heroes, const HeroList& banned) {
     return nullptr;
 }
 
-bool playsPosition(const DB::CCeo_List_Heroes& hero, DB::CEOPosition position) {
-    switch (position) {
-        case DB::CEOPosition::Top:
-            return hero.Top == 1;
-        case DB::CEOPosition::Mid:
-            return hero.Mid == 1;
-        case DB::CEOPosition::Bot_Carry:
-            return hero.Bot_Carry == 1;
-        case DB::CEOPosition::Jungler:
-            return hero.Jungler == 1;
-        case DB::CEOPosition::Bot_Support:
-            return hero.Bot_Support == 1;
-        default:
-            return false;
-    }
-}
-
 // The hero value a gamer of the position is picked by.
 float pickValue(const DB::CCeo_List_Heroes& hero, int position) {
     switch (position) {
@@ -100,7 +83,7 @@ CCeo_List_HeroesPtr KYNMatchSimulator::calculeRivalBan(const HeroList& banned) {
     for (DB::CEOPosition position : kDraftPositions) {
         RoleBannedCount entry{static_cast<CEOHeroClass>(static_cast<int>(position)), 0};
         for (const auto& hero : banned)
-            if (hero && playsPosition(*hero, position)) entry.count += 1;
+            if (hero && DB::CCeo_List_HeroesDAO::playsPosition(*hero, position)) entry.count += 1;
         counts.push_back(entry);
     }
     ListSort::sort(counts, [](const RoleBannedCount& a, const RoleBannedCount& b) {

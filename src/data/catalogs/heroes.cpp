@@ -62,6 +62,23 @@ int CCeo_List_HeroesDAO::getHeroPosition(const CCeo_List_Heroes& hero) {
     return 5;
 }
 
+bool CCeo_List_HeroesDAO::playsPosition(const CCeo_List_Heroes& hero, CEOPosition position) {
+    switch (position) {
+        case CEOPosition::Top:
+            return hero.Top == 1;
+        case CEOPosition::Mid:
+            return hero.Mid == 1;
+        case CEOPosition::Bot_Carry:
+            return hero.Bot_Carry == 1;
+        case CEOPosition::Jungler:
+            return hero.Jungler == 1;
+        case CEOPosition::Bot_Support:
+            return hero.Bot_Support == 1;
+        default:
+            return false;
+    }
+}
+
 std::string CCeo_List_HeroesDAO::getHeroName(const CCeo_List_Heroes& hero) {
     return base::port<DB::TextPort>().getLiteral(hero.loca_name.str());
 }

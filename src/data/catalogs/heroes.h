@@ -11,6 +11,8 @@
 
 namespace DB {
 
+enum class CEOPosition;
+
 class CGamer_Data_Ceo;
 
 // A hero: class, fight stats, playable lanes and its two skills.
@@ -58,6 +60,8 @@ class CCeo_List_HeroesDAO : public TableAccess<CCeo_List_Heroes> {
     static ListPtr getHeroesByPosition(int position);
     // The hero's own lane: the first of Top, Mid, Bot_Carry, Jungler flagged 1, else 5.
     static int getHeroPosition(const CCeo_List_Heroes& hero);
+    // The hero is flagged for that lane; false for any other position.
+    static bool playsPosition(const CCeo_List_Heroes& hero, CEOPosition position);
     static std::string getHeroName(const CCeo_List_Heroes& hero);
     static std::string getHeroDescription(const CCeo_List_Heroes& hero);
     // The gamer's favourite hero for his current position (hero 1 for a substitute); without a

@@ -18,21 +18,10 @@ using Screen = UICEOHeroesSelect;
 
 namespace {
 
+// Any other position than a lane shows every hero.
 bool flaggedFor(const DB::CCeo_List_Heroes& hero, DB::CEOPosition position) {
-    switch (position) {
-        case DB::CEOPosition::Top:
-            return hero.Top == 1;
-        case DB::CEOPosition::Mid:
-            return hero.Mid == 1;
-        case DB::CEOPosition::Bot_Carry:
-            return hero.Bot_Carry == 1;
-        case DB::CEOPosition::Jungler:
-            return hero.Jungler == 1;
-        case DB::CEOPosition::Bot_Support:
-            return hero.Bot_Support == 1;
-        default:
-            return true;
-    }
+    if (position < DB::CEOPosition::Top || position > DB::CEOPosition::Bot_Support) return true;
+    return DB::CCeo_List_HeroesDAO::playsPosition(hero, position);
 }
 
 }  // namespace
