@@ -1,5 +1,6 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 
+#include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -18,14 +19,8 @@ using Map = ui::UICEOBanHeroesMapPanel;
 
 namespace {
 
-constexpr engine::Color kBlue{0.16f, 0.34f, 0.66f, 0.95f};
-constexpr engine::Color kRed{0.62f, 0.17f, 0.16f, 0.95f};
-constexpr engine::Color kBlueText{0.45f, 0.65f, 1, 1};
-constexpr engine::Color kRedText{1, 0.45f, 0.42f, 1};
-constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
-constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
+using namespace layout::match_colors;
 constexpr engine::Color kLane{0.15f, 0.17f, 0.24f, 0.9f};
-constexpr engine::Color kBanMark{0.85f, 0.12f, 0.12f, 0.75f};
 
 const char* const kLaneKeys[] = {"_ui_common_position_moba_01", "_ui_common_position_moba_02",
                                  "_ui_common_position_moba_03", "_ui_common_position_moba_04",

@@ -1,7 +1,8 @@
 #include "ui/layouts/club/heroes_picks_layouts.h"
 
-#include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/match_colors.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -16,12 +17,8 @@ using Stats = ui::UICEOHeroesPicksStats;
 
 namespace {
 
-constexpr engine::Color kBlue{0.16f, 0.34f, 0.66f, 0.95f};
-constexpr engine::Color kRed{0.62f, 0.17f, 0.16f, 0.95f};
-constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
-constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
+using namespace layout::match_colors;
 constexpr engine::Color kShade{0, 0, 0, 0.6f};
-constexpr engine::Color kBanMark{0.85f, 0.12f, 0.12f, 0.75f};
 
 Node statLine(const char* key, engine::Ref<engine::ui::Text> Stats::*field) {
     return Row(key,

@@ -2,6 +2,7 @@
 
 #include "engine/world/animator.h"
 #include "ui/club/match/match_presentation.h"
+#include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -16,10 +17,7 @@ using LaneBox = ui::UICEOCombatLaneInfoLane;
 
 namespace {
 
-constexpr engine::Color kBlue{0.16f, 0.34f, 0.66f, 0.95f};
-constexpr engine::Color kRed{0.62f, 0.17f, 0.16f, 0.95f};
-constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
-constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
+using namespace layout::match_colors;
 
 LabelPart value(const std::string& name, float font) {
     return Value(name, font).textAlign(HorizontalAlign::Center);

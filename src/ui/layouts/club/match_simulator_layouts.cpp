@@ -6,6 +6,7 @@
 #include "ui/club/match/match_round_view.h"
 #include "ui/club/match/match_score_panel.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_score_layouts.h"
 #include "ui/layouts/club/match_view_layouts.h"
 #include "ui/layouts/framework/display_bars.h"
@@ -28,12 +29,7 @@ using PriorityBox = ui::UICEOTactics_PriorityBox;
 
 namespace {
 
-constexpr engine::Color kBlue{0.16f, 0.34f, 0.66f, 0.95f};
-constexpr engine::Color kRed{0.62f, 0.17f, 0.16f, 0.95f};
-constexpr engine::Color kBlueText{0.45f, 0.65f, 1, 1};
-constexpr engine::Color kRedText{1, 0.45f, 0.42f, 1};
-constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
-constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
+using namespace layout::match_colors;
 constexpr engine::Color kShade{0.02f, 0.03f, 0.06f, 0.82f};
 
 LabelPart centred(const std::string& name, float font) {

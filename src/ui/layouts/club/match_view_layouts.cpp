@@ -4,6 +4,7 @@
 #include "engine/world/animator.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/tactic_box_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -35,10 +36,7 @@ using Avatar = ui::UICEOCommonGamerAvatarBox;
 
 namespace {
 
-constexpr engine::Color kBlue{0.16f, 0.34f, 0.66f, 0.95f};
-constexpr engine::Color kRed{0.62f, 0.17f, 0.16f, 0.95f};
-constexpr engine::Color kBox{0.11f, 0.12f, 0.17f, 0.96f};
-constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
+using namespace layout::match_colors;
 constexpr engine::Color kTrack{0.06f, 0.07f, 0.1f, 1};
 constexpr const char* kPictures = "Match/ui_match_";
 
