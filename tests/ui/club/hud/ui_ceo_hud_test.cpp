@@ -19,11 +19,13 @@
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "hud_test_time.h"
 #include "input/input_event_manager.h"
 #include "ui/club/hud/hud_day_prompts.h"
@@ -118,6 +120,7 @@ TEST_F(UICEOHUDTest, ANewClubSeesNoBoxAndOnlyThePauseButton) {
     for (const auto& entry : menu()) {
         SCOPED_TRACE(entry.name);
         EXPECT_FALSE(entry.button->interactable());
+        EXPECT_FALSE(entry.look->buttonAnimator->enabled());
         click(entry.button);
     }
     EXPECT_TRUE(requested().empty());
@@ -449,4 +452,35 @@ TEST_F(UICEOHUDTest, TheSpeedScreenSendsEachTaskSpeed) {
         if (auto speed = std::dynamic_pointer_cast<core::ChangeTaskSpeedEvent>(e))
             sent.push_back(speed->speedType);
     EXPECT_EQ(sent, (std::vector<Speed>{Speed::x30, Speed::Normal, Speed::x15}));
+}
+
+TEST_F(UICEOHUDTest, ThePadWalksTheBottomMenuOnlyWhileItsBarHasThePad) {
+    open(blocks({"HUD_TEAM", "HUD_TEAM_ECONOMY", "HUD_DIETS", "HUD_HOUSES", "HUD_MARKET", "HUD_WEB",
+                 "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}));
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    cards::useGamepad(true);
+    for (const auto& entry : menu())
+        EXPECT_TRUE(entry.look->buttonAnimator->enabled()) << entry.name;
+    hud->AddConsolePadListeners(false);
+    hud_test::frames(1);
+    engine::ui::layoutCanvases(1920, 1080);  // the arrows go by where the buttons are drawn
+    auto* events = engine::ui::EventSystem::current();
+    events->setSelectedGameObject(&hud->teamButton->gameObject());
+    std::vector<std::string> walked{"Team Button"};
+    for (int i = 0; i < 9; ++i) {
+        cards::press(engine::KeyCode::RightArrow);
+        walked.push_back(events->currentSelectedGameObject()->name());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{
+                          "Team Button", "Team Economy Button", "Diets Button", "Structures Button",
+                          "Market Button", "Calendar Button", "Web Button", "Players Button",
+                          "Tactics Button", "Pause Button"}));
+    // Another panel holding the pad leaves the bar still.
+    hud->RemoveConsolePadListeners();
+    EXPECT_FALSE(hud->_bottomBarConsolePad->IsConsolePadActive());
+    events->setSelectedGameObject(&hud->teamButton->gameObject());
+    cards::press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), &hud->teamButton->gameObject());
+    cards::useGamepad(false);
 }
