@@ -14,7 +14,7 @@ const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",      "ui::LineUpDragPort",        "club::ClubTeamHooksPort",
     "club::CinematicPort",        "club::NightPort",           "ui::HudPadsPort",
     "core::CameraRigPort",        "core::StoryPlayerPort",     "house::ClickableNPCPort",
-    "house::MemberWidgetsPort",   "house::StaffScreenPort",    "input::InputWorldPort",
+    "ui::OverlayScreensPort",     "house::StaffScreenPort",    "input::InputWorldPort",
     "ui::TeamTrainingScreenPort", "ui::MatchResultScreenPort", "ui::MatchInfoScreenPort",
     "ui::SponsorEventStartPort",
 };

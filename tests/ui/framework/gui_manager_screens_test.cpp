@@ -145,7 +145,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
          }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapseSeason", false},
+         "NOT BUILT: UICEOTimeLapseSeason.SetData", true},
         {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
          "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),
