@@ -40,6 +40,17 @@ constexpr engine::Color kFilling{0.96f, 0.74f, 0.2f, 1};
 constexpr engine::Color kWarning{0.86f, 0.3f, 0.24f, 1};
 constexpr engine::Color kTired{0.62f, 0.55f, 0.85f, 1};
 
+// A bar of values from 0 to `most`.
+Node ranged(SliderPart slider, float most) {
+    Node node = std::move(slider);
+    node.bindings.push_back([most](engine::GameObject& object) {
+        auto* bar = object.getComponent<engine::ui::Slider>();
+        if (bar) bar->setRange(0, most);
+        return bar != nullptr;
+    });
+    return node;
+}
+
 // Which markers a room's widget carries.
 struct WidgetParts {
     bool arrows = true;       // every widget but the sleep one
@@ -141,19 +152,19 @@ Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field)
 
 Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
                engine::Ref<engine::ui::Text> Info::*text) {
-    return Row(key,
-               {Label(key).width(140).fit(TextFit::Ellipsis),
-                Slider("Bar").size(160, 10).bind(slider), Value("Change", 18).width(60).bind(text)})
+    return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
+                     ranged(Slider("Bar").size(160, 10).bind(slider), 100),
+                     Value("Change", 18).width(60).bind(text)})
         .spacing(8)
         .align(Align::Center);
 }
 
 template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
-              engine::Ref<engine::ui::Text> Owner::*text) {
-    return Row(key,
-               {Label(key).width(140).fit(TextFit::Ellipsis),
-                Slider("Bar").size(200, 12).bind(slider), Value("Change", 18).width(70).bind(text)})
+              engine::Ref<engine::ui::Text> Owner::*text, float most) {
+    return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
+                     ranged(Slider("Bar").size(200, 12).bind(slider), most),
+                     Value("Change", 18).width(70).bind(text)})
         .spacing(8)
         .align(Align::Center);
 }
@@ -162,8 +173,8 @@ Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*front,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
     return Row(key, {Label(key).width(90).fit(TextFit::Ellipsis),
-                     Stack("Bars", {Slider("Back").size(140, 10).bind(back),
-                                    Slider("Front").size(140, 10).bind(front)})
+                     Stack("Bars", {ranged(Slider("Back").size(140, 10).bind(back), 100),
+                                    ranged(Slider("Front").size(140, 10).bind(front), 100)})
                          .size(140, 10),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
@@ -338,24 +349,24 @@ Node taskResultLayout() {
     std::vector<Node> rows;
     for (int k = 1; k <= 5; ++k)
         rows.push_back(memberRow(k));
-    return Column(
-               "Task Result",
-               {Row("Team", {Image("Team").size(64, 64).bind(&Result::teamImage),
-                             Value("Team Name", 28)
-                                 .bold()
-                                 .width(360)
-                                 .fit(TextFit::Ellipsis)
-                                 .bind(&Result::teamNameText),
-                             Label("_ui_task_result_level").font(16),
-                             Value("Level", 22).bind(&Result::levelText)})
-                    .spacing(10)
-                    .align(Align::Center),
-                teamPair("_ui_task_result_teamwork", &Result::teamworkSlider,
-                         &Result::teamworkText),
-                teamPair("_ui_task_result_fame", &Result::teamfameSlider, &Result::teamfameText),
-                teamPair("_ui_task_result_level", &Result::teamlevelSlider, &Result::teamlevelText),
-                Column("Members", std::move(rows)).spacing(4),
-                Button("_ui_accept").bind(&Result::acceptButton)})
+    return Column("Task Result", {Row("Team", {Image("Team").size(64, 64).bind(&Result::teamImage),
+                                               Value("Team Name", 28)
+                                                   .bold()
+                                                   .width(360)
+                                                   .fit(TextFit::Ellipsis)
+                                                   .bind(&Result::teamNameText),
+                                               Label("_ui_task_result_level").font(16),
+                                               Value("Level", 22).bind(&Result::levelText)})
+                                      .spacing(10)
+                                      .align(Align::Center),
+                                  teamPair("_ui_task_result_teamwork", &Result::teamworkSlider,
+                                           &Result::teamworkText, 100),
+                                  teamPair("_ui_task_result_fame", &Result::teamfameSlider,
+                                           &Result::teamfameText, 1000000),
+                                  teamPair("_ui_task_result_level", &Result::teamlevelSlider,
+                                           &Result::teamlevelText, 100),
+                                  Column("Members", std::move(rows)).spacing(4),
+                                  Button("_ui_accept").bind(&Result::acceptButton)})
         .spacing(8)
         .padding(24)
         .color(palette::panel)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/sound/sound_manager.h"

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/events/screen_events.h"
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/club/overlays/hover_tooltips.h"
+#include "ui/framework/screen_fixture.h"
+
+namespace {
+
+using ui::GUIType;
+
+class OverlayOpenersTest : public ScreenTest {
+  protected:
+    ui::UICEOStaffTolltipInfo* staffTooltip() {
+        return dynamic_cast<ui::UICEOStaffTolltipInfo*>(
+            screenOf(manager->GetGUI(GUIType::CEO_CONTEXTUAL_STAFF_INFO)));
+    }
+};
+
+TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCameraMoves) {
+    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    ui::UICEOStaffTolltipInfo* tooltip = staffTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->menuBoxTransform);
+    const float width = tooltip->menuBoxTransform->size().x;
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 300}).x, 600);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 300}).y, 300);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({1500, 300}).x, 1500 - (width + 100));
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({960, 300}).x, 960 - (width + 100));
+
+    core::GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
+    EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+}
+
+TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
+    engine::LogCapture log;
+    manager->ShowCEOContextualInfo(nullptr, {});
+    manager->ShowCEOTaskInfo(nullptr);
+    manager->ShowCEOTaskResult(nullptr);
+    manager->ShowCEOTaskResult(nullptr);
+    manager->ShowCEOTeamTrainingResult(nullptr);
+    for (GUIType type : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK,
+                         GUIType::CEO_TEAMTASK_RESULT, GUIType::CEO_TEAM_TRAINING_RESULT})
+        EXPECT_FALSE(manager->IsGUILoaded(type)) << enumName(type);
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
+}
+
+TEST_F(OverlayOpenersTest, TheTaskTimeLapseIsDeprecatedAndOpensOnce) {
+    engine::LogCapture log;
+    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE));
+    auto* first = manager->GetGUI(GUIType::CEO_TIME_LAPSE);
+    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    EXPECT_EQ(manager->GetGUI(GUIType::CEO_TIME_LAPSE), first);
+    int deprecated = 0;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Warning && line.text == "DEPRECATED") ++deprecated;
+    EXPECT_EQ(deprecated, 2);
+}
+
+TEST_F(OverlayOpenersTest, TheSeasonTimeLapseOpensOnlyWhenItIsNotLoaded) {
+    engine::LogCapture log;
+    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    EXPECT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE_SEASON));
+    int setUps = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find("UICEOTimeLapseSeason.SetData") != std::string::npos) ++setUps;
+    EXPECT_EQ(setUps, 1);
+}
+
+}  // namespace
