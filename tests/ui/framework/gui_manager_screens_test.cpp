@@ -114,10 +114,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
         {ui::GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
          "NOT BUILT: UICEOStructureBreak.Init", false},
-        {ui::GUIType::CEO_CONTEXTUAL_INFO, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualInfo", false},
-        {ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),

@@ -1,5 +1,7 @@
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 
+#include <iterator>
+
 #include "club/game_mode_ceo.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
@@ -131,6 +133,17 @@ void UICEO3DTasks::ShowData() {
     engine::ui::Rect rect = engine::ui::worldRectOf(canvasObject ? *canvasObject : gameObject());
     canvasX = rect.width;
     canvasY = rect.height;
+    // Without a house (the screen opened alone) the widgets stand in a row to be seen.
+    if (!iniciativaGO) {
+        const engine::Ref<engine::ui::RectTransform>* row[] = {
+            &iniciativaRect, &scoutingRect, &restRect, &trainingRect,
+            &hypeRect,       &sleepRect,    &angryRect};
+        const float count = static_cast<float>(std::size(row));
+        for (size_t i = 0; i < std::size(row); ++i)
+            if (*row[i])
+                (*row[i])->anchoredPosition = {canvasX * (static_cast<float>(i) + 0.5f) / count,
+                                               canvasY * (i % 2 == 0 ? 0.35f : 0.65f)};
+    }
 }
 
 void UICEO3DTasks::lateUpdate() {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/club/overlays/hover_tooltips.h"
+#include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/screen_fixture.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCame
 
     core::GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
     EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+}
+
+TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScreenService) {
+    ui::GUIManagerScreens screens;
+    core::ScreenValues hover;
+    hover.member = nullptr;
+    screens.open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, hover);
+    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    // The member's card has no asset.
+    screens.open(GUIType::CEO_CONTEXTUAL_INFO, hover);
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CONTEXTUAL_INFO));
 }
 
 TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
