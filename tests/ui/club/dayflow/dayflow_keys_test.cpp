@@ -1,5 +1,5 @@
-// The tutorial popup and the first-match tutorial by keyboard and, with gamepad control on, by
-// pad: their buttons are reached and pressed.
+// The tutorial popup (its panel's and its tips' next buttons) and the first-match tutorial by
+// keyboard and, with gamepad control on, by pad: their buttons are reached and pressed.
 
 #include <string>
 
@@ -71,6 +71,29 @@ TEST_F(DayFlowKeysTest, ThePopupsNextButtonIsReachedAndPressedByKeyboardAndByPad
         // Shown again on the next case.
         DB::DAO::Ceo_Missions->clear();
     }
+}
+
+TEST_F(DayFlowKeysTest, TheTipsNextButtonIsReachedByKeyboardAndEndsATutorialOfOneTip) {
+    DB::DAO::loadDinData(
+        tableSection("Ceo_List_Missions",
+                     {"id", "order", "isAutoComplete", "trigger_tutorial", "has_tutorial_panel"},
+                     {{"TASK_OPEN_PLAYER", "2", "False", "TUTORIAL_SKILL", "False"}}) +
+        tableSection("Ceo_List_Tutorial_Tips",
+                     {"id", "prefab", "tag", "tutorial", "order", "locale"},
+                     {{"1", "Tip", "ANCHOR_A", "TUTORIAL_SKILL", "1", "_tip_a"}}));
+    engine::Runtime::get().registerPrefab("GUI_CEO_Tutorial_Tip", [](engine::GameObject&) {});
+    engine::GameObject::create("ANCHOR_A")->setTag("ANCHOR_A");
+    club::CEOTutorialManager::Init(DB::CEOMissionTutorial::TUTORIAL_SKILL, false);
+    frames(2);
+    auto* popup =
+        dynamic_cast<ui::UICEOTutorial*>(screenOf(manager->GetGUI(ui::GUIType::CEO_TUTORIAL)));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->contentGO->activeSelf());
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_BLACK));
+    ASSERT_TRUE(ui_input::tabTo(popup->nextButtonForTips->gameObject()));
+    ui_input::press(engine::KeyCode::Return);
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL));
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_BLACK));
 }
 
 TEST_F(DayFlowKeysTest, TheFirstMatchTutorialsButtonsAreReachedByKeyboardAndThePadSkips) {
