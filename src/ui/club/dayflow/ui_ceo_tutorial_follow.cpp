@@ -1,10 +1,10 @@
 #include "ui/club/dayflow/ui_ceo_tutorial_follow.h"
 
+#include "base/ui/gui_type.h"
 #include "club/game_mode_ceo.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
-#include "base/ui/gui_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
