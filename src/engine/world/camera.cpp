@@ -65,6 +65,13 @@ glm::mat4 Camera::projectionMatrix() const {
                                  nearPlane, farPlane);
 }
 
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+    const glm::vec4 view = worldToCameraMatrix() * glm::vec4(toGlm(point), 1);
+    const glm::vec4 clip = projectionMatrix() * view;
+    if (std::abs(clip.w) < 1e-6f) return {0.5f, 0.5f, view.z};
+    return {(clip.x / clip.w + 1) * 0.5f, (clip.y / clip.w + 1) * 0.5f, view.z};
+}
+
 bool Camera::sees(const Bounds& bounds, int layer) const {
     if (!isActiveAndEnabled()) return false;
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(cullingMask) >> layer) & 1u))
@@ -106,28 +113,6 @@ int Camera::pixelHeight() const {
 void Camera::setPixelSize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-}
-
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    const float w = static_cast<float>(pixelWidth());
-    const float h = static_cast<float>(pixelHeight());
-    const float aspect = h > 0 ? w / h : 1;
-    const Transform& t = transform();
-    const Quat r = t.rotation();
-    const glm::quat rotation(r.w, r.x, r.y, r.z);
-    const glm::vec3 local = glm::inverse(rotation) * (toGlm(world) - toGlm(t.position()));
-    float nx = 0, ny = 0;
-    if (orthographic) {
-        const float half = std::max(orthographicSize, 1e-6f);
-        nx = local.x / (half * aspect);
-        ny = local.y / half;
-    } else {
-        const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) / 2);
-        const float depth = std::abs(local.z) < 1e-6f ? 1e-6f : local.z;
-        nx = local.x / (depth * tanHalf * aspect);
-        ny = local.y / (depth * tanHalf);
-    }
-    return {(nx + 1) / 2, (1 - ny) / 2, local.z};
 }
 
 Ray Camera::ScreenPointToRay(ui::Vec2 pixel) const {

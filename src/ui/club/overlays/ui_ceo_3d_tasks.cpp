@@ -166,7 +166,7 @@ void UICEO3DTasks::convertToViewport(engine::Transform* worldTransform,
                                      const engine::Ref<engine::ui::RectTransform>& UI_Element) {
     if (!worldTransform || !UI_Element || !Cam) return;
     engine::Vec3 viewport = Cam->WorldToViewportPoint(worldTransform->position());
-    UI_Element->anchoredPosition = {viewport.x * canvasX, viewport.y * canvasY};
+    UI_Element->anchoredPosition = {viewport.x * canvasX, (1.0f - viewport.y) * canvasY};
 }
 
 }  // namespace ui
