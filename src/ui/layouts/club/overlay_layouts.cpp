@@ -40,12 +40,15 @@ constexpr engine::Color kFilling{0.96f, 0.74f, 0.2f, 1};
 constexpr engine::Color kWarning{0.86f, 0.3f, 0.24f, 1};
 constexpr engine::Color kTired{0.62f, 0.55f, 0.85f, 1};
 
-// A bar of values from 0 to `most`.
+// A bar that shows a value from 0 to `most`; the player does not move it.
 Node ranged(SliderPart slider, float most) {
     Node node = std::move(slider);
     node.bindings.push_back([most](engine::GameObject& object) {
         auto* bar = object.getComponent<engine::ui::Slider>();
-        if (bar) bar->setRange(0, most);
+        if (bar) {
+            bar->setRange(0, most);
+            bar->setInteractable(false);
+        }
         return bar != nullptr;
     });
     return node;
@@ -127,8 +130,9 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
             .spacing(6)
             .bind(&Widget::structureUpgradeGO));
     Node broken = StartsHidden(
-        Column("Broken", {Label("_ui_task_widget_broken").font(16),
-                          Button("_ui_task_widget_repair").bind(&Widget::brokenButton)})
+        Column("Broken",
+               {Label("_ui_task_widget_broken").font(16),
+                Button("_ui_task_widget_repair").name("Repair").bind(&Widget::brokenButton)})
             .spacing(4)
             .padding(6)
             .color(kWarning)
@@ -204,7 +208,8 @@ Node memberRow(int index) {
 }
 
 Node tooltipBar(const char* key, engine::Ref<engine::ui::Slider> NpcTip::*field) {
-    return Row(key, {Label(key).width(90).font(16), Slider("Bar").size(180, 10).bind(field)})
+    return Row(key, {Label(key).width(90).font(16),
+                     ranged(Slider("Bar").size(180, 10).bind(field), 100)})
         .spacing(8)
         .align(Align::Center);
 }
@@ -338,7 +343,7 @@ Node taskInfoLayout() {
                                         .fit(TextFit::Ellipsis)
                                         .bind(&Info::allInfoText)})
                     .bind(&Info::allInfoBox),
-                Button("_ui_task_info_go").bind(&Info::taskButton)})
+                Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
         .spacing(8)
         .padding(24)
         .color(palette::panel)
@@ -366,7 +371,7 @@ Node taskResultLayout() {
                                   teamPair("_ui_task_result_level", &Result::teamlevelSlider,
                                            &Result::teamlevelText, 100),
                                   Column("Members", std::move(rows)).spacing(4),
-                                  Button("_ui_accept").bind(&Result::acceptButton)})
+                                  Button("_ui_accept").name("Accept").bind(&Result::acceptButton)})
         .spacing(8)
         .padding(24)
         .color(palette::panel)
@@ -406,7 +411,7 @@ Node worldTaskInfoLayout() {
                                 Image("Task Icon").size(40, 40).bind(&TaskPanel::taskIconSprite),
                                 Value("End", 20).bind(&TaskPanel::endDateText)})
                        .spacing(6),
-                   Slider("Progress").size(120, 10).bind(&TaskPanel::progressSlider)})
+                   ranged(Slider("Progress").size(120, 10).bind(&TaskPanel::progressSlider), 1)})
         .spacing(4)
         .padding(6)
         .color(palette::panel)
