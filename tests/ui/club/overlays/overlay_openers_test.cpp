@@ -6,6 +6,7 @@
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/screen_fixture.h"
+#include "ui/framework/widgets/hero_boxes.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST_F(OverlayOpenersTest, TheSeasonTimeLapseOpensOnlyWhenItIsNotLoaded) {
     for (const auto& line : log.lines())
         if (line.text.find("UICEOTimeLapseSeason.SetData") != std::string::npos) ++setUps;
     EXPECT_EQ(setUps, 1);
+}
+
+TEST_F(OverlayOpenersTest, TheHeroWidgetMovesToItsAnchorsOrigin) {
+    auto* old = engine::GameObject::create("Old Parent");
+    old->transform().localPosition = engine::Vec3(5, 5, 0);
+    auto* popup = engine::GameObject::create("Hero Info");
+    popup->transform().setParent(&old->transform(), false);
+    popup->transform().localPosition = engine::Vec3(30, 40, 0);
+    auto* info = popup->addComponent<ui::UICEOCommonHeroInfo>();
+    auto* anchor = engine::GameObject::create("Anchor");
+    anchor->transform().localPosition = engine::Vec3(200, 100, 0);
+    manager->_existingCeoHeroInfo = engine::Ref<ui::UICEOCommonHeroInfo>(info);
+    manager->ShowCEOHeroInfo(nullptr, &anchor->transform());
+    EXPECT_EQ(popup->transform().parent(), &anchor->transform());
+    EXPECT_FLOAT_EQ(popup->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(popup->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(popup->transform().position().x, 200);
 }
 
 }  // namespace
