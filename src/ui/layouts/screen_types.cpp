@@ -17,6 +17,9 @@
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
+#include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -41,6 +44,8 @@
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
+#include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -67,7 +72,7 @@ std::string_view ScreenType::assetName() const {
 const std::vector<ScreenType>& screenTypes() {
     static const std::vector<ScreenType> table{
         {GUIType::CEO_3DTASKS, "CEOMode/UICEO3DTasks/GUI_CEO_3DTasks", "_ui_title_tasks",
-         L::GUI_World, Frame::Overlay, false},
+         L::GUI_World, Frame::Hud, false, false, screenOf<ui::UICEO3DTasks>(), tasks3DLayout},
         {GUIType::CEO_ALERT, "CEOMode/UICEOAlertText/GUI_CEO_Alert_Text", nullptr, L::GUI_Alerts,
          Frame::Popup, true, false, screenOf<ui::UICEOAlertText>(), clubAlertLayout},
         {GUIType::CEO_MATCH_BANS, "CEOMode/UICEOBanHeroes/GUI_CEO_Match_Ban_Heroes",
@@ -121,7 +126,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOHistoryInvitation>(), historyInvitationLayout},
         {GUIType::CEO_INFO_CEO, "CEOMode/UICEOInfoCEO/GUI_CEO_Info_CEO", "_ui_title_manager_info",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOInfoCEO>(), infoCeoLayout},
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
          "_ui_title_structures", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_INFO_MATCH, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Match",
@@ -194,7 +199,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
-         L::GUI_Tooltips, Frame::Overlay, false},
+         L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
+         staffTooltipLayout},
         {GUIType::CEO_START_LEAGUE, "CEOMode/UICEOStartLeague/GUI_CEO_Start_League",
          "_ui_title_start_league", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",
