@@ -99,6 +99,9 @@ class MatchResultTest : public ClubTeamTest {
     ui::UICEOMatchResult& build() {
         auto* canvasObject = engine::GameObject::create("Result Canvas");
         canvasObject->addComponent<engine::ui::Canvas>();
+        auto* scaler = canvasObject->addComponent<engine::ui::CanvasScaler>();
+        scaler->referenceResolution = {1920, 1080};
+        scaler->matchWidthOrHeight = 1;
         engine::ui::rectTransformOf(*canvasObject).stretch();
         engine::GameObject& root = toolkit::expand(
             toolkit::Stack("Screen", {layout::matchResultLayout()}).with<ui::UICEOMatchResult>(),
