@@ -9,6 +9,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/heroes_picks.h"
+#include "ui/club/match/info_match.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/missions/ui_ceo_history.h"
@@ -32,6 +33,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
+#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
@@ -123,7 +125,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
          "_ui_title_structures", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_INFO_MATCH, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Match",
-         "_ui_title_match_info", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_match_info", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOInfoMatch>(), infoMatchLayout},
         {GUIType::CEO_PREMATCH_INFO, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Pre_Match",
          "_ui_title_prematch_info", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",

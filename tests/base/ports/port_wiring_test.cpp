@@ -15,8 +15,7 @@ const std::set<std::string> kNotBuilt = {
     "club::CinematicPort",        "club::NightPort",           "ui::HudPadsPort",
     "core::CameraRigPort",        "core::StoryPlayerPort",     "house::ClickableNPCPort",
     "house::MemberWidgetsPort",   "house::StaffScreenPort",    "input::InputWorldPort",
-    "ui::TeamTrainingScreenPort", "ui::MatchResultScreenPort", "ui::MatchInfoScreenPort",
-    "ui::SponsorEventStartPort",
+    "ui::TeamTrainingScreenPort", "ui::MatchResultScreenPort", "ui::SponsorEventStartPort",
 };
 
 // The ports of the slot template's own tests.
