@@ -4,6 +4,7 @@
 #include "ui/framework/widgets/gamer_hero_chance.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -60,7 +61,7 @@ Node gamerBox(bool club) {
         row.push_back(Button("_ui_info_match_prev_hero")
                           .name("Previous Hero")
                           .font(18)
-                          .size(40, 80)
+                          .size(36, 68)
                           .bind(&GamerBox::prevHero));
     row.push_back(Stack("Portrait",
                         {
@@ -70,7 +71,7 @@ Node gamerBox(bool club) {
                                 .anchor(Edge::BottomRight)
                                 .bind(&GamerBox::mapCenterPortraitImage),
                         })
-                      .size(80, 80));
+                      .size(68, 68));
     row.push_back(
         Column("Gamer",
                {
@@ -104,12 +105,12 @@ Node gamerBox(bool club) {
         row.push_back(Button("_ui_info_match_next_hero")
                           .name("Next Hero")
                           .font(18)
-                          .size(40, 80)
+                          .size(36, 68)
                           .bind(&GamerBox::nextHero));
     return Row(club ? "Club Gamer" : "Rival Gamer", std::move(row))
         .spacing(6)
         .padding(6)
-        .height(96)
+        .height(80)
         .align(Align::Center)
         .color(kBox)
         .with<GamerBox>()
@@ -165,7 +166,7 @@ Node laneBar(const char* key, engine::Ref<engine::GameObject> Screen::*holder,
     return Row(key,
                {
                    Label(key).name("Lane").font(16).width(120),
-                   Slider("Chance").height(16).flex(1, 0).bind(slider),
+                   displayBar(Slider("Chance").height(16).flex(1, 0).bind(slider), 30, 70),
                    Button("_ui_info_match_zoom").name("Zoom").font(16).size(90, 36).bind(zoom),
                })
         .spacing(8)
@@ -337,8 +338,9 @@ Node zoomPopup() {
                              Row("Domain",
                                  {
                                      Label("_ui_info_match_lane_chance").font(16).width(200),
-                                     Slider("Chance").height(16).flex(1, 0).bind(
-                                         &Zoom::laneDomainSlider),
+                                     displayBar(Slider("Chance").height(16).flex(1, 0).bind(
+                                                    &Zoom::laneDomainSlider),
+                                                30, 70),
                                  })
                                  .spacing(8)
                                  .height(36)
