@@ -117,9 +117,10 @@ void Panel::Init(DB::CCeo_Tactics_QorPtr _myTactic, DB::CCeo_Tactics_QorPtr _riv
     phase = _phase;
     myTactic = std::move(_myTactic);
     rivalTactic = std::move(_rivalTactic);
+    myTeamAttack = true;
 
     writeTexts();
-    fillLanes(true);
+    fillLanes(myTeamAttack);
     if (uiTactics) uiTactics->FillData();
     if (initiativeSlider)
         initiativeSlider->setValue(
@@ -140,8 +141,9 @@ void Panel::InitRival(DB::CCeo_Tactics_QorPtr _myTactic, DB::CCeo_Tactics_QorPtr
     myTactic = std::move(_myTactic);
     rivalTactic = std::move(_rivalTactic);
     float chance = base::port<match::MatchClubPort>().relativeIniciativeAttackChance();
+    myTeamAttack = false;
 
-    fillLanes(false);
+    fillLanes(myTeamAttack);
     writeTexts();
 
     if (scouting::seesRivalInitiative()) {
@@ -162,21 +164,21 @@ void Panel::InitRival(DB::CCeo_Tactics_QorPtr _myTactic, DB::CCeo_Tactics_QorPtr
     }
 }
 
-void Panel::fillLanes(bool myTeamAttack) {
+void Panel::fillLanes(bool attack) {
     if (!mapLanes.empty()) {
-        InitMapLanes(myTeamAttack);
+        InitMapLanes(attack);
     } else if (!heroChances.empty()) {
-        InitializeHeroChances(myTeamAttack);
+        InitializeHeroChances(attack);
         InitializeHeroBoxes();
     }
 }
 
-void Panel::InitMapLanes(bool myTeamAttack) {
+void Panel::InitMapLanes(bool attack) {
     match::HeroList own;
     match::HeroList other;
     if (auto* preSelection = match::KYNMatchHeroesPreSelection::Instance()) {
-        own = preSelection->getProvisionalHeroes(myTeamAttack);
-        other = preSelection->getProvisionalHeroes(!myTeamAttack);
+        own = preSelection->getProvisionalHeroes(attack);
+        other = preSelection->getProvisionalHeroes(!attack);
     }
     auto attackers = draft::startersOf(myTeamData);
     auto defenders = draft::startersOf(rivalTeamData);
@@ -184,11 +186,11 @@ void Panel::InitMapLanes(bool myTeamAttack) {
         if (!mapLanes[k]) continue;
         LaneLists lists = laneLists(k, attackers, own, defenders, other);
         mapLanes[k]->Init(lists.attackingGamers, lists.attackingHeroes, lists.defendingGamers,
-                          lists.defendingHeroes, myTeamAttack, phase);
+                          lists.defendingHeroes, attack, phase);
     }
 }
 
-void Panel::InitializeHeroChances(bool myTeamAttack) {
+void Panel::InitializeHeroChances(bool attack) {
     auto recommended = DB::CCeo_Gamer_DomainDAO::getRecommendedHeroes(true);
     auto attackers = draft::startersOf(myTeamData);
     auto defenders = draft::startersOf(rivalTeamData);
@@ -196,7 +198,7 @@ void Panel::InitializeHeroChances(bool myTeamAttack) {
         if (!heroChances[k]) continue;
         LaneLists lists = laneLists(k, attackers, recommended, defenders, recommended);
         heroChances[k]->Init(lists.attackingGamers, lists.attackingHeroes, lists.defendingGamers,
-                             lists.defendingHeroes, myTeamAttack, true, false, false);
+                             lists.defendingHeroes, attack, true, false, false);
     }
 }
 
@@ -264,9 +266,11 @@ void Panel::OnChangedTactics(const DB::CCeo_Tactics_QorPtr& newTactic) {
          MapPhase::None);
 }
 
+// The rival's panel keeps its own side attacking: refilled as the club's, its lanes would pair
+// the club's heroes with the rival's gamers.
 void Panel::changePhase(MapPhase _phase) {
     phase = _phase;
-    if (!mapLanes.empty()) InitMapLanes(true);
+    if (!mapLanes.empty()) InitMapLanes(myTeamAttack);
 }
 
 }  // namespace ui

@@ -58,6 +58,8 @@ class UICEOInfoMatchTactic : public engine::Component {
     DB::CCeo_Tactics_QorPtr myTactic;
     DB::CCeo_Tactics_QorPtr rivalTactic;
     MapPhase phase = MapPhase::None;
+    // The side shown attacks on its map lanes: the club's panel, not the rival's.
+    bool myTeamAttack = true;
 
     static std::vector<toolkit::ReferenceField> referenceFields();
 
@@ -78,9 +80,9 @@ class UICEOInfoMatchTactic : public engine::Component {
     // The side shown is the club's own team, or the rival's tactic is scouted.
     bool showsTactic() const;
     void writeTexts();
-    void fillLanes(bool myTeamAttack);
-    void InitMapLanes(bool myTeamAttack);
-    void InitializeHeroChances(bool myTeamAttack);
+    void fillLanes(bool attack);
+    void InitMapLanes(bool attack);
+    void InitializeHeroChances(bool attack);
     void InitializeHeroBoxes();
     void bindToggles();
 };

@@ -1,6 +1,7 @@
 #include "ui/layouts/club/info_match_layouts.h"
 
 #include "engine/ui/toggle.h"
+#include "ui/club/match/ban_heroes_map_lane.h"
 #include "ui/framework/widgets/gamer_hero_chance.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
@@ -19,6 +20,9 @@ using Panel = ui::UICEOInfoMatchTactic;
 using Points = ui::UICEOInfoMatchAssignPoints;
 using PointRow = ui::UICEOInfoMatchAssignPointsCategory;
 using Chance = ui::UICEOCommonGamerHeroChance;
+using MapLane = ui::UICEOBanHeroesMapLane;
+using MapHero = ui::UICEOBanHeroesMapHero;
+using HeroBox = ui::UICEOCommonHeroBox;
 
 namespace {
 
@@ -198,6 +202,7 @@ Node tacticSkill(const char* name, engine::Ref<engine::ui::Text> Panel::*text) {
                          {
                              Image("Border").color(kGold).bind(&Panel::tacticSkillBorderImages),
                              Image("Skill")
+                                 .color(palette::track)
                                  .anchor(Edge::Fill, {3, 3, 3, 3})
                                  .bind(&Panel::tacticSkillImages),
                          })
@@ -222,18 +227,79 @@ Node laneCaptions() {
         .height(16);
 }
 
+Node mapHero(std::vector<engine::Ref<MapHero>> MapLane::*side) {
+    return Stack("Map Hero", {Image("Portrait").color(palette::track).bind(&HeroBox::heroImage)})
+        .size(40, 40)
+        .color(palette::track)
+        .with<HeroBox>()
+        .with<MapHero>()
+        .bind(&MapHero::heroBox)
+        .bind(side);
+}
+
+Node mapLane(const char* key, int heroes) {
+    std::vector<Node> row{Label(key).name("Lane").font(12).color(palette::muted).width(58)};
+    for (int i = 0; i < heroes; ++i)
+        row.push_back(mapHero(&MapLane::heroBoxes));
+    row.push_back(
+        Stack("Chance",
+              {Value("Hit", 14).textAlign(HorizontalAlign::Center).bind(&Chance::hitChanceText)})
+            .flex(1, 0)
+            .with<Chance>()
+            .bind(&MapLane::heroChance));
+    for (int i = 0; i < heroes; ++i)
+        row.push_back(mapHero(&MapLane::rivalHeroBoxes));
+    return Row(key, std::move(row))
+        .spacing(3)
+        .height(42)
+        .align(Align::Center)
+        .with<MapLane>()
+        .bind(&Panel::mapLanes);
+}
+
+std::vector<Node> tacticHeader() {
+    return {
+        Value("Tactic", 20).bold().color(kGold).fit(TextFit::Ellipsis).bind(&Panel::tacticName),
+        Value("Type", 14).color(palette::muted).bind(&Panel::tacticTypeText),
+        tacticSkill("Skill 1", &Panel::tacticSkill1Text),
+        tacticSkill("Skill 2", &Panel::tacticSkill2Text),
+    };
+}
+
+Node initiativeRow() {
+    return Row("Initiative",
+               {
+                   Image("Icon").size(28, 28).bind(&Panel::initiativeImage),
+                   Label("_ui_info_match_initiative").font(14).color(palette::muted),
+                   Value("Value", 18).bold().width(60).bind(&Panel::initiativeText),
+                   Space("Bars").flex(1, 0).bind(&Panel::initiativeBarsHolder),
+               })
+        .spacing(6)
+        .height(32)
+        .align(Align::Center);
+}
+
 }  // namespace
+
+WidgetPart<Panel> draftTacticLayout(bool club) {
+    std::vector<Node> rows = tacticHeader();
+    if (!club) rows.push_back(initiativeRow());
+    rows.push_back(mapLane("_ui_common_lane_top", 1));
+    rows.push_back(mapLane("_ui_common_lane_mid", 1));
+    rows.push_back(mapLane("_ui_common_lane_bot", 2));
+    rows.push_back(mapLane("_ui_common_lane_jungle", 1));
+    return Column(club ? "Club Tactic" : "Rival Tactic", std::move(rows))
+        .spacing(3)
+        .padding(6)
+        .color(kBox)
+        .with<Panel>();
+}
 
 WidgetPart<Panel> infoMatchTacticLayout(bool club) {
     std::vector<Node> analysis{laneCaptions()};
     for (int i = 0; i < 4; ++i)
         analysis.push_back(chanceRow());
-    std::vector<Node> rows{
-        Value("Tactic", 22).bold().color(kGold).fit(TextFit::Ellipsis).bind(&Panel::tacticName),
-        Value("Type", 16).color(palette::muted).bind(&Panel::tacticTypeText),
-        tacticSkill("Skill 1", &Panel::tacticSkill1Text),
-        tacticSkill("Skill 2", &Panel::tacticSkill2Text),
-    };
+    std::vector<Node> rows = tacticHeader();
     if (club) {
         rows.push_back(Row("Tabs",
                            {
@@ -255,16 +321,7 @@ WidgetPart<Panel> infoMatchTacticLayout(bool club) {
         for (Node& tab : rows.back().children)
             tab.bindings.push_back(inParentGroup());
     } else {
-        rows.push_back(Row("Initiative",
-                           {
-                               Image("Icon").size(28, 28).bind(&Panel::initiativeImage),
-                               Label("_ui_info_match_initiative").font(14).color(palette::muted),
-                               Value("Value", 18).bold().width(60).bind(&Panel::initiativeText),
-                               Space("Bars").flex(1, 0).bind(&Panel::initiativeBarsHolder),
-                           })
-                           .spacing(6)
-                           .height(32)
-                           .align(Align::Center));
+        rows.push_back(initiativeRow());
     }
     rows.push_back(
         Column("Analysis", std::move(analysis)).spacing(2).bind(&Panel::analysisPanelGO));

@@ -13,6 +13,9 @@ namespace layout {
 toolkit::Node infoMatchLayout();
 // `club` false: the rival's panel, with the initiative comparison and no tactic change.
 WidgetPart<ui::UICEOInfoMatchTactic> infoMatchTacticLayout(bool club);
+// The hero draft's panel: the tactic and the four map lanes, each side's heroes and the lane's
+// hit chance.
+WidgetPart<ui::UICEOInfoMatchTactic> draftTacticLayout(bool club);
 WidgetPart<ui::UICEOInfoMatchAssignPoints> infoMatchAssignPointsLayout();
 
 }  // namespace layout
