@@ -12,6 +12,7 @@
 #include "ui/club/match/info_match.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/club/match/new_day_match_info.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
@@ -33,14 +34,15 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
-#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
+#include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -150,7 +152,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",
          "_ui_title_negotiation", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_NEW_DAY_MATCH_INFO, "CEOMode/UICEONewDayMatchInfo/GUI_CEO_New_Day_Match_Info",
-         "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEONewDayMatchInfo>(), newDayMatchInfoLayout},
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", "_ui_title_news",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
