@@ -267,7 +267,7 @@ void installPorts() {
     // The club story for the club team, with the house structures and flow events it reaches;
     // not built yet: the tutorial tips.
     installPort<club::TutorialTipPort>(std::make_shared<ui::TutorialTipObjects>());
-    installPort<ui::HudPadsPort>(nullptr);
+    installPort<ui::HudPadsPort>(std::make_shared<ui::HudPads>());
     installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
     installPort<club::ClubStoryPort>(std::make_shared<club::StoryMissionsForTeam>());
 

@@ -4,6 +4,7 @@
 #include "app/history_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
+#include "app/profile_preview.h"
 
 #include <memory>
 #include <set>
@@ -113,6 +114,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         fillHeroDraft();
     } else if (type.type == ui::GUIType::CEO_HISTORY) {
         openHistoryPreview();
+    } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
+        openProfilePreview();
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());

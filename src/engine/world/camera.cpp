@@ -65,6 +65,13 @@ glm::mat4 Camera::projectionMatrix() const {
                                  nearPlane, farPlane);
 }
 
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+    const glm::vec4 view = worldToCameraMatrix() * glm::vec4(toGlm(point), 1);
+    const glm::vec4 clip = projectionMatrix() * view;
+    if (std::abs(clip.w) < 1e-6f) return {0.5f, 0.5f, view.z};
+    return {(clip.x / clip.w + 1) * 0.5f, (clip.y / clip.w + 1) * 0.5f, view.z};
+}
+
 bool Camera::sees(const Bounds& bounds, int layer) const {
     if (!isActiveAndEnabled()) return false;
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(cullingMask) >> layer) & 1u))

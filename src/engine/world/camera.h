@@ -55,6 +55,10 @@ class Camera : public Component {
     // The ray from the near plane through a pixel (origin top-left, as the pointer reports it).
     Ray ScreenPointToRay(ui::Vec2 pixel) const;
 
+    // A world point in viewport terms: x and y from 0 to 1 across the view from its bottom-left
+    // corner, z the distance in front of the camera.
+    Vec3 WorldToViewportPoint(const Vec3& point) const;
+
     // World to the camera's space (+z forward), and that to clip space.
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;

@@ -18,6 +18,7 @@
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
+#include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -43,6 +44,7 @@
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
+#include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -123,7 +125,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOHistoryInvitation>(), historyInvitationLayout},
         {GUIType::CEO_INFO_CEO, "CEOMode/UICEOInfoCEO/GUI_CEO_Info_CEO", "_ui_title_manager_info",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOInfoCEO>(), infoCeoLayout},
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
          "_ui_title_structures", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_INFO_MATCH, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Match",

@@ -3,6 +3,7 @@
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
+#include "base/ports/port_slot.h"
 #include "base/util/enum_util.h"
 #include "club/ceo_history_events.h"
 #include "club/ceo_tutorial_manager.h"

@@ -27,6 +27,14 @@ void HudNight::restoreChosenSpeed() {
     if (UICEOHUD* hud = openHud()) hud->SetCurrentMultiplier();
 }
 
+void HudPads::RemoveConsolePadListeners() {
+    if (UICEOHUD* hud = openHud()) hud->RemoveConsolePadListeners();
+}
+
+void HudPads::AddConsolePadListeners(bool clearFocus) {
+    if (UICEOHUD* hud = openHud()) hud->AddConsolePadListeners(clearFocus);
+}
+
 void HudTeamHooks::refreshHudTeam() {
     UICEOHUD* hud = openHud();
     if (!hud) return;

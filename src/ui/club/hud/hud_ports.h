@@ -1,11 +1,12 @@
 #pragma once
 
 // The open club HUD answering the game's calls: the play and pause key, the night's speed
-// hand-back and the team refresh.
+// hand-back, the team refresh and the gamepad listeners.
 
 #include "club/club_house_port.h"
 #include "club/flow/night_ports.h"
 #include "core/ports/core_ports.h"
+#include "ui/club/dayflow/hud_pads_port.h"
 
 namespace ui {
 
@@ -24,6 +25,12 @@ class HudTimeControls : public core::HudTimeControlsPort {
 class HudNight : public club::NotBuiltNightPort {
   public:
     void restoreChosenSpeed() override;
+};
+
+class HudPads : public HudPadsPort {
+  public:
+    void RemoveConsolePadListeners() override;
+    void AddConsolePadListeners(bool clearFocus) override;
 };
 
 // The renewal negotiation is not built yet.

@@ -132,7 +132,13 @@ void UICEOHUD::OnRadialMenu(bool isPressed) {
     bool promptOpen = pressetsParent && pressetsParent->IsOpenedAnyPresset();
     ConsoleUIManager* console = ConsoleUIManager::existing();
     bool tutorial = console && console->IsActiveTutorial();
-    if (isPressed && !IsBottomScreenOpened() && !promptOpen && !tutorial && !IsOpenedPauseMenu()) {
+    const bool bottomOpen = IsBottomScreenOpened();
+    if (isPressed && !bottomOpen && !promptOpen && !tutorial && !IsOpenedPauseMenu()) {
+        RemovePlayersGroupListener();
+        RemoveTimeListeners();
+        RemovePlayerInfoListeners();
+        setVerticalMenuActive(false);
+        setBottomBarActive(false);
         openClubScreen(GUIType::COMMON_RADIAL_MENU);
         for (CoreValues task : {CoreValues::Hype, CoreValues::Initiative, CoreValues::Relax,
                                 CoreValues::Scouting, CoreValues::Training})
@@ -140,6 +146,11 @@ void UICEOHUD::OnRadialMenu(bool isPressed) {
                                 [task] { clickTaskArea(task); });
         return;
     }
+    if (!bottomOpen && !_isOpenedAnyPresset) AddPlayersGroupListener();
+    AddTimeListeners();
+    AddPlayerInfoListeners();
+    setVerticalMenuActive(!bottomOpen && !_isOpenedAnyPresset);
+    setBottomBarActive(!_isOpenedAnyPresset);
     closeRadialMenu();
     if (GameMode_GUIManager* manager = screens()) manager->SetFocus(nullptr);
 }

@@ -120,4 +120,18 @@ void UICEOHUD_SponsorInfo::Init() {
     if (objectiveDoneGO) objectiveDoneGO->setActive(team->IsSponsorObjectiveRelationshipMet());
 }
 
+void UICEOHUD_WinPower::Init() {
+    for (auto* slider : {WPStudySlider.get(), WPchemistrySlider.get(), energySlider.get()})
+        if (slider) slider->setRange(slider->minValue(), 100);
+}
+
+void UICEOHUD_WinPower::RefreshWinPower() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (!team) return;
+    const float energy = team->TeamEnergy();
+    if (WPchemistrySlider) WPchemistrySlider->setValue(static_cast<float>(team->TeamChemistry()));
+    if (energySlider) energySlider->setValue(energy);
+    write(iniciativeText, std::to_string(std::lround(energy)));
+}
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
-// The HUD's value boxes: money, followers and fame, league place and points, sponsor objective.
+// The HUD's value boxes: money, followers and fame, league place and points, sponsor objective,
+// win power.
 
 #include "engine/core/object.h"
 
@@ -55,6 +56,18 @@ class UICEOHUD_SponsorInfo : public engine::Component {
     engine::Ref<engine::ui::Text> objectiveTitle;
 
     void Init();
+};
+
+// The team's chemistry and energy on bars of 0 to 100; the study bar gets no value.
+class UICEOHUD_WinPower : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Slider> WPStudySlider;
+    engine::Ref<engine::ui::Slider> WPchemistrySlider;
+    engine::Ref<engine::ui::Slider> energySlider;
+    engine::Ref<engine::ui::Text> iniciativeText;
+
+    void Init();
+    void RefreshWinPower();
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "input/input_event_manager.h"
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/hud/hud_bonus_panel.h"
@@ -35,6 +36,7 @@
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
 #include "ui/club/hud/hud_value_boxes.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -80,6 +82,7 @@ std::shared_ptr<DB::Ckyn_team_data> myTeam() {
 // --- Bottom button looks ---
 
 void UICEOHUDBottomButton::setInteractable() {
+    if (buttonAnimator) buttonAnimator->setEnabled(true);
     if (buttonBorder) buttonBorder->setEnabled(true);
     if (button) button->setInteractable(true);
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonEnabled");
@@ -87,6 +90,7 @@ void UICEOHUDBottomButton::setInteractable() {
 }
 
 void UICEOHUDBottomButton::setDisabled() {
+    if (buttonAnimator) buttonAnimator->setEnabled(false);
     if (buttonBorder) buttonBorder->setEnabled(false);
     if (button) button->setInteractable(false);
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonDisabled");
@@ -153,6 +157,10 @@ std::vector<toolkit::ReferenceField> UICEOHUD::referenceFields() {
 
 void UICEOHUD::Open() {
     UIScreenBase::Open();
+    if (input::InputEventManager::IsGamePadControlled()) {
+        ConsoleUIManager::Instance()->ResetConsoleUI();
+        AddConsolePadListeners(true);
+    }
     if (pressetsParent)
         pressetsParent->OnOpenedPresset.addListener(this, &UICEOHUD::OnOpenedAnyPresset);
 }
@@ -160,8 +168,11 @@ void UICEOHUD::Open() {
 void UICEOHUD::OnOpenedAnyPresset(bool opened) {
     if (opened == _isOpenedAnyPresset) return;
     _isOpenedAnyPresset = opened;
-    // A day prompt opening or closing closes the radial menu like any other screen.
-    closeRadialMenu();
+    if (opened)
+        RemoveConsolePadListeners();
+    else
+        AddConsolePadListeners(true);
+    if (ConsoleUIManager* console = ConsoleUIManager::existing()) console->ResetConsoleUI();
 }
 
 void UICEOHUD::subscribe() {
@@ -171,9 +182,10 @@ void UICEOHUD::subscribe() {
     Events::AddListener<club::CEOHistoryBlockUnlockedEvent>(this, &H::OnHistoryUnlock);
     Events::AddListener<club::CEOScoutingLvlChangeEvent>(this, &H::OnScoutingChange);
     Events::AddListener<club::CEOHUDScreenOpenedClosed>(this, &H::OnHudScreenChanged);
-    auto holdKey = input::InputCallback<bool>::of(this, &H::OnRadialMenu);
-    input::InputEventManager::OnTabBLeftPressed.remove(holdKey);
-    input::InputEventManager::OnTabBLeftPressed.add(holdKey);
+    // The hold keys work from the opening, with or without a gamepad.
+    AddRadialListener();
+    AddPlayersGroupListener();
+    ActivatePlayersGroupConsolePad(false);
 }
 
 void UICEOHUD::unsubscribe() {
@@ -183,8 +195,6 @@ void UICEOHUD::unsubscribe() {
     Events::RemoveListener<club::CEOHistoryBlockUnlockedEvent>(this, &H::OnHistoryUnlock);
     Events::RemoveListener<club::CEOScoutingLvlChangeEvent>(this, &H::OnScoutingChange);
     Events::RemoveListener<club::CEOHUDScreenOpenedClosed>(this, &H::OnHudScreenChanged);
-    input::InputEventManager::OnTabBLeftPressed.remove(
-        input::InputCallback<bool>::of(this, &H::OnRadialMenu));
 }
 
 void UICEOHUD::FillData() {
@@ -201,6 +211,13 @@ void UICEOHUD::FillData() {
 void UICEOHUD::onDestroy() {
     if (pressetsParent)
         pressetsParent->OnOpenedPresset.removeListener(this, &UICEOHUD::OnOpenedAnyPresset);
+    if (ConsoleUIManager* console = ConsoleUIManager::existing();
+        console && teamGroup && console->IsCurrentConsoleUI(&teamGroup->gameObject()))
+        console->DeactivateConsoleUI(&teamGroup->gameObject());
+    RemovePlayersGroupListener();
+    RemoveRadialListener();
+    RemoveTimeListeners();
+    RemovePlayerInfoListeners();
     unsubscribe();
     UIScreenBase::onDestroy();
 }
@@ -357,7 +374,11 @@ void UICEOHUD::OnHistoryUnlock(club::CEOHistoryBlockUnlockedEvent& e) {
 }
 
 void UICEOHUD::OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc) {
-    closeRadialMenu();
+    setVerticalMenuActive(!sc.opened && !promptOpen());
+    if (sc.opened)
+        RemoveConsolePadListeners();
+    else
+        AddConsolePadListeners(true);
     for (const MenuButton& entry : menuButtons()) {
         if (entry.screen == GUIType::NONE || entry.screen != sc.gui || !entry.look) continue;
         if (sc.opened)
@@ -365,6 +386,8 @@ void UICEOHUD::OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc) {
         else
             entry.look->setEnabled(unlocked(entry.block));
     }
+    for (const auto& glyph : {PausePadImage, PlayPadImage, SpeedPadImage})
+        if (glyph) glyph->setEnabled(!sc.opened);
 }
 
 // --- Menu buttons ---

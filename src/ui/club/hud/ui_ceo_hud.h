@@ -13,8 +13,9 @@
 #include "ui/toolkit/reference_fields.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class Image;
@@ -47,11 +48,14 @@ class UICEOHUD_Money;
 class UICEOHUD_Followers;
 class UICEOHUD_LeagueInfo;
 class UICEOHUD_SponsorInfo;
+class ConsolePadNavigation;
+class ConsolePadDirectional;
 
 // The look of one bottom-menu button: enabled, disabled (not clickable) or current (its
 // screen is open).
 class UICEOHUDBottomButton : public engine::Component {
   public:
+    engine::Ref<engine::Animator> buttonAnimator;
     engine::Ref<engine::ui::Image> buttonIcon;
     engine::Ref<engine::ui::Image> buttonBorder;
     engine::Ref<engine::ui::Button> button;
@@ -95,6 +99,10 @@ class UICEOHUD : public UIScreenBase {
         structuresUIButton, mercadoUIButton, webUIButton, calendarUIButton, playersUIButton,
         tacticsUIButton;
 
+    // Gamepad glyphs beside the time controls, and the bottom menu's pad.
+    engine::Ref<engine::ui::Image> PausePadImage, PlayPadImage, SpeedPadImage;
+    engine::Ref<ConsolePadNavigation> _bottomBarConsolePad;
+
     core::GameDate dateLastTickStart;
     core::GameDate currentCountingdate;
 
@@ -115,7 +123,28 @@ class UICEOHUD : public UIScreenBase {
     void ShowNotification(club::CEONotificationType type);
     static bool IsMissionValid(const std::vector<DB::CEOHistoryBlock>* histories);
     static bool IsBottomScreenOpened();
+    static bool IsBottomScreenActive();
     static bool IsOpenedPauseMenu();
+    static bool IsOpenedRadialPanel();
+    bool IsOpenedPlayerGroupsPanel() const;
+    // The notifications box's directional pad, looked up once.
+    ConsolePadDirectional* VerticalMenu();
+    void onPlayMatch();
+
+    // Gamepad layer.
+    void AddConsolePadListeners(bool clearFocus);
+    void RemoveConsolePadListeners();
+    void OnPlayersGroup(bool isPressed);
+    void ActivatePlayersGroupConsolePad(bool active);
+    static void SetActiveConsolePadInChildren(engine::GameObject& root, bool active);
+    void AddRadialListener();
+    void RemoveRadialListener();
+    void AddPlayersGroupListener();
+    void RemovePlayersGroupListener();
+    void AddTimeListeners();
+    void RemoveTimeListeners();
+    void AddPlayerInfoListeners();
+    void RemovePlayerInfoListeners();
 
     // Radial task menu.
     void OnRadialMenu(bool isPressed);
@@ -162,6 +191,15 @@ class UICEOHUD : public UIScreenBase {
 
   private:
     bool _isOpenedAnyPresset = false;
+    bool _isRadialListenerActive = false;
+    bool _isPlayersGroupActive = false;
+    bool _isTimeListening = false;
+    bool _isPlayerInfoListening = false;
+    engine::Ref<ConsolePadDirectional> _verticalMenu;
+    bool promptOpen() const;
+    void clearFocusNextFrame();
+    void setVerticalMenuActive(bool active);
+    void setBottomBarActive(bool active);
     void showNextMatchBoxes();
     void writeTime();
     void subscribe();

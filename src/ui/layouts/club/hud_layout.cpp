@@ -1,5 +1,9 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include "engine/core/object.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/graphic.h"
+#include "input/pad_buttons.h"
 #include "ui/club/hud/hud_bonus_panel.h"
 #include "ui/club/hud/hud_cookies.h"
 #include "ui/club/hud/hud_day_prompts.h"
@@ -8,12 +12,16 @@
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/hud_time_bar.h"
 #include "ui/club/hud/hud_value_boxes.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/console/console_pad_directional.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/club/hud_day_prompt_layouts.h"
 #include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_next_match_layouts.h"
+#include "ui/layouts/club/hud_pad_glyphs.h"
 #include "ui/layouts/club/hud_team_info_layouts.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
@@ -38,8 +46,10 @@ Node menuButton(const char* name, const char* captionKey, Button button, ButtonL
         .minFont(12)
         .width(150)
         .flex(1, 0)
+        .with<engine::ui::Animator>()
         .with<Look>()
         .bind(&Look::button)
+        .bind(&Look::buttonAnimator)
         .bind(button)
         .bind(look)
         .contains({StartsHidden(
@@ -120,30 +130,68 @@ Node sponsorBox() {
         .bind(&Hud::sponsorPanel);
 }
 
+// A day-bar slider that shows only its knob, in the accent colour.
+Node knobOnly(Node slider) {
+    slider.bindings.push_back([](engine::GameObject& object) {
+        if (auto* track = object.getComponent<engine::ui::Image>()) track->color.a = 0;
+        if (engine::Transform* fill = object.transform().find("Fill"))
+            if (auto* image = fill->gameObject().getComponent<engine::ui::Image>())
+                image->color.a = 0;
+        if (engine::Transform* knob = object.transform().find("Handle Area/Handle"))
+            if (auto* image = knob->gameObject().getComponent<engine::ui::Image>())
+                image->color = palette::accent;
+        return true;
+    });
+    return slider;
+}
+
+// The working day from 10:00 to 22:00: the hour cursor, and over it the marker of today's
+// match or sponsor event.
+Node dayBar() {
+    using Bar = ui::UICEOHUD_TimeBar;
+    return Stack("Day Bar",
+                 {displayBar(Slider("Hour Cursor").height(8).bind(&Bar::timeSlider), 10, 22),
+                  StartsHidden(knobOnly(displayBar(
+                      Slider("Event Marker").height(8).bind(&Bar::eventSlider).bind(&Bar::eventGO),
+                      10, 22)))})
+        .height(8)
+        .with<Bar>();
+}
+
 Node timeControls() {
     return Row("Time Controls",
                {
                    Column(
                        "Clock",
                        {Value("Date", 24).fit(engine::ui::TextFit::Ellipsis).bind(&Hud::dateText),
-                        Value("Hour", 20).bind(&Hud::hourText)})
+                        Value("Hour", 20).bind(&Hud::hourText), dayBar()})
+                       .spacing(4)
                        .width(300),
                    StartsHidden(Image("Paused")
                                     .size(16, 16)
                                     .color(palette::accent)
                                     .bind(&Hud::timeControlPlayImage)),
-                   timeButton("Play", "_ui_hud_time_play", &Hud::timeControlPlayButton),
-                   timeButton("Pause", "_ui_hud_time_pause", &Hud::timeControlPauseButton),
+                   timeButton("Play", "_ui_hud_time_play", &Hud::timeControlPlayButton)
+                       .contains(
+                           {hudPadGlyph(Image("Play Glyph").size(24, 24).bind(&Hud::PlayPadImage),
+                                        input::ButtonsShortcuts::Gui_Action_01)}),
+                   timeButton("Pause", "_ui_hud_time_pause", &Hud::timeControlPauseButton)
+                       .contains(
+                           {hudPadGlyph(Image("Pause Glyph").size(24, 24).bind(&Hud::PausePadImage),
+                                        input::ButtonsShortcuts::Gui_Action_01)}),
                    timeButton("Fast", "_ui_hud_time_fast", &Hud::timeControlFastButton)
-                       .contains({StartsHidden(Image("Fast On")
-                                                   .height(4)
-                                                   .color(palette::accent)
-                                                   .bind(&Hud::timeControlFastImage)),
-                                  Label("_ui_hud_time_normal")
-                                      .name("Fast Text")
-                                      .font(14)
-                                      .color(palette::muted)
-                                      .bind(&Hud::timeControlFastText)}),
+                       .contains(
+                           {hudPadGlyph(Image("Fast Glyph").size(24, 24).bind(&Hud::SpeedPadImage),
+                                        input::ButtonsShortcuts::Gui_Continue),
+                            StartsHidden(Image("Fast On")
+                                             .height(4)
+                                             .color(palette::accent)
+                                             .bind(&Hud::timeControlFastImage)),
+                            Label("_ui_hud_time_normal")
+                                .name("Fast Text")
+                                .font(14)
+                                .color(palette::muted)
+                                .bind(&Hud::timeControlFastText)}),
                })
         .spacing(12);
 }
@@ -187,23 +235,28 @@ Node hudLayout() {
                             Space().flex(0, 1),
                             Stack("Cookie Toasts", {cookiesPanelLayout().bind(&Hud::cookies)}),
                         }),
-                    Column("Middle",
-                           {
-                               Row("Team Boxes", {teamInfoLayout(false).bind(&Hud::teamInfoBox),
-                                                  teamInfoLayout(true).bind(&Hud::rivalTeamBox)})
-                                   .spacing(16),
-                               Row("Match Boxes", {nextMatchInfoLayout().bind(&Hud::nextMatchBox),
-                                                   teamCompetitionsLayout(2)})
-                                   .spacing(16),
-                               Space().flex(0, 1),
-                               Row("Prompts", {Space().flex(1, 0),
-                                               dayPromptsLayout().bind(&Hud::pressetsParent),
-                                               Space().flex(1, 0)}),
-                               Row("Line-up", {teamGroupLayout().flex(1, 0).bind(&Hud::teamGroup)}),
-                           })
+                    Column(
+                        "Middle",
+                        {
+                            Row("Team Boxes", {teamInfoLayout(false).bind(&Hud::teamInfoBox),
+                                               teamInfoLayout(true).bind(&Hud::rivalTeamBox)})
+                                .spacing(16),
+                            Row("Match Boxes", {nextMatchInfoLayout().bind(&Hud::nextMatchBox),
+                                                teamCompetitionsLayout(2)})
+                                .spacing(16),
+                            Space().flex(0, 1),
+                            Row("Prompts",
+                                {Space().flex(1, 0), dayPromptsLayout().bind(&Hud::pressetsParent),
+                                 Space().flex(1, 0)}),
+                            Row("Line-up",
+                                {teamGroupLayout().flex(1, 0).with<ui::ConsolePadNavigation>().bind(
+                                    &Hud::teamGroup)}),
+                        })
                         .spacing(12)
                         .flex(1, 0),
-                    Stack("Notification Column", {notificationsLayout().bind(&Hud::notifications)}),
+                    Stack("Notification Column",
+                          {notificationsLayout().with<ui::ConsolePadDirectional>().bind(
+                              &Hud::notifications)}),
                 })
                 .padding(24)
                 .spacing(24)
@@ -239,7 +292,9 @@ Node hudLayout() {
                                 .bind(&Hud::pauseButton),
                         })
                         .spacing(8)
-                        .flex(1, 0),
+                        .flex(1, 0)
+                        .with<ui::ConsolePadNavigation>()
+                        .bind(&Hud::_bottomBarConsolePad),
                 })
                 .height(96)
                 .padding(24, 12)

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/ui_tooltip.h"
+#include "ui/layouts/club/hud_pad_glyphs.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/palette.h"
@@ -129,6 +130,9 @@ WidgetPart<Mails> ceoMailsLayout() {
                                        .font(20)
                                        .height(40)
                                        .flex(1, 0)
+                                       .contains(
+                                           {hudPadGlyph(Image("Profile Glyph").size(24, 24),
+                                                        input::ButtonsShortcuts::Gui_Action_02)})
                                        .bind(&Mails::ceoInfoButton),
                                    Stack("Mails",
                                          {

@@ -169,6 +169,9 @@ TEST_F(DaySummaryTest, TheScheduleButtonAsksForTheScheduleAndClosingForTheCompet
     cards::press(engine::KeyCode::Return);
     EXPECT_EQ(controller->count<club::CEODaySummaryShowSchedule>(), 1);
     EXPECT_EQ(controller->count<club::CEOAlertStartCompetitionEvent>(), 0);
+    // By pad: A on the focused button.
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_EQ(controller->count<club::CEODaySummaryShowSchedule>(), 2);
     summary->CloseScreen();
     EXPECT_EQ(controller->count<club::CEOAlertStartCompetitionEvent>(), 1);
 }

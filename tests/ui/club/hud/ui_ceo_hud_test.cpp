@@ -5,26 +5,37 @@
 
 #include "base/club/ceo_events.h"
 #include "club/ceo_history_events.h"
+#include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/events/time_events.h"
 #include "core/localization/locale_manager.h"
+#include "core/player/task_speed_event.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/sponsor_events.h"
 #include "data/hub/dao.h"
+#include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/world/animator.h"
 #include "hud_test_time.h"
+#include "input/input_event_manager.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
+#include "ui/club/hud/hud_time_bar.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/club/hud/ui_change_speed.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -109,6 +120,7 @@ TEST_F(UICEOHUDTest, ANewClubSeesNoBoxAndOnlyThePauseButton) {
     for (const auto& entry : menu()) {
         SCOPED_TRACE(entry.name);
         EXPECT_FALSE(entry.button->interactable());
+        EXPECT_FALSE(entry.look->buttonAnimator->enabled());
         click(entry.button);
     }
     EXPECT_TRUE(requested().empty());
@@ -278,3 +290,197 @@ TEST_F(UICEOHUDTest, TheKeyboardReachesEveryMenuAndTimeButton) {
 }
 
 }  // namespace
+
+// --- The day bar ---
+
+class HudTimeBarTest : public UICEOHUDTest {
+  protected:
+    void at(int hour, int minute = 0) {
+        core::GameDate day = core::GameDate::startDate();
+        clock->setCurrentDate(core::GameDate(day.year(), day.month(), day.day(), hour, minute));
+    }
+    // Today's hour as a clock time.
+    std::string timeAt(float hour) const { return std::to_string(hour / 24); }
+    void openWith(const std::string& matchTime, const std::string& sponsorTime) {
+        std::string extra =
+            tableSection("kyn_league_data", {"id", "type"}, {{"1", "ProLeague2ndDivision"}}) +
+            tableSection("kyn_league_team", {"id", "idLeague", "idTeam", "eliminated"},
+                         {{"1", "1", "7", "False"}});
+        if (!matchTime.empty())
+            extra += tableSection(
+                "kyn_league_match_data",
+                {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "round", "date"},
+                {{"1", "1", "7", "8", "0", "1", matchTime}});
+        if (!sponsorTime.empty())
+            extra += tableSection("Ceo_Sponsor_Event",
+                                  {"id", "id_sponsor", "time", "calendar_created", "processed"},
+                                  {{"1", "5", sponsorTime, "1", "False"}});
+        open(extra);
+        bar = hud->gameObject().getComponentInChildren<ui::UICEOHUD_TimeBar>(true);
+        ASSERT_TRUE(bar);
+        // The bar sets itself up when enabled.
+        bar->gameObject().setActive(false);
+        bar->gameObject().setActive(true);
+    }
+    bool marked() const { return bar->eventGO->activeSelf(); }
+    void tick() { Events::TriggerEvent(core::TimeTickEvent(clock->CurrentDate())); }
+
+    ui::UICEOHUD_TimeBar* bar = nullptr;
+};
+
+TEST_F(HudTimeBarTest, TodaysMatchIsMarkedBeforeASponsorEvent) {
+    at(12);
+    openWith(timeAt(18), timeAt(14));
+    EXPECT_EQ(bar->eventSlider->minValue(), 10);
+    EXPECT_EQ(bar->eventSlider->maxValue(), 22);
+    ASSERT_TRUE(marked());
+    EXPECT_NEAR(bar->eventSlider->value(), 18, 0.01);
+    tick();
+    EXPECT_NEAR(bar->timeSlider->value(), 12, 0.01);
+
+    // Played: with nothing else within a day the marker goes on the next tick.
+    DB::DAO::kyn_league_match_data->clear();
+    DB::DAO::Ceo_Sponsor_Event->clear();
+    tick();
+    EXPECT_FALSE(marked());
+}
+
+TEST_F(HudTimeBarTest, ASponsorEventAloneIsMarkedAndBreakfastPlacesTheMarkerAgain) {
+    at(9);
+    openWith("", timeAt(15));
+    ASSERT_TRUE(marked());
+    EXPECT_NEAR(bar->eventSlider->value(), 15, 0.01);
+    // Before ten the cursor stands at the start.
+    tick();
+    EXPECT_EQ(bar->timeSlider->value(), 10);
+
+    // A match arriving moves the marker only at breakfast after the night.
+    load(tableSection("kyn_league_match_data",
+                      {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "round", "date"},
+                      {{"1", "1", "7", "8", "0", "1", timeAt(20)}}));
+    using Task = club::CEOTimerTask;
+    Events::TriggerEvent(club::CEOTimerChangedTaskEvent(Task::TeamEat, Task::TeamTraining));
+    tick();
+    EXPECT_NEAR(bar->eventSlider->value(), 15, 0.01);
+    Events::TriggerEvent(club::CEOTimerChangedTaskEvent(Task::TeamEat, Task::TeamSleep));
+    EXPECT_NEAR(bar->eventSlider->value(), 20, 0.01);
+}
+
+TEST_F(HudTimeBarTest, NothingWithinADayLeavesNoMarker) {
+    at(12);
+    openWith(std::to_string(1.5f), "");
+    EXPECT_FALSE(marked());
+    at(23);
+    tick();
+    EXPECT_EQ(bar->timeSlider->value(), 22);
+}
+
+// --- Gamepad ---
+
+TEST_F(UICEOHUDTest, PadsReachTheTimeControlsAndTheProfileAndTheHoldKeysTakeTurns) {
+    open(blocks({"HUD_TEAM_MEMBERS", "HUD_MARKET", "CEO_EXPERIENCE"}));
+    cards::useGamepad(true);
+    hud->AddConsolePadListeners(true);
+    hud_test::frames(1);
+    using Input = input::InputEventManager;
+    EXPECT_TRUE(hud->_bottomBarConsolePad->IsConsolePadActive());
+    EXPECT_FALSE(hud->IsOpenedPlayerGroupsPanel());
+
+    Input::OnAction01.raise();
+    EXPECT_TRUE(clock->IsGamePaused());
+    hud_test::frames(1);
+    Input::OnAction01.raise();
+    EXPECT_FALSE(clock->IsGamePaused());
+    Input::OnContinue.raise();
+    EXPECT_EQ(clock->getTimeMultiplier(), 2);
+    Input::OnAction02.raise();
+    EXPECT_EQ(requested(), std::vector<GUIType>{GUIType::CEO_INFO_CEO});
+
+    // E holds the team group: the time pads and the radial key wait for its release.
+    Input::OnTabBRightPressed.raise(true);
+    EXPECT_TRUE(hud->IsOpenedPlayerGroupsPanel());
+    Input::OnAction01.raise();
+    Input::OnTabBLeftPressed.raise(true);
+    EXPECT_FALSE(clock->IsGamePaused());
+    EXPECT_EQ(requested().size(), 1u);
+    Input::OnTabBRightPressed.raise(false);
+    EXPECT_FALSE(hud->IsOpenedPlayerGroupsPanel());
+    hud_test::frames(1);
+    Input::OnAction01.raise();
+    EXPECT_TRUE(clock->IsGamePaused());
+
+    // A bottom screen takes the hold keys until it closes; Q then asks for the radial menu.
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_MARKET, true));
+    EXPECT_FALSE(hud->PausePadImage->enabled());
+    Input::OnTabBLeftPressed.raise(true);
+    EXPECT_EQ(requested().size(), 1u);
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_MARKET, false));
+    EXPECT_TRUE(hud->PausePadImage->enabled());
+    Input::OnTabBLeftPressed.raise(true);
+    EXPECT_EQ(requested().back(), GUIType::COMMON_RADIAL_MENU);
+    cards::useGamepad(false);
+}
+
+TEST_F(UICEOHUDTest, PlayMatchAsksForTheNextLeagueMatch) {
+    open(tableSection("kyn_league_match_data",
+                      {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "round", "date"},
+                      {{"1", "1", "7", "8", "0", "1", "3"}}));
+    hud->onPlayMatch();
+    ASSERT_EQ(controller->events.size(), 1u);
+    auto play = std::dynamic_pointer_cast<club::CEOPlayMatchEvent>(controller->events[0]);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->match, DB::DAO::kyn_league_match_data->getByid(1));
+    EXPECT_EQ(play->matchType, match::CEOMatchType::LEAGUE_MATCH);
+}
+
+TEST_F(UICEOHUDTest, TheSpeedScreenSendsEachTaskSpeed) {
+    open();
+    auto* screen = engine::GameObject::create("Change Speed")->addComponent<ui::UIChangeSpeed>();
+    auto button = [] {
+        return engine::Ref<engine::ui::Button>(
+            engine::GameObject::create("Speed")->addComponent<engine::ui::Button>());
+    };
+    screen->normalButton = button();
+    screen->x1_5Button = button();
+    screen->x3_0Button = button();
+    screen->FillData();
+    for (const auto& pressed : {screen->x3_0Button, screen->normalButton, screen->x1_5Button})
+        click(pressed);
+    using Speed = core::BaseLogedState::TaskSpeed;
+    std::vector<Speed> sent;
+    for (const auto& e : controller->events)
+        if (auto speed = std::dynamic_pointer_cast<core::ChangeTaskSpeedEvent>(e))
+            sent.push_back(speed->speedType);
+    EXPECT_EQ(sent, (std::vector<Speed>{Speed::x30, Speed::Normal, Speed::x15}));
+}
+
+TEST_F(UICEOHUDTest, ThePadWalksTheBottomMenuOnlyWhileItsBarHasThePad) {
+    open(blocks({"HUD_TEAM", "HUD_TEAM_ECONOMY", "HUD_DIETS", "HUD_HOUSES", "HUD_MARKET", "HUD_WEB",
+                 "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}));
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    cards::useGamepad(true);
+    for (const auto& entry : menu())
+        EXPECT_TRUE(entry.look->buttonAnimator->enabled()) << entry.name;
+    hud->AddConsolePadListeners(false);
+    hud_test::frames(1);
+    engine::ui::layoutCanvases(1920, 1080);  // the arrows go by where the buttons are drawn
+    auto* events = engine::ui::EventSystem::current();
+    events->setSelectedGameObject(&hud->teamButton->gameObject());
+    std::vector<std::string> walked{"Team Button"};
+    for (int i = 0; i < 9; ++i) {
+        cards::press(engine::KeyCode::RightArrow);
+        walked.push_back(events->currentSelectedGameObject()->name());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{
+                          "Team Button", "Team Economy Button", "Diets Button", "Structures Button",
+                          "Market Button", "Calendar Button", "Web Button", "Players Button",
+                          "Tactics Button", "Pause Button"}));
+    // Another panel holding the pad leaves the bar still.
+    hud->RemoveConsolePadListeners();
+    EXPECT_FALSE(hud->_bottomBarConsolePad->IsConsolePadActive());
+    events->setSelectedGameObject(&hud->teamButton->gameObject());
+    cards::press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(events->currentSelectedGameObject(), &hud->teamButton->gameObject());
+    cards::useGamepad(false);
+}

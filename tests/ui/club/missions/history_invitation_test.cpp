@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/layouts/club/missions_layouts.h"
@@ -81,7 +82,11 @@ TEST_F(HistoryInvitationTest, FromTheFirstHouseTheClubMovesAndCreatesItsTeam) {
 
 TEST_F(HistoryInvitationTest, FromTheLastHouseNothingMovesButTheStoryGoesOn) {
     DB::SaveGame::GetSaveGameData()->House = 1;
-    invitation->onClickGo();
+    // By pad: A on the focused button.
+    auto* events = engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    cards::useKeyboard();
+    events->setSelectedGameObject(&invitation->goButton->gameObject());
+    ui_input::pressPad(engine::PadButton::A);
     EXPECT_EQ(rentRows(), 0);
     EXPECT_EQ(DB::SaveGame::GetSaveGameData()->House, 1);
     EXPECT_FALSE(club::PlayerControllerCEO::m_showIntroHouse);
