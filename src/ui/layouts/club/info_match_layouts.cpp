@@ -241,12 +241,19 @@ Node mapLane(const char* key, int heroes) {
     std::vector<Node> row{Label(key).name("Lane").font(12).color(palette::muted).width(58)};
     for (int i = 0; i < heroes; ++i)
         row.push_back(mapHero(&MapLane::heroBoxes));
-    row.push_back(
-        Stack("Chance",
-              {Value("Hit", 14).textAlign(HorizontalAlign::Center).bind(&Chance::hitChanceText)})
-            .flex(1, 0)
-            .with<Chance>()
-            .bind(&MapLane::heroChance));
+    auto value = [](const char* name, engine::Ref<engine::ui::Text> Chance::*field) {
+        return Value(name, 11).textAlign(HorizontalAlign::Center).flex(1, 0).bind(field);
+    };
+    row.push_back(Column("Chance",
+                         {
+                             Row("Fight", {value("Hit", &Chance::hitChanceText),
+                                           value("Dodge", &Chance::dodgeChanceText)}),
+                             Row("Towers", {value("My Tower", &Chance::myTowerHPText),
+                                            value("Rival Tower", &Chance::rivalTowerHPText)}),
+                         })
+                      .flex(1, 0)
+                      .with<Chance>()
+                      .bind(&MapLane::heroChance));
     for (int i = 0; i < heroes; ++i)
         row.push_back(mapHero(&MapLane::rivalHeroBoxes));
     return Row(key, std::move(row))
@@ -284,10 +291,15 @@ Node initiativeRow() {
 WidgetPart<Panel> draftTacticLayout(bool club) {
     std::vector<Node> rows = tacticHeader();
     if (!club) rows.push_back(initiativeRow());
-    rows.push_back(mapLane("_ui_common_lane_top", 1));
-    rows.push_back(mapLane("_ui_common_lane_mid", 1));
-    rows.push_back(mapLane("_ui_common_lane_bot", 2));
-    rows.push_back(mapLane("_ui_common_lane_jungle", 1));
+    rows.push_back(Column("Lanes",
+                          {
+                              mapLane("_ui_common_lane_top", 1),
+                              mapLane("_ui_common_lane_mid", 1),
+                              mapLane("_ui_common_lane_bot", 2),
+                              mapLane("_ui_common_lane_jungle", 1),
+                          })
+                       .spacing(3)
+                       .bind(&Panel::analysisPanelGO));
     return Column(club ? "Club Tactic" : "Rival Tactic", std::move(rows))
         .spacing(3)
         .padding(6)
