@@ -24,7 +24,9 @@ struct TeamFields {
 Node team(const char* name, const TeamFields& fields, engine::Color color,
           std::vector<Node> extra = {}) {
     std::vector<Node> rows{
-        Image("Emblem").size(96, 96).bind(fields.icon),
+        Row("Emblem Row", {Space().flex(1, 0), Image("Emblem").size(96, 96).bind(fields.icon),
+                           Space().flex(1, 0)})
+            .height(96),
         Value("Name", 26)
             .bold()
             .fit(TextFit::Ellipsis)
@@ -84,11 +86,13 @@ Node newDayMatchInfoLayout() {
                           })
                           .spacing(12)
                           .align(Align::Center),
-                      Button("_ui_new_day_match_scouting")
-                          .name("Start Scouting")
-                          .font(22)
-                          .size(320, 56)
-                          .bind(&Screen::startScoutingButton),
+                      Row("Action", {Space().flex(1, 0),
+                                     Button("_ui_new_day_match_scouting")
+                                         .name("Start Scouting")
+                                         .font(22)
+                                         .size(320, 56)
+                                         .bind(&Screen::startScoutingButton),
+                                     Space().flex(1, 0)}),
                   })
         .spacing(16)
         .padding(20);
