@@ -160,6 +160,9 @@ class UICEOInfoMatch : public UIScreenBase {
     void calculeLeftTeamStats(int points);
     void calculeRightTeamStats(int points);
     void setPrematch(match::CEOMatchDataPtr _matchData);
+    // The pre-match commands for the stored match set-up; no control of this screen runs them.
+    void onPlayGame();
+    void onAutoResolve();
     void RefreshHeroSkills() {}
 
   private:

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "club/flow/ceo_state_play_match.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "info_match_fixture.h"
 #include "match/kyn_match_simulator.h"
+#include "match/match_records.h"
+#include "ui/club/match/match_result_screen_port.h"
 
 namespace {
 
@@ -108,6 +111,31 @@ TEST_F(InfoMatchTest, AllThreeLaneBarsShowTheClubsInitiativeChanceAndTheZoomCopi
         zoom.closeButton->onClick.invoke();
         EXPECT_FALSE(zoom.gameObject().activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class NotedResultScreen : public ui::MatchResultScreenPort {
+  public:
+    void Init(const match::MatchCEOResult& result) override {
+        ++shown;
+        simulated = result.isSimulated;
+    }
+    int shown = 0;
+    bool simulated = false;
+};
+
+TEST_F(InfoMatchTest, AutoResolvePlaysTheStoredMatchAtOnceAndHandsTheResultToTheResultScreen) {
+    Screen& screen = opened();
+    auto* resultScreen = standIn<ui::MatchResultScreenPort>(std::make_shared<NotedResultScreen>());
+    match::KYNMatchSimulator::matchData = screen.matchData;
+    club::CEOState_PlayMatch::bonusPoints.Iniciative = 3;
+    screen.onAutoResolve();
+    EXPECT_EQ(club::CEOState_PlayMatch::bonusPoints.Iniciative, 0);
+    EXPECT_EQ(resultScreen->shown, 1);
+    EXPECT_TRUE(resultScreen->simulated);
 }
 
 }  // namespace
