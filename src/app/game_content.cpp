@@ -100,6 +100,8 @@
 #include "ui/club/hud/hud_notifications.h"
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/main_menu/web_host.h"
+#include "ui/club/overlays/member_world_widgets.h"
+#include "ui/club/overlays/overlay_screens_port.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -287,10 +289,12 @@ void installPorts() {
     installPort<house::MemberLocomotionPort>(std::make_shared<house::MemberLocomotionPort>());
     // The task states' animator hooks, on the members' locomotion.
     installPort<house::MemberTaskBodyPort>(std::make_shared<house::MemberTaskBodyPort>());
-    // The members answer for their task panels and the spawner for its exit point; not built
-    // yet: the HUD's floating widgets, the locomotion's hand props and portraits.
+    // The members answer for their task panels, the club screens' overlays float over them
+    // and the spawner answers for its exit point.
     installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
-    installPort<house::MemberWidgetsPort>(nullptr);
+    installPort<house::MemberWidgetsPort>(std::make_shared<ui::MemberWorldWidgets>());
+    // Not built yet: the team training result and season time-lapse screens' set-ups.
+    installPort<ui::OverlayScreensPort>(nullptr);
     installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
     installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input; not built yet: the house

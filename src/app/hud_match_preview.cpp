@@ -82,7 +82,8 @@ void fillHudMatch(engine::Runtime& runtime) {
     int blockId = 990401;
     for (const char* name :
          {"LEAGUES", "HUD_TEAM_INFO", "HUD_NEXT_MATCH", "HUD_MONEY", "HUD_FOLLOWERS", "HUD_TEAM",
-          "HUD_TEAM_ECONOMY", "HUD_MARKET", "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY"}) {
+          "HUD_TEAM_ECONOMY", "HUD_MARKET", "HUD_CALENDAR", "HUD_LINEUP", "HUD_STRATEGY",
+          "HUD_TEAM_MEMBERS", "HUD_PRESSET_INICIATIVE"}) {
         auto block = std::make_shared<DB::CCeo_HistoryBlocks>();
         block->id = blockId++;
         block->id_block = DB::DbString(name);

@@ -1,10 +1,9 @@
 #pragma once
 
-// What a member's presence in the house needs of neighbours that are not built yet: the club
-// HUD's floating widgets (the hover panel is the screen service's), the locomotion's hand props and
-// forced animations (built in src/house/npc_locomotion_ports.cpp) with the portraits (from the
-// portrait rig), and the spawner's exit point. Each NotBuilt operation logs "NOT BUILT:
-// <Class.Operation>" and gives the neutral value.
+// What a member's presence in the house needs of its neighbours: the club screens' floating
+// widgets (the hover panel is the screen service's), the locomotion's hand props and forced
+// animations (built in src/house/npc_locomotion_ports.cpp) with the portraits (from the portrait
+// rig), and the spawner's exit point.
 
 #include <functional>
 #include <memory>
@@ -73,16 +72,6 @@ class SceneExitPort {
     virtual engine::Transform* GetExitAnchor() = 0;
 };
 
-class NotBuiltMemberWidgetsPort : public MemberWidgetsPort {
-  public:
-    void AddStatusInfo(engine::GameObject& widget, GamerStatusInfo info) override;
-    void RemoveStatusInfo(engine::GameObject& widget, GamerStatusInfo info) override;
-    void setParentStatusInfoVisibility(engine::GameObject& widget, bool active) override;
-    void SetData(engine::GameObject& panel, assets::ResourceHandle& icon, float startTime,
-                 float endTime) override;
-    void ClearInside(engine::GameObject& panel) override;
-};
-
 // The exit point of the scene's spawner.
 class SpawnerSceneExitPort : public SceneExitPort {
   public:
@@ -103,13 +92,8 @@ void registerMemberWidgetTemplates(engine::Runtime& runtime);
 
 }  // namespace house
 
-template <>
-struct base::NotBuiltOf<house::MemberWidgetsPort> {
-    using type = house::NotBuiltMemberWidgetsPort;
-};
-
 namespace house {
-// The installed port, or the NotBuilt one; never none.
+// The installed port (the club screens' overlays).
 inline MemberWidgetsPort& memberWidgets() {
     return base::port<MemberWidgetsPort>();
 }

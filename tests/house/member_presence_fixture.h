@@ -13,7 +13,7 @@
 #include "house/team_task_state_fixture.h"
 #include "support/stand_in.h"
 
-class RecordingWidgets : public house::NotBuiltMemberWidgetsPort {
+class RecordingWidgets : public house::MemberWidgetsPort {
   public:
     void AddStatusInfo(engine::GameObject& widget, house::GamerStatusInfo info) override {
         statusWidgets.push_back(&widget);

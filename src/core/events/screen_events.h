@@ -30,6 +30,9 @@ class LockCameraEvent : public GameEvent {};
 // The house cameras stop being locked.
 class UnlockCameraEvent : public GameEvent {};
 
+// The house camera rotated, panned or zoomed.
+class UpdatedCameraEvent : public GameEvent {};
+
 // The graphics options were applied: canvases recompute their scale.
 class GraphicUISizeChangeEvent : public GameEvent {};
 

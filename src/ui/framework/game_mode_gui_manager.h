@@ -28,6 +28,10 @@ class StateLockedEvent;
 namespace view {
 class ContextMenuBuilder;
 }  // namespace view
+namespace house {
+class CEOStaffMember;
+class CEOTeamMember;
+}  // namespace house
 
 namespace ui {
 
@@ -144,6 +148,20 @@ class GameMode_GUIManager : public engine::Component {
     void ShowCEOPlayerInfo(int idGamer);
     void ShowCEOPlayerInfoFullScreen(int idGamer);
     void ShowCEOHireStaffGUI(club::CEOStaffType staffType);
+
+    // --- Club overlays and team task screens (each hands its data to the screen, then opens
+    // it; a type without an asset opens nothing) ---
+    void ShowCEOContextualInfo(house::CEOTeamMember* teamMember, engine::Vec3 pointerPosition);
+    void ShowCEOContextualStaffInfo(house::CEOStaffMember* staffMember,
+                                    engine::Vec3 pointerPosition);
+    // Logs "DEPRECATED" and opens the time-lapse without data when it is not loaded.
+    void ShowCEOTimeLapse(const DB::CCeo_List_Team_TasksPtr& task, float timeLapseDuration,
+                          float startTime, float endTime);
+    // These four do nothing while a screen of their type is loaded.
+    void ShowCEOTimeLapseSeason(float timeLapseDuration, float startTime, float endTime);
+    void ShowCEOTaskInfo(const DB::CCeo_List_Team_TasksPtr& task);
+    void ShowCEOTaskResult(const DB::CCeo_List_Team_TasksPtr& task);
+    void ShowCEOTeamTrainingResult(const DB::CCeo_Tactics_QorPtr& tactic);
 
     // --- Stacked information screens ---
     // One copy per gamer: asking again refills the gamer's copy and raises it above the others.

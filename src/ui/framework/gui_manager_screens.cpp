@@ -8,6 +8,8 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
+#include "house/ceo_staff_member.h"
+#include "house/ceo_team_member.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/hud/hud_day_prompts.h"
@@ -82,9 +84,8 @@ void openTimeLapse(const core::ScreenValues& values) {
     GameMode_GUIManager* manager = UI::Get();
     if (!manager) return;
     if (!values.sponsorTimeLapse) {
-        engine::Log::warning("DEPRECATED");
-        if (!manager->IsScreenOpen(ui::GUIType::CEO_TIME_LAPSE))
-            manager->ShowGUI(ui::GUIType::CEO_TIME_LAPSE);
+        const core::ScreenTimeLapse& lapse = *values.timeLapse;
+        manager->ShowCEOTimeLapse(nullptr, lapse.duration, lapse.from, lapse.to);
         return;
     }
     manager->ShowGUI(ui::GUIType::CEO_TIME_LAPSE);
@@ -99,7 +100,9 @@ void openTimeLapse(const core::ScreenValues& values) {
 // lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.timeLapse && screen == ui::GUIType::CEO_TIME_LAPSE_SEASON) {
-        base::notBuilt("GameMode_GUIManager.ShowCEOTimeLapseSeason");
+        const core::ScreenTimeLapse& lapse = *values.timeLapse;
+        if (GameMode_GUIManager* manager = UI::Get())
+            manager->ShowCEOTimeLapseSeason(lapse.duration, lapse.from, lapse.to);
         return true;
     }
     if (values.timeLapse || values.sponsorTimeLapse) {
@@ -144,11 +147,15 @@ bool openNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.member && screen == ui::GUIType::CEO_CONTEXTUAL_INFO) {
-        base::notBuilt("GameMode_GUIManager.ShowCEOContextualInfo");
+        if (GameMode_GUIManager* manager = UI::Get())
+            manager->ShowCEOContextualInfo(dynamic_cast<house::CEOTeamMember*>(*values.member),
+                                           values.pointer);
         return true;
     }
     if (values.member && screen == ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO) {
-        base::notBuilt("GameMode_GUIManager.ShowCEOContextualStaffInfo");
+        if (GameMode_GUIManager* manager = UI::Get())
+            manager->ShowCEOContextualStaffInfo(
+                dynamic_cast<house::CEOStaffMember*>(*values.member), values.pointer);
         return true;
     }
     return fillNotBuilt(screen, values);

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/club/overlay_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
@@ -116,6 +117,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerFrontendPrefabs(runtime);
     registerReportPrefabs(runtime);
     registerTeamSelectPrefabs(runtime);
+    registerOverlayPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

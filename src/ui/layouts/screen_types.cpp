@@ -18,6 +18,8 @@
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
+#include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -44,6 +46,7 @@
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
+#include "ui/layouts/club/overlay_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
@@ -71,7 +74,7 @@ std::string_view ScreenType::assetName() const {
 const std::vector<ScreenType>& screenTypes() {
     static const std::vector<ScreenType> table{
         {GUIType::CEO_3DTASKS, "CEOMode/UICEO3DTasks/GUI_CEO_3DTasks", "_ui_title_tasks",
-         L::GUI_World, Frame::Overlay, false},
+         L::GUI_World, Frame::Hud, false, false, screenOf<ui::UICEO3DTasks>(), tasks3DLayout},
         {GUIType::CEO_ALERT, "CEOMode/UICEOAlertText/GUI_CEO_Alert_Text", nullptr, L::GUI_Alerts,
          Frame::Popup, true, false, screenOf<ui::UICEOAlertText>(), clubAlertLayout},
         {GUIType::CEO_MATCH_BANS, "CEOMode/UICEOBanHeroes/GUI_CEO_Match_Ban_Heroes",
@@ -199,7 +202,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
-         L::GUI_Tooltips, Frame::Overlay, false},
+         L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
+         staffTooltipLayout},
         {GUIType::CEO_START_LEAGUE, "CEOMode/UICEOStartLeague/GUI_CEO_Start_League",
          "_ui_title_start_league", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",

@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",     "ui::LineUpDragPort",        "club::ClubTeamHooksPort",
     "club::CinematicPort",       "club::NightPort",           "core::CameraRigPort",
-    "core::StoryPlayerPort",     "house::ClickableNPCPort",   "house::MemberWidgetsPort",
+    "core::StoryPlayerPort",     "house::ClickableNPCPort",   "ui::OverlayScreensPort",
     "house::StaffScreenPort",    "input::InputWorldPort",     "ui::TeamTrainingScreenPort",
     "ui::MatchResultScreenPort", "ui::SponsorEventStartPort",
 };

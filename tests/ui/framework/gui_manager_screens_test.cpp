@@ -114,10 +114,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
         {ui::GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
          "NOT BUILT: UICEOStructureBreak.Init", false},
-        {ui::GUIType::CEO_CONTEXTUAL_INFO, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualInfo", false},
-        {ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOContextualStaffInfo", false},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
@@ -145,7 +141,7 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
              v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
          }),
-         "NOT BUILT: GameMode_GUIManager.ShowCEOTimeLapseSeason", false},
+         "NOT BUILT: UICEOTimeLapseSeason.SetData", true},
         {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
          "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),

@@ -1,0 +1,13 @@
+#include "ui/club/overlays/overlay_screens_port.h"
+
+namespace ui {
+
+void NotBuiltOverlayScreensPort::SetTeamTrainingResultTactic(UIScreenBase&,
+                                                             const DB::CCeo_Tactics_QorPtr&) {
+    base::notBuilt("UICEOTeamTrainingResult.SetTacticData");
+}
+void NotBuiltOverlayScreensPort::SetTimeLapseSeasonData(UIScreenBase&, float, float, float) {
+    base::notBuilt("UICEOTimeLapseSeason.SetData");
+}
+
+}  // namespace ui

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/events/screen_events.h"
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/club/overlays/hover_tooltips.h"
+#include "ui/framework/gui_manager_screens.h"
+#include "ui/framework/screen_fixture.h"
+#include "ui/framework/widgets/hero_boxes.h"
+
+namespace {
+
+using ui::GUIType;
+
+class OverlayOpenersTest : public ScreenTest {
+  protected:
+    ui::UICEOStaffTolltipInfo* staffTooltip() {
+        return dynamic_cast<ui::UICEOStaffTolltipInfo*>(
+            screenOf(manager->GetGUI(GUIType::CEO_CONTEXTUAL_STAFF_INFO)));
+    }
+};
+
+TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCameraMoves) {
+    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    ui::UICEOStaffTolltipInfo* tooltip = staffTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_TRUE(tooltip->menuBoxTransform);
+    const float width = tooltip->menuBoxTransform->size().x;
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 300}).x, 600);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 300}).y, 300);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({1500, 300}).x, 1500 - (width + 100));
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({960, 300}).x, 960 - (width + 100));
+
+    core::GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
+    EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+}
+
+TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScreenService) {
+    ui::GUIManagerScreens screens;
+    core::ScreenValues hover;
+    hover.member = nullptr;
+    screens.open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, hover);
+    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    // The member's card has no asset.
+    screens.open(GUIType::CEO_CONTEXTUAL_INFO, hover);
+    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CONTEXTUAL_INFO));
+}
+
+TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
+    engine::LogCapture log;
+    manager->ShowCEOContextualInfo(nullptr, {});
+    manager->ShowCEOTaskInfo(nullptr);
+    manager->ShowCEOTaskResult(nullptr);
+    manager->ShowCEOTaskResult(nullptr);
+    manager->ShowCEOTeamTrainingResult(nullptr);
+    for (GUIType type : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK,
+                         GUIType::CEO_TEAMTASK_RESULT, GUIType::CEO_TEAM_TRAINING_RESULT})
+        EXPECT_FALSE(manager->IsGUILoaded(type)) << enumName(type);
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
+}
+
+TEST_F(OverlayOpenersTest, TheTaskTimeLapseIsDeprecatedAndOpensOnce) {
+    engine::LogCapture log;
+    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE));
+    auto* first = manager->GetGUI(GUIType::CEO_TIME_LAPSE);
+    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    EXPECT_EQ(manager->GetGUI(GUIType::CEO_TIME_LAPSE), first);
+    int deprecated = 0;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Warning && line.text == "DEPRECATED") ++deprecated;
+    EXPECT_EQ(deprecated, 2);
+}
+
+TEST_F(OverlayOpenersTest, TheSeasonTimeLapseOpensOnlyWhenItIsNotLoaded) {
+    engine::LogCapture log;
+    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    EXPECT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE_SEASON));
+    int setUps = 0;
+    for (const auto& line : log.lines())
+        if (line.text.find("UICEOTimeLapseSeason.SetData") != std::string::npos) ++setUps;
+    EXPECT_EQ(setUps, 1);
+}
+
+TEST_F(OverlayOpenersTest, TheHeroWidgetMovesToItsAnchorsOrigin) {
+    auto* old = engine::GameObject::create("Old Parent");
+    old->transform().localPosition = engine::Vec3(5, 5, 0);
+    auto* popup = engine::GameObject::create("Hero Info");
+    popup->transform().setParent(&old->transform(), false);
+    popup->transform().localPosition = engine::Vec3(30, 40, 0);
+    auto* info = popup->addComponent<ui::UICEOCommonHeroInfo>();
+    auto* anchor = engine::GameObject::create("Anchor");
+    anchor->transform().localPosition = engine::Vec3(200, 100, 0);
+    manager->_existingCeoHeroInfo = engine::Ref<ui::UICEOCommonHeroInfo>(info);
+    manager->ShowCEOHeroInfo(nullptr, &anchor->transform());
+    EXPECT_EQ(popup->transform().parent(), &anchor->transform());
+    EXPECT_FLOAT_EQ(popup->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(popup->transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(popup->transform().position().x, 200);
+}
+
+}  // namespace
