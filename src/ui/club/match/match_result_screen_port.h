@@ -2,6 +2,8 @@
 
 // What the live match screen needs of the match result screen: it takes the finished match.
 
+#include "base/ports/port_slot.h"
+
 namespace match {
 class MatchCEOResult;
 }
