@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/events/base_event.h"
 #include "base/game_type.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/club_founding.h"
@@ -14,7 +15,6 @@
 #include "data/catalogs/mission_types.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "base/events/base_event.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 

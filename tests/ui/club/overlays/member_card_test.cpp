@@ -43,8 +43,7 @@ class MemberCardTest : public ScreenTest {
         auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
         gamer->id = 1;
         gamer->Mood = mood;
-        auto* member =
-            engine::GameObject::create("Member")->addComponent<house::CEOTeamMember>();
+        auto* member = engine::GameObject::create("Member")->addComponent<house::CEOTeamMember>();
         member->GamerDataCEO = gamer;
         return member;
     }
