@@ -144,6 +144,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "ui/club/match/info_match_port.h"
 #include "ui/club/match/match_result_screen_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
@@ -359,9 +360,9 @@ void installPorts() {
     installPort<ui::TeamTrainingScreenPort>(nullptr);
     // The match result screen takes the finished match; not built yet.
     installPort<ui::MatchResultScreenPort>(nullptr);
-    // The match information screen and the sponsor event's start panel that the HUD's match
-    // panels and day prompts fill; not built yet.
-    installPort<ui::MatchInfoScreenPort>(nullptr);
+    // The match information screen shows the club's next league match when the HUD opens it;
+    // the sponsor event's start panel that the day prompts fill is not built yet.
+    installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(nullptr);
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());

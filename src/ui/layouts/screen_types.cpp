@@ -9,8 +9,10 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/heroes_picks.h"
+#include "ui/club/match/info_match.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/club/match/new_day_match_info.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
@@ -37,11 +39,13 @@
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
+#include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
@@ -128,7 +132,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
          "_ui_title_structures", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_INFO_MATCH, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Match",
-         "_ui_title_match_info", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_match_info", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOInfoMatch>(), infoMatchLayout},
         {GUIType::CEO_PREMATCH_INFO, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Pre_Match",
          "_ui_title_prematch_info", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",
@@ -152,7 +157,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",
          "_ui_title_negotiation", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_NEW_DAY_MATCH_INFO, "CEOMode/UICEONewDayMatchInfo/GUI_CEO_New_Day_Match_Info",
-         "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEONewDayMatchInfo>(), newDayMatchInfoLayout},
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", "_ui_title_news",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",

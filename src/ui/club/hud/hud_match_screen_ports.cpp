@@ -2,10 +2,6 @@
 
 namespace ui {
 
-void NotBuiltMatchInfoScreenPort::showNextLeagueMatch() {
-    base::notBuilt("UICEOInfoMatch.SetMatchData");
-}
-
 void NotBuiltSponsorEventStartPort::SetData(engine::GameObject&, const DB::CCeo_Sponsor_EventPtr&,
                                             const DB::CCeo_Sponsor_StatePtr&, bool) {
     base::notBuilt("UICEOSponsorEventStart.SetData");

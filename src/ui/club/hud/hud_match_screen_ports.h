@@ -1,8 +1,8 @@
 #pragma once
 
-// What the HUD's match panels and day prompts need of two screens that are not built yet: the
-// match information screen and the sponsor event's start panel. The NotBuilt stand-ins log
-// "NOT BUILT: <operation>".
+// What the HUD's match panels and day prompts need of two screens: the match information screen
+// (ui/club/match/info_match_port.h) and the sponsor event's start panel, which is not built yet.
+// The NotBuilt stand-in logs "NOT BUILT: <operation>".
 
 #include "base/ports/port_slot.h"
 #include "data/hub/table_fwd.h"
@@ -18,11 +18,6 @@ class MatchInfoScreenPort {
     virtual ~MatchInfoScreenPort() = default;
     // The open match information screen shows the club's next league match.
     virtual void showNextLeagueMatch() = 0;
-};
-
-class NotBuiltMatchInfoScreenPort : public MatchInfoScreenPort {
-  public:
-    void showNextLeagueMatch() override;
 };
 
 class SponsorEventStartPort {
@@ -42,10 +37,6 @@ class NotBuiltSponsorEventStartPort : public SponsorEventStartPort {
 
 }  // namespace ui
 
-template <>
-struct base::NotBuiltOf<ui::MatchInfoScreenPort> {
-    using type = ui::NotBuiltMatchInfoScreenPort;
-};
 template <>
 struct base::NotBuiltOf<ui::SponsorEventStartPort> {
     using type = ui::NotBuiltSponsorEventStartPort;

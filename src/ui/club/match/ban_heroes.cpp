@@ -29,6 +29,7 @@
 #include "match/match_ports.h"
 #include "ui/club/match/ban_heroes_widgets.h"
 #include "ui/club/match/draft_lists.h"
+#include "ui/club/match/info_match_tactic.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_view_time.h"
@@ -118,6 +119,8 @@ std::vector<toolkit::ReferenceField> Screen::referenceFields() {
             toolkit::field("mapPanel", &Screen::mapPanel),
             toolkit::field("automaticButton", &Screen::automaticButton),
             toolkit::field("backButton", &Screen::backButton),
+            toolkit::field("playerTactic", &Screen::playerTactic),
+            toolkit::field("rivalTactic", &Screen::rivalTactic),
             toolkit::field("changeTacticButton", &Screen::changeTacticButton),
             toolkit::field("changeTacticPopup", &Screen::changeTacticPopup),
             toolkit::field("bansTitle", &Screen::bansTitle),
@@ -226,6 +229,8 @@ void Screen::Init() {
     banTurn = 0;
 
     if (auto* preSelection = match::KYNMatchHeroesPreSelection::Instance()) preSelection->Init();
+    // The panels' map lanes show the line-ups the pre-selection has just made.
+    initTacticPanels(savedOrFirstTactic(tacticsById()));
     if (myHeroPreviewBox)
         myHeroPreviewBox->prepare(true, true, DB::CCeo_Gamer_DomainDAO::getRecommendedHeroes(true),
                                   clubStarters);
@@ -523,6 +528,8 @@ void Screen::changePhase() {
 void Screen::onCLickContinueButton() {
     if (phase == MapPhase::Ban) {
         phase = MapPhase::Pick;
+        if (playerTactic) playerTactic->changePhase(phase);
+        if (rivalTactic) rivalTactic->changePhase(phase);
         startWaitAndPrepare();
         return;
     }
@@ -622,7 +629,15 @@ void Screen::onClickBackButton() {
 void Screen::OnChangedTactic(const DB::CCeo_Tactics_QorPtr& newTactic) {
     if (auto* preSelection = match::KYNMatchHeroesPreSelection::Instance())
         preSelection->ChangeTactic(newTactic);
+    initTacticPanels(newTactic);
     FillRecommendedHeroes();
+}
+
+void Screen::initTacticPanels(const DB::CCeo_Tactics_QorPtr& myTactic) {
+    auto theirTactic = DB::DAO::Ceo_Tactics_Qor->getByid(
+        base::port<match::MatchPreparationPort>().rivalTacticId());
+    if (playerTactic) playerTactic->Init(myTactic, theirTactic, myTeam, rivalTeam, phase);
+    if (rivalTactic) rivalTactic->InitRival(theirTactic, myTactic, rivalTeam, myTeam, phase);
 }
 
 void Screen::allHeroesSelected(bool isMe) {

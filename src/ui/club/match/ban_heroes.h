@@ -34,6 +34,7 @@ class UICEOBanHeroesBanPanel;
 class UICEOBanHeroesHeroPreview;
 class UICEOBanHeroesMapPanel;
 class UICEOCommonGamerAvatarBox;
+class UICEOInfoMatchTactic;
 class UICEOTactics;
 
 class UICEOBanHeroes : public UIScreenBase {
@@ -67,6 +68,8 @@ class UICEOBanHeroes : public UIScreenBase {
     engine::Ref<engine::GameObject> rivalTurnEffect;
     engine::Ref<engine::ui::Text> rivalTurnText;
     engine::Ref<engine::GameObject> rivalTurnTextEffect;
+    engine::Ref<UICEOInfoMatchTactic> playerTactic;
+    engine::Ref<UICEOInfoMatchTactic> rivalTactic;
     engine::Ref<engine::GameObject> rivalFormationOK;
     engine::Ref<engine::GameObject> rivalFormationHidden;
     engine::Ref<UICEOBanHeroesHeroPreview> myHeroPreviewBox;
@@ -134,6 +137,7 @@ class UICEOBanHeroes : public UIScreenBase {
   private:
     void fillHeroes(const match::HeroList& heroes);
     void FillRecommendedHeroes();
+    void initTacticPanels(const DB::CCeo_Tactics_QorPtr& myTactic);
     void prepareBanTurn();
     void preparePickTurn();
     void setMyTurn();

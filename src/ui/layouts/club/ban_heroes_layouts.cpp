@@ -1,5 +1,6 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 
+#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -85,10 +86,13 @@ Node teamColumn(bool club) {
         }
         gamers.push_back(Row("Gamer", std::move(row)).spacing(6));
     }
+    Node tactic = draftTacticLayout(club);
+    tactic.bindings.push_back(bindingTo(club ? &Screen::playerTactic : &Screen::rivalTactic));
     return Column(club ? "Club Side" : "Rival Side",
                   {
                       banPanel(club ? &Screen::playerBanPanel : &Screen::rivalBanPanel),
                       Column("Gamers", std::move(gamers)).spacing(6),
+                      std::move(tactic),
                   })
         .spacing(10)
         .padding(8)
