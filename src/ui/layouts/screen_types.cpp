@@ -21,6 +21,8 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -49,6 +51,7 @@
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/prematch_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
@@ -137,7 +140,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_match_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOInfoMatch>(), infoMatchLayout},
         {GUIType::CEO_PREMATCH_INFO, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Pre_Match",
-         "_ui_title_prematch_info", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_prematch_info", L::GUI_Popups, Frame::Overlay, false, false,
+         screenOf<ui::UICEOPrematchButtons>(), prematchButtonsLayout},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",
          "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
@@ -178,7 +182,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
          "_ui_title_preseason_start", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOPrematch>(), prematchLayout},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
          "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,

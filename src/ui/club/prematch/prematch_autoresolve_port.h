@@ -1,0 +1,29 @@
+#pragma once
+
+// What the pre-match command bar needs of the auto-resolve screen, which is not built yet: it is
+// handed the match set-up and opened over the bar. The NotBuilt implementation logs
+// "NOT BUILT: <operation>" and opens nothing.
+
+#include "base/ports/port_slot.h"
+#include "match/ceo_match_data.h"
+
+namespace ui {
+
+class PrematchAutoresolvePort {
+  public:
+    virtual ~PrematchAutoresolvePort() = default;
+    // UICEOPrematchAutoresolve.Init, then the screen CEO_PREMATCH_AUTORESOLVE opens.
+    virtual void openAutoresolve(const match::CEOMatchDataPtr& matchData) = 0;
+};
+
+class NotBuiltPrematchAutoresolvePort : public PrematchAutoresolvePort {
+  public:
+    void openAutoresolve(const match::CEOMatchDataPtr& matchData) override;
+};
+
+}  // namespace ui
+
+template <>
+struct base::NotBuiltOf<ui::PrematchAutoresolvePort> {
+    using type = ui::NotBuiltPrematchAutoresolvePort;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// The pre-match command bar: play (the hero draft, or the scripted first match with the
+// engine's picks) and auto-resolve, each usable as the club's first story missions allow.
+
+#include <vector>
+
+#include "data/hub/table_fwd.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "match/ceo_match_data.h"
+#include "match/match_records.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/toolkit/reference_fields.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace ui {
+
+// The scripted first match's sides: starters by position, the engine's picks given out by hero
+// position, and each side's initiative.
+struct FirstMatchLineUp {
+    std::vector<DB::CGamer_Data_CeoPtr> myGamers, rivalGamers;
+    std::vector<match::HeroPick> myHeroes, rivalHeroes;
+    int myInitiative = 0;
+    int rivalInitiative = 0;
+};
+
+class UICEOPrematchButtons : public UIScreenBase {
+  public:
+    engine::Ref<engine::ui::Button> autoResolveButton;
+    engine::Ref<engine::ui::Button> playGameButton;
+    engine::Ref<engine::GameObject> prematchMission;
+    // Placed on the bar; no operation drives them.
+    engine::Ref<engine::GameObject> myGamersPanel;
+    engine::Ref<engine::GameObject> prematchButtons;
+    engine::Ref<engine::ui::Image> challengeIcon;
+    engine::Ref<engine::ui::Text> challengeTitle;
+    engine::Ref<engine::ui::Text> challengeDescription;
+    engine::Ref<engine::ui::Text> challengeReward;
+
+    match::CEOMatchDataPtr matchData;
+
+    static std::vector<toolkit::ReferenceField> referenceFields();
+
+    void Open() override;
+    void FillData() override {}
+    void ShowData() override {}
+    void CloseScreen() override { UIScreenBase::CloseScreen(true); }
+    void CloseScreen(bool raiseCloseEvent) override;
+
+    void setPrematch(match::CEOMatchDataPtr _matchData);
+    // None: the club's next league match as a league match.
+    void SetMatchData(match::CEOMatchDataPtr _matchData = nullptr);
+    void onPlayGame();
+    void onAutoResolve();
+    static FirstMatchLineUp firstMatchLineUp(const match::CEOMatchData* data);
+
+  private:
+    engine::Routine waitForFocus();
+    void handToConsole();
+    void stopFocusWait();
+    engine::RoutineHandle focusWait_;
+};
+
+}  // namespace ui

@@ -1,0 +1,151 @@
+#include "ui/layouts/club/prematch_layouts.h"
+
+#include <string>
+#include <vector>
+
+#include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_buttons.h"
+#include "ui/console/console_pad_navigation.h"
+#include "ui/layouts/club/match_colors.h"
+#include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/toolkit/palette.h"
+
+namespace layout {
+
+using namespace toolkit;
+using engine::ui::HorizontalAlign;
+using engine::ui::TextFit;
+using Screen = ui::UICEOPrematch;
+using Bar = ui::UICEOPrematchButtons;
+using Text = engine::ui::Text;
+
+namespace {
+
+using namespace layout::match_colors;
+constexpr int kCardsPerSide = 5;
+
+struct SideFields {
+    engine::Ref<engine::ui::Image> Screen::*crest;
+    engine::Ref<Text> Screen::*name;
+    engine::Ref<Text> Screen::*level;
+    std::vector<engine::Ref<ui::UICEOCommonGamerAvatarBox>> Screen::*cards;
+};
+
+Node side(const char* name, const SideFields& fields, engine::Color color) {
+    std::vector<Node> cards;
+    for (int i = 0; i < kCardsPerSide; ++i)
+        cards.push_back(gamerAvatarBoxLayout().flex(1, 1).bind(fields.cards));
+    return Column(name,
+                  {
+                      Row("Team",
+                          {
+                              Image("Emblem").size(72, 72).bind(fields.crest),
+                              Value("Name", 28)
+                                  .bold()
+                                  .fit(TextFit::Ellipsis)
+                                  .flex(1, 0)
+                                  .bind(fields.name),
+                              Column("Level",
+                                     {
+                                         Label("_ui_ceo_prematch_team_level")
+                                             .font(14)
+                                             .color(palette::muted),
+                                         Value("Value", 32)
+                                             .bold()
+                                             .color(kGold)
+                                             .textAlign(HorizontalAlign::Center)
+                                             .bind(fields.level),
+                                     })
+                                  .width(110),
+                          })
+                          .spacing(12)
+                          .align(Align::Center),
+                      Row("Starters", std::move(cards)).spacing(6),
+                  })
+        .spacing(12)
+        .padding(12)
+        .color(color)
+        .flex(1, 0);
+}
+
+Node header() {
+    return Column(
+               "Header",
+               {
+                   Row("Competition",
+                       {
+                           Image("League Icon").size(48, 48).bind(&Screen::leagueIcon),
+                           Value("Name", 30).bold().bind(&Screen::infoCompetitionText),
+                           Value("Friendly", 30).bold().bind(&Screen::infoCompetitionTextAmistoso),
+                       })
+                       .spacing(12)
+                       .align(Align::Center),
+                   Value("Round", 20)
+                       .color(palette::muted)
+                       .textAlign(HorizontalAlign::Center)
+                       .bind(&Screen::infoRoundText),
+               })
+        .spacing(4)
+        .align(Align::Center);
+}
+
+}  // namespace
+
+Node prematchLayout() {
+    return Column("Prematch",
+                  {
+                      header(),
+                      Row("Sides",
+                          {
+                              side("Club",
+                                   {&Screen::leftTeamImage, &Screen::leftTeamText,
+                                    &Screen::leftTeamAverage, &Screen::leftGamers},
+                                   kBlue),
+                              Label("_ui_ceo_prematch_vs")
+                                  .font(40)
+                                  .bold()
+                                  .width(70)
+                                  .textAlign(HorizontalAlign::Center),
+                              side("Rival",
+                                   {&Screen::rightTeamImage, &Screen::rightTeamText,
+                                    &Screen::rightTeamAverage, &Screen::rightGamers},
+                                   kRed),
+                          })
+                          .spacing(12)
+                          .align(Align::Center),
+                  })
+        .spacing(16)
+        .padding(16);
+}
+
+Node prematchButtonsLayout() {
+    return Column("Prematch Buttons",
+                  {
+                      Column("Mission", {Label("_ui_ceo_prematch_mission").font(18)})
+                          .padding(8)
+                          .color(kBox)
+                          .bind(&Bar::prematchMission),
+                      Row("Buttons",
+                          {
+                              Button("_ui_ceo_prematch_autoresolve")
+                                  .name("Auto Resolve")
+                                  .font(22)
+                                  .size(220, 52)
+                                  .bind(&Bar::autoResolveButton),
+                              Button("_ui_ceo_prematch_play")
+                                  .name("Play")
+                                  .font(22)
+                                  .size(220, 52)
+                                  .bind(&Bar::playGameButton),
+                          })
+                          .spacing(16)
+                          .with<ui::ConsolePadNavigation>()
+                          .bind(&Bar::prematchButtons),
+                  })
+        .spacing(10)
+        .padding(16)
+        .anchor(Edge::Bottom)
+        .color(kBox);
+}
+
+}  // namespace layout
