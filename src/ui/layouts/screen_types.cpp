@@ -20,6 +20,7 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -47,6 +48,7 @@
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
@@ -214,7 +216,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_time_lapse", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOTimeLapse>(), timeLapseLayout},
         {GUIType::CEO_TIME_LAPSE_SEASON, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse_Season",
-         "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOTimeLapseSeason>(), timeLapseSeasonLayout},
         {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", "_ui_title_tutorial",
          L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorial>(),
          tutorialLayout},
