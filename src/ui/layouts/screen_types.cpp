@@ -20,6 +20,7 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
@@ -175,7 +176,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PLAYERS, "CEOMode/UICEOPlayers/GUI_CEO_Players", "_ui_title_players",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
-         "_ui_title_preseason_start", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_preseason_start", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOStartPreSeason>(), startPreSeasonLayout},
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
@@ -207,7 +209,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
          staffTooltipLayout},
         {GUIType::CEO_START_LEAGUE, "CEOMode/UICEOStartLeague/GUI_CEO_Start_League",
-         "_ui_title_start_league", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_start_league", L::GUI_Popups, Frame::Popup, false, false, startLeagueScreen(),
+         startLeagueLayout},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",
          "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_TEAM, "CEOMode/UICEOTeam/GUI_CEO_Team", "_ui_title_team", L::GUI_Screens,

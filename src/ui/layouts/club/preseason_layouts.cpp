@@ -1,5 +1,10 @@
 #include "ui/layouts/club/preseason_layouts.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/ui/animator.h"
+#include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/toolkit/palette.h"
 
@@ -9,6 +14,64 @@ using namespace toolkit;
 using engine::ui::HorizontalAlign;
 using engine::ui::TextFit;
 using SeasonLapse = ui::UICEOTimeLapseSeason;
+using StartLeague = ui::UICEOStartLeague;
+using Reveal = ui::UICEOStartLeagueEffects;
+using TeamBox = ui::UICEOStartLeagueTeamBox;
+using PlayerBox = ui::UICEOStartLeaguePlayerTeamBox;
+using RewardBox = ui::UICEOStartLeagueRewardBox;
+using StartPreSeason = ui::UICEOStartPreSeason;
+
+namespace {
+
+// The division's other eleven teams and the club's own box.
+constexpr int kOtherTeams = 11;
+constexpr int kPrizeRanges = 5;
+constexpr engine::Color kClubBox{0.2f, 0.28f, 0.42f, 1};
+
+template <class Box>
+Node teamBoxParts(std::string name, std::vector<Node> extra = {}) {
+    std::vector<Node> parts{
+        Image("Shield").size(40, 40).bind(&Box::shieldImage),
+        Image("Flag").size(28, 20).bind(&Box::flagImage),
+        Value("Name", 20).fit(TextFit::Ellipsis).flex(1, 0).bind(&Box::teamNameText),
+        Value("Level", 20).width(48).bind(&Box::teamLevelText)};
+    for (Node& part : extra)
+        parts.push_back(std::move(part));
+    return Row(std::move(name), std::move(parts)).spacing(8).padding(6).min(300, 0);
+}
+
+Node teamBox(int index) {
+    Node box = teamBoxParts<TeamBox>("Team " + std::to_string(index));
+    box.color = palette::bar;
+    box.hasColor = true;
+    return ContainerPart(std::move(box)).with<TeamBox>().bind(&StartLeague::teamBoxList);
+}
+
+Node playerBox() {
+    return Column("Club",
+                  {teamBoxParts<PlayerBox>("Club Team"),
+                   Value("Objective", 18).fit(TextFit::Ellipsis).bind(&PlayerBox::objectiveText)})
+        .padding(6)
+        .color(kClubBox)
+        .with<PlayerBox>()
+        .bind(&StartLeague::teamBoxList);
+}
+
+Node rewardBox(int index) {
+    return Row("Prize " + std::to_string(index),
+               {Label("_ui_ceo_league_prize_place_" + std::to_string(index)).font(20).flex(1, 0),
+                Value("Amount", 20)
+                    .textAlign(HorizontalAlign::Right)
+                    .width(140)
+                    .bind(&RewardBox::prizeAmountText)})
+        .spacing(8)
+        .padding(6)
+        .color(palette::bar)
+        .with<RewardBox>()
+        .bind(&StartLeague::rewardBoxList);
+}
+
+}  // namespace
 
 Node timeLapseSeasonLayout() {
     return Column("Time Lapse Season", {Label("_ui_ceo_time_lapse_season_title")
@@ -25,6 +88,91 @@ Node timeLapseSeasonLayout() {
                                             .bind(&SeasonLapse::timeText)})
         .spacing(12)
         .padding(32, 24)
+        .align(Align::Center)
+        .color(palette::panel);
+}
+
+ScreenFactory startLeagueScreen() {
+    ScreenFactory factory = screenOf<StartLeague>();
+    factory.add = [](engine::GameObject& root) -> ui::UIScreenBase* {
+        root.addComponent<Reveal>();
+        return root.addComponent<StartLeague>();
+    };
+    return factory;
+}
+
+Node startLeagueLayout() {
+    std::vector<Node> teams{playerBox()};
+    for (int i = 1; i <= kOtherTeams; ++i)
+        teams.push_back(teamBox(i));
+    std::vector<Node> prizes;
+    for (int i = 1; i <= kPrizeRanges; ++i)
+        prizes.push_back(rewardBox(i));
+    return Column(
+               "Start League",
+               {Row("Division",
+                    {Image("League Icon").size(72, 72).bind(&StartLeague::leagueIconImage),
+                     Value("League Name", 40).bold().flex(1, 0).bind(&StartLeague::leagueNameText)})
+                    .spacing(16),
+                Row("Body",
+                    {Column("Info", {Label("_ui_ceo_start_league_teams").font(24).bold(),
+                                     Grid("Teams", std::move(teams)).cells(320, 52).spacing(6)})
+                         .spacing(8)
+                         .flex(2, 0)
+                         .with<engine::ui::Animator>()
+                         .bind(&Reveal::infoPanel),
+                     Column("Rewards",
+                            {Label("_ui_ceo_start_league_rewards")
+                                 .font(24)
+                                 .bold()
+                                 .bind(&Reveal::rewardText1),
+                             Label("_ui_ceo_start_league_promotion")
+                                 .font(18)
+                                 .fit(TextFit::Wrap)
+                                 .bind(&Reveal::rewardText2),
+                             Label("_ui_ceo_start_league_relegation")
+                                 .font(18)
+                                 .fit(TextFit::Wrap)
+                                 .bind(&Reveal::rewardText3),
+                             Column("Prizes", std::move(prizes)).spacing(6),
+                             Column("Participation", {Label("_ui_ceo_start_league_participation")
+                                                          .font(18)
+                                                          .fit(TextFit::Wrap)})
+                                 .padding(6)
+                                 .bind(&Reveal::participationBox)})
+                         .spacing(8)
+                         .flex(1, 0)
+                         .bind(&Reveal::rewardsPanels)})
+                    .spacing(24)
+                    .flex(0, 1),
+                Row("Next Area",
+                    {Space().flex(1, 0), Stack("Next Box", {Button("_ui_ceo_start_league_next")
+                                                                .name("Next")
+                                                                .bind(&StartLeague::nextButton)})
+                                             .bind(&Reveal::nextButtonBox)})
+                    .height(64)})
+        .spacing(16)
+        .padding(24)
+        .color(palette::panel);
+}
+
+Node startPreSeasonLayout() {
+    return Column("Start PreSeason", {Label("_ui_ceo_preseason_start_title")
+                                          .font(40)
+                                          .bold()
+                                          .textAlign(HorizontalAlign::Center),
+                                      Label("_ui_ceo_preseason_start_text")
+                                          .font(24)
+                                          .fit(TextFit::Wrap)
+                                          .min(640, 0)
+                                          .textAlign(HorizontalAlign::Center),
+                                      Row("Next Area", {Space().flex(1, 0),
+                                                        Button("_ui_ceo_preseason_start_next")
+                                                            .name("Next")
+                                                            .bind(&StartPreSeason::nextButton),
+                                                        Space().flex(1, 0)})})
+        .spacing(24)
+        .padding(48, 32)
         .align(Align::Center)
         .color(palette::panel);
 }

@@ -2,10 +2,15 @@
 
 // Layouts of the screens between two seasons.
 
+#include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_tree.h"
 
 namespace layout {
 
 toolkit::Node timeLapseSeasonLayout();
+// The start of league with its reveal on the same object.
+ScreenFactory startLeagueScreen();
+toolkit::Node startLeagueLayout();
+toolkit::Node startPreSeasonLayout();
 
 }  // namespace layout
