@@ -20,6 +20,7 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
@@ -184,7 +185,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
+         preseasonLeagueLayout},
         {GUIType::CEO_GAMER_PROGRESSION_INFO,
          "CEOMode/UICEOProgressionAlertPopup/GUI_CEO_Progression_Alert_Popup",
          "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true},

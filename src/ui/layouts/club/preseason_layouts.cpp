@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/animator.h"
+#include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/toolkit/palette.h"
@@ -20,6 +21,8 @@ using TeamBox = ui::UICEOStartLeagueTeamBox;
 using PlayerBox = ui::UICEOStartLeaguePlayerTeamBox;
 using RewardBox = ui::UICEOStartLeagueRewardBox;
 using StartPreSeason = ui::UICEOStartPreSeason;
+using Preview = ui::UICEOPreseasonLeague;
+using PreviewItem = ui::UICEOPreseasonLeagueItem;
 
 namespace {
 
@@ -71,7 +74,75 @@ Node rewardBox(int index) {
         .bind(&StartLeague::rewardBoxList);
 }
 
+// A division of twelve teams.
+constexpr int kDivisionTeams = 12;
+
+Node previewTeamBox(int index) {
+    return Row("Team " + std::to_string(index),
+               {Image("Shield").size(40, 40).bind(&PreviewItem::shieldImage),
+                Image("Flag").size(28, 20).bind(&PreviewItem::flagImage),
+                Value("Name", 20)
+                    .fit(TextFit::Ellipsis)
+                    .flex(1, 0)
+                    .bind(&PreviewItem::teamNameText),
+                StartsHidden(Label("_ui_ceo_preseason_league_your_team")
+                                 .name("Your Box")
+                                 .font(16)
+                                 .bold()
+                                 .width(90)
+                                 .bind(&PreviewItem::yourBoxGO))})
+        .spacing(8)
+        .padding(6)
+        .min(300, 0)
+        .color(palette::bar)
+        .with<PreviewItem>()
+        .bind(&Preview::teamBox);
+}
+
+Node previewPrize(int index) {
+    return Row("Prize " + std::to_string(index),
+               {Label("_ui_ceo_league_prize_place_" + std::to_string(index)).font(20).flex(1, 0),
+                Value("Amount", 20)
+                    .textAlign(HorizontalAlign::Right)
+                    .width(160)
+                    .bind(&Preview::rewardsText)})
+        .spacing(8)
+        .padding(6)
+        .color(palette::bar);
+}
+
 }  // namespace
+
+Node preseasonLeagueLayout() {
+    std::vector<Node> teams;
+    for (int i = 1; i <= kDivisionTeams; ++i)
+        teams.push_back(previewTeamBox(i));
+    std::vector<Node> prizes;
+    for (int i = 1; i <= kPrizeRanges; ++i)
+        prizes.push_back(previewPrize(i));
+    return Column("Preseason League",
+                  {Row("Division",
+                       {Image("Competition Icon").size(72, 72).bind(&Preview::competitionimage),
+                        Value("Competition Name", 40)
+                            .bold()
+                            .flex(1, 0)
+                            .bind(&Preview::competitionNameText)})
+                       .spacing(16),
+                   Row("Body",
+                       {Column("Teams",
+                               {Label("_ui_ceo_start_league_teams").font(24).bold(),
+                                Grid("Team Boxes", std::move(teams)).cells(320, 52).spacing(6)})
+                            .spacing(8)
+                            .flex(2, 0),
+                        Column("Rewards", {Label("_ui_ceo_start_league_rewards").font(24).bold(),
+                                           Column("Prizes", std::move(prizes)).spacing(6)})
+                            .spacing(8)
+                            .flex(1, 0)})
+                       .spacing(24)
+                       .flex(0, 1)})
+        .spacing(16)
+        .padding(24);
+}
 
 Node timeLapseSeasonLayout() {
     return Column("Time Lapse Season", {Label("_ui_ceo_time_lapse_season_title")

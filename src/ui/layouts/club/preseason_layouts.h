@@ -12,5 +12,6 @@ toolkit::Node timeLapseSeasonLayout();
 ScreenFactory startLeagueScreen();
 toolkit::Node startLeagueLayout();
 toolkit::Node startPreSeasonLayout();
+toolkit::Node preseasonLeagueLayout();
 
 }  // namespace layout
