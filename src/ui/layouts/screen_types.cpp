@@ -211,7 +211,7 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
          staffTooltipLayout},
         {GUIType::CEO_START_LEAGUE, "CEOMode/UICEOStartLeague/GUI_CEO_Start_League",
-         "_ui_title_start_league", L::GUI_Popups, Frame::Popup, false, false, startLeagueScreen(),
+         "_ui_title_start_league", L::GUI_Popups, Frame::Full, false, false, startLeagueScreen(),
          startLeagueLayout},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",
          "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true},

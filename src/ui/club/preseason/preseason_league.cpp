@@ -57,7 +57,11 @@ void UICEOPreseasonLeague::Init() {
     auto mine = club ? club->KynTeam() : nullptr;
     std::optional<DB::KYNLeagueType> division =
         mine ? parseEnum<DB::KYNLeagueType>(mine->current_division.str(), true) : std::nullopt;
-    if (!division) return;
+    if (!division) {
+        for (auto& box : teamBox)
+            if (box) box->setActive(false);
+        return;
+    }
     // The HUD opens this screen after the season's division changes: the club's division is
     // already the one it plays next.
     if (competitionNameText)

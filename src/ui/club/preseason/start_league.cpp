@@ -197,7 +197,11 @@ std::vector<toolkit::ReferenceField> UICEOStartLeague::referenceFields() {
 void UICEOStartLeague::FillData() {
     DB::Ckyn_team_dataPtr club = clubTeam();
     std::optional<DB::KYNLeagueType> division = divisionOf(club);
-    if (!club || !division) return;
+    if (!club || !division) {
+        for (auto& box : teamBoxList)
+            if (box) box->gameObject().setActive(false);
+        return;
+    }
     if (leagueNameText)
         leagueNameText->setText(league::KYNTournamentInfo::getLeagueName(*division));
     if (leagueIconImage) {

@@ -51,13 +51,12 @@ Node teamBox(int index) {
 }
 
 Node playerBox() {
-    return Column("Club",
-                  {teamBoxParts<PlayerBox>("Club Team"),
-                   Value("Objective", 18).fit(TextFit::Ellipsis).bind(&PlayerBox::objectiveText)})
-        .padding(6)
-        .color(kClubBox)
-        .with<PlayerBox>()
-        .bind(&StartLeague::teamBoxList);
+    Node box = teamBoxParts<PlayerBox>(
+        "Club",
+        {Value("Objective", 14).fit(TextFit::Ellipsis).width(110).bind(&PlayerBox::objectiveText)});
+    box.color = kClubBox;
+    box.hasColor = true;
+    return ContainerPart(std::move(box)).with<PlayerBox>().bind(&StartLeague::teamBoxList);
 }
 
 Node rewardBox(int index) {
@@ -131,7 +130,7 @@ Node preseasonLeagueLayout() {
                    Row("Body",
                        {Column("Teams",
                                {Label("_ui_ceo_start_league_teams").font(24).bold(),
-                                Grid("Team Boxes", std::move(teams)).cells(320, 52).spacing(6)})
+                                Grid("Team Boxes", std::move(teams)).cells(320, 52, 3).spacing(6)})
                             .spacing(8)
                             .flex(2, 0),
                         Column("Rewards", {Label("_ui_ceo_start_league_rewards").font(24).bold(),
@@ -187,7 +186,7 @@ Node startLeagueLayout() {
                     .spacing(16),
                 Row("Body",
                     {Column("Info", {Label("_ui_ceo_start_league_teams").font(24).bold(),
-                                     Grid("Teams", std::move(teams)).cells(320, 52).spacing(6)})
+                                     Grid("Teams", std::move(teams)).cells(320, 52, 3).spacing(6)})
                          .spacing(8)
                          .flex(2, 0)
                          .with<engine::ui::Animator>()
@@ -212,6 +211,7 @@ Node startLeagueLayout() {
                                  .padding(6)
                                  .bind(&Reveal::participationBox)})
                          .spacing(8)
+                         .min(380, 0)
                          .flex(1, 0)
                          .bind(&Reveal::rewardsPanels)})
                     .spacing(24)
