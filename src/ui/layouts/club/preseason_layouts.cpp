@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/animator.h"
+#include "ui/club/preseason/preseason_calendar.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
@@ -23,6 +24,9 @@ using RewardBox = ui::UICEOStartLeagueRewardBox;
 using StartPreSeason = ui::UICEOStartPreSeason;
 using Preview = ui::UICEOPreseasonLeague;
 using PreviewItem = ui::UICEOPreseasonLeagueItem;
+using Strip = ui::UICEOHUD_PreSeasonCalendar;
+using DayBox = ui::UICEOHUD_PreSeasonCalendarBox;
+using Today = ui::UICEOHUD_PreSeasonCurrentCalendarBox;
 
 namespace {
 
@@ -110,7 +114,52 @@ Node previewPrize(int index) {
         .color(palette::bar);
 }
 
+constexpr int kStripDays = 7;
+constexpr int kDayNegotiations = 2;
+
+Node dayBox(int index) {
+    std::vector<Node> negotiations;
+    for (int i = 1; i <= kDayNegotiations; ++i)
+        negotiations.push_back(Row("Negotiation " + std::to_string(i),
+                                   {Image("Role").size(20, 20).bind(&DayBox::gamerRoleIcons),
+                                    Value("Level", 14).width(28).bind(&DayBox::gamerLevelTexts)})
+                                   .spacing(2));
+    return Stack("Day " + std::to_string(index),
+                 {Image("Tint").bind(&DayBox::dayBoxColor),
+                  Column("Content",
+                         {Row("Date", {Value("Weekday", 16).flex(1, 0).bind(&DayBox::dayNameText),
+                                       Value("Day", 20).bold().bind(&DayBox::dayNumberText)})
+                              .spacing(4),
+                          Row("Milestone", {Image("Icon").size(20, 20).bind(&DayBox::dayIcon),
+                                            Value("Description", 14)
+                                                .fit(TextFit::Ellipsis)
+                                                .flex(1, 0)
+                                                .bind(&DayBox::descriptionText)})
+                              .spacing(4),
+                          Row("Negotiations", std::move(negotiations)).spacing(6)})
+                      .spacing(2)
+                      .padding(6)})
+        .align(Align::Stretch)
+        .min(150, 0)
+        .color(palette::bar)
+        .with<DayBox>()
+        .bind(&Strip::dayboxes);
+}
+
 }  // namespace
+
+Node preseasonCalendarLayout() {
+    std::vector<Node> days;
+    for (int i = 1; i <= kStripDays; ++i)
+        days.push_back(dayBox(i));
+    return Column("PreSeason Calendar",
+                  {Row("Days", std::move(days)).spacing(4),
+                   Row("Today", {Slider("Day Progress").flex(1, 0).bind(&Today::dayProgressBar)})
+                       .height(12)
+                       .with<Today>()})
+        .spacing(4)
+        .with<Strip>();
+}
 
 Node preseasonLeagueLayout() {
     std::vector<Node> teams;

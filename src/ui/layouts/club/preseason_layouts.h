@@ -13,5 +13,7 @@ ScreenFactory startLeagueScreen();
 toolkit::Node startLeagueLayout();
 toolkit::Node startPreSeasonLayout();
 toolkit::Node preseasonLeagueLayout();
+// The pre-season HUD's strip of day boxes with the current-day bar.
+toolkit::Node preseasonCalendarLayout();
 
 }  // namespace layout
