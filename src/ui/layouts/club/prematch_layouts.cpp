@@ -119,29 +119,50 @@ Node prematchLayout() {
 }
 
 Node prematchButtonsLayout() {
-    return Column("Prematch Buttons",
-                  {
-                      Column("Mission", {Label("_ui_ceo_prematch_mission").font(18)})
-                          .padding(8)
-                          .color(kBox)
-                          .bind(&Bar::prematchMission),
-                      Row("Buttons",
-                          {
-                              Button("_ui_ceo_prematch_autoresolve")
-                                  .name("Auto Resolve")
-                                  .font(22)
-                                  .size(220, 52)
-                                  .bind(&Bar::autoResolveButton),
-                              Button("_ui_ceo_prematch_play")
-                                  .name("Play")
-                                  .font(22)
-                                  .size(220, 52)
-                                  .bind(&Bar::playGameButton),
-                          })
-                          .spacing(16)
-                          .with<ui::ConsolePadNavigation>()
-                          .bind(&Bar::prematchButtons),
-                  })
+    return Column(
+               "Prematch Buttons",
+               {
+                   Column(
+                       "Mission",
+                       {
+                           Label("_ui_ceo_prematch_mission").font(18),
+                           Row("Challenge",
+                               {
+                                   Image("Icon").size(40, 40).bind(&Bar::challengeIcon),
+                                   Column("Texts",
+                                          {
+                                              Value("Title", 18).bold().bind(&Bar::challengeTitle),
+                                              Value("Description", 14)
+                                                  .color(palette::muted)
+                                                  .bind(&Bar::challengeDescription),
+                                          })
+                                       .flex(1, 0),
+                                   Value("Reward", 18).color(kGold).bind(&Bar::challengeReward),
+                               })
+                               .spacing(8),
+                       })
+                       .padding(8)
+                       .color(kBox)
+                       .bind(&Bar::prematchMission),
+                   // The club's starters are on the screen beneath.
+                   Column("My Gamers", {}).bind(&Bar::myGamersPanel),
+                   Row("Buttons",
+                       {
+                           Button("_ui_ceo_prematch_autoresolve")
+                               .name("Auto Resolve")
+                               .font(22)
+                               .size(220, 52)
+                               .bind(&Bar::autoResolveButton),
+                           Button("_ui_ceo_prematch_play")
+                               .name("Play")
+                               .font(22)
+                               .size(220, 52)
+                               .bind(&Bar::playGameButton),
+                       })
+                       .spacing(16)
+                       .with<ui::ConsolePadNavigation>()
+                       .bind(&Bar::prematchButtons),
+               })
         .spacing(10)
         .padding(16)
         .anchor(Edge::Bottom)
