@@ -60,12 +60,12 @@ Node side(const char* name, const SideFields& fields, engine::Color color) {
                           })
                           .spacing(12)
                           .align(Align::Center),
-                      Row("Starters", std::move(cards)).spacing(6),
+                      Row("Starters", std::move(cards)).spacing(2),
                   })
-        .spacing(12)
-        .padding(12)
+        .spacing(10)
+        .padding(4)
         .color(color)
-        .flex(1, 0);
+        .flex(1, 1);
 }
 
 Node header() {
@@ -101,21 +101,15 @@ Node prematchLayout() {
                                    {&Screen::leftTeamImage, &Screen::leftTeamText,
                                     &Screen::leftTeamAverage, &Screen::leftGamers},
                                    kBlue),
-                              Label("_ui_ceo_prematch_vs")
-                                  .font(40)
-                                  .bold()
-                                  .width(70)
-                                  .textAlign(HorizontalAlign::Center),
                               side("Rival",
                                    {&Screen::rightTeamImage, &Screen::rightTeamText,
                                     &Screen::rightTeamAverage, &Screen::rightGamers},
                                    kRed),
                           })
-                          .spacing(12)
+                          .spacing(6)
                           .align(Align::Center),
                   })
-        .spacing(16)
-        .padding(16);
+        .spacing(16);
 }
 
 Node prematchButtonsLayout() {
