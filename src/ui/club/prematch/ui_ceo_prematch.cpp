@@ -16,6 +16,7 @@
 #include "league/kyn_tournament_info.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"
+#include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -71,10 +72,12 @@ std::vector<toolkit::ReferenceField> Screen::referenceFields() {
             field("leftTeamImage", &Screen::leftTeamImage),
             field("leftTeamText", &Screen::leftTeamText),
             field("leftTeamAverage", &Screen::leftTeamAverage),
+            field("leftScoutingInfo", &Screen::leftScoutingInfo),
             field("leftGamers", &Screen::leftGamers),
             field("rightTeamImage", &Screen::rightTeamImage),
             field("rightTeamText", &Screen::rightTeamText),
             field("rightTeamAverage", &Screen::rightTeamAverage),
+            field("rightScoutingInfo", &Screen::rightScoutingInfo),
             field("rightGamers", &Screen::rightGamers)};
 }
 
@@ -99,6 +102,8 @@ void Screen::ShowData() {
     showHeader();
     showStarters(matchData->myTeam, leftGamers);
     showStarters(matchData->rivalTeam, rightGamers);
+    if (leftScoutingInfo) leftScoutingInfo->Init(false);
+    if (rightScoutingInfo) rightScoutingInfo->Init(true);
 }
 
 void Screen::showHeader() {

@@ -20,6 +20,7 @@ class Text;
 namespace ui {
 
 class UICEOCommonGamerAvatarBox;
+class UICEOPrematchScoutingInfo;
 
 class UICEOPrematch : public UIScreenBase {
   public:
@@ -33,11 +34,13 @@ class UICEOPrematch : public UIScreenBase {
     engine::Ref<engine::ui::Image> leftTeamImage;
     engine::Ref<engine::ui::Text> leftTeamText;
     engine::Ref<engine::ui::Text> leftTeamAverage;
+    engine::Ref<UICEOPrematchScoutingInfo> leftScoutingInfo;
     std::vector<engine::Ref<UICEOCommonGamerAvatarBox>> leftGamers;
 
     engine::Ref<engine::ui::Image> rightTeamImage;
     engine::Ref<engine::ui::Text> rightTeamText;
     engine::Ref<engine::ui::Text> rightTeamAverage;
+    engine::Ref<UICEOPrematchScoutingInfo> rightScoutingInfo;
     std::vector<engine::Ref<UICEOCommonGamerAvatarBox>> rightGamers;
 
     match::CEOMatchDataPtr matchData;

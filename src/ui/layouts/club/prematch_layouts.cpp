@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/console/console_pad_navigation.h"
@@ -29,7 +30,50 @@ struct SideFields {
     engine::Ref<Text> Screen::*name;
     engine::Ref<Text> Screen::*level;
     std::vector<engine::Ref<ui::UICEOCommonGamerAvatarBox>> Screen::*cards;
+    engine::Ref<ui::UICEOPrematchScoutingInfo> Screen::*scouting;
 };
+
+using Scouting = ui::UICEOPrematchScoutingInfo;
+
+Node hiddenMarker(engine::Ref<engine::GameObject> Scouting::*field) {
+    return Label("_ui_ceo_prematch_hidden").font(20).color(palette::muted).bind(field);
+}
+
+Node item(const char* name, const char* key, std::vector<Node> values) {
+    std::vector<Node> parts{Label(key).font(14).color(palette::muted)};
+    for (Node& value : values)
+        parts.push_back(std::move(value));
+    return Row(name, std::move(parts)).spacing(6).align(Align::Center);
+}
+
+Node scoutingPanel(engine::Ref<Scouting> Screen::*field) {
+    return Row("Scouting",
+               {
+                   item("Level", "_ui_ceo_prematch_team_level",
+                        {Value("Value", 20).bold().bind(&Scouting::teamLevelText),
+                         Value("Bonus", 16).color(kGold).bind(&Scouting::TrainingBonusText)}),
+                   item(
+                       "Training", "_ui_ceo_prematch_training",
+                       {Row("Known", {Value("Value", 20).bold().bind(&Scouting::TrainingLevelText)})
+                            .bind(&Scouting::trainingKnownGO),
+                        hiddenMarker(&Scouting::trainingBonusHiddenGO)}),
+                   item("Initiative", "_ui_ceo_prematch_initiative",
+                        {Row("Known",
+                             {Value("Value", 20).bold().bind(&Scouting::IniciativeLevelText),
+                              Image("Arrow").size(24, 24).bind(&Scouting::initiativeArrow)})
+                             .spacing(4)
+                             .bind(&Scouting::iniciativeKnownGO),
+                         hiddenMarker(&Scouting::initiativeHiddenGO)}),
+                   item("Tactic", "_ui_ceo_prematch_tactic",
+                        {Value("Value", 18).fit(TextFit::Ellipsis).bind(&Scouting::tacticNameText),
+                         hiddenMarker(&Scouting::tacticNameHiddenGO)}),
+               })
+        .spacing(18)
+        .padding(6)
+        .color(kBox)
+        .with<Scouting>()
+        .bind(field);
+}
 
 Node side(const char* name, const SideFields& fields, engine::Color color) {
     std::vector<Node> cards;
@@ -61,6 +105,7 @@ Node side(const char* name, const SideFields& fields, engine::Color color) {
                           .spacing(12)
                           .align(Align::Center),
                       Row("Starters", std::move(cards)).spacing(2),
+                      scoutingPanel(fields.scouting),
                   })
         .spacing(10)
         .padding(4)
@@ -99,11 +144,13 @@ Node prematchLayout() {
                           {
                               side("Club",
                                    {&Screen::leftTeamImage, &Screen::leftTeamText,
-                                    &Screen::leftTeamAverage, &Screen::leftGamers},
+                                    &Screen::leftTeamAverage, &Screen::leftGamers,
+                                    &Screen::leftScoutingInfo},
                                    kBlue),
                               side("Rival",
                                    {&Screen::rightTeamImage, &Screen::rightTeamText,
-                                    &Screen::rightTeamAverage, &Screen::rightGamers},
+                                    &Screen::rightTeamAverage, &Screen::rightGamers,
+                                    &Screen::rightScoutingInfo},
                                    kRed),
                           })
                           .spacing(6)

@@ -16,6 +16,7 @@
 #include "data/league/teams.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"
+#include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
@@ -205,6 +206,34 @@ TEST_F(PrematchTest, TheFirstMatchGivesEachStarterTheEnginesPickOfHisPosition) {
               static_cast<int>(DB::Ckyn_team_dataDAO::getIniciative(*data->myTeam)));
     EXPECT_EQ(lineUp.rivalInitiative,
               static_cast<int>(DB::Ckyn_team_dataDAO::getIniciative(*data->rivalTeam)));
+}
+
+TEST_F(PrematchTest, BeforeAnyScoutingTheRivalPanelShowsItsBareLevelAndHiddenMarkers) {
+    auto row = tactic(5, match::TacticSkillType(1), match::TacticSkillType(2));
+    row->tactic_type_locale = DB::DbString("_tactic_press");
+    text("_tactic_press", "Press");
+    DB::DAO::kyn_team_data->getByid(1)->favourite_tactic = 5;
+    setUp(CEOMatchType::LEAGUE_MATCH);
+    Prematch& screen = shownPrematch();
+    ASSERT_TRUE(screen.rightScoutingInfo);
+    const auto& rival = *screen.rightScoutingInfo;
+    EXPECT_EQ(shown(rival.teamLevelText), shown(screen.rightTeamAverage));
+    EXPECT_EQ(shown(rival.TrainingBonusText), "+0");
+    EXPECT_FALSE(active(rival.trainingKnownGO));
+    EXPECT_TRUE(active(rival.trainingBonusHiddenGO));
+    EXPECT_FALSE(active(rival.iniciativeKnownGO));
+    EXPECT_TRUE(active(rival.initiativeHiddenGO));
+    EXPECT_FALSE(active(rival.tacticNameText.get()));
+    EXPECT_TRUE(active(rival.tacticNameHiddenGO));
+
+    // The club's own panel shows its items, but not the arrow block while the rival's is unseen.
+    const auto& club = *screen.leftScoutingInfo;
+    EXPECT_TRUE(active(club.trainingKnownGO));
+    EXPECT_FALSE(active(club.trainingBonusHiddenGO));
+    EXPECT_FALSE(active(club.iniciativeKnownGO));
+    EXPECT_FALSE(active(club.initiativeHiddenGO));
+    EXPECT_EQ(shown(club.tacticNameText), "Press");
+    EXPECT_FALSE(active(club.tacticNameHiddenGO));
 }
 
 }  // namespace
