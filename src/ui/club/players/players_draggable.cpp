@@ -229,6 +229,22 @@ void UICEOPlayersDraggable::Click() {
     setShown(selectedGO, true);
 }
 
+void UICEOPlayersDraggable::Press() {
+    if (uiPlayers && thisGamerBox) uiPlayers->SetGamerSelected(thisGamerBox->gamerDataCeo);
+    setShown(selectedGO, true);
+    auto* pad = gameObject().getComponentInParent<UIConsolePadAlignment>();
+    if (!pad) {
+        engine::Log::warning("No UIConsolePadAlignment can be found as parent of " +
+                             gameObject().name());
+        return;
+    }
+    pad->SetClickedPlayer(this);
+}
+
+void UICEOPlayersDraggable::onSubmit() {
+    Press();
+}
+
 void UICEOPlayersDraggable::onBeginDrag(engine::ui::PointerEventData&) {
     BeginDrag();
 }

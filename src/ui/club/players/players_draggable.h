@@ -27,7 +27,8 @@ class UICEOPlayersDraggable : public LineUpGamerBox,
                               public engine::ui::DropHandler,
                               public engine::ui::PointerEnterHandler,
                               public engine::ui::PointerExitHandler,
-                              public engine::ui::PointerClickHandler {
+                              public engine::ui::PointerClickHandler,
+                              public engine::ui::SubmitHandler {
   public:
     static constexpr float kTweenSeconds = 0.1f;
 
@@ -58,6 +59,8 @@ class UICEOPlayersDraggable : public LineUpGamerBox,
     void FinishDrag();
     void ReturnToZero();
     void Click();
+    // Return or a pad's press: the line-up pad picks the box up, or drops the one it holds here.
+    void Press();
 
     void onBeginDrag(engine::ui::PointerEventData& data) override;
     void onDrag(engine::ui::PointerEventData& data) override;
@@ -66,6 +69,7 @@ class UICEOPlayersDraggable : public LineUpGamerBox,
     void onPointerEnter(engine::ui::PointerEventData& data) override;
     void onPointerExit(engine::ui::PointerEventData& data) override;
     void onPointerClick(engine::ui::PointerEventData& data) override;
+    void onSubmit() override;
 
     void OnBeginDragFromPad() override;
     void OnDropFromPad() override;

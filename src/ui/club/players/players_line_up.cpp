@@ -28,6 +28,17 @@ void setShown(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+// Every gamer of the club, in contract order.
+std::vector<DB::CGamer_Data_CeoPtr> clubGamers() {
+    std::vector<DB::CGamer_Data_CeoPtr> gamers;
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    auto kynTeam = team ? team->KynTeam() : nullptr;
+    if (!kynTeam) return gamers;
+    for (const auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*kynTeam, false))
+        if (gamer) gamers.push_back(gamer);
+    return gamers;
+}
+
 }  // namespace
 
 std::vector<toolkit::ReferenceField> UICEOPlayersAlineacion::referenceFields() {
@@ -69,7 +80,7 @@ void UICEOPlayersAlineacion::Init() {
     draggableList.clear();
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     auto kynTeam = team ? team->KynTeam() : nullptr;
-    teamMembersGamerData.clear();
+    teamMembersGamerData = clubGamers();
     if (!kynTeam) {
         // No club to show: every box stays empty.
         for (int position = 1; position <= 5; ++position)
@@ -78,8 +89,6 @@ void UICEOPlayersAlineacion::Init() {
             SetGamerData(nullptr, box.get());
         return;
     }
-    for (const auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*kynTeam, false))
-        if (gamer) teamMembersGamerData.push_back(gamer);
 
     // The bench, shown as far as there are boxes for it.
     size_t benchIndex = 0;
@@ -110,6 +119,8 @@ void UICEOPlayersAlineacion::Init() {
         if (teamStats) teamStats->Refresh();
     } else {
         engine::Log::error("not enough gamers for main team!!");
+        for (int position = 1; position <= 5; ++position)
+            SetGamerData(nullptr, mainBox(position));
     }
     hasBaseline_ = true;
     setShown(gamerBannedWarningGO.get(), !team->canPlayMatch());
@@ -141,8 +152,7 @@ void UICEOPlayersAlineacion::setComingFromMatch() {
         nextButton->onClick.removeAllListeners();
         nextButton->onClick.addListener(this, &UICEOPlayersAlineacion::onNextButton);
     }
-    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
-    teamMembersGamerData = team ? team->getAllGamerDataCeo() : decltype(teamMembersGamerData){};
+    teamMembersGamerData = clubGamers();
 }
 
 void UICEOPlayersAlineacion::refreshNextButton() {
@@ -190,6 +200,11 @@ void UICEOPlayersAlineacion::CheckForLineupChanges() {
         }
     }
     team->ReplaceTeamMemberDictionary(std::move(members));
+}
+
+void UICEOPlayersAlineacion::onDestroy() {
+    // The match-day path applied the line-up through its next button.
+    if (!comingFromMatch) CheckForLineupChanges();
 }
 
 void UICEOPlayersAlineacion::OnBeginDrag(UICEOPlayersDraggable& dragged) {

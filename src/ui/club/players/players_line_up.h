@@ -59,6 +59,9 @@ class UICEOPlayersAlineacion : public engine::Component {
     void OnCapitainChanged(int newCapitainId);
     void ResetCaptainImages();
 
+    // Going with the roster screen, outside the match-day path the house follows the line-up.
+    void onDestroy() override;
+
     // The box of the main position 1 to 5, or none.
     UICEOCommonGamerAvatarBox* mainBox(int position) const;
 

@@ -216,7 +216,7 @@ void UICEOPlayers::OnHistoryAction(club::CEOHistoryActionEvent& e) {
 void UICEOPlayers::onDestroy() {
     UIScreenBase::onDestroy();
     if (comingFromMatch) return;
-    if (uiAlineacion) uiAlineacion->CheckForLineupChanges();
+    // The line-up tab moved the house members on its own destruction.
     if (club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get())
         team->CheckHeroAndSkillsStatus();
     RefreshHUD();
