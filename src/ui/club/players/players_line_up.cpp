@@ -138,6 +138,8 @@ void UICEOPlayersAlineacion::SetGamerData(const DB::CGamer_Data_CeoPtr& gamerDat
     box->gameObject().setActive(true);
     if (!hasBaseline_)
         originalGamerIdsAndPositions.emplace(gamerData->id.get(), gamerData->current_position);
+    // A main slot shows the position played there; the bench the one each gamer trained for.
+    box->useNaturalPosition = onBench(*gamerData);
     box->Init(gamerData);
     avatarBoxList.emplace_back(box);
     if (draggable) draggable->Init(*this);
