@@ -14,8 +14,7 @@ class PlayersReferenceImage : public PlayersTest {};
 
 TEST_F(PlayersReferenceImage, TheLineUpOfTheFixtureClubLooksAsStored) {
     expectCanvasesLookAs(
-        std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "players_line_up.png", 1280, 720,
-        [&] {
+        std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "players_line_up.png", 1280, 720, [&] {
             core::LocaleManager::locale.reset();
             core::LocaleManager::isInitialized = false;
             core::LocaleManager::getLiteral("_ui_players_tab_lineup");
