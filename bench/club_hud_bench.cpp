@@ -5,6 +5,7 @@
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
+#include "bench_club_screen.h"
 #include "core/events/time_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -22,15 +23,7 @@ namespace {
 
 // The whole club HUD filled over an empty store.
 ui::UICEOHUD* openHud() {
-    engine::Log::setConsoleEnabled(false);
-    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_club_hud_bench");
-    vantaro::installPorts();
-    vantaro::registerResets();
-    engine::Resets::resetAll();
-    core::CurrentGameType::set(core::GameType::CEO_MODE);
-    DB::DAO::createEmpty();
-    engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
-    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
+    startClubScreenBench("vantaro_club_hud_bench");
     auto* canvas = engine::GameObject::create("HUD Canvas");
     canvas->addComponent<engine::ui::Canvas>();
     engine::ui::rectTransformOf(*canvas).stretch();

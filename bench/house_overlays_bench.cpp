@@ -5,6 +5,7 @@
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
+#include "bench_club_screen.h"
 #include "core/events/time_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -24,16 +25,8 @@ namespace {
 // One frame over the house: the task labels follow their rooms and five members' status icons
 // run their cycles.
 void BM_HouseOverlaysFrame(benchmark::State& state) {
-    engine::Log::setConsoleEnabled(false);
-    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_house_overlays_bench");
-    vantaro::installPorts();
-    vantaro::registerResets();
-    engine::Resets::resetAll();
-    core::CurrentGameType::set(core::GameType::CEO_MODE);
-    DB::DAO::createEmpty();
+    startClubScreenBench("vantaro_house_overlays_bench");
     engine::Runtime& runtime = engine::Runtime::get();
-    runtime.setFixedDelta(1.0f / 60.0f);
-    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
     core::GameMode_EventManager::TriggerEvent(core::TimeStartEvent());
 
     auto* canvas = engine::GameObject::create("Labels Canvas");

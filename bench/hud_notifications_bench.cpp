@@ -6,6 +6,7 @@
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
+#include "bench_club_screen.h"
 #include "club/ceo_timer_events.h"
 #include "core/events/time_events.h"
 #include "data/hub/dao.h"
@@ -28,16 +29,8 @@ constexpr int kDays = 7;
 // A game week of the HUD's notification column: every card shown at the start of each day, then
 // a clock tick and a frame per five minutes, and the task changes' checks.
 void BM_NotificationsGameWeek(benchmark::State& state) {
-    engine::Log::setConsoleEnabled(false);
-    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_hud_notices_bench");
-    vantaro::installPorts();
-    vantaro::registerResets();
-    engine::Resets::resetAll();
-    core::CurrentGameType::set(core::GameType::CEO_MODE);
-    DB::DAO::createEmpty();
+    startClubScreenBench("vantaro_hud_notices_bench");
     engine::Runtime& runtime = engine::Runtime::get();
-    runtime.setFixedDelta(1.0f / 60.0f);
-    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
     auto* canvas = engine::GameObject::create("HUD Canvas");
     canvas->addComponent<engine::ui::Canvas>();
     engine::ui::rectTransformOf(*canvas).stretch();

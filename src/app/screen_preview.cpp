@@ -2,6 +2,7 @@
 
 #include "app/draft_preview.h"
 #include "app/history_preview.h"
+#include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/profile_preview.h"
@@ -157,6 +158,8 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
+    // The task labels stand over their rooms: they are shown over a fixture house.
+    if (type->type == ui::GUIType::CEO_3DTASKS && !enterLabelsPreviewHouse(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) {
         engine::Log::error("The main scene has no screen manager; " + name + " did not open");

@@ -64,6 +64,13 @@ std::vector<engine::Ref<Anchor>> anchorRow(GameObject* parent, const std::string
     return out;
 }
 
+// The points the task labels over the house follow: the room's widget at its front, clear of
+// the seats, and its tips above the room.
+void labelAnchors(GameObject* area) {
+    place(area, "CanvasAnchor", {0, 0.5f, -2.5f});
+    place(area, "TipAnchor", {0, 3, 0});
+}
+
 // The day-task areas carry a label and the companion that unlocks them with the story.
 template <class Area>
 Area* dayTaskArea(GameObject* room, const std::string& name, Vec3 position,
@@ -77,6 +84,7 @@ Area* dayTaskArea(GameObject* room, const std::string& name, Vec3 position,
     unlock->propCanvas = place(object, "Canvas_Label", {0, 2.5f, 0});
     area->pasiveDecoration = place(object, "Decoration_Passive");
     area->activeDecoration = place(object, "Decoration_Active");
+    labelAnchors(object);
     return area;
 }
 
@@ -126,6 +134,7 @@ void buildTaskAreas(GameObject* house) {
     room = place(house, "Room_Bedroom", {20, 0, 10});
     auto* bedroom = prop<CEOTaskGroup_NightSleep>(room, "Area_Bedroom", {}, {6, 2, 6});
     GameObject* bedroomObject = &bedroom->gameObject();
+    labelAnchors(bedroomObject);
     engine::Ref<TaskNightAnchor_Sleep>* beds[] = {&bedroom->Bead1, &bedroom->Bead2, &bedroom->Bead3,
                                                   &bedroom->Bead4, &bedroom->Bead5};
     for (int i = 0; i < 5; ++i) {
@@ -201,6 +210,7 @@ void buildServiceAreas(GameObject* house) {
 
     room = place(house, "Room_Hall", {0, 0, 30});
     auto* quarrel = prop<GamePropDiscussionArea_CEO>(room, "Area_Quarrel", {});
+    labelAnchors(&quarrel->gameObject());
     quarrel->anchorA =
         anchor<DiscussionActionAnchor>(&quarrel->gameObject(), "Quarrel_A", {-1, 0, 0});
     quarrel->anchorB =

@@ -5,24 +5,10 @@ Run from the repository root: tools/icons/make_ceo_hired_pictures.py
 """
 import math
 import os
-import struct
-import zlib
+import sys
 
-
-def png(path, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(pixel(x, y))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+sys.path.insert(0, os.path.dirname(__file__))
+from make_club_icons import png  # noqa: E402
 
 
 # Bronze, Silver, Gold, Platinum, Diamond, Challenger.

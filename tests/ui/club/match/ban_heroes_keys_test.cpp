@@ -1,14 +1,12 @@
 // The hero draft's controls by keyboard and, with gamepad control on, by pad: the grid items and
 // the skip button are reached and pressed, and the pad's focus on a grid item hovers it.
 
-#include "../../console/pad_fixture.h"
+#include "../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
 #include "data/catalogs/heroes.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/standalone_input_module.h"
-#include "input/input_configuration.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/club/match/ban_heroes.h"
@@ -16,17 +14,11 @@
 
 namespace {
 
-class BanHeroesKeysTest : public PadTest {
+class BanHeroesKeysTest : public PadKeysTest {
   protected:
     void SetUp() override {
-        PadTest::SetUp();
+        PadKeysTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
-        ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         match::KYNMatchSimulator::matchData =
             std::make_shared<match::CEOMatchData>(nullptr, match::CEOMatchType::LEAGUE_MATCH);
         manager->ShowGUI(ui::GUIType::CEO_MATCH_BANS);
@@ -40,24 +32,9 @@ class BanHeroesKeysTest : public PadTest {
     }
     void TearDown() override {
         match::KYNMatchSimulator::matchData = nullptr;
-        PadTest::TearDown();
-    }
-    void press(engine::KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
-    }
-    engine::GameObject* focused() const { return events->currentSelectedGameObject(); }
-    bool tabTo(engine::Component& control) {
-        for (int i = 0; i < 200; ++i) {
-            if (focused() == &control.gameObject()) return true;
-            press(engine::KeyCode::Tab);
-        }
-        return false;
+        PadKeysTest::TearDown();
     }
 
-    engine::ui::EventSystem* events = nullptr;
     ui::UICEOBanHeroes* screen = nullptr;
 };
 

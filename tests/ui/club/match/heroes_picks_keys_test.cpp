@@ -2,7 +2,7 @@
 // opens the hero panel, a hero of it is picked, skip makes the remaining picks and next hands
 // over to the live match.
 
-#include "../../console/pad_fixture.h"
+#include "../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
@@ -13,8 +13,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/standalone_input_module.h"
-#include "input/input_configuration.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/club/match/heroes_picks.h"
@@ -43,17 +41,11 @@ void addTeams() {
     }
 }
 
-class HeroesPicksKeysTest : public PadTest {
+class HeroesPicksKeysTest : public PadKeysTest {
   protected:
     void SetUp() override {
-        PadTest::SetUp();
+        PadKeysTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
-        ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         addTeams();
         auto fixture = std::make_shared<DB::Ckyn_league_match_data>();
         fixture->idTeam1 = 901;
@@ -73,21 +65,7 @@ class HeroesPicksKeysTest : public PadTest {
     }
     void TearDown() override {
         match::KYNMatchSimulator::matchData = nullptr;
-        PadTest::TearDown();
-    }
-    void press(engine::KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
-    }
-    engine::GameObject* focused() const { return events->currentSelectedGameObject(); }
-    bool tabTo(engine::Component& control) {
-        for (int i = 0; i < 200; ++i) {
-            if (focused() == &control.gameObject()) return true;
-            press(engine::KeyCode::Tab);
-        }
-        return false;
+        PadKeysTest::TearDown();
     }
     ui::UICEOHeroesPicksHero* firstPickable() const {
         for (const auto& item : screen->heroBoxes)
@@ -97,7 +75,6 @@ class HeroesPicksKeysTest : public PadTest {
         return nullptr;
     }
 
-    engine::ui::EventSystem* events = nullptr;
     ui::UICEOHeroesPicks* screen = nullptr;
 };
 

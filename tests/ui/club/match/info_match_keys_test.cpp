@@ -1,7 +1,7 @@
 // The match information screen's controls by keyboard and, with gamepad control on, by pad: the
 // lane zoom buttons, the zoom pop-up's close button and the club panel's tabs.
 
-#include "../../console/pad_fixture.h"
+#include "../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
@@ -11,26 +11,18 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/standalone_input_module.h"
 #include "engine/ui/toggle.h"
-#include "input/input_configuration.h"
 #include "match/ceo_match_data.h"
 #include "ui/club/match/info_match.h"
 #include "ui/club/match/info_match_tactic.h"
 
 namespace {
 
-class InfoMatchKeysTest : public PadTest {
+class InfoMatchKeysTest : public PadKeysTest {
   protected:
     void SetUp() override {
-        PadTest::SetUp();
+        PadKeysTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
-        ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         for (int teamId : {901, 902}) {
             auto team = std::make_shared<DB::Ckyn_team_data>();
             team->id = teamId;
@@ -49,22 +41,7 @@ class InfoMatchKeysTest : public PadTest {
             std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::FRIENDLY_MATCH));
         frames(1);
     }
-    void press(engine::KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
-    }
-    engine::GameObject* focused() const { return events->currentSelectedGameObject(); }
-    bool tabTo(engine::Component& control) {
-        for (int i = 0; i < 300; ++i) {
-            if (focused() == &control.gameObject()) return true;
-            press(engine::KeyCode::Tab);
-        }
-        return false;
-    }
 
-    engine::ui::EventSystem* events = nullptr;
     ui::UICEOInfoMatch* screen = nullptr;
 };
 

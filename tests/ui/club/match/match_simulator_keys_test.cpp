@@ -4,30 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "../../console/pad_fixture.h"
+#include "../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
-#include "engine/ui/standalone_input_module.h"
-#include "input/input_configuration.h"
 #include "ui/club/match/match_round_view.h"
 #include "ui/club/match/match_simulator.h"
 
 namespace {
 
-class MatchSimulatorKeysTest : public PadTest {
+class MatchSimulatorKeysTest : public PadKeysTest {
   protected:
     void SetUp() override {
-        PadTest::SetUp();
+        PadKeysTest::SetUp();
         if (HasFatalFailure()) return;
-        input::configureGameInput();
-        events = engine::ui::EventSystem::current();
-        ASSERT_NE(events, nullptr);
-        auto* module = events->gameObject().addComponent<engine::ui::StandaloneInputModule>();
-        module->submitButton = "Gui_Aceptar";
-        module->cancelButton = "Gui_Back";
         manager->ShowGUI(ui::GUIType::CEO_MATCH_SIMULATOR);
         frames(3);
         screen = dynamic_cast<ui::UICEOMatchSimulator*>(
@@ -38,13 +30,7 @@ class MatchSimulatorKeysTest : public PadTest {
     }
     void TearDown() override {
         engine::Time::setTimeScale(1);
-        PadTest::TearDown();
-    }
-    void press(engine::KeyCode key) {
-        engine::inject::key(key, true);
-        frames(1);
-        engine::inject::key(key, false);
-        frames(1);
+        PadKeysTest::TearDown();
     }
     void padA() {
         engine::inject::padButton(engine::PadButton::A, true);
@@ -52,17 +38,7 @@ class MatchSimulatorKeysTest : public PadTest {
         engine::inject::padButton(engine::PadButton::A, false);
         frames(1);
     }
-    engine::GameObject* focused() const { return events->currentSelectedGameObject(); }
-    // Tabs until the control is focused; false when a whole round of Tabs misses it.
-    bool tabTo(engine::Component& control) {
-        for (int i = 0; i < 80; ++i) {
-            if (focused() == &control.gameObject()) return true;
-            press(engine::KeyCode::Tab);
-        }
-        return false;
-    }
 
-    engine::ui::EventSystem* events = nullptr;
     ui::UICEOMatchSimulator* screen = nullptr;
     ui::UICEOMatchSimulatorExtendedSet* view = nullptr;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+// The task labels over a new game's first house, for a person to look at them.
+
+namespace engine {
+class Runtime;
+}
+
+namespace vantaro {
+
+// From the main scene: a new game's first house with the story skipped, the room widgets'
+// story blocks unlocked and the day under way. False, with the reason logged, when the house
+// does not come.
+bool enterLabelsPreviewHouse(engine::Runtime& runtime);
+
+}  // namespace vantaro
