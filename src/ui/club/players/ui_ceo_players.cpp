@@ -39,14 +39,8 @@ bool unlocked(DB::CEOHistoryBlock block) {
 }  // namespace
 
 void UICEOPlayersTabPanel::Init() {}
-void UICEOPlayersSkills::Init() {
-    base::notBuilt("UICEOPlayersSkills.Init");
-}
 void UICEOPlayersHeroes::Init() {
     base::notBuilt("UICEOPlayersHeroes.Init");
-}
-void UICEOPlayersPositions::Init() {
-    base::notBuilt("UICEOPlayersPositions.Init");
 }
 
 std::vector<toolkit::ReferenceField> UICEOPlayers::referenceFields() {

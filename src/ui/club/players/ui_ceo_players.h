@@ -20,22 +20,30 @@ class UICEOPlayersAlineacion;
 class UICEOPlayersSkills;
 class UICEOPlayersHeroes;
 class UICEOPlayersPositions;
+class UICEOPlayersSkillsGamer;
+class UICEOPlayersPositionsGamer;
 
-// A tab whose panel is not built yet: its opening says so.
+// A tab of the roster: filled when it opens.
 class UICEOPlayersTabPanel : public engine::Component {
   public:
     virtual void Init();
 };
+// A skill row per starter, in contract order.
 class UICEOPlayersSkills : public UICEOPlayersTabPanel {
   public:
+    std::vector<engine::Ref<UICEOPlayersSkillsGamer>> gamerBoxes;
+    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
 class UICEOPlayersHeroes : public UICEOPlayersTabPanel {
   public:
     void Init() override;
 };
+// A position row per starter, by current position.
 class UICEOPlayersPositions : public UICEOPlayersTabPanel {
   public:
+    std::vector<engine::Ref<UICEOPlayersPositionsGamer>> gamers;
+    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
 

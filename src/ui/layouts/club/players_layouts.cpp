@@ -12,10 +12,12 @@
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_level_up.h"
 #include "ui/club/players/players_line_up.h"
+#include "ui/club/players/players_rows.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/ui_console_pad_alignment.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -26,6 +28,11 @@ using Screen = ui::UICEOPlayers;
 using LineUp = ui::UICEOPlayersAlineacion;
 using Box = ui::UICEOPlayersDraggable;
 using Card = ui::UICEOCommonGamerAvatarBox;
+
+// The toolkit's row container; a name the row templates do not hide.
+inline auto Row_(std::string name, std::vector<Node> children) {
+    return toolkit::Row(std::move(name), std::move(children));
+}
 
 namespace {
 
@@ -114,6 +121,76 @@ Node gamerBox() {
                    .with<Card>();
     box.bindings.push_back(floatingInSlot());
     return box;
+}
+
+// The row's gamer: portrait, nick and rating.
+template <class Row>
+Node rowCard() {
+    return Row_("Row Card",
+                {Image("Avatar").size(56, 56).bind(&Card::avatarImage),
+                 Value("Nick", 22).bold().width(180).fit(TextFit::Ellipsis).bind(&Card::nameText),
+                 Value("Rating", 22).width(48).bind(&Card::ratingText)})
+        .spacing(8)
+        .with<Card>()
+        .bind(&Row::avatarBox);
+}
+
+Node skillRow(int index) {
+    using R = ui::UICEOPlayersSkillsGamer;
+    std::vector<Node> skills;
+    for (int k = 1; k <= 4; ++k)
+        skills.push_back(Row_("Skill " + std::to_string(k),
+                              {Value("Amount", 22).width(48).bind(&R::skillAmountTexts),
+                               StartsHidden(Button("+").name("Up").unlocalized().size(36, 36).bind(
+                                   &R::skillButtons))})
+                             .spacing(4));
+    return Row_("Skills Gamer " + std::to_string(index),
+                {rowCard<R>(), Row_("Skills", std::move(skills)).spacing(16),
+                 Stack("Points",
+                       {StartsHidden(
+                            Stack("Effect", {}).color(palette::accent).bind(&R::pointsEffect)),
+                        Value("Remaining", 22).bind(&R::remainingSkillPoints)})
+                     .size(48, 36),
+                 StartsHidden(
+                     Row_("Skill Values",
+                          {Value("Skill 1", 14).bind(&ui::UICEOCommonGamerDataBox::skill1Text),
+                           Value("Skill 2", 14).bind(&ui::UICEOCommonGamerDataBox::skill2Text),
+                           Value("Skill 3", 14).bind(&ui::UICEOCommonGamerDataBox::skill3Text),
+                           Value("Skill 4", 14).bind(&ui::UICEOCommonGamerDataBox::skill4Text)})
+                         .with<ui::UICEOCommonGamerDataBox>()
+                         .bind(&R::skillsBox))})
+        .spacing(16)
+        .padding(10, 6)
+        .color(palette::bar)
+        .with<R>()
+        .bind(&ui::UICEOPlayersSkills::gamerBoxes);
+}
+
+Node positionRow(int index) {
+    using R = ui::UICEOPlayersPositionsGamer;
+    return Row_("Positions Gamer " + std::to_string(index),
+                {rowCard<R>(), Image("Position Icon").size(32, 32).bind(&R::currentPositionIcon),
+                 Value("Position", 22)
+                     .width(220)
+                     .fit(TextFit::Ellipsis)
+                     .bind(&R::currentPositionText),
+                 StartsHidden(Label("_ui_players_wrong_position")
+                                  .name("Wrong Position")
+                                  .font(18)
+                                  .color(palette::accent)
+                                  .bind(&R::wrongPositionGO))})
+        .spacing(16)
+        .padding(10, 6)
+        .color(palette::bar)
+        .with<R>()
+        .bind(&ui::UICEOPlayersPositions::gamers);
+}
+
+Node rowsPage(const char* name, Node (*row)(int)) {
+    std::vector<Node> rows;
+    for (int k = 1; k <= 5; ++k)
+        rows.push_back(row(k));
+    return Column(name, std::move(rows)).spacing(8).flex(1, 1);
 }
 
 Node tabToggle(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
@@ -218,19 +295,21 @@ Node playersLayout() {
                            tabToggle("_ui_players_tab_positions", &Screen::positionsToggle),
                        })
                        .spacing(8),
-                   Stack("Pages",
-                         {
-                             std::move(lineUp),
-                             StartsHidden(Node(Part<engine::GameObject>(notBuiltPage("Skills"))
-                                                   .with<ui::UICEOPlayersSkills>()
-                                                   .bind(&Screen::uiSkills))),
-                             StartsHidden(Node(Part<engine::GameObject>(notBuiltPage("Heroes"))
-                                                   .with<ui::UICEOPlayersHeroes>()
-                                                   .bind(&Screen::uiHeroes))),
-                             StartsHidden(Node(Part<engine::GameObject>(notBuiltPage("Positions"))
-                                                   .with<ui::UICEOPlayersPositions>()
-                                                   .bind(&Screen::uiPositions))),
-                         })
+                   Stack(
+                       "Pages",
+                       {
+                           std::move(lineUp),
+                           StartsHidden(Node(Part<engine::GameObject>(rowsPage("Skills", skillRow))
+                                                 .with<ui::UICEOPlayersSkills>()
+                                                 .bind(&Screen::uiSkills))),
+                           StartsHidden(Node(Part<engine::GameObject>(notBuiltPage("Heroes"))
+                                                 .with<ui::UICEOPlayersHeroes>()
+                                                 .bind(&Screen::uiHeroes))),
+                           StartsHidden(
+                               Node(Part<engine::GameObject>(rowsPage("Positions", positionRow))
+                                        .with<ui::UICEOPlayersPositions>()
+                                        .bind(&Screen::uiPositions))),
+                       })
                        .flex(1, 1),
                })
         .spacing(12)
