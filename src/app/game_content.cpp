@@ -145,7 +145,7 @@
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
 #include "ui/club/match/info_match_port.h"
-#include "ui/club/match/match_result_screen_port.h"
+#include "ui/club/match_result/result_screen_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -355,8 +355,8 @@ void installPorts() {
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
     // The team training screen takes the tactic chosen on a tactic card; not built yet.
     installPort<ui::TeamTrainingScreenPort>(nullptr);
-    // The match result screen takes the finished match; not built yet.
-    installPort<ui::MatchResultScreenPort>(nullptr);
+    // The match result screen takes the finished match.
+    installPort<ui::MatchResultScreenPort>(std::make_shared<ui::ScreenMatchResult>());
     // The match information screen shows the club's next league match when the HUD opens it;
     // the sponsor event's start panel that the day prompts fill is not built yet.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());

@@ -219,7 +219,12 @@ int GameMode_CEOTeam::calculeBonusWinMatch() {
 }
 
 void GameMode_CEOTeam::SponsorPayWinPartido() {
-    if (!event_hooks::historyBlockUnlocked("HUD_PRESSET_HYPE")) return;
+    if (!event_hooks::historyBlockUnlocked("HUD_PRESSET_HYPE")) {
+        // Nothing paid for this match: the last bonus is no longer its bonus.
+        if (GameMode_Finances* finances = GameMode_Finances::Get())
+            finances->lastGameVictoryBonus = 0;
+        return;
+    }
     int amount = calculeBonusWinMatch();
     engine::Log::info("SponsorPayWinPartido " + std::to_string(amount));
     GameMode_Finances* finances = GameMode_Finances::Get();
@@ -243,14 +248,17 @@ int GameMode_CEOTeam::calculeMoneyHypeMatch() {
 }
 
 void GameMode_CEOTeam::hypePayPartido() {
-    if (!event_hooks::historyBlockUnlocked("HUD_PRESSET_HYPE")) return;
     GameMode_Finances* finances = GameMode_Finances::Get();
+    if (finances) finances->lastGameHypeMoney = 0;
+    if (!event_hooks::historyBlockUnlocked("HUD_PRESSET_HYPE")) return;
     if (!finances) {
         engine::Log::warning("No finances to pay the hype money");
         return;
     }
-    finances->ProcesarMovimientoDeDinero(
-        FinancesType::Bonus, static_cast<float>(calculeMoneyHypeMatch()), "", false, false);
+    int amount = calculeMoneyHypeMatch();
+    finances->ProcesarMovimientoDeDinero(FinancesType::Bonus, static_cast<float>(amount), "", false,
+                                         false);
+    finances->lastGameHypeMoney = amount;
 }
 
 void GameMode_CEOTeam::CheckSponsorsSeasonEnd() {

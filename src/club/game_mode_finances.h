@@ -91,6 +91,8 @@ class GameMode_Finances : public engine::Component {
 
     // The sponsor's bonus paid for the last won match (0 after a loss).
     int lastGameVictoryBonus = 0;
+    // The hype money paid for the last match (0 when none was paid).
+    int lastGameHypeMoney = 0;
 
   private:
     void bindSheetRows();

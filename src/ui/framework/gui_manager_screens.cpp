@@ -14,6 +14,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/framework/canvas_loader.h"
@@ -35,7 +36,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.directToLeague) base::notBuilt("UICEOMatchResult.InitDirectToLeague");
     if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
@@ -214,6 +214,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* popup = manager->GetGUI(screen))
             if (auto* tutorial = dynamic_cast<UICEOTutorial*>(popup->screen.get()))
                 tutorial->Init(*values.tutorial, club::CEOTutorialManager::hasToStopTask);
+    if (values.directToLeague && manager)
+        if (CanvasLoader* result = manager->GetGUI(screen))
+            if (auto* matchResult = dynamic_cast<UICEOMatchResult*>(result->screen.get()))
+                matchResult->InitDirectToLeague();
     if (values.creatingCeo && manager)
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))

@@ -13,6 +13,7 @@
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/new_day_match_info.h"
+#include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
@@ -43,6 +44,7 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
+#include "ui/layouts/club/match_result_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
@@ -148,7 +150,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MARKET, "CEOMode/UICEOMarket/GUI_CEO_Market", "_ui_title_market",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",
-         "_ui_title_match_result", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_match_result", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOMatchResult>(), matchResultLayout, finishMatchResult},
         {GUIType::CEO_MATCH_SIMULATOR, "CEOMode/UICEOMatchSimulator/GUI_CEO_Match_Simulator",
          "_ui_title_match_simulator", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOMatchSimulator>(), matchSimulatorLayout, finishMatchSimulator},

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the live match screen needs of the match result screen, which is not built yet: it takes
-// the finished match. The NotBuilt stand-in logs "NOT BUILT: <operation>".
+// What the live match screen needs of the match result screen: it takes the finished match.
 
 #include "base/ports/port_slot.h"
 
@@ -18,14 +17,4 @@ class MatchResultScreenPort {
     virtual void Init(const match::MatchCEOResult& result) = 0;
 };
 
-class NotBuiltMatchResultScreenPort : public MatchResultScreenPort {
-  public:
-    void Init(const match::MatchCEOResult& result) override;
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::MatchResultScreenPort> {
-    using type = ui::NotBuiltMatchResultScreenPort;
-};
