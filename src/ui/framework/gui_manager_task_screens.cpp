@@ -5,6 +5,7 @@
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/overlay_screens_port.h"
 #include "ui/club/overlays/team_task_screens.h"
+#include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -48,9 +49,9 @@ void GameMode_GUIManager::ShowCEOTimeLapse(const DB::CCeo_List_Team_TasksPtr&, f
 void GameMode_GUIManager::ShowCEOTimeLapseSeason(float timeLapseDuration, float startTime,
                                                  float endTime) {
     if (IsScreenOpen(GUIType::CEO_TIME_LAPSE_SEASON)) return;
-    UIScreenBase* screen = fetched<UIScreenBase>(*this, GUIType::CEO_TIME_LAPSE_SEASON);
+    auto* screen = fetched<UICEOTimeLapseSeason>(*this, GUIType::CEO_TIME_LAPSE_SEASON);
     if (!screen) return;
-    overlayScreens().SetTimeLapseSeasonData(*screen, timeLapseDuration, startTime, endTime);
+    screen->SetData(timeLapseDuration, startTime, endTime);
     screen->Open();
 }
 

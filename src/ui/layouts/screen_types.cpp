@@ -22,6 +22,9 @@
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/club/players/ui_ceo_players.h"
+#include "ui/club/preseason/preseason_league.h"
+#include "ui/club/preseason/start_league.h"
+#include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -51,6 +54,7 @@
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
@@ -178,14 +182,16 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PLAYERS, "CEOMode/UICEOPlayers/GUI_CEO_Players", "_ui_title_players",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayers>(), playersLayout},
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
-         "_ui_title_preseason_start", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_preseason_start", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOStartPreSeason>(), startPreSeasonLayout},
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
          "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
+         preseasonLeagueLayout},
         {GUIType::CEO_GAMER_PROGRESSION_INFO,
          "CEOMode/UICEOProgressionAlertPopup/GUI_CEO_Progression_Alert_Popup",
          "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true},
@@ -210,7 +216,8 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
          staffTooltipLayout},
         {GUIType::CEO_START_LEAGUE, "CEOMode/UICEOStartLeague/GUI_CEO_Start_League",
-         "_ui_title_start_league", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_start_league", L::GUI_Popups, Frame::Full, false, false, startLeagueScreen(),
+         startLeagueLayout},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",
          "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_TEAM, "CEOMode/UICEOTeam/GUI_CEO_Team", "_ui_title_team", L::GUI_Screens,
@@ -219,7 +226,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_time_lapse", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOTimeLapse>(), timeLapseLayout},
         {GUIType::CEO_TIME_LAPSE_SEASON, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse_Season",
-         "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOTimeLapseSeason>(), timeLapseSeasonLayout},
         {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", "_ui_title_tutorial",
          L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorial>(),
          tutorialLayout},

@@ -136,10 +136,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMission.Init", false},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
          "NOT BUILT: UICEOMission.showCompleted", false},
-        {ui::GUIType::CEO_TIME_LAPSE_SEASON, with([](auto& v) {
-             v.timeLapse = core::ScreenTimeLapse{5.0f, 10.0f, 40.0f};
-         }),
-         "NOT BUILT: UICEOTimeLapseSeason.SetData", true},
         {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
          "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),

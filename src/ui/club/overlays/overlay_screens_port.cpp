@@ -6,8 +6,5 @@ void NotBuiltOverlayScreensPort::SetTeamTrainingResultTactic(UIScreenBase&,
                                                              const DB::CCeo_Tactics_QorPtr&) {
     base::notBuilt("UICEOTeamTrainingResult.SetTacticData");
 }
-void NotBuiltOverlayScreensPort::SetTimeLapseSeasonData(UIScreenBase&, float, float, float) {
-    base::notBuilt("UICEOTimeLapseSeason.SetData");
-}
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the screen manager's task openers need of the team training result and season
-// time-lapse screens, which are not built yet. The NotBuilt
+// What the screen manager's task openers need of the team training result screen,
+// which is not built yet. The NotBuilt
 // implementation logs "NOT BUILT: <operation>" and does nothing.
 
 #include "base/ports/port_slot.h"
@@ -16,16 +16,12 @@ class OverlayScreensPort {
     virtual ~OverlayScreensPort() = default;
     virtual void SetTeamTrainingResultTactic(UIScreenBase& screen,
                                              const DB::CCeo_Tactics_QorPtr& tactic) = 0;
-    virtual void SetTimeLapseSeasonData(UIScreenBase& screen, float duration, float startTime,
-                                        float endTime) = 0;
 };
 
 class NotBuiltOverlayScreensPort : public OverlayScreensPort {
   public:
     void SetTeamTrainingResultTactic(UIScreenBase& screen,
                                      const DB::CCeo_Tactics_QorPtr& tactic) override;
-    void SetTimeLapseSeasonData(UIScreenBase& screen, float duration, float startTime,
-                                float endTime) override;
 };
 
 }  // namespace ui

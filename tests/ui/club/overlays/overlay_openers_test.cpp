@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/screen_fixture.h"
 #include "ui/framework/widgets/hero_boxes.h"
@@ -76,12 +77,17 @@ TEST_F(OverlayOpenersTest, TheTaskTimeLapseIsDeprecatedAndOpensOnce) {
 TEST_F(OverlayOpenersTest, TheSeasonTimeLapseOpensOnlyWhenItIsNotLoaded) {
     engine::LogCapture log;
     manager->ShowCEOTimeLapseSeason(5, 10, 40);
-    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    auto* lapse = dynamic_cast<ui::UICEOTimeLapseSeason*>(
+        manager->GetGUI(GUIType::CEO_TIME_LAPSE_SEASON)->screen.get());
+    ASSERT_NE(lapse, nullptr);
+    lapse->secondsCount = 2.0f;
+    // Already open: the second call sets nothing up again.
+    manager->ShowCEOTimeLapseSeason(7, 20, 30);
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE_SEASON));
-    int setUps = 0;
-    for (const auto& line : log.lines())
-        if (line.text.find("UICEOTimeLapseSeason.SetData") != std::string::npos) ++setUps;
-    EXPECT_EQ(setUps, 1);
+    EXPECT_FLOAT_EQ(lapse->timeLapseDuration, 5.0f);
+    EXPECT_FLOAT_EQ(lapse->realTimeDistance, 30.0f);
+    EXPECT_FLOAT_EQ(lapse->secondsCount, 2.0f);
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }
 
 TEST_F(OverlayOpenersTest, TheHeroWidgetMovesToItsAnchorsOrigin) {
