@@ -148,7 +148,6 @@
 #include "ui/club/match_result/result_screen_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
-#include "ui/console/line_up_drag_port.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/glyph_source_port.h"
 #include "ui/framework/gui_manager_screens.h"
@@ -352,10 +351,8 @@ void installPorts() {
     installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());
     installPort<input::InputPlayerPort>(std::make_shared<club::ClubInputPlayer>());
     installPort<input::InputWorldPort>(nullptr);
-    // The team-building area a team task reaches; not built yet: the line-up screen's draggable
-    // gamer.
+    // The team-building area a team task reaches.
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
-    installPort<ui::LineUpDragPort>(nullptr);
     // The team training screen takes the tactic chosen on a tactic card; not built yet.
     installPort<ui::TeamTrainingScreenPort>(nullptr);
     // The match result screen takes the finished match.

@@ -16,6 +16,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
+#include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -39,7 +40,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
-    if (values.comingFromMatch) base::notBuilt("UICEOPlayers.setComingFromMatch");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
@@ -230,6 +230,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.comingFromMatch && manager)
+        if (CanvasLoader* roster = manager->GetGUI(screen))
+            if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))
+                players->setComingFromMatch();
     setUpNotBuilt(screen, values);
 }
 

@@ -140,8 +140,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
-        {ui::GUIType::CEO_PLAYERS, with([](auto& v) { v.comingFromMatch = true; }),
-         "NOT BUILT: UICEOPlayers.setComingFromMatch", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
