@@ -286,7 +286,9 @@ void UICEOHUD_Pretemporada::FillData() {
     if (auto team = club ? club->KynTeam() : nullptr)
         widgets::requestTeamEmblem(*team, teamIcon.get());
     Events::AddListener<core::DataMoneyChangedEvent>(this, &S::OnMoneyChanged);
-    if (core::SoundManager* sound = core::SoundManager::Instance())
+    // A refill keeps the one loop: the flow stops a single source when the season starts.
+    if (core::SoundManager* sound = core::SoundManager::Instance();
+        sound && !sound->isLooping(kTrainingLoop))
         sound->PlaySound2D(kTrainingLoop, core::SoundManager_SoundLayer::GuiFx, true);
 }
 

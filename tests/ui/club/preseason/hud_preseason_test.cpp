@@ -16,6 +16,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
+#include "core/sound/sound_manager.h"
 #include "data/club/houses.h"
 #include "data/club/staff_state.h"
 #include "engine/ui/selectable.h"
@@ -172,6 +173,12 @@ TEST_F(HudPreseasonTest, TheTimeToggleRaisesItsRequestAndTheFlowsRefreshStopsIt)
     EXPECT_TRUE(hud->countingTime);
     EXPECT_TRUE(shown(*hud->stopTimeButton));
     EXPECT_FALSE(shown(*hud->playTimeButton));
+    // One training loop however often it fills: the flow stops one when the season starts.
+    const char* loop = "Players/marvek_audio_fx_players_train";
+    core::SoundManager* sound = core::SoundManager::Instance();
+    ASSERT_TRUE(sound && sound->isLooping(loop));
+    sound->StopLoopSound(loop);
+    EXPECT_FALSE(sound->isLooping(loop));
 
     click(*hud->stopTimeButton);
     ASSERT_EQ(time.events.size(), 2u);
