@@ -17,6 +17,7 @@
 #include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/players/ui_ceo_players.h"
+#include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -53,10 +54,15 @@ void refill(ui::GUIType screen) {
         loaded->second->screen->FillData();
 }
 
+void refreshPreseasonHud() {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(ui::GUIType::HUD_CEO_INTERSEASON) : nullptr;
+    if (auto* hud = dynamic_cast<UICEOHUD_Pretemporada*>(loader ? loader->screen.get() : nullptr))
+        hud->Refresh();
+}
+
 const char* refreshNotBuilt(ui::GUIType screen) {
     switch (screen) {
-        case ui::GUIType::HUD_CEO_INTERSEASON:
-            return "UICEOHUD_Pretemporada.Refresh";
         case ui::GUIType::HUD_CEO:
             return "UICEOHUD.RefreshSpecialCharacterBonus";
         default:
@@ -120,6 +126,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.refresh) {
         if (screen == ui::GUIType::NPC_DATA_EDITOR) {
             refill(screen);
+        } else if (screen == ui::GUIType::HUD_CEO_INTERSEASON) {
+            refreshPreseasonHud();
         } else if (const char* operation = refreshNotBuilt(screen)) {
             base::notBuilt(operation);
         }

@@ -26,6 +26,7 @@
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
+#include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/framework/ui_alert_text.h"
@@ -47,6 +48,7 @@
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_result_layouts.h"
@@ -126,7 +128,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::HUD_CEO, "CEOMode/UICEOHUD/GUI_CEO_HUD", "_ui_title_hud", L::GUI_HUD, Frame::Hud,
          false, false, screenOf<ui::UICEOHUD>(), hudLayout},
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
-         "_ui_title_hud_preseason", L::GUI_HUD, Frame::Hud, false},
+         "_ui_title_hud_preseason", L::GUI_HUD, Frame::Hud, false, false,
+         screenOf<ui::UICEOHUD_Pretemporada>(), hudPreseasonLayout},
         {GUIType::CEO_PEOPLE_WAITING, "CEOMode/UICEOHUD/GUI_CEO_HUD_PeopleWaiting",
          "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false, false,
          screenOf<ui::UICEOHUD_PeopleWaiting>(), peopleWaitingLayout},

@@ -138,8 +138,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMission.showCompleted", false},
         {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
          "NOT BUILT: UICEOWeb.openLeague", false},
-        {ui::GUIType::HUD_CEO_INTERSEASON, with([](auto& v) { v.refresh = true; }),
-         "NOT BUILT: UICEOHUD_Pretemporada.Refresh", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };

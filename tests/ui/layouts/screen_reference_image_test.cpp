@@ -90,6 +90,11 @@ TEST_F(ScreenReferenceImage, TheClubTopBarAndMenuLookAsStoredAt16By9And5By4) {
     }
 }
 
+TEST_F(ScreenReferenceImage, ThePreseasonHudLooksAsStored) {
+    expectLooksAs("hud_preseason.png", 480, 270,
+                  [this] { manager->ShowGUI(ui::GUIType::HUD_CEO_INTERSEASON); });
+}
+
 // The HUD's message parts filled for a fixture club whose gamer sent a hire mail; two effects of
 // the house catalog run.
 TEST_F(ScreenReferenceImage, TheClubHudMessagesLookAsStored) {
