@@ -1,12 +1,10 @@
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 
-#include <algorithm>
-
 #include "core/localization/locale_manager.h"
-#include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "engine/core/time.h"
+#include "ui/club/dayflow/time_lapse_clock.h"
 #include "ui/framework/resource_sprite.h"
 
 namespace ui {
@@ -42,10 +40,7 @@ void UICEOTimeLapse::update() {
 
 void UICEOTimeLapse::advance(float frameSeconds) {
     secondsCount += frameSeconds;
-    // A duration of 0 or less shows the end at once.
-    float progress =
-        timeLapseDuration > 0.0f ? std::min(secondsCount / timeLapseDuration, 1.0f) : 1.0f;
-    dateHelper = core::ScheduleManager::GetTimeToDate(startTime + realTimeDistance * progress);
+    dateHelper = timeLapseShownDate(secondsCount, timeLapseDuration, startTime, realTimeDistance);
     if (timeText) timeText->setText(core::LocaleManager::formatHour(dateHelper));
 }
 

@@ -1,10 +1,8 @@
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 
-#include <algorithm>
-
 #include "core/localization/locale_manager.h"
-#include "core/time/schedule_manager.h"
 #include "engine/core/time.h"
+#include "ui/club/dayflow/time_lapse_clock.h"
 
 namespace ui {
 
@@ -22,10 +20,7 @@ void UICEOTimeLapseSeason::update() {
 
 void UICEOTimeLapseSeason::advance(float frameSeconds) {
     secondsCount += frameSeconds;
-    // A duration of 0 or less shows the end at once.
-    float progress =
-        timeLapseDuration > 0.0f ? std::min(secondsCount / timeLapseDuration, 1.0f) : 1.0f;
-    dateHelper = core::ScheduleManager::GetTimeToDate(startTime + realTimeDistance * progress);
+    dateHelper = timeLapseShownDate(secondsCount, timeLapseDuration, startTime, realTimeDistance);
     if (timeText) timeText->setText(core::LocaleManager::formatHour(dateHelper));
 }
 
