@@ -49,6 +49,26 @@ auto fastForward() {
     return Button("_ui_match_result_fast_forward").name("Fast Forward").font(20).size(170, 44);
 }
 
+// A step's way on: next, or finish on the last step.
+auto stepButton(const char* key = "_ui_next", const char* name = "Next") {
+    return Button(key).name(name).font(22).size(170, 48);
+}
+
+// A step's button row: fast forward, then the way on.
+Node stepButtons(Node fast, Node next) {
+    return Row("Buttons", {std::move(fast), std::move(next)}).spacing(12);
+}
+
+// A step's box in the middle of the screen, with the animator its show and hide play on.
+template <class Column>
+auto stepBox(Column&& column) {
+    return std::forward<Column>(column)
+        .padding(16)
+        .anchor(Edge::Center)
+        .color(kBox)
+        .template with<engine::Animator>();
+}
+
 // A gamer's line: portrait, position, name, level, the figures, the hero and the rating; the
 // experience step's rows carry the bars.
 auto gamerRow(int index, bool withBars) {
@@ -247,50 +267,40 @@ Node statisticsStep() {
     std::vector<Node> sponsors{caption("_ui_match_result_sponsors")};
     for (int i = 0; i < kSponsors; ++i)
         sponsors.push_back(sponsorBox(i));
-    return Column(
-               "Statistics",
-               {
-                   Row("Result",
-                       {
-                           teamHeader("Club", &Screen::leftTeamImage, &Screen::leftTeamNameText,
+    return stepBox(
+               Column("Statistics",
+                      {
+                          Row("Result",
+                              {
+                                  teamHeader(
+                                      "Club", &Screen::leftTeamImage, &Screen::leftTeamNameText,
                                       &Screen::leftTeamPositiontext, &Screen::leftTeamScoreText),
-                           centred("Result", 44).bold().width(140).bind(&Screen::resultText),
-                           teamHeader("Rival", &Screen::rightTeamImage, &Screen::rightTeamNameText,
+                                  centred("Result", 44).bold().width(140).bind(&Screen::resultText),
+                                  teamHeader(
+                                      "Rival", &Screen::rightTeamImage, &Screen::rightTeamNameText,
                                       &Screen::rightTeamPositiontext, &Screen::rightTeamScoreText),
-                       })
-                       .spacing(24)
-                       .align(Align::Center)
-                       .bind(&Statistics::resultBox),
-                   Row("Sides",
-                       {
-                           side("Club Gamers", kBlue, &Screen::leftGamersBox,
-                                &Statistics::blueTeamBox),
-                           side("Rival Gamers", kRed, &Screen::rightGamersBox,
-                                &Statistics::redTeamBox),
-                       })
-                       .spacing(12),
-                   mvpBlock(),
-                   Row("Sponsors", std::move(sponsors))
-                       .spacing(10)
-                       .align(Align::Center)
-                       .bind(&Screen::sponsorRoot),
-                   Row("Buttons",
-                       {
-                           fastForward().bind(&Statistics::fastForwardButton),
-                           Button("_ui_next")
-                               .name("Next")
-                               .font(22)
-                               .size(170, 48)
-                               .bind(&Statistics::nextButton)
-                               .bind(&Screen::nextButton),
-                       })
-                       .spacing(12),
-               })
-        .spacing(10)
-        .padding(16)
-        .anchor(Edge::Center)
-        .color(kBox)
-        .with<engine::Animator>()
+                              })
+                              .spacing(24)
+                              .align(Align::Center)
+                              .bind(&Statistics::resultBox),
+                          Row("Sides",
+                              {
+                                  side("Club Gamers", kBlue, &Screen::leftGamersBox,
+                                       &Statistics::blueTeamBox),
+                                  side("Rival Gamers", kRed, &Screen::rightGamersBox,
+                                       &Statistics::redTeamBox),
+                              })
+                              .spacing(12),
+                          mvpBlock(),
+                          Row("Sponsors", std::move(sponsors))
+                              .spacing(10)
+                              .align(Align::Center)
+                              .bind(&Screen::sponsorRoot),
+                          stepButtons(
+                              fastForward().bind(&Statistics::fastForwardButton),
+                              stepButton().bind(&Statistics::nextButton).bind(&Screen::nextButton)),
+                      })
+                   .spacing(10))
         .with<Statistics>()
         .bind(&Screen::step1GO);
 }
@@ -299,23 +309,9 @@ Node experienceStep() {
     std::vector<Node> rows{Label("_ui_match_result_experience").font(30).bold()};
     for (int i = 0; i < kRowsPerSide; ++i)
         rows.push_back(gamerRow(i, true).bind(&LevelUp::gamerBoxList));
-    rows.push_back(Row("Buttons",
-                       {
-                           fastForward().bind(&LevelUp::fastForwardButton),
-                           Button("_ui_next")
-                               .name("Next")
-                               .font(22)
-                               .size(170, 48)
-                               .bind(&LevelUp::nextButton)
-                               .bind(&Screen::next2Button),
-                       })
-                       .spacing(12));
-    return Column("Experience", std::move(rows))
-        .spacing(8)
-        .padding(16)
-        .anchor(Edge::Center)
-        .color(kBox)
-        .with<engine::Animator>()
+    rows.push_back(stepButtons(fastForward().bind(&LevelUp::fastForwardButton),
+                               stepButton().bind(&LevelUp::nextButton).bind(&Screen::next2Button)));
+    return stepBox(Column("Experience", std::move(rows)).spacing(8))
         .with<LevelUp>()
         .bind(&Screen::levelUpPanel)
         .bind(&Screen::step2GO);
@@ -335,112 +331,104 @@ Node line(const char* name, const char* key, std::vector<Node> values,
 }
 
 Node paymentStep() {
-    return Column(
-               "Payment",
-               {
-                   Label("_ui_match_result_payment").font(30).bold(),
-                   Column("Hype",
-                          {
-                              Row("Level",
-                                  {
-                                      caption("_ui_match_result_hype", 20).width(260),
-                                      Value("Level", 24).bold().bind(&Payment::hypeTaskLevelText),
-                                      Value("Multiplier", 24)
-                                          .color(kGold)
-                                          .bind(&Payment::hypeMultiplier),
-                                  })
-                                  .spacing(10)
-                                  .bind(&Payment::hypeGO),
-                              Row("Money",
-                                  {
-                                      caption("_ui_match_result_hype_money", 20).width(260),
-                                      Value("Money", 24).bold().bind(&Payment::hypeMoneyText),
-                                      Stack("Max", {}).bind(&Payment::matchMaxMoney),
-                                  })
-                                  .spacing(10),
-                          })
-                       .spacing(4)
-                       .bind(&Payment::hypeBox),
-                   line("Followers", "_ui_match_result_followers",
-                        {Value("Current", 22).bind(&Payment::currentFansText),
-                         Value("Reward", 22).bold().color(kGold).bind(&Payment::rewardFansText),
-                         Value("Total", 22).bold().bind(&Payment::TotalFansText),
-                         Column("Bonuses", {}).spacing(2).bind(&Payment::bonusTextParentAnchor)},
-                        &Payment::activeFansBox),
-                   line("Donations", "_ui_match_result_donations",
-                        {Value("Reward", 22).bind(&Payment::rewardDonationText)},
-                        &Payment::activeDonationBox),
-                   Column("Sponsor",
-                          {
-                              line("Win Bonus", "_ui_match_result_win_bonus",
-                                   {Label("_ui_match_result_victory")
-                                        .font(20)
-                                        .color(kGold)
-                                        .bind(&Payment::victoryBox),
-                                    Label("_ui_match_result_defeat")
-                                        .font(20)
-                                        .color(palette::muted)
-                                        .bind(&Payment::defeatBox),
-                                    Value("Reward", 22).bold().bind(&Payment::rewardSponsorText)},
-                                   &Payment::activeSponsorBox),
-                              line("Mission", "_ui_match_result_mission",
-                                   {Value("Title", 18)
-                                        .fit(TextFit::Ellipsis)
-                                        .width(200)
-                                        .bind(&Payment::missionTitleText),
-                                    Value("Description", 16)
-                                        .fit(TextFit::Ellipsis)
-                                        .width(260)
-                                        .bind(&Payment::missionDescriptionText),
-                                    Value("Progress", 18).bind(&Payment::missionProgressText),
-                                    Label("_ui_match_result_mission_completed")
-                                        .font(18)
-                                        .color(kGold)
-                                        .bind(&Payment::missionCompletedBox),
-                                    Label("_ui_match_result_mission_failed")
-                                        .font(18)
-                                        .color(palette::muted)
-                                        .bind(&Payment::missionFailedBox),
-                                    Value("Reward", 22).bold().bind(&Payment::rewardMissionText)},
-                                   &Payment::activeMissionBox),
-                          })
-                       .spacing(4)
-                       .bind(&Payment::sponsorBox),
-                   Column("Total",
-                          {
-                              line("Money", "_ui_match_result_money",
-                                   {Value("Reward", 24)
-                                        .bold()
-                                        .color(kGold)
-                                        .bind(&Payment::rewardMoneyText)},
-                                   &Payment::activeTotalBox),
-                              Row("Money Total",
-                                  {
-                                      Value("Before", 24).bind(&Payment::currentMoneyText),
-                                      Value("After", 26).bold().bind(&Payment::TotalMoneyText),
-                                  })
-                                  .spacing(16)
-                                  .bind(&Payment::MoneyTotalBox),
-                          })
-                       .spacing(4)
-                       .bind(&Payment::totalBox),
-                   Row("Buttons",
-                       {
+    return stepBox(
+               Column(
+                   "Payment",
+                   {
+                       Label("_ui_match_result_payment").font(30).bold(),
+                       Column(
+                           "Hype",
+                           {
+                               Row("Level",
+                                   {
+                                       caption("_ui_match_result_hype", 20).width(260),
+                                       Value("Level", 24).bold().bind(&Payment::hypeTaskLevelText),
+                                       Value("Multiplier", 24)
+                                           .color(kGold)
+                                           .bind(&Payment::hypeMultiplier),
+                                   })
+                                   .spacing(10)
+                                   .bind(&Payment::hypeGO),
+                               Row("Money",
+                                   {
+                                       caption("_ui_match_result_hype_money", 20).width(260),
+                                       Value("Money", 24).bold().bind(&Payment::hypeMoneyText),
+                                       Stack("Max", {}).bind(&Payment::matchMaxMoney),
+                                   })
+                                   .spacing(10),
+                           })
+                           .spacing(4)
+                           .bind(&Payment::hypeBox),
+                       line(
+                           "Followers", "_ui_match_result_followers",
+                           {Value("Current", 22).bind(&Payment::currentFansText),
+                            Value("Reward", 22).bold().color(kGold).bind(&Payment::rewardFansText),
+                            Value("Total", 22).bold().bind(&Payment::TotalFansText),
+                            Column("Bonuses", {}).spacing(2).bind(&Payment::bonusTextParentAnchor)},
+                           &Payment::activeFansBox),
+                       line("Donations", "_ui_match_result_donations",
+                            {Value("Reward", 22).bind(&Payment::rewardDonationText)},
+                            &Payment::activeDonationBox),
+                       Column(
+                           "Sponsor",
+                           {
+                               line("Win Bonus", "_ui_match_result_win_bonus",
+                                    {Label("_ui_match_result_victory")
+                                         .font(20)
+                                         .color(kGold)
+                                         .bind(&Payment::victoryBox),
+                                     Label("_ui_match_result_defeat")
+                                         .font(20)
+                                         .color(palette::muted)
+                                         .bind(&Payment::defeatBox),
+                                     Value("Reward", 22).bold().bind(&Payment::rewardSponsorText)},
+                                    &Payment::activeSponsorBox),
+                               line("Mission", "_ui_match_result_mission",
+                                    {Value("Title", 18)
+                                         .fit(TextFit::Ellipsis)
+                                         .width(200)
+                                         .bind(&Payment::missionTitleText),
+                                     Value("Description", 16)
+                                         .fit(TextFit::Ellipsis)
+                                         .width(260)
+                                         .bind(&Payment::missionDescriptionText),
+                                     Value("Progress", 18).bind(&Payment::missionProgressText),
+                                     Label("_ui_match_result_mission_completed")
+                                         .font(18)
+                                         .color(kGold)
+                                         .bind(&Payment::missionCompletedBox),
+                                     Label("_ui_match_result_mission_failed")
+                                         .font(18)
+                                         .color(palette::muted)
+                                         .bind(&Payment::missionFailedBox),
+                                     Value("Reward", 22).bold().bind(&Payment::rewardMissionText)},
+                                    &Payment::activeMissionBox),
+                           })
+                           .spacing(4)
+                           .bind(&Payment::sponsorBox),
+                       Column("Total",
+                              {
+                                  line("Money", "_ui_match_result_money",
+                                       {Value("Reward", 24)
+                                            .bold()
+                                            .color(kGold)
+                                            .bind(&Payment::rewardMoneyText)},
+                                       &Payment::activeTotalBox),
+                                  Row("Money Total",
+                                      {
+                                          Value("Before", 24).bind(&Payment::currentMoneyText),
+                                          Value("After", 26).bold().bind(&Payment::TotalMoneyText),
+                                      })
+                                      .spacing(16)
+                                      .bind(&Payment::MoneyTotalBox),
+                              })
+                           .spacing(4)
+                           .bind(&Payment::totalBox),
+                       stepButtons(
                            fastForward().bind(&Payment::fastForwardButton),
-                           Button("_ui_next")
-                               .name("Next")
-                               .font(22)
-                               .size(170, 48)
-                               .bind(&Payment::nextButton)
-                               .bind(&Screen::expNextButton),
-                       })
-                       .spacing(12),
-               })
-        .spacing(8)
-        .padding(16)
-        .anchor(Edge::Center)
-        .color(kBox)
-        .with<engine::Animator>()
+                           stepButton().bind(&Payment::nextButton).bind(&Screen::expNextButton)),
+                   })
+                   .spacing(8))
         .with<Payment>()
         .bind(&Screen::paymentPanel)
         .bind(&Screen::stepMatchpaymentPanel);
@@ -482,23 +470,10 @@ Node roundResultsStep() {
     std::vector<Node> items{Label("_ui_match_result_round_results").font(30).bold()};
     for (int i = 0; i < kRoundItems; ++i)
         items.push_back(roundItem(i));
-    items.push_back(Row("Buttons",
-                        {
-                            fastForward().bind(&Results::fastForwardButton),
-                            Button("_ui_next")
-                                .name("Next")
-                                .font(22)
-                                .size(170, 48)
-                                .bind(&Results::nextButton)
-                                .bind(&Screen::scheduleNextButton),
-                        })
-                        .spacing(12));
-    return Column("Round Results", std::move(items))
-        .spacing(6)
-        .padding(16)
-        .anchor(Edge::Center)
-        .color(kBox)
-        .with<engine::Animator>()
+    items.push_back(
+        stepButtons(fastForward().bind(&Results::fastForwardButton),
+                    stepButton().bind(&Results::nextButton).bind(&Screen::scheduleNextButton)));
+    return stepBox(Column("Round Results", std::move(items)).spacing(6))
         .with<Results>()
         .bind(&Screen::leagueResultsPanel)
         .bind(&Screen::stepSchedulePanel);
@@ -572,39 +547,29 @@ Node leagueTableStep() {
     std::vector<Node> rows;
     for (int i = 0; i < kTableRows; ++i)
         rows.push_back(tableRow(i));
-    return Column("League Table",
-                  {
-                      Label("_ui_match_result_league_table").font(30).bold(),
-                      Row("Table",
-                          {
-                              Column("Rows", std::move(rows)).spacing(2),
-                              Column("Leagues",
-                                     {
-                                         leagueInfo("Promotion", "_ui_match_result_promotion",
-                                                    &Table::promoteLeague, true),
-                                         leagueInfo("Relegation", "_ui_match_result_relegation",
-                                                    &Table::demoteLeague, false),
-                                     })
-                                  .spacing(12),
-                          })
-                          .spacing(16),
-                      Row("Buttons",
-                          {
-                              fastForward().bind(&Table::fastForwardButton),
-                              Button("_ui_match_result_finish")
-                                  .name("Finish")
-                                  .font(22)
-                                  .size(170, 48)
-                                  .bind(&Table::nextButton)
-                                  .bind(&Screen::leaguetableNextButton),
-                          })
-                          .spacing(12),
-                  })
-        .spacing(8)
-        .padding(16)
-        .anchor(Edge::Center)
-        .color(kBox)
-        .with<engine::Animator>()
+    return stepBox(
+               Column("League Table",
+                      {
+                          Label("_ui_match_result_league_table").font(30).bold(),
+                          Row("Table",
+                              {
+                                  Column("Rows", std::move(rows)).spacing(2),
+                                  Column("Leagues",
+                                         {
+                                             leagueInfo("Promotion", "_ui_match_result_promotion",
+                                                        &Table::promoteLeague, true),
+                                             leagueInfo("Relegation", "_ui_match_result_relegation",
+                                                        &Table::demoteLeague, false),
+                                         })
+                                      .spacing(12),
+                              })
+                              .spacing(16),
+                          stepButtons(fastForward().bind(&Table::fastForwardButton),
+                                      stepButton("_ui_match_result_finish", "Finish")
+                                          .bind(&Table::nextButton)
+                                          .bind(&Screen::leaguetableNextButton)),
+                      })
+                   .spacing(8))
         .with<Table>()
         .bind(&Screen::leagueTablePanel)
         .bind(&Screen::stepLeagueTablePanel);
