@@ -23,6 +23,7 @@
 #include "league/kyn_tournament_generator.h"
 #include "match/ceo_game_info.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
@@ -38,15 +39,6 @@ namespace {
 
 constexpr int kDomainTop = 5;
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
 void setSlider(const engine::Ref<engine::ui::Slider>& slider, float value) {
     if (slider) slider->setValue(value);
 }

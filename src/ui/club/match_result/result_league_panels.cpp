@@ -19,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -33,13 +34,6 @@ using Info = UICEOMatchResultLeagueInfo;
 using Table = UICEOMatchResultLeagueTableEffects;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 void bindFastForward(const engine::Ref<engine::ui::Button>& button, float scale) {
     setShown(button.get(), true);

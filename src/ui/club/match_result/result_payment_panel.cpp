@@ -23,6 +23,7 @@
 #include "match/ceo_match_data.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -32,15 +33,6 @@ using Talents = DB::CCeo_List_Captain_TalentsDAO;
 
 namespace {
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
 std::string money(float value) {
     return LocaleManager::formatMoney(value, 0);
 }

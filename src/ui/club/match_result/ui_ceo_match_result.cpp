@@ -46,6 +46,7 @@
 #include "ui/club/match_result/result_league_panels.h"
 #include "ui/club/match_result/result_payment_panel.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -60,17 +61,8 @@ using Block = DB::CEOHistoryBlock;
 
 namespace {
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 bool shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
-}
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
 }
 bool unlocked(Block block) {
     return club::GameMode_CEOHistory::Get() &&

@@ -18,6 +18,7 @@
 #include "ui/club/players/players_level_up.h"
 #include "ui/club/players/players_line_up.h"
 #include "ui/console/ui_console_pad_alignment.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace ui {
@@ -50,10 +51,6 @@ void setRole(const DB::CGamer_Data_Ceo& gamer, TeamRoleType role) {
     if (!contract) return;
     contract->role = DB::DbString(enumName(role));
     DB::DAO::kyn_team_member->save(contract);
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 void trigger(const engine::Ref<engine::Animator>& anim, const char* name) {

@@ -14,6 +14,7 @@
 #include "ui/club/match/info_match.h"
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_level_up.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace ui {
@@ -22,10 +23,6 @@ namespace {
 
 bool onBench(const DB::CGamer_Data_Ceo& gamer) {
     return gamer.current_position > 5;
-}
-
-void setShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 // Every gamer of the club, in contract order.

@@ -19,6 +19,7 @@
 #include "ui/club/players/players_line_up.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace ui {
@@ -27,10 +28,6 @@ namespace {
 
 using Events = core::GameMode_EventManager;
 constexpr float kFocusDelay = 0.16666667f;
-
-void setShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 bool unlocked(DB::CEOHistoryBlock block) {
     return club::GameMode_CEOHistory::isHistoryBlockUnlocked(block);
