@@ -21,6 +21,7 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/players/players_heroes.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
@@ -46,7 +47,6 @@
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
-#include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
@@ -58,6 +58,7 @@
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/prematch_layouts.h"
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
@@ -101,7 +102,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
         {GUIType::CEO_HERO_DETAIL, "CEOMode/UICEOCommon/GUI_Hero_Info", "_ui_title_hero_info",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayersHeroPanel>(),
+         heroDetailLayout},
         {GUIType::CEO_CREATE_TEAM, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team",
          "_ui_title_create_team", L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(),
          creatorTeamLayout, finishCreatorTeam},
