@@ -79,6 +79,8 @@ std::vector<toolkit::ReferenceField> Panel::referenceFields() {
 void Panel::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersAlineacion& line) {
     gamer = gamerData;
     uiPlayers = engine::Ref<UICEOPlayersAlineacion>(&line);
+    // The panel stays hidden until it has a gamer to show.
+    gameObject().setActive(gamer != nullptr);
     if (gamerBox) gamerBox->Init(gamer);
     if (!gamer) return;
     setSlider(skillXpSlider.get(), 100, DB::CGamer_Data_CeoDAO::getSkillExpBarPercentage(*gamer));

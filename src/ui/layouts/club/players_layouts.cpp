@@ -329,13 +329,13 @@ Node levelUpPanel() {
             .spacing(6)
             .padding(12, 10)
             .color(palette::bar);
-    return Column("Level Up",
-                  {std::move(card), std::move(experience), gamerDataBoxLayout().bind(&P::skillsBox),
-                   std::move(heroes), std::move(captain)})
-        .spacing(10)
-        .width(540)
-        .with<P>()
-        .bind(&LineUp::levelUpPanel);
+    return StartsHidden(Column("Level Up", {std::move(card), std::move(experience),
+                                            gamerDataBoxLayout().bind(&P::skillsBox),
+                                            std::move(heroes), std::move(captain)})
+                            .spacing(10)
+                            .width(540)
+                            .with<P>()
+                            .bind(&LineUp::levelUpPanel));
 }
 
 // --- Heroes tab ---
