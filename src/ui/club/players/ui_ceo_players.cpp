@@ -2,7 +2,6 @@
 
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
-#include "base/ports/port_slot.h"
 #include "base/util/utils.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
