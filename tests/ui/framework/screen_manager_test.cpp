@@ -73,7 +73,7 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
     }
     EXPECT_EQ(withAsset, 91);
     EXPECT_EQ(without, 145);
-    EXPECT_EQ(assets.size(), 89u);  // the gamer information serves two types
+    EXPECT_EQ(assets.size(), 90u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
     for (ui::GUIType unregistered :
