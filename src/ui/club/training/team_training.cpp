@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/tactic_box.h"
+#include "ui/toolkit/scroll_list_rows.h"
 
 namespace ui {
 
@@ -138,11 +139,15 @@ void UICEOTeamTraining::InitTactics() {
     tactics = DB::CCeo_Tactics_QorDAO::getMyTeamTrainingTactics();
     listTacticBoxes.clear();
     if (!parentTactic) return;
-    const std::vector<engine::Transform*> old = parentTactic->transform().children();
+    // In a scroll list the cards go into its content.
+    engine::GameObject* parent = parentTactic.get();
+    if (auto* list = parent->getComponent<toolkit::ScrollListRows>(); list && list->content)
+        parent = list->content.get();
+    const std::vector<engine::Transform*> old = parent->transform().children();
     for (engine::Transform* child : old)
         engine::destroy(&child->gameObject());
     for (const DB::CCeo_Tactics_QorPtr& shown : tactics) {
-        engine::GameObject* copy = tacticBox.instantiate(parentTactic->transform());
+        engine::GameObject* copy = tacticBox.instantiate(parent->transform());
         auto* box = copy ? copy->getComponentInChildren<UICEOCommonTacticBox>(true) : nullptr;
         if (!box) continue;
         copy->setActive(true);

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../../club/flow/recording_screens.h"
+#include "../../../support/canvas_reference.h"
 #include "../../framework/widgets/card_controls.h"
 #include "club/club_team_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/stats_change_log.h"
@@ -43,9 +46,13 @@ class TeamTrainingTest : public ClubTeamTest {
         std::vector<std::vector<std::string>> heroes;
         for (int id = 11; id <= 16; ++id)
             heroes.push_back({std::to_string(id), "_hero_" + std::to_string(id), "1", "5", "12"});
+        const char* nicks[] = {"Nova", "Rook", "Vex", "Juno", "Kite"};
         std::vector<Gamer> gamers;
-        for (int id = 1; id <= count; ++id)
+        std::vector<std::vector<std::string>> bios;
+        for (int id = 1; id <= count; ++id) {
             gamers.push_back({id, kClub, id});
+            bios.push_back({std::to_string(id), nicks[id - 1]});
+        }
         loadClub(gamers,
                  tableSection("Ceo_Tactics_Qor",
                               {"id", "tactic_type", "tactic_type_locale", "tactic_1_id",
@@ -54,7 +61,8 @@ class TeamTrainingTest : public ClubTeamTest {
                                {"4", "push", "_tactic_push", "3", "4", "1"},
                                {"9", "hidden", "_tactic_hidden", "3", "4", "0"}}) +
                      tableSection("Ceo_List_Heroes",
-                                  {"id", "loca_name", "type", "skill1Id", "skill2Id"}, heroes));
+                                  {"id", "loca_name", "type", "skill1Id", "skill2Id"}, heroes) +
+                     tableSection("Character_Bio", {"id", "Nick"}, bios));
         startClub();
     }
 
@@ -202,6 +210,22 @@ TEST_F(TeamTrainingTest, TheKeyboardAndThePadReachEveryControl) {
     // Once every gamer has a hero, train is reachable too.
     giveAll();
     EXPECT_TRUE(ui_input::tabTo(training->trainingButton->gameObject()));
+}
+
+// Recorded with VANTARO_UPDATE_REFERENCES=1 ./game_tests
+// --gtest_filter='TeamTrainingTest.TheScreen*'
+TEST_F(TeamTrainingTest, TheScreenWithATacticAndTwoHeroesLooksAsStored) {
+    expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "team_training.png",
+                         1280, 720, [&] {
+                             core::LocaleManager::locale.reset();
+                             core::LocaleManager::isInitialized = false;
+                             core::LocaleManager::getLiteral("_ui_team_training_train");
+                             start();
+                             opened();
+                             pick(3);
+                             give(0, 11);
+                             give(2, 13);
+                         });
 }
 
 }  // namespace
