@@ -428,7 +428,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PLAYER_TRAINING},
         {GUIType::MOC_UI},
         {GUIType::CEO_HERO_SELECT, "CEOMode/UICEOHeroesSelect/GUI_CEO_Heroes_Select",
-         "_ui_title_hero_select", L::GUI_Popups, Frame::Popup, true, false,
+         "_ui_title_hero_select", L::GUI_Popups, Frame::Full, true, false,
          screenOf<ui::UICEOHeroesSelect>(), heroesSelectLayout},
         {GUIType::CEO_TEAM_TRAINING, "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training",
          "_ui_title_team_training", L::GUI_Screens, Frame::Full, true, false,
