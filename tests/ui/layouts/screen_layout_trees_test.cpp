@@ -91,6 +91,9 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
         if (field.rfind("GUI_CEO_Players: Gamer Box.", 0) == 0) return true;
         if (field.rfind("GUI_CEO_Players: Panel Card.", 0) == 0) return true;
         if (field.rfind("GUI_CEO_Players: Row Card.", 0) == 0) return true;
+        // The training screens' rows keep its portrait, nick and rating.
+        if (field.rfind("GUI_CEO_Team_Training: Gamer Card.", 0) == 0) return true;
+        if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         return field.rfind("GUI_CEO_Match_Simulator: Gamer Card.", 0) == 0 &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.rolImage" &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.ratingText";
