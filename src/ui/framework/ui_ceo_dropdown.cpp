@@ -37,6 +37,12 @@ void UICEODropdown::collectItems() {
         if (!item->gameObject().destroyRequested()) allItems.emplace_back(item);
 }
 
+void UICEODropdown::adoptOwnButton() {
+    // A dropdown that is itself a button opens with it; else with the button its layout gave.
+    if (auto* own = gameObject().getComponent<engine::ui::Button>())
+        mybutton = engine::Ref<engine::ui::Button>(own);
+}
+
 void UICEODropdown::bindToggle() {
     for (engine::ui::Button* button : {listCloseButton.get(), mybutton.get()}) {
         if (!button) continue;
@@ -47,7 +53,7 @@ void UICEODropdown::bindToggle() {
 
 void UICEODropdown::Init() {
     onDropdownChanged = std::make_shared<OnDropdownChanged>();
-    mybutton = engine::Ref<engine::ui::Button>(gameObject().getComponent<engine::ui::Button>());
+    adoptOwnButton();
     datas.clear();
     hasDatas = false;
     if (!listObject) {
@@ -64,7 +70,7 @@ void UICEODropdown::Init() {
 
 void UICEODropdown::Init(const std::vector<DataOption>& options) {
     onDropdownChanged = std::make_shared<OnDropdownChanged>();
-    mybutton = engine::Ref<engine::ui::Button>(gameObject().getComponent<engine::ui::Button>());
+    adoptOwnButton();
     datas = options;
     hasDatas = true;
     if (!listObject || !listItemContainer) {

@@ -90,6 +90,7 @@ class UICEODropdown : public engine::Component {
 
   private:
     void collectItems();
+    void adoptOwnButton();
     void bindToggle();
 };
 
