@@ -9,10 +9,12 @@
 #include "data/hub/dao.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
+#include "engine/core/log.h"
 #include "engine/ui/utf8_case.h"
 #include "input/input_event_manager.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locale_text.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/club_team_screen_port.h"
 
@@ -90,6 +92,13 @@ void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_Sponsor_State> _sponsorSt
     }
     objective = DB::DAO::Ceo_List_Sponsors_Objectives->getByid(sponsorState->objective);
     sponsorDef = DB::DAO::Ceo_List_Sponsors->getByid(sponsorState->id_sponsor);
+    if (!sponsorDef) {
+        // A save's contract may name a sponsor the catalog no longer has.
+        engine::Log::warning("The sponsor " + std::to_string(sponsorState->id_sponsor) +
+                             " of a contract is not in the catalog");
+        showEmptySlot();
+        return;
+    }
     show(activePanel.get(), true);
     show(disabledPanel.get(), false);
     isMainSponsor = sponsorState->is_main_sponsor == 1;
@@ -122,7 +131,12 @@ void UICEOCommonSponsor::InitAsBlocked(const std::string& blockedText, bool canH
                 if (self) self->HireNewMarketing();
             });
     }
-    if (blockedByStaffText) blockedByStaffText->setText(LocaleManager::getLiteral(blockedText));
+    // A localised label takes the key, so that it still says it when first shown.
+    if (auto* label = dynamic_cast<TextZanth*>(blockedByStaffText.get());
+        label && label->localizeText)
+        label->SetKeyLabel(blockedText);
+    else if (blockedByStaffText)
+        blockedByStaffText->setText(LocaleManager::getLiteral(blockedText));
 }
 
 void UICEOCommonSponsor::showEmptySlot() {
