@@ -102,6 +102,7 @@
 #include "ui/club/main_menu/web_host.h"
 #include "ui/club/overlays/member_world_widgets.h"
 #include "ui/club/overlays/overlay_screens_port.h"
+#include "ui/club/team/club_team_screen_port.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
 #include "ui/frontend/title_scene_screens.h"
@@ -363,6 +364,8 @@ void installPorts() {
     // the sponsor event's start panel that the day prompts fill is not built yet.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(nullptr);
+    // The sponsor card's hire button switches the club screen to its staff tab.
+    installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.

@@ -35,6 +35,7 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/team/ui_ceo_team.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
 #include "ui/framework/ui_alert_text.h"
@@ -73,6 +74,7 @@
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
+#include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -243,7 +245,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOStructureBreak>(), structureBreakLayout},
         {GUIType::CEO_TEAM, "CEOMode/UICEOTeam/GUI_CEO_Team", "_ui_title_team", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEOTeam>(), teamLayout},
         {GUIType::CEO_TIME_LAPSE, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse",
          "_ui_title_time_lapse", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOTimeLapse>(), timeLapseLayout},

@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "input/input_event_manager.h"
+#include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/hud/hud_bonus_panel.h"
 #include "ui/club/hud/hud_cookies.h"
@@ -394,6 +395,7 @@ void UICEOHUD::OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc) {
 
 void UICEOHUD::OnTeamButton() {
     // The team screen opens on its overview tab.
+    ClubScreenTabs::team = CEOTeamTabs::OVERVIEW;
     openClubScreen(GUIType::CEO_TEAM);
 }
 void UICEOHUD::OnTeamEconomyButton() {

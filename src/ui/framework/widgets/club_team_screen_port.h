@@ -1,7 +1,6 @@
 #pragma once
 
-// The club screen (CEO_TEAM) and its tabs, which are not built yet. The NotBuilt implementation
-// logs "NOT BUILT: <operation>" and does nothing.
+// What the shared club widgets need of the club screen (CEO_TEAM), which sits above them.
 
 #include "base/ports/port_slot.h"
 
@@ -14,14 +13,4 @@ class ClubTeamScreenPort {
     virtual void ShowStaffTab() = 0;
 };
 
-class NotBuiltClubTeamScreenPort : public ClubTeamScreenPort {
-  public:
-    void ShowStaffTab() override { base::notBuilt("UICEOTeam.staffButton.isOn"); }
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::ClubTeamScreenPort> {
-    using type = ui::NotBuiltClubTeamScreenPort;
-};
