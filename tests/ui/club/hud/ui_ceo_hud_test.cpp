@@ -28,6 +28,7 @@
 #include "engine/world/animator.h"
 #include "hud_test_time.h"
 #include "input/input_event_manager.h"
+#include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_group.h"
@@ -169,11 +170,13 @@ TEST_F(UICEOHUDTest, EachMenuButtonAsksTheFlowForItsScreen) {
                                GUIType::CEO_TEAM, GUIType::CEO_FINANCES, GUIType::CEO_DIETS,
                                GUIType::CEO_STRUCTURES, GUIType::CEO_MARKET, GUIType::CEO_CALENDAR,
                                GUIType::CEO_WEB, GUIType::CEO_PLAYERS, GUIType::CEO_INFO_MATCH}));
-    // A second fill keeps one handler per button.
+    // A second fill keeps one handler per button; the team screen opens on its overview.
     hud->InitActionButtons();
     controller->events.clear();
+    ui::ClubScreenTabs::team = ui::CEOTeamTabs::SPONSORS;
     click(hud->teamButton);
     EXPECT_EQ(requested().size(), 1u);
+    EXPECT_EQ(ui::ClubScreenTabs::team, ui::CEOTeamTabs::OVERVIEW);
 }
 
 TEST_F(UICEOHUDTest, TheMarketButtonFollowsItsBlockAndItsScreen) {
