@@ -23,6 +23,7 @@
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
@@ -46,7 +47,6 @@
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
-#include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
@@ -58,6 +58,7 @@
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/prematch_layouts.h"
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
@@ -194,7 +195,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOPrematch>(), prematchLayout},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
-         "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_prematch_auto", L::GUI_Popups, Frame::Full, true, false,
+         screenOf<ui::UICEOPrematchAutoresolve>(), prematchAutoresolveLayout},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
