@@ -139,6 +139,8 @@ void Screen::Init(match::CEOMatchDataPtr _matchData) {
 
 void Screen::ShowData() {
     continued_ = false;
+    // Without a set-up there is no match to show or to play.
+    if (!matchData) return;
     if (continueButton) {
         engine::Ref<Screen> self(this);
         continueButton->onClick.removeAllListeners();

@@ -137,6 +137,14 @@ Node header() {
         .align(Align::Center);
 }
 
+// One line of a team box: its name, then what shows it.
+Node teamLine(const char* name, const char* key, std::vector<Node> values) {
+    std::vector<Node> parts{Label(key).font(16).color(palette::muted).width(150)};
+    for (Node& value : values)
+        parts.push_back(std::move(value));
+    return Row(name, std::move(parts)).spacing(8).align(Align::Center);
+}
+
 Node teamItem(engine::Ref<TeamItem> Auto::*field, engine::Color color) {
     auto unknown = [](engine::Ref<engine::GameObject> TeamItem::*marker) {
         return Label("_ui_ceo_prematch_hidden").font(22).color(palette::muted).bind(marker);
@@ -144,28 +152,29 @@ Node teamItem(engine::Ref<TeamItem> Auto::*field, engine::Color color) {
     return Column(
                "Team",
                {
-                   Image("Emblem").size(96, 96).bind(&TeamItem::teamIcon),
+                   Row("Crest", {Image("Emblem").size(96, 96).bind(&TeamItem::teamIcon)})
+                       .align(Align::Center),
                    Value("Name", 26)
                        .bold()
                        .fit(TextFit::Ellipsis)
                        .textAlign(HorizontalAlign::Center)
                        .bind(&TeamItem::teamName),
-                   item("Level", "_ui_ceo_prematch_team_level",
-                        {Value("Value", 24).bold().color(kGold).bind(&TeamItem::teamAverageText)}),
-                   item(
+                   teamLine(
+                       "Level", "_ui_ceo_prematch_team_level",
+                       {Value("Value", 24).bold().color(kGold).bind(&TeamItem::teamAverageText)}),
+                   teamLine(
                        "Training", "_ui_ceo_prematch_training",
                        {Row("Known", {Value("Value", 22).bold().bind(&TeamItem::trainingLevelText)})
                             .bind(&TeamItem::trainingKnownPanel),
                         unknown(&TeamItem::unknownTrainingGO)}),
-                   item("Initiative", "_ui_ceo_prematch_initiative",
-                        {Row("Known",
-                             {Value("Value", 22).bold().bind(&TeamItem::iniciativeLevelText)})
-                             .bind(&TeamItem::iniciativeKnownPanel),
-                         unknown(&TeamItem::unknownInitiativeGO)}),
+                   teamLine("Initiative", "_ui_ceo_prematch_initiative",
+                            {Row("Known",
+                                 {Value("Value", 22).bold().bind(&TeamItem::iniciativeLevelText)})
+                                 .bind(&TeamItem::iniciativeKnownPanel),
+                             unknown(&TeamItem::unknownInitiativeGO)}),
                })
         .spacing(8)
         .padding(12)
-        .align(Align::Center)
         .color(color)
         .width(360)
         .with<TeamItem>()
