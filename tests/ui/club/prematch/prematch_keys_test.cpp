@@ -16,11 +16,13 @@
 #include "data/league/teams.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"
+#include "match/kyn_match_simulator.h"
 #include "match/match_records.h"
 #include "support/stand_in.h"
 #include "support/ui_input.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/match/match_result_screen_port.h"
+#include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
@@ -228,6 +230,29 @@ TEST_F(PrematchKeysTest, TabAndReturnReachAutoResolvesContinueWhichLeadsToTheRes
     EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_RESULT));
     screen->OnContinueButtonClicked();
     EXPECT_EQ(result->shown, 1);
+}
+
+TEST_F(PrematchKeysTest, AutoResolvesContinueShowsTheResolvedMatchOnTheResultScreen) {
+    auto* bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    // The play-match state stores the set-up the bar hands on.
+    auto data = twoTeams();
+    match::KYNMatchSimulator::matchData = data;
+    ui::ScreenPrematchAutoresolve().openAutoresolve(data);
+    frames(3);
+    auto* screen = dynamic_cast<ui::UICEOPrematchAutoresolve*>(
+        screenOf(manager->GetGUI(ui::GUIType::CEO_PREMATCH_AUTORESOLVE)));
+    ASSERT_NE(screen, nullptr);
+    screen->continueButton->onClick.invoke();
+    frames(3);
+    ASSERT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_RESULT));
+    auto* result = dynamic_cast<ui::UICEOMatchResult*>(
+        screenOf(manager->GetGUI(ui::GUIType::CEO_MATCH_RESULT)));
+    ASSERT_NE(result, nullptr);
+    const std::string score = result->resultText->text();
+    EXPECT_TRUE(score == "2 - 0" || score == "2 - 1" || score == "1 - 2" || score == "0 - 2")
+        << score;
+    match::KYNMatchSimulator::matchData = nullptr;
 }
 
 }  // namespace
