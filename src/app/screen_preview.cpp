@@ -17,6 +17,7 @@
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
+#include "data/club/structures.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -118,6 +119,12 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openHistoryPreview();
     } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
         openProfilePreview();
+    } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
+        // The alert names the first structure of the catalog.
+        core::ScreenValues alert;
+        auto structures = DB::DAO::Ceo_List_Structures->fill();
+        if (!structures->empty()) alert.structureId = structures->front()->id;
+        core::screens().open(type.type, alert);
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());

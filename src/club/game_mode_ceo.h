@@ -146,8 +146,9 @@ class GameMode_CEO : public core::GameMode_Base {
     static base::TSResourceEntry GetHouseIcon(const DB::CCeo_List_HousesTeams& house);
     // A next house exists and the club's money covers its moving price.
     static bool CanUpgradeHome();
-    // Books the move, raises the house level and loads the next house.
-    void UpgradeHouse();
+    // Books the move, raises the house level and loads the next house; false when there is no
+    // next house or the club cannot pay for it (nothing changes then).
+    bool UpgradeHouse();
     static void OnCanNotExecuteTask();
 
     static void MarkGameAsLost(GameOverType losetype);

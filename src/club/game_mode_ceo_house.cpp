@@ -41,9 +41,9 @@ bool GameMode_CEO::CanUpgradeHome() {
     return next && clubMoney() >= static_cast<float>(next->Relocation_money);
 }
 
-void GameMode_CEO::UpgradeHouse() {
+bool GameMode_CEO::UpgradeHouse() {
     auto next = DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(houseLevel() + 1);
-    if (!next || !CanUpgradeHome()) return;
+    if (!next || !CanUpgradeHome()) return false;
 
     if (m_ceoFinances)
         m_ceoFinances->ProcesarMovimientoDeDinero(FinancesType::Alquiler,
@@ -60,6 +60,7 @@ void GameMode_CEO::UpgradeHouse() {
     PlayerControllerCEO::m_showIntroHouse = true;
 
     if (DB::SaveGame::CanSaveGame(false)) DB::SaveGame::AutoSave();
+    return true;
 }
 
 void GameMode_CEO::OnCanNotExecuteTask() {

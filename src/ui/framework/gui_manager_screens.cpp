@@ -7,11 +7,14 @@
 #include "club/ceo_tutorial_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "data/club/structures.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
+#include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
@@ -147,11 +150,22 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     return false;
 }
 
+// The break alert, opened (when the flow has not yet) and filled with the broken structure.
+void showStructureBreak(int structureId) {
+    GameMode_GUIManager* manager = UI::Get();
+    if (!manager) return;
+    if (!manager->IsScreenOpen(ui::GUIType::CEO_STRUCTURE_BREAK))
+        manager->ShowGUI(ui::GUIType::CEO_STRUCTURE_BREAK);
+    CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_STRUCTURE_BREAK);
+    if (auto* alert = dynamic_cast<UICEOStructureBreak*>(loader ? loader->screen.get() : nullptr))
+        alert->Init(DB::DAO::Ceo_List_Structures->getByid(structureId));
+}
+
 // The screens that are not built yet at all, and the fills of screens that the flow opened:
 // they log and open nothing.
 bool openNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.structureId) {
-        base::notBuilt("UICEOStructureBreak.Init");
+        showStructureBreak(*values.structureId);
         return true;
     }
     if (values.member && screen == ui::GUIType::CEO_CONTEXTUAL_INFO) {

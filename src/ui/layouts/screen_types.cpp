@@ -3,6 +3,9 @@
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
+#include "ui/club/house/ui_ceo_change_house.h"
+#include "ui/club/house/ui_ceo_info_house.h"
+#include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
@@ -46,6 +49,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
+#include "ui/layouts/club/house_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
@@ -145,7 +149,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_INFO_CEO, "CEOMode/UICEOInfoCEO/GUI_CEO_Info_CEO", "_ui_title_manager_info",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOInfoCEO>(), infoCeoLayout},
         {GUIType::CEO_STRUCTURES, "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
-         "_ui_title_structures", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_structures", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOInfoHouse>(), infoHouseLayout},
         {GUIType::CEO_INFO_MATCH, "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Match",
          "_ui_title_match_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOInfoMatch>(), infoMatchLayout},
@@ -170,7 +175,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_OFFICE_MEETING, "CEOMode/UICEOMeeting/GUI_CEO_Meeting", "_ui_title_meeting",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MOVEHOUSE, "CEOMode/UICEOMoveHouse/GUI_CEO_MoveHouse", "_ui_title_move_house",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMoveHouse>(), moveHouseLayout},
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",
          "_ui_title_negotiation", L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_NEW_DAY_MATCH_INFO, "CEOMode/UICEONewDayMatchInfo/GUI_CEO_New_Day_Match_Info",
@@ -228,7 +233,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_start_league", L::GUI_Popups, Frame::Full, false, false, startLeagueScreen(),
          startLeagueLayout},
         {GUIType::CEO_STRUCTURE_BREAK, "CEOMode/UICEOStructureBreak/GUI_CEO_Structure_Break",
-         "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_structure_break", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOStructureBreak>(), structureBreakLayout},
         {GUIType::CEO_TEAM, "CEOMode/UICEOTeam/GUI_CEO_Team", "_ui_title_team", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_TIME_LAPSE, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse",
@@ -432,7 +438,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::MOC_CHEATS},
         {GUIType::CEO_WINPOWER},
         {GUIType::MOC_ENDGAME},
-        {GUIType::CEO_CHANGEHOUSE},
+        {GUIType::CEO_CHANGEHOUSE, "CEOMode/UICEOChangeHouse/GUI_CEO_ChangeHouse",
+         "_ui_title_change_house", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOChangeHouse>(), changeHouseLayout},
         {GUIType::CEO_END_SEASON_SUMMARY},
         {GUIType::CEO_ALERT_START_COMPETITION},
         {GUIType::CEO_DAILY_SCHEDULE},

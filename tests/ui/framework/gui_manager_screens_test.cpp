@@ -112,8 +112,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
          "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
-        {ui::GUIType::CEO_STRUCTURE_BREAK, with([](auto& v) { v.structureId = 103; }),
-         "NOT BUILT: UICEOStructureBreak.Init", false},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
