@@ -89,6 +89,9 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
     auto reducedCard = [](const std::string& field) {
         if (field.rfind("GUI_CEO_Players: Gamer Box.", 0) == 0) return true;
         if (field.rfind("GUI_CEO_Players: Row Card.", 0) == 0) return true;
+        // The training screens' rows keep its portrait, nick and rating.
+        if (field.rfind("GUI_CEO_Team_Training: Gamer Card.", 0) == 0) return true;
+        if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         return field.rfind("GUI_CEO_Match_Simulator: Gamer Card.", 0) == 0 &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.rolImage" &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.ratingText";
