@@ -25,6 +25,7 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/players/players_heroes.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
@@ -113,7 +114,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
         {GUIType::CEO_HERO_DETAIL, "CEOMode/UICEOCommon/GUI_Hero_Info", "_ui_title_hero_info",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayersHeroPanel>(),
+         heroDetailLayout},
         {GUIType::CEO_CREATE_TEAM, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team",
          "_ui_title_create_team", L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(),
          creatorTeamLayout, finishCreatorTeam},
