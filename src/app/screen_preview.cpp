@@ -23,6 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -140,6 +141,13 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         auto structures = DB::DAO::Ceo_List_Structures->fill();
         if (!structures->empty()) alert.structureId = structures->front()->id;
         core::screens().open(type.type, alert);
+    } else if (type.type == ui::GUIType::CEO_GAMER_PROGRESSION_INFO) {
+        manager.ShowGUI(type.type);
+        ui::CanvasLoader* loader = manager.GetGUI(type.type);
+        auto* popup =
+            dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
+        if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
+            popup->Init(*gamer);
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());

@@ -3,6 +3,7 @@
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
+#include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -53,6 +54,7 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
+#include "ui/layouts/club/gamer_card_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
@@ -217,7 +219,8 @@ const std::vector<ScreenType>& screenTypes() {
          preseasonLeagueLayout},
         {GUIType::CEO_GAMER_PROGRESSION_INFO,
          "CEOMode/UICEOProgressionAlertPopup/GUI_CEO_Progression_Alert_Popup",
-         "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOProgressionAlertPopup>(), progressionAlertLayout},
         {GUIType::COMMON_RADIAL_MENU, "CEOMode/UICEORadialMenu/UICommonRadialMenu",
          "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false, false,
          screenOf<ui::UICommonRadialMenu>(), radialMenuLayout},
