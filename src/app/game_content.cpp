@@ -102,6 +102,8 @@
 #include "ui/club/main_menu/web_host.h"
 #include "ui/club/overlays/member_world_widgets.h"
 #include "ui/club/overlays/overlay_screens_port.h"
+#include "ui/club/training/team_training.h"
+#include "ui/club/training/team_training_result.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -292,8 +294,8 @@ void installPorts() {
     // and the spawner answers for its exit point.
     installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
     installPort<house::MemberWidgetsPort>(std::make_shared<ui::MemberWorldWidgets>());
-    // Not built yet: the team training result and season time-lapse screens' set-ups.
-    installPort<ui::OverlayScreensPort>(nullptr);
+    // The team training result screen takes its tactic from the screen manager.
+    installPort<ui::OverlayScreensPort>(std::make_shared<ui::TeamTrainingResultScreens>());
     installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
     installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input; not built yet: the house
@@ -353,8 +355,8 @@ void installPorts() {
     installPort<input::InputWorldPort>(nullptr);
     // The team-building area a team task reaches.
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
-    // The team training screen takes the tactic chosen on a tactic card; not built yet.
-    installPort<ui::TeamTrainingScreenPort>(nullptr);
+    // The team training screen takes the tactic chosen on a tactic card.
+    installPort<ui::TeamTrainingScreenPort>(std::make_shared<ui::TeamTrainingScreens>());
     // The match result screen takes the finished match.
     installPort<ui::MatchResultScreenPort>(std::make_shared<ui::ScreenMatchResult>());
     // The match information screen shows the club's next league match when the HUD opens it;

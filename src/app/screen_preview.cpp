@@ -18,6 +18,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
 #include "data/characters/character_bio.h"
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
@@ -25,6 +26,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -127,6 +129,16 @@ void showGamer(int gamerId) {
     fillBoxes<ui::UICEOCommonGamerHeroesBox>(runtime, gamer);
 }
 
+// The hero detail screen is filled by its opener: here the gamer's first hero of his position.
+void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
+    ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_HERO_DETAIL);
+    auto* view = dynamic_cast<ui::UICEOPlayersHeroPanel*>(loader ? loader->screen.get() : nullptr);
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    if (!view || !gamer) return;
+    auto heroes = DB::CCeo_List_HeroesDAO::getHeroesByPosition(gamer->current_position);
+    if (heroes && !heroes->empty()) view->Init(gamer, heroes->front());
+}
+
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     if (type.type == ui::GUIType::CEO_PLAYER_INFO || type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
         core::ScreenValues card;
@@ -141,6 +153,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
         fillHeroDraft();
+    } else if (type.type == ui::GUIType::CEO_HERO_DETAIL) {
+        manager.ShowGUI(type.type);
+        showHero(manager, gamerToShow());
     } else if (type.type == ui::GUIType::CEO_HISTORY) {
         openHistoryPreview();
     } else if (type.type == ui::GUIType::CEO_INFO_CEO) {

@@ -12,6 +12,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/heroes_picks.h"
+#include "ui/club/match/heroes_select.h"
 #include "ui/club/match/info_match.h"
 #include "ui/club/match/match_presentation.h"
 #include "ui/club/match/match_simulator.h"
@@ -24,7 +25,9 @@
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/players/players_heroes.h"
 #include "ui/club/players/ui_ceo_players.h"
+#include "ui/club/players/win_power.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
@@ -34,6 +37,8 @@
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
+#include "ui/club/training/team_training.h"
+#include "ui/club/training/team_training_result.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -50,6 +55,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
+#include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/hud_message_layouts.h"
@@ -70,6 +76,8 @@
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
+#include "ui/layouts/club/team_training_layouts.h"
+#include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
@@ -108,7 +116,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
         {GUIType::CEO_HERO_DETAIL, "CEOMode/UICEOCommon/GUI_Hero_Info", "_ui_title_hero_info",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayersHeroPanel>(),
+         heroDetailLayout},
         {GUIType::CEO_CREATE_TEAM, "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team",
          "_ui_title_create_team", L::GUI_Screens, Frame::Full, false, false, creatorTeamScreen(),
          creatorTeamLayout, finishCreatorTeam},
@@ -431,15 +440,23 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CHANGE_SPEED},
         {GUIType::CEO_PLAYER_TRAINING},
         {GUIType::MOC_UI},
-        {GUIType::CEO_HERO_SELECT},
-        {GUIType::CEO_TEAM_TRAINING},
+        {GUIType::CEO_HERO_SELECT, "CEOMode/UICEOHeroesSelect/GUI_CEO_Heroes_Select",
+         "_ui_title_hero_select", L::GUI_Popups, Frame::Full, true, false,
+         screenOf<ui::UICEOHeroesSelect>(), heroesSelectLayout},
+        {GUIType::CEO_TEAM_TRAINING, "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training",
+         "_ui_title_team_training", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOTeamTraining>(), teamTrainingLayout},
         {GUIType::CEO_DAY_SUMMARY},
-        {GUIType::CEO_TEAM_TRAINING_RESULT},
+        {GUIType::CEO_TEAM_TRAINING_RESULT,
+         "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training_Result", "_ui_title_team_training_result",
+         L::GUI_Popups, Frame::Popup, false, false, screenOf<ui::UICEOTeamTrainingResult>(),
+         teamTrainingResultLayout},
         {GUIType::CEO_END_SEASON},
         {GUIType::CEO_SEASON_OBJECTIVES},
         {GUIType::CEO_SPONSOR_EVENT_START},
         {GUIType::MOC_CHEATS},
-        {GUIType::CEO_WINPOWER},
+        {GUIType::CEO_WINPOWER, "CEOMode/UICEOWinpower/GUI_CEO_Winpower", "_ui_title_winpower",
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOWinpower>(), winpowerLayout},
         {GUIType::MOC_ENDGAME},
         {GUIType::CEO_CHANGEHOUSE, "CEOMode/UICEOChangeHouse/GUI_CEO_ChangeHouse",
          "_ui_title_change_house", L::GUI_Screens, Frame::Full, true, false,

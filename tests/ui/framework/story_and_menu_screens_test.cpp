@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "core/events/screen_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/world_info_game_mode.h"
+#include "data/catalogs/gamer_data.h"
 #include "screen_fixture.h"
 #include "support/keeping_player.h"
+#include "ui/club/match/heroes_select.h"
 #include "ui/story/ui_dialogue.h"
 
 using core::GameMode_EventManager;
@@ -48,12 +51,6 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
         {ui::GUIType::STATS_EMPTY,
          [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); },
          "NOT BUILT: UIStatsEmpty.SetData", false},
-        {ui::GUIType::CEO_HERO_SELECT,
-         [&] {
-             manager->ShowCEOHeroSelect(nullptr, DB::CEOPosition::Mid,
-                                        [](const DB::CCeo_List_HeroesPtr&) { FAIL(); });
-         },
-         "NOT BUILT: UICEOHeroesSelect.SetData", false},
         {ui::GUIType::CONTEXTUAL, [&] { showMenu(*builder, 17); },
          "NOT BUILT: UIContextMenu.SetData", true},
     };
@@ -67,6 +64,18 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
     }
     // The scene blocks nothing: the menu keeps its option.
     EXPECT_EQ(builder->OptionCount(), 1);
+}
+
+TEST_F(StoryAndMenuScreensTest, TheHeroChooserOpensWithItsGamerAndPosition) {
+    auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
+    gamer->id = 7;
+    manager->ShowCEOHeroSelect(gamer, DB::CEOPosition::Mid, [](const DB::CCeo_List_HeroesPtr&) {});
+    ASSERT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_HERO_SELECT));
+    auto* chooser = dynamic_cast<ui::UICEOHeroesSelect*>(
+        screenOf(manager->GetGUI(ui::GUIType::CEO_HERO_SELECT, "")));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->gamerDataCeo, gamer);
+    EXPECT_EQ(chooser->showPositions, DB::CEOPosition::Mid);
 }
 
 TEST_F(StoryAndMenuScreensTest, TheMenuTakesTheCharacterIdOnlyWhenAboveZero) {

@@ -85,10 +85,15 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
     // The live match's gamer boxes carry the shared gamer card reduced to its position and
     // rating on purpose.
     // The roster's line-up boxes likewise keep the card's portrait, names, position, rating,
-    // captain and ban parts, and its tab rows the portrait, nick and rating.
+    // captain and ban parts, its tab rows and level-up panel the portrait, nick, position and
+    // rating.
     auto reducedCard = [](const std::string& field) {
         if (field.rfind("GUI_CEO_Players: Gamer Box.", 0) == 0) return true;
+        if (field.rfind("GUI_CEO_Players: Panel Card.", 0) == 0) return true;
         if (field.rfind("GUI_CEO_Players: Row Card.", 0) == 0) return true;
+        // The training screens' rows keep its portrait, nick and rating.
+        if (field.rfind("GUI_CEO_Team_Training: Gamer Card.", 0) == 0) return true;
+        if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         return field.rfind("GUI_CEO_Match_Simulator: Gamer Card.", 0) == 0 &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.rolImage" &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.ratingText";

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the screen manager's task openers need of the team training result screen,
-// which is not built yet. The NotBuilt
-// implementation logs "NOT BUILT: <operation>" and does nothing.
+// What the screen manager's task openers need of the team training result screen: it takes the
+// trained tactic before it opens.
 
 #include "base/ports/port_slot.h"
 #include "data/hub/table_fwd.h"
@@ -18,21 +17,8 @@ class OverlayScreensPort {
                                              const DB::CCeo_Tactics_QorPtr& tactic) = 0;
 };
 
-class NotBuiltOverlayScreensPort : public OverlayScreensPort {
-  public:
-    void SetTeamTrainingResultTactic(UIScreenBase& screen,
-                                     const DB::CCeo_Tactics_QorPtr& tactic) override;
-};
-
-}  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::OverlayScreensPort> {
-    using type = ui::NotBuiltOverlayScreensPort;
-};
-
-namespace ui {
 inline OverlayScreensPort& overlayScreens() {
     return base::port<OverlayScreensPort>();
 }
+
 }  // namespace ui

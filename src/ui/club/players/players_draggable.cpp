@@ -35,24 +35,6 @@ DB::Ckyn_team_memberPtr contractOf(const DB::CGamer_Data_Ceo& gamer) {
     return DB::DAO::kyn_team_member->getByid_gamer(gamer.id.get());
 }
 
-// The contract role as the line-up reads it: a role that does not parse, or no contract, is
-// never the captain: a starter in a main position, a substitute on the bench.
-TeamRoleType roleOf(const DB::CGamer_Data_Ceo& gamer) {
-    TeamRoleType fallback =
-        mainPosition(gamer.current_position) ? TeamRoleType::STARTER : TeamRoleType::BENCH;
-    auto contract = contractOf(gamer);
-    if (!contract) return fallback;
-    auto parsed = parseEnum<TeamRoleType>(contract->role.str(), false);
-    return parsed ? *parsed : fallback;
-}
-
-void setRole(const DB::CGamer_Data_Ceo& gamer, TeamRoleType role) {
-    auto contract = contractOf(gamer);
-    if (!contract) return;
-    contract->role = DB::DbString(enumName(role));
-    DB::DAO::kyn_team_member->save(contract);
-}
-
 void trigger(const engine::Ref<engine::Animator>& anim, const char* name) {
     if (anim && anim->gameObject().activeInHierarchy()) anim->setTrigger(name);
 }
@@ -62,6 +44,22 @@ engine::ui::RectTransform& rectOf(engine::Component& component) {
 }
 
 }  // namespace
+
+TeamRoleType rosterRole(const DB::CGamer_Data_Ceo& gamer, bool ignoreCase) {
+    TeamRoleType fallback =
+        mainPosition(gamer.current_position) ? TeamRoleType::STARTER : TeamRoleType::BENCH;
+    auto contract = contractOf(gamer);
+    if (!contract) return fallback;
+    auto parsed = parseEnum<TeamRoleType>(contract->role.str(), ignoreCase);
+    return parsed ? *parsed : fallback;
+}
+
+void setRosterRole(const DB::CGamer_Data_Ceo& gamer, TeamRoleType role) {
+    auto contract = contractOf(gamer);
+    if (!contract) return;
+    contract->role = DB::DbString(enumName(role));
+    DB::DAO::kyn_team_member->save(contract);
+}
 
 void UICEOPlayersDraggable::Init(UICEOPlayersAlineacion& line) {
     uiPlayers = engine::Ref<UICEOPlayersAlineacion>(&line);
@@ -89,8 +87,8 @@ int UICEOPlayersDraggable::CheckCaptainToBench(const DB::CGamer_Data_CeoPtr& gam
     if (!club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_CHANGE_LINEUP))
         core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
             DB::CEOMissionObjective::EVENT_LINEUP_CHANGED, 1, true, false));
-    if (roleOf(*gamer1) == TeamRoleType::CAPTAIN) return gamer1->id.get();
-    if (roleOf(*gamer2) == TeamRoleType::CAPTAIN) return gamer2->id.get();
+    if (rosterRole(*gamer1) == TeamRoleType::CAPTAIN) return gamer1->id.get();
+    if (rosterRole(*gamer2) == TeamRoleType::CAPTAIN) return gamer2->id.get();
     return -1;
 }
 
@@ -99,16 +97,16 @@ void UICEOPlayersDraggable::SwapPlayersDB(const DB::CGamer_Data_CeoPtr& gamer1,
     if (!gamer1 || !gamer2) return;
     if (gamer1->current_position > 5 || gamer2->current_position > 5) {
         auto holdsMain = [](const DB::CGamer_Data_Ceo& gamer) {
-            TeamRoleType role = roleOf(gamer);
+            TeamRoleType role = rosterRole(gamer);
             return role == TeamRoleType::STARTER ||
                    (role == TeamRoleType::CAPTAIN && mainPosition(gamer.current_position));
         };
         if (holdsMain(*gamer1)) {
-            setRole(*gamer2, TeamRoleType::STARTER);
-            setRole(*gamer1, TeamRoleType::BENCH);
+            setRosterRole(*gamer2, TeamRoleType::STARTER);
+            setRosterRole(*gamer1, TeamRoleType::BENCH);
         } else if (holdsMain(*gamer2)) {
-            setRole(*gamer2, TeamRoleType::BENCH);
-            setRole(*gamer1, TeamRoleType::STARTER);
+            setRosterRole(*gamer2, TeamRoleType::BENCH);
+            setRosterRole(*gamer1, TeamRoleType::STARTER);
         }
     }
     std::swap(gamer1->current_position, gamer2->current_position);
@@ -164,7 +162,7 @@ void UICEOPlayersDraggable::DropOn(UICEOPlayersDraggable* dragged) {
     draggedBox->refreshSkills();
     targetBox->refreshSkills();
     if (uiPlayers && uiPlayers->levelUpPanel) {
-        uiPlayers->levelUpPanel->InitHeroesBox();
+        uiPlayers->levelUpPanel->InitHeroes();
         uiPlayers->levelUpPanel->refreshGamerLevel();
     }
 }

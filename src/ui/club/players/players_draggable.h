@@ -3,6 +3,7 @@
 // A line-up gamer box as the pointer and the line-up pad move it, and the drop zone behind the
 // boxes that sends a box dropped on nothing back to its slot.
 
+#include "data/catalogs/negotiation_types.h"
 #include "data/hub/table_fwd.h"
 #include "engine/ui/event_handlers.h"
 #include "ui/console/line_up_gamer_box.h"
@@ -93,5 +94,11 @@ class UICEOPlayersDropZone : public engine::Component, public engine::ui::DropHa
   public:
     void onDrop(engine::ui::PointerEventData& data) override;
 };
+
+// The contract role as the roster reads it: a role that does not parse, or no contract, is
+// never the captain: a starter in a main position, a substitute on the bench.
+DB::TeamRoleType rosterRole(const DB::CGamer_Data_Ceo& gamer, bool ignoreCase = false);
+// Writes the role's name to the gamer's contract, when he has one.
+void setRosterRole(const DB::CGamer_Data_Ceo& gamer, DB::TeamRoleType role);
 
 }  // namespace ui

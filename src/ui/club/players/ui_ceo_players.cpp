@@ -2,7 +2,6 @@
 
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
-#include "base/ports/port_slot.h"
 #include "base/util/utils.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
@@ -16,6 +15,7 @@
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/players/players_draggable.h"
+#include "ui/club/players/players_heroes.h"
 #include "ui/club/players/players_line_up.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -36,9 +36,6 @@ bool unlocked(DB::CEOHistoryBlock block) {
 }  // namespace
 
 void UICEOPlayersTabPanel::Init() {}
-void UICEOPlayersHeroes::Init() {
-    base::notBuilt("UICEOPlayersHeroes.Init");
-}
 
 std::vector<toolkit::ReferenceField> UICEOPlayers::referenceFields() {
     using S = UICEOPlayers;

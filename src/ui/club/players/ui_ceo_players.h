@@ -35,10 +35,6 @@ class UICEOPlayersSkills : public UICEOPlayersTabPanel {
     static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
-class UICEOPlayersHeroes : public UICEOPlayersTabPanel {
-  public:
-    void Init() override;
-};
 // A position row per starter, by current position.
 class UICEOPlayersPositions : public UICEOPlayersTabPanel {
   public:

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tactic box needs of the team training screen, which is not built yet: the screen
-// takes a tactic chosen from its list. The NotBuilt stand-in logs "NOT BUILT: <operation>".
+// What the tactic box needs of the team training screen, which lives above the shared widgets:
+// the screen takes a tactic chosen from its list.
 
 #include "base/ports/port_slot.h"
 #include "data/hub/table_fwd.h"
@@ -20,15 +20,4 @@ class TeamTrainingScreenPort {
                               const DB::CCeo_Tactics_Qor& tactic) = 0;
 };
 
-class NotBuiltTeamTrainingScreenPort : public TeamTrainingScreenPort {
-  public:
-    void selectTactic(engine::Component& trainingScreen,
-                      const DB::CCeo_Tactics_Qor& tactic) override;
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::TeamTrainingScreenPort> {
-    using type = ui::NotBuiltTeamTrainingScreenPort;
-};

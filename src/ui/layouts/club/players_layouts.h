@@ -10,5 +10,9 @@ namespace layout {
 toolkit::Node playersLayout();
 // One draggable gamer box in its slot.
 toolkit::Node playersGamerSlotLayout(const std::string& name);
+// The hero detail view's parts, for the screen CEO_HERO_DETAIL and the heroes tab's copy.
+toolkit::Node heroDetailLayout();
+// The gamer sheet's column of house members' portraits.
+toolkit::Node playersSheetStripLayout(int slots);
 
 }  // namespace layout

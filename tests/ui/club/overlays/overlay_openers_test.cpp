@@ -54,9 +54,8 @@ TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
     manager->ShowCEOTaskInfo(nullptr);
     manager->ShowCEOTaskResult(nullptr);
     manager->ShowCEOTaskResult(nullptr);
-    manager->ShowCEOTeamTrainingResult(nullptr);
-    for (GUIType type : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK,
-                         GUIType::CEO_TEAMTASK_RESULT, GUIType::CEO_TEAM_TRAINING_RESULT})
+    for (GUIType type :
+         {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
         EXPECT_FALSE(manager->IsGUILoaded(type)) << enumName(type);
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }

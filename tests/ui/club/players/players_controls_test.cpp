@@ -5,6 +5,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "players_fixture.h"
+#include "ui/club/players/players_heroes.h"
+#include "ui/club/players/players_level_up.h"
 
 namespace {
 
@@ -15,8 +17,10 @@ class PlayersControlsTest : public PlayersTest {
         engine::ui::Screen::setSize(1920, 1080);
         if (!engine::ui::EventSystem::current())
             engine::GameObject::create("EventSystem")->addComponent<engine::ui::EventSystem>();
-        loadSeven(tableSection("Ceo_HistoryBlocks", {"id", "id_block"},
-                               {{"1", "HUD_LINEUP"}, {"2", "HUD_EXPERIENCE_POINTS"}}));
+        loadSeven(
+            tableSection("Ceo_HistoryBlocks", {"id", "id_block"},
+                         {{"1", "HUD_LINEUP"}, {"2", "HUD_EXPERIENCE_POINTS"}}) +
+            tableSection("Ceo_List_Heroes", {"id", "loca_name", "Top"}, {{"1", "_hero_one", "1"}}));
         opened();
     }
     static engine::GameObject& focusOf(ui::UICEOPlayersDraggable& box) { return box.gameObject(); }
@@ -63,6 +67,44 @@ TEST_F(PlayersControlsTest, ThePadPicksUpAndDropsABoxAndBackCancels) {
     settle();
     EXPECT_FALSE(line().isDragging);
     EXPECT_EQ(positionOf(3), 3);
+}
+
+TEST_F(PlayersControlsTest, TheKeyboardMakesACaptainAndWalksTheHeroesTab) {
+    cards::useKeyboard();
+    line().SetGamerSelected(gamer(3));
+    engine::ui::Button& captain = *line().levelUpPanel->setCapitainButton;
+    ASSERT_TRUE(ui_input::tabTo(captain.gameObject()));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_EQ(roleOf(3), "CAPTAIN");
+    EXPECT_EQ(roleOf(2), "STARTER");
+
+    players->heroesToggle->setIsOn(true);
+    ui::UICEOPlayersHeroesGamer& top = *players->uiHeroes->gamers[0];
+    for (engine::Component* control : std::initializer_list<engine::Component*>{
+             top.GamerSwitchButton.get(), top.selectHeroButtons.front().get()}) {
+        SCOPED_TRACE(control->gameObject().name());
+        EXPECT_TRUE(ui_input::tabTo(control->gameObject(), 200));
+    }
+    // Return on a hero opens the detail view, whose buttons the keyboard reaches too.
+    cards::press(engine::KeyCode::Return);
+    ui::UICEOPlayersHeroPanel& view = *players->uiHeroes->heroPanel;
+    ASSERT_TRUE(view.IsViewOpen());
+    EXPECT_TRUE(ui_input::tabTo(view.backButton->gameObject(), 200));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_FALSE(view.IsViewOpen());
+}
+
+TEST_F(PlayersControlsTest, ThePadMakesACaptainAndOpensAHero) {
+    cards::useKeyboard();
+    cards::useGamepad(true);
+    line().SetGamerSelected(gamer(3));
+    line().levelUpPanel->setCapitainButton->select();
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_EQ(roleOf(3), "CAPTAIN");
+    players->heroesToggle->setIsOn(true);
+    players->uiHeroes->gamers[0]->selectHeroButtons.front()->select();
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_TRUE(players->uiHeroes->heroPanel->IsViewOpen());
 }
 
 }  // namespace
