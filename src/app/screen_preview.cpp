@@ -5,6 +5,7 @@
 #include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
+#include "app/hud_preseason_preview.h"
 #include "app/profile_preview.h"
 
 #include <memory>
@@ -174,6 +175,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
+        manager.ShowGUI(type.type);
+        fillPreseasonHud(engine::Runtime::get());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

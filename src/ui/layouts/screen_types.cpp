@@ -29,6 +29,7 @@
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
@@ -213,7 +214,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOPrematch>(), prematchLayout},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
-         "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_prematch_auto", L::GUI_Popups, Frame::Full, true, false,
+         screenOf<ui::UICEOPrematchAutoresolve>(), prematchAutoresolveLayout},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
