@@ -55,8 +55,13 @@ GamerSellOffers::Offer GamerSellOffers::send(const DB::CGamer_Data_CeoPtr& gamer
     if (auto relation = DB::DAO::Ceo_Team_Relation->getByidTeam(teamId);
         relation && relation->players_sold_this_season >= 1)
         return {Outcome::LimitedOnePlayer, 0};
+    // A new attempt row starts at time 0: a team never tried is not made to wait out the
+    // game's first week.
+    bool tried = false;
+    for (const auto& row : DB::DAO::ceo_gamer_team_sell_attempt->fillByid_gamer(gamerIdOf(gamer)))
+        tried = tried || row->id_team == teamId;
     auto attempt = GameMode_CEOMarket::getGamerSellAttempt(gamerIdOf(gamer), teamId);
-    if (now <= attempt->time + kWeekDays) return {Outcome::NextWeek, 0};
+    if (tried && now <= attempt->time + kWeekDays) return {Outcome::NextWeek, 0};
     const int roll = engine::Random::Range(0, 101);
     if (!(chanceOf(teamId) > static_cast<float>(roll))) {
         GameMode_CEOMarket::updateGamerSellAttempt(gamerIdOf(gamer), teamId, now);

@@ -117,6 +117,13 @@ TEST_F(SellOffersTest, AFailedRollBlocksThatTeamForAWeekWithoutRestartingIt) {
     EXPECT_EQ(offers.send(gamer(1), *near, 107.5f).outcome, Outcome::Accepted);
 }
 
+TEST_F(SellOffersTest, ATeamNeverTriedIsRolledInTheGamesFirstWeek) {
+    auto team = buyer(20, 76);
+    offers.candidates(gamer(1));
+    rolls({0});
+    EXPECT_EQ(offers.send(gamer(1), *team, 3).outcome, Outcome::Accepted);
+}
+
 TEST_F(SellOffersTest, ASoldTeamRefusesASecondGamerThisSeason) {
     auto team = buyer(20, 76);
     offers.candidates(gamer(1));
