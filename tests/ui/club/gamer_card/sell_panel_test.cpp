@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
@@ -148,6 +149,21 @@ TEST_F(SellPanelTest, TabReachesTheRowsTheOfferAndClose) {
     ASSERT_TRUE(ui_input::tabTo(panel->closeButton->gameObject()));
     ui_input::press(engine::KeyCode::Return);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SellPanelTest, WithThePadTheFirstRowTakesTheFocusAndAPicksIt) {
+    cards::useKeyboard();
+    cards::useGamepad(true);
+    panel->Init(DB::DAO::Gamer_Data_Ceo->getByid(5), [this] { ++closes; });
+    engine::Runtime::get().runFrames(2);
+    std::vector<UICEOCalendarTeamRelation*> rows = shownRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(ui_input::selectedObject(), &rows[0]->selectButton->gameObject());
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_TRUE(panel->sendProposalButton->interactable());
+    panel->Close();
+    EXPECT_FALSE(ui::ConsoleUIManager::Instance()->IsCurrentConsoleUI(&panel->gameObject()));
+    cards::useGamepad(false);
 }
 
 }  // namespace
