@@ -6,18 +6,23 @@
 #include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
+#include "app/hud_preseason_preview.h"
 #include "app/profile_preview.h"
 
 #include <memory>
 #include <set>
 #include <string_view>
 
+#include "base/club/ceo_types.h"
 #include "base/util/enum_util.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_market.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/characters/character_bio.h"
+#include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -73,6 +78,29 @@ int gamerToShow() {
     bio->id_Country = 1;
     DB::DAO::Character_Bio->save(bio, false);
     return kFixtureGamer;
+}
+
+// The free coaches the hiring screen offers: the data's, else (the main scene loads no game)
+// three fixture coaches.
+void freeCoachesToShow() {
+    if (!club::GameMode_CEOMarket::GetFreeStaff(club::CEOStaffType::Coach,
+                                                club::GameMode_CEO::GetHouseData())
+             .empty())
+        return;
+    const char* names[] = {"Marta", "Iker", "Lena"};
+    for (int i = 0; i < 3; ++i) {
+        auto bio = std::make_shared<DB::CCharacter_Bio>();
+        bio->Name = DB::DbString(names[i]);
+        DB::DAO::Character_Bio->save(bio, true);
+        auto staff = std::make_shared<DB::CCeo_Staff_State>();
+        staff->id_staff = bio->id;
+        staff->type = DB::DbString("Coach");
+        staff->quality = 10.0f + 5.0f * static_cast<float>(i);
+        staff->salary = 600.0f + 250.0f * static_cast<float>(i);
+        staff->staff_skill_1 = 1;
+        staff->staff_skill_value_1 = 5 + 5 * i;
+        DB::DAO::Ceo_Staff_State->save(staff, true);
+    }
 }
 
 bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
@@ -142,10 +170,17 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         auto structures = DB::DAO::Ceo_List_Structures->fill();
         if (!structures->empty()) alert.structureId = structures->front()->id;
         core::screens().open(type.type, alert);
+    } else if (type.type == ui::GUIType::CEO_STAFF_MARKET) {
+        // The hiring screen offers the free coaches.
+        freeCoachesToShow();
+        manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
+        manager.ShowGUI(type.type);
+        fillPreseasonHud(engine::Runtime::get());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

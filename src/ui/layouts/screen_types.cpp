@@ -30,12 +30,15 @@
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/team/ui_ceo_hire_staff.h"
+#include "ui/club/team/ui_ceo_team_finances.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
 #include "ui/framework/ui_alert_text.h"
@@ -75,6 +78,7 @@
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
+#include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -135,7 +139,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
          "_ui_title_end_league", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOTeam_Finances>(),
+         financesLayout},
         {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
@@ -149,7 +154,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false, false,
          screenOf<ui::UICEOHUD_PeopleWaiting>(), peopleWaitingLayout},
         {GUIType::CEO_STAFF_MARKET, "CEOMode/UICEOHireStaff/GUI_CEO_Hire_Staff",
-         "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOHireStaff>(), hireStaffLayout},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOHistory>(), historyLayout,
          finishHistory},
@@ -210,7 +216,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOPrematch>(), prematchLayout},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
-         "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_prematch_auto", L::GUI_Popups, Frame::Full, true, false,
+         screenOf<ui::UICEOPrematchAutoresolve>(), prematchAutoresolveLayout},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
