@@ -60,17 +60,22 @@ Node gamerCard() {
         .bind(&Gamer::avatarBox);
 }
 
-// A meal: the chosen food's picture, name and price on a button that opens the selector.
-Node meal(const char* name, ButtonField button, ImageField image, TextField food, TextField price) {
-    return Row(name,
-               {foodPicture(Image("Food").size(48, 48).bind(image)),
-                Column("Texts", {Value("Name", 20).width(200).fit(TextFit::Ellipsis).bind(food),
-                                 Value("Price", 18).color(palette::muted).bind(price)})
-                    .spacing(2)})
-        .spacing(10)
-        .padding(10, 8)
+// A meal: its name over the chosen food's picture, name and price, on a button that opens the
+// selector.
+Node meal(const char* name, const char* captionKey, ButtonField button, ImageField image,
+          TextField food, TextField price) {
+    Node texts = Column("Texts", {Value("Name", 20).width(200).fit(TextFit::Ellipsis).bind(food),
+                                  Value("Price", 18).color(palette::muted).bind(price)})
+                     .spacing(2);
+    return Column(
+               name,
+               {Label(captionKey).font(16).bold().color(palette::muted).fit(TextFit::Ellipsis),
+                Row("Food", {foodPicture(Image("Food").size(48, 48).bind(image)), std::move(texts)})
+                    .spacing(10)
+                    .align(Align::Center)})
+        .spacing(4)
+        .padding(10, 6)
         .width(kMealWidth)
-        .align(Align::Center)
         .color(palette::button)
         .with<engine::ui::Button>()
         .bind(button);
@@ -101,28 +106,26 @@ Node balance() {
 }
 
 Node gamerRow(int index) {
-    return Stack(
-               "Gamer " + std::to_string(index + 1),
-               {Row("Content", {gamerCard(),
-                                meal("Morning", &Gamer::morningbutton, &Gamer::morningSelectedImage,
-                                     &Gamer::morningSelectedtext, &Gamer::morningSelectedPrice),
-                                meal("Midday", &Gamer::middaybutton, &Gamer::middaySelectedImage,
-                                     &Gamer::middaySelectedtext, &Gamer::middaySelectedPrice),
-                                meal("Evening", &Gamer::eveningbutton, &Gamer::eveningSelectedImage,
-                                     &Gamer::eveningSelectedtext, &Gamer::eveningSelectedPrice),
-                                balance(), Space().flex(1, 0)})
-                    .spacing(20)
-                    .padding(12, 8)
-                    .align(Align::Center),
-                // The selector pops up over the row, drawn after its content.
-                Space("Selector Anchor").align(Align::Stretch).bind(&Gamer::selectoranchor)})
+    return Stack("Gamer " + std::to_string(index + 1),
+                 {Row("Content", {gamerCard(),
+                                  meal("Morning", "_ui_diets_morning", &Gamer::morningbutton,
+                                       &Gamer::morningSelectedImage, &Gamer::morningSelectedtext,
+                                       &Gamer::morningSelectedPrice),
+                                  meal("Midday", "_ui_diets_midday", &Gamer::middaybutton,
+                                       &Gamer::middaySelectedImage, &Gamer::middaySelectedtext,
+                                       &Gamer::middaySelectedPrice),
+                                  meal("Evening", "_ui_diets_evening", &Gamer::eveningbutton,
+                                       &Gamer::eveningSelectedImage, &Gamer::eveningSelectedtext,
+                                       &Gamer::eveningSelectedPrice),
+                                  balance(), Space().flex(1, 0)})
+                      .spacing(20)
+                      .padding(12, 8)
+                      .align(Align::Center),
+                  // The selector pops up over the row, drawn after its content.
+                  Space("Selector Anchor").align(Align::Stretch).bind(&Gamer::selectoranchor)})
         .align(Align::Stretch)
         .color(palette::bar)
         .with<Gamer>();
-}
-
-Node heading(const char* key, float width) {
-    return Label(key).font(18).bold().color(palette::muted).width(width).fit(TextFit::Ellipsis);
 }
 
 Node selector() {
@@ -165,13 +168,7 @@ Node dietsFoodBoxLayout() {
 }
 
 Node dietsLayout() {
-    std::vector<Node> rows{
-        Row("Headings",
-            {heading("_ui_diets_gamer", kCardWidth), heading("_ui_diets_morning", kMealWidth),
-             heading("_ui_diets_midday", kMealWidth), heading("_ui_diets_evening", kMealWidth),
-             heading("_ui_diets_balance", kBalanceWidth), Space().flex(1, 0)})
-            .spacing(20)
-            .padding(12, 0)};
+    std::vector<Node> rows;
     for (int i = 0; i < kDietGamerRows; ++i)
         rows.push_back(gamerRow(i));
     rows.push_back(Row("Expenses", {Label("_ui_diets_day_expenses").font(22),
