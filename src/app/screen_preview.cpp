@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/diets_preview.h"
 #include "app/draft_preview.h"
 #include "app/history_preview.h"
 #include "app/house_labels_preview.h"
@@ -162,6 +163,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openHistoryPreview();
     } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
         openProfilePreview();
+    } else if (type.type == ui::GUIType::CEO_DIETS) {
+        openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;

@@ -3,6 +3,7 @@
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
+#include "ui/club/diets/ui_ceo_diets.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
@@ -56,6 +57,7 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
+#include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
@@ -135,7 +137,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_create_team_players", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCreatorTeamPlayers>(), creatorTeamPlayersLayout},
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEODiets>(), dietsLayout},
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
          "_ui_title_end_league", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
