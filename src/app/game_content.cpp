@@ -149,6 +149,7 @@
 #include "match/match_preparation.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
+#include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -360,6 +361,8 @@ void installPorts() {
     installPort<ui::TeamTrainingScreenPort>(std::make_shared<ui::TeamTrainingScreens>());
     // The match result screen takes the finished match.
     installPort<ui::MatchResultScreenPort>(std::make_shared<ui::ScreenMatchResult>());
+    // The pre-match bar's auto-resolve opens the auto-resolve screen with the match set-up.
+    installPort<ui::PrematchAutoresolvePort>(std::make_shared<ui::ScreenPrematchAutoresolve>());
     // The match information screen shows the club's next league match when the HUD opens it;
     // the sponsor event's start panel that the day prompts fill is not built yet.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());

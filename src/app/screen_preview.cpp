@@ -1,27 +1,34 @@
 #include "app/screen_preview.h"
 
+#include "app/diets_preview.h"
 #include "app/draft_preview.h"
 #include "app/history_preview.h"
 #include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
+#include "app/hud_preseason_preview.h"
 #include "app/profile_preview.h"
 
 #include <memory>
 #include <set>
 #include <string_view>
 
+#include "base/club/ceo_types.h"
 #include "base/util/enum_util.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_market.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/characters/character_bio.h"
+#include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -72,6 +79,29 @@ int gamerToShow() {
     bio->id_Country = 1;
     DB::DAO::Character_Bio->save(bio, false);
     return kFixtureGamer;
+}
+
+// The free coaches the hiring screen offers: the data's, else (the main scene loads no game)
+// three fixture coaches.
+void freeCoachesToShow() {
+    if (!club::GameMode_CEOMarket::GetFreeStaff(club::CEOStaffType::Coach,
+                                                club::GameMode_CEO::GetHouseData())
+             .empty())
+        return;
+    const char* names[] = {"Marta", "Iker", "Lena"};
+    for (int i = 0; i < 3; ++i) {
+        auto bio = std::make_shared<DB::CCharacter_Bio>();
+        bio->Name = DB::DbString(names[i]);
+        DB::DAO::Character_Bio->save(bio, true);
+        auto staff = std::make_shared<DB::CCeo_Staff_State>();
+        staff->id_staff = bio->id;
+        staff->type = DB::DbString("Coach");
+        staff->quality = 10.0f + 5.0f * static_cast<float>(i);
+        staff->salary = 600.0f + 250.0f * static_cast<float>(i);
+        staff->staff_skill_1 = 1;
+        staff->staff_skill_value_1 = 5 + 5 * i;
+        DB::DAO::Ceo_Staff_State->save(staff, true);
+    }
 }
 
 bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
@@ -133,16 +163,32 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openHistoryPreview();
     } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
         openProfilePreview();
+    } else if (type.type == ui::GUIType::CEO_DIETS) {
+        openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;
         auto structures = DB::DAO::Ceo_List_Structures->fill();
         if (!structures->empty()) alert.structureId = structures->front()->id;
         core::screens().open(type.type, alert);
+    } else if (type.type == ui::GUIType::CEO_GAMER_PROGRESSION_INFO) {
+        manager.ShowGUI(type.type);
+        ui::CanvasLoader* loader = manager.GetGUI(type.type);
+        auto* popup =
+            dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
+        if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
+            popup->Init(*gamer);
+    } else if (type.type == ui::GUIType::CEO_STAFF_MARKET) {
+        // The hiring screen offers the free coaches.
+        freeCoachesToShow();
+        manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
     } else if (type.type == ui::GUIType::HUD_CEO) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
+        manager.ShowGUI(type.type);
+        fillPreseasonHud(engine::Runtime::get());
     } else if (type.stackable) {
         manager.ShowStackableGUI(type.type);
     } else {

@@ -9,6 +9,7 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "ui/club/match/heroes_select.h"
+#include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -100,10 +101,10 @@ void GameMode_GUIManager::ShowCEOPlayerInfoFullScreen(int idGamer) {
     screen->Open();
 }
 
-void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType) {
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_STAFF_MARKET, ""));
+void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType staffType) {
+    auto* screen = dynamic_cast<UICEOHireStaff*>(screenOf(GetGUI(GUIType::CEO_STAFF_MARKET, "")));
     if (!screen) return;
-    base::notBuilt("UICEOHireStaff.SetData");
+    screen->SetData(staffType);
     screen->Open();
 }
 

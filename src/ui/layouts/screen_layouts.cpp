@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -118,6 +119,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerReportPrefabs(runtime);
     registerTeamSelectPrefabs(runtime);
     registerOverlayPrefabs(runtime);
+    registerDietsPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

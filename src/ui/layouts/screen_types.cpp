@@ -3,6 +3,8 @@
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
+#include "ui/club/diets/ui_ceo_diets.h"
+#include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -29,13 +31,16 @@
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team.h"
+#include "ui/club/team/ui_ceo_team_finances.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
 #include "ui/framework/ui_alert_text.h"
@@ -52,7 +57,10 @@
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
+#include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/dayflow_layouts.h"
+#include "ui/layouts/club/diets_layouts.h"
+#include "ui/layouts/club/gamer_card_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
@@ -131,11 +139,12 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_create_team_players", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCreatorTeamPlayers>(), creatorTeamPlayersLayout},
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEODiets>(), dietsLayout},
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
          "_ui_title_end_league", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOTeam_Finances>(),
+         financesLayout},
         {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
@@ -149,7 +158,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_people_waiting", L::GUI_HUD, Frame::Hud, false, false,
          screenOf<ui::UICEOHUD_PeopleWaiting>(), peopleWaitingLayout},
         {GUIType::CEO_STAFF_MARKET, "CEOMode/UICEOHireStaff/GUI_CEO_Hire_Staff",
-         "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOHireStaff>(), hireStaffLayout},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOHistory>(), historyLayout,
          finishHistory},
@@ -210,14 +220,16 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PREMATCH, "CEOMode/UICEOPrematch/GUI_CEO_Prematch", "_ui_title_prematch",
          L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOPrematch>(), prematchLayout},
         {GUIType::CEO_PREMATCH_AUTORESOLVE, "CEOMode/UICEOPrematch/GUI_CEO_Prematch_Autoresolver",
-         "_ui_title_prematch_auto", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_prematch_auto", L::GUI_Popups, Frame::Full, true, false,
+         screenOf<ui::UICEOPrematchAutoresolve>(), prematchAutoresolveLayout},
         {GUIType::CEO_PRESEASON_CURRENT_LEAGUE,
          "CEOMode/UICEOPreseasonLeague/GUI_CEO_Preseason_League", "_ui_title_preseason_league",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPreseasonLeague>(),
          preseasonLeagueLayout},
         {GUIType::CEO_GAMER_PROGRESSION_INFO,
          "CEOMode/UICEOProgressionAlertPopup/GUI_CEO_Progression_Alert_Popup",
-         "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_progression", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOProgressionAlertPopup>(), progressionAlertLayout},
         {GUIType::COMMON_RADIAL_MENU, "CEOMode/UICEORadialMenu/UICommonRadialMenu",
          "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false, false,
          screenOf<ui::UICommonRadialMenu>(), radialMenuLayout},

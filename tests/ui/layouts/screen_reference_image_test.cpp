@@ -5,6 +5,7 @@
 #include "../../support/canvas_reference.h"
 #include "../framework/screen_fixture.h"
 #include "app/hud_message_preview.h"
+#include "app/hud_preseason_preview.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
@@ -90,9 +91,12 @@ TEST_F(ScreenReferenceImage, TheClubTopBarAndMenuLookAsStoredAt16By9And5By4) {
     }
 }
 
+// The fixture club on the fourth day of its pre-season.
 TEST_F(ScreenReferenceImage, ThePreseasonHudLooksAsStored) {
-    expectLooksAs("hud_preseason.png", 480, 270,
-                  [this] { manager->ShowGUI(ui::GUIType::HUD_CEO_INTERSEASON); });
+    expectLooksAs("hud_preseason.png", 960, 540, [this] {
+        manager->ShowGUI(ui::GUIType::HUD_CEO_INTERSEASON);
+        vantaro::fillPreseasonHud(engine::Runtime::get());
+    });
 }
 
 // The HUD's message parts filled for a fixture club whose gamer sent a hire mail; two effects of

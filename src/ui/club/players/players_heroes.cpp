@@ -24,6 +24,7 @@
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/framework/widgets/widget_icons.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
@@ -39,19 +40,6 @@ constexpr int kMaxDomainLevel = 5;
 
 std::string number(float value) {
     return core::LocaleManager::formatNumber(value, 0);
-}
-
-float skillOf(const DB::CGamer_Data_Ceo& gamer, int index) {
-    switch (index) {
-        case 0:
-            return gamer.Skill1;
-        case 1:
-            return gamer.Skill2;
-        case 2:
-            return gamer.Skill3;
-        default:
-            return gamer.Skill4;
-    }
 }
 
 template <class T>
@@ -317,7 +305,7 @@ void Row::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersHeroes& pare
     }
     setShown(skillPointsAvailable, false);
     for (size_t k = 0; k < skillAmountTexts.size() && k < 4; ++k)
-        setText(skillAmountTexts[k], number(skillOf(*gamer, static_cast<int>(k))));
+        setText(skillAmountTexts[k], number(gamerSkill(*gamer, static_cast<int>(k))));
 }
 
 void Row::onClickSelectHero(int index) {

@@ -20,22 +20,7 @@
 
 namespace ui {
 
-namespace {
-
-float skillOf(const DB::CGamer_Data_Ceo& gamer, int index) {
-    switch (index) {
-        case 0:
-            return gamer.Skill1;
-        case 1:
-            return gamer.Skill2;
-        case 2:
-            return gamer.Skill3;
-        default:
-            return gamer.Skill4;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<DB::CGamer_Data_CeoPtr> clubStarters() {
     std::vector<DB::CGamer_Data_CeoPtr> starters;
@@ -89,11 +74,11 @@ void UICEOPlayersSkillsGamer::InitSkills() {
     for (size_t k = 0; k < skillAmountTexts.size() && k < 4; ++k)
         if (skillAmountTexts[k])
             skillAmountTexts[k]->setText(
-                core::LocaleManager::formatNumber(skillOf(*gamer, static_cast<int>(k)), 0));
+                core::LocaleManager::formatNumber(gamerSkill(*gamer, static_cast<int>(k)), 0));
     for (size_t k = 0; k < skillButtons.size() && k < 4; ++k)
         if (skillButtons[k])
             skillButtons[k]->gameObject().setActive(points > 0 &&
-                                                    skillOf(*gamer, static_cast<int>(k)) < 100);
+                                                    gamerSkill(*gamer, static_cast<int>(k)) < 100);
 }
 
 void UICEOPlayersSkillsGamer::onClickSkillUp(int skill) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the pre-match command bar needs of the auto-resolve screen, which is not built yet: it is
-// handed the match set-up and opened over the bar. The NotBuilt implementation logs
-// "NOT BUILT: <operation>" and opens nothing.
+// What the pre-match command bar needs of the auto-resolve screen: it is handed the match
+// set-up and opened over the bar.
 
 #include "base/ports/port_slot.h"
 #include "match/ceo_match_data.h"
@@ -16,14 +15,10 @@ class PrematchAutoresolvePort {
     virtual void openAutoresolve(const match::CEOMatchDataPtr& matchData) = 0;
 };
 
-class NotBuiltPrematchAutoresolvePort : public PrematchAutoresolvePort {
+// The auto-resolve screen the screen manager holds.
+class ScreenPrematchAutoresolve : public PrematchAutoresolvePort {
   public:
     void openAutoresolve(const match::CEOMatchDataPtr& matchData) override;
 };
 
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::PrematchAutoresolvePort> {
-    using type = ui::NotBuiltPrematchAutoresolvePort;
-};

@@ -23,7 +23,10 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-// Without the club nothing of the rival has been scouted.
+}  // namespace
+
+namespace prematch_scouting {
+
 bool seesRivalInitiative() {
     auto* club = club::GameMode_CEOTeam::Get();
     return club && club->canSeeRivalIniciative();
@@ -37,7 +40,9 @@ bool seesRivalTactic() {
     return club && club->canSeeRivalTactic();
 }
 
-}  // namespace
+}  // namespace prematch_scouting
+
+using namespace prematch_scouting;
 
 std::vector<toolkit::ReferenceField> Panel::referenceFields() {
     using toolkit::field;

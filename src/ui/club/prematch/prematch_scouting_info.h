@@ -16,6 +16,13 @@ class Text;
 
 namespace ui {
 
+// What the club's scouting shows of its next rival; without the club, nothing.
+namespace prematch_scouting {
+bool seesRivalInitiative();
+bool seesRivalTraining();
+bool seesRivalTactic();
+}  // namespace prematch_scouting
+
 class UICEOPrematchScoutingInfo : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> teamLevelText;

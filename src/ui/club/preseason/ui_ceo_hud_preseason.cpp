@@ -142,6 +142,13 @@ void UICEOHUD_Pretemporada_SalaryPlayers::Init() {
         if (!gamer) continue;
         (gamer->current_position <= kStarterPositions ? starters : substitutes).push_back(gamer);
     }
+    ShowGamers(std::move(starters), std::move(substitutes));
+    club::GameMode_Finances* finances = club::GameMode_Finances::Get();
+    write(totalSalaryGamers, money(finances ? finances->calculeSeasonGamersExpenses() : 0));
+}
+
+void UICEOHUD_Pretemporada_SalaryPlayers::ShowGamers(
+    std::vector<DB::CGamer_Data_CeoPtr> starters, std::vector<DB::CGamer_Data_CeoPtr> substitutes) {
     auto byPosition = [](const DB::CGamer_Data_CeoPtr& a, const DB::CGamer_Data_CeoPtr& b) {
         return a->natural_position < b->natural_position;
     };
@@ -149,8 +156,6 @@ void UICEOHUD_Pretemporada_SalaryPlayers::Init() {
     std::stable_sort(substitutes.begin(), substitutes.end(), byPosition);
     fillBoxes(mainGamers, emptyMainGamers, starters);
     fillBoxes(substituteGamers, emptySubstituteGamers, substitutes);
-    club::GameMode_Finances* finances = club::GameMode_Finances::Get();
-    write(totalSalaryGamers, money(finances ? finances->calculeSeasonGamersExpenses() : 0));
 }
 
 // --- House panel ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/hub/table_fwd.h"
@@ -58,6 +59,9 @@ class UICEOHUD_Pretemporada_SalaryPlayers : public engine::Component {
 
     static std::vector<toolkit::ReferenceField> referenceFields();
     void Init();
+    // The boxes of these gamers, each list by natural position; placeholders for the rest.
+    void ShowGamers(std::vector<std::shared_ptr<DB::CGamer_Data_Ceo>> starters,
+                    std::vector<std::shared_ptr<DB::CGamer_Data_Ceo>> substitutes);
 };
 
 // The house rent and the three staff rows.

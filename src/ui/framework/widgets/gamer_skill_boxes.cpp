@@ -21,8 +21,14 @@ using DB::CGamer_Data_CeoDAO;
 
 namespace {
 
-float skill(const DB::CGamer_Data_Ceo& gamer, int n) {
-    switch (n) {
+std::string whole(float value) {
+    return LocaleManager::formatNumber(value, 0);
+}
+
+}  // namespace
+
+float gamerSkill(const DB::CGamer_Data_Ceo& gamer, int index) {
+    switch (index) {
         case 0:
             return gamer.Skill1;
         case 1:
@@ -33,12 +39,6 @@ float skill(const DB::CGamer_Data_Ceo& gamer, int n) {
             return gamer.Skill4;
     }
 }
-
-std::string whole(float value) {
-    return LocaleManager::formatNumber(value, 0);
-}
-
-}  // namespace
 
 std::array<int, 4> heroStatsForGamer(const DB::CCeo_List_Heroes& hero,
                                      const DB::CGamer_Data_Ceo& gamer) {
@@ -60,7 +60,7 @@ std::array<engine::ui::Text*, 4> UICEOCommonGamerDataBox::texts() const {
 }
 
 float UICEOCommonGamerDataBox::base(int n) const {
-    return skill(*gamerData, n) * multiplier;
+    return gamerSkill(*gamerData, n) * multiplier;
 }
 
 void UICEOCommonGamerDataBox::Init(DB::CGamer_Data_CeoPtr gamer) {
@@ -144,7 +144,7 @@ std::vector<toolkit::ReferenceField> UICEOCommonGamerSkillsSlidersBox::reference
 }
 
 float UICEOCommonGamerSkillsSlidersBox::base(int n) const {
-    return skill(*gamerData, n) * multiplier;
+    return gamerSkill(*gamerData, n) * multiplier;
 }
 
 // A slider's value, and its fill's colour when one is given.

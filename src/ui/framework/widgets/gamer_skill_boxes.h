@@ -19,6 +19,9 @@ class Text;
 
 namespace ui {
 
+// The gamer's skill at `index` (0 to 3; past 3 reads the fourth).
+float gamerSkill(const DB::CGamer_Data_Ceo& gamer, int index);
+
 // The hero's four stats for the gamer, in skill order (attack, defence, core attack, core
 // defence).
 std::array<int, 4> heroStatsForGamer(const DB::CCeo_List_Heroes& hero,

@@ -5,6 +5,7 @@
 
 #include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/club/match_colors.h"
@@ -18,6 +19,8 @@ using engine::ui::HorizontalAlign;
 using engine::ui::TextFit;
 using Screen = ui::UICEOPrematch;
 using Bar = ui::UICEOPrematchButtons;
+using Auto = ui::UICEOPrematchAutoresolve;
+using TeamItem = ui::UICEOPrematchAutoresolveTeamItem;
 using Text = engine::ui::Text;
 
 namespace {
@@ -134,6 +137,109 @@ Node header() {
         .align(Align::Center);
 }
 
+// One line of a team box: its name, then what shows it.
+Node teamLine(const char* name, const char* key, std::vector<Node> values) {
+    std::vector<Node> parts{Label(key).font(16).color(palette::muted).width(150)};
+    for (Node& value : values)
+        parts.push_back(std::move(value));
+    return Row(name, std::move(parts)).spacing(8).align(Align::Center);
+}
+
+Node teamItem(engine::Ref<TeamItem> Auto::*field, engine::Color color) {
+    auto unknown = [](engine::Ref<engine::GameObject> TeamItem::*marker) {
+        return Label("_ui_ceo_prematch_hidden").font(22).color(palette::muted).bind(marker);
+    };
+    return Column(
+               "Team",
+               {
+                   Row("Crest", {Image("Emblem").size(96, 96).bind(&TeamItem::teamIcon)})
+                       .align(Align::Center),
+                   Value("Name", 26)
+                       .bold()
+                       .fit(TextFit::Ellipsis)
+                       .textAlign(HorizontalAlign::Center)
+                       .bind(&TeamItem::teamName),
+                   teamLine(
+                       "Level", "_ui_ceo_prematch_team_level",
+                       {Value("Value", 24).bold().color(kGold).bind(&TeamItem::teamAverageText)}),
+                   teamLine(
+                       "Training", "_ui_ceo_prematch_training",
+                       {Row("Known", {Value("Value", 22).bold().bind(&TeamItem::trainingLevelText)})
+                            .bind(&TeamItem::trainingKnownPanel),
+                        unknown(&TeamItem::unknownTrainingGO)}),
+                   teamLine("Initiative", "_ui_ceo_prematch_initiative",
+                            {Row("Known",
+                                 {Value("Value", 22).bold().bind(&TeamItem::iniciativeLevelText)})
+                                 .bind(&TeamItem::iniciativeKnownPanel),
+                             unknown(&TeamItem::unknownInitiativeGO)}),
+               })
+        .spacing(8)
+        .padding(12)
+        .color(color)
+        .width(360)
+        .with<TeamItem>()
+        .bind(field);
+}
+
+// One term of the win chance: its name, then what shows it.
+Node term(const char* name, const char* key, std::vector<Node> values) {
+    std::vector<Node> parts{Label(key).font(18).color(palette::muted).width(220)};
+    for (Node& value : values)
+        parts.push_back(std::move(value));
+    return Row(name, std::move(parts)).spacing(12).align(Align::Center);
+}
+
+Node chanceValue(engine::Ref<Text> Auto::*field) {
+    return Value("Value", 24).bold().width(90).bind(field);
+}
+
+Node chances() {
+    auto hidden = [](engine::Ref<engine::GameObject> Auto::*marker) {
+        return StartsHidden(
+            Label("_ui_ceo_prematch_hidden").font(24).color(palette::muted).bind(marker));
+    };
+    return Column("Chances",
+                  {
+                      Label("_ui_ceo_autoresolve_win_chance").font(22).bold(),
+                      term("Level", "_ui_ceo_autoresolve_level",
+                           {Slider("Average").size(240, 20).bind(&Auto::averageSlider),
+                            chanceValue(&Auto::averageWinchanceText)}),
+                      term("Training", "_ui_ceo_prematch_training",
+                           {chanceValue(&Auto::trainingWinchanceText),
+                            hidden(&Auto::trainingWinchanceHiddenGO)}),
+                      term("Initiative", "_ui_ceo_prematch_initiative",
+                           {chanceValue(&Auto::initiativeWinchanceText),
+                            hidden(&Auto::initiativeWinchanceHiddenGO)}),
+                      Row("Tactic",
+                          {
+                              term("Term", "_ui_ceo_prematch_tactic",
+                                   {Row("Scouted",
+                                        {chanceValue(&Auto::tacticWinchanceScoutedBonusText),
+                                         Label("_ui_ceo_autoresolve_tactic_scouted")
+                                             .font(16)
+                                             .color(palette::muted)
+                                             .bind(&Auto::tacticWinchanceScoutedText)})
+                                        .spacing(8)
+                                        .align(Align::Center)
+                                        .bind(&Auto::tacticScoutedGO),
+                                    Label("_ui_ceo_autoresolve_tactic_not_scouted")
+                                        .font(16)
+                                        .color(palette::muted)
+                                        .bind(&Auto::tacticWinchanceNotScoutedGO)}),
+                          })
+                          .bind(&Auto::tacticPanelGO),
+                      term("Total", "_ui_ceo_autoresolve_total",
+                           {Value("Verdict", 26).bold().bind(&Auto::totalWinchanceText),
+                            Label("_ui_ceo_prematch_hidden")
+                                .font(26)
+                                .color(palette::muted)
+                                .bind(&Auto::totalWinchanceHiddenGO)}),
+                  })
+        .spacing(12)
+        .padding(16)
+        .color(kBox);
+}
+
 }  // namespace
 
 Node prematchLayout() {
@@ -208,6 +314,28 @@ Node prematchButtonsLayout() {
         .padding(16)
         .anchor(Edge::Bottom)
         .color(kBox);
+}
+
+Node prematchAutoresolveLayout() {
+    return Column("Prematch Autoresolve",
+                  {
+                      Row("Teams",
+                          {
+                              teamItem(&Auto::myTeamItem, kBlue),
+                              Label("_ui_ceo_autoresolve_vs").font(36).bold(),
+                              teamItem(&Auto::rivalTeamItem, kRed),
+                          })
+                          .spacing(24)
+                          .align(Align::Center),
+                      chances(),
+                      Button("_ui_ceo_autoresolve_continue")
+                          .name("Continue")
+                          .font(22)
+                          .size(260, 52)
+                          .bind(&Auto::continueButton),
+                  })
+        .spacing(16)
+        .align(Align::Center);
 }
 
 }  // namespace layout

@@ -1,6 +1,7 @@
 #pragma once
 
-// The pre-match screen (header, both teams with level and starters) and its command bar.
+// The pre-match screen (header, both teams with level and starters), its command bar and the
+// auto-resolve screen.
 
 #include "ui/toolkit/layout_tree.h"
 
@@ -8,5 +9,6 @@ namespace layout {
 
 toolkit::Node prematchLayout();
 toolkit::Node prematchButtonsLayout();
+toolkit::Node prematchAutoresolveLayout();
 
 }  // namespace layout

@@ -1,14 +1,13 @@
 #pragma once
 
-// Layout of the club screen: the tab bar over the overview, gamers, staff (beside the house),
-// sponsors and relations pages.
+// Layouts of the club's money and staff screens: the finances screen with its week figures,
+// breakdown and two month charts, and the staff hiring screen's six candidate cards.
 
 #include "ui/toolkit/layout_tree.h"
 
 namespace layout {
 
-toolkit::Node teamLayout();
-// One row of the relations list.
-toolkit::Node teamRelationRowLayout();
+toolkit::Node financesLayout();
+toolkit::Node hireStaffLayout();
 
 }  // namespace layout

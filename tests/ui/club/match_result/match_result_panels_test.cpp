@@ -12,7 +12,32 @@ namespace {
 
 using Payment = ui::UICEOMatchResultPaymentEffects;
 
-class MatchResultPanelsTest : public MatchResultTest {};
+class MatchResultPanelsTest : public MatchResultTest {
+  protected:
+    // The payment panel of a won match played out with the given follower gains; the bonus
+    // texts it showed, and where the match's follower count ended.
+    std::vector<std::string> bonusLines(const std::string& extra, int base, int gained,
+                                        std::string& fansShown) {
+        start(true, {"HUD_FOLLOWERS"}, extra);
+        if (!core::LocaleManager::locale) core::LocaleManager::locale.emplace();
+        core::LocaleManager::isInitialized = true;
+        (*core::LocaleManager::locale)["_ui_endmatch_followers_relation_bonus"] =
+            "relations [amount]";
+        (*core::LocaleManager::locale)["_ui_endmatch_followers_staff_bonus"] = "staff [amount]";
+        auto& screen = shown();
+        auto& payment = *screen.paymentPanel;
+        payment.baseGainedFollowers = base;
+        payment.gainedFollowers = gained;
+        screen.stepMatchpaymentPanel->setActive(true);
+        payment.Animate();
+        seconds(20);
+        std::vector<std::string> lines;
+        for (const auto& line : payment.bonusTexts)
+            lines.push_back(text(line));
+        fansShown = text(payment.rewardFansText);
+        return lines;
+    }
+};
 
 TEST_F(MatchResultPanelsTest, ASkillBarPastItsLevelLevelsUpOnceAndGoesOnFromTheRest) {
     start(true, {});
@@ -166,6 +191,29 @@ TEST_F(MatchResultPanelsTest, ALossShowsTheDefeatAndTheMoneyGrowsByTheHypeOnly) 
     // The total ends at the club's money.
     EXPECT_EQ(text(payment.TotalMoneyText),
               core::LocaleManager::formatMoney(static_cast<float>(static_cast<int>(money)), 0));
+}
+
+TEST_F(MatchResultPanelsTest, GoodRelationsAddAQuarterOfTheBaseFollowers) {
+    // 25 relations above 50 with clubs of the club's conference: a multiplier of 1.25.
+    std::vector<std::vector<std::string>> relations;
+    for (int i = 1; i <= 25; ++i)
+        relations.push_back({std::to_string(i), "8", "60"});
+    std::string fans;
+    auto lines = bonusLines(
+        tableSection("Ceo_Team_Relation", {"id", "idTeam", "amount"}, relations), 40, 50, fans);
+    EXPECT_EQ(lines, std::vector<std::string>{"relations +10"});
+    EXPECT_EQ(fans, "50");
+}
+
+TEST_F(MatchResultPanelsTest, AMarketingBonusOfTenPercentAddsATenthOfTheBaseFollowers) {
+    std::string fans;
+    auto lines =
+        bonusLines(tableSection("Ceo_Staff_State",
+                                {"id", "id_team", "type", "staff_skill_1", "staff_skill_value_1"},
+                                {{"1", "7", "Marketing", "2", "10"}}),
+                   50, 55, fans);
+    EXPECT_EQ(lines, std::vector<std::string>{"staff +5"});
+    EXPECT_EQ(fans, "55");
 }
 
 }  // namespace

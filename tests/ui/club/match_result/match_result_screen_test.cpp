@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "club/flow/ceo_state_idle.h"
+#include "core/achievements/game_mode_challenges.h"
+#include "data/store/challenges.h"
 #include "engine/core/log.h"
 #include "match_result_fixture.h"
 
@@ -67,9 +72,15 @@ TEST_F(MatchResultScreenTest, AfterALossEverySponsorBoxShowsNoMoney) {
     EXPECT_NE(text(screen.sponsorsBox[0]->sponsorText).find("0"), std::string::npos);
 }
 
-TEST_F(MatchResultScreenTest, ARatingAboveTenIsShownAndKeptAsTen) {
-    start(true, {}, {}, 12.3f);
+TEST_F(MatchResultScreenTest, ARatingAboveTenIsShownAndKeptAsTenAndCompletesTheMvpChallenge) {
+    start(true, {}, tableSection("List_Challenges_Marvek", {"id"}, {{"ACH_MVP_10"}}), 12.3f);
+    mode->gameObject().addComponent<core::GameMode_Challenges>();
+    mode->startRoutine(mode->InitializeAll());
     auto& screen = shown();
+    std::vector<std::string> completed;
+    for (const auto& row : *DB::DAO::Completed_Challenges_Marvek->fill())
+        completed.push_back(row->ChallengeId.str());
+    EXPECT_EQ(completed, std::vector<std::string>{"ACH_MVP_10"});
     EXPECT_EQ(text(screen.leftGamersBox[0]->ratingText), "10.0");
     for (const auto& r : screen.results) {
         if (r->idGamer == 1) {

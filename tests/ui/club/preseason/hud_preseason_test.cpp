@@ -11,6 +11,7 @@
 
 #include "../new_club/creator_team_fixture.h"
 #include "base/club/ceo_team_events.h"
+#include "characters/photocall.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
@@ -21,6 +22,7 @@
 #include "data/club/staff_state.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "house/ceo_staff_member.h"
 #include "match/ceo_game_info.h"
 #include "support/ui_input.h"
 #include "ui/club/preseason/preseason_calendar.h"
@@ -152,6 +154,29 @@ TEST_F(HudPreseasonTest, HouseAndTotalsCountRentStaffAndContracts) {
     club::CEOStaffHiredFiredEvent hired(club::CEOStaffType::Shrink, true);
     core::GameMode_EventManager::TriggerEvent(hired);
     EXPECT_EQ(house.totalText->text(), money(17000));
+}
+
+TEST_F(HudPreseasonTest, HiredStaffShowTheirPortraitLevelAndSalaryTheOthersNone) {
+    // The coach (staff 610, quality 60) is hired; his portrait is ready.
+    auto portrait = std::make_shared<engine::ui::Sprite>();
+    portrait->name = "portrait of 610";
+    characters::Photocall::Assure();
+    ASSERT_NE(characters::Photocall::Instance(), nullptr);
+    characters::Photocall::Instance()->photoIdleCache[610] = portrait;
+    auto* coach = engine::GameObject::create("Coach")->addComponent<house::CEOStaffMember>();
+    coach->staffData = DB::DAO::Ceo_Staff_State->getByid(10);
+    team->_staffMembers.set(club::CEOStaffType::Coach, coach);
+
+    Hud* hud = open();
+    ASSERT_TRUE(hud && hud->houseExpensesPanel);
+    const auto& house = *hud->houseExpensesPanel;
+    EXPECT_EQ(house.coachImage->sprite, portrait);
+    EXPECT_FLOAT_EQ(house.currentLevelCoach->value(), 3);
+    EXPECT_EQ(house.salaryCoach->text(), money(3000));
+    for (const auto* image : {house.psychologistImage.get(), house.publicRelationsImage.get()})
+        EXPECT_EQ(image->sprite, house.notHiredIcon);
+    EXPECT_FLOAT_EQ(house.currentLevelPsychologist->value(), 0);
+    EXPECT_EQ(house.salaryPublicRelations->text(), money(0));
 }
 
 TEST_F(HudPreseasonTest, TheTimeToggleRaisesItsRequestAndTheFlowsRefreshStopsIt) {
