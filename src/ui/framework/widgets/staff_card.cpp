@@ -93,20 +93,18 @@ void UICEOCommonStaff::Init(CEOStaffType _staffType,
          gameObject().getComponentsInChildren<UICEOCommonStaffBonus>(true))
         bonusBox.emplace_back(line);
 
-    // Each fill adds one more handler to each button.
-    engine::Ref<UICEOCommonStaff> self(this);
+    // One handler per button however often the card is filled: a screen that fills again
+    // must not ask twice.
     for (engine::ui::Button* hire : {hireWithoutStaffButton.get(), hireWithStaffButton.get()}) {
         if (!hire) continue;
         hire->gameObject().setActive(canHireStaff);
-        hire->onClick.addListener([self] {
-            if (self) self->OnHire();
-        });
+        hire->onClick.removeListener(this, &UICEOCommonStaff::OnHire);
+        hire->onClick.addListener(this, &UICEOCommonStaff::OnHire);
     }
     if (fireButton) {
         fireButton->gameObject().setActive(staffState != nullptr);
-        fireButton->onClick.addListener([self] {
-            if (self) self->OnFire();
-        });
+        fireButton->onClick.removeListener(this, &UICEOCommonStaff::OnFire);
+        fireButton->onClick.addListener(this, &UICEOCommonStaff::OnFire);
     }
 
     if (!staffState) {

@@ -242,6 +242,19 @@ TEST_F(TeamStaffTest, EachPostHiresOnlyWhereTheHouseOrTheStoryAllowsIt) {
     }
 }
 
+TEST_F(TeamStaffTest, AfterARefillAPostAsksToHireOnce) {
+    openClub();
+    ui::UICEOTeam* screen = open(CEOTeamTabs::STAFF);
+    ASSERT_NE(screen, nullptr);
+    core::GameMode_EventManager::TriggerEvent(club::CEORefreshGUIEvent(ui::GUIType::CEO_TEAM));
+    screen->staffButton->setIsOn(true);
+    screen->staffPanel->staffBoxes[0]->hireWithoutStaffButton->press();
+    int asked = 0;
+    for (const auto& e : player->events)
+        asked += dynamic_cast<club::CEOShowGUIHireStaffEvent*>(e.get()) != nullptr;
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(TeamStaffTest, TheHousePanelShowsTheHouseAndLeadsToTheStructures) {
     openClub();
     ui::UICEOTeam* screen = open(CEOTeamTabs::STAFF);
