@@ -47,21 +47,9 @@ namespace {
 
 constexpr int kGamerCards = 8;
 
-// The toggle joins the toggle group of its parent.
-Binding inParentGroup() {
-    return [](engine::GameObject& object) {
-        auto* toggle = object.getComponent<engine::ui::Toggle>();
-        auto* parent = object.transform().parent();
-        auto* group =
-            parent ? parent->gameObject().getComponent<engine::ui::ToggleGroup>() : nullptr;
-        if (toggle && group) toggle->setGroup(group);
-        return toggle && group;
-    };
-}
-
 Node tab(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
     Node toggle = Toggle(key).height(48).width(240).font(22).bind(field);
-    toggle.bindings.push_back(inParentGroup());
+    toggle.bindings.push_back(inParentToggleGroup());
     return toggle;
 }
 
@@ -423,15 +411,7 @@ Node conferenceItem(DB::KYNConferences conference) {
     std::string key = "_ui_common_conference_";
     for (char c : name)
         key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    Node item = clubDropdownItemLayout().name(name);
-    item.key = key;
-    item.localized = true;
-    item.bindings.push_back([name](engine::GameObject& object) {
-        auto* entry = object.getComponent<ui::UICEODropdownItem>();
-        if (entry) entry->itemValue = name;
-        return entry != nullptr;
-    });
-    return item;
+    return clubDropdownItem(name, key, name);
 }
 
 Node conferenceSelector() {

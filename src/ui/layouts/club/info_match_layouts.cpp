@@ -6,6 +6,7 @@
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/framework/display_bars.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -27,18 +28,6 @@ using HeroBox = ui::UICEOCommonHeroBox;
 namespace {
 
 using namespace layout::match_colors;
-
-// The toggle joins the toggle group of its parent.
-Binding inParentGroup() {
-    return [](engine::GameObject& object) {
-        auto* toggle = object.getComponent<engine::ui::Toggle>();
-        auto* parent = object.transform().parent();
-        auto* group =
-            parent ? parent->gameObject().getComponent<engine::ui::ToggleGroup>() : nullptr;
-        if (toggle && group) toggle->setGroup(group);
-        return toggle && group;
-    };
-}
 
 Node statValue(const char* key, engine::Ref<engine::ui::Text> GamerBox::*field) {
     return Column(key,
@@ -331,7 +320,7 @@ WidgetPart<Panel> infoMatchTacticLayout(bool club) {
                            .spacing(6)
                            .with<engine::ui::ToggleGroup>());
         for (Node& tab : rows.back().children)
-            tab.bindings.push_back(inParentGroup());
+            tab.bindings.push_back(inParentToggleGroup());
     } else {
         rows.push_back(initiativeRow());
     }

@@ -367,15 +367,7 @@ Node rosterBox(int position) {
 }
 
 Node filterItem(const std::string& value, const std::string& key) {
-    Node item = clubDropdownItemLayout().name("Filter " + value);
-    item.key = key;
-    item.localized = true;
-    item.bindings.push_back([value](engine::GameObject& object) {
-        auto* entry = object.getComponent<ui::UICEODropdownItem>();
-        if (entry) entry->itemValue = value;
-        return entry != nullptr;
-    });
-    return item;
+    return clubDropdownItem("Filter " + value, key, value);
 }
 
 Node averageFilter() {

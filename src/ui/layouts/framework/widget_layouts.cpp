@@ -1,5 +1,6 @@
 #include "ui/layouts/framework/widget_layouts.h"
 
+#include "engine/ui/toggle.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -54,6 +55,30 @@ ClubDropdownItemPart clubDropdownItemLayout() {
         .with<Item>()
         .bind(&Item::mybutton)
         .bind(&Item::itemNameText);
+}
+
+toolkit::Node clubDropdownItem(const std::string& name, const std::string& key,
+                               const std::string& value) {
+    toolkit::Node item = clubDropdownItemLayout().name(name);
+    item.key = key;
+    item.localized = true;
+    item.bindings.push_back([value](engine::GameObject& object) {
+        auto* entry = object.getComponent<Item>();
+        if (entry) entry->itemValue = value;
+        return entry != nullptr;
+    });
+    return item;
+}
+
+toolkit::Binding inParentToggleGroup() {
+    return [](engine::GameObject& object) {
+        auto* toggle = object.getComponent<engine::ui::Toggle>();
+        auto* parent = object.transform().parent();
+        auto* group =
+            parent ? parent->gameObject().getComponent<engine::ui::ToggleGroup>() : nullptr;
+        if (toggle && group) toggle->setGroup(group);
+        return toggle && group;
+    };
 }
 
 ClubDropdownPart clubDropdownLayout() {

@@ -2,6 +2,8 @@
 
 // Layouts of the framework's shared widgets: the tooltip panel and the club dropdown.
 
+#include <string>
+
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/toolkit/layout_tree.h"
@@ -20,5 +22,10 @@ TooltipPart tooltipLayout();
 // The button showing the chosen item, over the list of items (copies of the item layout).
 ClubDropdownPart clubDropdownLayout();
 ClubDropdownItemPart clubDropdownItemLayout();
+// A dropdown item named `name` whose caption is the localised `key` and whose value is `value`.
+toolkit::Node clubDropdownItem(const std::string& name, const std::string& key,
+                               const std::string& value);
+// Binds a toggle into the toggle group of its parent.
+toolkit::Binding inParentToggleGroup();
 
 }  // namespace layout
