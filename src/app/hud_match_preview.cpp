@@ -20,6 +20,7 @@
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_info.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/framework/widget_setters.h"
 
 namespace vantaro {
 namespace {
@@ -61,10 +62,6 @@ std::string upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setPlainText(text);
 }
 
 }  // namespace
@@ -122,13 +119,13 @@ void fillHudMatch(engine::Runtime& runtime) {
         prompts->disableAll();
         if (prompts->PlayMatchPressetGO) prompts->PlayMatchPressetGO->setActive(true);
         if (ui::UICEOHUD_PressetsPlayMatch* prompt = prompts->pressetPlayMatch.get()) {
-            setText(
+            ui::setPlainText(
                 prompt->leagueName,
                 upper(league::KYNTournamentInfo::getLeagueName(DB::KYNLeagueType::LeagueSilver)));
-            setText(prompt->jornadaText,
-                    upper(core::LocaleManager::getLiteral("_ui_ceo_jornada")) + " 3");
-            setText(prompt->myTeamName, club->name.str());
-            setText(prompt->rivalTeamName, rival->name.str());
+            ui::setPlainText(prompt->jornadaText,
+                             upper(core::LocaleManager::getLiteral("_ui_ceo_jornada")) + " 3");
+            ui::setPlainText(prompt->myTeamName, club->name.str());
+            ui::setPlainText(prompt->rivalTeamName, rival->name.str());
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/core/runtime.h"
 #include "ui/club/preseason/preseason_calendar.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace vantaro {
@@ -43,10 +44,6 @@ constexpr FixtureGamer kGamers[] = {{"Vex", 1, 1, 64, 2, 42000},  {"Nyra", 2, 2,
 
 std::string money(float amount) {
     return core::LocaleManager::formatMoney(amount, 0);
-}
-
-void write(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setPlainText(text);
 }
 
 void setBar(const engine::Ref<engine::ui::Slider>& bar, float maximum, float value) {
@@ -107,7 +104,7 @@ void fillPreseasonHud(engine::Runtime& runtime) {
 
     if (auto* panel = hud->salaryPlayersPanel.get()) {
         panel->ShowGamers(starters, substitutes);
-        write(panel->totalSalaryGamers, money(salaries));
+        ui::setPlainText(panel->totalSalaryGamers, money(salaries));
     }
     // A coach and a psychologist are hired; nobody for public relations yet.
     const float rent = 12000, coach = 3000, psychologist = 2000;
@@ -118,15 +115,15 @@ void fillPreseasonHud(engine::Runtime& runtime) {
         setBar(house->currentLevelPsychologist, kStaffLevels, 2);
         setBar(house->maxLevelPublicRelations, kStaffLevels, 2);
         setBar(house->currentLevelPublicRelations, kStaffLevels, 0);
-        write(house->salaryCoach, money(coach));
-        write(house->salaryPsychologist, money(psychologist));
-        write(house->salaryPublicRelations, money(0));
-        write(house->rentText, money(rent));
-        write(house->totalText, money(rent + coach + psychologist));
+        ui::setPlainText(house->salaryCoach, money(coach));
+        ui::setPlainText(house->salaryPsychologist, money(psychologist));
+        ui::setPlainText(house->salaryPublicRelations, money(0));
+        ui::setPlainText(house->rentText, money(rent));
+        ui::setPlainText(house->totalText, money(rent + coach + psychologist));
     }
-    write(hud->totalExpensesText, money(rent + coach + psychologist + salaries));
-    write(hud->teamMoneyText, money(350000));
-    write(hud->teamLevelText, core::LocaleManager::formatNumber(60));
+    ui::setPlainText(hud->totalExpensesText, money(rent + coach + psychologist + salaries));
+    ui::setPlainText(hud->teamMoneyText, money(350000));
+    ui::setPlainText(hud->teamLevelText, core::LocaleManager::formatNumber(60));
     widgets::requestTeamEmblem(*club, hud->teamIcon.get());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace ui {
@@ -20,6 +21,19 @@ inline void setShown(engine::Component* widget, bool shown) {
 }
 inline void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->setText(text);
+}
+// Text that is never read as markup (names, numbers).
+inline void setPlainText(engine::ui::Text* label, const std::string& text) {
+    if (label) label->setPlainText(text);
+}
+inline void setPlainText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+    setPlainText(label.get(), text);
+}
+// Sets the slider's maximum, keeping its minimum, then its value.
+inline void setSliderMaximum(engine::ui::Slider* slider, float maximum, float value) {
+    if (!slider) return;
+    slider->setRange(slider->minValue(), maximum);
+    slider->setValue(value);
 }
 
 }  // namespace ui

@@ -25,6 +25,7 @@
 #include "house/member_events.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace ui {
@@ -34,10 +35,6 @@ using Events = core::GameMode_EventManager;
 namespace {
 
 constexpr const char* kUnknown = "???";
-
-void setLabel(engine::ui::Text* label, const std::string& text) {
-    if (label) label->setPlainText(text);
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ void UICEOHUD_TeamInfo::Init(const std::shared_ptr<DB::Ckyn_team_data>& shownTea
     team = shownTeam;
     if (!team) return;
     // The name is typed by the player for the club: shown as plain text.
-    setLabel(nameText.get(), DB::Ckyn_team_dataDAO::getTeamName(*team));
+    setPlainText(nameText.get(), DB::Ckyn_team_dataDAO::getTeamName(*team));
     writeLevel();
     if (teamImage) {
         const bool mine = showsMyTeam();
@@ -82,7 +79,7 @@ void UICEOHUD_TeamInfo::refreshTeamLevelText() {
     if (clubTeam && clubTeam->canSeeStatSkills())
         writeLevel();
     else
-        setLabel(levelText.get(), kUnknown);
+        setPlainText(levelText.get(), kUnknown);
 }
 
 void UICEOHUD_TeamInfo::refreshRivalIniciative() {
@@ -94,11 +91,11 @@ void UICEOHUD_TeamInfo::refreshRivalIniciative() {
                 DB::DAO::kyn_team_data->getByid(DB::Ckyn_league_dataDAO::getMyNextMatchRivalId()))
             value = DB::Ckyn_team_dataDAO::getIniciative(*rival);
         iniciativeSlider->setValue(value);
-        setLabel(iniciativeValue.get(),
-                 core::LocaleManager::formatNumber(static_cast<int64_t>(value)));
+        setPlainText(iniciativeValue.get(),
+                     core::LocaleManager::formatNumber(static_cast<int64_t>(value)));
     } else {
         iniciativeSlider->setValue(0);
-        setLabel(iniciativeValue.get(), kUnknown);
+        setPlainText(iniciativeValue.get(), kUnknown);
     }
 }
 
@@ -169,9 +166,10 @@ void UICEOHUD_TeamCompetitionsBox::Init(const std::shared_ptr<DB::Ckyn_team_data
             auto found = type ? icons.find(*type) : icons.end();
             slot.icon->sprite = found != icons.end() ? namedSprite(found->second.path) : nullptr;
         }
-        if (type) setLabel(slot.nameText.get(), league::KYNTournamentInfo::getLeagueName(*type));
+        if (type)
+            setPlainText(slot.nameText.get(), league::KYNTournamentInfo::getLeagueName(*type));
         int place = DB::Ckyn_league_dataDAO::getPositionInLeague(*league, *team);
-        setLabel(slot.rankText.get(), std::to_string(place));
+        setPlainText(slot.rankText.get(), std::to_string(place));
         if (engine::ui::Button* button = slot.buttons.get()) {
             button->onClick.removeAllListeners();
             const int leagueId = league->id;

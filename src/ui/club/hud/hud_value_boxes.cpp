@@ -19,16 +19,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
 namespace {
 
 using Events = core::GameMode_EventManager;
-
-void write(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setPlainText(text);
-}
 
 }  // namespace
 
@@ -42,7 +39,7 @@ void UICEOHUD_Money::OnMoneyChangeEvent(core::DataMoneyChangedEvent&) {
     core::GameMode_DataManager* data = core::DM::Get();
     const float money = data ? data->GetMoney() : 0;
     // The fraction is cut, never rounded up.
-    write(moneyText, core::LocaleManager::formatMoney(std::trunc(money), 0));
+    setPlainText(moneyText, core::LocaleManager::formatMoney(std::trunc(money), 0));
 }
 
 void UICEOHUD_Money::onDestroy() {
@@ -64,8 +61,8 @@ void UICEOHUD_Followers::refresh() {
     auto level = team ? team->GetFameLevel() : nullptr;
     if (!level) {
         if (fameSlider) fameSlider->setValue(0);
-        write(followersNumber, "");
-        write(followersText, "");
+        setPlainText(followersNumber, "");
+        setPlainText(followersText, "");
         if (followersMaxAdvise) followersMaxAdvise->setActive(false);
         return;
     }
@@ -79,8 +76,8 @@ void UICEOHUD_Followers::refresh() {
                                       : 1.0f;
         fameSlider->setValue(share);
     }
-    write(followersNumber, core::LocaleManager::formatNumber(followers));
-    write(followersText, DB::CCeo_List_Fame_LevelsDAO::getFameLevelName(*level));
+    setPlainText(followersNumber, core::LocaleManager::formatNumber(followers));
+    setPlainText(followersText, DB::CCeo_List_Fame_LevelsDAO::getFameLevelName(*level));
     const bool capped = team->GetMaxFollowers() <= followers;
     if (followersMaxAdvise) followersMaxAdvise->setActive(capped);
     if (capped && fameSlider) fameSlider->setValue(fameSlider->maxValue());
@@ -99,8 +96,8 @@ void UICEOHUD_LeagueInfo::Init() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     auto mine = team ? team->KynTeam() : nullptr;
     const int id = mine ? mine->id.get() : -1;
-    write(posValue, std::to_string(DB::Ckyn_league_dataDAO::getTeamPositionInLeague(id)));
-    write(scoreValue, std::to_string(DB::Ckyn_league_dataDAO::getTeamScoreInLeague(id)));
+    setPlainText(posValue, std::to_string(DB::Ckyn_league_dataDAO::getTeamPositionInLeague(id)));
+    setPlainText(scoreValue, std::to_string(DB::Ckyn_league_dataDAO::getTeamScoreInLeague(id)));
 }
 
 void UICEOHUD_SponsorInfo::Init() {
@@ -112,10 +109,10 @@ void UICEOHUD_SponsorInfo::Init() {
         const bool top =
             mine && enum_detail::equalsIgnoreCase(mine->current_division.str(), "LeagueChallenger");
         if (top && objective && objective->id == 2)
-            write(objectiveTitle,
-                  core::LocaleManager::getLiteral("_ui_objetive_sponsors_top_three"));
+            setPlainText(objectiveTitle,
+                         core::LocaleManager::getLiteral("_ui_objetive_sponsors_top_three"));
         else if (objective)
-            write(objectiveTitle, core::LocaleManager::getLiteral(objective->locale.str()));
+            setPlainText(objectiveTitle, core::LocaleManager::getLiteral(objective->locale.str()));
     }
     if (objectiveDoneGO) objectiveDoneGO->setActive(team->IsSponsorObjectiveRelationshipMet());
 }
@@ -131,7 +128,7 @@ void UICEOHUD_WinPower::RefreshWinPower() {
     const float energy = team->TeamEnergy();
     if (WPchemistrySlider) WPchemistrySlider->setValue(static_cast<float>(team->TeamChemistry()));
     if (energySlider) energySlider->setValue(energy);
-    write(iniciativeText, std::to_string(std::lround(energy)));
+    setPlainText(iniciativeText, std::to_string(std::lround(energy)));
 }
 
 }  // namespace ui

@@ -30,6 +30,7 @@
 #include "ui/club/match/match_view_time.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace ui {
@@ -43,14 +44,6 @@ namespace {
 template <class W>
 void setShown(const engine::Ref<W>& widget, bool shown) {
     if (widget) widget->gameObject().setActive(shown);
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void setPlain(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setPlainText(text);
 }
 
 // A number as plain decimals, without trailing zeros ("57", "57.5").
@@ -132,7 +125,7 @@ void Screen::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
     currentRoundNum = 0;
     matchResult = std::make_shared<match::MatchCEOResult>();
     if (matchData) matchResult->match = matchData->leagueMatch;
-    setPlain(resultText, "0 - 0");
+    setPlainText(resultText, "0 - 0");
     bindButtons();
     setShown(nextButton, false);
     setShown(skipButton, false);
@@ -166,10 +159,10 @@ void Screen::initTeams() {
     myTeam = matchData ? matchData->myTeam : nullptr;
     rivalTeam = matchData ? matchData->rivalTeam : nullptr;
     // The club's name is the player's own text.
-    if (myTeam) setPlain(leftTeamText, DB::Ckyn_team_dataDAO::getTeamName(*myTeam));
-    if (rivalTeam) setPlain(rightTeamText, DB::Ckyn_team_dataDAO::getTeamName(*rivalTeam));
-    setPlain(leftWinpowerText, std::to_string(myWP));
-    setPlain(rightWinpowerText, std::to_string(rivalWP));
+    if (myTeam) setPlainText(leftTeamText, DB::Ckyn_team_dataDAO::getTeamName(*myTeam));
+    if (rivalTeam) setPlainText(rightTeamText, DB::Ckyn_team_dataDAO::getTeamName(*rivalTeam));
+    setPlainText(leftWinpowerText, std::to_string(myWP));
+    setPlainText(rightWinpowerText, std::to_string(rivalWP));
     if (myTeam && leftTeamImage) widgets::requestTeamEmblem(*myTeam, leftTeamImage.get());
     if (rivalTeam && rightTeamImage) widgets::requestTeamEmblem(*rivalTeam, rightTeamImage.get());
     if (targetSlider) targetSlider->setRange(0, 100);
@@ -203,7 +196,7 @@ void Screen::showChances() {
         attackChanceText->setText(core::LocaleManager::getLiteral(
             "_ui_match_chance_attack",
             {{"value_chances", core::LocaleManager::formatNumber(draws)}}));
-    setPlain(rivalAttackChanceText, plainNumber(100 - chance) + "%");
+    setPlainText(rivalAttackChanceText, plainNumber(100 - chance) + "%");
 }
 
 engine::Routine Screen::waitAndSetNext() {
@@ -242,7 +235,7 @@ void Screen::prepareNewRound() {
     auto myStats = KYNMatchSimulator::buildRoundStats(
         sideOf(myGamers, myHeroes, selectedTactic, myTeam), &club::CEOState_PlayMatch::bonusPoints);
     myWP = static_cast<int>(myStats->Initiative);
-    setPlain(leftWinpowerText, std::to_string(myWP));
+    setPlainText(leftWinpowerText, std::to_string(myWP));
     showChances();
     auto rivalStats = KYNMatchSimulator::buildRoundStats(
         sideOf(rivalGamers, rivalHeroes, KYNMatchSimulator::rivalTactic(), rivalTeam), nullptr);
@@ -275,7 +268,7 @@ void Screen::roundCompleted(const match::MatchRoundResultPtr& roundResult) {
     int won = 0, lost = 0;
     for (const auto& round : matchResult->rounds)
         (round->myTeamWin ? won : lost) += 1;
-    setPlain(resultText, std::to_string(won) + " - " + std::to_string(lost));
+    setPlainText(resultText, std::to_string(won) + " - " + std::to_string(lost));
     if (KYNMatchSimulator::checkMatchFinished(*matchResult)) {
         GameMode_EventManager::TriggerEvent(match::CEOMatchFinished());
         setShown(skipButton, false);
@@ -317,7 +310,7 @@ void Screen::onSkipRounds() {
     int won = 0, lost = 0;
     for (const auto& round : matchResult->rounds)
         (round->myTeamWin ? won : lost) += 1;
-    setPlain(resultText, std::to_string(won) + " - " + std::to_string(lost));
+    setPlainText(resultText, std::to_string(won) + " - " + std::to_string(lost));
     setShown(skipButton, false);
     setShown(nextButton, true);
     GameMode_EventManager::TriggerEvent(match::CEOMatchFinished());
@@ -359,10 +352,10 @@ void Screen::TEST_REFRESHWPS(int _myWP, int _rivalWP) {
     rivalWP = _rivalWP;
     float chance = KYNMatchSimulator::calculateMatchInitiativeChance(myWP, rivalWP);
     if (winpowerSlider) winpowerSlider->setValue(chance);
-    setPlain(attackChanceText, plainNumber(chance) + "%");
-    setPlain(rivalAttackChanceText, plainNumber(100 - chance) + "%");
-    setPlain(leftWinpowerText, std::to_string(myWP));
-    setPlain(rightWinpowerText, std::to_string(rivalWP));
+    setPlainText(attackChanceText, plainNumber(chance) + "%");
+    setPlainText(rivalAttackChanceText, plainNumber(100 - chance) + "%");
+    setPlainText(leftWinpowerText, std::to_string(myWP));
+    setPlainText(rightWinpowerText, std::to_string(rivalWP));
 }
 
 }  // namespace ui

@@ -47,12 +47,6 @@ T* at(const std::vector<engine::Ref<T>>& list, size_t index) {
     return index < list.size() ? list[index].get() : nullptr;
 }
 
-void setSlider(engine::ui::Slider* slider, float maxValue, float value) {
-    if (!slider) return;
-    slider->setRange(slider->minValue(), maxValue);
-    slider->setValue(value);
-}
-
 std::vector<DB::CCeo_List_HeroesPtr> heroesOf(int position) {
     auto list = DB::CCeo_List_HeroesDAO::getHeroesByPosition(position);
     return list ? *list : std::vector<DB::CCeo_List_HeroesPtr>{};
@@ -170,7 +164,7 @@ void Panel::SetSliderValues() {
                          DB::CCeo_Gamer_DomainDAO::GetUnspentDomainExpPoints(gamerId, heroId)) /
                      static_cast<float>(needed);
     }
-    setSlider(expSlider.get(), kMaxDomainLevel, value);
+    setSliderMaximum(expSlider.get(), kMaxDomainLevel, value);
 }
 
 void Panel::SetSkills() {
@@ -295,7 +289,7 @@ void Row::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersHeroes& pare
         widgets::setLabel(at(heroRoleNames, k), positionName);
         const int level = DB::CCeo_Gamer_DomainDAO::GetDomainLevel(gamer->id.get(), hero.id);
         setShown(at(maxedImages, k), level == kMaxDomainLevel);
-        setSlider(at(heroLevelSlider, k), kMaxDomainLevel, static_cast<float>(level));
+        setSliderMaximum(at(heroLevelSlider, k), kMaxDomainLevel, static_cast<float>(level));
         setShown(at(heroLevelUpEffect, k), false);
         if (engine::ui::Slider* before = at(preHeroLevelSlider, k)) before->setValue(0);
         widgets::setLabel(

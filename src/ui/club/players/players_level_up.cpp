@@ -47,12 +47,6 @@ core::GameMode_DataManager* dataManager() {
     return mode ? mode->DataManager() : nullptr;
 }
 
-void setSlider(engine::ui::Slider* slider, float maxValue, float value) {
-    if (!slider) return;
-    slider->setRange(slider->minValue(), maxValue);
-    slider->setValue(value);
-}
-
 }  // namespace
 
 std::vector<toolkit::ReferenceField> Panel::referenceFields() {
@@ -83,7 +77,8 @@ void Panel::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersAlineacion
     gameObject().setActive(gamer != nullptr);
     if (gamerBox) gamerBox->Init(gamer);
     if (!gamer) return;
-    setSlider(skillXpSlider.get(), 100, DB::CGamer_Data_CeoDAO::getSkillExpBarPercentage(*gamer));
+    setSliderMaximum(skillXpSlider.get(), 100,
+                     DB::CGamer_Data_CeoDAO::getSkillExpBarPercentage(*gamer));
     SetButtonListeners();
     InitSkills();
     InitHeroes();
@@ -214,7 +209,7 @@ void Panel::refreshRoleType() {
     core::GameMode_DataManager* data = dataManager();
     const float passed = now() - (data ? data->GetCaptainChangeDate() : 0.0f);
     // A cool-down of 0 days is over at once; the talent is active then and never lands here.
-    if (slider && cooldown > 0) setSlider(slider, 100, passed / cooldown * 100);
+    if (slider && cooldown > 0) setSliderMaximum(slider, 100, passed / cooldown * 100);
     const RemainingTime left = remainingTime(cooldown - passed);
     setText(captainSkillCooldownRemainingNumberText,
             core::LocaleManager::formatNumber(left.number));

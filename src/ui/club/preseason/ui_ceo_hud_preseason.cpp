@@ -33,6 +33,7 @@
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/preseason/preseason_calendar.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace ui {
@@ -43,10 +44,6 @@ using Events = core::GameMode_EventManager;
 constexpr int kStarterPositions = 5;
 constexpr int kStaffLevels = 5;
 constexpr const char* kTrainingLoop = "Players/marvek_audio_fx_players_train";
-
-void write(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setPlainText(text);
-}
 
 std::string money(float amount) {
     return core::LocaleManager::formatMoney(amount, 0);
@@ -111,10 +108,10 @@ std::vector<toolkit::ReferenceField> UICEOHUD_Pretemporada_SalaryPlayers_Box::re
 
 void UICEOHUD_Pretemporada_SalaryPlayers_Box::Init(const DB::CGamer_Data_Ceo& gamer) {
     isActive = true;
-    write(levelText, core::LocaleManager::formatNumber(
-                         DB::CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, false), 0));
+    setPlainText(levelText, core::LocaleManager::formatNumber(
+                                DB::CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, false), 0));
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer.id.get());
-    write(salaryText, money(contract ? contract->salary : 0));
+    setPlainText(salaryText, money(contract ? contract->salary : 0));
     show(needRenewGO, contract && contract->years == 1);
     requestPortrait(gamer.id.get(), gamerImage.get(), this);
     if (naturalPositionImage) {
@@ -144,7 +141,7 @@ void UICEOHUD_Pretemporada_SalaryPlayers::Init() {
     }
     ShowGamers(std::move(starters), std::move(substitutes));
     club::GameMode_Finances* finances = club::GameMode_Finances::Get();
-    write(totalSalaryGamers, money(finances ? finances->calculeSeasonGamersExpenses() : 0));
+    setPlainText(totalSalaryGamers, money(finances ? finances->calculeSeasonGamersExpenses() : 0));
 }
 
 void UICEOHUD_Pretemporada_SalaryPlayers::ShowGamers(
@@ -210,18 +207,18 @@ void UICEOHUD_Pretemporada_House::Init() {
         house::CEOStaffMember* member = club ? club->GetStaffByType(row.type, false) : nullptr;
         if (member && member->staffData) {
             if (row.level) row.level->setValue(static_cast<float>(club->GetStaffQuality(row.type)));
-            write(row.salary, money(member->staffData->salary));
+            setPlainText(row.salary, money(member->staffData->salary));
             requestPortrait(member->staffData->id_staff, row.image.get(), this);
         } else {
             if (row.level) row.level->setValue(0);
-            write(row.salary, money(0));
+            setPlainText(row.salary, money(0));
             if (row.image) row.image->sprite = notHiredIcon;
         }
     }
     club::GameMode_Finances* finances = club::GameMode_Finances::Get();
     const float rent = finances ? finances->calculeSeasonHouseExpenses() : 0;
-    write(rentText, money(rent));
-    write(totalText, money(rent + (finances ? finances->calculeSeasonStaffExpenses() : 0)));
+    setPlainText(rentText, money(rent));
+    setPlainText(totalText, money(rent + (finances ? finances->calculeSeasonStaffExpenses() : 0)));
 }
 
 void UICEOHUD_Pretemporada_House::OnStaffHiredFired(club::CEOStaffHiredFiredEvent&) {
@@ -282,12 +279,12 @@ void UICEOHUD_Pretemporada::FillData() {
     // The play button shows; the player's request stays as it was.
     if (playTimeButton) playTimeButton->gameObject().setActive(true);
     if (stopTimeButton) stopTimeButton->gameObject().setActive(false);
-    write(nextDayText, core::LocaleManager::getLiteral("_ui_ceo_preseason_pause_time"));
+    setPlainText(nextDayText, core::LocaleManager::getLiteral("_ui_ceo_preseason_pause_time"));
     core::DataMoneyChangedEvent unused(0);
     OnMoneyChanged(unused);
     club::GameMode_CEOTeam* club = club::GameMode_CEOTeam::Get();
-    write(teamLevelText,
-          core::LocaleManager::formatNumber(club ? club->TeamLevelNoPenalties() : 0));
+    setPlainText(teamLevelText,
+                 core::LocaleManager::formatNumber(club ? club->TeamLevelNoPenalties() : 0));
     if (auto team = club ? club->KynTeam() : nullptr)
         widgets::requestTeamEmblem(*team, teamIcon.get());
     Events::AddListener<core::DataMoneyChangedEvent>(this, &S::OnMoneyChanged);
@@ -301,7 +298,7 @@ void UICEOHUD_Pretemporada::fillCosts() {
     if (salaryPlayersPanel) salaryPlayersPanel->Init();
     if (houseExpensesPanel) houseExpensesPanel->Init();
     club::GameMode_Finances* finances = club::GameMode_Finances::Get();
-    write(totalExpensesText, money(finances ? finances->calculeTotalExpenses() : 0));
+    setPlainText(totalExpensesText, money(finances ? finances->calculeTotalExpenses() : 0));
 }
 
 void UICEOHUD_Pretemporada::Refresh() {
@@ -398,7 +395,7 @@ void UICEOHUD_Pretemporada::OnRefreshGUI(club::CEORefreshGUIEvent& e) {
 
 void UICEOHUD_Pretemporada::OnMoneyChanged(core::DataMoneyChangedEvent&) {
     core::GameMode_DataManager* data = core::DM::Get();
-    write(teamMoneyText, money(std::trunc(data ? data->GetMoney() : 0)));
+    setPlainText(teamMoneyText, money(std::trunc(data ? data->GetMoney() : 0)));
 }
 
 void UICEOHUD_Pretemporada::onDestroy() {

@@ -6,26 +6,13 @@
 #include "data/hub/dao.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/small_components.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
 namespace ui {
 
 using DB::CCeo_Tactics_QorDAO;
-
-namespace {
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-
-void setBar(engine::ui::Slider* slider, float maximum, float value) {
-    if (!slider) return;
-    slider->setRange(slider->minValue(), maximum);
-    slider->setValue(value);
-}
-
-}  // namespace
 
 void UICEOCommonTacticBox::fillName() {
     std::string type = core::LocaleManager::getLiteral(tactic->tactic_type_locale.str());
@@ -75,7 +62,7 @@ void UICEOCommonTacticBox::SetFutureLevel() {
     float next = CCeo_Tactics_QorDAO::tacticWillLevelUpInNextTrain(*tactic) && teamWorkSlider
                      ? teamWorkSlider->value() + 1
                      : 0;
-    setBar(levelUpSlider.get(), kMaxLevel, next);
+    setSliderMaximum(levelUpSlider.get(), kMaxLevel, next);
 }
 
 void UICEOCommonTacticBox::setNotSelected() {
@@ -110,13 +97,14 @@ void UICEOCommonTacticBox::InitAsIndividualPreview(const DB::CCeo_Tactics_QorPtr
     auto mastery = DB::CCeo_Gamer_Tactic_DomainDAO::getOrCreateTacticDomain(tactic->id, gamerId);
     float domain = mastery ? mastery->domain : 0;
     int level = DB::CCeo_Gamer_Tactic_DomainDAO::calculateDomainLevel(domain);
-    setBar(teamWorkSlider.get(), kMaxLevel, static_cast<float>(level));
-    setBar(expSlider.get(), kExpScale,
-           kExpScale * DB::CCeo_Gamer_Tactic_DomainDAO::calculePercentageBar(domain));
+    setSliderMaximum(teamWorkSlider.get(), kMaxLevel, static_cast<float>(level));
+    setSliderMaximum(expSlider.get(), kExpScale,
+                     kExpScale * DB::CCeo_Gamer_Tactic_DomainDAO::calculePercentageBar(domain));
     fillSkills();
     setShown(levelUpText.get(), false);
     // The gamer's own fraction of his next level: the club's average says nothing of him.
-    setBar(progressSlider.get(), 1, DB::CCeo_Gamer_Tactic_DomainDAO::calculePercentageBar(domain));
+    setSliderMaximum(progressSlider.get(), 1,
+                     DB::CCeo_Gamer_Tactic_DomainDAO::calculePercentageBar(domain));
 }
 
 void UICEOCommonTacticBox::InitAsResult(const DB::CCeo_Tactics_QorPtr& shownTactic, bool levelUp) {
@@ -128,19 +116,20 @@ void UICEOCommonTacticBox::InitAsResult(const DB::CCeo_Tactics_QorPtr& shownTact
     if (nameText)
         nameText->setText(core::LocaleManager::getLiteral(tactic->tactic_type_locale.str()));
     int average = CCeo_Tactics_QorDAO::getMyTeamAvgDomain(*tactic);
-    setBar(teamWorkSlider.get(), kMaxLevel, static_cast<float>(average));
+    setSliderMaximum(teamWorkSlider.get(), kMaxLevel, static_cast<float>(average));
     fillSkills();
     setShown(levelUpText.get(), levelUp);
     if (levelUpSlider) {
         if (levelUp) {
-            setBar(levelUpSlider.get(), kMaxLevel, static_cast<float>(average));
-            setBar(teamWorkSlider.get(), kMaxLevel, static_cast<float>(average - 1));
+            setSliderMaximum(levelUpSlider.get(), kMaxLevel, static_cast<float>(average));
+            setSliderMaximum(teamWorkSlider.get(), kMaxLevel, static_cast<float>(average - 1));
         } else {
-            setBar(levelUpSlider.get(), kMaxLevel, 0);
+            setSliderMaximum(levelUpSlider.get(), kMaxLevel, 0);
         }
     }
-    setBar(progressSlider.get(), 1,
-           CCeo_Tactics_QorDAO::getMyTeamAvgDomainFloat(*tactic) - static_cast<float>(average));
+    setSliderMaximum(
+        progressSlider.get(), 1,
+        CCeo_Tactics_QorDAO::getMyTeamAvgDomainFloat(*tactic) - static_cast<float>(average));
 }
 
 }  // namespace ui
