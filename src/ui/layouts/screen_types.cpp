@@ -43,6 +43,8 @@
 #include "ui/club/team/ui_ceo_team_finances.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
+#include "ui/club/web/ui_ceo_web.h"
+#include "ui/club/web/web_news.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -84,6 +86,7 @@
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
+#include "ui/layouts/club/web_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -202,7 +205,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEONewDayMatchInfo>(), newDayMatchInfoLayout},
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", "_ui_title_news",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Popups, Frame::Popup, true, false, screenOf<ui::UICEONewsPopup>(), newsPopupLayout},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
          screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
@@ -274,7 +277,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},
         {GUIType::CEO_WEB, "CEOMode/UICEOWeb/GUI_CEO_Web", "_ui_title_web", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEOWeb>(), webLayout, finishWeb},
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",
          "_ui_title_week_summary", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHARACTER_CREATION, "CharacterCreator/GUI_CharacterCreator",
