@@ -8,6 +8,7 @@
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
 #include "app/profile_preview.h"
+#include "app/web_preview.h"
 
 #include <memory>
 #include <set>
@@ -186,6 +187,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEB) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());
