@@ -113,6 +113,10 @@ void UICEOWeb::ShowData() {
     onCompetitionsToggle(true);
     core::GameMode_DataManager* data = core::DM::Get();
     if (!data || !data->isSeasonActive()) setShown(newsToggle.get(), false);
+    // The manager builds the screen through an enable and a disable before it opens it: the
+    // HUD hears of it from the opening on.
+    opened_ = true;
+    announce(true);
 }
 
 void UICEOWeb::onEnable() {
@@ -134,7 +138,13 @@ void UICEOWeb::onEnable() {
                 if (self) self->FocusOut();
             });
     }
-    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_WEB, true));
+    if (opened_) announce(true);
+}
+
+void UICEOWeb::announce(bool shown) {
+    if (announced_ == shown) return;
+    announced_ = shown;
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_WEB, shown));
 }
 
 void UICEOWeb::onDisable() {
@@ -145,7 +155,7 @@ void UICEOWeb::onDisable() {
     if (ConsoleUIManager* console = ConsoleUIManager::existing();
         console && console->IsCurrentConsoleUI(&gameObject()))
         console->DeactivateConsoleUI(&gameObject());
-    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_WEB, false));
+    announce(false);
 }
 
 void UICEOWeb::disableAllPanels() {

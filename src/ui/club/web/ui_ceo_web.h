@@ -65,6 +65,12 @@ class UICEOWeb : public UIScreenBase {
     void OnBackPressed();
     void GetFocus();
     void FocusOut();
+
+  private:
+    // Raises CEOHUDScreenOpenedClosed when the shown state changes.
+    void announce(bool shown);
+    bool opened_ = false;
+    bool announced_ = false;
 };
 
 }  // namespace ui

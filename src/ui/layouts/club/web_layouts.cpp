@@ -48,6 +48,9 @@ using Dropdown = ui::UICEODropdown;
 namespace {
 
 constexpr engine::Color kZoneMarker{0, 0, 0, 0};
+// The legends take the look of the zones' place markers.
+constexpr engine::Color kPromotionMarker{0.25f, 0.75f, 0.4f, 1};
+constexpr engine::Color kRelegationMarker{0.85f, 0.3f, 0.25f, 1};
 constexpr int kPrizeRows = 5;
 constexpr int kTooltipPrizes = 4;
 
@@ -217,18 +220,19 @@ constexpr float kPlace = 56, kTeam = 300, kNumber = 70, kRate = 100;
 
 Node standingsHeader() {
     return Row("Header",
-               {caption("_ui_web_col_place", kPlace + 16), caption("_ui_web_col_team", kTeam),
+               {caption("_ui_web_col_place", kPlace), caption("_ui_web_col_team", kTeam),
                 caption("_ui_web_col_points", kNumber), caption("_ui_web_col_games", kNumber),
                 caption("_ui_web_col_wins", kNumber), caption("_ui_web_col_defeats", kNumber),
                 caption("_ui_web_col_winrate", kRate), caption("_ui_web_col_rounds_won", kNumber),
                 caption("_ui_web_col_rounds_lost", kNumber),
                 caption("_ui_web_col_rounds_difference", kNumber)})
         .spacing(8)
-        .padding(12, 0);
+        .padding(8, 0);
 }
 
-Node legend(const char* key, const char* name, engine::Ref<engine::GameObject> Standing::*field) {
-    return Row(name, {Image("Marker").size(18, 18).color(palette::accent), Label(key).font(16)})
+Node legend(const char* key, const char* name, engine::Color marker,
+            engine::Ref<engine::GameObject> Standing::*field) {
+    return Row(name, {Image("Marker").size(18, 18).color(marker), Label(key).font(16)})
         .spacing(6)
         .align(Align::Center)
         .bind(field);
@@ -238,9 +242,10 @@ Node standings() {
     return Column("Standings",
                   {standingsHeader(),
                    Column("Rows", {webStandingRowLayout()}).spacing(2).bind(&Standing::parent),
-                   Row("Legends",
-                       {legend("_ui_web_promotion_zone", "Promotion", &Standing::promotionBox),
-                        legend("_ui_web_relegation_zone", "Relegation", &Standing::demotionBox)})
+                   Row("Legends", {legend("_ui_web_promotion_zone", "Promotion", kPromotionMarker,
+                                          &Standing::promotionBox),
+                                   legend("_ui_web_relegation_zone", "Relegation",
+                                          kRelegationMarker, &Standing::demotionBox)})
                        .spacing(24)})
         .spacing(6)
         .flex(1, 0)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_F(WebPages, TheTeamRankingOrdersByPointsThenIdAndPinsTheClubInTurn) {
     EXPECT_EQ(text(rows[5]->drawsText), "0");
 
     // The table's own list is not reordered by the page.
-    EXPECT_EQ(*DB::DAO::kyn_team_data->fill(), before);
+    EXPECT_TRUE(*DB::DAO::kyn_team_data->fill() == before);
     // Filled again, the rows are reused.
     const size_t made = ranking.teamBoxes.size();
     web->competitionsToggle->setIsOn(true);

@@ -4,6 +4,7 @@
 // this season's division leagues with their standings, prizes and calendars, and the screen
 // opened as the HUD opens it.
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/league/init_entries_rewards.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "ui/club/team/team_screen_fixture.h"
@@ -23,6 +25,7 @@
 #include "ui/club/web/web_news.h"
 #include "ui/club/web/web_rankings.h"
 #include "ui/club/web/web_tooltip.h"
+#include "ui/framework/ui_ceo_dropdown.h"
 
 class WebScreenTest : public TeamScreenTest {
   protected:
