@@ -108,6 +108,15 @@ void UICEOWeb::ShowData() {
             if (self) (self.get()->*handler)(on);
         });
     }
+    // The pad's tab bar steps through the four tabs.
+    if (auto* navTop = menuToggleGroup
+                           ? menuToggleGroup->gameObject().getComponent<ConsolePadNavTop>()
+                           : nullptr) {
+        navTop->buttonsTabsListeners.clear();
+        for (engine::ui::Toggle* toggle : {newsToggle.get(), competitionsToggle.get(),
+                                           rankingTeamsToggle.get(), rankingGamersToggle.get()})
+            if (toggle) navTop->buttonsTabsListeners.emplace_back(toggle);
+    }
     // The tab may be on already in the layout: the page is shown either way.
     if (competitionsToggle) competitionsToggle->setIsOnWithoutNotify(true);
     onCompetitionsToggle(true);

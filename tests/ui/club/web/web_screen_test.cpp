@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "input/input_event_manager.h"
 #include "support/ui_input.h"
+#include "ui/console/console_pad_nav_top.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "web_screen_fixture.h"
@@ -252,6 +253,10 @@ TEST_F(WebScreen, GamepadBackReturnsFromALeagueToTheMenuAndElseCloses) {
     const int id = league("LeagueGold", 1, twelveWithClubThird());
     ui::UICEOWeb* web = openWeb();
     ASSERT_NE(web, nullptr);
+    // The pad's tab bar steps through the four tabs.
+    auto* navTop = web->menuToggleGroup->gameObject().getComponent<ui::ConsolePadNavTop>();
+    ASSERT_NE(navTop, nullptr);
+    EXPECT_EQ(navTop->buttonsTabsListeners.size(), 4u);
     web->openLeague(id);
     input::InputEventManager::OnBack.raise();
     EXPECT_TRUE(shown(&menu(*web)));
