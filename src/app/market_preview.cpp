@@ -32,6 +32,7 @@ void addTeams() {
         auto team = std::make_shared<DB::Ckyn_team_data>();
         team->id = kFirstTeam + t;
         team->name = DB::DbString(kTeamNames[t]);
+        team->id_country = 1 + t;
         DB::DAO::kyn_team_data->save(team, false);
     }
 }

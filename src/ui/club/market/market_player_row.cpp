@@ -30,6 +30,11 @@ void enable(const engine::Ref<engine::ui::Image>& image, bool on) {
     if (image) image->setEnabled(on);
 }
 
+// A picture that was not shipped has no texture: it is not drawn as a blank square.
+bool drawable(const std::shared_ptr<const engine::ui::Sprite>& sprite) {
+    return sprite && sprite->texture;
+}
+
 }  // namespace
 
 std::vector<toolkit::ReferenceField> UICEOMarket_PlayersBox::referenceFields() {
@@ -122,10 +127,10 @@ void UICEOMarket_PlayersBox::TriggerLoadPhotos() {
     widgets::setIcon(rolImage.get(),
                      match::CEOGameInfo::GetPositionSprite(gamerData->natural_position).path);
     if (engine::ui::Image* flag = countryImage.get()) {
-        flag->setEnabled(true);
         flag->sprite =
             bio ? widgets::toSprite(DB::CCeo_List_CountriesDAO::GetCountrySprite(bio->id_Country))
                 : nullptr;
+        flag->setEnabled(drawable(flag->sprite));
     }
     engine::Ref<UICEOMarket_PlayersBox> self(this);
     if (bio) {
@@ -143,14 +148,15 @@ void UICEOMarket_PlayersBox::TriggerLoadPhotos() {
     if (team) {
         if (engine::ui::Image* flag = teamCountryImage.get()) {
             flag->sprite = widgets::toSprite(DB::Ckyn_team_dataDAO::getTeamCountryIcon(team.get()));
-            flag->setEnabled(true);
+            flag->setEnabled(drawable(flag->sprite));
         }
-        enable(teamLogoImage, true);
+        // The logo shows once it has arrived; a team without one shows none.
         const int teamId = team->id.get();
         DB::Ckyn_team_dataDAO::getTeamIcon(*team, [self, teamId](int, DB::LeagueSpritePtr logo) {
             if (!self || !self->team || self->team->id.get() != teamId || !self->teamLogoImage)
                 return;
             self->teamLogoImage->sprite = widgets::toSprite(logo);
+            self->teamLogoImage->setEnabled(drawable(self->teamLogoImage->sprite));
         });
     }
 }

@@ -350,6 +350,8 @@ engine::Routine UICEOMarket_Players::GenerateRows() {
             co_await focusStep();
         }
     }
+    // A run that hid nothing clears the focus too, once.
+    if (!firstBoxFocused) co_await focusStep();
     ++finishedRuns_;
     generateRowsRoutine = 0;
 }

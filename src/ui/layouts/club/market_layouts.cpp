@@ -37,7 +37,7 @@ using Dropdown = ui::UICEODropdown;
 namespace {
 
 // The list's columns.
-constexpr float kFace = 56, kName = 330, kAge = 60, kRating = 70, kProgression = 44,
+constexpr float kFace = 56, kName = 330, kAge = 60, kRating = 70, kProgression = 60,
                 kPosition = 190, kTeam = 330, kMoney = 130, kYears = 70;
 
 // An image showing a resource sprite from the start.
@@ -76,7 +76,7 @@ Node dropdownButton(const char* name) {
         .unlocalized()
         .height(44)
         .width(260)
-        .contains({Image("Selected Image").size(28, 20).bind(&Dropdown::selectedImage)})
+        .contains({Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
         .bind(&Dropdown::mybutton)
         .bind(&Dropdown::selectedText);
 }
