@@ -9,6 +9,7 @@
 
 #include "../../framework/widgets/card_controls.h"
 #include "engine/core/log.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -163,6 +164,18 @@ TEST_F(MarketListTest, AFreeAgentsRowShowsTheFreeTextAndNoContract) {
     EXPECT_EQ(signed_.teamName->text(), "Rivals");
     EXPECT_EQ(signed_.contractYearsText->text(), "2");
     EXPECT_EQ(signed_.ratingText->text(), "55");
+}
+
+TEST_F(MarketListTest, TypedNamesShowAsTheyAreWrittenNotAsMarkUp) {
+    DB::DAO::Character_Bio->getByid(101)->Nick = DB::DbString("<color=red>Vex</color>");
+    DB::DAO::kyn_team_data->getByid(kRival)->name = DB::DbString("<b>Rivals</b>");
+    open();
+    ui::UICEOMarket_PlayersBox& row = *players().shownRows().at(0);
+    ASSERT_EQ(row.gamerId(), 101);
+    const std::string typed = DB::CGamer_Data_CeoDAO::GetNameLong(*row.gamerData);
+    ASSERT_NE(typed.find("<color=red>"), std::string::npos);
+    EXPECT_EQ(row.nameText->text(), engine::ui::escapeRichText(typed));
+    EXPECT_EQ(row.teamName->text(), engine::ui::escapeRichText("<b>Rivals</b>"));
 }
 
 TEST_F(MarketListTest, ADiscoveryWhileOnlyUndiscoveredAreShownHidesTheRowAtOnce) {
