@@ -10,6 +10,7 @@
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
 #include "app/web_preview.h"
+#include "app/week_summary_preview.h"
 
 #include <memory>
 #include <set>
@@ -193,6 +194,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::CEO_WEB) {
         manager.ShowGUI(type.type);
         fillWebPreview(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
+        openWeekSummaryPreview();
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

@@ -46,6 +46,7 @@
 #include "ui/club/training/team_training_result.h"
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/club/web/web_news.h"
+#include "ui/club/week_summary/ui_ceo_week_summary.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -89,6 +90,7 @@
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/web_layouts.h"
+#include "ui/layouts/club/week_summary_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -281,7 +283,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_WEB, "CEOMode/UICEOWeb/GUI_CEO_Web", "_ui_title_web", L::GUI_Screens,
          Frame::Full, true, false, screenOf<ui::UICEOWeb>(), webLayout, finishWeb},
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",
-         "_ui_title_week_summary", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_week_summary", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOWeekSummary>(), weekSummaryLayout},
         {GUIType::CHARACTER_CREATION, "CharacterCreator/GUI_CharacterCreator",
          "_ui_title_character_creator", L::GUI_Screens, Frame::Full, false, false,
          screenOf<ui::UICharacterCreator>(), characterCreatorLayout},

@@ -57,7 +57,7 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
 };
 
 // The night's HUD keeps the speed the player chose; the weekly draw is skipped.
-class Night : public club::NotBuiltNightPort, public club::HouseWeeklyEvents {
+class Night : public club::NightPort, public club::HouseWeeklyEvents {
   public:
     explicit Night(float chosenSpeed) : chosenSpeed(chosenSpeed) {}
     void restoreChosenSpeed() override {

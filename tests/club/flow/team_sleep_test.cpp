@@ -32,7 +32,7 @@ using club::CEOTimerChangedTaskEvent;
 using club::CEOTimerTask;
 using club::GameMode_CEO;
 using club::GameMode_CEOTeam;
-using club::NotBuiltNightPort;
+using club::NightPort;
 using club::PlayerControllerCEO;
 
 using namespace club;
@@ -59,7 +59,7 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
     int openedLeague = 0;
 };
 
-class Night : public NotBuiltNightPort, public HouseWeeklyEvents {
+class Night : public NightPort, public HouseWeeklyEvents {
   public:
     void restoreChosenSpeed() override { ++speedRestores; }
     void setAfterSummaryAction(std::function<void()> action) override {

@@ -1,7 +1,11 @@
 #include "ui/club/hud/hud_ports.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/game_mode/game_mode_base.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/club/week_summary/ui_ceo_week_summary.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
@@ -25,6 +29,13 @@ void HudTimeControls::OnTimeControlPause() {
 
 void HudNight::restoreChosenSpeed() {
     if (UICEOHUD* hud = openHud()) hud->SetCurrentMultiplier();
+}
+
+void HudNight::setAfterSummaryAction(std::function<void()> action) {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(GUIType::CEO_WEEK_SUMMARY) : nullptr;
+    if (auto* summary = dynamic_cast<UICEOWeekSummary*>(loader ? loader->screen.get() : nullptr))
+        summary->SetCallback(std::move(action));
 }
 
 void HudPads::RemoveConsolePadListeners() {

@@ -21,10 +21,11 @@ class HudTimeControls : public core::HudTimeControlsPort {
     void OnTimeControlPause() override;
 };
 
-// The week summary's part of the night is not built yet.
-class HudNight : public club::NotBuiltNightPort {
+// The night's HUD speed and the open week summary's follow-up.
+class HudNight : public club::NightPort {
   public:
     void restoreChosenSpeed() override;
+    void setAfterSummaryAction(std::function<void()> action) override;
 };
 
 class HudPads : public HudPadsPort {
