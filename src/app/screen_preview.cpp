@@ -28,9 +28,11 @@
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/league/competitions.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
@@ -194,6 +196,17 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::CEO_WEB) {
         manager.ShowGUI(type.type);
         fillWebPreview(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_ALERT_START_COMPETITION) {
+        // The alert announces the Gold division.
+        core::ScreenValues alert;
+        const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
+        const auto& trophies = DB::Ckyn_league_dataDAO::LeagueTrophies();
+        const auto gold = DB::KYNLeagueType::LeagueGold;
+        alert.competitionStart = core::ScreenCompetitionStart{
+            icons.count(gold) ? icons.at(gold) : base::TSResourceEntry{},
+            trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
+            league::KYNTournamentInfo::getLeagueName(gold)};
+        core::screens().open(type.type, alert);
     } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
         openWeekSummaryPreview();
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {

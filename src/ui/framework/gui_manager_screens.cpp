@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -44,7 +45,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
-    if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
@@ -255,6 +255,12 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.competitionStart && manager)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* alert = dynamic_cast<UICEOAlertStartCompetition*>(loader->screen.get())) {
+                const core::ScreenCompetitionStart& start = *values.competitionStart;
+                alert->Init({start.leagueIcon, start.trophy, start.competitionName});
+            }
     if (values.comingFromMatch && manager)
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))

@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -62,6 +63,7 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
+#include "ui/layouts/club/competition_layouts.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
@@ -479,7 +481,10 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_change_house", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOChangeHouse>(), changeHouseLayout},
         {GUIType::CEO_END_SEASON_SUMMARY},
-        {GUIType::CEO_ALERT_START_COMPETITION},
+        {GUIType::CEO_ALERT_START_COMPETITION,
+         "CEOMode/UICEOAlertStartCompetition/GUI_CEO_Alert_Start_Competition",
+         "_ui_title_alert_start_competition", L::GUI_Popups, Frame::Popup, true, false,
+         screenOf<ui::UICEOAlertStartCompetition>(), alertStartCompetitionLayout},
         {GUIType::CEO_DAILY_SCHEDULE},
         {GUIType::CEO_MATCH_PICKS, "CEOMode/UICEOHeroesPicks/GUI_CEO_Match_Heroes_Picks",
          "_ui_title_match_picks", L::GUI_Screens, Frame::Hud, false, false,
