@@ -207,6 +207,11 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
             trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
             league::KYNTournamentInfo::getLeagueName(gold)};
         core::screens().open(type.type, alert);
+    } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
+        // The venue opens on its overview, as on arrival.
+        core::ScreenValues venue;
+        venue.tab = 0;
+        core::screens().open(type.type, venue);
     } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
         openWeekSummaryPreview();
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {

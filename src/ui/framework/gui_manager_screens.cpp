@@ -13,6 +13,7 @@
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
+#include "ui/club/competition/ui_ceo_competition.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -37,9 +38,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.gamerId || values.member)
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
-    if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
-        base::notBuilt(std::string("UICEOCompetition.SetTab ") +
-                       (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
     if (values.challenge) base::notBuilt("UICEOMission.Init");
@@ -255,6 +253,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD && manager)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* venue = dynamic_cast<UICEOCompetition*>(loader->screen.get()))
+                venue->Init(static_cast<UICEOCompetition::CompetitionTabType>(*values.tab));
     if (values.competitionStart && manager)
         if (CanvasLoader* loader = manager->GetGUI(screen))
             if (auto* alert = dynamic_cast<UICEOAlertStartCompetition*>(loader->screen.get())) {

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_types.h"
 
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
+#include "ui/club/competition/ui_ceo_competition.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -504,7 +505,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_SKILL_UP},
         {GUIType::MONITOR_MOC_LINEUP},
         {GUIType::CEO_PREPARE_TRAVEL},
-        {GUIType::CEO_COMPETITION_HUD},
+        {GUIType::CEO_COMPETITION_HUD, "CEOMode/UICEOCompetition/GUI_CEO_Competition",
+         "_ui_title_competition", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOCompetition>(), competitionLayout},
     };
     return table;
 }

@@ -110,8 +110,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
-        {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
-         "NOT BUILT: UICEOCompetition.SetTab RESULTS", false},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
@@ -178,7 +176,7 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     // A screen class, a layout of its own, a bare frame, no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_WEEK_SUMMARY, false},
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_CALENDAR, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);

@@ -1,0 +1,88 @@
+// The competition venue over the card tests' club with a next match in its Gold league: the tab
+// it opens on, the tab switches and the top bar.
+
+#include <memory>
+#include <string>
+
+#include "../../framework/widgets/club_cards_fixture.h"
+#include "../team/team_screens_fixture.h"
+#include "data/league/fixtures.h"
+#include "engine/ui/selectable.h"
+#include "ui/club/competition/ui_ceo_competition.h"
+#include "ui/framework/widgets/league_playoff.h"
+#include "ui/framework/widgets/league_results.h"
+#include "ui/layouts/club/competition_layouts.h"
+
+namespace {
+
+using ui::UICEOCompetition;
+using Tab = UICEOCompetition::CompetitionTabType;
+
+class CompetitionVenueTest : public TeamScreensTest {
+  protected:
+    void SetUp() override {
+        TeamScreensTest::SetUp();
+        at(1, 10);
+        auto rival = std::make_shared<DB::Ckyn_team_data>();
+        rival->id = 101;
+        rival->name = DB::DbString("North Wolves");
+        rival->current_division = DB::DbString("LeagueGold");
+        DB::DAO::kyn_team_data->save(rival, false);
+        placeClub(2);
+        auto match = std::make_shared<DB::Ckyn_league_match_data>();
+        match->id = 1;
+        match->idLeague = 50;
+        match->idTeam1 = kClub;
+        match->idTeam2 = 101;
+        match->round = 1;
+        match->date = core::ScheduleManager::GetDateToTime(core::GameDate(2018, 1, 12, 18));
+        DB::DAO::kyn_league_match_data->save(match, false);
+    }
+    UICEOCompetition* open(Tab tab) {
+        auto* screen = build<UICEOCompetition>(layout::competitionLayout());
+        screen->Init(tab);
+        return screen;
+    }
+    static bool shown(engine::Component* panel) {
+        return panel && panel->gameObject().activeSelf();
+    }
+};
+
+TEST_F(CompetitionVenueTest, OpensOnTheAskedTabAndATabShowsOnlyItsPanelAndMarker) {
+    struct Case {
+        Tab tab;
+        bool overview, results;
+    };
+    for (const Case& c : {Case{Tab::OVERVIEW, true, false}, Case{Tab::RESULTS, false, true}}) {
+        SCOPED_TRACE(enumName(c.tab));
+        auto* screen = open(c.tab);
+        EXPECT_EQ(shown(screen->overviewPanel.get()), c.overview);
+        EXPECT_EQ(shown(screen->resultsPanel.get()), c.results);
+        EXPECT_EQ(screen->overviewSelected->gameObject().activeSelf(), c.overview);
+        EXPECT_EQ(screen->resultsSelected->gameObject().activeSelf(), c.results);
+        EXPECT_EQ(screen->overviewButton->interactable(), !c.overview);
+        EXPECT_EQ(screen->resultsButton->interactable(), !c.results);
+        EXPECT_FALSE(shown(screen->finishPanel.get()));
+    }
+}
+
+TEST_F(CompetitionVenueTest, TheStandingsOfAGroupLeagueShowItsTeamsInTheFirstGroup) {
+    auto* screen = open(Tab::OVERVIEW);
+    screen->tournamentButton->onClick.invoke();
+    EXPECT_TRUE(shown(screen->groupsPanel.get()));
+    EXPECT_FALSE(shown(screen->playoffPanel.get()));
+    EXPECT_FALSE(shown(screen->overviewPanel.get()));
+    EXPECT_EQ(screen->groupsPanel->teamBoxes1.size(), 2u);
+    EXPECT_FALSE(screen->groupsPanel->groupBTitle->activeSelf());
+}
+
+TEST_F(CompetitionVenueTest, TheTopBarShowsTheNextRivalAndPlayButNotFinish) {
+    auto* screen = open(Tab::OVERVIEW);
+    EXPECT_TRUE(screen->nextMatchGO->activeSelf());
+    EXPECT_TRUE(screen->playButton->gameObject().activeInHierarchy());
+    EXPECT_FALSE(screen->finishButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(screen->rivalnameText->text(), "North Wolves");
+    EXPECT_FALSE(screen->dateText->text().empty());
+}
+
+}  // namespace
