@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/competition_preview.h"
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
 #include "app/history_preview.h"
@@ -208,10 +209,7 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
             league::KYNTournamentInfo::getLeagueName(gold)};
         core::screens().open(type.type, alert);
     } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
-        // The venue opens on its overview, as on arrival.
-        core::ScreenValues venue;
-        venue.tab = 0;
-        core::screens().open(type.type, venue);
+        openCompetitionPreview();
     } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
         openWeekSummaryPreview();
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
