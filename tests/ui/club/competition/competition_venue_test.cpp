@@ -1,11 +1,15 @@
 // The competition venue over the card tests' club with a next match in its Gold league: the tab
-// it opens on, the tab switches and the top bar.
+// it opens on, the tab switches, the bracket of a knock-out type, the top bar and the way home.
 
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "../../framework/widgets/club_cards_fixture.h"
 #include "../team/team_screens_fixture.h"
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/player_controller_ceo.h"
 #include "data/league/fixtures.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/competition/ui_ceo_competition.h"
@@ -18,10 +22,18 @@ namespace {
 using ui::UICEOCompetition;
 using Tab = UICEOCompetition::CompetitionTabType;
 
+class RecordingManager : public club::PlayerControllerCEO {
+  public:
+    void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
+    std::vector<core::BaseEventPtr> events;
+};
+
 class CompetitionVenueTest : public TeamScreensTest {
   protected:
     void SetUp() override {
         TeamScreensTest::SetUp();
+        manager = mode->gameObject().addComponent<RecordingManager>();
+        mode->setPlayer(manager);
         at(1, 10);
         auto rival = std::make_shared<DB::Ckyn_team_data>();
         rival->id = 101;
@@ -43,6 +55,7 @@ class CompetitionVenueTest : public TeamScreensTest {
         screen->Init(tab);
         return screen;
     }
+    RecordingManager* manager = nullptr;
     static bool shown(engine::Component* panel) {
         return panel && panel->gameObject().activeSelf();
     }
@@ -83,6 +96,34 @@ TEST_F(CompetitionVenueTest, TheTopBarShowsTheNextRivalAndPlayButNotFinish) {
     EXPECT_FALSE(screen->finishButton->gameObject().activeInHierarchy());
     EXPECT_EQ(screen->rivalnameText->text(), "North Wolves");
     EXPECT_FALSE(screen->dateText->text().empty());
+}
+
+TEST_F(CompetitionVenueTest, AKnockOutTypeShowsTheBracketOnTheStandingsTab) {
+    auto league = DB::DAO::kyn_league_data->getByid(50);
+    ASSERT_TRUE(league);
+    league->type = DB::DbString("CorvelCup");
+    auto* screen = open(Tab::STANDING);
+    EXPECT_TRUE(shown(screen->playoffPanel.get()));
+    EXPECT_FALSE(shown(screen->groupsPanel.get()));
+    EXPECT_TRUE(screen->tournamentSelected->gameObject().activeSelf());
+}
+
+TEST_F(CompetitionVenueTest, WithTheStageOverTheTopBarOffersOnlyTheWayHome) {
+    // The only match is played and none is due.
+    auto match = DB::DAO::kyn_league_match_data->getByid(1);
+    ASSERT_TRUE(match);
+    match->idTeamWinner = 101;
+    match->date = core::ScheduleManager::GetDateToTime(core::GameDate(2018, 1, 9, 18));
+    auto* screen = open(Tab::RESULTS);
+    EXPECT_FALSE(screen->nextMatchGO->activeSelf());
+    EXPECT_FALSE(screen->playButton->gameObject().activeInHierarchy());
+    ASSERT_TRUE(screen->finishButton->gameObject().activeInHierarchy());
+    screen->finishButton->onClick.invoke();
+    EXPECT_TRUE(shown(screen->finishPanel.get()));
+    EXPECT_TRUE(screen->finishSelected->gameObject().activeSelf());
+    screen->finishPanel->goHomeButton->onClick.invoke();
+    ASSERT_FALSE(manager->events.empty());
+    EXPECT_EQ(typeid(*manager->events.back()), typeid(club::CEOLeaveTournamentEvent));
 }
 
 }  // namespace
