@@ -7,6 +7,7 @@
 #include "club/ceo_tutorial_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "house/ceo_team_member.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
@@ -30,9 +32,21 @@ namespace ui {
 
 namespace {
 
+bool isGamerCard(ui::GUIType screen) {
+    return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
+}
+
+// The card the flow shows is filled with its gamer once open.
+void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId) {
+    CanvasLoader* loader = manager.GetGUI(screen);
+    auto* card = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    if (card && gamer) card->Init(gamer);
+}
+
 // The set-ups of the screens that are not built yet, for the values they take.
 void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
-    if (values.gamerId || values.member)
+    if ((values.gamerId && !isGamerCard(screen)) || values.member)
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
@@ -228,6 +242,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         return;
     }
     if (manager) manager->ShowGUI(screen);
+    if (values.gamerId && manager && isGamerCard(screen))
+        initGamerCard(*manager, screen, *values.gamerId);
     if (values.peopleWaiting && manager)
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))

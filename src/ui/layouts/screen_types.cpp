@@ -4,6 +4,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/diets/ui_ceo_diets.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
@@ -205,10 +206,10 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
-         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
+         screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, false,
-         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
+         screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
          L::GUI_Screens, Frame::Full, true},
