@@ -36,10 +36,18 @@ bool isGamerCard(ui::GUIType screen) {
     return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
 }
 
-// The card the flow shows is filled with its gamer once open.
+// The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
 void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId) {
-    CanvasLoader* loader = manager.GetGUI(screen);
-    auto* card = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
+    UICEOPlayerInfo* card = nullptr;
+    if (manager.IsStackableGUI(screen)) {
+        const auto& copies = manager.StackableOpenGUIs();
+        for (auto copy = copies.rbegin(); copy != copies.rend() && !card; ++copy)
+            if (*copy && (*copy)->screen && (*copy)->screen->guiType == screen)
+                card = dynamic_cast<UICEOPlayerInfo*>((*copy)->screen.get());
+    } else {
+        CanvasLoader* loader = manager.GetGUI(screen);
+        card = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
+    }
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
     if (card && gamer) card->Init(gamer);
 }

@@ -116,6 +116,8 @@ void Card::Init(DB::CGamer_Data_CeoPtr gamer) {
 
 void Card::Open() {
     if (GameMode_GUIManager* manager = UI::Get()) manager->ClearFocus();
+    UIStackableScreenBase::Open();
+    // Registered once shown, so that its focus finds the actions.
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
         engine::Ref<Card> self(this);
         console->ActivateConsoleUI(
@@ -131,7 +133,6 @@ void Card::Open() {
                 self->setPadShortcutsActive(false);
             });
     }
-    UIStackableScreenBase::Open();
     Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_PLAYER_INFO, true));
     if (UICEOHUD* hud = openHud()) hud->RemoveConsolePadListeners();
 }
@@ -182,7 +183,8 @@ void Card::FillData() {
 
     bindTabs();
     bindActions();
-    if (heroesButton) heroesButton->setIsOnWithoutNotify(true);
+    // The contract opens the card; its toggle's group lets the others go.
+    if (heroesButton) heroesButton->setIsOn(true);
     ShowContractBox(true);
     fillTeam();
     fillCountry();
