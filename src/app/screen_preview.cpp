@@ -7,6 +7,7 @@
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
+#include "app/market_preview.h"
 #include "app/profile_preview.h"
 
 #include <memory>
@@ -136,6 +137,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_MARKET) {
+        openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;

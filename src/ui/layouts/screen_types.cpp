@@ -13,6 +13,7 @@
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
+#include "ui/club/market/ui_ceo_market.h"
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/heroes_picks.h"
 #include "ui/club/match/heroes_select.h"
@@ -69,6 +70,7 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
+#include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_result_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
@@ -186,7 +188,7 @@ const std::vector<ScreenType>& screenTypes() {
          L::GUI_Screens, Frame::Hud, false, false, screenOf<ui::UICEOMainMenu>(), ceoMainMenuLayout,
          finishCeoMainMenu},
         {GUIType::CEO_MARKET, "CEOMode/UICEOMarket/GUI_CEO_Market", "_ui_title_market",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMarket>(), marketLayout},
         {GUIType::CEO_MATCH_RESULT, "CEOMode/UICEOMatchResult/GUI_CEO_Match_Result",
          "_ui_title_match_result", L::GUI_Screens, Frame::Full, false, false,
          screenOf<ui::UICEOMatchResult>(), matchResultLayout, finishMatchResult},
