@@ -7,7 +7,9 @@
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
+#include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/web_preview.h"
 
 #include <memory>
 #include <set>
@@ -165,6 +167,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_MARKET) {
+        openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;
@@ -186,6 +190,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEB) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

@@ -25,6 +25,7 @@
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/web/ui_ceo_web.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -120,6 +121,16 @@ void openTimeLapse(const core::ScreenValues& values) {
     }
 }
 
+// The web straight on a league: the flow has opened it, or it opens here.
+void openWebOnLeague(int leagueId) {
+    GameMode_GUIManager* manager = UI::Get();
+    if (!manager) return;
+    if (!manager->IsScreenOpen(ui::GUIType::CEO_WEB)) manager->ShowGUI(ui::GUIType::CEO_WEB);
+    CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_WEB);
+    if (auto* web = dynamic_cast<UICEOWeb*>(loader ? loader->screen.get() : nullptr))
+        web->openLeague(leagueId);
+}
+
 // The fills of screens that are open already, or that the flow opens its own way; the time
 // lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
@@ -138,7 +149,7 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.leagueId) {
-        base::notBuilt("UICEOWeb.openLeague");
+        openWebOnLeague(*values.leagueId);
         return true;
     }
     if (values.refresh) {

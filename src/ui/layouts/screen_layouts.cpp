@@ -10,6 +10,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/club/diets_layouts.h"
+#include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
@@ -120,6 +121,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerTeamSelectPrefabs(runtime);
     registerOverlayPrefabs(runtime);
     registerDietsPrefabs(runtime);
+    registerMarketPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

@@ -127,8 +127,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
          "NOT BUILT: UICEOMission.Init", false},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
          "NOT BUILT: UICEOMission.showCompleted", false},
-        {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
-         "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };
@@ -173,7 +171,8 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     // A screen class, a layout of its own, a bare frame, no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, false}, Case{ui::GUIType::NONE, false}}) {
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_WEEK_SUMMARY, false},
+          Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);
     }

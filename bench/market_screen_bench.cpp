@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/market_preview.h"
+#include "bench_club_screen.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "data/club/team_data.h"
+#include "data/hub/player_history_sheet.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/club/market/market_players_panel.h"
+#include "ui/club/market/ui_ceo_market.h"
+#include "ui/layouts/club/market_layouts.h"
+#include "ui/toolkit/layout_interpreter.h"
+
+namespace {
+
+constexpr int kClub = 1;
+constexpr int kGamers = 500;
+
+class BenchClubMode : public club::GameMode_CEO {
+  public:
+    engine::Routine InitializeAll() override {
+        findManagers();
+        findClubManagers();
+        co_return;
+    }
+};
+
+// A club and a league world of 500 gamers, every position and tier shown.
+void world() {
+    startClubScreenBench("vantaro_market_bench");
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value = kClub;
+    auto club = std::make_shared<DB::CCeo_Team_Data>();
+    club->id = kClub;
+    DB::DAO::Ceo_Team_Data->save(club, false);
+    auto* object = engine::GameObject::create("GameMode");
+    object->addComponent<core::GameMode_DataManager>()->LoadDBReferences();
+    object->addComponent<club::GameMode_CEOTeam>();
+    auto* mode = object->addComponent<BenchClubMode>();
+    mode->startRoutine(mode->Init(nullptr));
+    engine::Runtime::get().frame();
+    layout::registerMarketPrefabs(engine::Runtime::get());
+    vantaro::addMarketFixtureWorld(kGamers);
+    auto& filters = ui::UICEOMarket_Players::filters();
+    filters.selectedPositions = {true, true, true, true, true};
+    filters.selectedAverages = {true, true, true};
+}
+
+ui::UICEOMarket* buildMarket() {
+    auto* canvas = engine::GameObject::create("Canvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    engine::ui::rectTransformOf(*canvas).stretch();
+    auto* root = engine::GameObject::create("GUI_CEO_Market");
+    root->transform().setParent(&canvas->transform(), false);
+    auto* screen = root->addComponent<ui::UICEOMarket>();
+    toolkit::expandOnto(layout::marketLayout(), *root);
+    return screen;
+}
+
+// Opening the market on 500 gamers until its last row is shown: the frames it takes and the
+// longest of them.
+void BM_MarketOpenToLastRow(benchmark::State& state) {
+    world();
+    using Clock = std::chrono::steady_clock;
+    double frames = 0, worst = 0, rows = 0;
+    for (auto _ : state) {
+        ui::UICEOMarket* market = buildMarket();
+        int count = 0;
+        double longest = 0;
+        Clock::time_point start = Clock::now();
+        market->FillData();
+        market->Open();
+        longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        while (market->playersPanel->generateRowsRoutine != 0 && count < 1000) {
+            start = Clock::now();
+            engine::Runtime::get().frame();
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            ++count;
+        }
+        frames = count;
+        worst = longest;
+        rows = static_cast<double>(market->playersPanel->shownRows().size());
+        state.PauseTiming();
+        engine::destroyImmediate(market->gameObject().transform().parent()
+                                     ? &market->gameObject().transform().parent()->gameObject()
+                                     : &market->gameObject());
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["rows"] = rows;
+    engine::Resets::resetAll();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MarketOpenToLastRow)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,398 @@
+#include "ui/club/market/market_players_panel.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "assets/ts_resources_catalog.h"
+#include "base/club/ceo_gamer_events.h"
+#include "base/events/event_manager.h"
+#include "base/util/enum_util.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
+#include "data/hub/dao.h"
+#include "data/world/countries.h"
+#include "engine/core/log.h"
+#include "engine/core/resets.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "input/input_event_manager.h"
+#include "league/careers/ceo_gamer_progression.h"
+#include "ui/club/market/market_player_row.h"
+#include "ui/console/console_pad_navigation.h"
+#include "ui/console/console_ui_manager.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_ceo_dropdown.h"
+#include "ui/framework/widgets/filter_box.h"
+#include "ui/framework/widgets/league_sprites.h"
+#include "ui/framework/widgets/widget_icons.h"
+
+namespace ui {
+
+namespace {
+
+using Events = core::GameMode_EventManager;
+using Filters = UICEOMarket_Players::Filters;
+
+constexpr int kPositions = 5;
+constexpr int kNoTeam = -1;
+
+bool entry(const std::vector<bool>& values, int index) {
+    return index >= 0 && index < static_cast<int>(values.size()) && values[index];
+}
+
+// Stores a filter box's states: a shorter report leaves the missing entries off.
+void store(std::vector<bool>& filter, const std::vector<bool>& values) {
+    for (size_t i = 0; i < filter.size(); ++i)
+        filter[i] = i < values.size() && values[i];
+}
+
+bool gamepad() {
+    return input::InputEventManager::IsGamePadControlled();
+}
+
+// The screen manager when a game mode has one (a list built alone has none).
+GameMode_GUIManager* screens() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->GUIManager() : nullptr;
+}
+
+void clearFocus() {
+    if (GameMode_GUIManager* manager = screens())
+        manager->ClearFocus();
+    else if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->setSelectedGameObject(nullptr);
+}
+
+void setFocus(engine::GameObject* target) {
+    if (!target) return;
+    if (GameMode_GUIManager* manager = screens())
+        manager->SetFocus(target);
+    else if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        events->setSelectedGameObject(target);
+}
+
+// The market's object, when it is the screen the gamepad works.
+bool marketHoldsThePad() {
+    ConsoleUIManager* console = ConsoleUIManager::existing();
+    if (!console) return false;
+    engine::GameObject* top = console->GetCurrentConsoleUI();
+    return top && top->getComponent<UICEOMarket>() != nullptr;
+}
+
+}  // namespace
+
+Filters& UICEOMarket_Players::filters() {
+    static Filters state = [] {
+        engine::Resets::add("ui::UICEOMarket_Players.filters", [] { filters() = Filters(); });
+        return Filters();
+    }();
+    return state;
+}
+
+std::vector<toolkit::ReferenceField> UICEOMarket_Players::referenceFields() {
+    using P = UICEOMarket_Players;
+    return {toolkit::field("positionFilter", &P::positionFilter),
+            toolkit::field("averageFilter", &P::averageFilter),
+            toolkit::field("contractFilter", &P::contractFilter),
+            toolkit::field("progressionFilter", &P::progressionFilter),
+            toolkit::field("countryFilter", &P::countryFilter),
+            toolkit::field("scroll", &P::scroll),
+            toolkit::field("listParent", &P::listParent),
+            toolkit::field("navigationPad", &P::navigationPad)};
+}
+
+void UICEOMarket_Players::Init() {
+    // Without a club no team is the club's: the free agents (team 0) stay listed.
+    myTeamId = kNoTeam;
+    if (club::GameMode_CEOTeam* club = club::GameMode_CEOTeam::Get()) myTeamId = club->TeamId();
+    allFreeAgents = DB::DAO::kyn_team_member->fillByis_retired(false);
+    bios.clear();
+    gamers.clear();
+    playerBoxes.clear();
+    Filters& state = filters();
+    engine::Ref<UICEOMarket_Players> self(this);
+    auto bindBox = [&](UICEOCommonFilterBox* box, const std::vector<bool>& values,
+                       void (UICEOMarket_Players::*handler)(const std::vector<bool>&)) {
+        if (!box) return;
+        box->Init(values, [self, handler](const std::vector<bool>& changed) {
+            if (self) ((*self).*handler)(changed);
+        });
+    };
+    bindBox(positionFilter.get(), state.selectedPositions,
+            &UICEOMarket_Players::OnPositionsChanged);
+    bindBox(averageFilter.get(), state.selectedAverages, &UICEOMarket_Players::OnAveragesChanged);
+    bindBox(contractFilter.get(), state.selectedContracts, &UICEOMarket_Players::OnContractChanged);
+    bindBox(progressionFilter.get(), state.selectedProgressions,
+            &UICEOMarket_Players::OnProgressionChanged);
+    buildCountrySelector();
+    InitAllAgents();
+}
+
+void UICEOMarket_Players::buildCountrySelector() {
+    UICEODropdown* selector = countryFilter.get();
+    if (!selector) return;
+    std::vector<DataOption> options;
+    options.push_back({"0", nullptr, core::LocaleManager::getLiteral("ceo_countries_all")});
+    for (const auto& country : *DB::DAO::Ceo_List_Countries->fill()) {
+        if (!country) continue;
+        options.push_back({std::to_string(country->id),
+                           widgets::toSprite(DB::CCeo_List_CountriesDAO::GetCountrySprite(country)),
+                           core::LocaleManager::getLiteral(country->name.str())});
+    }
+    selector->Init(options);
+    selector->setSelectedValue(std::to_string(filters().selectedLocation));
+    if (selector->onDropdownChanged)
+        selector->onDropdownChanged->addListener(this, &UICEOMarket_Players::OnLocationsChanged);
+}
+
+void UICEOMarket_Players::InitAllAgents() {
+    for (const auto& contract : allFreeAgents) {
+        if (!contract) continue;
+        const int id = contract->id_gamer;
+        if (gamers.count(id)) continue;
+        bios[id] = DB::DAO::Character_Bio->getByid(id);
+        gamers[id] = DB::DAO::Gamer_Data_Ceo->getByid(id);
+    }
+    sortCandidates(allFreeAgents, gamers);
+}
+
+void UICEOMarket_Players::sortCandidates(std::vector<DB::Ckyn_team_memberPtr>& contracts,
+                                         const std::map<int, DB::CGamer_Data_CeoPtr>& records) {
+    // The averages are worked out once, not once per comparison.
+    std::map<int, float> averages;
+    for (const auto& [id, gamer] : records)
+        if (gamer) averages[id] = DB::CGamer_Data_CeoDAO::getGamerSkillAvg(gamer, true);
+    auto averageOf = [&](const DB::Ckyn_team_memberPtr& contract) -> const float* {
+        if (!contract) return nullptr;
+        auto found = averages.find(contract->id_gamer);
+        return found == averages.end() ? nullptr : &found->second;
+    };
+    std::stable_sort(contracts.begin(), contracts.end(),
+                     [&](const DB::Ckyn_team_memberPtr& a, const DB::Ckyn_team_memberPtr& b) {
+                         const float* first = averageOf(a);
+                         const float* second = averageOf(b);
+                         if (!first || !second) return first && !second;
+                         return *first > *second;
+                     });
+}
+
+void UICEOMarket_Players::Open() {
+    UICEOMarket_BasePanel::Open();
+    Updatefilters();
+}
+
+void UICEOMarket_Players::Close() {
+    UICEOMarket_BasePanel::Close();
+    stopRows();
+}
+
+void UICEOMarket_Players::onEnable() {
+    Events::AddListener<club::CEOProgressionDiscoveredEvent>(
+        this, &UICEOMarket_Players::OnGamerProgressionDiscovered);
+}
+
+void UICEOMarket_Players::onDisable() {
+    Events::RemoveListener<club::CEOProgressionDiscoveredEvent>(
+        this, &UICEOMarket_Players::OnGamerProgressionDiscovered);
+}
+
+void UICEOMarket_Players::stopRows() {
+    if (generateRowsRoutine) stopRoutine(generateRowsRoutine);
+    generateRowsRoutine = 0;
+}
+
+void UICEOMarket_Players::Updatefilters() {
+    // Back to the top of the list.
+    if (engine::ui::ScrollRect* view = scroll.get()) view->setNormalizedPosition({0, 1});
+    if (engine::GameObject* list = listParent.get())
+        if (auto* rect = list->getComponent<engine::ui::RectTransform>())
+            rect->anchoredPosition = {0, 0};
+    stopRows();
+    if (gameObject().activeInHierarchy()) generateRowsRoutine = startRoutine(GenerateRows());
+}
+
+void UICEOMarket_Players::OnPositionsChanged(const std::vector<bool>& values) {
+    store(filters().selectedPositions, values);
+    Updatefilters();
+}
+
+void UICEOMarket_Players::OnAveragesChanged(const std::vector<bool>& values) {
+    store(filters().selectedAverages, values);
+    Updatefilters();
+}
+
+void UICEOMarket_Players::OnContractChanged(const std::vector<bool>& values) {
+    store(filters().selectedContracts, values);
+    Updatefilters();
+}
+
+void UICEOMarket_Players::OnProgressionChanged(const std::vector<bool>& values) {
+    store(filters().selectedProgressions, values);
+    Updatefilters();
+}
+
+void UICEOMarket_Players::OnLocationsChanged(const std::string& newVa) {
+    engine::Log::info("OnLocationsChanged -> " + newVa);
+    int value = 0;
+    auto [end, error] = std::from_chars(newVa.data(), newVa.data() + newVa.size(), value);
+    filters().selectedLocation =
+        error == std::errc() && end == newVa.data() + newVa.size() ? value : 0;
+    Updatefilters();
+}
+
+bool UICEOMarket_Players::GamerHasToShow(const DB::CGamer_Data_Ceo& gamer,
+                                         const DB::CCharacter_Bio& bio,
+                                         const DB::Ckyn_team_member& contract) {
+    const Filters& state = filters();
+    // A position the filter has no entry for is never listed.
+    const int position = gamer.natural_position;
+    if (position < 1 || position > kPositions) return false;
+    const int tier = static_cast<int>(DB::Ckyn_team_memberDAO::getGamerTier(gamer));
+    bool show = entry(state.selectedPositions, position - 1) &&
+                entry(state.selectedAverages, tier) &&
+                entry(state.selectedProgressions, gamer.progression_known ? 1 : 0);
+    if (state.selectedLocation > 0) show = show && bio.id_Country == state.selectedLocation;
+    return show && entry(state.selectedContracts, contract.id_team == 0 ? 1 : 0);
+}
+
+void UICEOMarket_Players::UpdateBoxVisibility(UICEOMarket_PlayersBox& box) {
+    const bool show = box.gamerData && box.bio && box.teamMembership &&
+                      GamerHasToShow(*box.gamerData, *box.bio, *box.teamMembership);
+    box.gameObject().setActive(show);
+    box.TriggerLoadPhotos();
+}
+
+std::vector<UICEOMarket_PlayersBox*> UICEOMarket_Players::shownRows() const {
+    std::vector<UICEOMarket_PlayersBox*> rows;
+    for (const auto& box : playerBoxes)
+        if (box && box->gameObject().activeSelf()) rows.push_back(box.get());
+    return rows;
+}
+
+UICEOMarket_PlayersBox* UICEOMarket_Players::spawnRow(int index, int gamerId) {
+    if (!listParent) return nullptr;
+    engine::Log::info(std::string("Loading esta cosa:") + UICEOMarket_PlayersBox::kLogName);
+    engine::GameObject* copy =
+        assets::TSResources::CEOMode::UICEOMarket::GUI_CEO_Market_Player_Row().Instantiate(
+            &listParent->transform());
+    if (!copy) return nullptr;
+    copy->setName("PlayerBox__" + std::to_string(index) + "__" + std::to_string(gamerId));
+    auto* box = copy->getComponentInChildren<UICEOMarket_PlayersBox>(true);
+    if (!box) {
+        engine::Log::error("GUI_CEO_Market_Player_Row has no UICEOMarket_PlayersBox");
+        engine::destroyImmediate(copy);
+    }
+    return box;
+}
+
+engine::Routine UICEOMarket_Players::focusStep() {
+    ++focusSteps_;
+    clearFocus();
+    co_await engine::nextFrame();
+    for (const auto& box : playerBoxes)
+        if (box && box->isActiveAndEnabled()) {
+            startRoutine(SelectFirstPlayer(engine::Ref<engine::GameObject>(&box->gameObject())));
+            break;
+        }
+}
+
+engine::Routine UICEOMarket_Players::GenerateRows() {
+    int boxCount = 0;
+    bool firstBoxFocused = false;
+    if (engine::AsyncOperationPtr release = engine::Runtime::get().unloadUnusedAssets())
+        while (!release->isDone())
+            co_await engine::nextFrame();
+
+    for (int i = 0; i < static_cast<int>(allFreeAgents.size()); ++i) {
+        const DB::Ckyn_team_memberPtr& contract = allFreeAgents[static_cast<size_t>(i)];
+        if (!contract || contract->id_team == myTeamId) continue;
+        const int id = contract->id_gamer;
+        auto gamer = gamers.find(id);
+        auto bio = bios.find(id);
+        if (gamer == gamers.end() || !gamer->second || bio == bios.end() || !bio->second) continue;
+        if (!GamerHasToShow(*gamer->second, *bio->second, *contract)) continue;
+
+        if (boxCount < static_cast<int>(playerBoxes.size())) {
+            UICEOMarket_PlayersBox* box = playerBoxes[static_cast<size_t>(boxCount)].get();
+            if (box && box->Init(contract, bio->second, gamer->second)) {
+                if (!box->gameObject().activeSelf()) box->gameObject().setActive(true);
+                ++boxCount;
+            }
+            if (!firstBoxFocused) {
+                firstBoxFocused = true;
+                co_await focusStep();
+            }
+        } else if (UICEOMarket_PlayersBox* box = spawnRow(i, id)) {
+            engine::Ref<UICEOMarket_PlayersBox> spawned(box);
+            if (box->Init(contract, bio->second, gamer->second)) {
+                playerBoxes.push_back(spawned);
+                if (gamepad() && !firstBoxFocused) {
+                    firstBoxFocused = true;
+                    co_await focusStep();
+                }
+                if (spawned && !spawned->gameObject().activeSelf())
+                    spawned->gameObject().setActive(true);
+                ++boxCount;
+            }
+        }
+        if (i > kRowsInFirstFrame && i % kEntriesPerFrame == 0) co_await engine::nextFrame();
+    }
+
+    for (size_t k = static_cast<size_t>(boxCount); k < playerBoxes.size(); ++k) {
+        UICEOMarket_PlayersBox* box = playerBoxes[k].get();
+        if (box && box->gameObject().activeSelf()) box->gameObject().setActive(false);
+        if (!firstBoxFocused) {
+            firstBoxFocused = true;
+            co_await focusStep();
+        }
+    }
+    // A run that hid nothing clears the focus too, once.
+    if (!firstBoxFocused) co_await focusStep();
+    ++finishedRuns_;
+    generateRowsRoutine = 0;
+}
+
+engine::Routine UICEOMarket_Players::SelectFirstPlayer(engine::Ref<engine::GameObject> row) {
+    if (!gamepad() || !marketHoldsThePad()) co_return;
+    while (row) {
+        co_await engine::endOfFrame();
+        if (row && row->activeInHierarchy()) {
+            setFocus(row.get());
+            co_await engine::nextFrame();
+            co_return;
+        }
+    }
+}
+
+void UICEOMarket_Players::ReturnFocusToFirstPlayer() {
+    if (navigationPad) navigationPad->SetConsolePadActive(true);
+    for (const auto& box : playerBoxes)
+        if (box && box->gameObject().activeInHierarchy()) {
+            setFocus(&box->gameObject());
+            return;
+        }
+}
+
+void UICEOMarket_Players::FocusOut() {
+    if (navigationPad) navigationPad->SetConsolePadActive(false);
+    clearFocus();
+}
+
+void UICEOMarket_Players::OnGamerProgressionDiscovered(club::CEOProgressionDiscoveredEvent& e) {
+    for (const auto& box : playerBoxes) {
+        if (!box || box->gamerId() != e.idGamer) continue;
+        auto bio = DB::DAO::Character_Bio->getByid(e.idGamer);
+        auto contract = DB::DAO::kyn_team_member->getByid_gamer(e.idGamer);
+        const bool show =
+            box->gamerData && bio && contract && GamerHasToShow(*box->gamerData, *bio, *contract);
+        box->gameObject().setActive(show);
+        box->RefreshProgressionImage();
+        return;
+    }
+}
+
+}  // namespace ui
