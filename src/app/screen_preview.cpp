@@ -9,6 +9,7 @@
 #include "app/hud_preseason_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/web_preview.h"
 
 #include <memory>
 #include <set>
@@ -160,6 +161,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEB) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());
