@@ -125,6 +125,11 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         card.stackable = type.stackable;
         card.gamerId = gamerToShow();
         core::screens().open(type.type, card);
+    } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
+        // A signing talk with the fixture gamer.
+        core::ScreenValues talk;
+        talk.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
+        core::screens().open(type.type, talk);
     } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
