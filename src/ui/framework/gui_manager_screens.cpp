@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
@@ -69,8 +70,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
     if (values.challenge) base::notBuilt("UICEOMission.Init");
-    if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
-        base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
@@ -281,6 +280,12 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
+    if (values.amount && manager && screen == ui::GUIType::CEO_FINANCES_ADVISE)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* alert = dynamic_cast<UICEOLowMoneyAlert*>(loader->screen.get())) {
+                alert->Init(*values.amount);
+                if (values.shown) values.shown();
+            }
     if (values.negotiation && manager)
         if (CanvasLoader* loader = manager->GetGUI(screen))
             if (auto* negotiation = dynamic_cast<UICEONegotiation*>(loader->screen.get()))

@@ -1,5 +1,8 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/career_end/ui_ceo_credit_screen.h"
+#include "ui/club/career_end/ui_ceo_game_over.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -63,6 +66,7 @@
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/career_end_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/dayflow_layouts.h"
@@ -160,7 +164,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Popups,
          Frame::Popup, true, false, screenOf<ui::UICEOFisio>(), fisioLayout},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
-         L::GUI_Screens, Frame::Full, false},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOGameOver>(), gameOverLayout},
         {GUIType::HUD_CEO, "CEOMode/UICEOHUD/GUI_CEO_HUD", "_ui_title_hud", L::GUI_HUD, Frame::Hud,
          false, false, screenOf<ui::UICEOHUD>(), hudLayout},
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
@@ -190,7 +194,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_prematch_info", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOPrematchButtons>(), prematchButtonsLayout},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",
-         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOLowMoneyAlert>(), lowMoneyAlertLayout},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
@@ -334,7 +339,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",
          L::GUI_contextual_Menu, Frame::Overlay, false},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
-         Frame::Full, false},
+         Frame::Full, false, false, screenOf<ui::UICEOCreditScreen>(), creditsLayout},
         {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,
          false, screenOf<ui::UIPause>(), pauseLayout},
         {GUIType::MATCH_PAUSE, "Pause/GUI_Pause_Match", "_ui_title_pause_match", L::GUI_Popups,
