@@ -165,6 +165,7 @@
 #include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
+#include "ui/story/dialogue_phrase.h"
 
 using club::ClubModePort;
 using club::ClubModeState;
@@ -367,6 +368,8 @@ void installPorts() {
     // the sponsor event's start panel that the day prompts fill is not built yet.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(nullptr);
+    // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
+    installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.

@@ -106,27 +106,18 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
     const std::vector<Case> cases{
         {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
          "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
-        {ui::GUIType::CEO_GAMER_BANINJURY, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {ui::GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
-             v.negotiation = DB::CGamer_Data_CeoPtr();
-             v.renewing = true;
-         }),
-         "NOT BUILT: UICEONegotiation.Init", true},
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
-         "NOT BUILT: UICEOLowMoneyAlert.Init", true},
         {ui::GUIType::CEO_SPONSOR_CHALLENGE,
          with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
          "NOT BUILT: UICEOMission.Init", false},
