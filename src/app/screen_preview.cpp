@@ -2,6 +2,7 @@
 
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
+#include "app/end_league_preview.h"
 #include "app/history_preview.h"
 #include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
@@ -164,6 +165,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::CEO_WEB) {
         manager.ShowGUI(type.type);
         fillWebPreview(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

@@ -91,6 +91,7 @@
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
+#include "ui/layouts/club/season_end_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
@@ -153,7 +154,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,
          Frame::Full, true, false, screenOf<ui::UICEODiets>(), dietsLayout},
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
-         "_ui_title_end_league", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_end_league", L::GUI_Popups, Frame::Popup, false, false, endLeagueScreen(),
+         endLeagueLayout},
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOTeam_Finances>(),
          financesLayout},
