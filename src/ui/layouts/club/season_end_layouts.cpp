@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/animator.h"
+#include "engine/ui/canvas.h"
 #include "ui/club/season_end/ui_ceo_end_league.h"
+#include "ui/club/season_end/ui_ceo_sponsor_results.h"
+#include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -13,6 +17,11 @@ using engine::ui::HorizontalAlign;
 using engine::ui::TextFit;
 using EndLeague = ui::UICEOEndLeague;
 using Reveal = ui::UICEOEndLeagueAnimTest;
+using SponsorResults = ui::UICEOSponsorResults;
+using ResultsBox = ui::UICEOSponsorResultsBox;
+using ResultsReveal = ui::UICEOSponsorResultsEffects;
+using GameObjectField = engine::Ref<engine::GameObject> ResultsBox::*;
+using TextField = engine::Ref<engine::ui::Text> ResultsBox::*;
 
 namespace {
 
@@ -45,7 +54,158 @@ Node divisionChange(const std::string& name, const std::string& titleKey,
         .bind(panel);
 }
 
+constexpr engine::Color kHighlight{0.77f, 0.23f, 0.19f, 0.35f};
+constexpr engine::Color kDone{0.3f, 0.75f, 0.4f, 1};
+constexpr engine::Color kFailed{0.85f, 0.3f, 0.3f, 1};
+
+struct GoalFields {
+    GameObjectField box, highlight, done, failed;
+    TextField objective, result;
+};
+
+// A goal of a sponsor: its name, its result and the met or failed mark over a highlight.
+Node goal(const std::string& name, const std::string& key, const GoalFields& f) {
+    return Stack(name,
+                 {StartsHidden(Image("Highlight").color(kHighlight).bind(f.highlight)),
+                  Row(name + " Line",
+                      {Label(key).font(18).fit(TextFit::Ellipsis).flex(1, 0).bind(f.objective),
+                       Label("_ui_ceo_sponsor_results_result").font(18).bind(f.result),
+                       StartsHidden(Label("_ui_ceo_sponsor_results_done")
+                                        .font(18)
+                                        .bold()
+                                        .color(kDone)
+                                        .bind(f.done)),
+                       StartsHidden(Label("_ui_ceo_sponsor_results_failed")
+                                        .font(18)
+                                        .bold()
+                                        .color(kFailed)
+                                        .bind(f.failed))})
+                      .spacing(8)
+                      .padding(6)})
+        .bind(f.box);
+}
+
+// A bonus of a sponsor, counted up over its highlight.
+Node bonus(const std::string& name, GameObjectField box, GameObjectField highlight,
+           TextField amount) {
+    return Stack(name,
+                 {StartsHidden(Image("Highlight").color(kHighlight).bind(highlight)),
+                  Row(name + " Line", {Label("_ui_ceo_sponsor_results_bonus").font(18).flex(1, 0),
+                                       Value("Amount", 22)
+                                           .bold()
+                                           .textAlign(HorizontalAlign::Right)
+                                           .width(130)
+                                           .bind(amount)})
+                      .spacing(8)
+                      .padding(6)})
+        .bind(box);
+}
+
+const GoalFields kGoal1{&ResultsBox::objectiveBox1,  &ResultsBox::activeObjectiveBox1,
+                        &ResultsBox::doneBox1,       &ResultsBox::faileedBox1,
+                        &ResultsBox::objectiveText1, &ResultsBox::resultText1};
+const GoalFields kGoal2{&ResultsBox::objectiveBox2,  &ResultsBox::activeObjectiveBox2,
+                        &ResultsBox::doneBox2,       &ResultsBox::faileedBox2,
+                        &ResultsBox::objectiveText2, &ResultsBox::resultText2};
+
+template <class Field>
+Node resultsBox(const std::string& name, std::vector<Node> parts, Field ResultsReveal::*slot) {
+    std::vector<Node> children{Node(sponsorCardLayout().bind(&ResultsBox::sponsorCommon))};
+    for (Node& part : parts)
+        children.push_back(std::move(part));
+    return Column(name, std::move(children))
+        .spacing(6)
+        .padding(8)
+        .min(380, 0)
+        .flex(1, 0)
+        .color(palette::bar)
+        .with<engine::ui::Animator>()
+        .with<engine::ui::CanvasGroup>()
+        .with<ResultsBox>()
+        .bind(&SponsorResults::sponsorBoxes)
+        .bind(slot);
+}
+
+// The main sponsor: its objective and win rate, each with its bonus.
+Node mainResultsBox() {
+    return resultsBox(
+        "Main Sponsor",
+        {goal("Objective", "_ui_ceo_sponsor_results_objective", kGoal1),
+         bonus("Objective Bonus", &ResultsBox::rewardMainObjectiveBox,
+               &ResultsBox::activeRewardMainObjectiveBox, &ResultsBox::rewardMainObjectiveText),
+         goal("Win Rate", "_ui_ceo_sponsor_results_winrate", kGoal2),
+         bonus("Win Rate Bonus", &ResultsBox::rewardBox, &ResultsBox::activeRewardBox,
+               &ResultsBox::rewardText)},
+        &ResultsReveal::sponsorBox1);
+}
+
+// A secondary sponsor's win rate, or the free slot.
+Node secondaryResultsBox(const std::string& name, engine::Ref<ResultsBox> ResultsReveal::*slot) {
+    return resultsBox(
+        name,
+        {Column("Filled", {goal("Win Rate", "_ui_ceo_sponsor_results_winrate", kGoal1),
+                           bonus("Win Rate Bonus", &ResultsBox::rewardBox,
+                                 &ResultsBox::activeRewardBox, &ResultsBox::rewardText)})
+             .spacing(6)
+             .bind(&ResultsBox::filledBox),
+         StartsHidden(Label("_ui_ceo_sponsor_results_empty")
+                          .font(20)
+                          .textAlign(HorizontalAlign::Center)
+                          .bind(&ResultsBox::emptyBox))},
+        slot);
+}
+
 }  // namespace
+
+ScreenFactory sponsorResultsScreen() {
+    ScreenFactory factory = screenOf<SponsorResults>();
+    factory.add = [](engine::GameObject& root) -> ui::UIScreenBase* {
+        auto* reveal = root.addComponent<ResultsReveal>();
+        auto* screen = root.addComponent<SponsorResults>();
+        screen->effects = engine::Ref(reveal);
+        return screen;
+    };
+    return factory;
+}
+
+Node sponsorResultsLayout() {
+    return Column(
+               "Sponsor Results",
+               {Row("Sponsors",
+                    {mainResultsBox(),
+                     secondaryResultsBox("Secondary Sponsor 1", &ResultsReveal::sponsorBox2),
+                     secondaryResultsBox("Secondary Sponsor 2", &ResultsReveal::sponsorBox3)})
+                    .spacing(12)
+                    .flex(0, 1),
+                Row("Bottom",
+                    {Stack("Total", {StartsHidden(Image("Highlight")
+                                                      .color(kHighlight)
+                                                      .bind(&ResultsReveal::activeTotalRewardBox)),
+                                     Row("Total Line",
+                                         {Label("_ui_ceo_sponsor_results_total").font(24).bold(),
+                                          Value("Total Amount", 28)
+                                              .bold()
+                                              .textAlign(HorizontalAlign::Right)
+                                              .width(180)
+                                              .bind(&ResultsReveal::totalRewardText)})
+                                         .spacing(12)
+                                         .padding(8)})
+                         .color(palette::bar)
+                         .bind(&ResultsReveal::totalRewardBox),
+                     Space().flex(1, 0),
+                     Button("_ui_ceo_sponsor_results_fast")
+                         .name("Fast")
+                         .bind(&ResultsReveal::fastButton),
+                     Button("_ui_ceo_sponsor_results_next")
+                         .name("Next")
+                         .bind(&SponsorResults::nextButton)
+                         .bind(&ResultsReveal::nextButton)})
+                    .spacing(12)
+                    .height(64)})
+        .spacing(16)
+        .padding(24)
+        .color(palette::panel);
+}
 
 ScreenFactory endLeagueScreen() {
     ScreenFactory factory = screenOf<EndLeague>();

@@ -11,5 +11,8 @@ namespace layout {
 // The end of league with its reveal on the same object.
 ScreenFactory endLeagueScreen();
 toolkit::Node endLeagueLayout();
+// The sponsor results with their reveal on the same object.
+ScreenFactory sponsorResultsScreen();
+toolkit::Node sponsorResultsLayout();
 
 }  // namespace layout
