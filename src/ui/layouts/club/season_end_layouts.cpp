@@ -6,6 +6,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "ui/club/season_end/ui_ceo_end_league.h"
+#include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/season_end/ui_ceo_sponsor_results.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -20,6 +21,9 @@ using Reveal = ui::UICEOEndLeagueAnimTest;
 using SponsorResults = ui::UICEOSponsorResults;
 using ResultsBox = ui::UICEOSponsorResultsBox;
 using ResultsReveal = ui::UICEOSponsorResultsEffects;
+using EndSeason = ui::UICEOEndSeason;
+using CompetitionBox = ui::UICEOEndSeasonCompetition;
+using SeasonSponsorBox = ui::UICEOEndSeasonSponsor;
 using GameObjectField = engine::Ref<engine::GameObject> ResultsBox::*;
 using TextField = engine::Ref<engine::ui::Text> ResultsBox::*;
 
@@ -155,7 +159,99 @@ Node secondaryResultsBox(const std::string& name, engine::Ref<ResultsBox> Result
         slot);
 }
 
+constexpr int kSummaryCompetitions = 5;
+constexpr int kSummarySponsors = 3;
+
+Node competitionBox(int index) {
+    return Row("Competition " + std::to_string(index),
+               {Image("Logo").size(48, 48).bind(&CompetitionBox::logoImage),
+                Value("Name", 20).fit(TextFit::Ellipsis).flex(1, 0).bind(&CompetitionBox::nameText),
+                Value("Position", 26)
+                    .bold()
+                    .textAlign(HorizontalAlign::Right)
+                    .width(60)
+                    .bind(&CompetitionBox::positionText)})
+        .spacing(8)
+        .padding(6)
+        .min(300, 0)
+        .color(palette::bar)
+        .with<CompetitionBox>()
+        .bind(&EndSeason::competitionsBox);
+}
+
+Node sponsorLine(const std::string& key, const std::string& name,
+                 engine::Ref<engine::ui::Text> SeasonSponsorBox::*field) {
+    return Row(name, {Label(key).font(18).fit(TextFit::Ellipsis).flex(1, 0),
+                      Value(name + " Value", 20)
+                          .textAlign(HorizontalAlign::Right)
+                          .width(160)
+                          .bind(field)})
+        .spacing(6);
+}
+
+Node seasonSponsorBox(int index) {
+    return Stack("Sponsor " + std::to_string(index),
+                 {Column(
+                      "Content",
+                      {Row("Header", {Image("Logo").size(48, 48).bind(&SeasonSponsorBox::logoImage),
+                                      Value("Name", 22)
+                                          .bold()
+                                          .fit(TextFit::Ellipsis)
+                                          .flex(1, 0)
+                                          .bind(&SeasonSponsorBox::nameText)})
+                           .spacing(8),
+                       sponsorLine("_ui_ceo_end_season_win_rate", "Win Rate",
+                                   &SeasonSponsorBox::victoryPercentageText),
+                       sponsorLine("_ui_ceo_end_season_events", "Events",
+                                   &SeasonSponsorBox::eventsAssistText),
+                       sponsorLine("_ui_ceo_end_season_bonus", "Bonus",
+                                   &SeasonSponsorBox::incomeBonusText),
+                       Value("Contract Status", 16).bind(&SeasonSponsorBox::statusContractText),
+                       Row("Relation", {Label("_ui_ceo_end_season_relation").font(18).width(120),
+                                        Slider("Relation Slider")
+                                            .flex(1, 0)
+                                            .bind(&SeasonSponsorBox::relationSlider)})
+                           .spacing(6)})
+                      .spacing(6)
+                      .padding(8),
+                  StartsHidden(Column("Empty", {Label("_ui_ceo_end_season_empty")
+                                                    .font(20)
+                                                    .textAlign(HorizontalAlign::Center)})
+                                   .align(Align::Center)
+                                   .color(palette::bar)
+                                   .bind(&SeasonSponsorBox::emptyGO))})
+        .min(340, 0)
+        .flex(1, 0)
+        .color(palette::bar)
+        .with<SeasonSponsorBox>()
+        .bind(&EndSeason::sponsorsBox);
+}
+
 }  // namespace
+
+Node endSeasonLayout() {
+    std::vector<Node> competitions;
+    for (int i = 1; i <= kSummaryCompetitions; ++i)
+        competitions.push_back(competitionBox(i));
+    std::vector<Node> sponsors;
+    for (int i = 1; i <= kSummarySponsors; ++i)
+        sponsors.push_back(seasonSponsorBox(i));
+    return Column("End Season",
+                  {Label("_ui_ceo_end_season_competitions").font(26).bold(),
+                   Grid("Competitions", std::move(competitions)).cells(340, 60, 3).spacing(8),
+                   Label("_ui_ceo_end_season_sponsors").font(26).bold(),
+                   Row("Sponsors", std::move(sponsors)).spacing(12),
+                   Column("Message", {})
+                       .with<ui::UICEOEndSeasonMessage>()
+                       .bind(&EndSeason::messageBox),
+                   Row("Continue Area", {Space().flex(1, 0), Button("_ui_ceo_end_season_continue")
+                                                                 .name("Continue")
+                                                                 .bind(&EndSeason::continueButton)})
+                       .height(64)})
+        .spacing(14)
+        .padding(24)
+        .color(palette::panel);
+}
 
 ScreenFactory sponsorResultsScreen() {
     ScreenFactory factory = screenOf<SponsorResults>();

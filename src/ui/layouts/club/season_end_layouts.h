@@ -14,5 +14,6 @@ toolkit::Node endLeagueLayout();
 // The sponsor results with their reveal on the same object.
 ScreenFactory sponsorResultsScreen();
 toolkit::Node sponsorResultsLayout();
+toolkit::Node endSeasonLayout();
 
 }  // namespace layout
