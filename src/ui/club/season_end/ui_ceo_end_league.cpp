@@ -176,7 +176,7 @@ void UICEOEndLeague::FillData() {
     auto kynTeam = season_end::clubTeam();
     std::optional<DB::KYNLeagueType> division = season_end::clubDivision();
     if (!kynTeam || !division) {
-        engine::Log::warning("The end of league has no club division to show");
+        engine::Log::info("The end of league has no club division to show");
         if (effects) effects->Init(0, 0, 0, 0, false, false, DB::KYNLeagueType::LeagueBronze, 0);
         return;
     }
@@ -202,8 +202,8 @@ void UICEOEndLeague::FillData() {
         }
         core::MyAnalytics::LogLeagueEvent(*division, place);
     } else {
-        engine::Log::warning("The club has no standings row in its " + enumName(*division) +
-                             " league of season " + std::to_string(season));
+        engine::Log::info("The club has no standings row in its " + enumName(*division) +
+                          " league of season " + std::to_string(season));
     }
 
     int prize = 0;
