@@ -313,6 +313,11 @@ void UICEOSponsorResults::FillData() {
 }
 
 void UICEOSponsorResults::ShowData() {
+    if (effects && effects->fastButton) {
+        effects->fastButton->onClick.removeAllListeners();
+        effects->fastButton->onClick.addListener(effects.get(),
+                                                 &UICEOSponsorResultsEffects::FastButton);
+    }
     if (!nextButton) return;
     nextButton->onClick.removeAllListeners();
     nextButton->onClick.addListener(this, &UICEOSponsorResults::onClickContinue);
