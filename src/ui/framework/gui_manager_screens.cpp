@@ -41,6 +41,10 @@ bool isGamerCard(ui::GUIType screen) {
     return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
 }
 
+bool takesGamer(ui::GUIType screen) {
+    return isGamerCard(screen) || screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN;
+}
+
 // The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
 void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId) {
     UICEOPlayerInfo* card = nullptr;
@@ -61,7 +65,7 @@ void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId
 void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     const bool memberScreen =
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
-    if ((values.gamerId && !isGamerCard(screen)) || (values.member && !memberScreen))
+    if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
@@ -278,6 +282,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (values.member && manager &&
         (screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY))
         initMemberScreen(*manager, screen, *values.member);
+    if (values.gamerId && manager && screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
+        manager->ShowCEOPlayerInfoFullScreen(*values.gamerId);
+        return;
+    }
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);

@@ -6,6 +6,7 @@
 #include "ui/club/diets/ui_ceo_diets.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -68,6 +69,7 @@
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
+#include "ui/layouts/club/gamer_sheet_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
@@ -224,7 +226,8 @@ const std::vector<ScreenType>& screenTypes() {
          screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayerInfoFullScreen>(),
+         gamerSheetLayout},
         {GUIType::CEO_PLAYERS, "CEOMode/UICEOPlayers/GUI_CEO_Players", "_ui_title_players",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayers>(), playersLayout},
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
