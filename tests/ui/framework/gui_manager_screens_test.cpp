@@ -104,8 +104,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
-         "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),

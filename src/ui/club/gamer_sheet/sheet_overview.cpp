@@ -110,8 +110,8 @@ void showRefusal(const GamerCardRefusal& refusal) {
 
 std::vector<toolkit::ReferenceField> Overview::referenceFields() {
     using O = Overview;
-    return {toolkit::field("gamerAvatarBox", &O::gamerAvatarBox),
-            toolkit::field("skill1Text", &O::skill1Text),
+    // The sheet shows the avatar; the overview's own box is optional and not laid out.
+    return {toolkit::field("skill1Text", &O::skill1Text),
             toolkit::field("skill2Text", &O::skill2Text),
             toolkit::field("skill3Text", &O::skill3Text),
             toolkit::field("skill4Text", &O::skill4Text),

@@ -153,7 +153,10 @@ void Sheet::FillData() {
     if (avatarBox) avatarBox->Init(gamerDataCeo, 0);
     house::CEOTeamMember* member = memberOf(gamerDataCeo);
     isSpecialState = member && member->isInSpecialMoodState();
-    if (overviewPanel) overviewPanel->Init(gamerDataCeo);
+    if (overviewPanel) {
+        overviewPanel->uiParent = engine::Ref<Sheet>(this);
+        overviewPanel->Init(gamerDataCeo);
+    }
     if (statusPanel && isSpecialState) statusPanel->Init(gamerDataCeo);
     for (UICEOPlayerInfo_PanelBase* panel :
          {static_cast<UICEOPlayerInfo_PanelBase*>(heroesPanel.get()),

@@ -19,6 +19,7 @@
 #include "ui/club/gamer_sheet/sheet_status.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/ui_ceo_alert_text.h"
 
 class GamerSheetTest : public ClubCardsTest {
   protected:
@@ -57,6 +58,11 @@ class GamerSheetTest : public ClubCardsTest {
         ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
         return loader ? dynamic_cast<ui::UICEOPlayerInfoFullScreen*>(loader->screen.get())
                       : nullptr;
+    }
+    ui::UICEOAlertText* alert() const {
+        if (!gui->IsScreenOpen(ui::GUIType::CEO_ALERT)) return nullptr;
+        ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_ALERT);
+        return loader ? dynamic_cast<ui::UICEOAlertText*>(loader->screen.get()) : nullptr;
     }
     static bool shown(const engine::Component* part) {
         return part && part->gameObject().activeInHierarchy();

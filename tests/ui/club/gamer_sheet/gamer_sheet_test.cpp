@@ -83,6 +83,34 @@ TEST_F(GamerSheetTest, AnExpiredBanIsClearedWhenTheOverviewFills) {
     EXPECT_TRUE(state->ban_id.str().empty());
 }
 
+// --- Contract ---
+
+TEST_F(GamerSheetTest, ADismissalClosesTheSheetAndStopsTheTask) {
+    for (int id = 2; id <= 6; ++id) {
+        auto other = std::make_shared<DB::CGamer_Data_Ceo>();
+        other->id = id;
+        other->current_position = id;
+        DB::DAO::Gamer_Data_Ceo->save(other, false);
+        auto contract = std::make_shared<DB::Ckyn_team_member>();
+        contract->id = id;
+        contract->id_gamer = id;
+        contract->id_team = kClub;
+        DB::DAO::kyn_team_member->save(contract, false);
+    }
+    ui::UICEOPlayerInfoFullScreen::initialTab() = Tabs::Contract;
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(shown(screen->contractPanel->myPlayerPanel.get()));
+    screen->contractPanel->fireButton->onClick.invoke();
+    ASSERT_NE(alert(), nullptr);
+    alert()->OnButtonAccept();
+    engine::Runtime::get().runFrames(2);
+    EXPECT_EQ(DB::DAO::kyn_team_member->getByid_gamer(kGamer)->id_team, 0);
+    EXPECT_FALSE(gui->IsScreenOpen(ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN));
+    ASSERT_FALSE(player->events.empty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<core::StopTaskEvent>(player->events.back()));
+}
+
 // --- Statistics ---
 
 TEST_F(GamerSheetTest, MaxedSkillsShowNoUpButtons) {
@@ -116,6 +144,24 @@ TEST_F(GamerSheetTest, SpendingTheLastPointHidesTheButtonsAndRefreshesOnce) {
     EXPECT_EQ(textOf(screen->skillsPanel->attackBaseText), "58");
     EXPECT_FALSE(shown(screen->skillsPanel->attackUpButton.get()));
     EXPECT_FALSE(shown(screen->skillsPanel->defenseUpButton.get()));
+}
+
+// --- Heroes ---
+
+TEST_F(GamerSheetTest, ANegativeHeroStatisticLowersTheTotalInTheNegativeColour) {
+    load(tableSection("Ceo_List_Heroes", {"id", "loca_name", "attack", "defense", "Mid"},
+                      {{"7", "_hero_name_7", "-3", "4", "1"}}));
+    gamer->pre_selected_hero = 7;
+    ui::UICEOPlayerInfoFullScreen::initialTab() = Tabs::Heroes;
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const auto& heroes = *screen->heroesPanel;
+    EXPECT_EQ(textOf(heroes.attackTotalText), "54");
+    EXPECT_EQ(textOf(heroes.attackHeroText), core::LocaleManager::formatNumberBonus(-3));
+    EXPECT_EQ(heroes.attackTotalText->color, gui->GetNegativeColor());
+    EXPECT_EQ(heroes.attackHeroText->color, gui->GetNegativeColor());
+    EXPECT_EQ(textOf(heroes.defenseTotalText), "64");
+    EXPECT_EQ(heroes.defenseTotalText->color, gui->GetPositiveColor());
 }
 
 // --- Status ---
