@@ -226,6 +226,13 @@ void Status::Init(DB::CGamer_Data_CeoPtr gamer) {
     InitHealItems(member);
 }
 
+void Status::onEnable() {
+    if (club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get();
+        story && story->isInProgress(DB::CEOMissions::RESOLVE_ANGRY_2))
+        core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
+            DB::CEOMissionObjective::EVENT_MEETING_DONE, 1, true, false));
+}
+
 void Status::SetMoodInfo(house::CEOTeamMember*) {
     setText(statusText,
             state ? LocaleManager::getLiteral(state->special_mood_locale.str()) : std::string());

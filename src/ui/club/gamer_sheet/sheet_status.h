@@ -67,6 +67,8 @@ class UICEOPlayerInfo_Status : public UICEOPlayerInfo_PanelBase {
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
     void SetMoodInfo(house::CEOTeamMember* member);
+    // Seeing the tab counts as the meeting of the story's angry-gamer mission.
+    void onEnable() override;
     void InitHealItems(house::CEOTeamMember* member);
 };
 

@@ -111,6 +111,21 @@ TEST_F(GamerSheetTest, ADismissalClosesTheSheetAndStopsTheTask) {
     EXPECT_TRUE(std::dynamic_pointer_cast<core::StopTaskEvent>(player->events.back()));
 }
 
+TEST_F(GamerSheetTest, APendingMeetingWithoutAFreeCeoNamesHimBusyAndOffersNoButton) {
+    DB::CCeo_My_TeamMembers_StateDAO::getMemberState(kGamer)->pending_office = true;
+    ui::UICEOPlayerInfoFullScreen::initialTab() = Tabs::Overview;
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const auto& overview = *screen->overviewPanel;
+    EXPECT_TRUE(shown(overview.statusBadGO.get()));
+    EXPECT_EQ(textOf(overview.moodDescriptionText),
+              core::LocaleManager::getLiteral(
+                  "_ceo_individual_task_staff_busy",
+                  {{"staff_name", core::LocaleManager::getLiteral("_ui_common_ceo")}}));
+    EXPECT_FALSE(shown(overview.healMoodButton.get()));
+    EXPECT_FALSE(screen->statusToggle->interactable());
+}
+
 // --- Statistics ---
 
 TEST_F(GamerSheetTest, MaxedSkillsShowNoUpButtons) {
