@@ -21,6 +21,8 @@
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -40,10 +42,17 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.challenge) base::notBuilt("UICEOMission.Init");
     if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
+}
+
+// The loaded screen of that type as its class, or none.
+template <class Screen>
+Screen* loadedScreen(ui::GUIType screen) {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
+    return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
@@ -119,7 +128,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
-        base::notBuilt("UICEOMission.showCompleted");
+        if (auto* panel = loadedScreen<UICEOMission>(screen))
+            panel->showCompleted(static_cast<int>(*values.amount));
         return true;
     }
     if (values.leagueId) {
@@ -244,6 +254,15 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.challenge)
+        if (auto* panel = loadedScreen<UICEOMission>(screen)) panel->Init(*values.challenge);
+    if (values.sponsorEventResult)
+        if (auto* result = loadedScreen<UICEOSponsorEventResult>(screen)) {
+            result->SetData(values.sponsorEventResult->event,
+                            static_cast<UICEOSponsorEventResult::SponsorEventAsistanceType>(
+                                values.sponsorEventResult->assistance));
+            result->FillData();
+        }
     if (values.comingFromMatch && manager)
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))

@@ -39,6 +39,9 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
+#include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
@@ -84,6 +87,7 @@
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/select_team_layouts.h"
+#include "ui/layouts/club/sponsor_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
@@ -238,16 +242,18 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
-         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOSelectSponsor>(), selectSponsorLayout},
         {GUIType::CEO_SELECT_TEAM, "CEOMode/UICEOSelectTeam/GUI_CEO_Select_Team",
          "_ui_title_select_team", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOSelectTeam>(), selectTeamLayout},
         {GUIType::CEO_SPONSOR_EVENT_RESULT, "CEOMode/UICEOSponsorEvent/GUI_CEO_Event_Result",
-         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, false, false,
+         screenOf<ui::UICEOSponsorEventResult>(), sponsorEventResultLayout},
         {GUIType::CEO_SPONSOR_RESULTS, "CEOMode/UICEOSponsorResults/GUI_CEO_Sponsor_Results",
          "_ui_title_sponsor_results", L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_SPONSORS, "CEOMode/UICEOSponsors/GUI_CEO_Sponsors", "_ui_title_sponsors",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOSponsors>(), sponsorsLayout},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
@@ -483,7 +489,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_CHALLENGE_POPUP},
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
-        {GUIType::CEO_SPONSOR_CHALLENGE},
+        {GUIType::CEO_SPONSOR_CHALLENGE, "CEOMode/UICEOMission/GUI_CEO_Sponsor_Challenge", nullptr,
+         L::GUI_HUD, Frame::Overlay, false, false, screenOf<ui::UICEOMission>(),
+         sponsorChallengeLayout},
         {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
          "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},
