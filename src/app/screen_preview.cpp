@@ -9,6 +9,7 @@
 #include "app/hud_preseason_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/sponsors_preview.h"
 
 #include <memory>
 #include <set>
@@ -168,6 +169,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
+    } else if (type.type == ui::GUIType::CEO_SPONSORS) {
+        openSponsorsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;

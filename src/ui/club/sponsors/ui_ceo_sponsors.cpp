@@ -44,6 +44,14 @@ int houseId() {
     return house ? house->id : 0;
 }
 
+// The catalog is offered at the club's division: without the club's league team there is none.
+bool hasClubTeam() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (team && team->KynTeam()) return true;
+    engine::Log::warning("No club team to offer sponsors to");
+    return false;
+}
+
 int currentSeason() {
     core::GameMode_DataManager* data = core::DM::Get();
     return data ? data->getCurrentSeason() : 0;
@@ -175,7 +183,8 @@ void UICEOSponsors::ShowData() {
                              "sponsor objective 2 no encontrado para house ",
                              "sponsor objective 3 or 4 no encontrado para house "};
     mainSponsors.clear();
-    for (int i = 0; i < 3; ++i) {
+    const bool offering = hasClubTeam();
+    for (int i = 0; i < 3 && offering; ++i) {
         SponsorRow candidate =
             DB::CCeo_List_SponsorsDAO::getCandidateSponsorForObjective(objectives[i]);
         if (!candidate) engine::Log::error(missing[i] + std::to_string(houseId()));
@@ -193,7 +202,8 @@ void UICEOSponsors::ShowData() {
     for (size_t i = 0; i < mainSponsorsBox.size(); ++i)
         setShown(mainSponsorsBox[i].get(), i < mainSponsors.size() && mainSponsors[i]);
 
-    secondarySponsors = DB::CCeo_List_SponsorsDAO::GetAvailableSponsors(false);
+    secondarySponsors = offering ? DB::CCeo_List_SponsorsDAO::GetAvailableSponsors(false)
+                                 : std::vector<SponsorRow>{};
     std::erase_if(secondarySponsors, [this](const SponsorRow& row) {
         return std::any_of(mainSponsors.begin(), mainSponsors.end(),
                            [&](const SponsorRow& main) { return sameSponsor(main, row); });
@@ -334,7 +344,8 @@ void UICEOSelectSponsor::ShowData() {
                 break;
             }
     // Without a main contract every available sponsor is offered.
-    secondarySponsors = DB::CCeo_List_SponsorsDAO::GetAvailableSponsors(false);
+    secondarySponsors = hasClubTeam() ? DB::CCeo_List_SponsorsDAO::GetAvailableSponsors(false)
+                                      : std::vector<SponsorRow>{};
     std::erase_if(secondarySponsors,
                   [&](const SponsorRow& row) { return row && row->id == mainSponsorId; });
     secondarySponsorBoxes.clear();

@@ -28,17 +28,55 @@ using Mission = ui::UICEOMission;
 
 namespace {
 
-constexpr int kSecondaryBoxes = 8;
+constexpr int kSecondaryBoxes = 4;
+
+using Sponsor = ui::UICEOCommonSponsor;
+
+// A secondary sponsor's card, reduced to its logo, name, season money and win rate; the empty
+// place's text.
+Node secondaryCard() {
+    Node active =
+        Row("Active",
+            {Image("Logo").size(56, 56).bind(&Sponsor::sponsorImage),
+             Column(
+                 "Names",
+                 {Value("Name", 20).bold().fit(TextFit::Ellipsis).bind(&Sponsor::nameText),
+                  Value("Season Prize", 16).fit(TextFit::Ellipsis).bind(&Sponsor::seasonPrizeText),
+                  Value("Win Rate", 16)
+                      .fit(TextFit::Ellipsis)
+                      .bind(&Sponsor::winrateObjectiveText)})
+                 .spacing(2)
+                 .flex(1, 0)})
+            .spacing(8)
+            .align(Align::Center)
+            .bind(&Sponsor::activePanel);
+    Node disabled = Row("Disabled", {Label("_ui_sponsor_empty_slot")
+                                         .name("Blocked Text")
+                                         .font(16)
+                                         .fit(TextFit::Wrap)
+                                         .flex(1, 0)
+                                         .bind(&Sponsor::blockedByStaffText)})
+                        .bind(&Sponsor::disabledPanel);
+    return Stack("Secondary Card", {std::move(active), std::move(disabled)})
+        .height(76)
+        .with<Sponsor>()
+        .bind(&Item::sponsorCommon);
+}
 
 // A box: the card over its highlight, with the button that picks it and the card's tooltip.
 template <class Owner>
-auto sponsorBox(const std::string& name, std::vector<engine::Ref<Item>> Owner::*boxes) {
+auto sponsorBox(const std::string& name, std::vector<engine::Ref<Item>> Owner::*boxes,
+                bool fullCard = true) {
     return Column(
                name,
                {StartsHidden(
                     Space("Highlight").height(6).color(palette::accent).bind(&Item::selectedImg)),
-                Node(sponsorCardLayout().flex(1, 1).bind(&Item::sponsorCommon)),
-                Button("_ui_ceo_sponsors_pick").name("Pick").height(44).bind(&Item::selectButton),
+                fullCard ? Node(sponsorCardLayout().flex(1, 1).bind(&Item::sponsorCommon))
+                         : secondaryCard(),
+                Button("_ui_ceo_sponsors_pick")
+                    .name("Pick")
+                    .height(fullCard ? 44 : 34)
+                    .bind(&Item::selectButton),
                 StartsHidden(Label("_ui_ceo_sponsors_tooltip")
                                  .font(16)
                                  .fit(TextFit::Wrap)
@@ -62,8 +100,8 @@ template <class Owner>
 auto secondaryGrid(std::vector<engine::Ref<Item>> Owner::*boxes) {
     std::vector<Node> cells;
     for (int i = 0; i < kSecondaryBoxes; ++i)
-        cells.push_back(sponsorBox("Secondary " + std::to_string(i + 1), boxes));
-    return Grid("Secondary Sponsors", std::move(cells)).cells(440, 420, 4).spacing(10);
+        cells.push_back(sponsorBox("Secondary " + std::to_string(i + 1), boxes, false));
+    return Grid("Secondary Sponsors", std::move(cells)).cells(420, 124, 4).spacing(8);
 }
 
 Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {
@@ -88,6 +126,9 @@ Node memberRow(int index) {
                 Value("Name", 18).width(160).fit(TextFit::Ellipsis).bind(&Member::nameText),
                 Image("Personality").size(22, 22).bind(&Member::personalityImage),
                 Image("Score").size(22, 22).bind(&Member::scoreImage),
+                Stack("Mood Bars", {Slider("Back").size(100, 10).bind(&Member::moodSliderBack),
+                                    Slider("Front").size(100, 10).bind(&Member::moodSliderFront)})
+                    .size(100, 10),
                 Value("Mood", 16).width(50).bind(&Member::moodText),
                 Value("Energy", 16).width(50).bind(&Member::energyText)})
         .spacing(8)
@@ -109,8 +150,8 @@ Node sponsorsLayout() {
                "Sponsors",
                {Label("_ui_ceo_sponsors_main").font(26).bold(),
                 Row("Main Sponsors", std::move(mains)).spacing(12),
-                Label("_ui_ceo_sponsors_secondary").font(26).bold(),
-                Row("Locks", {lockOverlay("First Lock", &Sponsors::SecondarySponsorFirstBlock),
+                Row("Locks", {Label("_ui_ceo_sponsors_secondary").font(26).bold().width(320),
+                              lockOverlay("First Lock", &Sponsors::SecondarySponsorFirstBlock),
                               lockOverlay("Second Lock", &Sponsors::SecondarySponsorSecondBlock)})
                     .spacing(12),
                 Node(secondaryGrid(&Sponsors::secondarySponsorsBox)
@@ -120,8 +161,8 @@ Node sponsorsLayout() {
                                                         .height(56)
                                                         .width(280)
                                                         .bind(&Sponsors::continueButton)})})
-        .spacing(12)
-        .padding(20);
+        .spacing(8)
+        .padding(16);
 }
 
 Node selectSponsorLayout() {

@@ -179,7 +179,7 @@ TEST_F(SelectSponsorTest, OffersAllButTheMainSponsorAndSignsOnePick) {
     EXPECT_FALSE(screen->selectButton->interactable());
     for (auto* item : screen->secondarySponsorBoxes)
         EXPECT_NE(item->sponsor->id, 2);
-    EXPECT_EQ(screen->secondarySponsorBoxes.size(), 6u);
+    EXPECT_EQ(screen->secondarySponsors.size(), 6u);
     screen->secondarySponsorBoxes[0]->selectButton->press();
     screen->secondarySponsorBoxes[1]->selectButton->press();
     EXPECT_FALSE(screen->secondarySponsorBoxes[0]->selectedImg->activeSelf());
@@ -195,7 +195,8 @@ TEST_F(SelectSponsorTest, OffersAllButTheMainSponsorAndSignsOnePick) {
 
 TEST_F(SelectSponsorTest, WithoutAMainSponsorEverySponsorIsOffered) {
     ui::UICEOSelectSponsor* screen = open();
-    EXPECT_EQ(screen->secondarySponsorBoxes.size(), 7u);
+    EXPECT_EQ(screen->secondarySponsors.size(), 7u);
+    EXPECT_EQ(screen->secondarySponsorBoxes.size(), screen->secondarySponsorsBox.size());
     screen->selectButton->press();  // not interactable: nothing
     screen->onClickSelected();      // confirmed without a pick: nobody signed
     EXPECT_TRUE(active(0).empty());
