@@ -48,7 +48,7 @@ int houseId() {
 bool hasClubTeam() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     if (team && team->KynTeam()) return true;
-    engine::Log::warning("No club team to offer sponsors to");
+    engine::Log::info("No club team to offer sponsors to");
     return false;
 }
 
