@@ -166,6 +166,7 @@
 #include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
+#include "ui/story/dialogue_phrase.h"
 
 using club::ClubModePort;
 using club::ClubModeState;
@@ -368,6 +369,8 @@ void installPorts() {
     // the day prompts fill the sponsor event's prompt.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(std::make_shared<ui::SponsorEventStartPanel>());
+    // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
+    installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.

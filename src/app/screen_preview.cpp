@@ -10,6 +10,7 @@
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
 #include "app/sponsors_preview.h"
+#include "app/web_preview.h"
 
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@
 #include "base/util/enum_util.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
@@ -27,6 +30,7 @@
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -35,11 +39,6 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/framework/widgets/gamer_contract_box.h"
-#include "ui/framework/widgets/gamer_heroes_box.h"
-#include "ui/framework/widgets/gamer_info_boxes.h"
-#include "ui/framework/widgets/gamer_skill_boxes.h"
 #include "ui/frontend/title_scene_screens.h"
 #include "ui/layouts/screen_types.h"
 
@@ -114,26 +113,6 @@ bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& t
     return false;
 }
 
-// The gamer card's screen is not filled by its own class yet: its card and detail boxes show the
-// gamer here.
-template <class Box>
-void fillBoxes(engine::Runtime& runtime, const DB::CGamer_Data_CeoPtr& gamer) {
-    for (Box* box : runtime.findObjectsOfType<Box>(true))
-        box->Init(gamer);
-}
-
-void showGamer(int gamerId) {
-    engine::Runtime& runtime = engine::Runtime::get();
-    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
-    fillBoxes<ui::UICEOCommonGamerAvatarBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerContractBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerDataBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerSkillsSlidersBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerGeneralBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerStatsBox>(runtime, gamer);
-    fillBoxes<ui::UICEOCommonGamerHeroesBox>(runtime, gamer);
-}
-
 // The hero detail screen is filled by its opener: here the gamer's first hero of his position.
 void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
     ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_HERO_DETAIL);
@@ -149,11 +128,24 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         core::ScreenValues card;
         card.stackable = type.stackable;
         card.gamerId = gamerToShow();
-        if (type.stackable)
-            core::screens().open(type.type, card);
-        else
-            manager.ShowGUI(type.type);
-        showGamer(*card.gamerId);
+        core::screens().open(type.type, card);
+    } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
+        // A signing talk with the fixture gamer.
+        core::ScreenValues talk;
+        talk.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
+        core::screens().open(type.type, talk);
+    } else if (type.type == ui::GUIType::CEO_FINANCES_ADVISE) {
+        // The board's first rescue of a club in the red.
+        core::GameMode_DataManager::GetPlayerHistorySheet(
+            club::GameMode_Finances::playerPendingAdviseType_sheetKey)
+            ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
+        core::ScreenValues advice;
+        advice.amount = 5000.0f;
+        core::screens().open(type.type, advice);
+    } else if (type.type == ui::GUIType::CEO_GAMEOVER) {
+        // A career lost through money.
+        club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
+        core::screens().open(type.type);
     } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
@@ -192,6 +184,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         manager.ShowGUI(type.type);
         fillHudMessages(engine::Runtime::get(), gamerToShow());
         fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEB) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

@@ -2,8 +2,7 @@
 
 // What the day timer, the team routines and the departures need of the house characters, the
 // task areas, the spawner and the portraits (answered by the members, the spawner and the rig),
-// and of the HUD and the manager's flow, which are not built yet. Each NotBuilt operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// and of the HUD and the manager's flow (answered by the HUD).
 
 #include <memory>
 #include <string>
@@ -55,21 +54,6 @@ class ClubTeamHooksPort {
     // Moves the manager into the negotiation state to renew the gamer.
     virtual void startRenewalNegotiation(int gamerId) = 0;
 };
-
-class NotBuiltClubTeamHooksPort : public ClubTeamHooksPort {
-  public:
-    void refreshHudTeam() override;
-    void startRenewalNegotiation(int gamerId) override;
-};
-
-}  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::ClubTeamHooksPort> {
-    using type = club::NotBuiltClubTeamHooksPort;
-};
-
-namespace club {
 
 inline ClubHousePort& clubHousePort() {
     return base::port<ClubHousePort>();

@@ -166,6 +166,8 @@ class GameMode_GUIManager : public engine::Component {
     // --- Stacked information screens ---
     // One copy per gamer: asking again refills the gamer's copy and raises it above the others.
     void ShowPlayerInfoStackable(int GamerID);
+    // From a market row, which the card keeps.
+    void ShowPlayerInfoStackable(int GamerID, engine::Component* marketRow);
     // One rival-team screen: asking for another team refills it and raises it again.
     void ShowTeamInfoStackable(int teamId);
 

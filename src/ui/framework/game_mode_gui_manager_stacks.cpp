@@ -8,6 +8,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/match/heroes_select.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/canvas_loader.h"
@@ -86,11 +87,12 @@ void GameMode_GUIManager::ShowContextualMenu(view::ContextMenuBuilder& contextua
 }
 
 void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {
-    if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO, ""));
-    if (!screen) return;
-    base::notBuilt("UICEOPlayerInfo.SetData");
-    screen->Open();
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(idGamer);
+    if (!gamer) return;
+    auto* card = dynamic_cast<UICEOPlayerInfo*>(screenOf(GetGUI(GUIType::CEO_PLAYER_INFO, "")));
+    if (!card) return;
+    card->SetData(gamer);
+    card->Open();
 }
 
 void GameMode_GUIManager::ShowCEOPlayerInfoFullScreen(int idGamer) {
@@ -109,15 +111,19 @@ void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType staffType) {
 }
 
 void GameMode_GUIManager::ShowPlayerInfoStackable(int GamerID) {
+    ShowPlayerInfoStackable(GamerID, nullptr);
+}
+
+void GameMode_GUIManager::ShowPlayerInfoStackable(int GamerID, engine::Component* marketRow) {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(GamerID);
     if (!gamer) return;
     std::string stackId =
         GetStackableScreenId(GUIType::CEO_PLAYER_INFO, std::to_string(gamer->id.get()));
     CanvasLoader* copy = GetGUI(GUIType::CEO_PLAYER_INFO, stackId);
-    auto* screen = dynamic_cast<UIStackableScreenBase*>(screenOf(copy));
-    if (!screen) return;
-    screen->SetStackableID(stackId);
-    base::notBuilt("UICEOPlayerInfo.SetData");
+    auto* card = dynamic_cast<UICEOPlayerInfo*>(screenOf(copy));
+    if (!card) return;
+    card->SetStackableID(stackId);
+    card->SetData(gamer, marketRow);
     ShowStackableGUI(copy);
 }
 

@@ -7,22 +7,30 @@
 #include "club/ceo_tutorial_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "data/catalogs/gamer_data.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/negotiation/ui_ceo_negotiation.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
+#include "ui/club/physio/ui_ceo_fisio.h"
+#include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
+#include "ui/club/web/ui_ceo_web.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/loading.h"
@@ -32,18 +40,37 @@ namespace ui {
 
 namespace {
 
+bool isGamerCard(ui::GUIType screen) {
+    return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
+}
+
+// The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
+void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId) {
+    UICEOPlayerInfo* card = nullptr;
+    if (manager.IsStackableGUI(screen)) {
+        const auto& copies = manager.StackableOpenGUIs();
+        for (auto copy = copies.rbegin(); copy != copies.rend() && !card; ++copy)
+            if (*copy && (*copy)->screen && (*copy)->screen->guiType == screen)
+                card = dynamic_cast<UICEOPlayerInfo*>((*copy)->screen.get());
+    } else {
+        CanvasLoader* loader = manager.GetGUI(screen);
+        card = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
+    }
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    if (card && gamer) card->Init(gamer);
+}
+
 // The set-ups of the screens that are not built yet, for the values they take.
 void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
-    if (values.gamerId || values.member)
+    const bool memberScreen =
+        screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
+    if ((values.gamerId && !isGamerCard(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
-    if (values.negotiation) base::notBuilt("UICEONegotiation.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
-        base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
 }
 
@@ -53,6 +80,16 @@ Screen* loadedScreen(ui::GUIType screen) {
     GameMode_GUIManager* manager = UI::Get();
     CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
+}
+
+// The physio and ban or injury pop-ups take the member's gamer before they show.
+void initMemberScreen(GameMode_GUIManager& manager, ui::GUIType screen, engine::Component* member) {
+    auto* clubMember = dynamic_cast<DB::ClubMember*>(member);
+    DB::CGamer_Data_CeoPtr gamer = clubMember ? clubMember->GamerDataCEO : nullptr;
+    CanvasLoader* loader = manager.GetGUI(screen);
+    UIScreenBase* loaded = loader ? loader->screen.get() : nullptr;
+    if (auto* fisio = dynamic_cast<UICEOFisio*>(loaded)) fisio->Init(gamer);
+    if (auto* banInjury = dynamic_cast<UICEOGamerBanInjury*>(loaded)) banInjury->Init(gamer);
 }
 
 // The refresh of an open screen, by screen; none for a screen that has nothing to refresh.
@@ -114,6 +151,16 @@ void openTimeLapse(const core::ScreenValues& values) {
     }
 }
 
+// The web straight on a league: the flow has opened it, or it opens here.
+void openWebOnLeague(int leagueId) {
+    GameMode_GUIManager* manager = UI::Get();
+    if (!manager) return;
+    if (!manager->IsScreenOpen(ui::GUIType::CEO_WEB)) manager->ShowGUI(ui::GUIType::CEO_WEB);
+    CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_WEB);
+    if (auto* web = dynamic_cast<UICEOWeb*>(loader ? loader->screen.get() : nullptr))
+        web->openLeague(leagueId);
+}
+
 // The fills of screens that are open already, or that the flow opens its own way; the time
 // lapses and the portraits' loading screen, whose opening is not built.
 bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
@@ -133,7 +180,7 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.leagueId) {
-        base::notBuilt("UICEOWeb.openLeague");
+        openWebOnLeague(*values.leagueId);
         return true;
     }
     if (values.refresh) {
@@ -237,7 +284,22 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (manager) manager->ShowPlayerInfoStackable(*values.gamerId);
         return;
     }
+    if (values.member && manager &&
+        (screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY))
+        initMemberScreen(*manager, screen, *values.member);
     if (manager) manager->ShowGUI(screen);
+    if (values.gamerId && manager && isGamerCard(screen))
+        initGamerCard(*manager, screen, *values.gamerId);
+    if (values.amount && manager && screen == ui::GUIType::CEO_FINANCES_ADVISE)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* alert = dynamic_cast<UICEOLowMoneyAlert*>(loader->screen.get())) {
+                alert->Init(*values.amount);
+                if (values.shown) values.shown();
+            }
+    if (values.negotiation && manager)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* negotiation = dynamic_cast<UICEONegotiation*>(loader->screen.get()))
+                negotiation->Init(*values.negotiation, values.renewing);
     if (values.peopleWaiting && manager)
         if (CanvasLoader* banner = manager->GetGUI(screen))
             if (auto* waiting = dynamic_cast<UICEOHUD_PeopleWaiting*>(banner->screen.get()))

@@ -1,9 +1,13 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/career_end/ui_ceo_credit_screen.h"
+#include "ui/club/career_end/ui_ceo_game_over.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/diets/ui_ceo_diets.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
@@ -23,11 +27,14 @@
 #include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
+#include "ui/club/negotiation/ui_ceo_negotiation.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/club/physio/ui_ceo_fisio.h"
+#include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
@@ -47,6 +54,8 @@
 #include "ui/club/team/ui_ceo_team_finances.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
+#include "ui/club/web/ui_ceo_web.h"
+#include "ui/club/web/web_news.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -60,6 +69,7 @@
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/career_end_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/dayflow_layouts.h"
@@ -77,10 +87,12 @@
 #include "ui/layouts/club/match_result_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
+#include "ui/layouts/club/negotiation_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
 #include "ui/layouts/club/new_club_players_layouts.h"
 #include "ui/layouts/club/new_day_match_info_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/physio_layouts.h"
 #include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/club/prematch_layouts.h"
 #include "ui/layouts/club/preseason_layouts.h"
@@ -90,6 +102,7 @@
 #include "ui/layouts/club/sponsor_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
+#include "ui/layouts/club/web_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -122,7 +135,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_match_bans", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOBanHeroes>(), banHeroesLayout},
         {GUIType::CEO_GAMER_BANINJURY, "CEOMode/UICEOBanInjury/GUI_CEO_Alert_BanInjury",
-         "_ui_title_ban_injury", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_ban_injury", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOGamerBanInjury>(), gamerBanInjuryLayout},
         {GUIType::CEO_CALENDAR, "CEOMode/UICEOCalendar/GUI_CEO_Calendar", "_ui_title_calendar",
          L::GUI_Screens, Frame::Full, true},
         {GUIType::CEO_MATCH_PRESENTATION, "CEOMode/UICEOCombatLaneInfo/GUI_CEO_Combat_Lane_Info",
@@ -151,10 +165,10 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOTeam_Finances>(),
          financesLayout},
-        {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Screens,
-         Frame::Full, true},
+        {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Popups,
+         Frame::Popup, true, false, screenOf<ui::UICEOFisio>(), fisioLayout},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
-         L::GUI_Screens, Frame::Full, false},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOGameOver>(), gameOverLayout},
         {GUIType::HUD_CEO, "CEOMode/UICEOHUD/GUI_CEO_HUD", "_ui_title_hud", L::GUI_HUD, Frame::Hud,
          false, false, screenOf<ui::UICEOHUD>(), hudLayout},
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
@@ -184,7 +198,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_prematch_info", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOPrematchButtons>(), prematchButtonsLayout},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",
-         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOLowMoneyAlert>(), lowMoneyAlertLayout},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
@@ -203,18 +218,19 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MOVEHOUSE, "CEOMode/UICEOMoveHouse/GUI_CEO_MoveHouse", "_ui_title_move_house",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMoveHouse>(), moveHouseLayout},
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",
-         "_ui_title_negotiation", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_negotiation", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEONegotiation>(), negotiationLayout},
         {GUIType::CEO_NEW_DAY_MATCH_INFO, "CEOMode/UICEONewDayMatchInfo/GUI_CEO_New_Day_Match_Info",
          "_ui_title_new_day_match", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEONewDayMatchInfo>(), newDayMatchInfoLayout},
         {GUIType::CEO_NEWS_POPUP, "CEOMode/UICEONewsPopup/GUI_CEO_News_Popup", "_ui_title_news",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Popups, Frame::Popup, true, false, screenOf<ui::UICEONewsPopup>(), newsPopupLayout},
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
-         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
+         screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, false,
-         screenOf<ui::UIGenericStackableScreen>(), gamerCardScreenLayout},
+         screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
          L::GUI_Screens, Frame::Full, true},
@@ -282,7 +298,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},
         {GUIType::CEO_WEB, "CEOMode/UICEOWeb/GUI_CEO_Web", "_ui_title_web", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEOWeb>(), webLayout, finishWeb},
         {GUIType::CEO_WEEK_SUMMARY, "CEOMode/UICEOWeekSummary/GUI_CEO_Week_Summary",
          "_ui_title_week_summary", L::GUI_Screens, Frame::Full, true},
         {GUIType::CHARACTER_CREATION, "CharacterCreator/GUI_CharacterCreator",
@@ -329,7 +345,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",
          L::GUI_contextual_Menu, Frame::Overlay, false},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
-         Frame::Full, false},
+         Frame::Full, false, false, screenOf<ui::UICEOCreditScreen>(), creditsLayout},
         {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,
          false, screenOf<ui::UIPause>(), pauseLayout},
         {GUIType::MATCH_PAUSE, "Pause/GUI_Pause_Match", "_ui_title_pause_match", L::GUI_Popups,

@@ -4,11 +4,9 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/story/ui_dialogue_box.h"
 
 namespace ui {
-
-// One line of a conversation.
-class UIDialogueBox : public engine::Component {};
 
 // One answer the player may pick.
 class UIDialogueAnswer : public engine::Component {};

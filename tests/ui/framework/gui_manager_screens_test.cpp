@@ -106,8 +106,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
     const std::vector<Case> cases{
         {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
          "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
-        {ui::GUIType::CEO_GAMER_BANINJURY, with([](auto& v) { v.member = nullptr; }),
-         "NOT BUILT: UIScreen.Init CEO_GAMER_BANINJURY", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CEO_COMPETITION_HUD, with([](auto& v) { v.tab = 1; }),
@@ -116,21 +114,12 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {ui::GUIType::CEO_SALARY_NEGOTIATION, with([](auto& v) {
-             v.negotiation = DB::CGamer_Data_CeoPtr();
-             v.renewing = true;
-         }),
-         "NOT BUILT: UICEONegotiation.Init", true},
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
-         "NOT BUILT: UICEOLowMoneyAlert.Init", true},
-        {ui::GUIType::CEO_WEB, with([](auto& v) { v.leagueId = 7; }),
-         "NOT BUILT: UICEOWeb.openLeague", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };
@@ -175,7 +164,8 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     // A screen class, a layout of its own, a bare frame, no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, false}, Case{ui::GUIType::NONE, false}}) {
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_WEEK_SUMMARY, false},
+          Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);
     }

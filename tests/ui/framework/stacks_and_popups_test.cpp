@@ -3,6 +3,7 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "screen_fixture.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_value_change.h"
 
@@ -54,7 +55,13 @@ TEST_F(StacksAndPopupsTest, PlainGamerInfoOpensANewCopyWithoutRaisingTheCounter)
     manager->ShowCEOPlayerInfo(99005);
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
     EXPECT_EQ(manager->StackableGUICount(), 100);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: UICEOPlayerInfo.SetData"));
+    for (const auto& copy : manager->StackableOpenGUIs()) {
+        auto* card = dynamic_cast<ui::UICEOPlayerInfo*>(copy->screen.get());
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->gamerDataCeo, nullptr);
+        EXPECT_EQ(card->gamerDataCeo->id.get(), 99005);
+    }
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "NOT BUILT"));
 }
 
 TEST_F(StacksAndPopupsTest, HidingAColourPickerThatIsNotThereLeavesNone) {

@@ -1,6 +1,11 @@
 #include "ui/club/hud/hud_ports.h"
 
+#include <memory>
+
+#include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/ceo_state_negotiation.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -42,6 +47,15 @@ void HudTeamHooks::refreshHudTeam() {
     hud->refreshNotification(club::CEONotificationType::SKILL_POINTS);
     hud->refreshNotification(club::CEONotificationType::GAMER_INJURY);
     hud->refreshNotification(club::CEONotificationType::GAMER_BAN);
+}
+
+// The manager leaves what it was doing at once and negotiates the renewal.
+void HudTeamHooks::startRenewalNegotiation(int gamerId) {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    if (!player) return;
+    player->ChangeState(club::CEOState_Negotiation::Name, core::StateChangeReason::ACTION, true,
+                        std::make_shared<club::CEONegotiationEvent>(gamerId, true));
 }
 
 }  // namespace ui

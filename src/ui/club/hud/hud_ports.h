@@ -33,10 +33,10 @@ class HudPads : public HudPadsPort {
     void AddConsolePadListeners(bool clearFocus) override;
 };
 
-// The renewal negotiation is not built yet.
-class HudTeamHooks : public club::NotBuiltClubTeamHooksPort {
+class HudTeamHooks : public club::ClubTeamHooksPort {
   public:
     void refreshHudTeam() override;
+    void startRenewalNegotiation(int gamerId) override;
 };
 
 }  // namespace ui

@@ -1,8 +1,15 @@
 #include "ui/layouts/club/gamer_card_layouts.h"
 
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
+#include "input/pad_buttons.h"
+#include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/console/console_pad_navigation.h"
+#include "ui/layouts/club/hud_pad_glyphs.h"
+#include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -12,6 +19,7 @@ using engine::ui::TextFit;
 using Popup = ui::UICEOProgressionAlertPopup;
 using Sell = ui::UICEOPlayerInfo_PanelSell;
 using TeamRow = ui::UICEOCalendarTeamRelation;
+using Card = ui::UICEOPlayerInfo;
 
 Node progressionAlertLayout() {
     return Column("Progression Alert",
@@ -108,6 +116,161 @@ Node sellPanelLayout() {
         .color(palette::panel)
         .with<Sell>()
         .copies(&Sell::teamBox, sellTeamRow());
+}
+
+namespace {
+
+Node cardTab(const char* key, const char* name, engine::Ref<engine::ui::Toggle> Card::*field) {
+    Node toggle = Toggle(key).name(name).height(48).width(220).font(20).bind(field);
+    toggle.bindings.push_back(inParentToggleGroup());
+    return toggle;
+}
+
+ButtonPart actionButton(const char* key, const char* name,
+                        engine::Ref<engine::ui::Button> Card::*field) {
+    return Button(key).name(name).height(52).width(200).font(20).bind(field);
+}
+
+// Under gamepad control the glyph shows and its pad button clicks the button holding it.
+Node padGlyph(const char* name, input::ButtonsShortcuts which) {
+    return hudPadGlyph(Image(name).size(24, 24).anchor(Edge::TopRight), which);
+}
+
+// The gamer's team (its emblem opens the team, also by pad) and country.
+Node teamAndCountry() {
+    Node logo =
+        Image("Team Logo")
+            .size(56, 56)
+            .with<engine::ui::Button>()
+            .contains({hudPadGlyph(
+                Image("Team Pad").size(24, 24).anchor(Edge::TopRight).bind(&Card::teamPadShortcut),
+                input::ButtonsShortcuts::Gui_Action_01)})
+            .bind(&Card::teamLogo);
+    return Column("Team And Country",
+                  {Row("Team", {std::move(logo), Value("Team Name", 22)
+                                                     .bold()
+                                                     .flex(1, 0)
+                                                     .fit(TextFit::Ellipsis)
+                                                     .bind(&Card::teamName)})
+                       .spacing(10)
+                       .align(Align::Center),
+                   Row("Country", {Image("Flag").size(36, 24).bind(&Card::countryLogo),
+                                   Value("Country Name", 20)
+                                       .flex(1, 0)
+                                       .fit(TextFit::Ellipsis)
+                                       .bind(&Card::countryName)})
+                       .spacing(10)
+                       .align(Align::Center)})
+        .spacing(8);
+}
+
+Node progressionBox() {
+    Node unknown =
+        Row("Unknown Progression",
+            {Column("Texts", {Label("_ui_player_info_unknown_progression")
+                                  .font(18)
+                                  .color(palette::muted)
+                                  .fit(TextFit::Ellipsis),
+                              Value("Price", 22).bold().bind(&Card::discoverProgressionPriceText)})
+                 .spacing(2)
+                 .flex(1, 0),
+             Button("_ui_player_info_discover")
+                 .name("Discover")
+                 .height(48)
+                 .width(180)
+                 .font(20)
+                 .contains({padGlyph("Discover Pad", input::ButtonsShortcuts::Gui_Action_02)})
+                 .bind(&Card::discoverProgressionButton)})
+            .spacing(10)
+            .align(Align::Center)
+            .bind(&Card::unknownProgressionGO);
+    Node discovered =
+        Row("Discovered Progression",
+            {Label("_ui_player_info_final_average")
+                 .font(18)
+                 .color(palette::muted)
+                 .flex(1, 0)
+                 .fit(TextFit::Ellipsis),
+             Value("Final Average", 28).bold().width(60).bind(&Card::finalAverageText)})
+            .spacing(10)
+            .align(Align::Center)
+            .bind(&Card::discoveredProgressionGO);
+    return Stack("Progression", {std::move(unknown), std::move(discovered)})
+        .height(64)
+        .padding(12, 6)
+        .color(palette::bar);
+}
+
+// Exactly one shows: the own gamer's, the other gamer's, or the fame the club still lacks.
+Node actionPanels() {
+    Node own =
+        Row("My Player", {actionButton("_ui_player_info_sell", "Sell", &Card::sellButton),
+                          actionButton("_ui_player_info_fire", "Fire", &Card::fireButton),
+                          actionButton("_ui_player_info_renew", "Renew", &Card::renewButton)})
+            .spacing(12)
+            .bind(&Card::myPlayerPanel);
+    Node external =
+        Row("External Player",
+            {actionButton("_ui_player_info_hire", "Hire", &Card::hireButton)
+                 .contains({padGlyph("Hire Pad", input::ButtonsShortcuts::Gui_Continue)})})
+            .bind(&Card::externalPlayerPanel);
+    Node fame = Row("Not Enough Fame", {Value("Fame", 20)
+                                            .flex(1, 0)
+                                            .fit(TextFit::Wrap)
+                                            .color(palette::muted)
+                                            .bind(&Card::notEnoughFameText)})
+                    .bind(&Card::notEnoughFamePanel);
+    return Stack("Actions", {std::move(own), std::move(external), std::move(fame)}).height(56);
+}
+
+template <class Panel>
+Node cardPanel(const char* name, std::vector<Node> boxes, engine::Ref<Panel> Card::*field) {
+    return StartsHidden(
+        Column(name, std::move(boxes)).spacing(12).flex(1, 1).with<Panel>().bind(field));
+}
+
+Node cardPages() {
+    Node contract = Column("Contract", {Node(gamerContractBoxLayout().bind(&Card::contractBox))})
+                        .flex(1, 1)
+                        .bind(&Card::contractPanel);
+    return Stack("Pages",
+                 {std::move(contract),
+                  cardPanel("Skills", {Node(gamerGeneralBoxLayout()), Node(gamerDataBoxLayout())},
+                            &Card::skills),
+                  cardPanel("Stats", {Node(gamerStatsBoxLayout())}, &Card::stats),
+                  cardPanel("Heroes", {Node(gamerHeroesBoxLayout(4, 2))}, &Card::heroes),
+                  cardPanel("History",
+                            {Label("_ui_player_info_history").font(20).color(palette::muted)},
+                            &Card::history)})
+        .flex(1, 1);
+}
+
+}  // namespace
+
+Node gamerCardLayout() {
+    Node gamer = Column("Gamer", {Node(gamerAvatarBoxLayout().bind(&Card::avatarBox)),
+                                  teamAndCountry(), progressionBox()})
+                     .spacing(12)
+                     .width(560);
+    Node details =
+        Column("Details",
+               {Row("Tabs",
+                    {cardTab("_ui_player_info_tab_skills", "Skills Tab", &Card::skillsButton),
+                     cardTab("_ui_player_info_tab_contract", "Contract Tab", &Card::heroesButton),
+                     cardTab("_ui_player_info_tab_stats", "Stats Tab", &Card::statsButton)})
+                    .spacing(8)
+                    .with<engine::ui::ToggleGroup>()
+                    .bind(&Card::tabsParent),
+                cardPages(), actionPanels()})
+            .spacing(14)
+            .flex(1, 1);
+    Node sell = StartsHidden(sellPanelLayout());
+    sell.bindings.push_back(bindingTo(&Card::sellPanel));
+    return Stack("Gamer Card",
+                 {Row("Body", {std::move(gamer), std::move(details)}).padding(24).spacing(24),
+                  std::move(sell)})
+        .with<ui::ConsolePadNavigation>()
+        .bind(&Card::padNavigation);
 }
 
 }  // namespace layout

@@ -299,24 +299,4 @@ GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards, int col
         .with<ui::UICEOCommonGamerHeroesBox>();
 }
 
-Node gamerCardScreenLayout() {
-    return Row("Body",
-               {
-                   Column("Gamer", {gamerAvatarBoxLayout(), gamerHeroesBoxLayout(2, 1)})
-                       .spacing(12),
-                   Column("Details",
-                          {
-                              gamerContractBoxLayout(),
-                              gamerDataBoxLayout(),
-                              gamerSkillsSlidersBoxLayout(),
-                              gamerGeneralBoxLayout(),
-                              gamerStatsBoxLayout(),
-                          })
-                       .spacing(12)
-                       .flex(1, 0),
-               })
-        .padding(24)
-        .spacing(24);
-}
-
 }  // namespace layout

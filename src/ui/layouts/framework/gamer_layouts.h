@@ -1,7 +1,6 @@
 #pragma once
 
-// Layouts of the gamer card and the gamer detail boxes, and the gamer card screen that shows
-// them together.
+// Layouts of the gamer card and the gamer detail boxes.
 
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_contract_box.h"
@@ -29,9 +28,5 @@ GamerPart<ui::UICEOCommonGamerStatsBox> gamerStatsBoxLayout();
 GamerPart<ui::UICEOCommonGamerHeroChance> gamerHeroChanceLayout();
 // `cards` compact hero cards, `columns` a row.
 GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards = 6, int columns = 3);
-
-// The gamer card screen's body: the card beside the contract, skills, general, stats and heroes
-// boxes.
-toolkit::Node gamerCardScreenLayout();
 
 }  // namespace layout
