@@ -9,6 +9,7 @@
 #include "app/hud_preseason_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/sponsors_preview.h"
 #include "app/web_preview.h"
 
 #include <memory>
@@ -19,6 +20,8 @@
 #include "base/util/enum_util.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
@@ -30,6 +33,7 @@
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -157,6 +161,23 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         card.stackable = type.stackable;
         card.gamerId = gamerToShow();
         core::screens().open(type.type, card);
+    } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
+        // A signing talk with the fixture gamer.
+        core::ScreenValues talk;
+        talk.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
+        core::screens().open(type.type, talk);
+    } else if (type.type == ui::GUIType::CEO_FINANCES_ADVISE) {
+        // The board's first rescue of a club in the red.
+        core::GameMode_DataManager::GetPlayerHistorySheet(
+            club::GameMode_Finances::playerPendingAdviseType_sheetKey)
+            ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
+        core::ScreenValues advice;
+        advice.amount = 5000.0f;
+        core::screens().open(type.type, advice);
+    } else if (type.type == ui::GUIType::CEO_GAMEOVER) {
+        // A career lost through money.
+        club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
+        core::screens().open(type.type);
     } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
@@ -172,6 +193,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
+    } else if (type.type == ui::GUIType::CEO_SPONSORS) {
+        openSponsorsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
@@ -27,6 +28,8 @@
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -72,10 +75,15 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.challenge) base::notBuilt("UICEOMission.Init");
-    if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
-        base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
+}
+
+// The loaded screen of that type as its class, or none.
+template <class Screen>
+Screen* loadedScreen(ui::GUIType screen) {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
+    return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -171,7 +179,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
-        base::notBuilt("UICEOMission.showCompleted");
+        if (auto* panel = loadedScreen<UICEOMission>(screen))
+            panel->showCompleted(static_cast<int>(*values.amount));
         return true;
     }
     if (values.leagueId) {
@@ -289,6 +298,12 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
+    if (values.amount && manager && screen == ui::GUIType::CEO_FINANCES_ADVISE)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* alert = dynamic_cast<UICEOLowMoneyAlert*>(loader->screen.get())) {
+                alert->Init(*values.amount);
+                if (values.shown) values.shown();
+            }
     if (values.negotiation && manager)
         if (CanvasLoader* loader = manager->GetGUI(screen))
             if (auto* negotiation = dynamic_cast<UICEONegotiation*>(loader->screen.get()))
@@ -309,6 +324,15 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.challenge)
+        if (auto* panel = loadedScreen<UICEOMission>(screen)) panel->Init(*values.challenge);
+    if (values.sponsorEventResult)
+        if (auto* result = loadedScreen<UICEOSponsorEventResult>(screen)) {
+            result->SetData(values.sponsorEventResult->event,
+                            static_cast<UICEOSponsorEventResult::SponsorEventAsistanceType>(
+                                values.sponsorEventResult->assistance));
+            result->FillData();
+        }
     if (values.comingFromMatch && manager)
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))

@@ -118,13 +118,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_FINANCES_ADVISE, with([](auto& v) { v.amount = 600.0f; }),
-         "NOT BUILT: UICEOLowMoneyAlert.Init", true},
-        {ui::GUIType::CEO_SPONSOR_CHALLENGE,
-         with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
-         "NOT BUILT: UICEOMission.Init", false},
-        {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
-         "NOT BUILT: UICEOMission.showCompleted", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };
