@@ -192,7 +192,7 @@ struct Piece {
     bool newline = false;
 };
 
-// Words, runs of spaces and line breaks, each within one span.
+// Words (cut after inner hyphens), runs of spaces and line breaks, each within one span.
 std::vector<Piece> splitPieces(const std::vector<TextSpan>& spans) {
     const render::TextMetrics& metrics = render::textMetrics();
     std::vector<Piece> pieces;
@@ -207,8 +207,11 @@ std::vector<Piece> splitPieces(const std::vector<TextSpan>& spans) {
             }
             bool space = text[at] == ' ';
             size_t end = at;
-            while (end < text.size() && text[end] != '\n' && (text[end] == ' ') == space)
+            while (end < text.size() && text[end] != '\n' && (text[end] == ' ') == space) {
                 ++end;
+                // A word may wrap after an inner hyphen; a leading one stays with its number.
+                if (!space && text[end - 1] == '-' && end - at > 1) break;
+            }
             Piece piece{text.substr(at, end - at), s, 0, space, false};
             piece.width = metrics.advance(spans[s].style, piece.text);
             pieces.push_back(std::move(piece));

@@ -49,8 +49,8 @@ struct TextLayout {
     int lineCount = 0;
 };
 
-// Lays spans out in lines, wrapping at spaces (or inside a word longer than a line) and at
-// line breaks, measured with the installed text metrics.
+// Lays spans out in lines, wrapping at spaces and after inner hyphens (or inside a word longer
+// than a line) and at line breaks, measured with the installed text metrics.
 TextLayout layoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings);
 
 }  // namespace engine::ui

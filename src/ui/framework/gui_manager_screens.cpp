@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
@@ -27,6 +28,8 @@
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -39,6 +42,10 @@ namespace {
 
 bool isGamerCard(ui::GUIType screen) {
     return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
+}
+
+bool takesGamer(ui::GUIType screen) {
+    return isGamerCard(screen) || screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN;
 }
 
 // The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
@@ -61,17 +68,22 @@ void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId
 void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     const bool memberScreen =
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
-    if ((values.gamerId && !isGamerCard(screen)) || (values.member && !memberScreen))
+    if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.tab && screen == ui::GUIType::CEO_COMPETITION_HUD)
         base::notBuilt(std::string("UICEOCompetition.SetTab ") +
                        (*values.tab == 0 ? "OVERVIEW" : "RESULTS"));
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.challenge) base::notBuilt("UICEOMission.Init");
-    if (values.amount && screen == ui::GUIType::CEO_FINANCES_ADVISE)
-        base::notBuilt("UICEOLowMoneyAlert.Init");
     if (values.competitionStart) base::notBuilt("UICEOAlertStartCompetition.Init");
+}
+
+// The loaded screen of that type as its class, or none.
+template <class Screen>
+Screen* loadedScreen(ui::GUIType screen) {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
+    return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -167,7 +179,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
-        base::notBuilt("UICEOMission.showCompleted");
+        if (auto* panel = loadedScreen<UICEOMission>(screen))
+            panel->showCompleted(static_cast<int>(*values.amount));
         return true;
     }
     if (values.leagueId) {
@@ -278,9 +291,19 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (values.member && manager &&
         (screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY))
         initMemberScreen(*manager, screen, *values.member);
+    if (values.gamerId && manager && screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
+        manager->ShowCEOPlayerInfoFullScreen(*values.gamerId);
+        return;
+    }
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
+    if (values.amount && manager && screen == ui::GUIType::CEO_FINANCES_ADVISE)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* alert = dynamic_cast<UICEOLowMoneyAlert*>(loader->screen.get())) {
+                alert->Init(*values.amount);
+                if (values.shown) values.shown();
+            }
     if (values.negotiation && manager)
         if (CanvasLoader* loader = manager->GetGUI(screen))
             if (auto* negotiation = dynamic_cast<UICEONegotiation*>(loader->screen.get()))
@@ -301,6 +324,15 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* wizard = manager->GetGUI(screen))
             if (auto* creator = dynamic_cast<UICEOCreatorTeam*>(wizard->screen.get()))
                 creator->Init(*values.creatingCeo);
+    if (values.challenge)
+        if (auto* panel = loadedScreen<UICEOMission>(screen)) panel->Init(*values.challenge);
+    if (values.sponsorEventResult)
+        if (auto* result = loadedScreen<UICEOSponsorEventResult>(screen)) {
+            result->SetData(values.sponsorEventResult->event,
+                            static_cast<UICEOSponsorEventResult::SponsorEventAsistanceType>(
+                                values.sponsorEventResult->assistance));
+            result->FillData();
+        }
     if (values.comingFromMatch && manager)
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))

@@ -1,11 +1,15 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/career_end/ui_ceo_credit_screen.h"
+#include "ui/club/career_end/ui_ceo_game_over.h"
+#include "ui/club/career_end/ui_ceo_low_money_alert.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/club/diets/ui_ceo_diets.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -43,6 +47,9 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
+#include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
@@ -63,11 +70,13 @@
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/career_end_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
+#include "ui/layouts/club/gamer_sheet_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
@@ -93,6 +102,7 @@
 #include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/layouts/club/season_end_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
+#include "ui/layouts/club/sponsor_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/web_layouts.h"
@@ -162,7 +172,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_FISIO, "CEOMode/UICEOFisio/GUI_CEO_Fisio", "_ui_title_physio", L::GUI_Popups,
          Frame::Popup, true, false, screenOf<ui::UICEOFisio>(), fisioLayout},
         {GUIType::CEO_GAMEOVER, "CEOMode/UICEOGameOver/GUI_CEO_Game_Over", "_ui_title_game_over",
-         L::GUI_Screens, Frame::Full, false},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOGameOver>(), gameOverLayout},
         {GUIType::HUD_CEO, "CEOMode/UICEOHUD/GUI_CEO_HUD", "_ui_title_hud", L::GUI_HUD, Frame::Hud,
          false, false, screenOf<ui::UICEOHUD>(), hudLayout},
         {GUIType::HUD_CEO_INTERSEASON, "CEOMode/UICEOHUD/GUI_CEO_HUD_PreTemporada",
@@ -192,7 +202,8 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_prematch_info", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOPrematchButtons>(), prematchButtonsLayout},
         {GUIType::CEO_FINANCES_ADVISE, "CEOMode/UICEOLowMoneyAlert/GUI_CEO_Low_Money_Alert",
-         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true},
+         "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true, false,
+         screenOf<ui::UICEOLowMoneyAlert>(), lowMoneyAlertLayout},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
          Frame::Full, true},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
@@ -226,7 +237,8 @@ const std::vector<ScreenType>& screenTypes() {
          screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayerInfoFullScreen>(),
+         gamerSheetLayout},
         {GUIType::CEO_PLAYERS, "CEOMode/UICEOPlayers/GUI_CEO_Players", "_ui_title_players",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayers>(), playersLayout},
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
@@ -251,17 +263,19 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
-         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOSelectSponsor>(), selectSponsorLayout},
         {GUIType::CEO_SELECT_TEAM, "CEOMode/UICEOSelectTeam/GUI_CEO_Select_Team",
          "_ui_title_select_team", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOSelectTeam>(), selectTeamLayout},
         {GUIType::CEO_SPONSOR_EVENT_RESULT, "CEOMode/UICEOSponsorEvent/GUI_CEO_Event_Result",
-         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, false, false,
+         screenOf<ui::UICEOSponsorEventResult>(), sponsorEventResultLayout},
         {GUIType::CEO_SPONSOR_RESULTS, "CEOMode/UICEOSponsorResults/GUI_CEO_Sponsor_Results",
          "_ui_title_sponsor_results", L::GUI_Popups, Frame::Full, false, false,
          sponsorResultsScreen(), sponsorResultsLayout},
         {GUIType::CEO_SPONSORS, "CEOMode/UICEOSponsors/GUI_CEO_Sponsors", "_ui_title_sponsors",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOSponsors>(), sponsorsLayout},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
@@ -337,7 +351,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",
          L::GUI_contextual_Menu, Frame::Overlay, false},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
-         Frame::Full, false},
+         Frame::Full, false, false, screenOf<ui::UICEOCreditScreen>(), creditsLayout},
         {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,
          false, screenOf<ui::UIPause>(), pauseLayout},
         {GUIType::MATCH_PAUSE, "Pause/GUI_Pause_Match", "_ui_title_pause_match", L::GUI_Popups,
@@ -497,7 +511,10 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_CHALLENGE_POPUP},
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
-        {GUIType::CEO_SPONSOR_CHALLENGE},
+        {GUIType::CEO_SPONSOR_CHALLENGE, "CEOMode/UICEOMission/GUI_CEO_Sponsor_Challenge",
+         "_ui_title_sponsor_challenge",
+         L::GUI_HUD, Frame::Overlay, false, false, screenOf<ui::UICEOMission>(),
+         sponsorChallengeLayout},
         {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
          "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},

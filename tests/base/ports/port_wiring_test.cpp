@@ -14,7 +14,6 @@ const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",     "club::CinematicPort",   "club::NightPort",
     "core::CameraRigPort",       "core::StoryPlayerPort", "house::ClickableNPCPort",
     "house::StaffScreenPort",    "input::InputWorldPort", "ui::DialoguePortraitPort",
-    "ui::SponsorEventStartPort",
 };
 
 // The ports of the slot template's own tests.

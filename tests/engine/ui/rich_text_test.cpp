@@ -138,6 +138,9 @@ TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndKeepsLineBreaks) {
     EXPECT_EQ(lines("one two three four"), (std::vector<std::string>{"one two", "three four"}));
     EXPECT_EQ(lines("abcdefghijklmn"), (std::vector<std::string>{"abcdefghij", "klmn"}));
     EXPECT_EQ(lines("a\nb"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(lines("Monday-Friday-Sunday"),
+              (std::vector<std::string>{"Monday-", "Friday-", "Sunday"}));
+    EXPECT_EQ(lines("ab -1234567"), (std::vector<std::string>{"ab", "-1234567"}));
     auto laid = layoutText(parse("one two three four"), settings);
     EXPECT_EQ(laid.lineCount, 2);
     EXPECT_LE(laid.width, 100);

@@ -71,9 +71,9 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
             ++without;
         }
     }
-    EXPECT_EQ(withAsset, 95);
-    EXPECT_EQ(without, 141);
-    EXPECT_EQ(assets.size(), 94u);  // the gamer information serves two types
+    EXPECT_EQ(withAsset, 96);
+    EXPECT_EQ(without, 140);
+    EXPECT_EQ(assets.size(), 95u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
     for (ui::GUIType unregistered :

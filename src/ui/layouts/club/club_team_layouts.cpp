@@ -405,45 +405,16 @@ Node sponsorsPage() {
         .bind(&Screen::sponsorsPanel);
 }
 
-// An item of the conference selector: its value is the conference's name.
-Node conferenceItem(DB::KYNConferences conference) {
-    std::string name = enumName(conference);
-    std::string key = "_ui_common_conference_";
-    for (char c : name)
-        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return clubDropdownItem(name, key, name);
-}
-
 Node conferenceSelector() {
-    using Dropdown = ui::UICEODropdown;
     using DB::KYNConferences;
     std::vector<Node> items;
     for (KYNConferences conference :
          {KYNConferences::Global, KYNConferences::west_europe, KYNConferences::east_europe,
           KYNConferences::america, KYNConferences::asia_oceania, KYNConferences::Cont_Europe,
           KYNConferences::Cont_America})
-        items.push_back(conferenceItem(conference));
-    return Column(
-               "Conference",
-               {Button("")
-                    .name("Selected")
-                    .unlocalized()
-                    .height(48)
-                    .contains({Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
-                    .bind(&Dropdown::mybutton)
-                    .bind(&Dropdown::selectedText),
-                StartsHidden(
-                    Column("List", {Column("Items", std::move(items))
-                                        .spacing(2)
-                                        .bind(&Dropdown::listItemContainer),
-                                    Button("X").name("Close").unlocalized().height(40).bind(
-                                        &Dropdown::listCloseButton)})
-                        .padding(4)
-                        .color(palette::panel)
-                        .bind(&Dropdown::listObject))})
+        items.push_back(conferenceDropdownItem(conference));
+    return listedClubDropdown("Conference", std::move(items), 48, 40)
         .width(300)
-        .with<Dropdown>()
-        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout())
         .bind(&Relations::conferenceFilterDropdown);
 }
 

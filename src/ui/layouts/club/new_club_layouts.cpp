@@ -377,30 +377,8 @@ Node averageFilter() {
                                    std::to_string(band) + "-" + std::to_string(band + 9)));
     for (size_t i = 1; i < items.size(); ++i)
         items[i].localized = false;
-    using Dropdown = ui::UICEODropdown;
-    return Column("Level Filter",
-                  {
-                      Button("")
-                          .name("Filter")
-                          .unlocalized()
-                          .height(48)
-                          .contains(
-                              {Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
-                          .bind(&Dropdown::mybutton)
-                          .bind(&Dropdown::selectedText),
-                      StartsHidden(
-                          Column("List", {Column("Items", std::move(items))
-                                              .spacing(2)
-                                              .bind(&Dropdown::listItemContainer),
-                                          Button("X").name("Close").unlocalized().height(40).bind(
-                                              &Dropdown::listCloseButton)})
-                              .padding(4)
-                              .color(palette::panel)
-                              .bind(&Dropdown::listObject)),
-                  })
+    return listedClubDropdown("Level Filter", std::move(items), 48, 40, "Filter")
         .width(220)
-        .with<Dropdown>()
-        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout())
         .bind(&Selection::averageFilter);
 }
 

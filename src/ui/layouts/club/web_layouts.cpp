@@ -185,34 +185,11 @@ Node competitionInfo() {
         .bind(&Page::competitionInfo);
 }
 
-Node conferenceItem(KYNConferences conference) {
-    const std::string name = enumName(conference);
-    return clubDropdownItem(name, "_ui_common_conference_" + lower(name), name);
-}
-
 // The club dropdown over the regions; the page fills its items for the older formats.
 auto regionDropdown() {
-    return Column(
-               "Region",
-               {Button("")
-                    .name("Selected")
-                    .unlocalized()
-                    .height(40)
-                    .contains({Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
-                    .bind(&Dropdown::mybutton)
-                    .bind(&Dropdown::selectedText),
-                StartsHidden(
-                    Column("List", {Column("Items", {conferenceItem(KYNConferences::west_europe)})
-                                        .spacing(2)
-                                        .bind(&Dropdown::listItemContainer),
-                                    Button("X").name("Close").unlocalized().height(36).bind(
-                                        &Dropdown::listCloseButton)})
-                        .padding(4)
-                        .color(palette::panel)
-                        .bind(&Dropdown::listObject))})
-        .width(260)
-        .with<Dropdown>()
-        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout());
+    return listedClubDropdown("Region", {conferenceDropdownItem(KYNConferences::west_europe)}, 40,
+                              36)
+        .width(260);
 }
 
 // Widths of the standings columns.
@@ -314,28 +291,9 @@ Node rankingFilter() {
     std::vector<Node> items;
     for (KYNConferences conference : {KYNConferences::west_europe, KYNConferences::east_europe,
                                       KYNConferences::america, KYNConferences::asia_oceania})
-        items.push_back(conferenceItem(conference));
-    return Column(
-               "Region Filter",
-               {Button("")
-                    .name("Selected")
-                    .unlocalized()
-                    .height(40)
-                    .contains({Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
-                    .bind(&Dropdown::mybutton)
-                    .bind(&Dropdown::selectedText),
-                StartsHidden(
-                    Column("List", {Column("Items", std::move(items))
-                                        .spacing(2)
-                                        .bind(&Dropdown::listItemContainer),
-                                    Button("X").name("Close").unlocalized().height(36).bind(
-                                        &Dropdown::listCloseButton)})
-                        .padding(4)
-                        .color(palette::panel)
-                        .bind(&Dropdown::listObject))})
+        items.push_back(conferenceDropdownItem(conference));
+    return listedClubDropdown("Region Filter", std::move(items), 40, 36)
         .width(280)
-        .with<Dropdown>()
-        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout())
         .bind(&Ranking::conferenceFilterDropdown);
 }
 

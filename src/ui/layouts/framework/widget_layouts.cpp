@@ -1,5 +1,8 @@
 #include "ui/layouts/framework/widget_layouts.h"
 
+#include <cctype>
+
+#include "base/util/enum_util.h"
 #include "engine/ui/toggle.h"
 #include "ui/toolkit/palette.h"
 
@@ -55,6 +58,41 @@ ClubDropdownItemPart clubDropdownItemLayout() {
         .with<Item>()
         .bind(&Item::mybutton)
         .bind(&Item::itemNameText);
+}
+
+ClubDropdownPart listedClubDropdown(const std::string& name, std::vector<toolkit::Node> items,
+                                    float buttonHeight, float closeHeight,
+                                    const std::string& buttonName) {
+    return Column(
+               name,
+               {Button("")
+                    .name(buttonName)
+                    .unlocalized()
+                    .height(buttonHeight)
+                    .contains({Image("Selected Image").size(1, 1).bind(&Dropdown::selectedImage)})
+                    .bind(&Dropdown::mybutton)
+                    .bind(&Dropdown::selectedText),
+                StartsHidden(Column("List", {Column("Items", std::move(items))
+                                                 .spacing(2)
+                                                 .bind(&Dropdown::listItemContainer),
+                                             Button("X")
+                                                 .name("Close")
+                                                 .unlocalized()
+                                                 .height(closeHeight)
+                                                 .bind(&Dropdown::listCloseButton)})
+                                 .padding(4)
+                                 .color(palette::panel)
+                                 .bind(&Dropdown::listObject))})
+        .with<Dropdown>()
+        .copies(&Dropdown::itemTemplate, clubDropdownItemLayout());
+}
+
+toolkit::Node conferenceDropdownItem(DB::KYNConferences conference) {
+    const std::string name = enumName(conference);
+    std::string key = "_ui_common_conference_";
+    for (char c : name)
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return clubDropdownItem(name, key, name);
 }
 
 toolkit::Node clubDropdownItem(const std::string& name, const std::string& key,

@@ -1,8 +1,11 @@
 #pragma once
 
-// Layouts of the framework's shared widgets: the tooltip panel and the club dropdown.
+// Layouts of the framework's shared widgets: the tooltip panel and the club dropdowns.
 
 #include <string>
+#include <vector>
+
+#include "data/league/kyn_league_type.h"
 
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/ui_tooltip.h"
@@ -25,6 +28,14 @@ ClubDropdownItemPart clubDropdownItemLayout();
 // A dropdown item named `name` whose caption is the localised `key` and whose value is `value`.
 toolkit::Node clubDropdownItem(const std::string& name, const std::string& key,
                                const std::string& value);
+// A dropdown named `name` over the fixed `items`: a button (named `buttonName`) showing the
+// chosen caption, the list hidden until opened with its close button below the items.
+ClubDropdownPart listedClubDropdown(const std::string& name, std::vector<toolkit::Node> items,
+                                    float buttonHeight, float closeHeight,
+                                    const std::string& buttonName = "Selected");
+// The item of a conference: captioned "_ui_common_conference_" and its lower-case name, valued
+// with its name.
+toolkit::Node conferenceDropdownItem(DB::KYNConferences conference);
 // Binds a toggle into the toggle group of its parent.
 toolkit::Binding inParentToggleGroup();
 
