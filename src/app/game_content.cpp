@@ -102,6 +102,7 @@
 #include "ui/club/main_menu/web_host.h"
 #include "ui/club/overlays/member_world_widgets.h"
 #include "ui/club/overlays/overlay_screens_port.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/team/club_team_screen_port.h"
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_result.h"
@@ -365,9 +366,9 @@ void installPorts() {
     // The pre-match bar's auto-resolve opens the auto-resolve screen with the match set-up.
     installPort<ui::PrematchAutoresolvePort>(std::make_shared<ui::ScreenPrematchAutoresolve>());
     // The match information screen shows the club's next league match when the HUD opens it;
-    // the sponsor event's start panel that the day prompts fill is not built yet.
+    // the day prompts fill the sponsor event's prompt.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
-    installPort<ui::SponsorEventStartPort>(nullptr);
+    installPort<ui::SponsorEventStartPort>(std::make_shared<ui::SponsorEventStartPanel>());
     // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
     installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.

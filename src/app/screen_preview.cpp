@@ -3,6 +3,7 @@
 #include "app/competition_preview.h"
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
+#include "app/end_league_preview.h"
 #include "app/history_preview.h"
 #include "app/house_labels_preview.h"
 #include "app/hud_match_preview.h"
@@ -10,6 +11,7 @@
 #include "app/hud_preseason_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/sponsors_preview.h"
 #include "app/web_preview.h"
 #include "app/week_summary_preview.h"
 
@@ -25,9 +27,12 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
+#include "data/catalogs/injuries_bans.h"
 #include "data/characters/character_bio.h"
+#include "data/club/member_state.h"
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
@@ -38,6 +43,7 @@
 #include "engine/core/runtime.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -126,8 +132,36 @@ void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
     if (heroes && !heroes->empty()) view->Init(gamer, heroes->front());
 }
 
+// The sheet opens on the overview of a gamer who is banned, injured and off his position.
+void showGamerSheet(ui::GameMode_GUIManager& manager) {
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
+    if (!gamer) return;
+    gamer->current_position = gamer->natural_position == 1 ? 2 : 1;
+    auto state = DB::CCeo_My_TeamMembers_StateDAO::getMemberState(gamer->id.get());
+    if (!state) state = DB::CCeo_My_TeamMembers_StateDAO::generateMemberState(gamer->id.get());
+    core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
+    const float now = schedule ? schedule->GetTime() : 0.0f;
+    auto bans = DB::DAO::Ceo_List_Bans->fill();
+    auto injuries = DB::DAO::Ceo_List_Injurys->fill();
+    if (state && !bans->empty()) {
+        state->ban_id = DB::DbString(bans->front()->id.str());
+        state->ban_start_date = now;
+        state->ban_end_date = now + 3.0f;
+    }
+    if (state && !injuries->empty()) {
+        state->injury_id = DB::DbString(injuries->front()->id.str());
+        state->injury_start_date = now;
+        state->injury_end_date = now + 5.0f;
+    }
+    ui::UICEOPlayerInfoFullScreen::initialTab() = ui::PlayerInfoFullScreenTabs::Overview;
+    manager.ShowCEOPlayerInfoFullScreen(gamer->id.get());
+}
+
 void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    if (type.type == ui::GUIType::CEO_PLAYER_INFO || type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
+    if (type.type == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
+        showGamerSheet(manager);
+    } else if (type.type == ui::GUIType::CEO_PLAYER_INFO ||
+               type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
         core::ScreenValues card;
         card.stackable = type.stackable;
         card.gamerId = gamerToShow();
@@ -164,6 +198,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
+    } else if (type.type == ui::GUIType::CEO_SPONSORS) {
+        openSponsorsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
         core::ScreenValues alert;
@@ -203,6 +239,9 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openCompetitionPreview();
     } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
         openWeekSummaryPreview();
+    } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

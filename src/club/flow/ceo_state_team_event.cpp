@@ -88,6 +88,13 @@ void CEOState_TeamEvent::ManageEvent(const core::BaseEventPtr& e) {
         ResolveGoToEvent();
 }
 
+void CEOState_TeamEvent::openResult() {
+    core::ScreenValues result;
+    result.sponsorEventResult =
+        core::ScreenSponsorEventResult{eventState, static_cast<int>(eventAssistance)};
+    core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT, result);
+}
+
 void CEOState_TeamEvent::ResolveGoToEvent() {
     if (!eventState) {
         engine::Log::warning("A sponsor event answer came without its event");
@@ -101,7 +108,7 @@ void CEOState_TeamEvent::ResolveGoToEvent() {
             DB::Ckyn_mail_dataDAO::checkPlayerActionsMailsSponsorEvent(
                 DB::CEOMailConditionType::LOW_EVENT_RATE, *sponsorState);
         eventState->team_relation_change = -relationChange();
-        core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
+        openResult();
         if (sponsorState) changeRelation(*sponsorState, -relationChange());
     } else {
         StartTimeLapse();
@@ -136,7 +143,7 @@ void CEOState_TeamEvent::OnUpdate(float dt) {
 }
 
 void CEOState_TeamEvent::ShowResult() {
-    core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
+    openResult();
     if (sponsorState) changeRelation(*sponsorState, relationChange());
     if (eventState) eventState->team_relation_change = relationChange();
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();

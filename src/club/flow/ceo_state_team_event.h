@@ -32,6 +32,8 @@ class CEOState_TeamEvent : public CEOState_Base {
     void ResolveGoToEvent();
     void StartTimeLapse();
     void ShowResult();
+    // Opens the result screen on this event and its answer.
+    void openResult();
 
     // The game minutes an event of that many hours, starting at that game time, jumps.
     static int MinutesToAdd(float startTime, int durationHours);

@@ -84,6 +84,13 @@ struct ScreenSponsorTimeLapse {
     float to = 0.0f;
 };
 
+// The sponsor event whose result shows, and whether the gamers went (0), declined (1) or could
+// not go (any other value).
+struct ScreenSponsorEventResult {
+    DB::CCeo_Sponsor_EventPtr event;
+    int assistance = 0;
+};
+
 // A competition that starts today: its league icon, trophy and name.
 struct ScreenCompetitionStart {
     base::TSResourceEntry leagueIcon;
@@ -129,6 +136,7 @@ struct ScreenValues {
     std::function<void()> shown;
     std::optional<ScreenTimeLapse> timeLapse;
     std::optional<ScreenSponsorTimeLapse> sponsorTimeLapse;
+    std::optional<ScreenSponsorEventResult> sponsorEventResult;
     // The league whose page the web screen shows.
     std::optional<int> leagueId;
     // The club creation screen creates the CEO too (the tutorial's way).

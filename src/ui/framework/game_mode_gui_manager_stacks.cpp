@@ -9,6 +9,7 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/match/heroes_select.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/canvas_loader.h"
@@ -96,11 +97,13 @@ void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {
 }
 
 void GameMode_GUIManager::ShowCEOPlayerInfoFullScreen(int idGamer) {
-    if (!DB::DAO::Gamer_Data_Ceo->getByid(idGamer)) return;
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN, ""));
-    if (!screen) return;
-    base::notBuilt("UICEOPlayerInfoFullScreen.SetData");
-    screen->Open();
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(idGamer);
+    if (!gamer) return;
+    auto* sheet = dynamic_cast<UICEOPlayerInfoFullScreen*>(
+        screenOf(GetGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN, "")));
+    if (!sheet) return;
+    sheet->SetData(gamer);
+    sheet->Open();
 }
 
 void GameMode_GUIManager::ShowCEOHireStaffGUI(CEOStaffType staffType) {

@@ -30,6 +30,8 @@
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -42,6 +44,10 @@ namespace {
 
 bool isGamerCard(ui::GUIType screen) {
     return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
+}
+
+bool takesGamer(ui::GUIType screen) {
+    return isGamerCard(screen) || screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN;
 }
 
 // The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
@@ -64,11 +70,18 @@ void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId
 void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     const bool memberScreen =
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
-    if ((values.gamerId && !isGamerCard(screen)) || (values.member && !memberScreen))
+    if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
     if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
-    if (values.challenge) base::notBuilt("UICEOMission.Init");
+}
+
+// The loaded screen of that type as its class, or none.
+template <class Screen>
+Screen* loadedScreen(ui::GUIType screen) {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
+    return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -164,7 +177,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         return true;
     }
     if (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) {
-        base::notBuilt("UICEOMission.showCompleted");
+        if (auto* panel = loadedScreen<UICEOMission>(screen))
+            panel->showCompleted(static_cast<int>(*values.amount));
         return true;
     }
     if (values.leagueId) {
@@ -275,6 +289,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (values.member && manager &&
         (screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY))
         initMemberScreen(*manager, screen, *values.member);
+    if (values.gamerId && manager && screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
+        manager->ShowCEOPlayerInfoFullScreen(*values.gamerId);
+        return;
+    }
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
@@ -314,6 +332,15 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
                 const core::ScreenCompetitionStart& start = *values.competitionStart;
                 alert->Init({start.leagueIcon, start.trophy, start.competitionName});
             }
+    if (values.challenge)
+        if (auto* panel = loadedScreen<UICEOMission>(screen)) panel->Init(*values.challenge);
+    if (values.sponsorEventResult)
+        if (auto* result = loadedScreen<UICEOSponsorEventResult>(screen)) {
+            result->SetData(values.sponsorEventResult->event,
+                            static_cast<UICEOSponsorEventResult::SponsorEventAsistanceType>(
+                                values.sponsorEventResult->assistance));
+            result->FillData();
+        }
     if (values.comingFromMatch && manager)
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))

@@ -11,6 +11,7 @@
 #include "ui/club/diets/ui_ceo_diets.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -48,6 +49,9 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/sponsors/ui_ceo_mission.h"
+#include "ui/club/sponsors/ui_ceo_sponsor_event.h"
+#include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
@@ -76,6 +80,7 @@
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
+#include "ui/layouts/club/gamer_sheet_layouts.h"
 #include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
@@ -99,7 +104,9 @@
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
+#include "ui/layouts/club/season_end_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
+#include "ui/layouts/club/sponsor_layouts.h"
 #include "ui/layouts/club/team_layouts.h"
 #include "ui/layouts/club/team_training_layouts.h"
 #include "ui/layouts/club/web_layouts.h"
@@ -162,7 +169,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_DIETS, "CEOMode/UICEODiets/GUI_CEO_Diets", "_ui_title_diets", L::GUI_Screens,
          Frame::Full, true, false, screenOf<ui::UICEODiets>(), dietsLayout},
         {GUIType::CEO_END_LEAGUE, "CEOMode/UICEOEndLeague/GUI_CEO_End_League",
-         "_ui_title_end_league", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_end_league", L::GUI_Popups, Frame::Popup, false, false, endLeagueScreen(),
+         endLeagueLayout},
         {GUIType::CEO_FINANCES, "CEOMode/UICEOFinances/GUI_CEO_Finances", "_ui_title_finances",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOTeam_Finances>(),
          financesLayout},
@@ -234,7 +242,8 @@ const std::vector<ScreenType>& screenTypes() {
          screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayerInfoFullScreen>(),
+         gamerSheetLayout},
         {GUIType::CEO_PLAYERS, "CEOMode/UICEOPlayers/GUI_CEO_Players", "_ui_title_players",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayers>(), playersLayout},
         {GUIType::CEO_START_PRESEASON, "CEOMode/UICEOPreSeason/GUI_CEO_PreSeason_Start",
@@ -259,16 +268,19 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
-         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true},
+         "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEOSelectSponsor>(), selectSponsorLayout},
         {GUIType::CEO_SELECT_TEAM, "CEOMode/UICEOSelectTeam/GUI_CEO_Select_Team",
          "_ui_title_select_team", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOSelectTeam>(), selectTeamLayout},
         {GUIType::CEO_SPONSOR_EVENT_RESULT, "CEOMode/UICEOSponsorEvent/GUI_CEO_Event_Result",
-         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_event_result", L::GUI_Popups, Frame::Popup, false, false,
+         screenOf<ui::UICEOSponsorEventResult>(), sponsorEventResultLayout},
         {GUIType::CEO_SPONSOR_RESULTS, "CEOMode/UICEOSponsorResults/GUI_CEO_Sponsor_Results",
-         "_ui_title_sponsor_results", L::GUI_Popups, Frame::Popup, true},
+         "_ui_title_sponsor_results", L::GUI_Popups, Frame::Full, false, false,
+         sponsorResultsScreen(), sponsorResultsLayout},
         {GUIType::CEO_SPONSORS, "CEOMode/UICEOSponsors/GUI_CEO_Sponsors", "_ui_title_sponsors",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOSponsors>(), sponsorsLayout},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
@@ -508,7 +520,10 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::KNOWLEDGE_CHALLENGE_POPUP},
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
-        {GUIType::CEO_SPONSOR_CHALLENGE},
+        {GUIType::CEO_SPONSOR_CHALLENGE, "CEOMode/UICEOMission/GUI_CEO_Sponsor_Challenge",
+         "_ui_title_sponsor_challenge",
+         L::GUI_HUD, Frame::Overlay, false, false, screenOf<ui::UICEOMission>(),
+         sponsorChallengeLayout},
         {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
          "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},

@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort", "club::CinematicPort",      "core::CameraRigPort",
     "core::StoryPlayerPort", "house::ClickableNPCPort",  "house::StaffScreenPort",
-    "input::InputWorldPort", "ui::DialoguePortraitPort", "ui::SponsorEventStartPort",
+    "input::InputWorldPort", "ui::DialoguePortraitPort",
 };
 
 // The ports of the slot template's own tests.

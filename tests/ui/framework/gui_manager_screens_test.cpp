@@ -104,8 +104,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, with([](auto& v) { v.gamerId = 7; }),
-         "NOT BUILT: UIScreen.Init CEO_PLAYER_INFO_FULLSCREEN", true},
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
@@ -118,11 +116,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_SPONSOR_CHALLENGE,
-         with([](auto& v) { v.challenge = DB::CCeo_List_Sponsor_ChallengesPtr(); }),
-         "NOT BUILT: UICEOMission.Init", false},
-        {ui::GUIType::CEO_SPONSOR_CHALLENGE, with([](auto& v) { v.amount = 250.0f; }),
-         "NOT BUILT: UICEOMission.showCompleted", false},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };

@@ -71,9 +71,9 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
             ++without;
         }
     }
-    EXPECT_EQ(withAsset, 97);
-    EXPECT_EQ(without, 139);
-    EXPECT_EQ(assets.size(), 96u);  // the gamer information serves two types
+    EXPECT_EQ(withAsset, 98);
+    EXPECT_EQ(without, 138);
+    EXPECT_EQ(assets.size(), 97u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
     for (ui::GUIType unregistered :

@@ -100,6 +100,9 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
         // mark, its overview's sponsors the logo, name, season money and the empty place.
         if (field.rfind("GUI_CEO_Team: Gamer Card ", 0) == 0) return true;
         if (field.rfind("GUI_CEO_Team: Overview Sponsor ", 0) == 0) return true;
+        // The sponsor choices' secondary boxes keep the logo, name, season money and win rate.
+        if (field.rfind("GUI_CEO_Sponsors: Secondary Card.", 0) == 0) return true;
+        if (field.rfind("GUI_CEO_Select_Sponsor: Secondary Card.", 0) == 0) return true;
         return field.rfind("GUI_CEO_Match_Simulator: Gamer Card.", 0) == 0 &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.rolImage" &&
                field != "GUI_CEO_Match_Simulator: Gamer Card.ratingText";

@@ -184,9 +184,10 @@ void Panel::confirmSale(float price) {
                     loader->screen->FillData();
                     loader->screen->ShowData();
                 }
-            } else if (gui->IsScreenOpen(GUIType::CEO_PLAYER_INFO_FULLSCREEN)) {
-                gui->DisableGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN);
             }
+            // The sheet of a sold gamer must not sell him again.
+            if (gui->IsScreenOpen(GUIType::CEO_PLAYER_INFO_FULLSCREEN))
+                gui->DisableGUI(GUIType::CEO_PLAYER_INFO_FULLSCREEN);
         },
         [self, gamer, teamId](bool) {
             if (self) self->Close();

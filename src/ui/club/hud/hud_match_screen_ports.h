@@ -1,8 +1,8 @@
 #pragma once
 
 // What the HUD's match panels and day prompts need of two screens: the match information screen
-// (ui/club/match/info_match_port.h) and the sponsor event's start panel, which is not built yet.
-// The NotBuilt stand-in logs "NOT BUILT: <operation>".
+// (ui/club/match/info_match_port.h) and the sponsor event's start panel
+// (ui/club/sponsors/ui_ceo_sponsor_event.h).
 
 #include "base/ports/port_slot.h"
 #include "data/hub/table_fwd.h"
@@ -29,15 +29,4 @@ class SponsorEventStartPort {
                          const DB::CCeo_Sponsor_StatePtr& sponsorState, bool isFuture) = 0;
 };
 
-class NotBuiltSponsorEventStartPort : public SponsorEventStartPort {
-  public:
-    void SetData(engine::GameObject& panel, const DB::CCeo_Sponsor_EventPtr& sponsorEvent,
-                 const DB::CCeo_Sponsor_StatePtr& sponsorState, bool isFuture) override;
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::SponsorEventStartPort> {
-    using type = ui::NotBuiltSponsorEventStartPort;
-};

@@ -1,5 +1,7 @@
 #include "ui/layouts/club/hud_day_prompt_layouts.h"
 
+#include "ui/layouts/club/sponsor_layouts.h"
+
 #include <utility>
 
 #include "engine/world/animator.h"
@@ -109,10 +111,7 @@ WidgetPart<Holder> dayPromptsLayout() {
                      StartsHidden(playMatchPromptLayout()
                                       .bind(&Holder::pressetPlayMatch)
                                       .bind(&Holder::PlayMatchPressetGO)),
-                     // The sponsor event's own panel fills this place.
-                     StartsHidden(Stack("Sponsor Event", {Label("_ui_hud_prompt_sponsor_event")})
-                                      .padding(12, 10)
-                                      .color(palette::panel)
+                     StartsHidden(Stack("Sponsor Event", {sponsorEventStartLayout()})
                                       .bind(&Holder::startEventPanel)),
                  })
         .with<Holder>();
