@@ -40,6 +40,13 @@ void raiseClick(engine::ui::Button& button) {
     button.onClick.invoke();
 }
 
+void chainBelow(engine::ui::Selectable* above, engine::ui::Selectable& below) {
+    below.navigation.mode = engine::ui::Navigation::Mode::Explicit;
+    if (!above) return;
+    below.navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(above);
+    above->navigation.selectOnDown = engine::Ref<engine::ui::Selectable>(&below);
+}
+
 void atEndOfFrame(engine::Component& owner, std::function<void()> action) {
     // A disabled component's routines are dropped anyway.
     if (!owner.isActiveAndEnabled()) return;

@@ -32,6 +32,10 @@ bool isActiveAndEnabled(const engine::ui::Selectable* control);
 // Raises a button's click event: its click handlers run as on a pointer click.
 void raiseClick(engine::ui::Button& button);
 
+// Puts `below` under `above` in a column the pad walks explicitly: up from `below` reaches
+// `above`, down from `above` reaches `below`; the first of the column has nothing above.
+void chainBelow(engine::ui::Selectable* above, engine::ui::Selectable& below);
+
 // Runs the action at the end of the current frame, as a routine of the component; nothing
 // while the component is disabled or its object inactive.
 void atEndOfFrame(engine::Component& owner, std::function<void()> action);

@@ -23,6 +23,7 @@
 #include "league/kyn_team_inscriber.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/web/ui_ceo_web.h"
+#include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/ui_ceo_dropdown.h"
@@ -292,13 +293,7 @@ void UICEOWebCompetitionsStanding::addRows(size_t count) {
         if (!row) return;
         teamBoxes.emplace_back(row);
         auto* selectable = copy->getComponent<engine::ui::Selectable>();
-        if (gamepad() && selectable) {
-            selectable->navigation.mode = engine::ui::Navigation::Mode::Explicit;
-            if (previous) {
-                selectable->navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(previous);
-                previous->navigation.selectOnDown = engine::Ref<engine::ui::Selectable>(selectable);
-            }
-        }
+        if (gamepad() && selectable) console_pad::chainBelow(previous, *selectable);
         if (selectable) previous = selectable;
     }
 }

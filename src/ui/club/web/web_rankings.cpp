@@ -21,6 +21,7 @@
 #include "input/input_event_manager.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/web/web_competitions.h"
+#include "ui/console/pad_support.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/ui_ceo_dropdown.h"
@@ -265,13 +266,7 @@ void UICEOWebRankingTeams::addRows(size_t count) {
         copy->setActive(true);
         teamBoxes.emplace_back(row);
         auto* selectable = copy->getComponent<engine::ui::Selectable>();
-        if (gamepad() && selectable) {
-            selectable->navigation.mode = engine::ui::Navigation::Mode::Explicit;
-            if (previous) {
-                selectable->navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(previous);
-                previous->navigation.selectOnDown = engine::Ref<engine::ui::Selectable>(selectable);
-            }
-        }
+        if (gamepad() && selectable) console_pad::chainBelow(previous, *selectable);
         if (selectable) previous = selectable;
     }
 }
