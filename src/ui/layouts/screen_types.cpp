@@ -3,6 +3,8 @@
 #include "ui/club/career_end/ui_ceo_credit_screen.h"
 #include "ui/club/career_end/ui_ceo_game_over.h"
 #include "ui/club/career_end/ui_ceo_low_money_alert.h"
+#include "ui/club/career_start/ui_ceo_start_season_competitions.h"
+#include "ui/club/career_start/ui_ceo_start_season_objectives.h"
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/competition/ui_ceo_competition.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
@@ -49,6 +51,7 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
@@ -74,6 +77,7 @@
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/career_end_layouts.h"
+#include "ui/layouts/club/career_start_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/competition_layouts.h"
@@ -496,8 +500,13 @@ const std::vector<ScreenType>& screenTypes() {
          "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training_Result", "_ui_title_team_training_result",
          L::GUI_Popups, Frame::Popup, false, false, screenOf<ui::UICEOTeamTrainingResult>(),
          teamTrainingResultLayout},
-        {GUIType::CEO_END_SEASON},
-        {GUIType::CEO_SEASON_OBJECTIVES},
+        {GUIType::CEO_END_SEASON, "CEOMode/UICEOEndSeason/GUI_CEO_End_Season",
+         "_ui_title_end_season", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOEndSeason>(), endSeasonLayout},
+        {GUIType::CEO_SEASON_OBJECTIVES,
+         "CEOMode/UICEOStartSeasonObjectives/GUI_CEO_Season_Objectives",
+         "_ui_title_season_objectives", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOStartSeasonObjectives>(), startSeasonObjectivesLayout},
         {GUIType::CEO_SPONSOR_EVENT_START},
         {GUIType::MOC_CHEATS},
         {GUIType::CEO_WINPOWER, "CEOMode/UICEOWinpower/GUI_CEO_Winpower", "_ui_title_winpower",
@@ -515,15 +524,17 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_MATCH_PICKS, "CEOMode/UICEOHeroesPicks/GUI_CEO_Match_Heroes_Picks",
          "_ui_title_match_picks", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOHeroesPicks>(), heroesPicksLayout},
-        {GUIType::CEO_START_SEASON_COMPETITIONS},
+        {GUIType::CEO_START_SEASON_COMPETITIONS,
+         "CEOMode/UICEOStartSeasonCompetitions/GUI_CEO_Start_Season_Competitions",
+         "_ui_title_start_season_competitions", L::GUI_Screens, Frame::Full, false, false,
+         screenOf<ui::UICEOStartSeasonCompetitions>(), startSeasonCompetitionsLayout},
         {GUIType::MOC_PAUSE},
         {GUIType::KNOWLEDGE_CHALLENGE_POPUP},
         {GUIType::KNOWLEDGE_CHALLENGE_COMPLETED_POPUP},
         {GUIType::GAME_OVER},
         {GUIType::CEO_SPONSOR_CHALLENGE, "CEOMode/UICEOMission/GUI_CEO_Sponsor_Challenge",
-         "_ui_title_sponsor_challenge",
-         L::GUI_HUD, Frame::Overlay, false, false, screenOf<ui::UICEOMission>(),
-         sponsorChallengeLayout},
+         "_ui_title_sponsor_challenge", L::GUI_HUD, Frame::Overlay, false, false,
+         screenOf<ui::UICEOMission>(), sponsorChallengeLayout},
         {GUIType::CEO_TEAM_OFFER, "CEOMode/UICEOTeamOffers/GUI_CEO_Team_Offers",
          "_ui_title_team_offers", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOTeamOffers>(), teamOffersLayout},

@@ -72,7 +72,7 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
         }
     }
     EXPECT_EQ(withAsset, 98);
-    EXPECT_EQ(without, 138);
+    EXPECT_EQ(without, 135);
     EXPECT_EQ(assets.size(), 97u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
