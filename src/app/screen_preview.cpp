@@ -242,6 +242,15 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {
         fillEndLeaguePreview();
         manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::CEO_SEASON_OBJECTIVES) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::CEO_START_SEASON_COMPETITIONS) {
+        // The same twelve teams, playing the first division.
+        fillEndLeaguePreview();
+        for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+            league->type = DB::DbString("ProLeague1stDivision");
+        manager.ShowGUI(type.type);
     } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
         manager.ShowGUI(type.type);
         fillPreseasonHud(engine::Runtime::get());

@@ -40,6 +40,7 @@ DB::KYNLeagueType typeOf(const DB::Ckyn_league_data& league) {
 void showCompetition(DB::KYNLeagueType type, engine::ui::Image* icon, engine::ui::Text* name,
                      const std::vector<engine::Ref<engine::ui::Text>>& prizes) {
     season_end::showDivisionIcon(icon, type);
+    setShown(icon, DB::Ckyn_league_dataDAO::LeagueIcons().count(type) > 0);
     if (name) name->setText(league::KYNTournamentInfo::getLeagueName(type));
     const auto rewards = league::KYNTournamentInfo::getRewardsForLeagueType(type);
     for (std::size_t i = 0; i < rewards.size() && i < prizes.size(); ++i)
@@ -85,11 +86,14 @@ void UICEOStartSeasonCompetitionsTeamBox::Init(const std::shared_ptr<DB::Ckyn_te
                                                bool isMyTeam) {
     team = shown;
     if (!team) return;
+    setShown(teamImage.get(), false);
     DB::Ckyn_team_dataDAO::getTeamIcon(
         *team, [self = engine::Ref<UICEOStartSeasonCompetitionsTeamBox>(this)](
                    int, DB::LeagueSpritePtr logo) {
             auto sprite = widgets::toSprite(logo);
-            if (self && self->teamImage && sprite) self->teamImage->sprite = sprite;
+            if (!self || !self->teamImage || !sprite) return;
+            self->teamImage->sprite = sprite;
+            setShown(self->teamImage.get(), true);
         });
     setShown(myTeamImage.get(), isMyTeam);
     // Team names may be typed by the player: plain text.

@@ -50,11 +50,15 @@ void UICEOStartSeasonObjectives::FillData() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     // The club's name is typed by the player: shown as plain text.
     setPlainText(nameTeamText, team ? team->TeamName() : std::string());
+    // The shield shows once it has arrived: no white square before, or when there is none.
+    setShown(teamImage.get(), false);
     if (team)
         team->GetTeamSprite(
             [self = engine::Ref<UICEOStartSeasonObjectives>(this)](int, DB::LeagueSpritePtr logo) {
                 auto sprite = widgets::toSprite(logo);
-                if (self && self->teamImage && sprite) self->teamImage->sprite = sprite;
+                if (!self || !self->teamImage || !sprite) return;
+                self->teamImage->sprite = sprite;
+                setShown(self->teamImage.get(), true);
             });
     setPlainText(budgetText, core::LocaleManager::formatMoney(0, 0));
     const auto leagues = DB::Ckyn_league_dataDAO::getMyCurrentLeagues();

@@ -57,19 +57,19 @@ Node prizes(std::vector<engine::Ref<engine::ui::Text>> Owner::*field) {
 }
 
 Node competitionBox(int index) {
-    return Column(
-               "Competition " + std::to_string(index),
-               {Row("Header", {Image("Icon").size(56, 56).bind(&CompetitionBox::competitionImage),
-                               Value("Name", 22)
-                                   .bold()
-                                   .fit(TextFit::Ellipsis)
-                                   .flex(1, 0)
-                                   .bind(&CompetitionBox::competitionNameText)})
-                    .spacing(8),
-                prizes(&CompetitionBox::competitionsRewardsText),
-                Button("_ui_ceo_start_competitions_details")
-                    .name("Details")
-                    .bind(&CompetitionBox::detailsButton)})
+    return Column("Competition " + std::to_string(index),
+                  {Row("Header", {StartsHidden(Image("Icon").size(56, 56).bind(
+                                      &CompetitionBox::competitionImage)),
+                                  Value("Name", 22)
+                                      .bold()
+                                      .fit(TextFit::Ellipsis)
+                                      .flex(1, 0)
+                                      .bind(&CompetitionBox::competitionNameText)})
+                       .spacing(8),
+                   prizes(&CompetitionBox::competitionsRewardsText),
+                   Button("_ui_ceo_start_competitions_details")
+                       .name("Details")
+                       .bind(&CompetitionBox::detailsButton)})
         .spacing(8)
         .padding(10)
         .min(300, 0)
