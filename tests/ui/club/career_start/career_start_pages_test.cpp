@@ -15,6 +15,7 @@
 #include "ui/club/career_start/ui_ceo_start_season_competitions.h"
 #include "ui/club/career_start/ui_ceo_start_season_objectives.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/gui_manager_screens.h"
 
 namespace {
 
@@ -158,6 +159,17 @@ TEST_F(CareerStartPagesTest, ABiggerLeagueAddsRowsAndASmallerOneHidesThem) {
     EXPECT_EQ(shownRows(), 8);
     page->competitionsBox[2]->detailsButton->onClick.invoke();
     EXPECT_EQ(shownRows(), 4);
+}
+
+// The wizard's objectives step opens the page through the screen service, as the flow does.
+TEST_F(CareerStartPagesTest, TheScreenServiceShowsTheWizardPagesAndTheSeasonSummary) {
+    ui::GUIManagerScreens screens;
+    for (GUIType type : {GUIType::CEO_END_SEASON, GUIType::CEO_SEASON_OBJECTIVES,
+                         GUIType::CEO_START_SEASON_COMPETITIONS})
+        EXPECT_TRUE(screens.canShow(type)) << enumName(type);
+    screens.open(GUIType::CEO_SEASON_OBJECTIVES, {});
+    frames(2);
+    EXPECT_TRUE(gui->IsScreenOpen(GUIType::CEO_SEASON_OBJECTIVES));
 }
 
 }  // namespace
