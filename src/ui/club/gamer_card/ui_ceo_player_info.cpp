@@ -23,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "input/input_event_manager.h"
 #include "league/careers/ceo_gamer_progression.h"
+#include "ui/club/gamer_card/card_alerts.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/hud/hud_ports.h"
@@ -56,13 +57,6 @@ void bind(engine::ui::Button* button, std::function<void()> click) {
     if (!button) return;
     button->onClick.removeAllListeners();
     button->onClick.addListener(std::move(click));
-}
-
-void showRefusal(const GamerCardRefusal& refusal) {
-    if (GameMode_GUIManager* manager = UI::Get())
-        manager->ShowCEOAlert(refusal.title,
-                              LocaleManager::getLiteral(refusal.message, refusal.labels), false,
-                              nullptr, nullptr);
 }
 
 }  // namespace
@@ -367,7 +361,7 @@ void Card::onClickDiscover() {
 
 void Card::OnSellButton() {
     if (auto refusal = GamerCardRules::sellRefusal(gamerDataCeo)) {
-        showRefusal(*refusal);
+        showCardRefusal(*refusal);
         return;
     }
     ShowContractBox(true);
@@ -380,15 +374,12 @@ void Card::OnSellButton() {
 
 void Card::OnFireButton() {
     if (auto refusal = GamerCardRules::dismissRefusal(gamerDataCeo)) {
-        showRefusal(*refusal);
+        showCardRefusal(*refusal);
         return;
     }
     GameMode_GUIManager* manager = UI::Get();
     if (!manager) return;
-    const std::string message = LocaleManager::getLiteral(
-        "ceo_alert_fire_player_desc",
-        {{"player_name", GamerCardRules::plainName(*gamerDataCeo)},
-         {"money", LocaleManager::formatMoney(GamerCardRules::firePrice(*gamerDataCeo), 0)}});
+    const std::string message = dismissalQuestion(*gamerDataCeo);
     engine::Ref<Card> self(this);
     DB::CGamer_Data_CeoPtr gamer = gamerDataCeo;
     manager->ShowCEOAlert(
@@ -409,7 +400,7 @@ void Card::OnFireButton() {
 
 void Card::OnRenewButton() {
     if (auto refusal = GamerCardRules::renewRefusal(gamerDataCeo)) {
-        showRefusal(*refusal);
+        showCardRefusal(*refusal);
         return;
     }
     DB::CGamer_Data_CeoPtr gamer = gamerDataCeo;

@@ -26,6 +26,7 @@
 #include "house/tm_state_discussion.h"
 #include "house/tm_state_out_from_home.h"
 #include "match/ceo_game_info.h"
+#include "ui/club/gamer_card/card_alerts.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -97,13 +98,6 @@ engine::Color negativeColor() {
 engine::Color baseColor() {
     GameMode_GUIManager* manager = UI::Get();
     return manager ? manager->GetGUIColor("StatsBase") : engine::Color::white();
-}
-
-void showRefusal(const GamerCardRefusal& refusal) {
-    if (GameMode_GUIManager* manager = UI::Get())
-        manager->ShowCEOAlert(refusal.title,
-                              LocaleManager::getLiteral(refusal.message, refusal.labels), false,
-                              nullptr, nullptr);
 }
 
 }  // namespace
@@ -441,7 +435,7 @@ void closeSheet() {
 
 void Contract::OnSellButton() {
     if (GamerCardRules::squadSize() <= GamerCardRules::kSmallestSquad) {
-        if (auto refusal = GamerCardRules::sellRefusal(gamerDataCeo)) showRefusal(*refusal);
+        if (auto refusal = GamerCardRules::sellRefusal(gamerDataCeo)) showCardRefusal(*refusal);
         return;
     }
     if (!sellPanel) return;
@@ -453,15 +447,12 @@ void Contract::OnSellButton() {
 
 void Contract::OnFireButton() {
     if (auto refusal = GamerCardRules::dismissRefusal(gamerDataCeo)) {
-        showRefusal(*refusal);
+        showCardRefusal(*refusal);
         return;
     }
     GameMode_GUIManager* manager = UI::Get();
     if (!manager) return;
-    const std::string message = LocaleManager::getLiteral(
-        "ceo_alert_fire_player_desc",
-        {{"player_name", GamerCardRules::plainName(*gamerDataCeo)},
-         {"money", LocaleManager::formatMoney(GamerCardRules::firePrice(*gamerDataCeo), 0)}});
+    const std::string message = dismissalQuestion(*gamerDataCeo);
     DB::CGamer_Data_CeoPtr gamer = gamerDataCeo;
     manager->ShowCEOAlert(
         "ceo_alert_fire_player_title", message, true,
@@ -476,7 +467,7 @@ void Contract::OnFireButton() {
 
 void Contract::OnRenewButton() {
     if (auto refusal = GamerCardRules::renewRefusal(gamerDataCeo)) {
-        showRefusal(*refusal);
+        showCardRefusal(*refusal);
         return;
     }
     DB::CGamer_Data_CeoPtr gamer = gamerDataCeo;
