@@ -1,5 +1,7 @@
 #include "app/end_league_preview.h"
 
+#include "app/preview_league.h"
+
 #include <memory>
 #include <string>
 
@@ -19,7 +21,7 @@ constexpr int kFirstTeam = 990901;
 constexpr int kLeague = 990951;
 constexpr int kFirstStanding = 990961;
 constexpr int kFirstReward = 990981;
-constexpr int kTeams = 12;
+constexpr int kTeams = kPreviewLeagueTeams;
 constexpr int kPlayed = 22;
 constexpr int kClubFollowers = 250000;
 
@@ -38,35 +40,8 @@ constexpr Prize kPrizes[] = {{1, 1, 60000}, {2, 2, 40000}, {3, 3, 25000}, {4, 12
 }  // namespace
 
 void fillEndLeaguePreview() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    const int season = data ? data->getCurrentSeason() : 0;
-    auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = kLeague;
-    league->type = DB::DbString("LeagueSilver");
-    league->edition = season;
-    league->conference = DB::DbString("Global");
-    league->groupp = 1;
-    DB::DAO::kyn_league_data->save(league, false);
-    for (int i = 0; i < kTeams; ++i) {
-        auto team = std::make_shared<DB::Ckyn_team_data>();
-        team->id = kFirstTeam + i;
-        team->name = DB::DbString(kNames[i]);
-        team->conference = DB::DbString("west_europe");
-        team->current_division = DB::DbString("LeagueSilver");
-        team->id_country = 1 + i % 4;
-        DB::DAO::kyn_team_data->save(team, false);
-        auto standing = std::make_shared<DB::Ckyn_league_team>();
-        standing->id = kFirstStanding + i;
-        standing->idLeague = kLeague;
-        standing->idTeam = team->id;
-        standing->games_played = kPlayed;
-        standing->wins = kWins[i];
-        standing->defeats = kPlayed - kWins[i];
-        standing->ranking_score = 3 * kWins[i];
-        standing->rounds_win = 2 * kWins[i];
-        standing->rounds_lose = 2 * standing->defeats;
-        DB::DAO::kyn_league_team->save(standing, false);
-    }
+    savePreviewLeague(
+        {kLeague, kFirstTeam, kFirstStanding, "LeagueSilver", kPlayed, kWins, kNames});
     int rewardId = kFirstReward;
     for (const Prize& prize : kPrizes) {
         auto reward = std::make_shared<DB::CKYN_League_Rewards>();

@@ -1,5 +1,7 @@
 #include "app/web_preview.h"
 
+#include "app/preview_league.h"
+
 #include <memory>
 #include <string>
 
@@ -17,7 +19,7 @@ namespace {
 constexpr int kFirstTeam = 990601;
 constexpr int kLeague = 990701;
 constexpr int kFirstStanding = 990801;
-constexpr int kTeams = 12;
+constexpr int kTeams = kPreviewLeagueTeams;
 constexpr int kPlayed = 11;
 
 const char* const kNames[kTeams] = {"Vantaro Academy", "North Wolves", "Iron Herons",
@@ -31,35 +33,7 @@ constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
 }  // namespace
 
 void fillWebPreview(engine::Runtime& runtime) {
-    core::GameMode_DataManager* data = core::DM::Get();
-    auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = kLeague;
-    league->type = DB::DbString("LeagueGold");
-    league->edition = data ? data->getCurrentSeason() : 0;
-    league->conference = DB::DbString("Global");
-    league->groupp = 1;
-    DB::DAO::kyn_league_data->save(league, false);
-    for (int i = 0; i < kTeams; ++i) {
-        auto team = std::make_shared<DB::Ckyn_team_data>();
-        team->id = kFirstTeam + i;
-        team->name = DB::DbString(kNames[i]);
-        team->conference = DB::DbString("west_europe");
-        team->current_division = DB::DbString("LeagueGold");
-        team->id_country = 1 + i % 4;
-        DB::DAO::kyn_team_data->save(team, false);
-        const int wins = kWins[i];
-        auto standing = std::make_shared<DB::Ckyn_league_team>();
-        standing->id = kFirstStanding + i;
-        standing->idLeague = kLeague;
-        standing->idTeam = team->id;
-        standing->games_played = kPlayed;
-        standing->wins = wins;
-        standing->defeats = kPlayed - standing->wins;
-        standing->ranking_score = 3 * standing->wins;
-        standing->rounds_win = 2 * standing->wins + standing->defeats / 2;
-        standing->rounds_lose = 2 * standing->defeats + standing->wins / 3;
-        DB::DAO::kyn_league_team->save(standing, false);
-    }
+    savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
     if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
 }
 
