@@ -104,6 +104,8 @@ class ScheduleManager : public engine::Component {
 
     // --- Queries ---
     float GetTime() const { return GetDateToTime(_currentDate); }
+    // The running clock's time; 0 while there is no clock.
+    static float CurrentTime() { return Instance ? Instance->GetTime() : 0.0f; }
     static float GetDateToTime(const GameDate& date) { return GameTime::fromDate(date, startDate); }
     static GameDate GetTimeToDate(float time) { return GameTime::toDate(time, startDate); }
     GameDate CalculateCurrentDate() const;

@@ -51,6 +51,11 @@ T* spawn(assets::TemplateHandle* handle, const std::string& name) {
 
 }  // namespace
 
+engine::Color guiColor(const std::string& key) {
+    GameMode_GUIManager* manager = UI::Get();
+    return manager ? manager->GetGUIColor(key) : engine::Color::white();
+}
+
 GameMode_GUIManager* UI::Get() {
     GameMode_Base* mode = GM::Get();
     GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;

@@ -255,4 +255,7 @@ class UI {
     static GameMode_GUIManager* Get();
 };
 
+// The interface colour of `key` from the screen manager; white without one.
+engine::Color guiColor(const std::string& key);
+
 }  // namespace ui

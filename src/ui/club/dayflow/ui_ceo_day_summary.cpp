@@ -43,15 +43,6 @@ namespace {
 
 using core::LocaleManager;
 
-float now() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
-}
-
-engine::Color guiColor(const char* key) {
-    GameMode_GUIManager* manager = UI::Get();
-    return manager ? manager->GetGUIColor(key) : engine::Color::white();
-}
-
 // "+" and the positive colour above 0, the negative colour below; a minus sign stays.
 void showChange(engine::ui::Text* text, float change) {
     if (!text) return;
@@ -217,7 +208,7 @@ void UICEODaySummaryMatchBox::Init(const DB::Ckyn_league_match_dataPtr& _match) 
     side(match->idTeam2, rightTeamNameText.get(), rightTeamLevelText.get(),
          rightTeamPositionText.get(), false);
 
-    if (match->date < now()) {
+    if (match->date < core::ScheduleManager::CurrentTime()) {
         if (resultText)
             resultText->setText(std::to_string(match->scoreTeam1) + " - " +
                                 std::to_string(match->scoreTeam2));
@@ -276,7 +267,7 @@ void UICEODaySummaryEventBox::Init(const DB::CCeo_Sponsor_EventPtr& _sponsorEven
     showChange(pointsRelationText.get(), state.team_relation_change);
     setSlider(relationSponsorSlider.get(), 100, mysponsor ? mysponsor->team_relation : 0.0f);
 
-    if (state.time < now()) {
+    if (state.time < core::ScheduleManager::CurrentTime()) {
         setShownObject(fameBox.get(), true);
         showChange(famePointsText.get(), state.followers);
         showFame(fameSlider.get(), fameStatusText.get());
@@ -360,7 +351,7 @@ engine::GameObject* UICEODaySummary::placeBox(
 }
 
 void UICEODaySummary::InitializeYesterday() {
-    float today = now();
+    float today = core::ScheduleManager::CurrentTime();
     auto match = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
     auto event = DB::CCeo_Sponsor_EventDAO::GetLastEvent();
     if (match && match->date > today - 1) {
@@ -377,7 +368,7 @@ void UICEODaySummary::InitializeYesterday() {
 }
 
 void UICEODaySummary::InitializeTomorrow() {
-    float today = now();
+    float today = core::ScheduleManager::CurrentTime();
     auto match = DB::Ckyn_league_dataDAO::getMyNextMatch();
     auto event = DB::CCeo_Sponsor_EventDAO::GetNextEvent();
     if (match && match->date < today + 1) {

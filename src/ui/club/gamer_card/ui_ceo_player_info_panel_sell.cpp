@@ -29,10 +29,6 @@ using Outcome = club::GamerSellOffers::Outcome;
 
 namespace {
 
-float gameTime() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
-}
-
 // Gamer names may hold what the player typed: they are filled in as plain text.
 std::string gamerName(const DB::CGamer_Data_CeoPtr& gamer) {
     return gamer ? engine::ui::escapeRichText(DB::CGamer_Data_CeoDAO::GetName(*gamer)) : "";
@@ -142,7 +138,7 @@ void Panel::alert(const std::string& title, const std::string& message) {
 
 void Panel::onSendProposal() {
     if (!teamSelected) return;
-    const float now = gameTime();
+    const float now = core::ScheduleManager::CurrentTime();
     club::GamerSellOffers::Offer offer = offers_.send(gamerDataCeo, *teamSelected, now);
     switch (offer.outcome) {
         case Outcome::LimitedOnePlayer:
@@ -191,7 +187,7 @@ void Panel::confirmSale(float price) {
         },
         [self, gamer, teamId](bool) {
             if (self) self->Close();
-            club::GamerSellOffers::declineSale(gamer, teamId, gameTime());
+            club::GamerSellOffers::declineSale(gamer, teamId, core::ScheduleManager::CurrentTime());
         });
 }
 

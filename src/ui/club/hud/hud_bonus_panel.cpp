@@ -92,7 +92,7 @@ void UICEOHUD_BonusPanel_Box::FillInfo() {
 
 void UICEOHUD_BonusPanel_Box::FillTime() {
     if (!effect) return;
-    float now = core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0;
+    float now = core::ScheduleManager::CurrentTime();
     if (timeRemainingText)
         timeRemainingText->setText(
             core::LocaleManager::formatTimeLeft(effect->endTime - now, true));

@@ -45,10 +45,6 @@ constexpr int kLastHouse = 5;
 std::optional<std::map<CEONotificationType, std::string>> s_icons;
 std::optional<std::map<CEONotificationType, engine::Color>> s_colors;
 
-float now() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
-}
-
 int dayOfMonth() {
     return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->CurrentDate().day()
                                            : 1;
@@ -348,7 +344,7 @@ void UICEOHUD_Notifications::checkBans() {
 void UICEOHUD_Notifications::checkCeoMeeting() {
     UICEOHUD_NotificationItem* item = card(CEONotificationType::CEO_MEETING);
     if (!item) return;
-    float time = now();
+    float time = core::ScheduleManager::CurrentTime();
     float start = DB::CCeo_Team_RelationDAO::getCurrentMeetingStartTime();
     float duration = calculeEndAmount(CEONotificationType::CEO_MEETING);
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
@@ -362,7 +358,7 @@ void UICEOHUD_Notifications::checkNewEvent() {
     UICEOHUD_NotificationItem* item = card(CEONotificationType::NEW_EVENT);
     if (!item) return;
     auto event = DB::CCeo_Sponsor_EventDAO::GetNextEvent();
-    float left = event ? event->time - now() : 2;
+    float left = event ? event->time - core::ScheduleManager::CurrentTime() : 2;
     if (!event || left > 1) {
         completeIfShown(CEONotificationType::NEW_EVENT);
         return;
@@ -383,7 +379,7 @@ void UICEOHUD_Notifications::checkSigning() {
     }
     // The answer comes at 10:00 of the negotiation's day.
     float due = std::floor(pending.front()->negotiation_time) + 10.0f / 24.0f;
-    float left = due - now();
+    float left = due - core::ScheduleManager::CurrentTime();
     if (left >= 1) return;
     if (!item->isActive) item->ShowDirect(1 - left, 1);
     item->refresh(1 - left);
@@ -426,7 +422,8 @@ void UICEOHUD_Notifications::checkRetiringGamers() {
 void UICEOHUD_Notifications::OnTimeTick(core::TimeTickEvent&) {
     UICEOHUD_NotificationItem* meeting = card(CEONotificationType::CEO_MEETING);
     if (meeting && meeting->isActive)
-        meeting->refresh(now() - DB::CCeo_Team_RelationDAO::getCurrentMeetingStartTime());
+        meeting->refresh(core::ScheduleManager::CurrentTime() -
+                         DB::CCeo_Team_RelationDAO::getCurrentMeetingStartTime());
     UICEOHUD_NotificationItem* event = card(CEONotificationType::NEW_EVENT);
     if (event && event->isActive) checkNewEvent();
     UICEOHUD_NotificationItem* signing = card(CEONotificationType::SIGNING);

@@ -40,11 +40,6 @@ void writeValue(const engine::Ref<engine::ui::Text>& text, int value) {
     text->color = engine::Color::white();
 }
 
-engine::Color screenColor(const char* key) {
-    GameMode_GUIManager* manager = UI::Get();
-    return manager ? manager->GetGUIColor(key) : engine::Color::white();
-}
-
 }  // namespace
 
 // --- Position slot ---
@@ -241,7 +236,7 @@ void Stats::setHoverValues(int base, int bonus, const engine::Ref<engine::ui::Te
         writeValue(text, base);
         return;
     }
-    text->color = screenColor(bonus > 0 ? "positive_result" : "negative_result");
+    text->color = guiColor(bonus > 0 ? "positive_result" : "negative_result");
     text->setText(std::to_string(base + bonus) + (bonus > 0 ? " (+" : " (") +
                   std::to_string(bonus) + ")");
 }

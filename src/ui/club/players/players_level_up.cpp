@@ -38,10 +38,6 @@ bool onBench(const DB::CGamer_Data_Ceo& gamer) {
     return gamer.current_position > 5;
 }
 
-float now() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
-}
-
 core::GameMode_DataManager* dataManager() {
     core::GameMode_Base* mode = core::GM::Get();
     return mode ? mode->DataManager() : nullptr;
@@ -207,7 +203,8 @@ void Panel::refreshRoleType() {
     showRemaining(true);
     const float cooldown = DB::DAO::Ceo_GameBalance->gb_captain_skill_cooldown.value();
     core::GameMode_DataManager* data = dataManager();
-    const float passed = now() - (data ? data->GetCaptainChangeDate() : 0.0f);
+    const float passed =
+        core::ScheduleManager::CurrentTime() - (data ? data->GetCaptainChangeDate() : 0.0f);
     // A cool-down of 0 days is over at once; the talent is active then and never lands here.
     if (slider && cooldown > 0) setSliderMaximum(slider, 100, passed / cooldown * 100);
     const RemainingTime left = remainingTime(cooldown - passed);

@@ -55,7 +55,7 @@ std::string signedPercent(float value) {
     return (value >= 0 ? "+" : "") + percent(value);
 }
 
-engine::Color guiColor(const std::string& key) {
+engine::Color levelColor(const std::string& key) {
     if (GameMode_GUIManager* manager = UI::Get()) return manager->GetGUIColor(key);
     return widgets::interfaceColor(key);
 }
@@ -181,7 +181,7 @@ void Screen::FillChances() {
     if (!totalWinchanceText) return;
     auto level = CEOGameInfo::calculeMatchPreparation(totalChance);
     totalWinchanceText->setText(CEOGameInfo::getMatchPreparationLocale(level));
-    totalWinchanceText->color = guiColor(std::string(enumNameView(level)));
+    totalWinchanceText->color = levelColor(std::string(enumNameView(level)));
 }
 
 void Screen::setVisibility() {

@@ -49,13 +49,10 @@ std::string whole(float value) {
     return LocaleManager::formatNumber(value, 0);
 }
 
-engine::Color guiColor(const char* key) {
+// The screen manager's colour, clear without a manager.
+engine::Color colorOrClear(const char* key) {
     GameMode_GUIManager* manager = UI::Get();
     return manager ? manager->GetGUIColor(key) : engine::Color{};
-}
-
-float now() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ void UICEOSponsorEventStart::SetData(const DB::CCeo_Sponsor_EventPtr& event,
         return;
     }
     setText(titleText, LocaleManager::getLiteral(sponsorEvent->locale.str()));
-    const float start = now();
+    const float start = core::ScheduleManager::CurrentTime();
     const float end = start + static_cast<float>(sponsorEvent->duration) / 24.0f;
     setPlainText(timeStartText,
                  LocaleManager::formatHour(core::ScheduleManager::GetTimeToDate(start)));
@@ -268,7 +265,7 @@ void UICEOSponsorEventResult::fillRelation() {
                      "+" + std::to_string(static_cast<int>(std::min(change, 100.0f - relation))));
         next = relation + change;
         setPlainText(eventRelationshipText, whole(next));
-        colour = guiColor("positive_result");
+        colour = colorOrClear("positive_result");
     } else {
         setBar(eventRelationshipSliderBase, relation - change);
         setBar(eventRelationshipSliderIncrease, relation);
@@ -276,7 +273,7 @@ void UICEOSponsorEventResult::fillRelation() {
                      std::to_string(-static_cast<int>(std::min(change, relation))));
         next = relation - change;
         setPlainText(eventRelationshipText, whole(std::max(0.0f, next)));
-        colour = guiColor("negative_result");
+        colour = colorOrClear("negative_result");
     }
     if (eventRelationshipTextIncrease) eventRelationshipTextIncrease->color = colour;
     if (eventRelationshipSliderImage) eventRelationshipSliderImage->color = colour;

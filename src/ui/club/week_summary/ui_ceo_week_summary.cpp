@@ -46,15 +46,6 @@ namespace {
 
 using core::LocaleManager;
 
-float now() {
-    return core::ScheduleManager::Instance ? core::ScheduleManager::Instance->GetTime() : 0.0f;
-}
-
-engine::Color guiColor(const char* key) {
-    GameMode_GUIManager* manager = UI::Get();
-    return manager ? manager->GetGUIColor(key) : engine::Color::white();
-}
-
 // Above 0 the positive colour, below the negative one; 0 keeps the label's own.
 void colourBySign(engine::ui::Text& text, float amount) {
     if (amount > 0)
@@ -98,7 +89,7 @@ void UICEOWeekSummaryGamerBox::Init(const DB::CGamer_Data_CeoPtr& gamer) {
     if (!gamer) return;
     if (auto* avatar = gameObject().getComponentInChildren<UICEOCommonGamerAvatarBox>(true))
         avatar->Init(gamer, 0);
-    const float today = now();
+    const float today = core::ScheduleManager::CurrentTime();
     int skill = 0, hero = 0;
     for (const auto& change :
          DB::CCeo_Stats_Change_LogDAO::FindAllStatsLog(gamer->id, today - 7, today)) {
@@ -297,7 +288,7 @@ void UICEOWeekSummary::fillCompetitions() {
 
 void UICEOWeekSummary::fillEconomy() {
     core::GameMode_DataManager* data = core::DM::Get();
-    const Week week = WeekOf(now());
+    const Week week = WeekOf(core::ScheduleManager::CurrentTime());
     float income = 0, gamers = 0, staff = 0, rent = 0, total = 0;
     for (const auto& entry :
          DB::DAO::Ceo_Finances->fillByteam_id(DB::league_context::clubTeamId())) {

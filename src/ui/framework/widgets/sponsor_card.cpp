@@ -29,11 +29,6 @@ void show(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-engine::Color guiColor(const std::string& key) {
-    GameMode_GUIManager* manager = UI::Get();
-    return manager ? manager->GetGUIColor(key) : engine::Color::white();
-}
-
 std::string money(float value) {
     return LocaleManager::formatMoney(value, 0);
 }
