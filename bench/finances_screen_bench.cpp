@@ -22,16 +22,6 @@ namespace {
 constexpr int kClub = 1;
 constexpr int kMovements = 5000;
 
-// A club mode whose start-up only finds its managers.
-class BenchClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        co_return;
-    }
-};
-
 // A club whose ledger holds 5,000 movements of every kind over four months, the clock in the
 // middle of the third, and the finances screen built from its layout.
 ui::UICEOTeam_Finances* finances() {

@@ -22,15 +22,6 @@ namespace {
 constexpr int kClub = 1;
 constexpr int kGamers = 500;
 
-class BenchClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        co_return;
-    }
-};
-
 // A club and a league world of 500 gamers, every position and tier shown.
 void world() {
     startClubScreenBench("vantaro_market_bench");
