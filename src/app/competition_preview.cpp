@@ -1,5 +1,7 @@
 #include "app/competition_preview.h"
 
+#include "app/preview_league.h"
+
 #include <memory>
 
 #include "base/ui/gui_type.h"
@@ -58,14 +60,7 @@ void openCompetitionPreview() {
     rival->name = DB::DbString("North Wolves");
     rival->current_division = DB::DbString("LeagueGold");
     DB::DAO::kyn_team_data->save(rival, false);
-    core::GameMode_DataManager* data = core::DM::Get();
-    auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = kLeague;
-    league->type = DB::DbString("LeagueGold");
-    league->edition = data ? data->getCurrentSeason() : 0;
-    league->conference = DB::DbString("Global");
-    league->groupp = 1;
-    DB::DAO::kyn_league_data->save(league, false);
+    savePreviewSeasonLeague(kLeague, "LeagueGold");
     const int teams[] = {clubId, kRival};
     for (int i = 0; i < 2; ++i) {
         auto standing = std::make_shared<DB::Ckyn_league_team>();

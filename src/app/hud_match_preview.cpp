@@ -1,5 +1,7 @@
 #include "app/hud_match_preview.h"
 
+#include "app/preview_league.h"
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -38,17 +40,6 @@ DB::Ckyn_team_dataPtr fixtureTeam(int id, const char* name) {
     return team;
 }
 
-void fixtureLeague(int id, const char* type) {
-    auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = id;
-    league->type = DB::DbString(type);
-    core::GameMode_DataManager* data = core::DM::Get();
-    league->edition = data ? data->getCurrentSeason() : 0;
-    league->conference = DB::DbString("Global");
-    league->groupp = 1;
-    DB::DAO::kyn_league_data->save(league, false);
-}
-
 void fixtureStanding(int id, int league, int team, int points) {
     auto row = std::make_shared<DB::Ckyn_league_team>();
     row->id = id;
@@ -70,8 +61,8 @@ void fillHudMatch(engine::Runtime& runtime) {
     auto club = fixtureTeam(kClubTeam, "Vantaro Academy");
     club->current_division = DB::DbString("LeagueSilver");
     auto rival = fixtureTeam(kRivalTeam, "North Wolves");
-    fixtureLeague(kLeague, "LeagueSilver");
-    fixtureLeague(kCup, "CorvelCup");
+    savePreviewSeasonLeague(kLeague, "LeagueSilver");
+    savePreviewSeasonLeague(kCup, "CorvelCup");
     fixtureStanding(990301, kLeague, kClubTeam, 9);
     fixtureStanding(990302, kLeague, kRivalTeam, 12);
     fixtureStanding(990303, kCup, kClubTeam, 3);

@@ -10,15 +10,19 @@
 
 namespace vantaro {
 
-void savePreviewLeague(const PreviewLeague& preview) {
-    core::GameMode_DataManager* data = core::DM::Get();
+void savePreviewSeasonLeague(int id, const char* type) {
     auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = preview.leagueId;
-    league->type = DB::DbString(preview.division);
+    league->id = id;
+    league->type = DB::DbString(type);
+    core::GameMode_DataManager* data = core::DM::Get();
     league->edition = data ? data->getCurrentSeason() : 0;
     league->conference = DB::DbString("Global");
     league->groupp = 1;
     DB::DAO::kyn_league_data->save(league, false);
+}
+
+void savePreviewLeague(const PreviewLeague& preview) {
+    savePreviewSeasonLeague(preview.leagueId, preview.division);
     for (int i = 0; i < kPreviewLeagueTeams; ++i) {
         auto team = std::make_shared<DB::Ckyn_team_data>();
         team->id = preview.firstTeamId + i;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The twelve-team league of this season that the previews of the league screens stand on.
+// The leagues of this season that the previews of the league screens stand on.
 
 namespace vantaro {
 
@@ -16,6 +16,8 @@ struct PreviewLeague {
 
 inline constexpr int kPreviewLeagueTeams = 12;
 
+// Saves a league of this season (one global group) of that type.
+void savePreviewSeasonLeague(int id, const char* type);
 // Saves the league, its teams in its division and their standings (rounds from the wins).
 void savePreviewLeague(const PreviewLeague& league);
 

@@ -1,5 +1,7 @@
 #include "app/week_summary_preview.h"
 
+#include "app/preview_league.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +48,6 @@ void book(int teamId, club::FinancesType type, float amount, float time) {
 
 // The club's team in a Gold division of this season, second of two with 4 wins and 2 defeats.
 void standInGold(int teamId) {
-    core::GameMode_DataManager* data = core::DM::Get();
     auto team = DB::DAO::kyn_team_data->getByid(teamId);
     if (!team) {
         team = std::make_shared<DB::Ckyn_team_data>();
@@ -60,13 +61,7 @@ void standInGold(int teamId) {
     rival->name = DB::DbString("North Wolves");
     rival->current_division = DB::DbString("LeagueGold");
     DB::DAO::kyn_team_data->save(rival, false);
-    auto league = std::make_shared<DB::Ckyn_league_data>();
-    league->id = kLeague;
-    league->type = DB::DbString("LeagueGold");
-    league->edition = data ? data->getCurrentSeason() : 0;
-    league->conference = DB::DbString("Global");
-    league->groupp = 1;
-    DB::DAO::kyn_league_data->save(league, false);
+    savePreviewSeasonLeague(kLeague, "LeagueGold");
     const int ids[] = {kRival, teamId};
     const int wins[] = {5, 4};
     for (int i = 0; i < 2; ++i) {
