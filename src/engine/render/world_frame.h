@@ -28,6 +28,9 @@ struct WorldDraw {
     bool lit = true;
     std::shared_ptr<const Texture> texture;
     std::shared_ptr<const RenderTexture> renderTexture;
+    // A highlighter's shell: drawn blended before everything else, without writing depth, so
+    // the meshes cover it but for its rim.
+    bool outline = false;
 };
 
 // One camera's view, worked out on the CPU: where it draws, what it clears, its lights and the

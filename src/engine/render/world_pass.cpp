@@ -228,7 +228,25 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         else
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-        for (const WorldDraw& draw : frame.draws) {
+        // Outline shells first, blended and leaving the depth alone; then the meshes.
+        std::vector<const WorldDraw*> ordered;
+        ordered.reserve(frame.draws.size());
+        for (const WorldDraw& draw : frame.draws)
+            if (draw.outline) ordered.push_back(&draw);
+        const std::size_t shells = ordered.size();
+        for (const WorldDraw& draw : frame.draws)
+            if (!draw.outline) ordered.push_back(&draw);
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const WorldDraw& draw = *ordered[i];
+            if (i == 0 && shells > 0) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            }
+            if (i == shells && shells > 0) {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
             unsigned texture = 0;
             bool flip = true;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
