@@ -10,6 +10,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/world_info_game_mode.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/world/camera.h"
 #include "input/input_events.h"

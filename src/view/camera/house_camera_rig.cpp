@@ -103,8 +103,15 @@ void registerHouseCameraRig(engine::Runtime& runtime) {
 }
 
 void addCharacterOutline(engine::GameObject& character) {
-    auto* outline = character.addComponent<ClickableOutline>();
+    // The hook the team moves the outline to when it dresses the body; the outline covers the
+    // whole character.
+    auto* hook = engine::GameObject::create("BodyCollider", character.scene());
+    hook->transform().setParent(&character.transform(), false);
+    auto* holder = engine::GameObject::create("Outline", character.scene());
+    holder->transform().setParent(&hook->transform(), false);
+    auto* outline = holder->addComponent<ClickableOutline>();
     outline->outlineBrothersToo = false;
+    outline->baseWorkTransform = &character.transform();
 }
 
 void buildHouseCamera(const std::string& sceneName) {

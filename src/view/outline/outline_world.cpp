@@ -1,5 +1,6 @@
 #include "view/outline/outline_world.h"
 
+#include "base/house/game_prop_base.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/input/input.h"
@@ -15,6 +16,13 @@ namespace {
 core::GameMode_CameraManager* cameras() {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
     return mode ? mode->CameraManager() : nullptr;
+}
+
+// The outline on the object or above it, else its prop's.
+ClickableOutline* outlineOf(engine::GameObject& object) {
+    if (auto* own = object.getComponentInParent<ClickableOutline>()) return own;
+    auto* prop = object.getComponentInParent<house::GamePropBase>();
+    return prop ? dynamic_cast<ClickableOutline*>(prop->GetOutline()) : nullptr;
 }
 
 }  // namespace
@@ -64,8 +72,7 @@ void OutlineHover::update() {
     if (camera && engine::Input::mousePresent() && engine::Input::touchCount() == 0) {
         engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
         if (auto hit = engine::Physics::Raycast(ray, input::InputManager::kClickDistance))
-            if (hit->collider)
-                under = hit->collider->gameObject().getComponentInParent<ClickableOutline>();
+            if (hit->collider) under = outlineOf(hit->collider->gameObject());
     }
     ClickableOutline* before = hovered_.get();
     if (before && before != under) before->OnPointerExit();
