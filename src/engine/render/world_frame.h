@@ -28,8 +28,8 @@ struct WorldDraw {
     bool lit = true;
     std::shared_ptr<const Texture> texture;
     std::shared_ptr<const RenderTexture> renderTexture;
-    // A highlighter's shell: drawn blended before everything else, without writing depth, so
-    // the meshes cover it but for its rim.
+    // A highlighter's shell: drawn after the meshes, back faces only, blended and without
+    // writing depth, so only its rim shows around the mesh.
     bool outline = false;
 };
 

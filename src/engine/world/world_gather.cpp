@@ -17,11 +17,14 @@ void addOutline(const Renderer& renderer, render::WorldFrame& frame,
                 std::uint32_t meshBase, std::size_t meshFirstIndex) {
     const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
     if (!highlighter || !highlighter->isActiveAndEnabled() || !highlighter->isOn()) return;
-    if (normals.size() != positions.size()) return;
+    const bool hasNormals = normals.size() == positions.size();
+    const Vec3 centre = renderer.worldBounds().center;
     const auto base = static_cast<std::uint32_t>(frame.vertices.size());
     const Color c = highlighter->color();
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        const Vec3 p = positions[i] + normals[i] * highlighter->width;
+        // Out along the normal, or away from the middle of a mesh without normals.
+        const Vec3 out = hasNormals ? normals[i] : (positions[i] - centre).normalized();
+        const Vec3 p = positions[i] + out * highlighter->width;
         frame.vertices.push_back({p.x, p.y, p.z, 0, 1, 0, 1, 1, 1, 1, 0, 0});
     }
     render::WorldDraw draw;
