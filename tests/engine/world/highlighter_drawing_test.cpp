@@ -36,6 +36,10 @@ TEST_F(WorldDrawingTest, ASwitchedOnHighlighterDrawsARimAroundItsMesh) {
     engine::Texture lit;
     ASSERT_TRUE(backend->capture(lit));
     EXPECT_GT(whitePixels(lit), whitePixels(before) + 50);
+    // A rim, not a cover: where the table stands, the table still shows.
+    engine::Vec3 middle = room.camera->WorldToViewportPoint(renderer->worldBounds().center);
+    const int x = static_cast<int>(middle.x * 320), y = static_cast<int>((1 - middle.y) * 200);
+    EXPECT_EQ(lit.pixel(x, y), before.pixel(x, y));
     highlighter->Off();
     rt().frame();
     engine::Texture off;
