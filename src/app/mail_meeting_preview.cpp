@@ -17,8 +17,8 @@ namespace vantaro {
 
 namespace {
 
-void addMail(const char* templateType, const char* title, const char* body, float date, bool isNew,
-             bool completed, int gamerId) {
+void addMail(const char* templateType, const std::string& title, const char* body, float date,
+             bool isNew, bool completed, int gamerId) {
     auto mail = std::make_shared<DB::Ckyn_mail_data>();
     mail->templateType = DB::DbString(templateType);
     mail->mail_type = DB::DbString("PLAYER");

@@ -11,6 +11,7 @@
 #include "base/events/base_event.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
@@ -47,7 +48,9 @@ class MeetingScreenTest : public ClubCardsTest {
              tableSection("kyn_team_member", {"id", "id_gamer", "id_team"},
                           {{"1", "5", "1"}, {"2", "6", "1"}}) +
              tableSection("Template_KYN_Mails_Special_Gifs", {"id", "literal", "base_cost"},
-                          {{"1", "_gift_request_headset", "800"}}));
+                          {{"1", "_gift_request_headset", "800"}}) +
+             tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, {{"1", "SALARIES"}}));
+        mode->gameObject().addComponent<club::GameMode_CEOHistory>();
         first = dynamic_cast<RecordingMember*>(team->GenerateTeamMember(1, kGamer, true));
         second = dynamic_cast<RecordingMember*>(team->GenerateTeamMember(2, kOtherGamer, true));
         ASSERT_NE(first, nullptr);
