@@ -281,6 +281,7 @@ void UICEOMail::fillNormalMail(const DB::Ckyn_mail_dataPtr& mail) {
     setText(date, LocaleManager::formatDateLong(core::ScheduleManager::GetTimeToDate(mail->date)));
     setText(responseText, "");
     setShown(responseText.get(), false);
+    setShown(responseButton.get(), false);
     if (!sponsor && !pictureDelivered_) requestPortrait(mail->id_gamer);
     if (mail->condition_type.str() == "LEAVE_TEAM") {
         PrepareGamerLeaveTeamMail(mail);
@@ -323,6 +324,7 @@ void UICEOMail::showReply(const DB::Ckyn_mail_data& mail) {
     setText(responseText, first ? league::CEORandomMailGenerator::getButton1Response(mail)
                                 : league::CEORandomMailGenerator::getButton2Response(mail));
     setShown(responseText.get(), true);
+    setShown(responseButton.get(), true);
     engine::ui::Button* reply = responseButton.get();
     if (!reply) return;
     reply->onClick.removeAllListeners();
@@ -337,6 +339,7 @@ void UICEOMail::showReply(const DB::Ckyn_mail_data& mail) {
 
 void UICEOMail::offerAnswers(const DB::Ckyn_mail_dataPtr& mail) {
     setShown(responseText.get(), false);
+    setShown(responseButton.get(), false);
     if (responseButton) responseButton->onClick.removeAllListeners();
     const int slot = engine::Random::Range(0, 2);
     engine::Ref<UICEOMail> self(this);

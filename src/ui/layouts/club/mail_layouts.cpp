@@ -44,16 +44,17 @@ Node openMail() {
                     .fit(TextFit::Wrap)
                     .flex(0, 1)
                     .bind(&Mail::descriptionText),
-                Column("Reply", {StartsHidden(Value("Reply", 20)
-                                                  .width(740)
-                                                  .fit(TextFit::Wrap)
-                                                  .color(palette::muted)
-                                                  .bind(&Mail::responseText))})
-                    .padding(10, 6)
-                    .color(palette::bar)
-                    .with<engine::ui::Button>()
-                    .bind(&Mail::responseButton),
-                Row("Answers", {answerButton("Answer 1"), answerButton("Answer 2")}).spacing(16)})
+                StartsHidden(Column("Reply", {StartsHidden(Value("Reply", 20)
+                                                               .width(740)
+                                                               .fit(TextFit::Wrap)
+                                                               .color(palette::muted)
+                                                               .bind(&Mail::responseText))})
+                                 .padding(10, 6)
+                                 .color(palette::bar)
+                                 .with<engine::ui::Button>()
+                                 .bind(&Mail::responseButton)),
+                Row("Answers", {answerButton("Answer 1"), answerButton("Answer 2")}).spacing(16),
+                Space().flex(0, 1)})
             .spacing(16)
             .padding(20)
             .flex(1, 1)

@@ -81,7 +81,7 @@ Node meetingLayout() {
     return Row("Meeting",
                {std::move(managerSide),
                 Column("Talk",
-                       {std::move(gamerBubble), std::move(managerBubble),
+                       {std::move(managerBubble), std::move(gamerBubble),
                         Column("Answers", {answer("Answer 1"), answer("Answer 2")}).spacing(10)})
                     .spacing(16),
                 std::move(otherSide)})

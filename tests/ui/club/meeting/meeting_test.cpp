@@ -16,6 +16,7 @@
 #include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
+#include "engine/core/log.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -179,6 +180,23 @@ TEST_F(MeetingScreenTest, ADiscussionOpensTheAngryGamer) {
         screens.close(ui::GUIType::CEO_OFFICE_MEETING);
         engine::Runtime::get().frame();
     }
+}
+
+TEST_F(MeetingScreenTest, ADiscussionWithoutItsGamersNamesPlaceholdersAndLogs) {
+    core::ScreenValues values;
+    values.memberMeeting =
+        core::ScreenMemberMeeting{nullptr, nullptr, CEOMeetingType::DISCUSSION, nullptr};
+    engine::LogCapture log;
+    auto* meeting = open(values);
+    ASSERT_NE(meeting, nullptr);
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error, "A discussion meeting without its first gamer"));
+    EXPECT_EQ(meeting->ceoTalkText->text(),
+              LocaleManager::getLiteral("_ceo_meeting_ceo_talk_discussion",
+                                        {{"gamer1", ui::UICEOMeeting::kMissingFirstGamer},
+                                         {"gamer2", ui::UICEOMeeting::kMissingSecondGamer}}));
+    meeting->ceoResponsesButton[0]->press();
+    EXPECT_TRUE(sent<club::CEOShowGenericGUIEvent>().empty());
 }
 
 TEST_F(MeetingScreenTest, AVisitorReportsTheAnswerIndex) {
