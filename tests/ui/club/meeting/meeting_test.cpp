@@ -137,8 +137,10 @@ TEST_F(MeetingScreenTest, TheGiftAnswerSettlesOnceByTheMoneyInTheBank) {
             meeting->ceoResponsesButton[c.answer]->press();
         EXPECT_FLOAT_EQ(sheet("money")->Value, c.moneyAfter);
         EXPECT_EQ(angered(*first) > 0, c.angry);
+        EXPECT_EQ(gui->IsScreenOpen(ui::GUIType::CEO_ALERT), c.money < 800);
         EXPECT_EQ(sent<core::StopTaskEvent>().size(), 1u);
         screens.close(ui::GUIType::CEO_OFFICE_MEETING);
+        screens.close(ui::GUIType::CEO_ALERT);
         engine::Runtime::get().frame();
     }
 }
