@@ -7,13 +7,17 @@
 #include <string>
 
 #include "../../framework/widgets/club_cards_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
+#include "data/catalogs/market.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "input/input_event_manager.h"
@@ -123,6 +127,50 @@ TEST_F(MailScreenTest, AShownConditionMailIsCompletedAndFadesInTheList) {
     EXPECT_FLOAT_EQ(done.canvasGroup->alpha, 1);
     done.onPointerExit(pointer);
     EXPECT_FLOAT_EQ(done.canvasGroup->alpha, ui::UICEOMailBox::kCompletedAlpha);
+}
+
+TEST_F(MailScreenTest, ALeaveTeamMailOffersToKeepTheGamerOnlyWhileHeIsLeaving) {
+    load(tableSection("kyn_team_data", {"id", "name"}, {{"1", "Club"}, {"5", "<i>Rivals</i>"}}) +
+         tableSection("kyn_team_member", {"id", "id_gamer", "id_team", "salary"},
+                      {{"1", "7", "1", "1000"}}) +
+         tableSection("Template_KYN_Mails", {"id", "desc"}, {{"5", "_mail_leave_team_desc_"}}));
+    struct Case {
+        const char* state;
+        double leaveIn;
+        bool body;
+        bool button;
+    };
+    for (const Case& c : {Case{"Leaving", 3, true, true}, Case{"Leaving", -1, true, false},
+                          Case{"None", 3, false, false}}) {
+        SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.leaveIn));
+        DB::DAO::kyn_mail_data->clear();
+        DB::DAO::Gamer_Market_Data->clear();
+        load(tableSection("Gamer_Market_Data",
+                          {"id", "id_gamer", "claim_team", "state", "leaving_percentage_increase",
+                           "leave_team_date"},
+                          {{"1", "7", "5", c.state, "20", std::to_string(kNow + c.leaveIn)}}));
+        auto row = mail("NORMAL_MAIL", 1);
+        row->condition_type = DB::DbString("LEAVE_TEAM");
+        row->template_id = 5;
+        row->id_gamer = 7;
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        const std::string expected = core::LocaleManager::getLiteral(
+            "_mail_leave_team_desc_",
+            {{"other_team", engine::ui::escapeRichText("<i>Rivals</i>")},
+             {"salary", core::LocaleManager::formatMoney(1200, 0)},
+             {"leave_date",
+              core::LocaleManager::formatDateLong(
+                  core::ScheduleManager::GetTimeToDate(static_cast<float>(kNow + c.leaveIn)))}});
+        EXPECT_EQ(screen->descriptionText->text(), c.body ? expected : "");
+        EXPECT_EQ(screen->answerButtons[0]->gameObject().activeSelf(), c.button);
+        if (c.button) {
+            EXPECT_EQ(label(screen->answerButtons[0]),
+                      core::LocaleManager::getLiteral("_ceo_mail_button_accept_gamer_renew"));
+        }
+        screen->CloseScreen(false);
+        engine::Runtime::get().frame();
+    }
 }
 
 TEST_F(MailScreenTest, ARandomMailOffersItsAnswersInTheDrawnOrderAndThenShowsTheReply) {
