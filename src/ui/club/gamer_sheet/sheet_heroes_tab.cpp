@@ -133,6 +133,7 @@ void Heroes::Init(DB::CGamer_Data_CeoPtr gamer) {
 void Heroes::Open() {
     UICEOPlayerInfo_PanelBase::Open();
     if (navigationPad) navigationPad->SetConsolePadActive(true);
+    if (hasLaneList && !filteredHeroList.empty()) focusFirstCard();
 }
 
 void Heroes::Close() {
@@ -201,8 +202,14 @@ void Heroes::FillHeroInfo() {
             item->toggle->onValueChanged.invoke(true);
         }
     }
-    if (sheet_pads::gamepad() && count > 0 && heroItems[0] && heroItems[0]->toggle)
-        sheet_pads::focusLater(*this, &heroItems[0]->toggle->gameObject());
+    // A hidden tab focuses its first card when it opens.
+    if (count > 0 && gameObject().activeInHierarchy()) focusFirstCard();
+}
+
+void Heroes::focusFirstCard() {
+    if (!sheet_pads::gamepad() || heroItems.empty() || !heroItems[0] || !heroItems[0]->toggle)
+        return;
+    sheet_pads::focusLater(*this, &heroItems[0]->toggle->gameObject());
 }
 
 void Heroes::OnClickedHeroToggle(const DB::CCeo_List_HeroesPtr& hero) {

@@ -142,6 +142,7 @@ class UICEOPlayerInfoFullScreen_PanelHeroes : public UICEOPlayerInfo_PanelBase {
     };
     std::array<Lane, 5> lanes() const;
     void showChosenHero(const DB::CCeo_List_HeroesPtr& hero);
+    void focusFirstCard();
 };
 
 }  // namespace ui

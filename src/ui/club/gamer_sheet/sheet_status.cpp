@@ -1,5 +1,8 @@
 #include "ui/club/gamer_sheet/sheet_status.h"
 
+#include "ui/club/gamer_sheet/sheet_pads.h"
+#include "ui/console/console_pad_navigation.h"
+
 #include <cmath>
 #include <memory>
 
@@ -207,7 +210,19 @@ std::vector<toolkit::ReferenceField> Status::referenceFields() {
     return {toolkit::field("statusText", &Status::statusText),
             toolkit::field("statusImage", &Status::statusImage),
             toolkit::field("currentStatusPoints", &Status::currentStatusPoints),
-            toolkit::field("itemList", &Status::itemList)};
+            toolkit::field("itemList", &Status::itemList),
+            toolkit::field("navigationPad", &Status::navigationPad)};
+}
+
+void Status::Open() {
+    UICEOPlayerInfo_PanelBase::Open();
+    if (!sheet_pads::gamepad()) return;
+    if (navigationPad) navigationPad->SetConsolePadActive(true);
+    for (const auto& item : itemList)
+        if (item && item->useButton && item->gameObject().activeInHierarchy()) {
+            sheet_pads::focusLater(*this, &item->useButton->gameObject());
+            return;
+        }
 }
 
 int Status::moodPoints(float value) {

@@ -52,10 +52,14 @@ Node text(const char* name, float font, engine::Ref<engine::ui::Text> Owner::*fi
     return Value(name, font).fit(fit).bind(field);
 }
 
-// One problem box: the good object, or the bad one with its texts and its solution button.
-Node problemBox(const char* name, const char* okKey, Node ok, Node bad) {
-    (void)okKey;
-    return Stack(name, {std::move(ok), std::move(bad)})
+// One problem box: the good object, or the bad one with its texts and its solution button;
+// under gamepad control a present problem lights its box.
+Node problemBox(const char* name, engine::Ref<engine::GameObject> Overview::*highlight, Node ok,
+                Node bad) {
+    return Stack(name, {StartsHidden(Space("Highlight")
+                                         .color(engine::Color{1.0f, 0.83f, 0.3f, 0.14f})
+                                         .bind(highlight)),
+                        std::move(ok), std::move(bad)})
         .height(150)
         .padding(12, 8)
         .color(palette::bar);
@@ -89,7 +93,8 @@ Node banBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::bannedGO);
-    return problemBox("Ban Box", "", okLine("No Bans", "_ui_problems_no_bans", &Overview::noBansGO),
+    return problemBox("Ban Box", &Overview::_panelBan,
+                      okLine("No Bans", "_ui_problems_no_bans", &Overview::noBansGO),
                       std::move(bad));
 }
 
@@ -115,7 +120,7 @@ Node statusBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::statusBadGO);
-    return problemBox("Status Box", "",
+    return problemBox("Status Box", &Overview::_panelStatus,
                       okLine("Status OK", "_ui_problems_status_ok", &Overview::statusOKGO),
                       std::move(bad));
 }
@@ -143,7 +148,7 @@ Node injuryBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::injuredGO);
-    return problemBox("Injury Box", "",
+    return problemBox("Injury Box", &Overview::_panelInjuries,
                       okLine("No Injuries", "_ui_problems_no_injuries", &Overview::noInjuriesGO),
                       std::move(bad));
 }
@@ -164,7 +169,7 @@ Node positionBox() {
                    .spacing(12)
                    .align(Align::Center)
                    .bind(&Overview::positionBadGO);
-    return problemBox("Position Box", "",
+    return problemBox("Position Box", &Overview::_panelPosition,
                       okLine("Position OK", "_ui_problems_position_ok", &Overview::positionOKGO),
                       std::move(bad));
 }
@@ -197,6 +202,8 @@ Node overviewPanel() {
             .spacing(10)
             .flex(1, 1)
             .with<Overview>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Overview::navigationPad)
             .bind(&Sheet::overviewPanel));
 }
 
@@ -469,6 +476,8 @@ Node statusPanel() {
             .spacing(12)
             .flex(1, 1)
             .with<Status>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Status::navigationPad)
             .bind(&Sheet::statusPanel));
 }
 
@@ -498,6 +507,8 @@ Node contractPanel() {
              std::move(sell)})
             .flex(1, 1)
             .with<Contract>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Contract::navigationPad)
             .bind(&Sheet::contractPanel));
 }
 
