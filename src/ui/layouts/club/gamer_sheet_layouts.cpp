@@ -350,7 +350,7 @@ Node heroCard(int index) {
                       .font(16)
                       .anchor(Edge::TopRight, {4, 4, 4, 4})
                       .bind(&HeroItem::moreInfoButton)})
-        .size(236, 96)
+        .size(236, 124)
         .with<HeroItem>()
         .bind(&Heroes::heroItems);
 }
@@ -414,7 +414,7 @@ Node heroesPanel() {
                                                 &Heroes::botToggle, &Heroes::selectedBotGO)})
                     .spacing(6)
                     .with<engine::ui::ToggleGroup>(),
-                Grid("Hero Cards", std::move(cards)).cells(236, 96, 2).spacing(8).flex(1, 1)})
+                Grid("Hero Cards", std::move(cards)).cells(236, 124, 2).spacing(8).flex(1, 1)})
             .spacing(10)
             .flex(1, 1);
     return StartsHidden(Row("Heroes", {std::move(chosen), std::move(list)})
