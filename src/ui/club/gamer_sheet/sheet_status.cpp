@@ -1,8 +1,5 @@
 #include "ui/club/gamer_sheet/sheet_status.h"
 
-#include "ui/club/gamer_sheet/sheet_pads.h"
-#include "ui/console/console_pad_navigation.h"
-
 #include <cmath>
 #include <memory>
 
@@ -17,6 +14,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
+#include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -25,6 +23,7 @@
 #include "house/tm_state_free_day.h"
 #include "house/tm_state_relax.h"
 #include "house/tm_state_staff_speech.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
@@ -216,14 +215,27 @@ std::vector<toolkit::ReferenceField> Status::referenceFields() {
 
 void Status::Open() {
     UICEOPlayerInfo_PanelBase::Open();
-    if (!sheet_pads::gamepad()) return;
     if (navigationPad) navigationPad->SetConsolePadActive(true);
-    for (const auto& item : itemList)
-        if (item && item->useButton && item->gameObject().activeInHierarchy()) {
-            sheet_pads::focusLater(*this, &item->useButton->gameObject());
-            return;
-        }
 }
+
+namespace {
+
+// While a gamepad tutorial runs the tab's pad stays off; once none runs it goes on.
+engine::Routine tutorialChecker(engine::Ref<UICEOPlayerInfo_Status> panel) {
+    co_await engine::nextFrame();
+    while (panel) {
+        ConsolePadNavigation* pad = panel->navigationPad.get();
+        ConsoleUIManager* console = ConsoleUIManager::existing();
+        if (!console || !console->IsActiveTutorial()) {
+            if (pad) pad->SetConsolePadActive(true);
+            co_return;
+        }
+        if (pad) pad->SetConsolePadActive(false);
+        co_await engine::nextFrame();
+    }
+}
+
+}  // namespace
 
 int Status::moodPoints(float value) {
     const int v = static_cast<int>(value);
@@ -246,6 +258,7 @@ void Status::onEnable() {
         story && story->isInProgress(DB::CEOMissions::RESOLVE_ANGRY_2))
         core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
             DB::CEOMissionObjective::EVENT_MEETING_DONE, 1, true, false));
+    startRoutine(tutorialChecker(engine::Ref<Status>(this)));
 }
 
 void Status::SetMoodInfo(house::CEOTeamMember*) {

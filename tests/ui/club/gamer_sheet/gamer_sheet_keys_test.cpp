@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "gamer_sheet_fixture.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/console/console_ui_manager.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(GamerSheetKeysTest, UnderThePadEachTabFocusesItsFirstControl) {
     screen->FocusOut();
     EXPECT_FALSE(screen->padOf(Tabs::Contract)->IsConsolePadActive());
     cards::useGamepad(false);
+}
+
+TEST_F(GamerSheetKeysTest, TheStatusPadWaitsForARunningTutorialToEnd) {
+    ui::ConsoleUIManager* console = ui::ConsoleUIManager::Instance();
+    ASSERT_NE(console, nullptr);
+    console->ActivateTutorial();
+    showTab(Tabs::Status);
+    engine::Runtime::get().runFrames(3);
+    ui::ConsolePadNavigation* pad = screen->padOf(Tabs::Status);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FALSE(pad->IsConsolePadActive());
+    console->DeactivateTutorial();
+    engine::Runtime::get().runFrames(2);
+    EXPECT_TRUE(pad->IsConsolePadActive());
 }
 
 }  // namespace
