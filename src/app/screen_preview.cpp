@@ -9,6 +9,7 @@
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
+#include "app/mail_meeting_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
 #include "app/sponsors_preview.h"
@@ -196,6 +197,10 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_MAILS) {
+        openMailPreview(gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
+        openMeetingPreview(gamerToShow());
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_SPONSORS) {

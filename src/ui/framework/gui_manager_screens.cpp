@@ -24,6 +24,7 @@
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/physio/ui_ceo_fisio.h"
@@ -73,7 +74,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
     if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
     if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
-    if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
 }
 
 // The loaded screen of that type as its class, or none.
@@ -82,6 +82,24 @@ Screen* loadedScreen(ui::GUIType screen) {
     GameMode_GUIManager* manager = UI::Get();
     CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
+}
+
+// The meeting takes its form from what the flow gives: two gamers, a gift, one gamer or a visitor.
+void initMeeting(UICEOMeeting& meeting, const core::ScreenValues& values) {
+    if (values.storyMeeting) {
+        const core::ScreenStoryMeeting& story = *values.storyMeeting;
+        meeting.Init(story.dialoguePlayer, story.dialogueNpc, story.answer1, story.answer2,
+                     story.answer, story.gamer, story.characterName,
+                     story.visitor ? &story.visitor->gameObject() : nullptr);
+        return;
+    }
+    const core::ScreenMemberMeeting& talk = *values.memberMeeting;
+    if (talk.otherGamer)
+        meeting.Init(talk.gamer, talk.otherGamer, talk.type);
+    else if (talk.type == club::CEOMeetingType::WAITING_GIFT)
+        meeting.Init(talk.gamer, talk.type, talk.gift);
+    else
+        meeting.Init(talk.gamer, talk.type);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -345,6 +363,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))
                 players->setComingFromMatch();
+    if (values.memberMeeting || values.storyMeeting)
+        if (auto* meeting = loadedScreen<UICEOMeeting>(screen)) initMeeting(*meeting, values);
     setUpNotBuilt(screen, values);
 }
 
