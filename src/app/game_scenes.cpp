@@ -58,6 +58,7 @@
 #include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "view/camera/house_camera_rig.h"
+#include "view/house_presentation.h"
 
 namespace core {
 
@@ -237,6 +238,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
             builder(scene);
             house::buildHouseContent(name);
             view::buildHouseCamera(name);
+            view::buildHousePresentation(name);
         };
     };
     const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{
