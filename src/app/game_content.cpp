@@ -169,6 +169,7 @@
 #include "ui/layouts/screen_layouts.h"
 #include "ui/story/dialogue_phrase.h"
 #include "view/camera/house_camera_rig.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
 #include "view/outline/outline_world.h"
 
 using club::ClubModePort;
@@ -262,11 +263,11 @@ void installPorts() {
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
     // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
-    // looks and mirrors of the new-game scenes; not built yet: the cinematics scene's choice of
-    // presentation.
+    // looks and mirrors of the new-game scenes; the cut-scene scene's presentations take the
+    // choice of presentation.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
-    installPort<club::CinematicPort>(nullptr);
+    installPort<club::CinematicPort>(std::make_shared<view::PresentationCinematicPort>());
     // The match day's manager camera is the camera manager's.
     installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the
