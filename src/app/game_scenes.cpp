@@ -43,6 +43,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
+#include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
@@ -56,8 +57,11 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
+#include "ui/layouts/club/presentation_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "view/camera/house_camera_rig.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
+#include "view/cinematics/presentation_scene.h"
 #include "view/house_presentation.h"
 
 namespace core {
@@ -116,6 +120,22 @@ void splashScene(engine::Scene&) {
         if (target) target->CountToMoveToScene();
     };
     manager->Inicializators = {"", GameScenes::kMobileInicialization};
+}
+
+// The cut-scene scene: the presentation stage, with its caption bar over it.
+engine::SceneBuilder presentationScene() {
+    return [world = gameScene(
+                {GameScenes::kGameModeCEO, "", {}, SoundManager_Environment::PresentationCEO})](
+               engine::Scene& scene) {
+        world(scene);
+        view::CEOCinematicPresentationsController* controller = view::buildPresentationScene();
+        engine::Runtime& runtime = engine::Runtime::get();
+        if (!runtime.hasPrefab(layout::kPresentationCaptionPrefab)) return;
+        engine::GameObject* caption = runtime.instantiate(layout::kPresentationCaptionPrefab);
+        for (auto* text : caption->getComponentsInChildren<engine::ui::Text>(true))
+            if (text->gameObject().name() == layout::kPresentationCaptionLabel)
+                controller->cinematicText = engine::Ref<engine::ui::Text>(text);
+    };
 }
 
 void loadingScene(engine::Scene&) {
@@ -249,7 +269,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"CEO_Customize_Menu_Cosmetc_mobile", creatorDecorationScene},
         {"CEO_CreateTeam_Menu", gameScene({kGameModeCEO})},
         {"CEO_SelectTeam_Menu", gameScene({kGameModeCEO})},
-        {"Ceo_CutScene_Present", gameScene({kGameModeCEO, "", {}, Env::PresentationCEO})},
+        {"Ceo_CutScene_Present", presentationScene()},
         {"House_Team_Garage",
          withContent("House_Team_Garage", house("House_Team_Garage_cosmetic_mobile"))},
         {"House_Team_Garage_cosmetic_mobile", decorationScene},

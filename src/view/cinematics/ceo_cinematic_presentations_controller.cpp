@@ -98,12 +98,12 @@ void Controller::OnSceneLoadedEvent(core::SceneLoadedEvent&) {
     CEOPresentacionCinematic& set = *currentCinematic;
     for (auto* anchor : {&set.ceoAnchor, &set.presentador, &set.presentadora, &set.coachAnchor,
                          &set.entrenadorAnchor, &set.marketingAnchor, &set.gamerFichajeAnchor})
-        DeleteAllChildren(anchor->get());
+        DeleteAllChildren(*anchor);
     for (auto& anchor : set.gamersAnchor)
-        DeleteAllChildren(anchor.get());
+        DeleteAllChildren(anchor);
     idTeam = 0;
-    if (const auto& rows = DB::DAO::Ceo_Team_Data->listaDatos; rows && !rows->empty())
-        idTeam = rows->front()->id;
+    const auto clubs = DB::DAO::Ceo_Team_Data->fill();
+    if (clubs && !clubs->empty() && clubs->front()) idTeam = clubs->front()->id;
     InitSponsors();
     game_actors = InitGameActors();
     StartCinematica(typeName, game_actors, [this] { cinematicaEnded(); });
@@ -123,7 +123,7 @@ void Controller::StartCinematica(const std::string&, std::vector<CinematicActor>
 void Controller::InitSponsors() {
     CEOPresentacionCinematic& set = *currentCinematic;
     std::vector<DB::CCeo_Sponsor_StatePtr> sponsors;
-    if (const auto& rows = DB::DAO::Ceo_Sponsor_State->listaDatos)
+    if (const auto rows = DB::DAO::Ceo_Sponsor_State->fill())
         for (const auto& row : *rows)
             if (row) sponsors.push_back(row);
     std::stable_sort(sponsors.begin(), sponsors.end(), [](const auto& a, const auto& b) {
@@ -233,9 +233,8 @@ engine::Routine Controller::playCinematic(std::vector<CinematicActor> cast) {
             placed = true;
         }
         if (!placed)
-            engine::Log::warning(
-                "No hay un actor en la cinematica: " + enumName(currentCinematic->type) +
-                "  tipo actor" + typeName);
+            engine::Log::warning("No hay un actor en la cinematica: " +
+                                 enumName(currentCinematic->type) + "  tipo actor" + typeName);
     }
     for (auto& prop : cinematic.atrezzo)
         prop.Prepare();

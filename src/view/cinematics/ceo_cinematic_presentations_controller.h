@@ -29,9 +29,11 @@ struct CEOPresentacionCinematic {
     CEOCinematicType type = CEOCinematicType::PresentacionCEO;
     engine::Ref<engine::GameObject> parentGO;
     std::vector<std::shared_ptr<engine::Material>> materialSponsors;
-    engine::Ref<engine::Transform> presentador, presentadora, ceoAnchor, entrenadorAnchor,
-        coachAnchor, gamerFichajeAnchor, marketingAnchor;
-    std::vector<engine::Ref<engine::Transform>> gamersAnchor;
+    // Places belong to the set's objects and live as long as the scene.
+    engine::Transform *presentador = nullptr, *presentadora = nullptr, *ceoAnchor = nullptr,
+                      *entrenadorAnchor = nullptr, *coachAnchor = nullptr,
+                      *gamerFichajeAnchor = nullptr, *marketingAnchor = nullptr;
+    std::vector<engine::Transform*> gamersAnchor;
     std::shared_ptr<engine::Material> materialTeam;
     std::vector<engine::Ref<engine::GameObject>> objectsToDestroy;
 };

@@ -28,7 +28,7 @@ using OnCinematicaEnd = std::function<void()>;
 struct TorneoActions {
     struct Cinematica {
         struct Actor {
-            engine::Ref<engine::Transform> StartPosition;
+            engine::Transform* StartPosition = nullptr;
             ControllerPtr animationController;
             float timeDelay = 0;
             std::string actorType;
@@ -52,7 +52,7 @@ struct TorneoActions {
 
         struct Atrezzo {
             engine::Ref<engine::GameObject> element;
-            engine::Ref<engine::Transform> StartPosition;
+            engine::Transform* StartPosition = nullptr;
             std::vector<ControllerPtr> animationControllers;
             std::string StartTrigger;
             float timeDelay = 0;
