@@ -128,13 +128,7 @@ engine::SceneBuilder presentationScene() {
                 {GameScenes::kGameModeCEO, "", {}, SoundManager_Environment::PresentationCEO})](
                engine::Scene& scene) {
         world(scene);
-        view::CEOCinematicPresentationsController* controller = view::buildPresentationScene();
-        engine::Runtime& runtime = engine::Runtime::get();
-        if (!runtime.hasPrefab(layout::kPresentationCaptionPrefab)) return;
-        engine::GameObject* caption = runtime.instantiate(layout::kPresentationCaptionPrefab);
-        for (auto* text : caption->getComponentsInChildren<engine::ui::Text>(true))
-            if (text->gameObject().name() == layout::kPresentationCaptionLabel)
-                controller->cinematicText = engine::Ref<engine::ui::Text>(text);
+        GameScenes::buildPresentationStage();
     };
 }
 
@@ -171,6 +165,17 @@ void clubModeObject(engine::GameObject& object) {
 }
 
 }  // namespace
+
+view::CEOCinematicPresentationsController* GameScenes::buildPresentationStage() {
+    view::CEOCinematicPresentationsController* controller = view::buildPresentationScene();
+    engine::Runtime& runtime = engine::Runtime::get();
+    if (!runtime.hasPrefab(layout::kPresentationCaptionPrefab)) return controller;
+    engine::GameObject* caption = runtime.instantiate(layout::kPresentationCaptionPrefab);
+    for (auto* text : caption->getComponentsInChildren<engine::ui::Text>(true))
+        if (text->gameObject().name() == layout::kPresentationCaptionLabel)
+            controller->cinematicText = engine::Ref<engine::ui::Text>(text);
+    return controller;
+}
 
 void GameScenes::registerAll(engine::Runtime& runtime) {
     registerPrefabs(runtime);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
 #include "engine/world/animation_clip.h"
 #include "engine/world/animator.h"
@@ -60,16 +61,22 @@ void buildDayCycle() {
     cycle->addComponent<DayLightController>();
 }
 
-// A banner on the training room's wall; the club's emblem goes on it once it is known.
+// A banner on the training room's back wall; the club's emblem goes on it once it is known.
 void buildEmblemBanner() {
+    engine::Vec3 place{0, 1.5f, 3};
+    if (GameObject* room = GameObject::find("Room_Training"))
+        if (auto* walls = room->getComponent<engine::MeshRenderer>()) {
+            const engine::Bounds box = walls->worldBounds();
+            place = {box.center.x, 1.5f, box.max().z - 0.1f};
+        }
     GameObject* banner = GameObject::create("Team_Logo_Banner");
-    banner->transform().setPosition({0, 2.2f, -4.9f});
-    engine::Primitive quad;
-    quad.shape = engine::PrimitiveShape::Quad;
-    quad.size = {1.6f, 1.6f, 1};
+    banner->transform().setPosition(place);
+    engine::Primitive board;
+    board.size = {1.2f, 1.2f, 0.04f};
     banner->addComponent<engine::MeshFilter>()->mesh =
-        engine::createPrimitiveMesh(quad, "Team_Logo_Banner");
+        engine::createPrimitiveMesh(board, "Team_Logo_Banner");
     auto material = std::make_shared<engine::Material>("Team_Logo", engine::ShadingModel::Unlit);
+    material->setColor({0.85f, 0.85f, 0.9f, 1});
     banner->addComponent<engine::MeshRenderer>()->setMaterial(material);
     banner->addComponent<SetLogoTeam>()->materialTeam = material;
 }

@@ -20,6 +20,8 @@ using engine::Vec3;
 using Controller = CEOCinematicPresentationsController;
 
 constexpr float kDuration = 9;
+// Boards before a logo is on them; a logo shows through the tint.
+constexpr engine::Color kBoard{0.82f, 0.84f, 0.9f, 1};
 
 GameObject* child(GameObject* parent, const std::string& name, Vec3 position) {
     GameObject* object = GameObject::create(name);
@@ -56,17 +58,20 @@ CEOPresentacionCinematic buildSet(CEOCinematicType type) {
     for (int i = 0; i < 4; ++i) {
         const float x = -5.1f + 3.4f * static_cast<float>(i);
         set.materialSponsors.push_back(panel(root, "Sponsor_" + std::to_string(i + 1),
-                                             {x, 4.2f, 3.45f}, {2.6f, 0.9f, 0.05f},
-                                             engine::Color::white(), true));
+                                             {x, 4.2f, 3.45f}, {2.6f, 0.9f, 0.05f}, kBoard, true));
     }
     set.materialTeam = panel(root, "Team_Emblem", {0, 2.6f, 3.45f}, {2.2f, 2.2f, 0.05f},
                              engine::Color::white(), true);
-    set.ceoAnchor = anchor(root, "Ceo", {0, 0, 0});
+    // The team stands in a row with the CEO and the staff at its ends.
+    const bool team = type == CEOCinematicType::PresentacionEquipo;
+    set.ceoAnchor = anchor(root, "Ceo", team ? Vec3{-3.8f, 0, 0.8f} : Vec3{0, 0, 0});
     set.presentador = anchor(root, "Presentador", {-2.2f, 0, 0.3f});
     set.presentadora = anchor(root, "Presentadora", {2.2f, 0, 0.3f});
-    set.entrenadorAnchor = anchor(root, "Entrenador", {-3.6f, 0, 1.2f});
+    set.entrenadorAnchor =
+        anchor(root, "Entrenador", team ? Vec3{3.8f, 0, 0.8f} : Vec3{-3.6f, 0, 1.2f});
     set.coachAnchor = set.entrenadorAnchor;
-    set.marketingAnchor = anchor(root, "Marketing", {3.6f, 0, 1.2f});
+    set.marketingAnchor =
+        anchor(root, "Marketing", team ? Vec3{-4.9f, 0, 1.6f} : Vec3{3.6f, 0, 1.2f});
     set.gamerFichajeAnchor = anchor(root, "Fichaje", {1.2f, 0, 0});
     for (int i = 0; i < 5; ++i)
         set.gamersAnchor.push_back(anchor(root, "Gamer_" + std::to_string(i + 1),
@@ -102,7 +107,7 @@ TorneoActions::Cinematica buildCinematic(const CEOPresentacionCinematic& set) {
             cinematic.actors.push_back(actor(set.entrenadorAnchor, Type::Entrenador, 1));
             cinematic.actors.push_back(actor(set.marketingAnchor, Type::Marketing, 1.2f));
             cinematic.actors.push_back(actor(
-                anchor(set.parentGO.get(), "Psicologo", {4.6f, 0, 0.6f}), Type::Psicologo, 1.4f));
+                anchor(set.parentGO.get(), "Psicologo", {4.9f, 0, 1.6f}), Type::Psicologo, 1.4f));
             break;
         case CEOCinematicType::PresentacionFichaje:
             cinematic.actors.push_back(actor(set.gamerFichajeAnchor, Type::Gamer, 0.5f));

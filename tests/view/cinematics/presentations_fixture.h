@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "../../club/club_team_fixture.h"
+#include "app/game_scenes.h"
 #include "base/events/event_manager.h"
+#include "characters/looks_content.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "engine/core/runtime.h"
@@ -21,6 +23,7 @@
 class PresentationTest : public ClubTeamTest {
   protected:
     using Controller = view::CEOCinematicPresentationsController;
+    using CEOCinematicType = view::CEOCinematicType;
 
     void SetUp() override {
         ClubTeamTest::SetUp();
@@ -28,11 +31,13 @@ class PresentationTest : public ClubTeamTest {
         rt.setFixedDelta(1.0f / 60);
         house::registerSpawnerPrefabs(rt);
         house::registerSpawnerContent(rt);
+        characters::registerLooksContent(rt);
     }
 
     // The club with the given staff ("CEO", "Coach", ...), on the stage, before the scene's
     // loaded event.
-    void openStage(const std::vector<std::string>& staff = {"CEO"}) {
+    // With `caption`, the stage is the game's own, caption bar included.
+    void openStage(const std::vector<std::string>& staff = {"CEO"}, bool caption = false) {
         std::vector<std::vector<std::string>> staffRows;
         int id = 1;
         for (const std::string& type : staff) {
@@ -52,7 +57,8 @@ class PresentationTest : public ClubTeamTest {
                                   {{"1", "3", "0"}, {"2", "12", "1"}}));
         startClub();
         mode->gameObject().addComponent<house::GameMode_SpawnerManager>();
-        controller = view::buildPresentationScene();
+        controller =
+            caption ? core::GameScenes::buildPresentationStage() : view::buildPresentationScene();
         controller->startRoutine(controller->Init());
         frames(2);
     }

@@ -5,9 +5,9 @@
 #include "club/game_mode_ceo.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "data/league/teams.h"
 #include "house/social_npc_controller.h"
 #include "presentations_fixture.h"
 

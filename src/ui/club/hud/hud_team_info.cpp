@@ -63,8 +63,8 @@ void UICEOHUD_TeamInfo::Init(const std::shared_ptr<DB::Ckyn_team_data>& shownTea
         DB::Ckyn_team_dataDAO::getTeamIcon(*team, [self, mine](int, DB::LeagueSpritePtr logo) {
             auto sprite = widgets::toSprite(logo);
             if (self && self->teamImage) self->teamImage->sprite = sprite;
-            // The house's emblem props show the club's own emblem.
-            if (mine) view::SetLogoTeam::SetLogoOnAll(sprite);
+            // The house's emblem props show the club's own emblem, once it has an image.
+            if (mine && sprite && sprite->texture) view::SetLogoTeam::SetLogoOnAll(sprite);
         });
     }
     listen();
