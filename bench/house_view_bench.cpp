@@ -12,6 +12,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
@@ -23,6 +24,7 @@
 #include "ui/layouts/screen_layouts.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"
+#include "view/lighting/day_light_controller.h"
 #include "view/outline/clickable_outline.h"
 
 namespace {
@@ -92,6 +94,10 @@ void BM_HouseViewFrame(benchmark::State& state) {
         outline->SetOutline();
         ++outlines;
     }
+    // The clock runs, so the day cycle glides between its ticks.
+    auto cycles = rt.findObjectsOfType<view::DayLightController>();
+    if (auto* clock = core::ScheduleManager::Instance.get()) clock->CEOHistoryCountTime();
+    const float cycleStart = cycles.empty() ? 0 : cycles.front()->currentAnimation;
     auto cameras = rt.findObjectsOfType<core::CameraMoveCommon>();
     float direction = 1;
     int frame = 0;
@@ -108,6 +114,8 @@ void BM_HouseViewFrame(benchmark::State& state) {
         backend->capture(picture);
     }
     state.counters["outlines"] = outlines;
+    state.counters["day_glide"] =
+        cycles.empty() ? 0 : cycles.front()->currentAnimation - cycleStart;
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     rt.setBackend(nullptr);
