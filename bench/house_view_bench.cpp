@@ -61,7 +61,8 @@ bool enterFirstHouse(engine::Runtime& rt) {
     for (int i = 0; i < 600; ++i) {
         first_house::answerHoldingScreens();
         club::PlayerControllerCEO* player = first_house::player();
-        if (player && player->CurrentStateName() == "CEO_Idle") return true;
+        if (player && player->CurrentStateName() == "CEO_Idle" && first_house::introOver())
+            return true;
         rt.frame();
     }
     return false;

@@ -54,6 +54,7 @@ class FirstHouseTest : public GameCoreTest {
         if (playsItsDays) first_house::skipTheStory();
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
+        ASSERT_TRUE(runUntil(first_house::introOver));
     }
 
     // Days played: the story skipped, the holding screens answered.

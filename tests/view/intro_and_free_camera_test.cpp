@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "club/flow/player_controller_ceo.h"
+#include "core/scene/scene_loader.h"
 #include "core/scene/scene_type.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -47,6 +48,25 @@ TEST(HouseIntro, TheEndHandsBackAndAnEmblemWithoutAClubChangesNoLogo) {
     intro->DestroyCamera();
     engine::Runtime::get().frame();
     EXPECT_FALSE(kept) << "the rig is gone";
+}
+
+TEST(HouseIntro, TheFlightEndsTheIntroByItself) {
+    engine::Runtime::get().setFixedDelta(1.0f / 60);
+    core::CameraIntroHouseController::registerContent(engine::Runtime::get());
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::HOUSE_CEO_2);
+    engine::GameObject* rig = engine::Runtime::get().instantiate("Cameras/Code_CameraIntroHouse");
+    auto* intro = rig->getComponent<core::CameraIntroHouseController>();
+    intro->DisableCamera();
+    EXPECT_FALSE(rig->activeSelf());
+    club::PlayerControllerCEO::m_IntroHouseEnd = false;
+    intro->EnableCamera();
+    EXPECT_TRUE(rig->activeSelf());
+    for (int i = 0; i < 5 * 60; ++i)
+        engine::Runtime::get().frame();
+    EXPECT_FALSE(club::PlayerControllerCEO::m_IntroHouseEnd) << "still flying";
+    for (int i = 0; i < 2 * 60; ++i)
+        engine::Runtime::get().frame();
+    EXPECT_TRUE(club::PlayerControllerCEO::m_IntroHouseEnd);
 }
 
 class FreeCameraTest : public ::testing::Test {

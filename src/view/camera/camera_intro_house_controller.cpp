@@ -54,7 +54,7 @@ engine::AnimatorController flight(const char* name, float reach) {
     channel(engine::BoneChannel::PositionZ, -16 - reach, -8);
     channel(engine::BoneChannel::RotationX, 45, 35);
     channel(engine::BoneChannel::RotationY, 30, -20);
-    clip->events.push_back({kFlightSeconds, "EndIntroHouse", {}});
+    clip->events.push_back({kFlightSeconds - 0.05f, "EndIntroHouse", {}});
     engine::AnimatorController controller;
     controller.name = name;
     engine::AnimatorLayer layer;
@@ -130,6 +130,7 @@ void CameraIntroHouseController::OnTeamEmblem(int teamId, const DB::LeagueSprite
     auto sprite = std::make_shared<engine::ui::Sprite>();
     sprite->name = emblem->path;
     sprite->texture = engine::loadTextureAsset(emblem->path);
+    if (!sprite->texture) return;  // no image of it to show
     // Only the logo props still in the scene are found.
     for (view::SetLogoTeam* logo : engine::Runtime::get().findObjectsOfType<view::SetLogoTeam>())
         logo->SetLogo(sprite);
