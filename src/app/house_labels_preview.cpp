@@ -75,8 +75,8 @@ bool enterLabelsPreviewHouse(engine::Runtime& runtime) {
         answerHoldingScreens(*controller);
         // The new club's house intro flies first; the day starts when it has handed back.
         core::GameMode_CameraManager* cameras = mode->CameraManager();
-        arrived = controller->CurrentStateName() == "CEO_Idle" && cameras &&
-                  !cameras->IntroHouseCamera();
+        arrived =
+            controller->CurrentStateName() == "CEO_Idle" && cameras && !cameras->IntroHouseCamera();
     }
     if (!arrived) {
         engine::Log::error("The first house did not reach its day");
