@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/calendar_preview.h"
 #include "app/competition_preview.h"
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
@@ -196,6 +197,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_CALENDAR) {
+        openCalendarPreview();
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_SPONSORS) {

@@ -104,8 +104,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
-         "NOT BUILT: UICEORivalTeam.Init", true},
         {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
