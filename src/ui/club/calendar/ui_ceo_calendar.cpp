@@ -54,6 +54,13 @@ core::GameDate gameNow() {
     return core::ScheduleManager::GetTimeToDate(core::ScheduleManager::CurrentTime());
 }
 
+// The time of day of a game time, to the nearest minute: a friendly stored for 22:00 as a
+// 32-bit day count reads a few seconds early.
+std::string hourOf(float time) {
+    const core::GameDate date = core::ScheduleManager::GetTimeToDate(time);
+    return LocaleManager::formatHour(date.addSeconds(30));
+}
+
 int clubTeamId() {
     club::GameMode_CEOTeam* club = club::GameMode_CEOTeam::Get();
     return club ? club->TeamId() : 0;
@@ -92,7 +99,9 @@ void showCompetition(std::optional<DB::KYNLeagueType> type,
                      const engine::Ref<engine::ui::Text>& name,
                      const engine::Ref<engine::ui::Image>& image) {
     setText(name, type ? league::KYNTournamentInfo::getLeagueName(*type) : std::string());
-    if (image) image->sprite = divisionIcon(type);
+    if (!image) return;
+    image->sprite = divisionIcon(type);
+    image->setEnabled(image->sprite != nullptr);
 }
 
 // A team's name and, when it arrives, its logo; without a team row nothing.
@@ -212,7 +221,7 @@ void UICEOCalendarGridBox::InitEvent() {
     const DB::CCeo_Sponsor_Event& event = *dataGroup.eventDATA;
     auto kind = DB::DAO::Ceo_List_Sponsors_Events->getByid(event.id_event);
     auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(event.id_sponsor);
-    setText(hourText, LocaleManager::formatHour(core::ScheduleManager::GetTimeToDate(event.time)));
+    setText(hourText, hourOf(event.time));
     setText(eventNameText, LocaleManager::getLiteral("_ui_esponsor_event_title"));
     setText(descriptionText, kind ? LocaleManager::getLiteral(kind->locale.str()) : std::string());
     colored(assistText, sponsor ? LocaleManager::getLiteral(sponsor->name.str()) : std::string(),
@@ -228,16 +237,17 @@ void UICEOCalendarGridBox::InitFriendlyMatch(const DB::Ckyn_friendly_match_dataP
     dataGroup.friendlyMatch = friendly;
     dataGroup.friendlyAvailable = false;
     setText(competitionNameText, LocaleManager::getLiteral("_ui_ceo_friendly_match"));
-    if (competitionImage) competitionImage->sprite = nullptr;
+    if (competitionImage) {
+        competitionImage->sprite = nullptr;
+        competitionImage->setEnabled(false);
+    }
     tint(leagueTypeDecal, "Friendly_Match");
     if (!friendly) return;
     showRival(friendly->id_rival_team);
     if (friendly->idTeamWinner != 0)
         showResult(friendly->idTeamWinner, stateText, glowImage);
     else if (friendly->date > core::ScheduleManager::GetDateToTime(now)) {
-        colored(stateText,
-                LocaleManager::formatHour(core::ScheduleManager::GetTimeToDate(friendly->date)),
-                "ceo_highlight_blue");
+        colored(stateText, hourOf(friendly->date), "ceo_highlight_blue");
         tint(glowImage, "ceo_calendar_match_future");
     }
     if (thisButton) thisButton->setInteractable(true);

@@ -16,7 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/club/calendar/ui_ceo_calendar.h"
 
-class CalendarTest : public TeamScreenTest {
+class CalendarScreenTest : public TeamScreenTest {
   protected:
     static constexpr int kLeague = 50;
     static constexpr int kFriendTeam = 8;
@@ -47,6 +47,7 @@ class CalendarTest : public TeamScreenTest {
         friendly(2, {2018, 3, 15, 22}, kMidTeam);
     }
 
+    static std::string teamName(int id) { return DB::DAO::kyn_team_data->getByid(id)->name.str(); }
     static float at(const core::GameDate& date) {
         return core::ScheduleManager::GetDateToTime(date);
     }

@@ -11,10 +11,10 @@
 
 namespace {
 
-class CalendarKeysTest : public CalendarTest {
+class CalendarScreenKeysTest : public CalendarScreenTest {
   protected:
     void SetUp() override {
-        CalendarTest::SetUp();
+        CalendarScreenTest::SetUp();
         if (HasFatalFailure()) return;
         engine::Runtime::get().registerPrefab(input::InputEventManager::kPrefab,
                                               input::InputEventManager::buildPersistentObject);
@@ -30,7 +30,7 @@ class CalendarKeysTest : public CalendarTest {
     ui::ConsoleUIManager* console = nullptr;
 };
 
-TEST_F(CalendarKeysTest, TabReachesTheMonthButtonsTheDaysAndTheFriendlyPanel) {
+TEST_F(CalendarScreenKeysTest, TabReachesTheMonthButtonsTheDaysAndTheFriendlyPanel) {
     ui::UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(console->IsCurrentConsoleUI(&screen->gameObject()));
@@ -55,7 +55,7 @@ TEST_F(CalendarKeysTest, TabReachesTheMonthButtonsTheDaysAndTheFriendlyPanel) {
     EXPECT_FALSE(panel.panelGO->activeSelf());
 }
 
-TEST_F(CalendarKeysTest, TabReachesTheRivalTeamsActionsAndMeetingAnswers) {
+TEST_F(CalendarScreenKeysTest, TabReachesTheRivalTeamsActionsAndMeetingAnswers) {
     auto block = std::make_shared<DB::CCeo_HistoryBlocks>();
     block->id = 1;
     block->id_block = DB::DbString("RELATIONS_TEAMS");

@@ -21,7 +21,7 @@ bool panelShown(const UICEOCalendarGridBox& box, const engine::Ref<engine::GameO
     return panel && panel->activeSelf() && box.gameObject().activeInHierarchy();
 }
 
-TEST_F(CalendarTest, AMonthOf31DaysShowsItsDays1To28AtFullOpacity) {
+TEST_F(CalendarScreenTest, AMonthOf31DaysShowsItsDays1To28AtFullOpacity) {
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     for (const auto& field : UICEOCalendar::referenceFields())
@@ -38,7 +38,7 @@ TEST_F(CalendarTest, AMonthOf31DaysShowsItsDays1To28AtFullOpacity) {
     EXPECT_EQ(text(screen->dateText), LocaleManager::getLiteral("_ui_common_hud_season") + " 1");
 }
 
-TEST_F(CalendarTest, EachBoxShowsOneKindByPriority) {
+TEST_F(CalendarScreenTest, EachBoxShowsOneKindByPriority) {
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     // The won fixture of the 5th hides the later one and the sponsor event of that day.
@@ -48,7 +48,7 @@ TEST_F(CalendarTest, EachBoxShowsOneKindByPriority) {
     ASSERT_TRUE(match.dataGroup.matchData);
     EXPECT_EQ(match.dataGroup.matchData->id, 1);
     EXPECT_EQ(text(match.stateText), LocaleManager::getLiteral("_ceo_match_win"));
-    EXPECT_EQ(text(match.rightTeamName), "Team 8");
+    EXPECT_EQ(text(match.rightTeamName), teamName(kFriendTeam));
 
     UICEOCalendarGridBox& later = box(*screen, 20);
     EXPECT_EQ(text(later.stateText), LocaleManager::getLiteral("_ui_ceo_jornada") + " 4");
@@ -69,7 +69,7 @@ TEST_F(CalendarTest, EachBoxShowsOneKindByPriority) {
     EXPECT_FALSE(empty.thisButton->interactable());
 }
 
-TEST_F(CalendarTest, TheMonthStepsHaveNoBound) {
+TEST_F(CalendarScreenTest, TheMonthStepsHaveNoBound) {
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 14; ++i)
@@ -84,7 +84,7 @@ TEST_F(CalendarTest, TheMonthStepsHaveNoBound) {
     EXPECT_TRUE(box(*screen, 10).dataGroup.friendlyMatch);
 }
 
-TEST_F(CalendarTest, TheTooltipDescribesDivisionFixturesUpToToday) {
+TEST_F(CalendarScreenTest, TheTooltipDescribesDivisionFixturesUpToToday) {
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->tooltip);
@@ -101,8 +101,8 @@ TEST_F(CalendarTest, TheTooltipDescribesDivisionFixturesUpToToday) {
     }
     screen->ShowTooltipInfo(&box(*screen, 5), leftHalf);
     const ui::UICEOCalendarGridBoxTooltip& tip = *screen->tooltip;
-    EXPECT_EQ(text(tip.leftTeamName), "Team 7");
-    EXPECT_EQ(text(tip.rightTeamName), "Team 8");
+    EXPECT_EQ(text(tip.leftTeamName), teamName(kClub));
+    EXPECT_EQ(text(tip.rightTeamName), teamName(kFriendTeam));
     EXPECT_EQ(text(tip.positionText), "2");
     EXPECT_EQ(text(tip.stateText), LocaleManager::getLiteral("_ceo_match_win"));
     // On the left half the tooltip goes to the box's right anchor.
@@ -112,7 +112,7 @@ TEST_F(CalendarTest, TheTooltipDescribesDivisionFixturesUpToToday) {
     EXPECT_FALSE(tip.gameObject().activeSelf());
 }
 
-class CalendarFriendlyTest : public CalendarTest {
+class CalendarFriendlyPanelTest : public CalendarScreenTest {
   protected:
     // The panel opened for that day of March from its box.
     ui::UICEOCalendarFriendlyPanel& openPanel(UICEOCalendar& screen, int day) {
@@ -128,7 +128,7 @@ class CalendarFriendlyTest : public CalendarTest {
     }
 };
 
-TEST_F(CalendarFriendlyTest, AnExcellentRelationAcceptsAndTheBoxTurnsFriendlyAt22) {
+TEST_F(CalendarFriendlyPanelTest, AnExcellentRelationAcceptsAndTheBoxTurnsFriendlyAt22) {
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
     ui::UICEOCalendarFriendlyPanel& panel = openPanel(*screen, 21);
@@ -146,10 +146,10 @@ TEST_F(CalendarFriendlyTest, AnExcellentRelationAcceptsAndTheBoxTurnsFriendlyAt2
     UICEOCalendarGridBox& day = box(*screen, 21);
     EXPECT_TRUE(panelShown(day, day.matchPanel));
     EXPECT_EQ(text(day.stateText), "22:00");
-    EXPECT_EQ(text(day.rightTeamName), "Team 8");
+    EXPECT_EQ(text(day.rightTeamName), teamName(kFriendTeam));
 }
 
-TEST_F(CalendarFriendlyTest, ARefusalThisWeekHidesTheTeamMondayToSaturdayOnly) {
+TEST_F(CalendarFriendlyPanelTest, ARefusalThisWeekHidesTheTeamMondayToSaturdayOnly) {
     // Tuesday 20 March: refused by team 10.
     friendly(3, {2018, 3, 20, 22}, kMidTeam, false);
     UICEOCalendar* screen = openCalendar();

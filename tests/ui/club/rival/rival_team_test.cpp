@@ -33,7 +33,8 @@ class RivalTeamTest : public TeamScreenTest {
     void SetUp() override {
         TeamScreenTest::SetUp();
         openClub(core::GameDate(2018, 1, 10, 12),
-                 tableSection("Ceo_HistoryBlocks", {"id", "id_block"}, {{"1", "RELATIONS_TEAMS"}}) +
+                 tableSection("Ceo_HistoryBlocks", {"id", "id_block"},
+                              {{"1", "RELATIONS_TEAMS"}, {"2", "SALARIES"}}) +
                      tableSection("Ceo_GameBalance", {"id", "value"},
                                   {{"gb_meeting_relation_same_conference_price", "1000"},
                                    {"gb_meeting_relation_same_conference_duration", "2.5"},
@@ -72,7 +73,7 @@ TEST_F(RivalTeamTest, ItsLayoutBindsEveryField) {
     for (const auto& field : UICEORivalTeam::referenceFields())
         EXPECT_TRUE(field.isBound(*screen)) << field.name;
     EXPECT_EQ(screen->gamers.size(), 8u);
-    EXPECT_EQ(text(screen->teamName), "Team 8");
+    EXPECT_EQ(text(screen->teamName), DB::DAO::kyn_team_data->getByid(kNear)->name.str());
     EXPECT_EQ(text(screen->relationText),
               core::LocaleManager::getLiteral("_ui_relation_team_npc_good"));
     EXPECT_FALSE(shown(screen->meetingPanel));
@@ -152,6 +153,7 @@ TEST_F(RivalTeamTest, AcceptingPaysOnceAndClosesTheScreenAndTheWeb) {
     ASSERT_TRUE(gui->IsScreenOpen(ui::GUIType::CEO_WEB));
     UICEORivalTeam* screen = open(kNear);
     ASSERT_NE(screen, nullptr);
+    const engine::Ref<UICEORivalTeam> kept(screen);
     const float before = money();
     screen->meetingButton->onClick.invoke();
     screen->acceptMeetingButton->onClick.invoke();
@@ -159,7 +161,7 @@ TEST_F(RivalTeamTest, AcceptingPaysOnceAndClosesTheScreenAndTheWeb) {
     screen->acceptMeetingButton->onClick.invoke();
     engine::Runtime::get().runFrames(2);
     EXPECT_FLOAT_EQ(money(), before - 1000);
-    EXPECT_FALSE(screen->IsOpen());
+    EXPECT_TRUE(!kept || !kept->IsOpen());
     EXPECT_FALSE(gui->IsScreenOpen(ui::GUIType::CEO_WEB));
     EXPECT_FLOAT_EQ(sheet("ceo_current_team_metting_id")->Value, kNear);
     ASSERT_NE(dynamic_cast<RecordingStaff*>(ceo), nullptr);
@@ -174,7 +176,7 @@ TEST_F(RivalTeamTest, TheFlowsCopyEndsItsStateOnClose) {
     ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_NPC_TEAM);
     auto* screen = dynamic_cast<UICEORivalTeam*>(loader ? loader->screen.get() : nullptr);
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(text(screen->teamName), "Team 8");
+    EXPECT_EQ(text(screen->teamName), DB::DAO::kyn_team_data->getByid(kNear)->name.str());
     player->events.clear();
     screen->CloseScreen();
     ASSERT_FALSE(player->events.empty());
