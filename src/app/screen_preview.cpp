@@ -12,6 +12,7 @@
 #include "app/hud_preseason_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/rival_team_preview.h"
 #include "app/sponsors_preview.h"
 #include "app/web_preview.h"
 #include "app/week_summary_preview.h"
@@ -199,6 +200,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openDietsPreview();
     } else if (type.type == ui::GUIType::CEO_CALENDAR) {
         openCalendarPreview();
+    } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
+        openRivalTeamPreview();
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_SPONSORS) {
