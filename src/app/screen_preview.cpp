@@ -10,6 +10,7 @@
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
+#include "app/mail_meeting_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
 #include "app/rival_team_preview.h"
@@ -202,6 +203,10 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openCalendarPreview();
     } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
         openRivalTeamPreview();
+    } else if (type.type == ui::GUIType::CEO_MAILS) {
+        openMailPreview(gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
+        openMeetingPreview(gamerToShow());
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_SPONSORS) {

@@ -25,6 +25,7 @@
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/physio/ui_ceo_fisio.h"
@@ -74,7 +75,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
     if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
-    if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
 }
 
 // The loaded screen of that type as its class, or none.
@@ -90,6 +90,24 @@ void initRivalTeam(GameMode_GUIManager& manager, int teamId, bool stopTask) {
     CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_NPC_TEAM);
     if (auto* rival = dynamic_cast<UICEORivalTeam*>(loader ? loader->screen.get() : nullptr))
         rival->Init(DB::DAO::kyn_team_data->getByid(teamId), stopTask);
+}
+
+// The meeting takes its form from what the flow gives: two gamers, a gift, one gamer or a visitor.
+void initMeeting(UICEOMeeting& meeting, const core::ScreenValues& values) {
+    if (values.storyMeeting) {
+        const core::ScreenStoryMeeting& story = *values.storyMeeting;
+        meeting.Init(story.dialoguePlayer, story.dialogueNpc, story.answer1, story.answer2,
+                     story.answer, story.gamer, story.characterName,
+                     story.visitor ? &story.visitor->gameObject() : nullptr);
+        return;
+    }
+    const core::ScreenMemberMeeting& talk = *values.memberMeeting;
+    if (talk.otherGamer)
+        meeting.Init(talk.gamer, talk.otherGamer, talk.type);
+    else if (talk.type == club::CEOMeetingType::WAITING_GIFT)
+        meeting.Init(talk.gamer, talk.type, talk.gift);
+    else
+        meeting.Init(talk.gamer, talk.type);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -355,6 +373,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))
                 players->setComingFromMatch();
+    if (values.memberMeeting || values.storyMeeting)
+        if (auto* meeting = loadedScreen<UICEOMeeting>(screen)) initMeeting(*meeting, values);
     setUpNotBuilt(screen, values);
 }
 

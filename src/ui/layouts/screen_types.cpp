@@ -21,6 +21,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
+#include "ui/club/mail/ui_ceo_mail.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/market/ui_ceo_market.h"
 #include "ui/club/match/ban_heroes.h"
@@ -31,6 +32,7 @@
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/new_day_match_info.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
@@ -95,10 +97,12 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
+#include "ui/layouts/club/mail_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_result_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/meeting_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/negotiation_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
@@ -218,7 +222,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UICEOLowMoneyAlert>(), lowMoneyAlertLayout},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEOMail>(), mailLayout},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
          L::GUI_Screens, Frame::Hud, false, false, screenOf<ui::UICEOMainMenu>(), ceoMainMenuLayout,
          finishCeoMainMenu},
@@ -231,7 +235,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_match_simulator", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOMatchSimulator>(), matchSimulatorLayout, finishMatchSimulator},
         {GUIType::CEO_OFFICE_MEETING, "CEOMode/UICEOMeeting/GUI_CEO_Meeting", "_ui_title_meeting",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMeeting>(), meetingLayout},
         {GUIType::CEO_MOVEHOUSE, "CEOMode/UICEOMoveHouse/GUI_CEO_MoveHouse", "_ui_title_move_house",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMoveHouse>(), moveHouseLayout},
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",

@@ -108,12 +108,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
              v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
          }),
          "NOT BUILT: UIContextMenu.SetData", true},
-        {ui::GUIType::CEO_OFFICE_MEETING,
-         with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
-         "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_OFFICE_MEETING,
-         with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
-         "NOT BUILT: UICEOMeeting.Init", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };

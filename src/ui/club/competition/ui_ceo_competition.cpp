@@ -301,7 +301,10 @@ void UICEOCompetition::onPlayButton() {
         sendToPlayer(
             std::make_shared<club::CEOPlayMatchEvent>(next, match::CEOMatchType::TOURNAMENT_MATCH));
     };
-    if (club::GameMode_CEOTournament* venue = core::GMCEOTournament::Get())
+    // A venue without a cinematic to play starts the match at once: the cinematic's end is what
+    // starts it otherwise, and it would never come.
+    club::GameMode_CEOTournament* venue = core::GMCEOTournament::Get();
+    if (venue && venue->cinematicIntro && venue->cinematicIntro->CanBePlayed())
         venue->PlayCinematic(
             club::GameMode_CEOTournament::CEOTournamentCinematicType::CinematicPreMatch, play);
     else

@@ -28,7 +28,9 @@
 #include "match/ceo_game_info.h"
 #include "ui/club/gamer_card/card_alerts.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
+#include "ui/club/gamer_sheet/sheet_pads.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
@@ -141,7 +143,12 @@ std::vector<toolkit::ReferenceField> Overview::referenceFields() {
             toolkit::field("positionBadGO", &O::positionBadGO),
             toolkit::field("currentPositionImage", &O::currentPositionImage),
             toolkit::field("positionDebuffText", &O::positionDebuffText),
-            toolkit::field("healPositionButton", &O::healPositionButton)};
+            toolkit::field("healPositionButton", &O::healPositionButton),
+            toolkit::field("_panelBan", &O::_panelBan),
+            toolkit::field("_panelStatus", &O::_panelStatus),
+            toolkit::field("_panelInjuries", &O::_panelInjuries),
+            toolkit::field("_panelPosition", &O::_panelPosition),
+            toolkit::field("navigationPad", &O::navigationPad)};
 }
 
 PenalisedSkill Overview::penalise(float skill, float multiplier) {
@@ -162,6 +169,39 @@ void Overview::Init(DB::CGamer_Data_CeoPtr gamer) {
     fillInjury();
     fillPosition();
     fillSkills();
+    if (gameObject().activeInHierarchy()) Open();
+}
+
+void Overview::Open() {
+    UICEOPlayerInfo_PanelBase::Open();
+    const bool pad = sheet_pads::gamepad();
+    if (pad && navigationPad) navigationPad->SetConsolePadActive(true);
+    const bool moodProblem = statusBadGO && statusBadGO->activeSelf();
+    const bool atHome = !isHealingInjury;
+    struct Problem {
+        engine::GameObject* box;
+        bool present;
+        engine::ui::Button* button;
+    };
+    const Problem problems[] = {
+        {_panelBan.get(), GetBanLeftTime() > 0, healBanButton.get()},
+        {_panelStatus.get(), moodProblem, healMoodButton.get()},
+        {_panelInjuries.get(), GetInjuriesLeftTime() > 0 && atHome, healInjuryButton.get()},
+        {_panelPosition.get(),
+         gamerDataCeo && gamerDataCeo->current_position != gamerDataCeo->natural_position,
+         healPositionButton.get()}};
+    engine::GameObject* first = nullptr;
+    for (const Problem& problem : problems) {
+        setShown(problem.box, pad && problem.present);
+        if (pad && problem.present && !first && problem.button &&
+            problem.button->gameObject().activeInHierarchy() && problem.button->interactable())
+            first = &problem.button->gameObject();
+    }
+    if (!pad) return;
+    if (first)
+        sheet_pads::focusLater(*this, first);
+    else
+        sheet_pads::clearFocusLater(*this);
 }
 
 float Overview::GetBanLeftTime() const {
@@ -408,7 +448,15 @@ std::vector<toolkit::ReferenceField> Contract::referenceFields() {
             toolkit::field("fireButton", &Contract::fireButton),
             toolkit::field("renewButton", &Contract::renewButton),
             toolkit::field("myPlayerPanel", &Contract::myPlayerPanel),
-            toolkit::field("externalPlayerPanel", &Contract::externalPlayerPanel)};
+            toolkit::field("externalPlayerPanel", &Contract::externalPlayerPanel),
+            toolkit::field("navigationPad", &Contract::navigationPad)};
+}
+
+void Contract::Open() {
+    UICEOPlayerInfo_PanelBase::Open();
+    if (!sheet_pads::gamepad()) return;
+    if (navigationPad) navigationPad->SetConsolePadActive(true);
+    if (sellButton) sheet_pads::focusLater(*this, &sellButton->gameObject());
 }
 
 void Contract::Init(DB::CGamer_Data_CeoPtr gamer) {

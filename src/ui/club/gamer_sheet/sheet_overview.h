@@ -21,6 +21,7 @@ class CEOTeamMember;
 
 namespace ui {
 
+class ConsolePadNavigation;
 class UICEOCommonGamerAvatarBox;
 class UICEOCommonGamerContractBox;
 class UICEOPlayerInfo_PanelSell;
@@ -59,6 +60,9 @@ class UICEOPlayerInfo_Overview : public UICEOPlayerInfo_PanelBase {
     engine::Ref<engine::ui::Image> currentPositionImage;
     engine::Ref<engine::ui::Text> positionDebuffText;
     engine::Ref<engine::ui::Button> healPositionButton;
+    // Under gamepad control the box of each present problem is highlighted.
+    engine::Ref<engine::GameObject> _panelBan, _panelStatus, _panelInjuries, _panelPosition;
+    engine::Ref<ConsolePadNavigation> navigationPad;
     engine::Ref<house::CEOTeamMember> teamMember;
     DB::CCeo_My_TeamMembers_StatePtr state;
 
@@ -67,6 +71,7 @@ class UICEOPlayerInfo_Overview : public UICEOPlayerInfo_PanelBase {
     static PenalisedSkill penalise(float skill, float multiplier);
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
+    void Open() override;
     void onHealMood(bool goToMeeting);
     void onDietMood();
     void OnClickHealInjury();
@@ -93,10 +98,12 @@ class UICEOPlayerInfo_PanelContract : public UICEOPlayerInfo_PanelBase {
     engine::Ref<UICEOPlayerInfo_PanelSell> sellPanel;
     engine::Ref<engine::ui::Button> sellButton, fireButton, renewButton;
     engine::Ref<engine::GameObject> myPlayerPanel, externalPlayerPanel;
+    engine::Ref<ConsolePadNavigation> navigationPad;
 
     static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
+    void Open() override;
     void OnSellButton();
     void OnFireButton();
     void OnRenewButton();

@@ -6,17 +6,17 @@
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
 #include "core/localization/locale_manager.h"
-#include "data/catalogs/hero_mastery.h"
-#include "data/catalogs/heroes.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "match/ceo_game_info.h"
-#include "match/kyn_match_simulator.h"
-#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/club/gamer_sheet/sheet_pads.h"
+#include "ui/console/console_pad_navigation.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 using core::LocaleManager;
 using Skills = UICEOPlayerInfoFullScreen_PanelSkills;
-using Heroes = UICEOPlayerInfoFullScreen_PanelHeroes;
+using Popup = UICEOPlayerInfoFullScreen_PanelSkillsPopup;
 
 std::string whole(float value) {
     return LocaleManager::formatNumber(static_cast<int>(std::lround(value)));
@@ -52,6 +52,41 @@ void showExperience(engine::ui::Slider* slider, const DB::CGamer_Data_Ceo& gamer
 
 }  // namespace
 
+// --- Skill popup ---
+
+std::vector<toolkit::ReferenceField> Popup::referenceFields() {
+    return {toolkit::field("popup", &Popup::popup),
+            toolkit::field("closeButton", &Popup::closeButton),
+            toolkit::field("skillNameText", &Popup::skillNameText),
+            toolkit::field("skillDescriptionText", &Popup::skillDescriptionText),
+            toolkit::field("skillIcon", &Popup::skillIcon)};
+}
+
+void Popup::Init(match::CEOSkillType type) {
+    engine::GameObject* window = popup ? popup.get() : &gameObject();
+    window->setActive(true);
+    if (ConsoleUIManager* console = ConsoleUIManager::Instance())
+        console->ActivateConsoleUI(window);
+    if (closeButton) {
+        closeButton->onClick.removeAllListeners();
+        engine::Ref<Popup> self(this);
+        closeButton->onClick.addListener([self] {
+            if (self) self->onClose();
+        });
+    }
+    if (skillIcon) widgets::setIcon(skillIcon.get(), match::CEOGameInfo::getSkillIcon(type).path);
+    setText(skillNameText, match::CEOGameInfo::getSkillName(type));
+    setText(skillDescriptionText, match::CEOGameInfo::getSkillDescription(type));
+    if (sheet_pads::gamepad() && closeButton) sheet_pads::focus(&closeButton->gameObject());
+}
+
+void Popup::onClose() {
+    engine::GameObject* window = popup ? popup.get() : &gameObject();
+    if (ConsoleUIManager* console = ConsoleUIManager::existing())
+        if (console->IsCurrentConsoleUI(window)) console->DeactivateConsoleUI(window);
+    window->setActive(false);
+}
+
 // --- Statistics ---
 
 std::vector<toolkit::ReferenceField> Skills::referenceFields() {
@@ -68,6 +103,11 @@ std::vector<toolkit::ReferenceField> Skills::referenceFields() {
             toolkit::field("defenseUpButton", &S::defenseUpButton),
             toolkit::field("buildingDamageUpButton", &S::buildingDamageUpButton),
             toolkit::field("buildingDefenseUpButton", &S::buildingDefenseUpButton),
+            toolkit::field("attackInfoButton", &S::attackInfoButton),
+            toolkit::field("defenseInfoButton", &S::defenseInfoButton),
+            toolkit::field("buildingDamageInfoButton", &S::buildingDamageInfoButton),
+            toolkit::field("buildingDefenseInfoButton", &S::buildingDefenseInfoButton),
+            toolkit::field("popup", &S::popup),
             toolkit::field("personality1Text", &S::personality1Text),
             toolkit::field("personality2Text", &S::personality2Text),
             toolkit::field("captainSkillTitle", &S::captainSkillTitle),
@@ -75,7 +115,8 @@ std::vector<toolkit::ReferenceField> Skills::referenceFields() {
             toolkit::field("ceoRelationSlider", &S::ceoRelationSlider),
             toolkit::field("naturalPositionIcon", &S::naturalPositionIcon),
             toolkit::field("naturalPositionNameShort", &S::naturalPositionNameShort),
-            toolkit::field("naturalPositionName", &S::naturalPositionName)};
+            toolkit::field("naturalPositionName", &S::naturalPositionName),
+            toolkit::field("navigationPad", &S::navigationPad)};
 }
 
 void Skills::Init(DB::CGamer_Data_CeoPtr gamer) {
@@ -83,6 +124,25 @@ void Skills::Init(DB::CGamer_Data_CeoPtr gamer) {
     if (!gamerDataCeo) return;
     FillGamerInfo();
     SetupSkillButtons();
+    SetupInfoButtons();
+}
+
+void Skills::Open() {
+    UICEOPlayerInfo_PanelBase::Open();
+    if (!sheet_pads::gamepad()) return;
+    if (navigationPad) navigationPad->SetConsolePadActive(true);
+    // The box of the skill last chosen keeps the focus; the attack box takes it otherwise.
+    engine::GameObject* target = attackUpButton ? &attackUpButton->gameObject() : nullptr;
+    if (engine::ui::EventSystem* events = engine::ui::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            for (engine::ui::Button* button :
+                 {attackUpButton.get(), defenseUpButton.get(), buildingDamageUpButton.get(),
+                  buildingDefenseUpButton.get(), attackInfoButton.get(), defenseInfoButton.get(),
+                  buildingDamageInfoButton.get(), buildingDefenseInfoButton.get()})
+                if (button && &button->gameObject() == selected) target = selected;
+    if (target && !target->activeInHierarchy() && attackInfoButton)
+        target = &attackInfoButton->gameObject();
+    sheet_pads::focusLater(*this, target);
 }
 
 std::array<engine::ui::Button*, 4> Skills::upButtons() const {
@@ -140,6 +200,30 @@ void Skills::refreshUpButtons() {
                  gamerDataCeo->unspent_skill_points >= 1 && skillOf(*gamerDataCeo, n) < kMaxSkill);
 }
 
+void Skills::SetupInfoButtons() {
+    using Type = match::CEOSkillType;
+    struct Info {
+        engine::ui::Button* button;
+        Type type;
+    };
+    for (const Info& info : {Info{attackInfoButton.get(), Type::HeroAttack},
+                             Info{defenseInfoButton.get(), Type::HeroDefense},
+                             Info{buildingDamageInfoButton.get(), Type::CoreAttack},
+                             Info{buildingDefenseInfoButton.get(), Type::CoreDefense}}) {
+        if (!info.button) continue;
+        info.button->onClick.removeAllListeners();
+        engine::Ref<Skills> self(this);
+        const Type type = info.type;
+        info.button->onClick.addListener([self, type] {
+            if (self) self->onInfoButton(type);
+        });
+    }
+}
+
+void Skills::onInfoButton(match::CEOSkillType type) {
+    if (popup) popup->Init(type);
+}
+
 void Skills::OnUpButtonClicked(int skillNum) {
     if (!gamerDataCeo) return;
     DB::CGamer_Data_CeoDAO::upgradeSkill(*gamerDataCeo, skillNum);
@@ -147,76 +231,6 @@ void Skills::OnUpButtonClicked(int skillNum) {
         core::GameMode_EventManager::TriggerEvent(
             club::CEORefreshNotificationEvent(club::CEONotificationType::SKILL_POINTS, -1));
     refreshUpButtons();
-}
-
-// --- Heroes ---
-
-std::vector<toolkit::ReferenceField> Heroes::referenceFields() {
-    using H = Heroes;
-    return {toolkit::field("gamerXPSlider", &H::gamerXPSlider),
-            toolkit::field("gamerXPText", &H::gamerXPText),
-            toolkit::field("unusedPointsText", &H::unusedPointsText),
-            toolkit::field("attackTotalText", &H::attackTotalText),
-            toolkit::field("defenseTotalText", &H::defenseTotalText),
-            toolkit::field("buildingDamageTotalText", &H::buildingDamageTotalText),
-            toolkit::field("buildingDefenseTotalText", &H::buildingDefenseTotalText),
-            toolkit::field("attackHeroText", &H::attackHeroText),
-            toolkit::field("defenseHeroText", &H::defenseHeroText),
-            toolkit::field("buildingDamageHeroText", &H::buildingDamageHeroText),
-            toolkit::field("buildingDefenseHeroText", &H::buildingDefenseHeroText),
-            toolkit::field("heroSelectedName", &H::heroSelectedName)};
-}
-
-void Heroes::Init(DB::CGamer_Data_CeoPtr gamer) {
-    UICEOPlayerInfo_PanelBase::Init(std::move(gamer));
-    if (!gamerDataCeo) return;
-    FillGamerInfo();
-    DB::CCeo_Gamer_DomainDAO::resetHeroNewLevels(gamerDataCeo->id.get());
-}
-
-void Heroes::FillGamerInfo() {
-    const DB::CGamer_Data_Ceo& gamer = *gamerDataCeo;
-    const float bar = DB::CGamer_Data_CeoDAO::getSkillExpBarPercentage(gamer);
-    const auto required = static_cast<float>(DB::CGamer_Data_CeoDAO::getReqExpForLvl(gamer));
-    setText(gamerXPText, LocaleManager::formatNumberShort(bar / 100.0f * required, 0) + "/" +
-                             LocaleManager::formatNumberShort(required, 0));
-    showExperience(gamerXPSlider.get(), gamer);
-    setText(unusedPointsText, LocaleManager::formatNumber(gamer.unspent_skill_points));
-
-    DB::CCeo_List_HeroesPtr hero = DB::DAO::Ceo_List_Heroes->getByid(gamer.pre_selected_hero);
-    if (!hero) hero = DB::CCeo_List_HeroesDAO::GetPreferredHeroForCurrentPosition(gamer);
-    match::TeamGlobalStats stats;
-    if (hero) stats = match::KYNMatchSimulator::calculeStatsForGamerHero(*hero, gamer);
-    setText(heroSelectedName, hero ? DB::CCeo_List_HeroesDAO::getHeroName(*hero) : std::string());
-
-    GameMode_GUIManager* manager = UI::Get();
-    const engine::Color positive =
-        manager ? manager->GetPositiveColor() : engine::Color{0.3f, 0.75f, 0.35f, 1};
-    const engine::Color negative =
-        manager ? manager->GetNegativeColor() : engine::Color{0.85f, 0.25f, 0.2f, 1};
-    struct Row {
-        engine::ui::Text* total;
-        engine::ui::Text* part;
-        float skill;
-        int bonus;
-    };
-    for (const Row& row :
-         {Row{attackTotalText.get(), attackHeroText.get(), gamer.Skill1, stats.HeroAttack},
-          Row{defenseTotalText.get(), defenseHeroText.get(), gamer.Skill2, stats.HeroDefense},
-          Row{buildingDamageTotalText.get(), buildingDamageHeroText.get(), gamer.Skill3,
-              stats.CoreAttack},
-          Row{buildingDefenseTotalText.get(), buildingDefenseHeroText.get(), gamer.Skill4,
-              stats.CoreDefense}}) {
-        const engine::Color colour = row.bonus < 0 ? negative : positive;
-        if (row.total) {
-            row.total->setText(whole(row.skill + static_cast<float>(row.bonus)));
-            row.total->color = colour;
-        }
-        if (row.part) {
-            row.part->setText(LocaleManager::formatNumberBonus(row.bonus));
-            row.part->color = colour;
-        }
-    }
 }
 
 }  // namespace ui

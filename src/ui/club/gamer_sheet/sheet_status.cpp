@@ -14,6 +14,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
+#include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -22,6 +23,7 @@
 #include "house/tm_state_free_day.h"
 #include "house/tm_state_relax.h"
 #include "house/tm_state_staff_speech.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
@@ -207,8 +209,33 @@ std::vector<toolkit::ReferenceField> Status::referenceFields() {
     return {toolkit::field("statusText", &Status::statusText),
             toolkit::field("statusImage", &Status::statusImage),
             toolkit::field("currentStatusPoints", &Status::currentStatusPoints),
-            toolkit::field("itemList", &Status::itemList)};
+            toolkit::field("itemList", &Status::itemList),
+            toolkit::field("navigationPad", &Status::navigationPad)};
 }
+
+void Status::Open() {
+    UICEOPlayerInfo_PanelBase::Open();
+    if (navigationPad) navigationPad->SetConsolePadActive(true);
+}
+
+namespace {
+
+// While a gamepad tutorial runs the tab's pad stays off; once none runs it goes on.
+engine::Routine tutorialChecker(engine::Ref<UICEOPlayerInfo_Status> panel) {
+    co_await engine::nextFrame();
+    while (panel) {
+        ConsolePadNavigation* pad = panel->navigationPad.get();
+        ConsoleUIManager* console = ConsoleUIManager::existing();
+        if (!console || !console->IsActiveTutorial()) {
+            if (pad) pad->SetConsolePadActive(true);
+            co_return;
+        }
+        if (pad) pad->SetConsolePadActive(false);
+        co_await engine::nextFrame();
+    }
+}
+
+}  // namespace
 
 int Status::moodPoints(float value) {
     const int v = static_cast<int>(value);
@@ -231,6 +258,7 @@ void Status::onEnable() {
         story && story->isInProgress(DB::CEOMissions::RESOLVE_ANGRY_2))
         core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
             DB::CEOMissionObjective::EVENT_MEETING_DONE, 1, true, false));
+    startRoutine(tutorialChecker(engine::Ref<Status>(this)));
 }
 
 void Status::SetMoodInfo(house::CEOTeamMember*) {

@@ -24,6 +24,8 @@ class CEOTeamMember;
 
 namespace ui {
 
+class ConsolePadNavigation;
+
 using MoodHealingMethod = DB::CCeo_List_Gamer_States_SpecialDAO::MoodHealingMethod;
 
 class UICEOPlayerInfo_StatusHealItem : public engine::Component {
@@ -60,12 +62,14 @@ class UICEOPlayerInfo_Status : public UICEOPlayerInfo_PanelBase {
     std::vector<engine::Ref<engine::GameObject>> currentStatusPoints;
     std::vector<engine::Ref<UICEOPlayerInfo_StatusHealItem>> itemList;
     DB::CCeo_My_TeamMembers_StatePtr state;
+    engine::Ref<ConsolePadNavigation> navigationPad;
 
     static std::vector<toolkit::ReferenceField> referenceFields();
     // v div 20, one more for a remainder: 1 to 20 give 1, 81 to 100 give 5.
     static int moodPoints(float value);
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
+    void Open() override;
     void SetMoodInfo(house::CEOTeamMember* member);
     // Seeing the tab counts as the meeting of the story's angry-gamer mission.
     void onEnable() override;

@@ -18,6 +18,7 @@
 #include "ui/club/gamer_sheet/sheet_stat_tabs.h"
 #include "ui/club/gamer_sheet/sheet_status.h"
 #include "ui/club/players/players_sheet_strip.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
@@ -273,7 +274,24 @@ void Sheet::RestoreFocus() {
     if (UICEOPlayerInfo_PanelBase* panel = panelOf(currentTab)) panel->Open();
 }
 
+ConsolePadNavigation* Sheet::padOf(Tabs tab) const {
+    switch (tab) {
+        case Tabs::Stats:
+            return skillsPanel ? skillsPanel->navigationPad.get() : nullptr;
+        case Tabs::Overview:
+            return overviewPanel ? overviewPanel->navigationPad.get() : nullptr;
+        case Tabs::Heroes:
+            return heroesPanel ? heroesPanel->navigationPad.get() : nullptr;
+        case Tabs::Status:
+            return statusPanel ? statusPanel->navigationPad.get() : nullptr;
+        case Tabs::Contract:
+            return contractPanel ? contractPanel->navigationPad.get() : nullptr;
+    }
+    return nullptr;
+}
+
 void Sheet::FocusOut() {
+    if (ConsolePadNavigation* pad = padOf(currentTab)) pad->SetConsolePadActive(false);
     if (currentTab == Tabs::Status)
         if (GameMode_GUIManager* manager = UI::Get()) manager->ClearFocus();
 }

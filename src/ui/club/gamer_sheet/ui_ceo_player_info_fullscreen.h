@@ -21,6 +21,7 @@ class ToggleGroup;
 
 namespace ui {
 
+class ConsolePadNavigation;
 class UICEOCommonGamerAvatarBox;
 class UICEOPlayerInfo_Overview;
 class UICEOPlayerInfo_Status;
@@ -79,6 +80,7 @@ class UICEOPlayerInfoFullScreen : public UIScreenBase {
     // The tab's panel, none for a tab the layout lacks.
     UICEOPlayerInfo_PanelBase* panelOf(Tabs tab) const;
     engine::ui::Toggle* toggleOf(Tabs tab) const;
+    ConsolePadNavigation* padOf(Tabs tab) const;
 
   private:
     void showTab(Tabs tab, bool on);

@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
@@ -155,7 +156,8 @@ std::vector<toolkit::ReferenceField> UICEOSponsors::referenceFields() {
     return {toolkit::field("continueButton", &S::continueButton),
             toolkit::field("SecondarySponsorFirstBlock", &S::SecondarySponsorFirstBlock),
             toolkit::field("SecondarySponsorSecondBlock", &S::SecondarySponsorSecondBlock),
-            toolkit::field("secondarysponsorsGrid", &S::secondarysponsorsGrid)};
+            toolkit::field("secondarysponsorsGrid", &S::secondarysponsorsGrid),
+            toolkit::field("padNavigation", &S::padNavigation)};
 }
 
 void UICEOSponsors::ShowData() {
@@ -229,6 +231,35 @@ void UICEOSponsors::OnInputDeviceChanged(input::InputDeviceChangedEvent& event) 
     if (!input::InputEventManager::IsGamePadControlled() || !manager) return;
     if (!mainSponsorBoxes.empty() && mainSponsorBoxes.front()->selectButton)
         manager->SetFocus(&mainSponsorBoxes.front()->selectButton->gameObject());
+}
+
+void UICEOSponsors::onEnable() {
+    UIScreenBase::onEnable();
+    if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
+        engine::Ref<UICEOSponsors> self(this);
+        console->ActivateConsoleUI(
+            &gameObject(),
+            [self] {
+                if (self) self->GetFocus();
+            },
+            [self] {
+                if (self) self->FocusOut();
+            });
+    }
+}
+
+void UICEOSponsors::onDisable() {
+    if (ConsoleUIManager* console = ConsoleUIManager::existing())
+        console->DeactivateConsoleUI(&gameObject());
+    UIScreenBase::onDisable();
+}
+
+void UICEOSponsors::GetFocus() {
+    if (padNavigation) padNavigation->SetConsolePadActive(true);
+}
+
+void UICEOSponsors::FocusOut() {
+    if (padNavigation) padNavigation->SetConsolePadActive(false);
 }
 
 UICEOSponsorsItem* UICEOSponsors::boxOf(const std::vector<UICEOSponsorsItem*>& boxes,

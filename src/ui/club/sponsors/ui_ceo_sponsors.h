@@ -21,6 +21,7 @@ class Button;
 
 namespace ui {
 
+class ConsolePadNavigation;
 class UICEOCommonSponsor;
 class UICEOSponsors;
 class UICEOSelectSponsor;
@@ -68,6 +69,7 @@ class UICEOSponsors : public UIScreenBase {
     engine::Ref<engine::GameObject> SecondarySponsorSecondBlock;
     engine::Ref<engine::GameObject> secondarysponsorsGrid;
     std::vector<engine::Ref<UICEOSponsorsItem>> secondarySponsorsBox;
+    engine::Ref<ConsolePadNavigation> padNavigation;
 
     std::vector<SponsorRow> mainSponsors;
     std::vector<UICEOSponsorsItem*> mainSponsorBoxes;
@@ -84,6 +86,10 @@ class UICEOSponsors : public UIScreenBase {
     void FillData() override {}
     void ShowData() override;
     void OnInputDeviceChanged(input::InputDeviceChangedEvent& event) override;
+    void onEnable() override;
+    void onDisable() override;
+    void GetFocus();
+    void FocusOut();
 
     void onMainSponsorSelected(const SponsorRow& sponsor);
     void onMainUnselect();

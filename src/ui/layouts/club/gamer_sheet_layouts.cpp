@@ -10,9 +10,11 @@
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/players/players_sheet_strip.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/framework/selection_widgets.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
 #include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -27,12 +29,16 @@ using Status = ui::UICEOPlayerInfo_Status;
 using HealItem = ui::UICEOPlayerInfo_StatusHealItem;
 using Skills = ui::UICEOPlayerInfoFullScreen_PanelSkills;
 using Heroes = ui::UICEOPlayerInfoFullScreen_PanelHeroes;
+using HeroItem = ui::UICEOPlayerInfoFullScreen_PanelHeroesItem;
+using SkillPopup = ui::UICEOPlayerInfoFullScreen_PanelSkillsPopup;
 
 namespace {
 
 constexpr int kHouseMembers = 5;
 constexpr int kMoodPoints = 5;
 constexpr int kHealOptions = 5;
+// As many cards as the longest lane has heroes.
+constexpr int kHeroCards = 10;
 
 Node sheetTab(const char* key, const char* name, engine::Ref<engine::ui::Toggle> Sheet::*field) {
     Node toggle = Toggle(key).name(name).height(48).width(150).font(18).bind(field);
@@ -46,10 +52,14 @@ Node text(const char* name, float font, engine::Ref<engine::ui::Text> Owner::*fi
     return Value(name, font).fit(fit).bind(field);
 }
 
-// One problem box: the good object, or the bad one with its texts and its solution button.
-Node problemBox(const char* name, const char* okKey, Node ok, Node bad) {
-    (void)okKey;
-    return Stack(name, {std::move(ok), std::move(bad)})
+// One problem box: the good object, or the bad one with its texts and its solution button;
+// under gamepad control a present problem lights its box.
+Node problemBox(const char* name, engine::Ref<engine::GameObject> Overview::*highlight, Node ok,
+                Node bad) {
+    return Stack(name, {StartsHidden(Space("Highlight")
+                                         .color(engine::Color{1.0f, 0.83f, 0.3f, 0.14f})
+                                         .bind(highlight)),
+                        std::move(ok), std::move(bad)})
         .height(150)
         .padding(12, 8)
         .color(palette::bar);
@@ -83,7 +93,8 @@ Node banBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::bannedGO);
-    return problemBox("Ban Box", "", okLine("No Bans", "_ui_problems_no_bans", &Overview::noBansGO),
+    return problemBox("Ban Box", &Overview::_panelBan,
+                      okLine("No Bans", "_ui_problems_no_bans", &Overview::noBansGO),
                       std::move(bad));
 }
 
@@ -109,7 +120,7 @@ Node statusBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::statusBadGO);
-    return problemBox("Status Box", "",
+    return problemBox("Status Box", &Overview::_panelStatus,
                       okLine("Status OK", "_ui_problems_status_ok", &Overview::statusOKGO),
                       std::move(bad));
 }
@@ -137,7 +148,7 @@ Node injuryBox() {
             .spacing(12)
             .align(Align::Center)
             .bind(&Overview::injuredGO);
-    return problemBox("Injury Box", "",
+    return problemBox("Injury Box", &Overview::_panelInjuries,
                       okLine("No Injuries", "_ui_problems_no_injuries", &Overview::noInjuriesGO),
                       std::move(bad));
 }
@@ -158,7 +169,7 @@ Node positionBox() {
                    .spacing(12)
                    .align(Align::Center)
                    .bind(&Overview::positionBadGO);
-    return problemBox("Position Box", "",
+    return problemBox("Position Box", &Overview::_panelPosition,
                       okLine("Position OK", "_ui_problems_position_ok", &Overview::positionOKGO),
                       std::move(bad));
 }
@@ -191,22 +202,58 @@ Node overviewPanel() {
             .spacing(10)
             .flex(1, 1)
             .with<Overview>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Overview::navigationPad)
             .bind(&Sheet::overviewPanel));
 }
 
 Node skillRow(const char* key, const char* name, engine::Ref<engine::ui::Text> Skills::*value,
-              engine::Ref<engine::ui::Button> Skills::*up) {
-    return Row(name, {Label(key).font(20).width(260).fit(TextFit::Ellipsis),
+              engine::Ref<engine::ui::Button> Skills::*up,
+              engine::Ref<engine::ui::Button> Skills::*info) {
+    return Row(name, {Button("?").name("Info").unlocalized().size(40, 40).bind(info),
+                      Label(key).font(20).width(260).fit(TextFit::Ellipsis),
                       Value("Value", 26).bold().width(70).bind(value),
                       Button("+").name("Up").unlocalized().size(48, 40).bind(up)})
         .spacing(12)
         .align(Align::Center);
 }
 
+Node skillPopup() {
+    return Stack("Skill Popup",
+                 {StartsHidden(
+                     Column("Window",
+                            {Row("Title", {Image("Icon").size(48, 48).bind(&SkillPopup::skillIcon),
+                                           Value("Name", 24)
+                                               .bold()
+                                               .fit(TextFit::Ellipsis)
+                                               .flex(1, 0)
+                                               .bind(&SkillPopup::skillNameText)})
+                                 .spacing(12)
+                                 .align(Align::Center),
+                             Value("Description", 18)
+                                 .fit(TextFit::Wrap)
+                                 .bind(&SkillPopup::skillDescriptionText),
+                             Button("_ui_player_sheet_skill_close")
+                                 .name("Close")
+                                 .height(48)
+                                 .width(180)
+                                 .font(18)
+                                 .bind(&SkillPopup::closeButton)})
+                         .size(520, 260)
+                         .padding(20)
+                         .spacing(12)
+                         .anchor(Edge::Center)
+                         .color(palette::panel)
+                         .bind(&SkillPopup::popup))})
+        .flex(1, 1)
+        .with<SkillPopup>()
+        .bind(&Skills::popup);
+}
+
 Node skillsPanel() {
-    return StartsHidden(
+    Node content =
         Column(
-            "Stats",
+            "Content",
             {Row("Experience", {Label("_ui_player_sheet_experience").font(18).width(220),
                                 Slider("XP").size(260, 12).bind(&Skills::gamerXPSlider),
                                 Label("_ui_player_sheet_points").font(18),
@@ -221,13 +268,13 @@ Node skillsPanel() {
                         .bind(&Skills::maxedPanel)})
                  .height(28),
              skillRow("_ui_gamer_skill_01", "Attack", &Skills::attackBaseText,
-                      &Skills::attackUpButton),
+                      &Skills::attackUpButton, &Skills::attackInfoButton),
              skillRow("_ui_gamer_skill_02", "Defense", &Skills::defenseBaseText,
-                      &Skills::defenseUpButton),
+                      &Skills::defenseUpButton, &Skills::defenseInfoButton),
              skillRow("_ui_gamer_skill_03", "Building Damage", &Skills::buildingDamageBaseText,
-                      &Skills::buildingDamageUpButton),
+                      &Skills::buildingDamageUpButton, &Skills::buildingDamageInfoButton),
              skillRow("_ui_gamer_skill_04", "Building Defense", &Skills::buildingDefenseBaseText,
-                      &Skills::buildingDefenseUpButton),
+                      &Skills::buildingDefenseUpButton, &Skills::buildingDefenseInfoButton),
              Row("Personality", {text("Personality 1", 18, &Skills::personality1Text),
                                  text("Personality 2", 18, &Skills::personality2Text)})
                  .spacing(24),
@@ -245,9 +292,13 @@ Node skillsPanel() {
                  .spacing(12)
                  .align(Align::Center)})
             .spacing(10)
-            .flex(1, 1)
-            .with<Skills>()
-            .bind(&Sheet::skillsPanel));
+            .flex(1, 1);
+    return StartsHidden(Stack("Stats", {std::move(content), skillPopup()})
+                            .flex(1, 1)
+                            .with<Skills>()
+                            .with<ui::ConsolePadNavigation>()
+                            .bind(&Skills::navigationPad)
+                            .bind(&Sheet::skillsPanel));
 }
 
 Node heroTotal(const char* key, const char* name, engine::Ref<engine::ui::Text> Heroes::*total,
@@ -259,31 +310,120 @@ Node heroTotal(const char* key, const char* name, engine::Ref<engine::ui::Text> 
         .align(Align::Center);
 }
 
+Node laneToggle(const char* key, const char* name, engine::Ref<engine::ui::Toggle> Heroes::*field,
+                engine::Ref<engine::GameObject> Heroes::*mark) {
+    Node toggle = Toggle(key)
+                      .name(name)
+                      .height(44)
+                      .width(110)
+                      .font(16)
+                      .contains({StartsHidden(Space("Own Lane")
+                                                  .size(28, 6)
+                                                  .anchor(Edge::Bottom)
+                                                  .color(palette::accent)
+                                                  .bind(mark))})
+                      .bind(field);
+    toggle.bindings.push_back(inParentToggleGroup());
+    return toggle;
+}
+
+Node heroCard(int index) {
+    return Stack("Hero " + std::to_string(index),
+                 {Toggle("")
+                      .name("Choose")
+                      .unlocalized()
+                      .contains(
+                          {StartsHidden(Space("Chosen")
+                                            .size(6, 80)
+                                            .anchor(Edge::Left)
+                                            .color(palette::accent)
+                                            .bind(&ui::UICEOCommonToggleExtension::selectedGo))})
+                      .with<ui::UICEOCommonToggleExtension>()
+                      .bind(&ui::UICEOCommonToggleExtension::thisToggle)
+                      .bind(&HeroItem::toggleExtension)
+                      .bind(&HeroItem::toggle),
+                  Node(heroBoxCompactLayout().width(236).bind(&Heroes::heroBoxList)),
+                  Button("i")
+                      .name("More Info")
+                      .unlocalized()
+                      .size(32, 32)
+                      .font(16)
+                      .anchor(Edge::TopRight, {4, 4, 4, 4})
+                      .bind(&HeroItem::moreInfoButton)})
+        .size(236, 124)
+        .with<HeroItem>()
+        .bind(&Heroes::heroItems);
+}
+
+Node chosenHeroSkill(const char* name, engine::Ref<engine::ui::Image> Heroes::*icon,
+                     engine::Ref<engine::ui::Text> Heroes::*title,
+                     engine::Ref<engine::ui::Text> Heroes::*description) {
+    return Row(name, {Image("Icon").size(36, 36).bind(icon),
+                      Column("Texts", {text("Name", 18, title),
+                                       text("Description", 14, description, TextFit::Wrap)})
+                          .spacing(2)
+                          .flex(1, 0)})
+        .spacing(8);
+}
+
 Node heroesPanel() {
-    return StartsHidden(
-        Column(
-            "Heroes",
-            {Row("Experience", {Slider("XP").size(260, 12).bind(&Heroes::gamerXPSlider),
-                                Value("XP Text", 18).bind(&Heroes::gamerXPText),
-                                Label("_ui_player_sheet_points").font(18),
-                                Value("Points", 22).bold().bind(&Heroes::unusedPointsText)})
-                 .spacing(12)
-                 .align(Align::Center),
-             Row("Hero", {Label("_ui_player_sheet_hero").font(18).color(palette::muted).width(220),
-                          text("Hero Name", 24, &Heroes::heroSelectedName)})
-                 .spacing(12),
-             heroTotal("_ui_gamer_skill_01", "Attack", &Heroes::attackTotalText,
-                       &Heroes::attackHeroText),
-             heroTotal("_ui_gamer_skill_02", "Defense", &Heroes::defenseTotalText,
-                       &Heroes::defenseHeroText),
-             heroTotal("_ui_gamer_skill_03", "Building Damage", &Heroes::buildingDamageTotalText,
-                       &Heroes::buildingDamageHeroText),
-             heroTotal("_ui_gamer_skill_04", "Building Defense", &Heroes::buildingDefenseTotalText,
-                       &Heroes::buildingDefenseHeroText)})
+    std::vector<Node> cards;
+    for (int k = 1; k <= kHeroCards; ++k)
+        cards.push_back(heroCard(k));
+    Node chosen =
+        Column("Chosen Hero",
+               {Row("Experience", {Slider("XP").size(200, 12).bind(&Heroes::gamerXPSlider),
+                                   Value("XP Text", 18).bind(&Heroes::gamerXPText),
+                                   Label("_ui_player_sheet_points").font(18),
+                                   Value("Points", 22).bold().bind(&Heroes::unusedPointsText)})
+                    .spacing(10)
+                    .align(Align::Center),
+                Row("Hero",
+                    {Image("Picture").size(96, 96).bind(&Heroes::heroesSelectedImage),
+                     Column("Name", {Label("_ui_player_sheet_hero").font(16).color(palette::muted),
+                                     text("Hero Name", 24, &Heroes::heroSelectedName)})
+                         .spacing(4)
+                         .flex(1, 0)})
+                    .spacing(12)
+                    .align(Align::Center),
+                chosenHeroSkill("Skill 1", &Heroes::heroSelectedSkill1Icon,
+                                &Heroes::heroSelectedSkill1Name, &Heroes::heroSelectedSkill1Desc),
+                chosenHeroSkill("Skill 2", &Heroes::heroSelectedSkill2Icon,
+                                &Heroes::heroSelectedSkill2Name, &Heroes::heroSelectedSkill2Desc),
+                heroTotal("_ui_gamer_skill_01", "Attack", &Heroes::attackTotalText,
+                          &Heroes::attackHeroText),
+                heroTotal("_ui_gamer_skill_02", "Defense", &Heroes::defenseTotalText,
+                          &Heroes::defenseHeroText),
+                heroTotal("_ui_gamer_skill_03", "Building Damage", &Heroes::buildingDamageTotalText,
+                          &Heroes::buildingDamageHeroText),
+                heroTotal("_ui_gamer_skill_04", "Building Defense",
+                          &Heroes::buildingDefenseTotalText, &Heroes::buildingDefenseHeroText)})
+            .spacing(8)
+            .width(430);
+    Node list =
+        Column("Lanes",
+               {Row("Lane Filters", {laneToggle("_ui_player_sheet_lane_top", "Top",
+                                                &Heroes::topToggle, &Heroes::selectedTopGO),
+                                     laneToggle("_ui_player_sheet_lane_jungle", "Jungle",
+                                                &Heroes::jungleToggle, &Heroes::selectedJungleGO),
+                                     laneToggle("_ui_player_sheet_lane_mid", "Mid",
+                                                &Heroes::midToggle, &Heroes::selectedMidGO),
+                                     laneToggle("_ui_player_sheet_lane_support", "Support",
+                                                &Heroes::supportToggle, &Heroes::selectedSupportGO),
+                                     laneToggle("_ui_player_sheet_lane_bot", "Bot",
+                                                &Heroes::botToggle, &Heroes::selectedBotGO)})
+                    .spacing(6)
+                    .with<engine::ui::ToggleGroup>(),
+                Grid("Hero Cards", std::move(cards)).cells(236, 124, 2).spacing(8).flex(1, 1)})
             .spacing(10)
-            .flex(1, 1)
-            .with<Heroes>()
-            .bind(&Sheet::heroesPanel));
+            .flex(1, 1);
+    return StartsHidden(Row("Heroes", {std::move(chosen), std::move(list)})
+                            .spacing(16)
+                            .flex(1, 1)
+                            .with<Heroes>()
+                            .with<ui::ConsolePadNavigation>()
+                            .bind(&Heroes::navigationPad)
+                            .bind(&Sheet::heroesPanel));
 }
 
 Node healItem(int index) {
@@ -336,6 +476,8 @@ Node statusPanel() {
             .spacing(12)
             .flex(1, 1)
             .with<Status>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Status::navigationPad)
             .bind(&Sheet::statusPanel));
 }
 
@@ -365,6 +507,8 @@ Node contractPanel() {
              std::move(sell)})
             .flex(1, 1)
             .with<Contract>()
+            .with<ui::ConsolePadNavigation>()
+            .bind(&Contract::navigationPad)
             .bind(&Sheet::contractPanel));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
+#include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -162,7 +163,9 @@ Node sponsorsLayout() {
                                                         .width(280)
                                                         .bind(&Sponsors::continueButton)})})
         .spacing(8)
-        .padding(16);
+        .padding(16)
+        .with<ui::ConsolePadNavigation>()
+        .bind(&Sponsors::padNavigation);
 }
 
 Node selectSponsorLayout() {

@@ -98,6 +98,20 @@ TEST_F(CompetitionVenueTest, TheTopBarShowsTheNextRivalAndPlayButNotFinish) {
     EXPECT_FALSE(screen->dateText->text().empty());
 }
 
+TEST_F(CompetitionVenueTest, PlayStartsTheNextMatchOncePerScreen) {
+    auto* screen = open(Tab::OVERVIEW);
+    screen->playButton->press();
+    screen->playButton->press();
+    size_t plays = 0;
+    for (const auto& e : manager->events)
+        if (auto play = std::dynamic_pointer_cast<club::CEOPlayMatchEvent>(e)) {
+            ++plays;
+            ASSERT_NE(play->match, nullptr);
+            EXPECT_EQ(play->match->id, 1);
+        }
+    EXPECT_EQ(plays, 1u);
+}
+
 TEST_F(CompetitionVenueTest, AKnockOutTypeShowsTheBracketOnTheStandingsTab) {
     auto league = DB::DAO::kyn_league_data->getByid(50);
     ASSERT_TRUE(league);

@@ -8,10 +8,17 @@
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "gamer_sheet_fixture.h"
+#include "house/ceo_staff_member.h"
 
 namespace {
 
 using Tabs = ui::PlayerInfoFullScreenTabs;
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
 
 // --- The sheet ---
 
@@ -124,6 +131,30 @@ TEST_F(GamerSheetTest, APendingMeetingWithoutAFreeCeoNamesHimBusyAndOffersNoButt
                   {{"staff_name", core::LocaleManager::getLiteral("_ui_common_ceo")}}));
     EXPECT_FALSE(shown(overview.healMoodButton.get()));
     EXPECT_FALSE(screen->statusToggle->interactable());
+}
+
+TEST_F(GamerSheetTest, APendingMeetingIsOfferedOnlyWhileTheHouseCeoIsFree) {
+    DB::CCeo_My_TeamMembers_StateDAO::getMemberState(kGamer)->pending_office = true;
+    auto* ceo = engine::GameObject::create("CEO")->addComponent<house::CEOStaffMember>();
+    team->_staffMembers.set(club::CEOStaffType::CEO, ceo);
+    ui::UICEOPlayerInfoFullScreen::initialTab() = Tabs::Overview;
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const auto& overview = *screen->overviewPanel;
+    EXPECT_EQ(textOf(overview.moodDescriptionText),
+              core::LocaleManager::getLiteral("_mood_state_meeting"));
+    EXPECT_TRUE(shown(overview.healMoodButton.get()));
+    EXPECT_EQ(textOf(overview.healMoodButtonText),
+              upper(core::LocaleManager::getLiteral("_ui_problems_button_meet")));
+    EXPECT_FALSE(screen->statusToggle->interactable());
+    // Busy, he is named and the button goes.
+    ceo->setBusy();
+    screen->overviewPanel->Init(gamer);
+    EXPECT_FALSE(shown(overview.healMoodButton.get()));
+    EXPECT_EQ(textOf(overview.moodDescriptionText),
+              core::LocaleManager::getLiteral(
+                  "_ceo_individual_task_staff_busy",
+                  {{"staff_name", core::LocaleManager::getLiteral("_ui_common_ceo")}}));
 }
 
 // --- Statistics ---

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "../../../support/ui_input.h"
 #include "../../framework/widgets/card_controls.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/sponsor_events.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "sponsor_screens_fixture.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
+#include "ui/console/console_pad_navigation.h"
 
 namespace {
 
@@ -161,6 +164,34 @@ TEST_F(SponsorChoiceTest, KeyboardReachesTheBoxesAndContinue) {
     EXPECT_TRUE(cards::tabTo("Continue", 80));
     cards::press(engine::KeyCode::Return);
     EXPECT_EQ(raised<club::CEOGUIClickNextEvent>() + raised<club::CEONewGame_NextStep>(), 1);
+}
+
+TEST_F(SponsorChoiceTest, KeyboardAndPadReachEveryShownBoxAndContinue) {
+    screen = open(3);
+    ASSERT_NE(screen, nullptr);
+    cards::useKeyboard();
+    std::vector<engine::GameObject*> controls;
+    for (auto* box : screen->mainSponsorBoxes)
+        controls.push_back(&box->selectButton->gameObject());
+    for (auto* box : screen->secondarySponsorBoxes)
+        if (box->gameObject().activeInHierarchy())
+            controls.push_back(&box->selectButton->gameObject());
+    ASSERT_GE(controls.size(), 4u);
+    for (engine::GameObject* control : controls) {
+        SCOPED_TRACE(control->transform().parent()->gameObject().name());
+        EXPECT_TRUE(ui_input::tabTo(*control));
+    }
+    // With the pad the screen's navigation pad is on while it holds the focus stack.
+    cards::useGamepad(true);
+    ASSERT_NE(screen->padNavigation, nullptr);
+    screen->GetFocus();
+    EXPECT_TRUE(screen->padNavigation->IsConsolePadActive());
+    screen->mainSponsorBoxes[0]->selectButton->select();
+    ui_input::pressPad(engine::PadButton::A);
+    EXPECT_TRUE(screen->mainSponsorBoxes[0]->selected);
+    screen->FocusOut();
+    EXPECT_FALSE(screen->padNavigation->IsConsolePadActive());
+    cards::useGamepad(false);
 }
 
 // --- Select-sponsor screen ---

@@ -13,7 +13,10 @@
 #include "data/club/weekly_summary.h"
 #include "engine/ui/selectable.h"
 #include "support/ui_input.h"
+#include "ui/club/hud/hud_ports.h"
 #include "ui/club/week_summary/ui_ceo_week_summary.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/sponsor_card.h"
 #include "ui/layouts/club/week_summary_layouts.h"
 
@@ -192,6 +195,22 @@ TEST_F(WeekSummaryTest, CloseSendsTheNightsFinishWithNoLeagueAndScheduleAsksForT
     auto* finish = dynamic_cast<club::CEOTeamSleepFinishEvent*>(manager->events[1].get());
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->idLeague, 0);
+}
+
+TEST_F(WeekSummaryTest, TheNightHandsItsFollowUpToTheSummaryWhichKeepsIt) {
+    int runs = 0;
+    gui->ShowGUI(ui::GUIType::CEO_WEEK_SUMMARY);
+    engine::Runtime::get().runFrames(2);
+    ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_WEEK_SUMMARY);
+    auto* screen = dynamic_cast<UICEOWeekSummary*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_NE(screen, nullptr);
+    ui::HudNight().setAfterSummaryAction([&runs] { ++runs; });
+    ASSERT_TRUE(screen->afterWeeklySummaryCallback);
+    // The summary keeps it: closing does not run it.
+    screen->CloseScreen();
+    EXPECT_EQ(runs, 0);
+    screen->afterWeeklySummaryCallback();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
