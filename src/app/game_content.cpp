@@ -64,6 +64,7 @@
 #include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "core/scene/scene_gate_port.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
@@ -148,6 +149,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "story/module_mother.h"
 #include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
@@ -326,6 +328,8 @@ void installPorts() {
     installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
+    // Every scene change but the one to the main menu passes the household's gate.
+    installPort<core::SceneGatePort>(std::make_shared<story::MotherSceneGate>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
@@ -476,6 +480,7 @@ void registerResets() {
     Resets::add("hud notification maps", [] { ui::UICEOHUD_Notifications::resetForTesting(); });
     Resets::add("hud mail announcement", [] { ui::UICEOHUD_MailAlert::resetForTesting(); });
     // Last: the ports, wired as in production again.
+    Resets::add("household module", [] { story::Module_Mother::resetForTesting(); });
     Resets::add("ports", [] { installPorts(); });
 }
 
