@@ -55,6 +55,7 @@
 #include "core/analytics/my_analytics.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/scene_scripts_port.h"
 #include "core/game_mode/title_scene_port.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -169,8 +170,9 @@
 #include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
-#include "ui/story/dialogue_phrase.h"
 #include "view/camera/house_camera_rig.h"
+#include "view/cinematics/cut_scene_director.h"
+#include "view/cinematics/scene_scripts.h"
 #include "view/outline/outline_world.h"
 
 using club::ClubModePort;
@@ -330,6 +332,9 @@ void installPorts() {
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // Every scene change but the one to the main menu passes the household's gate.
     installPort<core::SceneGatePort>(std::make_shared<story::MotherSceneGate>());
+    // The scene's prompters and cut-scenes start with its objects; the story pawn is not built.
+    installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
+    installPort<view::StoryPawnWalkPort>(nullptr);
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
@@ -380,8 +385,6 @@ void installPorts() {
     // the day prompts fill the sponsor event's prompt.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(std::make_shared<ui::SponsorEventStartPanel>());
-    // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
-    installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.

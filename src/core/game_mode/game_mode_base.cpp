@@ -14,6 +14,7 @@
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_game_over.h"
 #include "core/game_mode/routine_wait.h"
+#include "core/game_mode/scene_scripts_port.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/platform/module_base.h"
 #include "core/player/player_controller_base.h"
@@ -142,6 +143,8 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
     std::vector<engine::Ref<ModuleBase>> modules(m_Modules.begin(), m_Modules.end());
     for (auto& module : modules)
         if (module) co_await RunAndWait(module.get(), module->Init());
+    base::port<SceneScriptsPort>().InitPrompts();
+    base::port<SceneScriptsPort>().InitCutSceneDirectors();
 }
 
 void GameMode_Base::onDestroy() {
