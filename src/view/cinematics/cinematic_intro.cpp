@@ -53,7 +53,7 @@ engine::Routine Intro::Init() {
     for (const CinematicItem& item : items) {
         if (item.prefab.empty()) continue;
         auto* copy = core::Extensions::CheckAndSpawn<engine::Transform>(item.prefab, item.prefab,
-                                                                        item.StartPosition.get());
+                                                                        item.StartPosition);
         if (!copy) continue;
         if (auto* animator = copy->gameObject().getComponent<engine::Animator>();
             animator && item.animationController)

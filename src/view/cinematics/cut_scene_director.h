@@ -50,12 +50,12 @@ struct CutSceneStep {
     VANTARO_NESTED_ENUM(Type, int, Dialog = 0, Move = 1, Scene = 2);
     struct NPCSpawnDefinition {
         int idNPC = 0;
-        engine::Ref<engine::Transform> startPoint;
+        engine::Transform* startPoint = nullptr;
     };
     using OnExecuteEnd = std::function<void()>;
 
     Type steptype = Type::Dialog;
-    engine::Ref<engine::Transform> destiny;
+    engine::Transform* destiny = nullptr;
     engine::Ref<house::SocialNPCController> companion;
     bool showCurtain = false;
     core::SceneType sceneType = core::SceneType::NONE;

@@ -45,7 +45,7 @@ void PrompterActionSpawn::ResolveItem(const PrompterActionSpawnObject& item) {
     }
     engine::Log::info("Spawning prefab from prompt");
     core::Extensions::CheckAndSpawn<engine::Transform>(item.prefab, item.prefab,
-                                                       item.targetTransform.get());
+                                                       item.targetTransform);
 }
 
 core::DelegateOnColliderEnter* Prompter::relay() const {

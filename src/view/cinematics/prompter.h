@@ -42,8 +42,8 @@ class PrompterAction : public engine::Component {
     struct CinematicIntro;
 
     PrompterTrigger activator = PrompterTrigger::MAP_START;
-    std::vector<engine::Ref<engine::Transform>> ExtraPromptAnchors;
-    std::vector<engine::Ref<engine::Transform>> extraSpawnedProps;
+    std::vector<engine::Transform*> ExtraPromptAnchors;
+    std::vector<engine::Transform*> extraSpawnedProps;
 
     virtual void Resolve() {}
     void TriggerAction(PrompterTrigger trigger) {
@@ -61,7 +61,7 @@ struct PrompterAction::CinematicIntro {
     using OnCinematicEnd = std::function<void()>;
     struct CinematicItem {
         std::string prefab;
-        engine::Ref<engine::Transform> StartPosition;
+        engine::Transform* StartPosition = nullptr;
         std::shared_ptr<const engine::AnimatorController> animationController;
     };
 
@@ -104,7 +104,7 @@ class PrompterActionSound : public PrompterAction {
 struct PrompterActionSpawnObject {
     // The builder of the object to copy.
     std::string prefab;
-    engine::Ref<engine::Transform> targetTransform;
+    engine::Transform* targetTransform = nullptr;
     float delay = 0;
 };
 
