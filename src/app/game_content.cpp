@@ -150,6 +150,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "story/game_mode_super_initial_scene.h"
 #include "story/module_mother.h"
 #include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
@@ -335,6 +336,8 @@ void installPorts() {
     // The scene's prompters and cut-scenes start with its objects; the story pawn is not built.
     installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
     installPort<view::StoryPawnWalkPort>(nullptr);
+    // The first-start scene's team colours come with the emblems and shirts on props.
+    installPort<story::TeamCosmeticsPort>(nullptr);
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.

@@ -12,7 +12,7 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",  "club::CinematicPort",     "core::StoryPlayerPort",
-    "house::StaffScreenPort", "view::StoryPawnWalkPort",
+    "house::StaffScreenPort", "view::StoryPawnWalkPort", "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.
