@@ -47,7 +47,11 @@ void CutSceneDirector::Init() {
     if (introcinematic) startRoutine(introcinematic->Init());
     if (Steps.empty()) return;
     StartNextstep();
-    if (introcinematic) introcinematic->onCinematicEnd = [] {};
+    // The intro's end adds nothing of its own to what was already asked of it.
+    if (introcinematic)
+        introcinematic->onCinematicEnd = [before = introcinematic->onCinematicEnd] {
+            if (before) before();
+        };
     if (!listening_) {
         core::GameMode_EventManager::AddListener<ConversationFinishedEvent>(
             this, &CutSceneDirector::OnConversationfinished);
