@@ -11,9 +11,9 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort", "club::CinematicPort",      "core::CameraRigPort",
-    "core::StoryPlayerPort", "house::ClickableNPCPort",  "house::StaffScreenPort",
-    "input::InputWorldPort", "ui::DialoguePortraitPort",
+    "DB::LeagueCatalogPort",    "club::CinematicPort",     "core::CameraRigPort",
+    "core::StoryPlayerPort",    "house::ClickableNPCPort", "input::InputWorldPort",
+    "ui::DialoguePortraitPort",
 };
 
 // The ports of the slot template's own tests.
