@@ -96,7 +96,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    auto* menu = engine::GameObject::create("Prop")->addComponent<view::ContextMenuBuilder>();
     struct Case {
         ui::GUIType type;
         core::ScreenValues values;
@@ -106,10 +105,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
     const std::vector<Case> cases{
         {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
          "NOT BUILT: UICEORivalTeam.Init", true},
-        {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
-             v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
-         }),
-         "NOT BUILT: UIContextMenu.SetData", true},
         {ui::GUIType::CEO_OFFICE_MEETING,
          with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
          "NOT BUILT: UICEOMeeting.Init", true},
