@@ -148,6 +148,7 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
@@ -167,6 +168,8 @@
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
 #include "ui/story/dialogue_phrase.h"
+#include "view/camera/house_camera_rig.h"
+#include "view/outline/outline_world.h"
 
 using club::ClubModePort;
 using club::ClubModeState;
@@ -331,8 +334,13 @@ void installPorts() {
     installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
-    // Not built yet: the house view's camera rig.
-    installPort<core::CameraRigPort>(nullptr);
+    // The camera man's orbit camera; not built yet: the house intro rig and the free camera.
+    installPort<core::CameraRigPort>(std::make_shared<view::HouseCameraRig>());
+    // The camera's pad sources and the clickable manager read the open HUD.
+    installPort<view::CameraHudPort>(std::make_shared<ui::HudCameraBlock>());
+    installPort<view::ClickableHudPort>(std::make_shared<ui::HudClickablePads>());
+    // The outlines ask the game mode, its camera manager and the club manager.
+    installPort<view::OutlineWorldPort>(std::make_shared<view::GameOutlineWorld>());
     // The spawner answers the visitors' and members' spawn questions, and mounts the
     // characters' bodies.
     auto spawnerPorts = std::make_shared<house::CurrentSpawnerPorts>();
@@ -343,8 +351,8 @@ void installPorts() {
     installPort<core::CrowdSpawnPort>(std::make_shared<house::SpawnerCrowdPort>());
     // The scene's start-up dresses the house characters.
     installPort<core::SceneCharactersPort>(std::make_shared<house::SceneCharactersDressing>());
-    // Not built yet: the clickable manager that reloads the clickable character.
-    installPort<house::ClickableNPCPort>(nullptr);
+    // The clickable manager reloads the clickable character.
+    installPort<house::ClickableNPCPort>(std::make_shared<view::ClickableNPCs>());
     // The house answers for the market's visitors.
     installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
@@ -352,11 +360,10 @@ void installPorts() {
     // The animated poses take their bodies from the scene's spawner.
     installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
     installPort<input::InputScreenPort>(std::make_shared<vantaro::InputScreensPort>());
-    // The camera manager's cameras and the club player's door state; not built yet: the
-    // outlines' camera lock.
+    // The camera manager's cameras, the club player's door state and the outlines' camera lock.
     installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());
     installPort<input::InputPlayerPort>(std::make_shared<club::ClubInputPlayer>());
-    installPort<input::InputWorldPort>(nullptr);
+    installPort<input::InputWorldPort>(std::make_shared<view::OutlineCameraLock>());
     // The team-building area a team task reaches.
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
     // The team training screen takes the tactic chosen on a tactic card.
@@ -400,6 +407,7 @@ void registerResets() {
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("clickable manager", [] { view::ClickableManager::resetForTesting(); });
     Resets::add("spawner followers and areas", [] {
         house::GameMode_SpawnerManager::Reset();
         house::GameMode_SpawnerManager::ClearAllForbidenAreas();

@@ -57,6 +57,7 @@
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/layouts/frontend/loading_layouts.h"
+#include "view/camera/house_camera_rig.h"
 
 namespace core {
 
@@ -195,17 +196,20 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            input::InputEventManager::buildPersistentObject);
     runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
     CameraAssets::registerAll(runtime);
+    view::registerHouseCameraRig(runtime);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.
     runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
+        view::addCharacterOutline(o);
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
+        view::addCharacterOutline(o);
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
@@ -232,6 +236,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         return [name, builder](engine::Scene& scene) {
             builder(scene);
             house::buildHouseContent(name);
+            view::buildHouseCamera(name);
         };
     };
     const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{

@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/calendar_preview.h"
 #include "app/competition_preview.h"
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
@@ -9,8 +10,10 @@
 #include "app/hud_match_preview.h"
 #include "app/hud_message_preview.h"
 #include "app/hud_preseason_preview.h"
+#include "app/mail_meeting_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/rival_team_preview.h"
 #include "app/sponsors_preview.h"
 #include "app/web_preview.h"
 #include "app/week_summary_preview.h"
@@ -221,6 +224,14 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_CALENDAR) {
+        openCalendarPreview();
+    } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
+        openRivalTeamPreview();
+    } else if (type.type == ui::GUIType::CEO_MAILS) {
+        openMailPreview(gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
+        openMeetingPreview(gamerToShow());
     } else if (type.type == ui::GUIType::CEO_MARKET) {
         openMarketPreview();
     } else if (type.type == ui::GUIType::CEO_SPONSORS) {

@@ -228,7 +228,24 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         else
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-        for (const WorldDraw& draw : frame.draws) {
+        // The meshes first, then the outline shells: only their back faces, blended, tested
+        // against the depth but not writing it, so a shell shows as a rim around its mesh.
+        std::vector<const WorldDraw*> ordered;
+        ordered.reserve(frame.draws.size());
+        for (const WorldDraw& draw : frame.draws)
+            if (!draw.outline) ordered.push_back(&draw);
+        const std::size_t meshes = ordered.size();
+        for (const WorldDraw& draw : frame.draws)
+            if (draw.outline) ordered.push_back(&draw);
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            const WorldDraw& draw = *ordered[i];
+            if (i == meshes) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            }
             unsigned texture = 0;
             bool flip = true;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
@@ -255,6 +272,9 @@ void Renderer::drawWorld(const WorldFrame& frame) {
                            reinterpret_cast<const void*>(draw.firstIndex * sizeof(std::uint32_t)));
         }
         glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);

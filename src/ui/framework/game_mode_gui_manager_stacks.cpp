@@ -12,6 +12,7 @@
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/match/heroes_select.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -138,10 +139,10 @@ void GameMode_GUIManager::ShowTeamInfoStackable(int teamId) {
     std::string stackId =
         GetStackableScreenId(GUIType::CEO_NPC_TEAM, std::to_string(team->id.get()));
     CanvasLoader* loader = GetGUI(GUIType::CEO_NPC_TEAM, stackId);
-    auto* screen = dynamic_cast<UIStackableScreenBase*>(screenOf(loader));
+    auto* screen = dynamic_cast<UICEORivalTeam*>(screenOf(loader));
     if (!screen) return;
     screen->SetStackableID(stackId);
-    base::notBuilt("UICEORivalTeam.Init");
+    screen->Init(team, false);
     ShowStackableGUI(loader);
 }
 

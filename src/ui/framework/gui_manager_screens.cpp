@@ -10,6 +10,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/league/teams.h"
 #include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
@@ -24,12 +25,14 @@
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/physio/ui_ceo_fisio.h"
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/web/ui_ceo_web.h"
@@ -72,8 +75,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
     if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
-    if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
-    if (values.memberMeeting || values.storyMeeting) base::notBuilt("UICEOMeeting.Init");
 }
 
 // The loaded screen of that type as its class, or none.
@@ -82,6 +83,31 @@ Screen* loadedScreen(ui::GUIType screen) {
     GameMode_GUIManager* manager = UI::Get();
     CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
+}
+
+// The rival team screen takes its team, and whether closing ends the flow, before it opens.
+void initRivalTeam(GameMode_GUIManager& manager, int teamId, bool stopTask) {
+    CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_NPC_TEAM);
+    if (auto* rival = dynamic_cast<UICEORivalTeam*>(loader ? loader->screen.get() : nullptr))
+        rival->Init(DB::DAO::kyn_team_data->getByid(teamId), stopTask);
+}
+
+// The meeting takes its form from what the flow gives: two gamers, a gift, one gamer or a visitor.
+void initMeeting(UICEOMeeting& meeting, const core::ScreenValues& values) {
+    if (values.storyMeeting) {
+        const core::ScreenStoryMeeting& story = *values.storyMeeting;
+        meeting.Init(story.dialoguePlayer, story.dialogueNpc, story.answer1, story.answer2,
+                     story.answer, story.gamer, story.characterName,
+                     story.visitor ? &story.visitor->gameObject() : nullptr);
+        return;
+    }
+    const core::ScreenMemberMeeting& talk = *values.memberMeeting;
+    if (talk.otherGamer)
+        meeting.Init(talk.gamer, talk.otherGamer, talk.type);
+    else if (talk.type == club::CEOMeetingType::WAITING_GIFT)
+        meeting.Init(talk.gamer, talk.type, talk.gift);
+    else
+        meeting.Init(talk.gamer, talk.type);
 }
 
 // The physio and ban or injury pop-ups take the member's gamer before they show.
@@ -293,6 +319,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         manager->ShowCEOPlayerInfoFullScreen(*values.gamerId);
         return;
     }
+    if (values.teamId && manager && screen == ui::GUIType::CEO_NPC_TEAM)
+        initRivalTeam(*manager, *values.teamId, values.stopTask);
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
@@ -345,6 +373,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (CanvasLoader* roster = manager->GetGUI(screen))
             if (auto* players = dynamic_cast<UICEOPlayers*>(roster->screen.get()))
                 players->setComingFromMatch();
+    if (values.memberMeeting || values.storyMeeting)
+        if (auto* meeting = loadedScreen<UICEOMeeting>(screen)) initMeeting(*meeting, values);
     setUpNotBuilt(screen, values);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/calendar/ui_ceo_calendar.h"
 #include "ui/club/career_end/ui_ceo_credit_screen.h"
 #include "ui/club/career_end/ui_ceo_game_over.h"
 #include "ui/club/career_end/ui_ceo_low_money_alert.h"
@@ -21,6 +22,7 @@
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
+#include "ui/club/mail/ui_ceo_mail.h"
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/market/ui_ceo_market.h"
 #include "ui/club/match/ban_heroes.h"
@@ -31,6 +33,7 @@
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/new_day_match_info.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
+#include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
@@ -52,6 +55,7 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
@@ -77,6 +81,7 @@
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/calendar_layouts.h"
 #include "ui/layouts/club/career_end_layouts.h"
 #include "ui/layouts/club/career_start_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
@@ -94,10 +99,12 @@
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
+#include "ui/layouts/club/mail_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/match_presentation_layouts.h"
 #include "ui/layouts/club/match_result_layouts.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/meeting_layouts.h"
 #include "ui/layouts/club/missions_layouts.h"
 #include "ui/layouts/club/negotiation_layouts.h"
 #include "ui/layouts/club/new_club_layouts.h"
@@ -110,6 +117,7 @@
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
+#include "ui/layouts/club/rival_team_layouts.h"
 #include "ui/layouts/club/season_end_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/club/sponsor_layouts.h"
@@ -152,7 +160,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_ban_injury", L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UICEOGamerBanInjury>(), gamerBanInjuryLayout},
         {GUIType::CEO_CALENDAR, "CEOMode/UICEOCalendar/GUI_CEO_Calendar", "_ui_title_calendar",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOCalendar>(), calendarLayout},
         {GUIType::CEO_MATCH_PRESENTATION, "CEOMode/UICEOCombatLaneInfo/GUI_CEO_Combat_Lane_Info",
          "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
@@ -216,7 +224,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_low_money", L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UICEOLowMoneyAlert>(), lowMoneyAlertLayout},
         {GUIType::CEO_MAILS, "CEOMode/UICEOMail/GUI_CEO_Mail", "_ui_title_mail", L::GUI_Screens,
-         Frame::Full, true},
+         Frame::Full, true, false, screenOf<ui::UICEOMail>(), mailLayout},
         {GUIType::CEO_MAIN_MENU, "CEOMode/UICEOMainMenu/GUI_CEO_Main_Menu", "_ui_title_main_menu",
          L::GUI_Screens, Frame::Hud, false, false, screenOf<ui::UICEOMainMenu>(), ceoMainMenuLayout,
          finishCeoMainMenu},
@@ -229,7 +237,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_match_simulator", L::GUI_Screens, Frame::Hud, false, false,
          screenOf<ui::UICEOMatchSimulator>(), matchSimulatorLayout, finishMatchSimulator},
         {GUIType::CEO_OFFICE_MEETING, "CEOMode/UICEOMeeting/GUI_CEO_Meeting", "_ui_title_meeting",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMeeting>(), meetingLayout},
         {GUIType::CEO_MOVEHOUSE, "CEOMode/UICEOMoveHouse/GUI_CEO_MoveHouse", "_ui_title_move_house",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOMoveHouse>(), moveHouseLayout},
         {GUIType::CEO_SALARY_NEGOTIATION, "CEOMode/UICEONegotiation/GUI_CEO_Negotiation",
@@ -272,7 +280,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false, false,
          screenOf<ui::UICommonRadialMenu>(), radialMenuLayout},
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
-         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEORivalTeam>(), rivalTeamLayout},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
          "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOSelectSponsor>(), selectSponsorLayout},

@@ -11,8 +11,9 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort",    "club::CinematicPort",     "core::CameraRigPort",
-    "core::StoryPlayerPort",    "house::ClickableNPCPort", "input::InputWorldPort",
+    "DB::LeagueCatalogPort",
+    "club::CinematicPort",
+    "core::StoryPlayerPort",
     "ui::DialoguePortraitPort",
 };
 

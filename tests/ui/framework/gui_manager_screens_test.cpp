@@ -103,14 +103,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
-         "NOT BUILT: UICEORivalTeam.Init", true},
-        {ui::GUIType::CEO_OFFICE_MEETING,
-         with([](auto& v) { v.memberMeeting = core::ScreenMemberMeeting{}; }),
-         "NOT BUILT: UICEOMeeting.Init", true},
-        {ui::GUIType::CEO_OFFICE_MEETING,
-         with([](auto& v) { v.storyMeeting = core::ScreenStoryMeeting{}; }),
-         "NOT BUILT: UICEOMeeting.Init", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };
@@ -155,7 +147,7 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     // A screen class, a layout of its own, a bare frame, no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_CALENDAR, false},
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);

@@ -96,6 +96,8 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
         if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         // The diets rows keep its portrait, nick and rating.
         if (field.rfind("GUI_CEO_Diets: Gamer Card.", 0) == 0) return true;
+        // The rival team's gamers keep its portrait, nick and rating.
+        if (field.rfind("GUI_CEO_Rival_Team: Gamer ", 0) == 0) return true;
         // The club screen's gamer cards keep its portrait, nick, position, rating and captain
         // mark, its overview's sponsors the logo, name, season money and the empty place.
         if (field.rfind("GUI_CEO_Team: Gamer Card ", 0) == 0) return true;
