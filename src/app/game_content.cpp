@@ -315,10 +315,10 @@ void installPorts() {
     installPort<house::HouseViewPort>(std::make_shared<ui::HouseViewScreens>());
     // The house characters' looks builder and walks.
     installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
-    // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
-    // outline, menu picture and portrait.
+    // The spawner answers for the staff's exit point; the outline and the menu's builder for the
+    // staff's menu.
     installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
-    installPort<house::StaffScreenPort>(nullptr);
+    installPort<house::StaffScreenPort>(std::make_shared<house::StaffScreenPort>());
     // The looks builder reads the house's spawn points, puppets and props.
     installPort<characters::LooksSpawnPort>(std::make_shared<characters::LooksSpawnPort>());
     // The visitors' locomotion.

@@ -8,6 +8,7 @@
 #include "ui/club/career_start/ui_ceo_start_season_objectives.h"
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/competition/ui_ceo_competition.h"
+#include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -86,6 +87,7 @@
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/competition_layouts.h"
+#include "ui/layouts/club/context_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
@@ -367,7 +369,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::AUTO_SAVE, "Common/GUI_AutoSave", "_ui_title_auto_save", L::GUI_Loading,
          Frame::Overlay, false, false, screenOf<ui::UIAutoSave>()},
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",
-         L::GUI_contextual_Menu, Frame::Overlay, false},
+         L::GUI_contextual_Menu, Frame::Hud, true, false, screenOf<ui::UIContextMenu>(),
+         contextMenuLayout},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
          Frame::Full, false, false, screenOf<ui::UICEOCreditScreen>(), creditsLayout},
         {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,

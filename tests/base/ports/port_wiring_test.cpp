@@ -11,8 +11,8 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort",  "club::CinematicPort",     "core::StoryPlayerPort",
-    "house::StaffScreenPort", "view::StoryPawnWalkPort", "story::TeamCosmeticsPort",
+    "DB::LeagueCatalogPort",   "club::CinematicPort",      "core::StoryPlayerPort",
+    "view::StoryPawnWalkPort", "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.

@@ -96,7 +96,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    auto* menu = engine::GameObject::create("Prop")->addComponent<view::ContextMenuBuilder>();
     struct Case {
         ui::GUIType type;
         core::ScreenValues values;
@@ -104,10 +103,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
-             v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
-         }),
-         "NOT BUILT: UIContextMenu.SetData", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };

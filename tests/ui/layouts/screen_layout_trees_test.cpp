@@ -245,7 +245,11 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         // The HUD fills its boxes: with no club here the line-up has no members, and the fixture
         // has no portrait rig for the manager's photo.
         const bool hud = type.type == ui::GUIType::HUD_CEO;
-        const size_t errors = hud && log.containsPart("Prefab 'Code_Photocall' is not registered");
+        // The context menu opened without a builder has no options to show.
+        const size_t errors =
+            (hud && log.containsPart("Prefab 'Code_Photocall' is not registered")) ||
+            (type.type == ui::GUIType::CONTEXTUAL &&
+             log.contains(engine::LogLevel::Error, "ERROR: Contextual menu without options"));
         EXPECT_EQ(log.count(engine::LogLevel::Error), errors) << logged;
         // The news of a new CEO says so when the camera left it no photo.
         // The tutorial popup says so when it goes without having held the gamepad focus.
