@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/club/calendar_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
@@ -122,6 +123,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerTeamSelectPrefabs(runtime);
     registerOverlayPrefabs(runtime);
     registerDietsPrefabs(runtime);
+    registerCalendarPrefabs(runtime);
     registerMarketPrefabs(runtime);
     registerPresentationPrefabs(runtime);
 }

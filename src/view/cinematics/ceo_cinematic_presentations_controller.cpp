@@ -207,7 +207,7 @@ std::vector<Controller::CinematicActor> Controller::InitGameActors() {
 }
 
 engine::Routine Controller::playCinematic(std::vector<CinematicActor> cast) {
-    TorneoActions::Cinematica& cinematic = *taCinem;
+    Cinematica& cinematic = *taCinem;
     core::GameMode_Base* mode = core::GM::Get();
     core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
     if (cameras && cameras->GUICamera()) cameras->GUICamera()->DisableCamera();

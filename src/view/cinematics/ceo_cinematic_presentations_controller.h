@@ -54,11 +54,11 @@ class CEOCinematicPresentationsController : public core::ModuleBase {
     static constexpr int kFallbackCeoId = 44444;
 
     std::vector<CEOPresentacionCinematic> cinematics;
-    std::vector<TorneoActions::Cinematica> cinematicas;
+    std::vector<Cinematica> cinematicas;
     engine::Ref<engine::ui::Text> cinematicText;
 
     CEOPresentacionCinematic* currentCinematic = nullptr;
-    TorneoActions::Cinematica* taCinem = nullptr;
+    Cinematica* taCinem = nullptr;
     OnCinematicaEnd onCinematicaEnd;
     float timeBetweenTexts = 0;
     int currentTextCounter = 0;

@@ -7,10 +7,7 @@
 
 namespace view {
 
-using Cinematica = TorneoActions::Cinematica;
-
-engine::Routine TorneoActions::PlayWithDelay(PlayDelegate play, float delay,
-                                             ControllerPtr controller) {
+engine::Routine PlayWithDelay(PlayDelegate play, float delay, ControllerPtr controller) {
     co_await engine::seconds(delay);
     if (play) play(controller);
 }
@@ -87,12 +84,12 @@ void Cinematica::StartPlaying(engine::Component& owner) {
             drawn = ActorRandomAnimationcontrollers[pool[static_cast<size_t>(at)]];
             pool.erase(pool.begin() + at);
         }
-        owner.startRoutine(TorneoActions::PlayWithDelay(
-            [&entry](const ControllerPtr& c) { entry.Play(c); }, entry.timeDelay, drawn));
+        owner.startRoutine(PlayWithDelay([&entry](const ControllerPtr& c) { entry.Play(c); },
+                                         entry.timeDelay, drawn));
     }
     for (Atrezzo& prop : atrezzo)
-        owner.startRoutine(TorneoActions::PlayWithDelay(
-            [&prop](const ControllerPtr& c) { prop.Play(c); }, prop.timeDelay, nullptr));
+        owner.startRoutine(PlayWithDelay([&prop](const ControllerPtr& c) { prop.Play(c); },
+                                         prop.timeDelay, nullptr));
 }
 
 }  // namespace view

@@ -79,9 +79,8 @@ CEOPresentacionCinematic buildSet(CEOCinematicType type) {
     return set;
 }
 
-TorneoActions::Cinematica::Actor actor(engine::Transform* place, Controller::ActorType type,
-                                       float delay) {
-    TorneoActions::Cinematica::Actor entry;
+Cinematica::Actor actor(engine::Transform* place, Controller::ActorType type, float delay) {
+    Cinematica::Actor entry;
     entry.StartPosition = place;
     entry.actorType = enumName(type);
     entry.timeDelay = delay;
@@ -89,9 +88,9 @@ TorneoActions::Cinematica::Actor actor(engine::Transform* place, Controller::Act
 }
 
 // Who stands where in each presentation; the psychologist stands beside the marketing lead.
-TorneoActions::Cinematica buildCinematic(const CEOPresentacionCinematic& set) {
+Cinematica buildCinematic(const CEOPresentacionCinematic& set) {
     using Type = Controller::ActorType;
-    TorneoActions::Cinematica cinematic;
+    Cinematica cinematic;
     cinematic.name = enumName(set.type);
     cinematic.GlobalDuration = kDuration;
     cinematic.actors.push_back(actor(set.ceoAnchor, Type::Ceo, 0));

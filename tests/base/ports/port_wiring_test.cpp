@@ -13,8 +13,8 @@ namespace {
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",
     "core::StoryPlayerPort",
-    "house::StaffScreenPort",
-    "ui::DialoguePortraitPort",
+    "view::StoryPawnWalkPort",
+    "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.
