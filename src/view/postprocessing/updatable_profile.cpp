@@ -181,22 +181,4 @@ void RangeUpdatableProfile::update() {
     LerpProfiles(1 - d / rangeLerp.maxRange);
 }
 
-void TimePostProcessingTransition::TransitionToAttack() {
-    StartTransition(ppb.get(), attackProfile, config.timeForTransitionToAttack);
-}
-
-void TimePostProcessingTransition::TransitionToIdle() {
-    StartTransition(ppb.get(), idleProfile, config.timeForTransitionToIdle);
-}
-
-void TimePostProcessingTransition::StartTransition(engine::PostProcessingBehaviour* initialPPB,
-                                                   std::shared_ptr<PostProcessProfile> future,
-                                                   float totalTransitionTime) {
-    futureProfile = future;
-    if (!initialPPB || !initialPPB->profile) return;
-    auto* blend = initialPPB->gameObject().addComponent<TimeUpdatableProfile>();
-    blend->LerpOverTimeTo(initialPPB, std::move(future), totalTransitionTime);
-    behavioursInTransit.emplace_back(blend);
-}
-
 }  // namespace view

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -62,28 +61,6 @@ class RangeUpdatableProfile : public UpdatableProfile {
                         std::shared_ptr<engine::PostProcessProfile> desiredState,
                         engine::Vec3 destination, float minRange, float maxRange);
     void update() override;
-};
-
-// Blends a given camera between an idle and an attack profile on request.
-class TimePostProcessingTransition : public engine::Component {
-  public:
-    struct Config {
-        float timeForTransitionToAttack = 1;
-        float timeForTransitionToIdle = 1;
-    };
-    std::shared_ptr<engine::PostProcessProfile> futureProfile;
-    engine::Ref<engine::PostProcessingBehaviour> ppb;
-    std::shared_ptr<engine::PostProcessProfile> idleProfile;
-    std::shared_ptr<engine::PostProcessProfile> attackProfile;
-    Config config;
-    // Every blend started here, also after it ended.
-    std::vector<engine::Ref<UpdatableProfile>> behavioursInTransit;
-
-    void TransitionToAttack();
-    void TransitionToIdle();
-    void StartTransition(engine::PostProcessingBehaviour* initialPPB,
-                         std::shared_ptr<engine::PostProcessProfile> future,
-                         float totalTransitionTime);
 };
 
 }  // namespace view

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "view/postprocessing/post_processing_transition.h"
 #include "view/postprocessing/updatable_profile.h"
 
 namespace {
@@ -102,16 +104,46 @@ TEST_F(ProfileBlendTest, TransitionToAttackAndBlendsWithoutAProfileDoNothing) {
     transition->ppb = behaviour;
     transition->attackProfile = target;
     transition->TransitionToAttack();
-    ASSERT_EQ(transition->behavioursInTransit.size(), 1u);
+    ASSERT_EQ(transition->state->behavioursInTransit.size(), 1u);
     for (int i = 0; i < 70; ++i)
         engine::Runtime::get().frame();
     EXPECT_EQ(behaviour->profile, target);
-    EXPECT_EQ(transition->behavioursInTransit.size(), 1u) << "kept after it ended";
+    EXPECT_EQ(transition->state->behavioursInTransit.size(), 1u) << "kept after it ended";
 
     behaviour->profile = nullptr;
     transition->TransitionToIdle();
-    EXPECT_EQ(transition->behavioursInTransit.size(), 1u);
+    EXPECT_EQ(transition->state->behavioursInTransit.size(), 1u);
     engine::destroyImmediate(&transition->gameObject());
+}
+
+TEST_F(ProfileBlendTest, ACameraEnteringAVolumeBlendsByDistanceUntilItLeaves) {
+    camera->addComponent<engine::SphereCollider>()->radius = 0.1f;
+    camera->transform().setPosition({30, 0, 0});
+    auto* volume = engine::GameObject::create("Volume");
+    volume->setActive(false);
+    auto* transition = volume->addComponent<view::RangePostProcessingTransition>();
+    transition->futureProfile = target;
+    transition->config.maxRange = 9.5f;
+    volume->setActive(true);
+    ASSERT_NE(volume->getComponent<engine::SphereCollider>(), nullptr);
+    EXPECT_FALSE(engine::Physics::Raycast({{0, 20, 0}, {0, -1, 0}}, 100)) << "rays pass through";
+
+    engine::Runtime::get().frame();
+    EXPECT_TRUE(transition->state->behavioursInTransit.empty()) << "still outside";
+    camera->transform().setPosition({9.5f, 0, 0});
+    engine::Runtime::get().frame();
+    ASSERT_EQ(transition->state->behavioursInTransit.size(), 1u);
+    auto* blend = transition->state->behavioursInTransit.front().get();
+    ASSERT_NE(blend, nullptr);
+    EXPECT_NEAR(dynamic_cast<view::RangeUpdatableProfile*>(blend)->rangeLerp.maxRange, 10, 1e-3f);
+    engine::Runtime::get().frame();
+    EXPECT_NEAR(behaviour->profile->colorGrading.postExposure, 2 * 0.05f, 1e-3f);
+
+    camera->transform().setPosition({9.7f, 0, 0});
+    engine::Runtime::get().frame();
+    EXPECT_FALSE(transition->state->behavioursInTransit.front()) << "leaving stops it";
+    EXPECT_EQ(transition->state->behavioursInTransit.size(), 1u);
+    engine::destroyImmediate(volume);
 }
 
 }  // namespace
