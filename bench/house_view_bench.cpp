@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "../tests/house/first_house_player.h"
 #include "app/game_content.h"
@@ -19,6 +20,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/texture.h"
+#include "engine/world/camera.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
@@ -26,6 +28,7 @@
 #include "view/camera/camera_move_touch.h"
 #include "view/lighting/day_light_controller.h"
 #include "view/outline/clickable_outline.h"
+#include "view/postprocessing/updatable_profile.h"
 
 namespace {
 
@@ -100,6 +103,20 @@ void BM_HouseViewFrame(benchmark::State& state) {
     if (auto* clock = core::ScheduleManager::Instance.get()) clock->CEOHistoryCountTime();
     const float cycleStart = cycles.empty() ? 0 : cycles.front()->currentAnimation;
     auto cameras = rt.findObjectsOfType<core::CameraMoveCommon>();
+    // The cameras' profiles blend between a plain and a graded look, two seconds each way.
+    auto plain = std::make_shared<engine::PostProcessProfile>();
+    plain->colorGrading.enabled = true;
+    auto graded = std::make_shared<engine::PostProcessProfile>(*plain);
+    graded->colorGrading.postExposure = 0.5f;
+    graded->colorGrading.temperature = 30;
+    graded->vignette.enabled = true;
+    std::vector<engine::PostProcessingBehaviour*> stacks;
+    for (engine::Camera* camera : rt.findObjectsOfType<engine::Camera>()) {
+        auto* stack = camera->gameObject().addComponent<engine::PostProcessingBehaviour>();
+        stack->profile = plain;
+        stacks.push_back(stack);
+    }
+    int blends = 0;
     float direction = 1;
     int frame = 0;
     for (auto _ : state) {
@@ -110,11 +127,18 @@ void BM_HouseViewFrame(benchmark::State& state) {
             }
         }
         if (++frame % 120 == 0) direction = -direction;
+        for (engine::PostProcessingBehaviour* stack : stacks) {
+            if (stack->getComponent<view::TimeUpdatableProfile>()) continue;
+            stack->gameObject().addComponent<view::TimeUpdatableProfile>()->LerpOverTimeTo(
+                stack, stack->profile == plain ? graded : plain, 2);
+            ++blends;
+        }
         rt.frame();
         engine::Texture picture;
         backend->capture(picture);
     }
     state.counters["outlines"] = outlines;
+    state.counters["blends"] = blends;
     state.counters["day_glide"] =
         cycles.empty() ? 0 : cycles.front()->currentAnimation - cycleStart;
     state.counters["fps"] =
