@@ -8,6 +8,7 @@
 #include "app/game_scenes.h"
 #include "base/game_type.h"
 #include "base/ports/port_slot.h"
+#include "base/view/outline_object.h"
 #include "club/club_portraits.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
@@ -23,7 +24,6 @@
 #include "ui/layouts/screen_layouts.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"
-#include "view/outline/clickable_outline.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void BM_HouseViewFrame(benchmark::State& state) {
         return;
     }
     int outlines = 0;
-    for (auto* outline : rt.findObjectsOfType<view::ClickableOutline>()) {
+    for (auto* outline : rt.findObjectsOfType<view::OutlineObject>()) {
         outline->isMouseIn = true;
         outline->SetOutline();
         ++outlines;

@@ -5,12 +5,12 @@
 #include "../support/reference_image.h"
 #include "engine/world/highlighter.h"
 
+#include "base/view/outline_object.h"
 #include "core/time/schedule_manager.h"
 #include "house/ceo_team_member.h"
 #include "house/first_house_fixture.h"
 #include "house/first_house_player.h"
 #include "support/headless_drawing.h"
-#include "view/outline/clickable_outline.h"
 
 // The third house of a new game at noon: every member carries its outline, and the pointer's
 // outline switches on a highlighter on each renderer of the member's dressed body, drawn as a rim
@@ -37,10 +37,9 @@ TEST_F(HouseMemberOutline, AMemberUnderThePointerInTheThirdHouseAtNoon) {
     ASSERT_NE(clock, nullptr);
     const core::GameDate today = clock->CurrentDate();
     clock->setCurrentDate(core::GameDate(today.year(), today.month(), today.day(), 12));
-    view::ClickableOutline* outline = nullptr;
+    view::OutlineObject* outline = nullptr;
     for (auto* member : rt().findObjectsOfType<house::CEOTeamMember>())
-        if (member->GamerDataCEO && !outline)
-            outline = dynamic_cast<view::ClickableOutline*>(member->GetOutline());
+        if (member->GamerDataCEO && !outline) outline = member->GetOutline();
     ASSERT_NE(outline, nullptr) << "every member carries its outline";
     outline->isMouseIn = true;
     outline->SetOutline();
