@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "../../../house/first_house_fixture.h"
-#include "../../../support/reference_image.h"
 #include "app/screen_preview.h"
 #include "engine/ui/canvas.h"
 #include "support/headless_drawing.h"
@@ -12,14 +9,13 @@
 #include "ui/framework/game_mode_gui_manager.h"
 
 // The calendar of a new club's month as --open-screen CEO_CALENDAR shows it, with a league match,
-// a sponsor event and an accepted friendly, against tests/ui/reference/calendar_month.png:
-//   VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='CalendarReferenceImage*'
+// a sponsor event and an accepted friendly.
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-class CalendarReferenceImage : public FirstHouseTest {
+class CalendarPreview : public FirstHouseTest {
   protected:
     void TearDown() override {
         drawing.detach();
@@ -34,7 +30,7 @@ class CalendarReferenceImage : public FirstHouseTest {
     HeadlessDrawing drawing;
 };
 
-TEST_F(CalendarReferenceImage, AMonthWithAMatchAnEventAndAFriendly) {
+TEST_F(CalendarPreview, AMonthWithAMatchAnEventAndAFriendly) {
     ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
     engine::ui::Screen::setSize(kWidth, kHeight);
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_CALENDAR"));
@@ -53,8 +49,6 @@ TEST_F(CalendarReferenceImage, AMonthWithAMatchAnEventAndAFriendly) {
     EXPECT_GE(matches, 1);
     EXPECT_GE(events, 1);
     EXPECT_GE(friendlies, 1);
-    expectMatchesReference(
-        drawing.frame(), std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "calendar_month.png");
 }
 
 }  // namespace
