@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../../../house/first_house_fixture.h"
+#include "../../../support/reference_image.h"
 #include "app/screen_preview.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "support/headless_drawing.h"
 #include "ui/club/calendar/ui_ceo_calendar.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 // The calendar of a new club's month as --open-screen CEO_CALENDAR shows it, with a league match,
-// a sponsor event and an accepted friendly.
+// a sponsor event and an accepted friendly, against tests/ui/reference/calendar_month.png:
+//   VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='CalendarReferenceImage*'
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-class CalendarPreview : public FirstHouseTest {
+class CalendarReferenceImage : public FirstHouseTest {
   protected:
     void TearDown() override {
         drawing.detach();
@@ -30,7 +35,7 @@ class CalendarPreview : public FirstHouseTest {
     HeadlessDrawing drawing;
 };
 
-TEST_F(CalendarPreview, AMonthWithAMatchAnEventAndAFriendly) {
+TEST_F(CalendarReferenceImage, AMonthWithAMatchAnEventAndAFriendly) {
     ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
     engine::ui::Screen::setSize(kWidth, kHeight);
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_CALENDAR"));
@@ -49,6 +54,13 @@ TEST_F(CalendarPreview, AMonthWithAMatchAnEventAndAFriendly) {
     EXPECT_GE(matches, 1);
     EXPECT_GE(events, 1);
     EXPECT_GE(friendlies, 1);
+    // The screen fades in before it is drawn whole.
+    for (int i = 0; i < 120; ++i)
+        rt().frame();
+    drawing.backend->addCanvasPass(engine::ui::collectCanvases);
+    rt().frame();
+    expectMatchesReference(
+        drawing.frame(), std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "calendar_month.png");
 }
 
 }  // namespace
