@@ -13,6 +13,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
@@ -24,6 +25,7 @@
 #include "ui/layouts/screen_layouts.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"
+#include "view/lighting/day_light_controller.h"
 
 namespace {
 
@@ -59,7 +61,8 @@ bool enterFirstHouse(engine::Runtime& rt) {
     for (int i = 0; i < 600; ++i) {
         first_house::answerHoldingScreens();
         club::PlayerControllerCEO* player = first_house::player();
-        if (player && player->CurrentStateName() == "CEO_Idle") return true;
+        if (player && player->CurrentStateName() == "CEO_Idle" && first_house::introOver())
+            return true;
         rt.frame();
     }
     return false;
@@ -92,6 +95,10 @@ void BM_HouseViewFrame(benchmark::State& state) {
         outline->SetOutline();
         ++outlines;
     }
+    // The clock runs, so the day cycle glides between its ticks.
+    auto cycles = rt.findObjectsOfType<view::DayLightController>();
+    if (auto* clock = core::ScheduleManager::Instance.get()) clock->CEOHistoryCountTime();
+    const float cycleStart = cycles.empty() ? 0 : cycles.front()->currentAnimation;
     auto cameras = rt.findObjectsOfType<core::CameraMoveCommon>();
     float direction = 1;
     int frame = 0;
@@ -108,6 +115,8 @@ void BM_HouseViewFrame(benchmark::State& state) {
         backend->capture(picture);
     }
     state.counters["outlines"] = outlines;
+    state.counters["day_glide"] =
+        cycles.empty() ? 0 : cycles.front()->currentAnimation - cycleStart;
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     rt.setBackend(nullptr);

@@ -55,6 +55,7 @@
 #include "core/analytics/my_analytics.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/scene_scripts_port.h"
 #include "core/game_mode/title_scene_port.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -64,6 +65,7 @@
 #include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "core/scene/scene_gate_port.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
@@ -148,6 +150,8 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "story/game_mode_super_initial_scene.h"
+#include "story/module_mother.h"
 #include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
@@ -167,8 +171,10 @@
 #include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
-#include "ui/story/dialogue_phrase.h"
 #include "view/camera/house_camera_rig.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
+#include "view/cinematics/cut_scene_director.h"
+#include "view/cinematics/scene_scripts.h"
 #include "view/outline/outline_world.h"
 
 using club::ClubModePort;
@@ -262,11 +268,11 @@ void installPorts() {
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
     // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
-    // looks and mirrors of the new-game scenes; not built yet: the cinematics scene's choice of
-    // presentation.
+    // looks and mirrors of the new-game scenes; the cut-scene scene's presentations take the
+    // choice of presentation.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
-    installPort<club::CinematicPort>(nullptr);
+    installPort<club::CinematicPort>(std::make_shared<view::PresentationCinematicPort>());
     // The match day's manager camera is the camera manager's.
     installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the
@@ -326,6 +332,13 @@ void installPorts() {
     installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
+    // Every scene change but the one to the main menu passes the household's gate.
+    installPort<core::SceneGatePort>(std::make_shared<story::MotherSceneGate>());
+    // The scene's prompters and cut-scenes start with its objects; the story pawn is not built.
+    installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
+    installPort<view::StoryPawnWalkPort>(nullptr);
+    // The first-start scene's team colours come with the emblems and shirts on props.
+    installPort<story::TeamCosmeticsPort>(nullptr);
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
@@ -376,8 +389,6 @@ void installPorts() {
     // the day prompts fill the sponsor event's prompt.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(std::make_shared<ui::SponsorEventStartPanel>());
-    // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
-    installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.
@@ -476,6 +487,7 @@ void registerResets() {
     Resets::add("hud notification maps", [] { ui::UICEOHUD_Notifications::resetForTesting(); });
     Resets::add("hud mail announcement", [] { ui::UICEOHUD_MailAlert::resetForTesting(); });
     // Last: the ports, wired as in production again.
+    Resets::add("household module", [] { story::Module_Mother::resetForTesting(); });
     Resets::add("ports", [] { installPorts(); });
 }
 

@@ -59,6 +59,7 @@ class FirstHouseTest : public GameCoreTest {
         DB::SaveGame::GetSaveGameData()->House = house;
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn(sceneName));
+        ASSERT_TRUE(runUntil(first_house::introOver));
     }
 
     // Days played: the story skipped, the holding screens answered.

@@ -100,7 +100,10 @@ void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
     frame.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
     frame.background = camera.backgroundColor;
     frame.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    frame.ambient = RenderSettings::ambientLight;
+    const Color& ambient = RenderSettings::ambientLight;
+    const float ambientScale = RenderSettings::ambientIntensity;
+    frame.ambient = {ambient.r * ambientScale, ambient.g * ambientScale, ambient.b * ambientScale,
+                     ambient.a};
     frame.hasLight = false;
 
     const Runtime& runtime = Runtime::get();

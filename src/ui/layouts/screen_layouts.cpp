@@ -13,6 +13,7 @@
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/presentation_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
@@ -124,6 +125,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerDietsPrefabs(runtime);
     registerCalendarPrefabs(runtime);
     registerMarketPrefabs(runtime);
+    registerPresentationPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

@@ -8,6 +8,8 @@
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/runtime.h"
 #include "house/house_scenes.h"
+#include "view/camera/camera_free_mouse_look.h"
+#include "view/camera/camera_intro_house_controller.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_keyboard.h"
 #include "view/camera/camera_move_touch.h"
@@ -53,20 +55,20 @@ void HouseCameraRig::setMoverEnabled(core::CameraMoveCommon& mover, bool enabled
     mover.setEnabled(enabled);
 }
 
-core::CameraIntroHouseController* HouseCameraRig::introOf(engine::GameObject&) {
-    return nullptr;
+core::CameraIntroHouseController* HouseCameraRig::introOf(engine::GameObject& rig) {
+    return rig.getComponentInChildren<core::CameraIntroHouseController>(true);
 }
-void HouseCameraRig::DisableCamera(core::CameraIntroHouseController&) {
-    base::notBuilt("CameraIntroHouseController.DisableCamera");
+void HouseCameraRig::DisableCamera(core::CameraIntroHouseController& intro) {
+    intro.DisableCamera();
 }
-void HouseCameraRig::EnableCamera(core::CameraIntroHouseController&) {
-    base::notBuilt("CameraIntroHouseController.EnableCamera");
+void HouseCameraRig::EnableCamera(core::CameraIntroHouseController& intro) {
+    intro.EnableCamera();
 }
-void HouseCameraRig::DestroyCamera(core::CameraIntroHouseController&) {
-    base::notBuilt("CameraIntroHouseController.DestroyCamera");
+void HouseCameraRig::DestroyCamera(core::CameraIntroHouseController& intro) {
+    intro.DestroyCamera();
 }
-engine::Component* HouseCameraRig::freeCameraOf(engine::GameObject&) {
-    return nullptr;
+engine::Component* HouseCameraRig::freeCameraOf(engine::GameObject& holder) {
+    return holder.getComponentInChildren<CameraFreeMouseLook>(true);
 }
 
 namespace {
@@ -83,6 +85,8 @@ void orbitCamera(engine::GameObject& rig) {
     auto* orbit = rig.addComponent<core::CameraMoveCommon>();
     orbit->CameraLerp_PositionPercentage = easeOut();
     rig.addComponent<OutlineHover>();
+    // Off until the debug switch puts it in the orbit camera's place.
+    rig.addComponent<CameraFreeMouseLook>()->setEnabled(false);
     core::CameraAssets::buildCameraMan(rig);
 }
 
@@ -100,6 +104,7 @@ HouseLimits limitsOf(int houseNumber) {
 
 void registerHouseCameraRig(engine::Runtime& runtime) {
     runtime.registerPrefab(core::CameraAssets::kCameraMan, orbitCamera);
+    core::CameraIntroHouseController::registerContent(runtime);
 }
 
 void addCharacterOutline(engine::GameObject& character) {

@@ -12,9 +12,9 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",
-    "club::CinematicPort",
     "core::StoryPlayerPort",
-    "ui::DialoguePortraitPort",
+    "view::StoryPawnWalkPort",
+    "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.
