@@ -17,13 +17,14 @@
 #include "engine/physics/collider.h"
 #include "engine/world/camera.h"
 #include "input/input_event_manager.h"
+#include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 #include "view/clickables/clickable_manager.h"
 
 namespace {
 
 // A camera rig that records the floor-point glides and says the camera has arrived once told.
-class GlideRig : public core::NotBuiltCameraRigPort {
+class GlideRig : public NeutralCameraRig {
   public:
     core::CameraMoveCommon* moverOf(engine::GameObject& holder) override {
         if (holder.name() != "CameraMan(Clone)") return nullptr;
