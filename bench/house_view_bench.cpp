@@ -9,6 +9,7 @@
 #include "app/game_scenes.h"
 #include "base/game_type.h"
 #include "base/ports/port_slot.h"
+#include "base/view/outline_object.h"
 #include "club/club_portraits.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
@@ -27,7 +28,6 @@
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"
 #include "view/lighting/day_light_controller.h"
-#include "view/outline/clickable_outline.h"
 #include "view/postprocessing/updatable_profile.h"
 
 namespace {
@@ -93,7 +93,7 @@ void BM_HouseViewFrame(benchmark::State& state) {
         return;
     }
     int outlines = 0;
-    for (auto* outline : rt.findObjectsOfType<view::ClickableOutline>()) {
+    for (auto* outline : rt.findObjectsOfType<view::OutlineObject>()) {
         outline->isMouseIn = true;
         outline->SetOutline();
         ++outlines;

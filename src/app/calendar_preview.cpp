@@ -85,14 +85,14 @@ void openCalendarPreview() {
     auto kinds = DB::DAO::Ceo_List_Sponsors_Events->fill();
     event->id_sponsor = sponsors->empty() ? 0 : sponsors->front()->id;
     event->id_event = kinds->empty() ? 0 : kinds->front()->id;
-    event->time = dayOfThisMonth(9, 17);
+    event->time = dayOfThisMonth(25, 17);
     event->calendar_created = 1;
     DB::DAO::Ceo_Sponsor_Event->save(event, false);
 
     auto friendly = std::make_shared<DB::Ckyn_friendly_match_data>();
     friendly->id = 990641;
     friendly->id_rival_team = kFriendTeam;
-    friendly->date = dayOfThisMonth(14, 22);
+    friendly->date = dayOfThisMonth(27, 22);
     friendly->request_accepted = true;
     DB::DAO::kyn_friendly_match_data->save(friendly, false);
 

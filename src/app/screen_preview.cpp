@@ -327,8 +327,11 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms: they are shown over a fixture house.
-    if (type->type == ui::GUIType::CEO_3DTASKS && !enterLabelsPreviewHouse(runtime)) return false;
+    // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
+    // both are shown in a new club's house.
+    const bool inHouse =
+        type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR;
+    if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) {
         engine::Log::error("The main scene has no screen manager; " + name + " did not open");

@@ -5,14 +5,15 @@
 #include "../support/reference_image.h"
 #include "engine/world/highlighter.h"
 
+#include "base/view/outline_object.h"
+#include "core/time/schedule_manager.h"
 #include "house/ceo_team_member.h"
 #include "house/first_house_fixture.h"
 #include "house/first_house_player.h"
 #include "support/headless_drawing.h"
-#include "view/outline/clickable_outline.h"
 
-// The first house of a new game: every member carries its outline, and the pointer's outline
-// switches on a highlighter on each renderer of the member's dressed body, drawn as a rim
+// The third house of a new game at noon: every member carries its outline, and the pointer's
+// outline switches on a highlighter on each renderer of the member's dressed body, drawn as a rim
 // (tests/ui/reference/house_member_outlined.png:
 //   VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='HouseMemberOutline*').
 namespace {
@@ -23,19 +24,22 @@ std::filesystem::path reference() {
 
 using HouseMemberOutline = FirstHouseTest;
 
-TEST_F(HouseMemberOutline, AMemberUnderThePointerHighlightsEveryPartOfItsBody) {
+TEST_F(HouseMemberOutline, AMemberUnderThePointerInTheThirdHouseAtNoon) {
     HeadlessDrawing drawing;
     ASSERT_NO_FATAL_FAILURE(drawing.attach(480, 270));
-    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    ASSERT_NO_FATAL_FAILURE(enterHouse(2, "House_team_building"));
     ASSERT_TRUE(runUntil([&] {
         first_house::answerHoldingScreens();
         auto* player = first_house::player();
         return player && player->CurrentStateName() == "CEO_Idle";
     }));
-    view::ClickableOutline* outline = nullptr;
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    ASSERT_NE(clock, nullptr);
+    const core::GameDate today = clock->CurrentDate();
+    clock->setCurrentDate(core::GameDate(today.year(), today.month(), today.day(), 12));
+    view::OutlineObject* outline = nullptr;
     for (auto* member : rt().findObjectsOfType<house::CEOTeamMember>())
-        if (member->GamerDataCEO && !outline)
-            outline = dynamic_cast<view::ClickableOutline*>(member->GetOutline());
+        if (member->GamerDataCEO && !outline) outline = member->GetOutline();
     ASSERT_NE(outline, nullptr) << "every member carries its outline";
     outline->isMouseIn = true;
     outline->SetOutline();

@@ -32,6 +32,10 @@ struct WorldDraw {
     // A highlighter's shell: drawn after the meshes, back faces only, blended and without
     // writing depth, so only its rim shows around the mesh.
     bool outline = false;
+    // A shell tested only against the meshes marked `occluder`, so it shows through the rest.
+    bool seeThrough = false;
+    // A mesh that hides see-through shells behind it.
+    bool occluder = false;
 };
 
 // One camera's view, worked out on the CPU: where it draws, what it clears, its lights and the

@@ -10,9 +10,10 @@ namespace engine {
 // it, so only its rim shows.
 class Highlighter : public Component {
   public:
-    // Shown through whatever stands in front (kept as data: the rim is drawn with depth).
+    // The rim shows through whatever stands in front but occluders.
     bool seeThrough = true;
-    // Hides other outlines behind it (kept as data).
+    // This renderer hides see-through rims behind it (a switched-on one always does, so its own
+    // rim stays a rim).
     bool occluder = false;
     // How far the shell stands out of the mesh, in world units.
     float width = 0.06f;

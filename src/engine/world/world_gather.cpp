@@ -39,6 +39,7 @@ void addOutline(const Renderer& renderer, render::WorldFrame& frame,
     draw.color = c;
     draw.lit = false;
     draw.outline = true;
+    draw.seeThrough = highlighter->seeThrough;
     if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
 }
 
@@ -61,10 +62,14 @@ void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vecto
         frame.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v});
     }
     const std::size_t meshFirstIndex = frame.indices.size();
+    const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
+    const bool occluder = highlighter && highlighter->isActiveAndEnabled() &&
+                          (highlighter->occluder || highlighter->isOn());
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
         const auto& indices = mesh->subMeshes[static_cast<std::size_t>(s)];
         if (indices.empty()) continue;
         render::WorldDraw draw;
+        draw.occluder = occluder;
         draw.firstIndex = static_cast<std::uint32_t>(frame.indices.size());
         for (std::uint32_t index : indices)
             if (index < count) frame.indices.push_back(base + index);

@@ -1,10 +1,10 @@
 #include "ui/frontend/house_view_screen_port.h"
 
+#include "base/view/outline_object.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "view/camera/camera_move_common.h"
-#include "view/outline/clickable_outline.h"
 
 namespace ui {
 
@@ -42,13 +42,11 @@ bool HouseViewScreens::IsAutoInputGUIOpen() {
 }
 
 void HouseViewScreens::RefreshRenderers(view::OutlineObject& outline) {
-    if (auto* clickable = dynamic_cast<view::ClickableOutline*>(&outline))
-        clickable->RefreshRenderers();
+    outline.RefreshRenderers();
 }
 
 void HouseViewScreens::pulse(view::OutlineObject& outline, float seconds) {
-    if (auto* clickable = dynamic_cast<view::ClickableOutline*>(&outline))
-        clickable->SetOutlinePulse(seconds);
+    outline.SetOutlinePulse(seconds);
 }
 
 }  // namespace ui

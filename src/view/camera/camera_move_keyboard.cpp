@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/events/event_manager.h"
+#include "base/view/outline_object.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/canvas.h"
 #include "input/input_event_manager.h"
 #include "view/camera/camera_move_common.h"
-#include "view/outline/clickable_outline.h"
 
 namespace view {
 
@@ -204,15 +204,15 @@ void CameraMoveGamepad_Base::RayFromScreenCenter() {
     auto hit = engine::Physics::Raycast(screenCenterRay, 1000);
     screenCenterRayHitAmount = hit ? 1 : 0;
     if (!hit || !hit->collider) return;
-    auto* outline = hit->collider->gameObject().getComponent<ClickableOutline>();
+    auto* outline = hit->collider->gameObject().getComponent<OutlineObject>();
     if (outline) {
         outline->SetOutline();
-        ClickableOutline* previous = previousOutlinedObject.get();
+        OutlineObject* previous = previousOutlinedObject.get();
         if (previous && previous != outline) previous->DisableOutline();
-        outlinedObject = previousOutlinedObject = engine::Ref<ClickableOutline>(outline);
+        outlinedObject = previousOutlinedObject = engine::Ref<OutlineObject>(outline);
         return;
     }
-    if (ClickableOutline* previous = previousOutlinedObject.get()) previous->DisableOutline();
+    if (OutlineObject* previous = previousOutlinedObject.get()) previous->DisableOutline();
     outlinedObject.reset();
     previousOutlinedObject.reset();
 }

@@ -15,7 +15,7 @@ class UnlockCameraEvent;
 
 namespace view {
 
-class ClickableOutline;
+class OutlineObject;
 
 // Keyboard and mouse: the middle button drags the floor point, keys pan, the wheel zooms.
 class CameraMoveStandAlone_CEO : public CameraMoveStandAlone_Base {
@@ -52,7 +52,7 @@ class CameraMoveGamepad_Base : public CameraMoveBase {
     float rightStickAngle = 0;
     engine::Vec3 rightStickCrossProduct;
     Quadrant rightStickQuadrant = Quadrant::none;
-    engine::Ref<ClickableOutline> outlinedObject, previousOutlinedObject;
+    engine::Ref<OutlineObject> outlinedObject, previousOutlinedObject;
     engine::Ray screenCenterRay;
     int screenCenterRayHitAmount = 0;
 

@@ -114,7 +114,7 @@ void addCharacterOutline(engine::GameObject& character) {
     hook->transform().setParent(&character.transform(), false);
     auto* holder = engine::GameObject::create("Outline", character.scene());
     holder->transform().setParent(&hook->transform(), false);
-    auto* outline = holder->addComponent<ClickableOutline>();
+    auto* outline = holder->addComponent<OutlineObject>();
     outline->outlineBrothersToo = false;
     outline->baseWorkTransform = &character.transform();
 }
@@ -127,7 +127,7 @@ void buildHouseCamera(const std::string& sceneName) {
     for (house::GamePropBase* prop :
          engine::Runtime::get().findObjectsOfType<house::GamePropBase>(true)) {
         if (prop->GetOutline()) continue;
-        auto* outline = prop->gameObject().addComponent<ClickableOutline>();
+        auto* outline = prop->gameObject().addComponent<OutlineObject>();
         outline->outlineBrothersToo = false;
         outline->parentProp = prop;
         prop->outline = engine::Ref<OutlineObject>(outline);

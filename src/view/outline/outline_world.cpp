@@ -19,10 +19,10 @@ core::GameMode_CameraManager* cameras() {
 }
 
 // The outline on the object or above it, else its prop's.
-ClickableOutline* outlineOf(engine::GameObject& object) {
-    if (auto* own = object.getComponentInParent<ClickableOutline>()) return own;
+OutlineObject* outlineOf(engine::GameObject& object) {
+    if (auto* own = object.getComponentInParent<OutlineObject>()) return own;
     auto* prop = object.getComponentInParent<house::GamePropBase>();
-    return prop ? dynamic_cast<ClickableOutline*>(prop->GetOutline()) : nullptr;
+    return prop ? prop->GetOutline() : nullptr;
 }
 
 }  // namespace
@@ -62,25 +62,25 @@ bool GameOutlineWorld::gamepadControlled() {
 }
 
 bool OutlineCameraLock::CameraLocked(engine::GameObject& object) {
-    auto* outline = object.getComponent<ClickableOutline>();
+    auto* outline = object.getComponent<OutlineObject>();
     return outline && outline->CameraLocked();
 }
 
 void OutlineHover::update() {
-    ClickableOutline* under = nullptr;
+    OutlineObject* under = nullptr;
     engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
     if (camera && engine::Input::mousePresent() && engine::Input::touchCount() == 0) {
         engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
         if (auto hit = engine::Physics::Raycast(ray, input::InputManager::kClickDistance))
             if (hit->collider) under = outlineOf(hit->collider->gameObject());
     }
-    ClickableOutline* before = hovered_.get();
+    OutlineObject* before = hovered_.get();
     if (before && before != under) before->OnPointerExit();
     if (under && under != before)
         under->OnPointerEnter();
     else if (under)
         under->OnPointerOver();
-    hovered_ = engine::Ref<ClickableOutline>(under);
+    hovered_ = engine::Ref<OutlineObject>(under);
 }
 
 }  // namespace view

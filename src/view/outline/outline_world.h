@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/view/outline_object.h"
 #include "input/input_ports.h"
-#include "view/outline/clickable_outline.h"
 
 namespace view {
 
@@ -31,7 +31,7 @@ class OutlineHover : public engine::Component {
     void update() override;
 
   private:
-    engine::Ref<ClickableOutline> hovered_;
+    engine::Ref<OutlineObject> hovered_;
 };
 
 }  // namespace view

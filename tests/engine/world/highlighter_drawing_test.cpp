@@ -47,4 +47,39 @@ TEST_F(WorldDrawingTest, ASwitchedOnHighlighterDrawsARimAroundItsMesh) {
     EXPECT_EQ(whitePixels(off), whitePixels(before));
 }
 
+// A second table, tipped over halfway between the camera and the first, hides it: the first
+// one's rim shows through it only when see-through and the blocker is no occluder.
+TEST_F(WorldDrawingTest, ASeeThroughRimShowsThroughAllButOccluders) {
+    auto rimPixels = [&](bool seeThrough, bool blockerOccludes) {
+        start(320, 200);
+        engine::SampleRoom room = engine::buildSampleRoom();
+        auto* renderer = room.table->getComponentInChildren<engine::Renderer>();
+        engine::GameObject* blocker = engine::buildTable();
+        const engine::Vec3 eye = room.camera->transform().position();
+        const engine::Vec3 centre = renderer->worldBounds().center;
+        const engine::Vec3 halfway = eye + (centre - eye) * 0.5f;
+        // Tipped over, its top a panel facing the camera.
+        blocker->transform().localRotation = engine::Quat::euler(-72, 0, 0);
+        blocker->transform().localScale = engine::Vec3::one() * 1.5f;
+        blocker->transform().setPosition(halfway);
+        auto* blockerRenderer = blocker->getComponentInChildren<engine::Renderer>();
+        // Its middle, not its feet, on the line of sight.
+        blocker->transform().setPosition(halfway + halfway - blockerRenderer->worldBounds().center);
+        blockerRenderer->gameObject().addComponent<engine::Highlighter>()->occluder =
+            blockerOccludes;
+        auto* highlighter = renderer->gameObject().addComponent<engine::Highlighter>();
+        highlighter->width = 0.1f;
+        highlighter->seeThrough = seeThrough;
+        highlighter->ConstantOn(engine::Color::white());
+        rt().frame();
+        const int white = whitePixels(frame());
+        TearDown();
+        SetUp();
+        return white;
+    };
+    const int depthTested = rimPixels(false, false);
+    EXPECT_GT(rimPixels(true, false), depthTested + 50) << "the rim shows through the blocker";
+    EXPECT_NEAR(rimPixels(true, true), depthTested, 5) << "an occluder hides it as depth does";
+}
+
 }  // namespace

@@ -24,8 +24,10 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/framework/camera_pixels.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {
@@ -33,17 +35,6 @@ namespace ui {
 using Events = core::GameMode_EventManager;
 
 namespace {
-
-// The active world camera's size in pixels; the screen's without one.
-engine::ui::Vec2 cameraPixels() {
-    core::GameMode_Base* mode = core::GM::Get();
-    core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
-    core::CameraHolder* holder = cameras ? cameras->ActiveCamera() : nullptr;
-    if (engine::Camera* camera = holder ? holder->myCamera.get() : nullptr)
-        return {static_cast<float>(camera->pixelWidth()),
-                static_cast<float>(camera->pixelHeight())};
-    return engine::ui::Screen::size();
-}
 
 void setShown(engine::GameObject* object, bool shown) {
     if (object && object->activeSelf() != shown) object->setActive(shown);
@@ -127,7 +118,7 @@ void UIContextMenu::SetData(view::ContextMenuBuilder& builder, engine::Transform
     clickedObject =
         engine::Ref<engine::GameObject>(objTransform ? &objTransform->gameObject() : nullptr);
     contextMenuBuilder = engine::Ref<view::ContextMenuBuilder>(&builder);
-    engine::ui::Vec2 pixels = cameraPixels();
+    engine::ui::Vec2 pixels = activeCameraPixels();
     const int width = static_cast<int>(pixels.x);
     const int height = static_cast<int>(pixels.y);
     if (width <= 0 || height <= 0) {
@@ -311,14 +302,7 @@ void UIContextMenu::FocusOut() {
 void UIContextMenu::onEnable() {
     UIScreenBase::onEnable();
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self = engine::Ref<UIContextMenu>(this)] {
-                if (self) self->GetFocus();
-            },
-            [self = engine::Ref<UIContextMenu>(this)] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
 }
 
 void UIContextMenu::onDisable() {

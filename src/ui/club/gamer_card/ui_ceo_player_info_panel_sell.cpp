@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "input/input_event_manager.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -155,15 +156,7 @@ void Panel::confirmSale(float price) {
 void Panel::Open() {
     gameObject().setActive(true);
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<Panel> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->SetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this, &Panel::SetFocus);
     }
 }
 

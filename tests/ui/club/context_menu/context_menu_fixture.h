@@ -23,6 +23,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/club/context_menu/ui_context_menu.h"
+#include "ui/club/screen_club_mode.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_layouts.h"
@@ -39,18 +40,6 @@ class KeptMenuEvents : public club::PlayerControllerCEO {
         return found;
     }
     std::vector<core::BaseEventPtr> events;
-};
-
-// The club mode with its own managers and the screen manager.
-class MenuClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        if (auto* gui = gameObject().getComponent<ui::GameMode_GUIManager>()) co_await gui->Init();
-        setGameLoaded(true);
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
 };
 
 class ContextMenuTest : public ClubTeamTest {
@@ -87,7 +76,7 @@ class ContextMenuTest : public ClubTeamTest {
         object->addComponent<club::GameMode_Finances>();
         object->addComponent<club::GameMode_CEOMarket>();
         timer = object->addComponent<club::GameMode_CEOTimer>();
-        clubMode = object->addComponent<MenuClubMode>();
+        clubMode = object->addComponent<ScreenClubMode>();
         player = object->addComponent<KeptMenuEvents>();
         clubMode->setPlayer(player);
         clubMode->startRoutine(clubMode->Init(nullptr));
@@ -126,7 +115,7 @@ class ContextMenuTest : public ClubTeamTest {
     void onClicked(view::ContextOptionClickedEvent& e) { clicked.push_back(e.contextOptionType); }
 
     core::ScheduleManager* clock = nullptr;
-    MenuClubMode* clubMode = nullptr;
+    ScreenClubMode* clubMode = nullptr;
     KeptMenuEvents* player = nullptr;
     ui::GameMode_GUIManager* gui = nullptr;
     engine::GameObject* prop = nullptr;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "base/view/outline_object.h"
 #include "engine/core/runtime.h"
 #include "engine/world/highlighter.h"
 #include "engine/world/mesh_renderer.h"
 #include "support/stand_in.h"
 #include "view/clickables/clickable_manager.h"
-#include "view/outline/clickable_outline.h"
 
-using view::ClickableOutline;
+using view::OutlineObject;
 
 namespace {
 
@@ -37,7 +37,7 @@ engine::GameObject* withRenderer(const char* name, engine::GameObject* parent) {
 }
 
 // A prop "Desk" with a renderer, beside a lamp, a spark tagged "VFX" and an ignored shadow.
-class ClickableOutlineTest : public ::testing::Test {
+class OutlineObjectTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Runtime::get().setFixedDelta(1.0f / 60);
@@ -47,7 +47,7 @@ class ClickableOutlineTest : public ::testing::Test {
         withRenderer("Lamp", room);
         withRenderer("Spark", room)->setTag("VFX");
         shadow = withRenderer("Shadow", room)->getComponent<engine::MeshRenderer>();
-        outline = desk->addComponent<ClickableOutline>();
+        outline = desk->addComponent<OutlineObject>();
         outline->ignoreRenderers = {engine::Ref<engine::Renderer>(shadow)};
         outline->RefreshRenderers();
     }
@@ -60,10 +60,10 @@ class ClickableOutlineTest : public ::testing::Test {
     StandInOutlineWorld* world = nullptr;
     engine::GameObject* desk = nullptr;
     engine::MeshRenderer* shadow = nullptr;
-    ClickableOutline* outline = nullptr;
+    OutlineObject* outline = nullptr;
 };
 
-TEST_F(ClickableOutlineTest, SiblingsAreOutlinedButNotEffectsOrIgnoredRenderers) {
+TEST_F(OutlineObjectTest, SiblingsAreOutlinedButNotEffectsOrIgnoredRenderers) {
     EXPECT_EQ(outline->highlighters.size(), 2u) << "the desk and the lamp";
     EXPECT_EQ(outline->renderers.size(), 3u) << "the spark is a renderer without highlighter";
     auto* shadowHighlighter = shadow->gameObject().getComponent<engine::Highlighter>();
@@ -71,7 +71,7 @@ TEST_F(ClickableOutlineTest, SiblingsAreOutlinedButNotEffectsOrIgnoredRenderers)
         EXPECT_NE(highlighter.get(), shadowHighlighter);
 }
 
-TEST_F(ClickableOutlineTest, APulseFadesLinearlyThenSwitchesOff) {
+TEST_F(OutlineObjectTest, APulseFadesLinearlyThenSwitchesOff) {
     outline->SetOutlinePulse(3);
     EXPECT_TRUE(outline->IsOutlineForced());
     frames(90);
@@ -83,7 +83,7 @@ TEST_F(ClickableOutlineTest, APulseFadesLinearlyThenSwitchesOff) {
     EXPECT_FALSE(deskHighlighter()->isOn());
 }
 
-TEST_F(ClickableOutlineTest, ThePointerFreezesAPulseInTheHoverColour) {
+TEST_F(OutlineObjectTest, ThePointerFreezesAPulseInTheHoverColour) {
     outline->SetOutlinePulse(3);
     frames(30);
     outline->OnPointerEnter();
@@ -93,7 +93,7 @@ TEST_F(ClickableOutlineTest, ThePointerFreezesAPulseInTheHoverColour) {
     EXPECT_NEAR(deskHighlighter()->color().a, 220.0f / 255, 1e-4f);
 }
 
-TEST_F(ClickableOutlineTest, AHoverUnderTheLockOutlinesOnlyAtTheDoor) {
+TEST_F(OutlineObjectTest, AHoverUnderTheLockOutlinesOnlyAtTheDoor) {
     world->locked = true;
     outline->OnPointerEnter();
     EXPECT_FALSE(outline->isOutlined);
@@ -103,7 +103,7 @@ TEST_F(ClickableOutlineTest, AHoverUnderTheLockOutlinesOnlyAtTheDoor) {
     EXPECT_TRUE(outline->isOutlined);
 }
 
-TEST_F(ClickableOutlineTest, TheForcedOutlineBreathesAtMostAFortiethAndSurvivesThePointerLeaving) {
+TEST_F(OutlineObjectTest, TheForcedOutlineBreathesAtMostAFortiethAndSurvivesThePointerLeaving) {
     outline->forceOutline();
     outline->SetOutline();
     bool ended = false;

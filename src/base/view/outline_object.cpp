@@ -1,4 +1,4 @@
-#include "view/outline/clickable_outline.h"
+#include "base/view/outline_object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,24 +71,24 @@ void collectHighlighters(engine::Transform& root,
     }
 }
 
-void ClickableOutline::onEnable() {
+void OutlineObject::onEnable() {
     if (!parentProp) parentProp = gameObject().getComponentInParent<house::GamePropBase>();
     if (!baseWorkTransform) OverrideBaseWorkTransform(&transform());
     if (world().registerOutline(*this) && world().objectsLoaded()) Init();
 }
 
-void ClickableOutline::Init() {
+void OutlineObject::Init() {
     isChangingHardware = false;
     if (!parentProp) parentProp = gameObject().getComponentInParent<house::GamePropBase>();
     if (!baseWorkTransform) OverrideBaseWorkTransform(&transform());
 }
 
-void ClickableOutline::OverrideBaseWorkTransform(engine::Transform* newTrans) {
+void OutlineObject::OverrideBaseWorkTransform(engine::Transform* newTrans) {
     baseWorkTransform = newTrans;
     RefreshRenderers();
 }
 
-void ClickableOutline::RefreshRenderers() {
+void OutlineObject::RefreshRenderers() {
     isOutlined = false;
     syncForced();
     renderers.clear();
@@ -98,47 +98,47 @@ void ClickableOutline::RefreshRenderers() {
     collectHighlighters(*root, ignoreRenderers, renderers, highlighters);
 }
 
-void ClickableOutline::SetHighlighters(const std::vector<engine::Ref<engine::Highlighter>>& hs) {
+void OutlineObject::SetHighlighters(const std::vector<engine::Ref<engine::Highlighter>>& hs) {
     highlighters = hs;
     for (const auto& h : highlighters)
         if (engine::Highlighter* highlighter = h.get()) highlighter->setEnabled(true);
 }
 
-bool ClickableOutline::CameraLocked() const {
+bool OutlineObject::CameraLocked() const {
     if (isChangingHardware || !world().hasCameraManager()) return false;
     return world().cameraManagerLocked();
 }
 
-void ClickableOutline::OnPointerEnter() {
+void OutlineObject::OnPointerEnter() {
     isMouseIn = true;
     if (!world().activeCamera() || world().gamepadControlled()) return;
     if (parentProp && !parentProp->IsInteractable()) return;
     SetOutline();
 }
 
-void ClickableOutline::OnPointerOver() {
+void OutlineObject::OnPointerOver() {
     if (!isOutlined) OnPointerEnter();
 }
 
-void ClickableOutline::OnPointerExit() {
+void OutlineObject::OnPointerExit() {
     isMouseIn = false;
     if (!forcingOutline) DisableOutline();
 }
 
-void ClickableOutline::SetOutline() {
+void OutlineObject::SetOutline() {
     if (CameraLocked() && !world().peopleWaitingOutside()) return;
     isOutlined = true;
     syncForced();
     if (parentProp) parentProp->OnSetOutline();
 }
 
-void ClickableOutline::DisableOutline() {
+void OutlineObject::DisableOutline() {
     isOutlined = false;
     syncForced();
     if (parentProp) parentProp->OnDisableOutline();
 }
 
-void ClickableOutline::OnClicked(engine::Vec3 pointerPosition) {
+void OutlineObject::OnClicked(engine::Vec3 pointerPosition) {
     if (CameraLocked()) return;
     auto* prop = gameObject().getComponentInParent<house::GamePropBase>();
     if (!prop) return;
@@ -146,24 +146,23 @@ void ClickableOutline::OnClicked(engine::Vec3 pointerPosition) {
                     pointerPosition);
 }
 
-void ClickableOutline::SetOutlinePulse(float duration) {
+void OutlineObject::SetOutlinePulse(float duration) {
     outlinePulseTime = outlinePulseTime_Initial = duration;
     SetOutline();
     syncForced();
 }
 
-void ClickableOutline::forceOutline() {
+void OutlineObject::forceOutline() {
     forcingOutline = true;
     syncForced();
 }
 
-void ClickableOutline::stopForcingOutline() {
+void OutlineObject::stopForcingOutline() {
     forcingOutline = false;
     syncForced();
 }
 
-engine::Color ClickableOutline::FrameColor(float timeSinceStart, float frameTime,
-                                           bool& pulseEnded) {
+engine::Color OutlineObject::FrameColor(float timeSinceStart, float frameTime, bool& pulseEnded) {
     pulseEnded = false;
     if (forcingOutline && !isMouseIn) {
         float s = std::sin(0.5f * timeSinceStart);
@@ -185,7 +184,7 @@ engine::Color ClickableOutline::FrameColor(float timeSinceStart, float frameTime
     return passiveOutline.color;
 }
 
-void ClickableOutline::switchHighlighters(bool on, engine::Color color) {
+void OutlineObject::switchHighlighters(bool on, engine::Color color) {
     for (const auto& h : highlighters) {
         engine::Highlighter* highlighter = h.get();
         if (!highlighter) continue;
@@ -197,7 +196,7 @@ void ClickableOutline::switchHighlighters(bool on, engine::Color color) {
     }
 }
 
-void ClickableOutline::lateUpdate() {
+void OutlineObject::lateUpdate() {
     if (!isOutlined && !passiveOutline.active) {
         switchHighlighters(false, {});
         return;
