@@ -13,7 +13,9 @@ core::GameMode_CameraManager* cameras() {
     return mode ? mode->CameraManager() : nullptr;
 }
 
-void setOn(core::CameraHolder* holder, bool on) {
+}  // namespace
+
+void setHolderOn(core::CameraHolder* holder, bool on) {
     if (!holder) return;
     if (on)
         holder->EnableCamera();
@@ -21,14 +23,12 @@ void setOn(core::CameraHolder* holder, bool on) {
         holder->DisableCamera();
 }
 
-}  // namespace
-
 void setGuiCameraOn(bool on) {
-    if (auto* manager = cameras()) setOn(manager->GUICamera(), on);
+    if (auto* manager = cameras()) setHolderOn(manager->GUICamera(), on);
 }
 
 void setActiveCameraOn(bool on) {
-    if (auto* manager = cameras()) setOn(manager->ActiveCamera(), on);
+    if (auto* manager = cameras()) setHolderOn(manager->ActiveCamera(), on);
 }
 
 }  // namespace view
