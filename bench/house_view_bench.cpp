@@ -22,6 +22,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
+#include "first_house_entry.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
@@ -31,45 +32,6 @@
 #include "view/postprocessing/updatable_profile.h"
 
 namespace {
-
-class NoPortraitStages : public club::PortraitRigClubPortraits {
-  public:
-    bool hasToGenerateAllPhotos() override { return false; }
-};
-
-bool stepUntilLoaded(engine::Runtime& rt, const char* sceneName) {
-    for (int i = 0; i < 3000; ++i) {
-        engine::Scene* active = rt.activeScene();
-        core::GameMode_Base* mode = core::GM::Get();
-        if (active && active->name() == sceneName && mode && mode->GameLoaded()) return true;
-        rt.frame();
-    }
-    return false;
-}
-
-bool enterFirstHouse(engine::Runtime& rt) {
-    rt.setFixedDelta(1.0f / 60.0f);
-    core::GameScenes::registerAll(rt);
-    layout::registerScreenLayouts(rt);
-    house::registerSpawnerPrefabs(rt);
-    house::registerSpawnerContent(rt);
-    base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
-    core::SceneLoader::LoadScene(core::SceneType::MAIN);
-    if (!stepUntilLoaded(rt, "Main")) return false;
-    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
-    if (!stepUntilLoaded(rt, "CEO_Customize_Menu")) return false;
-    first_house::skipTheStory();
-    core::SceneLoader::LoadCEOHouse();
-    if (!stepUntilLoaded(rt, "House_Team_Garage")) return false;
-    for (int i = 0; i < 600; ++i) {
-        first_house::answerHoldingScreens();
-        club::PlayerControllerCEO* player = first_house::player();
-        if (player && player->CurrentStateName() == "CEO_Idle" && first_house::introOver())
-            return true;
-        rt.frame();
-    }
-    return false;
-}
 
 // The first house with everyone walking its day, every outline on and the orbit camera panning
 // each frame, drawn at 1280 by 720 headless: milliseconds per frame (the goal is 60 frames a
@@ -88,7 +50,7 @@ void BM_HouseViewFrame(benchmark::State& state) {
         return;
     }
     rt.setBackend(backend.get());
-    if (!enterFirstHouse(rt)) {
+    if (!bench_house::enterFirstHouse(rt, true)) {
         state.SkipWithError("the first house did not load");
         return;
     }
