@@ -40,6 +40,8 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
 #include "data/hub/dao.h"
+#include "debug/cheats/game_mode_cheats.h"
+#include "debug/cheats/game_mode_match_cheats.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
@@ -150,7 +152,12 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
     module->submitButton = "Gui_Aceptar";
     module->cancelButton = "Gui_Back";
     object.addComponent<input::InputManager>();
-    if (challenges) object.addComponent<GameMode_Challenges>();
+    if (challenges) {
+        object.addComponent<GameMode_Challenges>();
+        // The playing modes carry the cheat components; they open nothing without access.
+        object.addComponent<debug::GameMode_Cheats>();
+        object.addComponent<debug::GameMode_MatchCheats>();
+    }
     CameraAssets::assign(*object.addComponent<GameMode_CameraManager>(), false);
 }
 

@@ -10,6 +10,7 @@
 #include "core/achievements/game_mode_challenges.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/ports/core_ports.h"
@@ -61,11 +62,12 @@ engine::Routine startClubManagers(core::GameMode_CameraManager* cameras,
                                   core::SpawnerManagerBase* spawner,
                                   core::GameMode_Challenges* challenges,
                                   const ClubManagers& managers) {
-    // Cheats and match cheats are not in this build; the base finds none of them.
     if (cameras) co_await cameras->Init();
     if (screens) co_await base::port<core::ScreenPort>().InitScreenManager(*screens);
     if (spawner) co_await core::RunAndWait(spawner, spawner->Init());
     if (challenges) co_await challenges->Init();
+    // The mode being started is the current one.
+    if (core::GameMode_Base* mode = core::GM::Get()) co_await mode->startCheats();
     if (managers.team) co_await managers.team->Init();
     if (managers.history) co_await managers.history->Init();
     if (managers.finances) co_await managers.finances->Init();

@@ -71,11 +71,11 @@ engine::Routine GameMode_CEOTournament::InitializeAll() {
 }
 
 engine::Routine GameMode_CEOTournament::startVenueManagers() {
-    // No cheats in this build.
     if (m_cameraManager) co_await m_cameraManager->Init();
     if (m_GUIManager) co_await base::port<core::ScreenPort>().InitScreenManager(*m_GUIManager);
     co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
+    co_await startCheats();
     if (m_ceoTeam) co_await m_ceoTeam->Init();
     if (m_ceoFinances) co_await m_ceoFinances->Init();
     if (m_ceoHistory) co_await m_ceoHistory->Init();

@@ -12,6 +12,7 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
+#include "core/game_mode/cheat_components.h"
 #include "core/game_mode/game_mode_game_over.h"
 #include "core/game_mode/routine_wait.h"
 #include "core/game_mode/scene_scripts_port.h"
@@ -57,11 +58,15 @@ void GameMode_Base::findManagers() {
     m_GUIManager = base::port<core::ScreenPort>().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
     m_challenges = object.getComponent<GameMode_Challenges>();
-    // The plain start-up finds the game-over watcher itself; cheats and match cheats are none
-    // in this build yet.
+    // The plain start-up finds the game-over watcher itself.
     m_gameOver = nullptr;
-    m_cheats = nullptr;
-    m_matchCheats = nullptr;
+    m_cheats = object.getComponent<CheatsComponent>();
+    m_matchCheats = object.getComponent<MatchCheatsComponent>();
+}
+
+engine::Routine GameMode_Base::startCheats() {
+    if (m_cheats) co_await RunAndWait(m_cheats, m_cheats->Init());
+    if (m_matchCheats) co_await RunAndWait(m_matchCheats, m_matchCheats->Init());
 }
 
 engine::Routine GameMode_Base::startDataManager() {
@@ -102,6 +107,7 @@ engine::Routine GameMode_Base::InitializeAll() {
     if (m_challenges) co_await m_challenges->Init();
     m_gameOver = gameObject().getComponent<GameMode_GameOver>();
     if (m_gameOver) co_await RunAndWait(m_gameOver, m_gameOver->Init());
+    co_await startCheats();
 
     progress(41, "_ui_loading_text_base_4");
     takePlayerFromSpawner();

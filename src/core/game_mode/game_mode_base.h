@@ -22,8 +22,8 @@ class GameMode_GUIManager;
 namespace core {
 
 class GameMode_GameOver;
-class GameMode_Cheats;
-class GameMode_MatchCheats;
+class CheatsComponent;
+class MatchCheatsComponent;
 class PlayerControllerBase;
 class DisableScreenEvent;
 
@@ -67,8 +67,10 @@ class GameMode_Base : public engine::Component {
     GameMode_EventManager* EventManager() const { return m_eventManager; }
     GameMode_Challenges* Challenges() const { return m_challenges; }
     GameMode_GameOver* GameOver() const { return m_gameOver; }
-    GameMode_Cheats* Cheats() const { return m_cheats; }
-    GameMode_MatchCheats* MatchCheats() const { return m_matchCheats; }
+    CheatsComponent* Cheats() const { return m_cheats; }
+    MatchCheatsComponent* MatchCheats() const { return m_matchCheats; }
+    // Runs the start of each cheat component present, one after the other.
+    engine::Routine startCheats();
     const std::vector<house::GamePropBase*>& GameProps() const { return m_gameProps; }
     const std::vector<ModuleBase*>& Modules() const { return m_Modules; }
     const std::vector<view::OutlineObject*>& Outlines() const { return m_outlines; }
@@ -121,8 +123,8 @@ class GameMode_Base : public engine::Component {
     GameMode_EventManager* m_eventManager = nullptr;
     GameMode_Challenges* m_challenges = nullptr;
     GameMode_GameOver* m_gameOver = nullptr;
-    GameMode_Cheats* m_cheats = nullptr;
-    GameMode_MatchCheats* m_matchCheats = nullptr;
+    CheatsComponent* m_cheats = nullptr;
+    MatchCheatsComponent* m_matchCheats = nullptr;
     std::vector<house::GamePropBase*> m_gameProps;
     std::vector<ModuleBase*> m_Modules;
     std::vector<view::OutlineObject*> m_outlines;
