@@ -68,6 +68,11 @@
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/club/web/web_news.h"
 #include "ui/club/week_summary/ui_ceo_week_summary.h"
+#include "ui/debug/cheats/ui_cheat_screen_ceo.h"
+#include "ui/debug/cheats/ui_cheat_screen_ceo_mobile.h"
+#include "ui/debug/cheats/ui_cheat_screen_ceo_status.h"
+#include "ui/debug/cheats/ui_cheat_screen_fps.h"
+#include "ui/debug/cheats/ui_free_cam_control.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -126,6 +131,7 @@
 #include "ui/layouts/club/web_layouts.h"
 #include "ui/layouts/club/week_summary_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
+#include "ui/layouts/debug/cheats_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
@@ -349,17 +355,20 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::MATCH_CHEATS, "Cheats/GUI_MatchCheats", "_ui_title_match_cheats", L::GUI_Popups,
          Frame::Popup, true},
         {GUIType::CHEATS_FPS, "Cheats/GUI_Cheats_FPS", "_ui_title_cheats_fps", L::GUI_Tooltips,
-         Frame::Overlay, false},
+         Frame::Overlay, false, false, screenOf<ui::UICheatScreenFPS>(), cheatsFpsLayout},
         {GUIType::CHEATS_CEO, "Cheats/GUI_Cheats_CEO", "_ui_title_cheats_club", L::GUI_Popups,
-         Frame::Popup, true},
+         Frame::Popup, true, false, screenOf<ui::UICheatScreenCEO>(), clubCheatsLayout},
         {GUIType::CEO_MATCH_CHEATS, "Cheats/GUI_Cheats_CEO_Match", "_ui_title_cheats_club_match",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CHEATS_CEO_STATUS, "Cheats/GUI_Cheats_CEO_Status", "_ui_title_cheats_club_status",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Popups, Frame::Overlay, true, false, screenOf<ui::UICheatScreenCEOStatus>(),
+         cheatsStatusLayout},
         {GUIType::CEO_FREECAM_CONTROL, "Cheats/GUI_CEO_CheatCam", "_ui_title_free_camera",
-         L::GUI_Tooltips, Frame::Overlay, false},
+         L::GUI_Tooltips, Frame::Overlay, false, false, screenOf<ui::UIFreeCamControl>(),
+         freeCamControlLayout},
         {GUIType::CHEATS_CEO_MOBILE, "Cheats/GUI_Cheats_CEO_Mobile", "_ui_title_cheats_phone",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Tooltips, Frame::Overlay, false, false, screenOf<ui::UICheatScreenCEOMobile>(),
+         cheatsMobileLayout},
         {GUIType::ALERT, "Common/GUI_Alert_Text", nullptr, L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UIAlertText>(), alertLayout},
         {GUIType::COLOR_PICKER, "Common/GUI_ColorPicker", "_ui_title_color_picker", L::GUI_Popups,
