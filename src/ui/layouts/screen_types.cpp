@@ -357,7 +357,7 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CHEATS_FPS, "Cheats/GUI_Cheats_FPS", "_ui_title_cheats_fps", L::GUI_Tooltips,
          Frame::Overlay, false, false, screenOf<ui::UICheatScreenFPS>(), cheatsFpsLayout},
         {GUIType::CHEATS_CEO, "Cheats/GUI_Cheats_CEO", "_ui_title_cheats_club", L::GUI_Popups,
-         Frame::Popup, true, false, screenOf<ui::UICheatScreenCEO>(), clubCheatsLayout},
+         Frame::Full, true, false, screenOf<ui::UICheatScreenCEO>(), clubCheatsLayout},
         {GUIType::CEO_MATCH_CHEATS, "Cheats/GUI_Cheats_CEO_Match", "_ui_title_cheats_club_match",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CHEATS_CEO_STATUS, "Cheats/GUI_Cheats_CEO_Status", "_ui_title_cheats_club_status",

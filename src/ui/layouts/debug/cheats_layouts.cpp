@@ -30,7 +30,7 @@ namespace {
 
 // Rows the mood overlay holds: one per house gamer it can show.
 constexpr int kStatusRows = 5;
-constexpr int kCommandColumns = 6;
+constexpr int kCommandColumns = 8;
 
 auto barButton(const char* key, const char* name, engine::Ref<engine::ui::Button> Bar::*field) {
     return Button(key).name(name).size(150, 44).bind(field);
@@ -50,7 +50,7 @@ Node statusValue(const char* name, const char* captionKey,
 
 Node statusRow(int index) {
     return Row("Gamer " + std::to_string(index + 1),
-               {Image("Portrait").size(48, 48).bind(&StatusRow::gamerImage),
+               {Image("Portrait").size(48, 48).color(palette::track).bind(&StatusRow::gamerImage),
                 Value("Name", 18)
                     .bold()
                     .width(130)
@@ -84,12 +84,12 @@ Node commandGroup(int group, const char* captionKey) {
         if (command.group == group)
             buttons.push_back(Button(command.captionKey)
                                   .name(command.field)
-                                  .size(190, 34)
+                                  .size(190, 32)
                                   .font(15)
                                   .bind(command.button));
     return Column(captionKey,
                   {Label(captionKey).font(16).bold().color(palette::accent),
-                   Grid("Commands", std::move(buttons)).cells(190, 34, kCommandColumns).spacing(4)})
+                   Grid("Commands", std::move(buttons)).cells(190, 32, kCommandColumns).spacing(4)})
         .spacing(4);
 }
 
@@ -102,7 +102,9 @@ Node cheatsMobileLayout() {
                 barButton("_ui_cheats_bar_mood", "Mood", &Bar::moodButton),
                 barButton("_ui_cheats_bar_free_camera", "Free Camera", &Bar::freeCamControlButton)})
         .spacing(8)
-        .padding(8);
+        .padding(8)
+        .color(palette::panel)
+        .anchor(Edge::BottomRight, {0, 0, 24, 24});
 }
 
 Node cheatsFpsLayout() {
@@ -112,14 +114,20 @@ Node cheatsFpsLayout() {
                               Value("Average", 22).bold().width(60).bind(&Fps::fpsAvarageText)})
         .spacing(8)
         .padding(10, 6)
-        .align(Align::Center);
+        .align(Align::Center)
+        .color(palette::panel)
+        .anchor(Edge::TopRight, {0, 110, 24, 0});
 }
 
 Node cheatsStatusLayout() {
     std::vector<Node> rows;
     for (int i = 0; i < kStatusRows; ++i)
         rows.push_back(statusRow(i));
-    return Column("Gamers", std::move(rows)).spacing(6).padding(12);
+    return Column("Gamers", std::move(rows))
+        .spacing(6)
+        .padding(12)
+        .color(palette::panel)
+        .anchor(Edge::TopLeft, {40, 170, 0, 0});
 }
 
 Node freeCamControlLayout() {
@@ -132,7 +140,10 @@ Node freeCamControlLayout() {
                 Toggle("_ui_cheats_hide_hud").name("Hide HUD").height(40).bind(&FreeCam::guiToggle),
                 Toggle("_ui_cheats_pause").name("Pause").height(40).bind(&FreeCam::pauseToggle)})
         .spacing(6)
-        .padding(12);
+        .padding(12)
+        .width(320)
+        .color(palette::panel)
+        .anchor(Edge::TopLeft, {40, 170, 0, 0});
 }
 
 Node clubCheatsLayout() {

@@ -7,6 +7,7 @@
 #include "../../../support/ui_input.h"
 #include "../../framework/widgets/card_controls.h"
 #include "cheats_fixture.h"
+#include "club/game_mode_ceo_history.h"
 #include "club/game_mode_finances.h"
 #include "core/save/save_game.h"
 #include "data/catalogs/missions.h"
@@ -77,6 +78,9 @@ TEST_F(ClubCheatsTest, FameAddsATenthOfTheFollowersButAtLeastAHundred) {
 }
 
 TEST_F(ClubCheatsTest, MoneyButtonsBookLedgerMovements) {
+    // The ledger books nothing while the story keeps the salaries locked.
+    mode->gameObject().addComponent<club::GameMode_CEOHistory>();
+    DB::CCeo_HistoryBlocksDAO::unlockHistoryBlock("SALARIES");
     const float before = core::DM::Get()->GetMoney();
     const size_t movements = DB::DAO::Ceo_Finances->count();
     press(&Club::addMoneyButton);
