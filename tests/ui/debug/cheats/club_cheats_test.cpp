@@ -147,6 +147,26 @@ TEST_F(ClubCheatsTest, ADivisionChangeSwapsTheClubWithTheThirdOfThatDivision) {
     EXPECT_EQ(swapMatch.idTeam1, kClub);
 }
 
+TEST_F(ClubCheatsTest, TheMonthDecidesTheMatchesInItThenRunsTwentyEightDays) {
+    at(1, 1, 10);
+    leagueTeam(101, "LeagueGold");
+    standing(50, kClub, 10);
+    standing(50, 101, 20);
+    DB::Ckyn_league_match_data& inside = fixture(50, 101, kClub);
+    inside.date = 20;
+    DB::Ckyn_league_match_data& later = fixture(50, kClub, 101);
+    later.date = 40;
+    const float start = clock->GetTime();
+
+    press(&Club::addMonthButton);
+    EXPECT_EQ(inside.idTeamWinner, kClub) << "decided before the clock runs";
+    EXPECT_EQ(inside.scoreTeam2, 2);
+    EXPECT_TRUE(inside.scoreTeam1 == 0 || inside.scoreTeam1 == 1);
+    EXPECT_EQ(later.idTeamWinner, 0);
+    frames(2);
+    EXPECT_NEAR(clock->GetTime() - start, 28.0f, 0.01f);
+}
+
 TEST_F(ClubCheatsTest, EveryButtonIsReachedByKeyboardAndByPad) {
     engine::ui::Screen::setSize(1920, 1080);
     Club* cheats = screen();
