@@ -10,6 +10,7 @@
 #include "base/time/game_date.h"
 #include "data/league/kyn_league_type.h"
 
+#include "data/store/column_index.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -164,9 +165,8 @@ using Ckyn_league_teamPtr = std::shared_ptr<Ckyn_league_team>;
 
 class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
   public:
-    List fillByidLeague(int _idLeague) const {
-        return fillWhere(&Ckyn_league_team::idLeague, _idLeague);
-    }
+    // Indexed: the standings of a competition cost what it holds.
+    List fillByidLeague(int _idLeague) const { return byLeague_.rowsWith(_idLeague); }
     List fillByidTeam(int _idTeam) const { return fillWhere(&Ckyn_league_team::idTeam, _idTeam); }
 
     // Makes and saves, with a new id, the team's empty standings row in the competition.
@@ -176,6 +176,9 @@ class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
     // "_league_pos_01" to "_league_pos_12"; an empty ordinal outside them).
     static std::string GetPositionLiteral(const Ckyn_league_data& league,
                                           const Ckyn_team_data& team);
+
+  private:
+    IntColumnIndex<Ckyn_league_team> byLeague_{*this, &Ckyn_league_team::idLeague};
 };
 
 }  // namespace DB
