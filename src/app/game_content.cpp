@@ -55,6 +55,7 @@
 #include "core/analytics/my_analytics.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/scene_scripts_port.h"
 #include "core/game_mode/title_scene_port.h"
 #include "core/localization/locale_manager.h"
 #include "core/names/gamer_generator.h"
@@ -64,6 +65,7 @@
 #include "core/player/walk_ports.h"
 #include "core/ports/core_ports.h"
 #include "core/ports/table_services.h"
+#include "core/scene/scene_gate_port.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/club/meeting_notice_port.h"
@@ -148,6 +150,9 @@
 #include "match/match_league_port.h"
 #include "match/match_ports.h"
 #include "match/match_preparation.h"
+#include "story/game_mode_super_initial_scene.h"
+#include "story/module_mother.h"
+#include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
@@ -166,7 +171,11 @@
 #include "ui/frontend/report/http_report_upload.h"
 #include "ui/frontend/screen_services.h"
 #include "ui/layouts/screen_layouts.h"
-#include "ui/story/dialogue_phrase.h"
+#include "view/camera/house_camera_rig.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
+#include "view/cinematics/cut_scene_director.h"
+#include "view/cinematics/scene_scripts.h"
+#include "view/outline/outline_world.h"
 
 using club::ClubModePort;
 using club::ClubModeState;
@@ -259,11 +268,11 @@ void installPorts() {
     // The house seats, spawns and places the visitors.
     installPort<club::VisitorsPort>(std::make_shared<club::HouseVisitorsPort>());
     // The pawn's locomotion answers for itself, the game mode and scene for the camera, spawner,
-    // looks and mirrors of the new-game scenes; not built yet: the cinematics scene's choice of
-    // presentation.
+    // looks and mirrors of the new-game scenes; the cut-scene scene's presentations take the
+    // choice of presentation.
     installPort<club::NewGamePawnPort>(std::make_shared<club::LocomotionNewGamePawn>());
     installPort<club::NewGamePort>(std::make_shared<club::SceneNewGamePort>());
-    installPort<club::CinematicPort>(nullptr);
+    installPort<club::CinematicPort>(std::make_shared<view::PresentationCinematicPort>());
     // The match day's manager camera is the camera manager's.
     installPort<club::MatchDayPort>(std::make_shared<club::CameraManagerMatchDayPort>());
     // The portrait rig, the game mode's cameras, the character builder's random source and the
@@ -307,10 +316,10 @@ void installPorts() {
     installPort<house::HouseViewPort>(std::make_shared<ui::HouseViewScreens>());
     // The house characters' looks builder and walks.
     installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
-    // The spawner answers for the staff's exit point; not built yet: the staff's locomotion,
-    // outline, menu picture and portrait.
+    // The spawner answers for the staff's exit point; the outline and the menu's builder for the
+    // staff's menu.
     installPort<house::StaffBodyPort>(std::make_shared<house::StaffBodyPort>());
-    installPort<house::StaffScreenPort>(nullptr);
+    installPort<house::StaffScreenPort>(std::make_shared<house::StaffScreenPort>());
     // The looks builder reads the house's spawn points, puppets and props.
     installPort<characters::LooksSpawnPort>(std::make_shared<characters::LooksSpawnPort>());
     // The visitors' locomotion.
@@ -323,6 +332,13 @@ void installPorts() {
     installPort<ui::ReportUploadPort>(std::make_shared<ui::HttpReportUpload>());
     // A change of scene stops the portrait rig's work.
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
+    // Every scene change but the one to the main menu passes the household's gate.
+    installPort<core::SceneGatePort>(std::make_shared<story::MotherSceneGate>());
+    // The scene's prompters and cut-scenes start with its objects; the story pawn is not built.
+    installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
+    installPort<view::StoryPawnWalkPort>(nullptr);
+    // The first-start scene's team colours come with the emblems and shirts on props.
+    installPort<story::TeamCosmeticsPort>(nullptr);
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.
@@ -331,8 +347,13 @@ void installPorts() {
     installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
-    // Not built yet: the house view's camera rig.
-    installPort<core::CameraRigPort>(nullptr);
+    // The camera man's orbit camera; not built yet: the house intro rig and the free camera.
+    installPort<core::CameraRigPort>(std::make_shared<view::HouseCameraRig>());
+    // The camera's pad sources and the clickable manager read the open HUD.
+    installPort<view::CameraHudPort>(std::make_shared<ui::HudCameraBlock>());
+    installPort<view::ClickableHudPort>(std::make_shared<ui::HudClickablePads>());
+    // The outlines ask the game mode, its camera manager and the club manager.
+    installPort<view::OutlineWorldPort>(std::make_shared<view::GameOutlineWorld>());
     // The spawner answers the visitors' and members' spawn questions, and mounts the
     // characters' bodies.
     auto spawnerPorts = std::make_shared<house::CurrentSpawnerPorts>();
@@ -343,8 +364,8 @@ void installPorts() {
     installPort<core::CrowdSpawnPort>(std::make_shared<house::SpawnerCrowdPort>());
     // The scene's start-up dresses the house characters.
     installPort<core::SceneCharactersPort>(std::make_shared<house::SceneCharactersDressing>());
-    // Not built yet: the clickable manager that reloads the clickable character.
-    installPort<house::ClickableNPCPort>(nullptr);
+    // The clickable manager reloads the clickable character.
+    installPort<house::ClickableNPCPort>(std::make_shared<view::ClickableNPCs>());
     // The house answers for the market's visitors.
     installPort<club::MarketWorldPort>(std::make_shared<club::MarketWorldPort>());
     // The team emblems and shirts come from the team photo rig.
@@ -352,11 +373,10 @@ void installPorts() {
     // The animated poses take their bodies from the scene's spawner.
     installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
     installPort<input::InputScreenPort>(std::make_shared<vantaro::InputScreensPort>());
-    // The camera manager's cameras and the club player's door state; not built yet: the
-    // outlines' camera lock.
+    // The camera manager's cameras, the club player's door state and the outlines' camera lock.
     installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());
     installPort<input::InputPlayerPort>(std::make_shared<club::ClubInputPlayer>());
-    installPort<input::InputWorldPort>(nullptr);
+    installPort<input::InputWorldPort>(std::make_shared<view::OutlineCameraLock>());
     // The team-building area a team task reaches.
     installPort<club::TeamBuildingAreaPort>(std::make_shared<club::HouseTeamBuildingArea>());
     // The team training screen takes the tactic chosen on a tactic card.
@@ -369,8 +389,6 @@ void installPorts() {
     // the day prompts fill the sponsor event's prompt.
     installPort<ui::MatchInfoScreenPort>(std::make_shared<ui::InfoMatchScreen>());
     installPort<ui::SponsorEventStartPort>(std::make_shared<ui::SponsorEventStartPanel>());
-    // The negotiation's line boxes: a portrait of a character the scene spawned is not built yet.
-    installPort<ui::DialoguePortraitPort>(nullptr);
     // The sponsor card's hire button switches the club screen to its staff tab.
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.
@@ -400,6 +418,7 @@ void registerResets() {
     // Core.
     Resets::add("current game type", [] { CurrentGameType::set(GameType::HISTORY); });
     Resets::add("game mode", [] { GameMode_Base::resetForTesting(); });
+    Resets::add("clickable manager", [] { view::ClickableManager::resetForTesting(); });
     Resets::add("spawner followers and areas", [] {
         house::GameMode_SpawnerManager::Reset();
         house::GameMode_SpawnerManager::ClearAllForbidenAreas();
@@ -468,6 +487,7 @@ void registerResets() {
     Resets::add("hud notification maps", [] { ui::UICEOHUD_Notifications::resetForTesting(); });
     Resets::add("hud mail announcement", [] { ui::UICEOHUD_MailAlert::resetForTesting(); });
     // Last: the ports, wired as in production again.
+    Resets::add("household module", [] { story::Module_Mother::resetForTesting(); });
     Resets::add("ports", [] { installPorts(); });
 }
 

@@ -43,6 +43,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
+#include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
@@ -56,7 +57,12 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
+#include "ui/layouts/club/presentation_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
+#include "view/camera/house_camera_rig.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
+#include "view/cinematics/presentation_scene.h"
+#include "view/house_presentation.h"
 
 namespace core {
 
@@ -116,6 +122,16 @@ void splashScene(engine::Scene&) {
     manager->Inicializators = {"", GameScenes::kMobileInicialization};
 }
 
+// The cut-scene scene: the presentation stage, with its caption bar over it.
+engine::SceneBuilder presentationScene() {
+    return [world = gameScene(
+                {GameScenes::kGameModeCEO, "", {}, SoundManager_Environment::PresentationCEO})](
+               engine::Scene& scene) {
+        world(scene);
+        GameScenes::buildPresentationStage();
+    };
+}
+
 void loadingScene(engine::Scene&) {
     engine::GameObject::create("SceneLoader")->addComponent<SceneLoaderDescarga>();
 }
@@ -149,6 +165,17 @@ void clubModeObject(engine::GameObject& object) {
 }
 
 }  // namespace
+
+view::CEOCinematicPresentationsController* GameScenes::buildPresentationStage() {
+    view::CEOCinematicPresentationsController* controller = view::buildPresentationScene();
+    engine::Runtime& runtime = engine::Runtime::get();
+    if (!runtime.hasPrefab(layout::kPresentationCaptionPrefab)) return controller;
+    engine::GameObject* caption = runtime.instantiate(layout::kPresentationCaptionPrefab);
+    for (auto* text : caption->getComponentsInChildren<engine::ui::Text>(true))
+        if (text->gameObject().name() == layout::kPresentationCaptionLabel)
+            controller->cinematicText = engine::Ref<engine::ui::Text>(text);
+    return controller;
+}
 
 void GameScenes::registerAll(engine::Runtime& runtime) {
     registerPrefabs(runtime);
@@ -195,17 +222,20 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
                            input::InputEventManager::buildPersistentObject);
     runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
     CameraAssets::registerAll(runtime);
+    view::registerHouseCameraRig(runtime);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.
     runtime.registerPrefab("NPC_CEO_TeamMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
+        view::addCharacterOutline(o);
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
+        view::addCharacterOutline(o);
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);
@@ -232,6 +262,8 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         return [name, builder](engine::Scene& scene) {
             builder(scene);
             house::buildHouseContent(name);
+            view::buildHouseCamera(name);
+            view::buildHousePresentation(name);
         };
     };
     const std::vector<std::pair<const char*, engine::SceneBuilder>> scenes{
@@ -242,7 +274,7 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"CEO_Customize_Menu_Cosmetc_mobile", creatorDecorationScene},
         {"CEO_CreateTeam_Menu", gameScene({kGameModeCEO})},
         {"CEO_SelectTeam_Menu", gameScene({kGameModeCEO})},
-        {"Ceo_CutScene_Present", gameScene({kGameModeCEO, "", {}, Env::PresentationCEO})},
+        {"Ceo_CutScene_Present", presentationScene()},
         {"House_Team_Garage",
          withContent("House_Team_Garage", house("House_Team_Garage_cosmetic_mobile"))},
         {"House_Team_Garage_cosmetic_mobile", decorationScene},

@@ -4,6 +4,10 @@ namespace engine {
 class Runtime;
 }
 
+namespace view {
+class CEOCinematicPresentationsController;
+}
+
 namespace core {
 
 // The scenes of the build, in build order, and the prefabs they create.
@@ -21,6 +25,9 @@ class GameScenes {
     static void registerAll(engine::Runtime& runtime);
     static void registerPrefabs(engine::Runtime& runtime);
     static void registerScenes(engine::Runtime& runtime);
+    // The presentation stage of the cut-scene scene with its caption bar; the caption prefab
+    // comes from the screen layouts.
+    static view::CEOCinematicPresentationsController* buildPresentationStage();
 };
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "club/flow/club_founding.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -72,7 +73,10 @@ bool enterLabelsPreviewHouse(engine::Runtime& runtime) {
         club::PlayerControllerCEO* controller = manager();
         if (!mode || !mode->GameLoaded() || !controller) continue;
         answerHoldingScreens(*controller);
-        arrived = controller->CurrentStateName() == "CEO_Idle";
+        // The new club's house intro flies first; the day starts when it has handed back.
+        core::GameMode_CameraManager* cameras = mode->CameraManager();
+        arrived =
+            controller->CurrentStateName() == "CEO_Idle" && cameras && !cameras->IntroHouseCamera();
     }
     if (!arrived) {
         engine::Log::error("The first house did not reach its day");

@@ -1,6 +1,7 @@
 #pragma once
 
-// The task labels over a new game's first house, for a person to look at them.
+// A new game's first house, for a person to look at the screens that stand on a club: the
+// task labels over its rooms and the calendar of its fixtures.
 
 namespace engine {
 class Runtime;

@@ -1,5 +1,6 @@
 #include "app/screen_preview.h"
 
+#include "app/calendar_preview.h"
 #include "app/competition_preview.h"
 #include "app/diets_preview.h"
 #include "app/draft_preview.h"
@@ -12,6 +13,7 @@
 #include "app/mail_meeting_preview.h"
 #include "app/market_preview.h"
 #include "app/profile_preview.h"
+#include "app/rival_team_preview.h"
 #include "app/sponsors_preview.h"
 #include "app/web_preview.h"
 #include "app/week_summary_preview.h"
@@ -22,11 +24,13 @@
 
 #include "base/club/ceo_types.h"
 #include "base/util/enum_util.h"
+#include "base/view/context_menu_builder.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -42,6 +46,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
@@ -133,6 +138,26 @@ void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
     if (heroes && !heroes->empty()) view->Init(gamer, heroes->front());
 }
 
+// The menu of the club's member at position 1: his sheet, the office (not now) and the renewal
+// of his last year, opened right of the middle.
+void showMemberMenu(ui::GameMode_GUIManager& manager) {
+    using Option = view::ContextOptionType;
+    const int gamerId = gamerToShow();
+    auto* member = engine::GameObject::create("Member Menu");
+    auto* builder = member->addComponent<view::ContextMenuBuilder>();
+    builder->OverrideOptions(
+        {Option::CEO_PLAYER_INFO, Option::CEO_SEND_TO_OFFICE, Option::CEO_RENEW_GAMER});
+    builder->DisableOption(Option::CEO_SEND_TO_OFFICE);
+    builder->SetAditionalInfo(Option::CEO_RENEW_GAMER,
+                              core::LocaleManager::getLiteral("_ui_ceo_preseason_renew"));
+    DB::CCharacter_BioPtr bio = DB::DAO::Character_Bio->getByid(gamerId);
+    builder->setTitle(bio ? bio->Name.str() : std::string());
+    builder->TeamMemberIndex = 1;
+    engine::ui::Vec2 screen = engine::ui::Screen::size();
+    manager.ShowContextualMenu(*builder, &member->transform(),
+                               {screen.x * 0.6f, screen.y * 0.4f, 0}, -1);
+}
+
 // The sheet opens on the overview of a gamer who is banned, injured and off his position.
 void showGamerSheet(ui::GameMode_GUIManager& manager) {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
@@ -188,6 +213,8 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
         fillHeroDraft();
+    } else if (type.type == ui::GUIType::CONTEXTUAL) {
+        showMemberMenu(manager);
     } else if (type.type == ui::GUIType::CEO_HERO_DETAIL) {
         manager.ShowGUI(type.type);
         showHero(manager, gamerToShow());
@@ -197,6 +224,10 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openProfilePreview();
     } else if (type.type == ui::GUIType::CEO_DIETS) {
         openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_CALENDAR) {
+        openCalendarPreview();
+    } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
+        openRivalTeamPreview();
     } else if (type.type == ui::GUIType::CEO_MAILS) {
         openMailPreview(gamerToShow());
     } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
@@ -296,8 +327,11 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms: they are shown over a fixture house.
-    if (type->type == ui::GUIType::CEO_3DTASKS && !enterLabelsPreviewHouse(runtime)) return false;
+    // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
+    // both are shown in a new club's house.
+    const bool inHouse =
+        type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR;
+    if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) {
         engine::Log::error("The main scene has no screen manager; " + name + " did not open");

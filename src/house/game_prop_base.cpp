@@ -41,12 +41,11 @@ engine::BoxCollider* GamePropBase::GetClickCollider() const {
 }
 
 std::string GamePropBase::menuTitleKey() const {
-    // The menu's title keys are named after the prop's class.
     int status = 0;
     char* readable = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && readable ? readable : typeid(*this).name();
     std::free(readable);
-    return withoutNamespaces(name);
+    return view::ContextMenuBuilder::TitleKeyOf(withoutNamespaces(name));
 }
 
 void GamePropBase::findPropParts() {

@@ -167,7 +167,8 @@ void dressProp(GamePropBase& prop, const std::shared_ptr<engine::Material>& mate
         look.box({0.95f, 0.35f, 1.95f}, {0, 0.18f, 0}, palette::darkWood)
             .box({0.9f, 0.12f, 1.5f}, {0, 0.41f, 0.2f}, palette::fabric)
             .box({0.6f, 0.12f, 0.35f}, {0, 0.41f, -0.7f}, palette::linen);
-    } else if (dynamic_cast<GamePropPC_CEO*>(&prop) || dynamic_cast<GamePropDeskInicial*>(&prop)) {
+    } else if (dynamic_cast<GamePropPC_CEO*>(&prop) || dynamic_cast<GamePropDeskInicial*>(&prop) ||
+               dynamic_cast<GamePropComputer_Base*>(&prop)) {
         monitor(desk(look, 1.2f), 0);
     } else if (dynamic_cast<GamePropTable_Base*>(&prop)) {
         desk(look, 1.6f).box({0.35f, 0.25f, 0.02f}, {0.3f, 0.78f, 0}, palette::paper);

@@ -66,7 +66,7 @@ void CEOTeamMember::ShowContextual() {
     if (core::SceneLoader::IsHome()) {
         builder->RemoveAllOptions();
         for (view::ContextOptionType option : getContextualOptions())
-            builder->AddOption(option, false);
+            builder->AddOption(option);
     } else if (core::SceneLoader::ActualScene() == core::SceneType::CEO_TOURNAMENT) {
         return;
     }

@@ -49,7 +49,7 @@ void SocialNPCController::ShowContextual() {
         if (builder) {
             builder->RemoveAllOptions();
             for (view::ContextOptionType option : _UniqueContextualOptions)
-                builder->AddOption(option, false);
+                builder->AddOption(option);
         }
     } else if (specialCharacterWaits()) {
         if (builder)

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "base/ports/port_slot.h"
+#include "base/view/context_menu_builder.h"
+#include "base/view/outline_object.h"
+#include "engine/ui/graphic.h"
 #include "house/game_mode_spawner_manager.h"
 
 namespace house {
@@ -13,17 +16,24 @@ engine::Transform* StaffBodyPort::GetExitAnchor() {
     return spawner ? spawner->GetExitAnchor() : nullptr;
 }
 
-bool NotBuiltStaffScreenPort::IsOutlineForced(view::OutlineObject&) {
-    base::notBuilt("OutlineObject.IsOutlineForced");
-    return false;
+bool StaffScreenPort::IsOutlineForced(view::OutlineObject& outline) {
+    return outline.IsOutlineForced();
 }
-int NotBuiltStaffScreenPort::OptionCount(view::ContextMenuBuilder&) {
-    base::notBuilt("ContextMenuBuilder.OptionCount");
-    return 0;
+
+int StaffScreenPort::OptionCount(view::ContextMenuBuilder& builder) {
+    return builder.OptionCount();
 }
-void NotBuiltStaffScreenPort::SetMenuPicture(view::ContextMenuBuilder&,
-                                             std::shared_ptr<engine::Texture>) {
-    base::notBuilt("ContextMenuBuilder.menuSprite");
+
+void StaffScreenPort::SetMenuPicture(view::ContextMenuBuilder& builder,
+                                     std::shared_ptr<engine::Texture> picture) {
+    if (!picture) {
+        builder.menuSprite = nullptr;
+        return;
+    }
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->name = "Staff Portrait";
+    sprite->texture = std::move(picture);
+    builder.menuSprite = std::move(sprite);
 }
 
 }  // namespace house

@@ -2,8 +2,8 @@
 
 // What a staff member needs of its locomotion, of the spawner, of its outline and of its context
 // menu (its tooltip is the screen service's). The body port answers from the locomotion and the
-// spawner itself, portraits come from the portrait rig; each NotBuilt menu operation logs
-// "NOT BUILT: <Class.Operation>" and gives the neutral value.
+// spawner itself, the screen port from the outline and the menu's builder; portraits come from
+// the portrait rig.
 
 #include <functional>
 #include <memory>
@@ -45,21 +45,14 @@ class StaffScreenPort {
     using PortraitReady = std::function<void(std::shared_ptr<engine::Texture>)>;
     virtual ~StaffScreenPort() = default;
     // The outline is held on by the house view whatever the pointer does.
-    virtual bool IsOutlineForced(view::OutlineObject& outline) = 0;
+    virtual bool IsOutlineForced(view::OutlineObject& outline);
     // The number of options the builder offers now.
-    virtual int OptionCount(view::ContextMenuBuilder& builder) = 0;
+    virtual int OptionCount(view::ContextMenuBuilder& builder);
+    // The picture becomes the menu's portrait; none hides it.
     virtual void SetMenuPicture(view::ContextMenuBuilder& builder,
-                                std::shared_ptr<engine::Texture> picture) = 0;
+                                std::shared_ptr<engine::Texture> picture);
     // The portrait of the character; `ready` may run later, or never.
     virtual void GetPhoto(CEOStaffMember& staff, PortraitReady ready);
-};
-
-class NotBuiltStaffScreenPort : public StaffScreenPort {
-  public:
-    bool IsOutlineForced(view::OutlineObject& outline) override;
-    int OptionCount(view::ContextMenuBuilder& builder) override;
-    void SetMenuPicture(view::ContextMenuBuilder& builder,
-                        std::shared_ptr<engine::Texture> picture) override;
 };
 
 // The installed port, or the built-in one; never none. None puts the built-in one back.
@@ -69,13 +62,8 @@ inline StaffBodyPort& staffBody() {
 
 }  // namespace house
 
-template <>
-struct base::NotBuiltOf<house::StaffScreenPort> {
-    using type = house::NotBuiltStaffScreenPort;
-};
-
 namespace house {
-// The installed port, or the NotBuilt one; never none.
+// The installed port, or the built-in one; never none.
 inline StaffScreenPort& staffScreens() {
     return base::port<StaffScreenPort>();
 }

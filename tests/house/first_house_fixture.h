@@ -8,7 +8,9 @@
 #include "club/club_portraits.h"
 #include "club/flow/club_founding.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "data/store/save_game_data.h"
 #include "first_house_player.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
@@ -40,7 +42,9 @@ class FirstHouseTest : public GameCoreTest {
             return active && active->name() == sceneName && gameLoaded();
         }));
     }
-    void enterFirstHouse() {
+    void enterFirstHouse() { enterHouse(0, "House_Team_Garage"); }
+    // A new game whose club lives in the house of that index (0 is the first).
+    void enterHouse(int house, const std::string& sceneName) {
         core::SceneLoader::LoadScene(core::SceneType::MAIN);
         ASSERT_NO_FATAL_FAILURE(arriveIn("Main"));
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
@@ -52,8 +56,10 @@ class FirstHouseTest : public GameCoreTest {
         core::SceneLoader::setActualSceneForTesting(scene);
         // The club-creation screens' choice: the story skipped.
         if (playsItsDays) first_house::skipTheStory();
+        DB::SaveGame::GetSaveGameData()->House = house;
         core::SceneLoader::LoadCEOHouse();
-        ASSERT_NO_FATAL_FAILURE(arriveIn("House_Team_Garage"));
+        ASSERT_NO_FATAL_FAILURE(arriveIn(sceneName));
+        ASSERT_TRUE(runUntil(first_house::introOver));
     }
 
     // Days played: the story skipped, the holding screens answered.

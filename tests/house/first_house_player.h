@@ -11,6 +11,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/core/runtime.h"
@@ -42,6 +43,13 @@ inline void answerHoldingScreens() {
         resolveClubMatch();
         controller->ManageEvent(std::make_shared<core::StopTaskEvent>());
     }
+}
+
+// A new club's house intro has flown and handed back to the world camera (or was not due).
+inline bool introOver() {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
+    return cameras && !cameras->IntroHouseCamera();
 }
 
 }  // namespace first_house

@@ -237,7 +237,7 @@ TEST_F(MemberPresenceBehaviourTest, TheClickMenuOpensInTheHouseUnlessPeopleWaitO
         CEOTeamMember* member = memberOf(11);
         view::ContextMenuBuilder* builder = member->GetContextMenuBuilder();
         ASSERT_NE(builder, nullptr);
-        builder->AddOption(Option::CEO_NEGOTIATE, false);
+        builder->AddOption(Option::CEO_NEGOTIATE);
 
         member->ShowContextual();
 

@@ -163,8 +163,9 @@ TEST_F(SpawnerTest, CleaningACharacterWithdrawsItsClickAndReloadsTheClickable) {
     spawner->CleanNPCFromScene(1);
     EXPECT_FALSE(inWorldClicks(collider));
     EXPECT_FALSE(spawner->NPCOnScreen(1));
-    EXPECT_FALSE(log.contains("NOT BUILT: ClickableManager.TryLoadingClickableNPC"));
+    EXPECT_FALSE(log.containsPart("Player state is not valid :: "));
     engine::Runtime::get().frame();
     EXPECT_FALSE(kept);
-    EXPECT_TRUE(log.contains("NOT BUILT: ClickableManager.TryLoadingClickableNPC"));
+    EXPECT_TRUE(log.containsPart("Player state is not valid :: "))
+        << "the clickable manager reloads";
 }

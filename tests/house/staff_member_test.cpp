@@ -172,7 +172,7 @@ TEST_F(StaffTest, ASpeechSeatsTheStaffMemberTellsTheMemberAndEndsOnlyWhileBusy) 
 }
 
 // The staff tooltip and portraits: the options the builder offers, the screens opened.
-class StandInStaffScreens : public house::NotBuiltStaffScreenPort {
+class StandInStaffScreens : public house::StaffScreenPort {
   public:
     bool IsOutlineForced(view::OutlineObject&) override { return forced; }
     int OptionCount(view::ContextMenuBuilder&) override { return options; }

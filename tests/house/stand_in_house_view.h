@@ -44,7 +44,7 @@ class StandInHouseView : public house::NotBuiltHouseViewPort, public core::Scree
 
     bool isOpen(ui::GUIType screen) override { return screen == ui::GUIType::PAUSE && pauseOpen; }
     void open(ui::GUIType, const core::ScreenValues& values) override {
-        if (values.menu && values.menu->builder) menus.push_back(values.menu->builder->title());
+        if (values.menu && values.menu->builder) menus.push_back(values.menu->builder->menuTitle);
         if (values.member) tooltips.push_back(*values.member);
     }
     void close(ui::GUIType screen) override {

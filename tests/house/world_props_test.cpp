@@ -97,7 +97,7 @@ TEST_F(WorldPropsTest, ThePropClickLogsOpensTheTitledMenuAndPlaysTheSound) {
     engine::LogCapture log;
     door->Click();
     EXPECT_TRUE(log.contains("CLICK Door"));
-    EXPECT_EQ(view->menus, std::vector<std::string>{"GamePropDoor"});
+    EXPECT_EQ(view->menus, std::vector<std::string>{"_ui_prop_door"});
     EXPECT_EQ(door->GetContextMenuBuilder()->timesPrepared(), 1);
     EXPECT_NE(core::SoundManager::Instance()->lastSound2D().find("Audio_Click_GameProp"),
               std::string::npos);

@@ -69,8 +69,4 @@ void SceneNewGamePort::releaseMirror(engine::GameObject& mirror) {
     if (auto* effect = mirror.getComponent<characters::MirrorEffect>()) effect->Release();
 }
 
-void NotBuiltCinematicPort::setCinematicType(CEOCinematicType) {
-    base::notBuilt("CEOCinematicPresentationsController.cinematicType");
-}
-
 }  // namespace club

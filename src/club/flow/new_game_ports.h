@@ -71,17 +71,7 @@ class CinematicPort {
     virtual void setCinematicType(CEOCinematicType type) = 0;
 };
 
-class NotBuiltCinematicPort : public CinematicPort {
-  public:
-    void setCinematicType(CEOCinematicType type) override;
-};
-
 }  // namespace club
-
-template <>
-struct base::NotBuiltOf<club::CinematicPort> {
-    using type = club::NotBuiltCinematicPort;
-};
 
 namespace club {
 

@@ -15,8 +15,10 @@ engine::Camera* lens(engine::GameObject& rig, const char* name) {
     return object->addComponent<engine::Camera>();
 }
 
+}  // namespace
+
 // Above the house's front, looking down at its middle.
-void cameraMan(engine::GameObject& rig) {
+void CameraAssets::buildCameraMan(engine::GameObject& rig) {
     rig.transform().setPosition({0, 14, -14});
     rig.transform().setRotation(engine::Quat::euler(45, 0, 0));
     engine::Camera* camera = lens(rig, "Camera");
@@ -24,6 +26,8 @@ void cameraMan(engine::GameObject& rig) {
     camera->fieldOfView = 60;
     rig.addComponent<CameraHolder>();
 }
+
+namespace {
 
 // The canvases are drawn by their own pass: this camera clears nothing and draws no world, so
 // it never hides the camera man's picture.
@@ -47,7 +51,7 @@ void cameraIntroHouse(engine::GameObject& rig) {
 }  // namespace
 
 void CameraAssets::registerAll(engine::Runtime& runtime) {
-    runtime.registerPrefab(kCameraMan, cameraMan);
+    runtime.registerPrefab(kCameraMan, buildCameraMan);
     runtime.registerPrefab(kCameraGUI, cameraGUI);
     runtime.registerPrefab(kCameraIntroHouse, cameraIntroHouse);
 }

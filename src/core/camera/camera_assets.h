@@ -5,7 +5,8 @@
 
 namespace engine {
 class Runtime;
-}
+class GameObject;
+}  // namespace engine
 
 namespace core {
 
@@ -17,6 +18,8 @@ struct CameraAssets {
     static constexpr const char* kCameraIntroHouse = "Cameras/Code_CameraIntroHouse";
 
     static void registerAll(engine::Runtime& runtime);
+    // The camera man's lens and holder; the house view adds its orbit camera beside them.
+    static void buildCameraMan(engine::GameObject& rig);
     // A game mode's camera manager with its rigs; the intro only where the house is shown.
     static void assign(GameMode_CameraManager& manager, bool houseIntro);
 };

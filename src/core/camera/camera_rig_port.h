@@ -42,32 +42,4 @@ class CameraRigPort {
     virtual engine::Component* freeCameraOf(engine::GameObject& holder) = 0;
 };
 
-class NotBuiltCameraRigPort : public CameraRigPort {
-  public:
-    CameraMoveCommon* moverOf(engine::GameObject& holder) override;
-    engine::Transform* moverTransform(CameraMoveCommon& mover) override;
-    void TransformCameraTo(CameraMoveCommon& mover, const CameraSetupPtr& setup,
-                           bool isLerping) override;
-    void TransformCameraToFloorPoint(CameraMoveCommon& mover, engine::Transform* floor,
-                                     bool isLerping) override;
-    bool IsCameraOnFloorPoint(CameraMoveCommon& mover, engine::Transform* target) override;
-    void DefaultLocation(CameraMoveCommon& mover, bool isInstant) override;
-    void DefaultLocation3rdPerson(CameraMoveCommon& mover, bool isInstant) override;
-    void DefaultLocationManager(CameraMoveCommon& mover, bool isInstant) override;
-    void StartCameraFadeOutIn(CameraMoveCommon& mover, float timeDelay) override;
-    void SetcurrentCameraProfile(CameraMoveCommon& mover, const std::string& profile,
-                                 bool instant) override;
-    CameraIntroHouseController* introOf(engine::GameObject& object) override;
-    void DisableCamera(CameraIntroHouseController& intro) override;
-    void EnableCamera(CameraIntroHouseController& intro) override;
-    void DestroyCamera(CameraIntroHouseController& intro) override;
-    void setMoverEnabled(CameraMoveCommon& mover, bool enabled) override;
-    engine::Component* freeCameraOf(engine::GameObject& holder) override;
-};
-
 }  // namespace core
-
-template <>
-struct base::NotBuiltOf<core::CameraRigPort> {
-    using type = core::NotBuiltCameraRigPort;
-};

@@ -12,7 +12,9 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
+#include "core/game_mode/game_mode_game_over.h"
 #include "core/game_mode/routine_wait.h"
+#include "core/game_mode/scene_scripts_port.h"
 #include "core/game_mode/spawner_manager_base.h"
 #include "core/platform/module_base.h"
 #include "core/player/player_controller_base.h"
@@ -55,7 +57,8 @@ void GameMode_Base::findManagers() {
     m_GUIManager = base::port<core::ScreenPort>().FindScreenManager(object);
     m_eventManager = object.getComponent<GameMode_EventManager>();
     m_challenges = object.getComponent<GameMode_Challenges>();
-    // Game-over watcher, cheats and match cheats: none in this build yet.
+    // The plain start-up finds the game-over watcher itself; cheats and match cheats are none
+    // in this build yet.
     m_gameOver = nullptr;
     m_cheats = nullptr;
     m_matchCheats = nullptr;
@@ -97,6 +100,8 @@ engine::Routine GameMode_Base::InitializeAll() {
     if (m_GUIManager) co_await base::port<core::ScreenPort>().InitScreenManager(*m_GUIManager);
     co_await startSpawner();
     if (m_challenges) co_await m_challenges->Init();
+    m_gameOver = gameObject().getComponent<GameMode_GameOver>();
+    if (m_gameOver) co_await RunAndWait(m_gameOver, m_gameOver->Init());
 
     progress(41, "_ui_loading_text_base_4");
     takePlayerFromSpawner();
@@ -138,6 +143,8 @@ engine::Routine GameMode_Base::InitializeSceneObjects() {
     std::vector<engine::Ref<ModuleBase>> modules(m_Modules.begin(), m_Modules.end());
     for (auto& module : modules)
         if (module) co_await RunAndWait(module.get(), module->Init());
+    base::port<SceneScriptsPort>().InitPrompts();
+    base::port<SceneScriptsPort>().InitCutSceneDirectors();
 }
 
 void GameMode_Base::onDestroy() {

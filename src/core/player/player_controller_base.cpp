@@ -121,14 +121,9 @@ void PlayerControllerBase::OnCalendarEvent(CalendarEvent& e) {
 }
 
 void PlayerControllerBase::StartSuperBlockingCall(CalendarDateType type) {
-    std::string name = enumName(type);
-    auto calls = DB::DAO::History_Future_Calls->fill();
-    for (const auto& call : *calls) {
-        if (!call || call->calendarType != name) continue;
-        if (call->callerId != 0 && !call->dialogueName.empty())
-            ManageEvent(std::make_shared<SuperCallEvent>());
-        return;
-    }
+    auto call = DB::DAO::History_Future_Calls->getBycalendarType(enumName(type));
+    if (call && call->callerId != 0 && !call->dialogueName.empty())
+        ManageEvent(std::make_shared<SuperCallEvent>());
 }
 
 }  // namespace core

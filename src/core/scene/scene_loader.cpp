@@ -6,11 +6,16 @@
 #include "base/events/event_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/game_mode/game_mode_game_over.h"
 #include "core/save/current_game.h"
 #include "core/save/save_game.h"
 #include "core/scene/leaving_scene_port.h"
+#include "core/scene/scene_gate_port.h"
 #include "core/scene/scene_load_started_event.h"
 #include "core/sound/sound_manager.h"
+#include "data/club/balance.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -100,11 +105,22 @@ void SceneLoader::LoadScene(SceneType level, bool ignoreMother) {
     }
     DB::SaveGame::ResetSceneLoad();
     base::port<LeavingScenePort>().OnLeavingScene();
-    // Travel check of the story mode: the flag is used up on every trip. Without a game-over
-    // watcher in the game mode there is nothing that could end the game here.
+    // Journey check of the story mode: the flag is used up on every trip, and a watcher that
+    // finds the game over keeps the player where he is. Without a watcher the trip goes on.
     if (GameMode_DataManager* dm = DM::Get(); dm && dm->IsCheckRelationshipGameOverOnTravelFlag())
         dm->SetCheckRelationshipGameOverOnTravelFlag(false);
-    loadSteps(level);
+    if (journeyEndsTheGame()) return;
+    base::port<SceneGatePort>().CheckAndPlayAction([level] { loadSteps(level); });
+}
+
+bool SceneLoader::journeyEndsTheGame() {
+    GameMode_Base* mode = GM::Get();
+    if (!mode || !mode->GameOver()) return false;
+    DB::Cplayer_history_sheetPtr relation =
+        GameMode_DataManager::GetPlayerHistorySheet(DB::SheetKey::Relationship_Family);
+    float warning = (*DB::DAO::GameBalance).gb_relacionship_warning.value();
+    if (!relation || !(relation->Value < warning)) return false;
+    return mode->GameOver()->CheckGameOver();
 }
 
 void SceneLoader::loadSteps(SceneType level) {

@@ -44,6 +44,8 @@ class SceneLoader {
 
   private:
     static void loadSteps(SceneType level);
+    // The game-over watcher refuses the journey (never without a watcher).
+    static bool journeyEndsTheGame();
     // The target is missing: the player lands in the main menu instead.
     static void fallBackToMain();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/store/named_rows.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -23,7 +24,30 @@ class CList_Mother_Relacionship : public DAORow<CList_Mother_Relacionship> {
 };
 using CList_Mother_RelacionshipPtr = std::shared_ptr<CList_Mother_Relacionship>;
 
-class CList_Mother_RelacionshipDAO : public TableAccess<CList_Mother_Relacionship> {};
+// clang-format off
+#define VANTARO_LIST_MOTHER_RELACIONSHIP_ROWS(X) \
+    X(Relacionship_Low) \
+    X(Family_Tasks_Low) \
+    X(Play_games_Later) \
+    X(Class_Assistanc_Low) \
+    X(Dinner_Low) \
+    X(Exam_No_Assistance) \
+    X(Exam_Note_Low) \
+    X(Curse_End_Suspend) \
+    X(Curse_End_Approved) \
+    X(Relacionship_Hight) \
+    X(Exam_Note_Hight) \
+    X(Class_Assisten_All_Week) \
+    X(Sleep_To_Much) \
+    X(Play_games_Later_Cyber) \
+    X(First_Advice)
+// clang-format on
+
+class CList_Mother_RelacionshipDAO : public NamedRowTable<CList_Mother_Relacionship> {
+  public:
+    // The complaints by their mother action, bound at every load.
+    VANTARO_LIST_MOTHER_RELACIONSHIP_ROWS(VANTARO_NAMED_ROW)
+};
 
 // A player upgrade of the story talent trees.
 class CList_Player_Upgrades : public DAORow<CList_Player_Upgrades> {
@@ -61,7 +85,53 @@ class CList_deco : public DAORow<CList_deco> {
 };
 using CList_decoPtr = std::shared_ptr<CList_deco>;
 
-class CList_decoDAO : public TableAccess<CList_deco> {};
+// clang-format off
+#define VANTARO_LIST_DECO_ROWS(X) \
+    X(Poster_01) \
+    X(Poster_02) \
+    X(Poster_03) \
+    X(Poster_04) \
+    X(Poster_05) \
+    X(Poster_06) \
+    X(Poster_07) \
+    X(Poster_08) \
+    X(Poster_09) \
+    X(Poster_10) \
+    X(Poster_11) \
+    X(Poster_12) \
+    X(Lamp_01) \
+    X(Lamp_02) \
+    X(Lamp_03) \
+    X(Lamp_04) \
+    X(Statue_01) \
+    X(Statue_02) \
+    X(Statue_03) \
+    X(Statue_04) \
+    X(Statue_05) \
+    X(Statue_06) \
+    X(Statue_07) \
+    X(Statue_08) \
+    X(Statue_09) \
+    X(Statue_10) \
+    X(Statue_11) \
+    X(Statue_12) \
+    X(Replica_01) \
+    X(Replica_02) \
+    X(Replica_03) \
+    X(Replica_04) \
+    X(Vinly_01) \
+    X(Vinly_02) \
+    X(Vinly_03) \
+    X(Vinly_04) \
+    X(Vinly_05) \
+    X(Vinly_06)
+// clang-format on
+
+class CList_decoDAO : public NamedRowTable<CList_deco> {
+  public:
+    // The decorations by id, bound at every load.
+    VANTARO_LIST_DECO_ROWS(VANTARO_NAMED_ROW)
+};
 
 // A template of an on-site tournament.
 class CTemplate_Presential_Tournaments : public DAORow<CTemplate_Presential_Tournaments> {
@@ -82,7 +152,17 @@ class CTemplate_Presential_Tournaments : public DAORow<CTemplate_Presential_Tour
 };
 using CTemplate_Presential_TournamentsPtr = std::shared_ptr<CTemplate_Presential_Tournaments>;
 
-class CTemplate_Presential_TournamentsDAO : public TableAccess<CTemplate_Presential_Tournaments> {};
+// clang-format off
+#define VANTARO_TEMPLATE_PRESENTIAL_TOURNAMENTS_ROWS(X) \
+    X(AMATEUR) \
+    X(BRASK_CONVENTION)
+// clang-format on
+
+class CTemplate_Presential_TournamentsDAO : public NamedRowTable<CTemplate_Presential_Tournaments> {
+  public:
+    // The tournaments by id, bound at every load.
+    VANTARO_TEMPLATE_PRESENTIAL_TOURNAMENTS_ROWS(VANTARO_NAMED_ROW)
+};
 
 // A player profile offered by the character creator.
 class CTemplates_CreatePlayer_Profiles : public DAORow<CTemplates_CreatePlayer_Profiles> {
@@ -115,6 +195,18 @@ class CTemplates_CreatePlayer_Profiles : public DAORow<CTemplates_CreatePlayer_P
 };
 using CTemplates_CreatePlayer_ProfilesPtr = std::shared_ptr<CTemplates_CreatePlayer_Profiles>;
 
-class CTemplates_CreatePlayer_ProfilesDAO : public TableAccess<CTemplates_CreatePlayer_Profiles> {};
+// clang-format off
+#define VANTARO_TEMPLATES_CREATEPLAYER_PROFILES_ROWS(X) \
+    X(balanced) \
+    X(aggressive) \
+    X(defensive) \
+    X(winner)
+// clang-format on
+
+class CTemplates_CreatePlayer_ProfilesDAO : public NamedRowTable<CTemplates_CreatePlayer_Profiles> {
+  public:
+    // The profiles of the first four profile types, bound at every load.
+    VANTARO_TEMPLATES_CREATEPLAYER_PROFILES_ROWS(VANTARO_NAMED_ROW)
+};
 
 }  // namespace DB

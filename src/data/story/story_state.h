@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/store/row.h"
 #include "data/store/table_access.h"
@@ -39,7 +40,13 @@ class CHistory_Future_Calls : public DAORow<CHistory_Future_Calls> {
 };
 using CHistory_Future_CallsPtr = std::shared_ptr<CHistory_Future_Calls>;
 
-class CHistory_Future_CallsDAO : public TableAccess<CHistory_Future_Calls> {};
+class CHistory_Future_CallsDAO : public TableAccess<CHistory_Future_Calls> {
+  public:
+    // The first call planned for that calendar type (exact text), or none.
+    RowPtr getBycalendarType(const std::string& calendarType) const {
+        return findFirst(&CHistory_Future_Calls::calendarType, DbString(calendarType));
+    }
+};
 
 // A stored story photo.
 class CGame_Photo : public DAORow<CGame_Photo> {

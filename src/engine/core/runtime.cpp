@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/world/light.h"
+#include "engine/world/lightmaps.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,8 @@ void Runtime::reset() {
     Input::reset();
     RenderTexture::setActive(nullptr);
     RenderSettings::reset();
+    LightmapSettings::reset();
+    ImmediateGui::reset();
 }
 
 Runtime::Runtime() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -45,6 +46,15 @@ void Material::setColor(std::string_view property, const Color& value) {
 
 bool Material::hasColor(std::string_view property) const {
     return colors_.find(property) != colors_.end();
+}
+
+std::shared_ptr<const Texture> Material::getTexture(std::string_view property) const {
+    auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void Material::setTexture(std::string_view property, std::shared_ptr<const Texture> texture) {
+    textures_.insert_or_assign(std::string(property), std::move(texture));
 }
 
 std::shared_ptr<Material> Material::copy() const {

@@ -32,6 +32,9 @@ class Material {
     Color getColor(std::string_view property) const;
     void setColor(std::string_view property, const Color& value);
     bool hasColor(std::string_view property) const;
+    // Further textures by property name ("_EmissionMap"); none for one never set.
+    std::shared_ptr<const Texture> getTexture(std::string_view property) const;
+    void setTexture(std::string_view property, std::shared_ptr<const Texture> texture);
 
     // A new material with the same properties, named "<name> (Instance)".
     std::shared_ptr<Material> copy() const;
@@ -46,6 +49,7 @@ class Material {
 
   private:
     std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
 };
 
 }  // namespace engine

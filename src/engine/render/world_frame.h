@@ -28,6 +28,13 @@ struct WorldDraw {
     bool lit = true;
     std::shared_ptr<const Texture> texture;
     std::shared_ptr<const RenderTexture> renderTexture;
+    // A highlighter's shell: drawn after the meshes, back faces only, blended and without
+    // writing depth, so only its rim shows around the mesh.
+    bool outline = false;
+    // A shell tested only against the meshes marked `occluder`, so it shows through the rest.
+    bool seeThrough = false;
+    // A mesh that hides see-through shells behind it.
+    bool occluder = false;
 };
 
 // One camera's view, worked out on the CPU: where it draws, what it clears, its lights and the

@@ -228,7 +228,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         else
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-        for (const WorldDraw& draw : frame.draws) {
+        auto drawOne = [&](const WorldDraw& draw) {
             unsigned texture = 0;
             bool flip = true;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
@@ -253,8 +253,48 @@ void Renderer::drawWorld(const WorldFrame& frame) {
                         draw.color.a);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(draw.firstIndex * sizeof(std::uint32_t)));
+        };
+        auto shellState = [] {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        };
+        // Depth alone of the meshes that pass `keep`, over a cleared depth buffer.
+        auto depthOnly = [&](auto keep) {
+            glDisable(GL_BLEND);
+            glDisable(GL_CULL_FACE);
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            for (const WorldDraw& draw : frame.draws)
+                if (!draw.outline && keep(draw)) drawOne(draw);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        };
+        // The meshes first, then the outline shells: only their back faces, blended, tested
+        // against the depth but not writing it, so a shell shows as a rim around its mesh.
+        bool anySeeThrough = false;
+        for (const WorldDraw& draw : frame.draws)
+            if (!draw.outline) drawOne(draw);
+        shellState();
+        for (const WorldDraw& draw : frame.draws) {
+            if (draw.outline && !draw.seeThrough) drawOne(draw);
+            anySeeThrough = anySeeThrough || (draw.outline && draw.seeThrough);
+        }
+        if (anySeeThrough) {
+            // See-through shells are tested against the occluders alone; the whole depth is
+            // put back afterwards for whatever draws next on this target.
+            depthOnly([](const WorldDraw& draw) { return draw.occluder; });
+            shellState();
+            for (const WorldDraw& draw : frame.draws)
+                if (draw.outline && draw.seeThrough) drawOne(draw);
+            depthOnly([](const WorldDraw&) { return true; });
         }
         glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);

@@ -15,10 +15,15 @@ class Light : public Component {
     float intensity = 1;
 };
 
+// Where the ambient light comes from; the renderer draws every mode as a flat colour.
+enum class AmbientMode { Skybox, Trilight, Flat };
+
 // Lighting settings of the whole world.
 struct RenderSettings {
-    // Added to every lit surface whatever its facing.
+    // Added to every lit surface whatever its facing, scaled by the intensity.
     static Color ambientLight;
+    static float ambientIntensity;
+    static AmbientMode ambientMode;
     static void reset();
 };
 

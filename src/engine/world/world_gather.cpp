@@ -4,11 +4,43 @@
 
 #include "engine/core/runtime.h"
 #include "engine/world/camera.h"
+#include "engine/world/highlighter.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace engine {
 namespace {
+
+// The shell of a switched-on highlighter: the mesh pushed out along its normals.
+void addOutline(const Renderer& renderer, render::WorldFrame& frame,
+                const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
+                std::uint32_t meshBase, std::size_t meshFirstIndex) {
+    const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
+    if (!highlighter || !highlighter->isActiveAndEnabled() || !highlighter->isOn()) return;
+    const bool hasNormals = normals.size() == positions.size();
+    const Vec3 centre = renderer.worldBounds().center;
+    const auto base = static_cast<std::uint32_t>(frame.vertices.size());
+    const Color c = highlighter->color();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        // Out along the normal, or away from the middle of a mesh without normals.
+        const Vec3 out = hasNormals ? normals[i] : (positions[i] - centre).normalized();
+        const Vec3 p = positions[i] + out * highlighter->width;
+        frame.vertices.push_back({p.x, p.y, p.z, 0, 1, 0, 1, 1, 1, 1, 0, 0});
+    }
+    render::WorldDraw draw;
+    draw.firstIndex = static_cast<std::uint32_t>(frame.indices.size());
+    const std::size_t meshIndices = draw.firstIndex;
+    for (std::size_t i = meshFirstIndex; i < meshIndices; ++i) {
+        std::uint32_t index = frame.indices[i];
+        if (index >= meshBase && index < base) frame.indices.push_back(index - meshBase + base);
+    }
+    draw.indexCount = static_cast<std::uint32_t>(frame.indices.size()) - draw.firstIndex;
+    draw.color = c;
+    draw.lit = false;
+    draw.outline = true;
+    draw.seeThrough = highlighter->seeThrough;
+    if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
+}
 
 void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vector<Vec3>& positions,
                  std::vector<Vec3>& normals) {
@@ -28,10 +60,15 @@ void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vecto
         const TexCoord t = hasUv ? mesh->uv[i] : TexCoord{};
         frame.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v});
     }
+    const std::size_t meshFirstIndex = frame.indices.size();
+    const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
+    const bool occluder = highlighter && highlighter->isActiveAndEnabled() &&
+                          (highlighter->occluder || highlighter->isOn());
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
         const auto& indices = mesh->subMeshes[static_cast<std::size_t>(s)];
         if (indices.empty()) continue;
         render::WorldDraw draw;
+        draw.occluder = occluder;
         draw.firstIndex = static_cast<std::uint32_t>(frame.indices.size());
         for (std::uint32_t index : indices)
             if (index < count) frame.indices.push_back(base + index);
@@ -49,6 +86,7 @@ void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vecto
         }
         if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
     }
+    addOutline(renderer, frame, positions, normals, base, meshFirstIndex);
 }
 
 }  // namespace
@@ -62,7 +100,10 @@ void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
     frame.clearDepth = camera.clearFlags != CameraClearFlags::Nothing;
     frame.background = camera.backgroundColor;
     frame.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    frame.ambient = RenderSettings::ambientLight;
+    const Color& ambient = RenderSettings::ambientLight;
+    const float ambientScale = RenderSettings::ambientIntensity;
+    frame.ambient = {ambient.r * ambientScale, ambient.g * ambientScale, ambient.b * ambientScale,
+                     ambient.a};
     frame.hasLight = false;
 
     const Runtime& runtime = Runtime::get();

@@ -8,9 +8,11 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
 #include "ui/club/match/heroes_select.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -75,16 +77,17 @@ void GameMode_GUIManager::HideCEOHeroInfo() {
 }
 
 void GameMode_GUIManager::ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,
-                                             engine::Transform*, engine::Vec3, int idNPC) {
+                                             engine::Transform* objTransform,
+                                             engine::Vec3 pointerPosition, int idNPC) {
     core::GameMode_Base* mode = core::GM::Get();
     core::World_Info_GameMode* world = mode ? mode->worldInfoParent : nullptr;
     contextualMenubuilder.RemoveBlockedOptionTypes(world ? world->GetContextualMenuBlockedOptions()
                                                          : nullptr);
     if (idNPC > 0) contextualMenubuilder.idNpc = idNPC;
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::CONTEXTUAL, ""));
-    if (!screen) return;
-    base::notBuilt("UIContextMenu.SetData");
-    screen->Open();
+    auto* menu = dynamic_cast<UIContextMenu*>(screenOf(GetGUI(GUIType::CONTEXTUAL, "")));
+    if (!menu) return;
+    menu->SetData(contextualMenubuilder, objTransform, pointerPosition, idNPC);
+    menu->Open();
 }
 
 void GameMode_GUIManager::ShowCEOPlayerInfo(int idGamer) {
@@ -136,10 +139,10 @@ void GameMode_GUIManager::ShowTeamInfoStackable(int teamId) {
     std::string stackId =
         GetStackableScreenId(GUIType::CEO_NPC_TEAM, std::to_string(team->id.get()));
     CanvasLoader* loader = GetGUI(GUIType::CEO_NPC_TEAM, stackId);
-    auto* screen = dynamic_cast<UIStackableScreenBase*>(screenOf(loader));
+    auto* screen = dynamic_cast<UICEORivalTeam*>(screenOf(loader));
     if (!screen) return;
     screen->SetStackableID(stackId);
-    base::notBuilt("UICEORivalTeam.Init");
+    screen->Init(team, false);
     ShowStackableGUI(loader);
 }
 

@@ -10,6 +10,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/club/structures.h"
 #include "data/hub/dao.h"
+#include "data/league/teams.h"
 #include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
@@ -31,6 +32,7 @@
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/web/ui_ceo_web.h"
@@ -73,7 +75,6 @@ void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
     if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
         base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
-    if (values.teamId) base::notBuilt("UICEORivalTeam.Init");
 }
 
 // The loaded screen of that type as its class, or none.
@@ -82,6 +83,13 @@ Screen* loadedScreen(ui::GUIType screen) {
     GameMode_GUIManager* manager = UI::Get();
     CanvasLoader* loader = manager ? manager->GetGUI(screen) : nullptr;
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
+}
+
+// The rival team screen takes its team, and whether closing ends the flow, before it opens.
+void initRivalTeam(GameMode_GUIManager& manager, int teamId, bool stopTask) {
+    CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_NPC_TEAM);
+    if (auto* rival = dynamic_cast<UICEORivalTeam*>(loader ? loader->screen.get() : nullptr))
+        rival->Init(DB::DAO::kyn_team_data->getByid(teamId), stopTask);
 }
 
 // The meeting takes its form from what the flow gives: two gamers, a gift, one gamer or a visitor.
@@ -311,6 +319,8 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         manager->ShowCEOPlayerInfoFullScreen(*values.gamerId);
         return;
     }
+    if (values.teamId && manager && screen == ui::GUIType::CEO_NPC_TEAM)
+        initRivalTeam(*manager, *values.teamId, values.stopTask);
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The screens' side of the house view's port: the screen manager answers whether a screen with
-// automatic input focus is open; the camera controller and the outlines are not built yet.
+// automatic input focus is open; the camera man's orbit camera and the outlines answer the rest.
 
 #include "house/house_view_port.h"
 

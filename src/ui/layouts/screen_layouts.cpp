@@ -9,9 +9,11 @@
 #include "engine/ui/graphic.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/layouts/club/calendar_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
+#include "ui/layouts/club/presentation_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
@@ -121,7 +123,9 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerTeamSelectPrefabs(runtime);
     registerOverlayPrefabs(runtime);
     registerDietsPrefabs(runtime);
+    registerCalendarPrefabs(runtime);
     registerMarketPrefabs(runtime);
+    registerPresentationPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

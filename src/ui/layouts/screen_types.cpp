@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_types.h"
 
+#include "ui/club/calendar/ui_ceo_calendar.h"
 #include "ui/club/career_end/ui_ceo_credit_screen.h"
 #include "ui/club/career_end/ui_ceo_game_over.h"
 #include "ui/club/career_end/ui_ceo_low_money_alert.h"
@@ -7,6 +8,7 @@
 #include "ui/club/career_start/ui_ceo_start_season_objectives.h"
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/competition/ui_ceo_competition.h"
+#include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -53,6 +55,7 @@
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
@@ -78,11 +81,13 @@
 #include "ui/frontend/pause/ui_pause.h"
 #include "ui/frontend/pause/ui_pause_options.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
+#include "ui/layouts/club/calendar_layouts.h"
 #include "ui/layouts/club/career_end_layouts.h"
 #include "ui/layouts/club/career_start_layouts.h"
 #include "ui/layouts/club/ceo_main_menu_layout.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/competition_layouts.h"
+#include "ui/layouts/club/context_menu_layout.h"
 #include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
@@ -112,6 +117,7 @@
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/club/profile_layouts.h"
 #include "ui/layouts/club/radial_menu_layout.h"
+#include "ui/layouts/club/rival_team_layouts.h"
 #include "ui/layouts/club/season_end_layouts.h"
 #include "ui/layouts/club/select_team_layouts.h"
 #include "ui/layouts/club/sponsor_layouts.h"
@@ -154,7 +160,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_ban_injury", L::GUI_Alerts, Frame::Popup, true, false,
          screenOf<ui::UICEOGamerBanInjury>(), gamerBanInjuryLayout},
         {GUIType::CEO_CALENDAR, "CEOMode/UICEOCalendar/GUI_CEO_Calendar", "_ui_title_calendar",
-         L::GUI_Screens, Frame::Full, true},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOCalendar>(), calendarLayout},
         {GUIType::CEO_MATCH_PRESENTATION, "CEOMode/UICEOCombatLaneInfo/GUI_CEO_Combat_Lane_Info",
          "_ui_title_lane_info", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOCombatLaneInfo>(), matchPresentationLayout, finishMatchPresentation},
@@ -274,7 +280,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_radial_menu", L::GUI_contextual_Menu, Frame::Overlay, false, false,
          screenOf<ui::UICommonRadialMenu>(), radialMenuLayout},
         {GUIType::CEO_NPC_TEAM, "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team", "_ui_title_rival_team",
-         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UIGenericStackableScreen>()},
+         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEORivalTeam>(), rivalTeamLayout},
         {GUIType::CEO_SELECT_SPONSORS, "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
          "_ui_title_select_sponsor", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOSelectSponsor>(), selectSponsorLayout},
@@ -363,7 +369,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::AUTO_SAVE, "Common/GUI_AutoSave", "_ui_title_auto_save", L::GUI_Loading,
          Frame::Overlay, false, false, screenOf<ui::UIAutoSave>()},
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",
-         L::GUI_contextual_Menu, Frame::Overlay, false},
+         L::GUI_contextual_Menu, Frame::Hud, true, false, screenOf<ui::UIContextMenu>(),
+         contextMenuLayout},
         {GUIType::CEO_CREDITS, "Credits/GUI_CreditsScreen", "_ui_title_credits", L::GUI_Screens,
          Frame::Full, false, false, screenOf<ui::UICEOCreditScreen>(), creditsLayout},
         {GUIType::PAUSE, "Pause/GUI_Pause", "_ui_title_pause", L::GUI_Popups, Frame::Popup, true,

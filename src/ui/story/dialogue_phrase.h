@@ -5,9 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "base/ports/port_slot.h"
-#include "engine/core/object.h"
-
 namespace DB {
 class CCharacter_Bio;
 }  // namespace DB
@@ -37,23 +34,4 @@ class DialoguePhrase {
     void SetSprite(engine::ui::Image* image) const;
 };
 
-// The portrait of a character the scene spawned for a biography without an id.
-class DialoguePortraitPort {
-  public:
-    virtual ~DialoguePortraitPort() = default;
-    virtual void spawnedCharacterPortrait(const DB::CCharacter_Bio& bio,
-                                          engine::Ref<engine::ui::Image> image) = 0;
-};
-
-class NotBuiltDialoguePortraitPort : public DialoguePortraitPort {
-  public:
-    void spawnedCharacterPortrait(const DB::CCharacter_Bio& bio,
-                                  engine::Ref<engine::ui::Image> image) override;
-};
-
 }  // namespace ui
-
-template <>
-struct base::NotBuiltOf<ui::DialoguePortraitPort> {
-    using type = ui::NotBuiltDialoguePortraitPort;
-};

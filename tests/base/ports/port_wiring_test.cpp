@@ -11,9 +11,10 @@ namespace {
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort", "club::CinematicPort",      "core::CameraRigPort",
-    "core::StoryPlayerPort", "house::ClickableNPCPort",  "house::StaffScreenPort",
-    "input::InputWorldPort", "ui::DialoguePortraitPort",
+    "DB::LeagueCatalogPort",
+    "core::StoryPlayerPort",
+    "view::StoryPawnWalkPort",
+    "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.

@@ -57,6 +57,7 @@ TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsT
     DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
     arriveIn("CEO_Customize_Menu");
     travel(SceneType::HOUSE_CEO_1, "House_Team_Garage");
+    ASSERT_TRUE(runUntil(first_house::introOver));
 
     GameMode_Base* mode = GM::Get();
     auto* spawner = dynamic_cast<house::GameMode_SpawnerManager*>(mode->SpawnerManager());

@@ -22,12 +22,13 @@
 #include "engine/world/camera.h"
 #include "house/ceo_staff_member.h"
 #include "house/character_parts_port.h"
+#include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 
 namespace {
 
 // A rig whose camera man moves itself; it records the default locations asked of it.
-class DefaultsRig : public core::NotBuiltCameraRigPort {
+class DefaultsRig : public NeutralCameraRig {
   public:
     std::vector<std::string> defaults;
     engine::GameObject* moverObject = nullptr;

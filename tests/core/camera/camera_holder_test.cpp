@@ -11,6 +11,7 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "engine/world/camera.h"
+#include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 
 using core::CameraHolder;
@@ -31,7 +32,7 @@ class FreeLook : public engine::Component {};
 
 // Rigs named "Orbit..." have a mover standing for the object; rigs with a "Free" child have
 // that child's component as their free camera. The mover's switches are recorded.
-class SwitchingRig : public core::NotBuiltCameraRigPort {
+class SwitchingRig : public NeutralCameraRig {
   public:
     core::CameraMoveCommon* moverOf(engine::GameObject& holder) override {
         if (holder.name().rfind("Orbit", 0) != 0) return nullptr;

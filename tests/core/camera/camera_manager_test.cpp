@@ -14,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
 #include "support/headless_drawing.h"
+#include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 
 using core::CameraAnchor;
@@ -23,7 +24,7 @@ using core::GameMode_CameraManager;
 namespace {
 
 // A rig whose camera man has a mover standing at its own object; it records the orders.
-class RecordingRig : public core::NotBuiltCameraRigPort {
+class RecordingRig : public NeutralCameraRig {
   public:
     engine::GameObject* moverObject = nullptr;
     std::vector<core::CameraSetupPtr> orders;

@@ -210,6 +210,28 @@ TEST_F(PlayerControllerBaseTest, DueStoryMatchesStartTheirScriptedCall) {
     core::GameMode_EventManager::TriggerEvent(dueEvent());
 }
 
+TEST_F(PlayerControllerBaseTest, ACallWithoutCallerOrDialogueCallsNobody) {
+    TestController* player = spawnPlayer();
+    struct Case {
+        int callerId;
+        const char* dialogue;
+    };
+    for (const Case& c : {Case{0, "call_before_match"}, Case{4, ""}}) {
+        SCOPED_TRACE(c.callerId);
+        DB::DAO::History_Future_Calls->clear();
+        auto call = std::make_shared<DB::CHistory_Future_Calls>();
+        call->calendarType = DB::DbString("NEXT_HISTORY_MATCH");
+        call->callerId = c.callerId;
+        call->dialogueName = DB::DbString(c.dialogue);
+        DB::DAO::History_Future_Calls->save(call);
+        core::CalendarEvent due;
+        due.calendarDates.push_back(std::make_shared<core::CalendarDate>(
+            core::GameDate(), core::CalendarDateType::NEXT_HISTORY_MATCH));
+        core::GameMode_EventManager::TriggerEvent(due);
+        EXPECT_TRUE(player->events.empty());
+    }
+}
+
 // A world whose clicked objects all have a prop, a character when the name says so.
 class PropWorld : public core::WalkPort {
   public:

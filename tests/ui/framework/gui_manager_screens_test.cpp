@@ -96,7 +96,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         set(values);
         return values;
     };
-    auto* menu = engine::GameObject::create("Prop")->addComponent<view::ContextMenuBuilder>();
     struct Case {
         ui::GUIType type;
         core::ScreenValues values;
@@ -104,12 +103,6 @@ TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFil
         bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::CEO_NPC_TEAM, with([](auto& v) { v.teamId = 3; }),
-         "NOT BUILT: UICEORivalTeam.Init", true},
-        {ui::GUIType::CONTEXTUAL, with([&](auto& v) {
-             v.menu = core::ScreenMenu{menu, &menu->transform(), -1};
-         }),
-         "NOT BUILT: UIContextMenu.SetData", true},
         {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
          "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
     };
@@ -154,7 +147,7 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     // A screen class, a layout of its own, a bare frame, no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::CEO_CALENDAR, false},
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);

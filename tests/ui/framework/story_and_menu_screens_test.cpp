@@ -38,7 +38,6 @@ class StoryAndMenuScreensTest : public ScreenTest {
 // Each shortcut opens its type and reaches its screen's set-up; a type without an asset yet
 // opens nothing and hands nothing over.
 TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
-    view::ContextMenuBuilder* builder = newBuilder({view::ContextOptionType::CEO_PLAY}, {false});
     struct Case {
         ui::GUIType type;
         std::function<void()> show;
@@ -51,8 +50,6 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
         {ui::GUIType::STATS_EMPTY,
          [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); },
          "NOT BUILT: UIStatsEmpty.SetData", false},
-        {ui::GUIType::CONTEXTUAL, [&] { showMenu(*builder, 17); },
-         "NOT BUILT: UIContextMenu.SetData", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
@@ -62,7 +59,12 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
         EXPECT_EQ(manager->IsScreenOpen(c.type), c.opens);
         EXPECT_EQ(objectsNamed("GUI_Canvas_" + enumName(c.type)), c.opens ? 1 : 0);
     }
-    // The scene blocks nothing: the menu keeps its option.
+    // The menu is the context menu's own; the scene blocks nothing, so it keeps its option.
+    view::ContextMenuBuilder* builder = newBuilder({view::ContextOptionType::CEO_PLAY}, {false});
+    engine::LogCapture log;
+    showMenu(*builder, 17);
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CONTEXTUAL));
+    EXPECT_FALSE(log.containsPart("NOT BUILT"));
     EXPECT_EQ(builder->OptionCount(), 1);
 }
 

@@ -96,6 +96,8 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
         if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         // The diets rows keep its portrait, nick and rating.
         if (field.rfind("GUI_CEO_Diets: Gamer Card.", 0) == 0) return true;
+        // The rival team's gamers keep its portrait, nick and rating.
+        if (field.rfind("GUI_CEO_Rival_Team: Gamer ", 0) == 0) return true;
         // The club screen's gamer cards keep its portrait, nick, position, rating and captain
         // mark, its overview's sponsors the logo, name, season money and the empty place.
         if (field.rfind("GUI_CEO_Team: Gamer Card ", 0) == 0) return true;
@@ -243,7 +245,11 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         // The HUD fills its boxes: with no club here the line-up has no members, and the fixture
         // has no portrait rig for the manager's photo.
         const bool hud = type.type == ui::GUIType::HUD_CEO;
-        const size_t errors = hud && log.containsPart("Prefab 'Code_Photocall' is not registered");
+        // The context menu opened without a builder has no options to show.
+        const size_t errors =
+            (hud && log.containsPart("Prefab 'Code_Photocall' is not registered")) ||
+            (type.type == ui::GUIType::CONTEXTUAL &&
+             log.contains(engine::LogLevel::Error, "ERROR: Contextual menu without options"));
         EXPECT_EQ(log.count(engine::LogLevel::Error), errors) << logged;
         // The news of a new CEO says so when the camera left it no photo.
         // The tutorial popup says so when it goes without having held the gamepad focus.

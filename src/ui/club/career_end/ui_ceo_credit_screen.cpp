@@ -3,6 +3,7 @@
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
 #include "engine/ui/selectable.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
@@ -26,15 +27,7 @@ void UICEOCreditScreen::onEnable() {
     UIScreenBase::onEnable();
     startRoutine(waitAndShowContinue());
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<UICEOCreditScreen> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->GetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
     }
 }
 

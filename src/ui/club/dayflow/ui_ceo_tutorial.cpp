@@ -24,6 +24,7 @@
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "ui/club/dayflow/hud_pads_port.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
@@ -120,15 +121,7 @@ void UICEOTutorial::SetActiveContentPopup(bool active) {
 void UICEOTutorial::showData() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
         if (console->IsCurrentConsoleUI(&gameObject())) console->DeactivateConsoleUI(&gameObject());
-        engine::Ref<UICEOTutorial> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->GetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
     }
     if (titleText) titleText->setText(Tutorials::getTutorialTitle(tutorial));
     if (descriptionText) descriptionText->setText(Tutorials::getTutorialDescription(tutorial));

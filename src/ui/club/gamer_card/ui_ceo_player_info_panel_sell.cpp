@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "input/input_event_manager.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -35,45 +36,6 @@ std::string gamerName(const DB::CGamer_Data_CeoPtr& gamer) {
 }
 
 }  // namespace
-
-std::vector<toolkit::ReferenceField> Row::referenceFields() {
-    return {toolkit::field("teamName", &Row::teamName),
-            toolkit::field("levelText", &Row::levelText),
-            toolkit::field("relationText", &Row::relationText),
-            toolkit::field("relationSlider", &Row::relationSlider),
-            toolkit::field("selectedGO", &Row::selectedGO),
-            toolkit::field("highInterestImage", &Row::highInterestImage),
-            toolkit::field("midInterestImage", &Row::midInterestImage),
-            toolkit::field("lowInterestImage", &Row::lowInterestImage),
-            toolkit::field("selectButton", &Row::selectButton)};
-}
-
-void Row::Init(const std::shared_ptr<DB::Ckyn_team_data>& _team, Panel* parent, float chance) {
-    team = _team;
-    sellingChance = chance;
-    uiParentSell_ = engine::Ref<Panel>(parent);
-    if (!team) return;
-    if (teamName) teamName->setPlainText(team->name.str());
-    setText(levelText,
-            LocaleManager::formatNumber(DB::Ckyn_team_dataDAO::getTeamLevel(*team, true)));
-    auto relation = DB::DAO::Ceo_Team_Relation->getByidTeam(team->id.get());
-    const int amount = relation ? relation->amount : 0;
-    if (relationSlider) {
-        relationSlider->setRange(0, 100);
-        relationSlider->setValueWithoutNotify(static_cast<float>(amount));
-    }
-    setText(relationText, LocaleManager::formatNumber(amount));
-    setShown(highInterestImage, chance > 66);
-    setShown(midInterestImage, chance <= 66 && chance > 33);
-    setShown(lowInterestImage, chance <= 33);
-    setShown(selectedGO, false);
-    if (engine::ui::Button* button = selectButton.get()) {
-        button->onClick.removeAllListeners();
-        button->onClick.addListener([self = engine::Ref<Row>(this)] {
-            if (self && self->uiParentSell_) self->uiParentSell_->onTeamSelected(self->team);
-        });
-    }
-}
 
 std::vector<toolkit::ReferenceField> Panel::referenceFields() {
     return {toolkit::field("panelGO", &Panel::panelGO),
@@ -194,15 +156,7 @@ void Panel::confirmSale(float price) {
 void Panel::Open() {
     gameObject().setActive(true);
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<Panel> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->SetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this, &Panel::SetFocus);
     }
 }
 

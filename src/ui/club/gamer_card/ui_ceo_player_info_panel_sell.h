@@ -13,6 +13,7 @@
 #include "data/league/teams.h"
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
+#include "ui/club/calendar/ui_ceo_calendar_team_relation.h"
 #include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
@@ -22,27 +23,6 @@ class Text;
 }  // namespace engine::ui
 
 namespace ui {
-
-class UICEOPlayerInfo_PanelSell;
-
-// One buying team: name, level, the club's relation to it and a mark of its interest.
-class UICEOCalendarTeamRelation : public engine::Component {
-  public:
-    engine::Ref<engine::ui::Text> teamName, levelText, relationText;
-    engine::Ref<engine::ui::Slider> relationSlider;
-    engine::Ref<engine::GameObject> selectedGO, highInterestImage, midInterestImage,
-        lowInterestImage;
-    engine::Ref<engine::ui::Button> selectButton;
-    std::shared_ptr<DB::Ckyn_team_data> team;
-    float sellingChance = -1;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
-    void Init(const std::shared_ptr<DB::Ckyn_team_data>& team, UICEOPlayerInfo_PanelSell* parent,
-              float sellingChance);
-
-  private:
-    engine::Ref<UICEOPlayerInfo_PanelSell> uiParentSell_;
-};
 
 class UICEOPlayerInfo_PanelSell : public engine::Component {
   public:

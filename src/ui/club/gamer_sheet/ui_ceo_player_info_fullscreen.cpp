@@ -18,6 +18,7 @@
 #include "ui/club/gamer_sheet/sheet_stat_tabs.h"
 #include "ui/club/gamer_sheet/sheet_status.h"
 #include "ui/club/players/players_sheet_strip.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -100,15 +101,7 @@ engine::ui::Toggle* Sheet::toggleOf(Tabs tab) const {
 
 void Sheet::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<Sheet> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->RestoreFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this, &Sheet::RestoreFocus);
     }
     UIScreenBase::Open();
     Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_PLAYER_INFO_FULLSCREEN, true));

@@ -27,6 +27,7 @@
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
+#include "view/emblems/set_logo_team.h"
 
 namespace ui {
 
@@ -60,9 +61,10 @@ void UICEOHUD_TeamInfo::Init(const std::shared_ptr<DB::Ckyn_team_data>& shownTea
         const bool mine = showsMyTeam();
         engine::Ref<UICEOHUD_TeamInfo> self(this);
         DB::Ckyn_team_dataDAO::getTeamIcon(*team, [self, mine](int, DB::LeagueSpritePtr logo) {
-            if (self && self->teamImage) self->teamImage->sprite = widgets::toSprite(logo);
-            // The house's team-logo objects are not part of the scene yet.
-            if (mine) base::notBuilt("SetLogoTeam.SetLogo");
+            auto sprite = widgets::toSprite(logo);
+            if (self && self->teamImage) self->teamImage->sprite = sprite;
+            // The house's emblem props show the club's own emblem, once it has an image.
+            if (mine && sprite && sprite->texture) view::SetLogoTeam::SetLogoOnAll(sprite);
         });
     }
     listen();

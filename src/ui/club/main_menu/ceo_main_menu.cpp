@@ -13,6 +13,7 @@
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
 #include "ui/club/main_menu/ceo_main_menu_settings.h"
 #include "ui/club/main_menu/web_host.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
@@ -217,14 +218,7 @@ engine::Routine UICEOMainMenu::AnimShowMainPanel() {
             co_await engine::endOfFrame();
     }
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self = Ref<UICEOMainMenu>(this)] {
-                if (self) self->GetFocus();
-            },
-            [self = Ref<UICEOMainMenu>(this)] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
 }
 
 void UICEOMainMenu::openSide(engine::ui::Button* pressed, UICEOMainMenuBase* panel) {

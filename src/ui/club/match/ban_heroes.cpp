@@ -33,6 +33,7 @@
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -129,15 +130,7 @@ std::vector<toolkit::ReferenceField> Screen::referenceFields() {
 
 void Screen::Open() {
     if (auto* console = ConsoleUIManager::Instance()) {
-        engine::Ref<Screen> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->RestoreFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this, &Screen::RestoreFocus, &Screen::FocusOut);
     }
     UIScreenBase::Open();
 }

@@ -21,6 +21,7 @@
 #include "ui/club/match/draft_lists.h"
 #include "ui/club/match/heroes_picks_widgets.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -89,15 +90,7 @@ std::vector<toolkit::ReferenceField> Screen::referenceFields() {
 
 void Screen::Open() {
     if (auto* console = ConsoleUIManager::Instance()) {
-        engine::Ref<Screen> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->RestoreFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this, &Screen::RestoreFocus, &Screen::FocusOut);
     }
     UIScreenBase::Open();
 }

@@ -14,6 +14,7 @@
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "input/input_manager.h"
+#include "ui/framework/camera_pixels.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
@@ -43,17 +44,6 @@ void fillBar(const engine::Ref<engine::ui::Slider>& bar, const float* value) {
     if (image) image->color = lerpColor(bar->value());
 }
 
-// The active camera's size in pixels; the screen's without one.
-engine::ui::Vec2 cameraPixels() {
-    core::GameMode_Base* mode = core::GM::Get();
-    core::GameMode_CameraManager* cameras = mode ? mode->CameraManager() : nullptr;
-    core::CameraHolder* holder = cameras ? cameras->ActiveCamera() : nullptr;
-    if (engine::Camera* camera = holder ? holder->myCamera.get() : nullptr)
-        return {static_cast<float>(camera->pixelWidth()),
-                static_cast<float>(camera->pixelHeight())};
-    return engine::ui::Screen::size();
-}
-
 }  // namespace
 
 void Tooltip::CloseScreen(bool) {
@@ -73,7 +63,7 @@ void Tooltip::MenuPosition() {
 }
 
 engine::ui::Vec2 Tooltip::CardPositionFor(engine::ui::Vec2 pointerPixel) const {
-    engine::ui::Vec2 pixels = cameraPixels();
+    engine::ui::Vec2 pixels = activeCameraPixels();
     engine::Vec3 reference = ScalePixelPosition({pixels.x, pixels.y, 0});
     engine::ui::Vec2 screen = engine::ui::Screen::size();
     float x = screen.x > 0 ? pointerPixel.x * reference.x / screen.x : pointerPixel.x;

@@ -20,6 +20,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -236,15 +237,7 @@ void UICEOSponsors::OnInputDeviceChanged(input::InputDeviceChangedEvent& event) 
 void UICEOSponsors::onEnable() {
     UIScreenBase::onEnable();
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<UICEOSponsors> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->GetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
     }
 }
 

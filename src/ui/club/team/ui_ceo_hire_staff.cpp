@@ -16,6 +16,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "house/ceo_staff_member.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -54,15 +55,7 @@ void UICEOHireStaff::Open() {
     UIScreenBase::Open();
     ConsoleUIManager* console = ConsoleUIManager::Instance();
     if (!console) return;
-    engine::Ref<UICEOHireStaff> self(this);
-    console->ActivateConsoleUI(
-        &gameObject(),
-        [self] {
-            if (self) self->FocusIn();
-        },
-        [self] {
-            if (self) self->FocusOut();
-        });
+    activateConsoleFocus(*console, *this, &UICEOHireStaff::FocusIn);
 }
 
 void UICEOHireStaff::FillData() {

@@ -34,6 +34,7 @@
 #include "ui/club/house/house_screen_helpers.h"
 #include "ui/club/players/players_member.h"
 #include "ui/club/team/team_relations.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_box.h"
 #include "ui/console/console_pad_nav_top.h"
 #include "ui/console/console_pad_navigation.h"
@@ -463,15 +464,7 @@ void UICEOTeam::Open() {
     UIScreenBase::Open();
     ConsoleUIManager* console = ConsoleUIManager::Instance();
     if (!console || console->IsCurrentConsoleUI(&gameObject())) return;
-    engine::Ref<UICEOTeam> self(this);
-    console->ActivateConsoleUI(
-        &gameObject(),
-        [self] {
-            if (self) self->ReturnFocusToScreen();
-        },
-        [self] {
-            if (self) self->FocusOut();
-        });
+    activateConsoleFocus(*console, *this, &UICEOTeam::ReturnFocusToScreen);
 }
 
 void UICEOTeam::leaveGamepad() {

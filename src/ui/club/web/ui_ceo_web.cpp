@@ -16,6 +16,7 @@
 #include "ui/club/web/web_competitions.h"
 #include "ui/club/web/web_news.h"
 #include "ui/club/web/web_rankings.h"
+#include "ui/console/console_focus.h"
 #include "ui/console/console_pad_nav_top.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -137,15 +138,7 @@ void UICEOWeb::onEnable() {
         _isListening = true;
     }
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
-        engine::Ref<UICEOWeb> self(this);
-        console->ActivateConsoleUI(
-            &gameObject(),
-            [self] {
-                if (self) self->GetFocus();
-            },
-            [self] {
-                if (self) self->FocusOut();
-            });
+        activateConsoleFocus(*console, *this);
     }
     if (opened_) announce(true);
 }

@@ -66,10 +66,15 @@ Node sellTeamRow() {
     return Stack("Team",
                  {Space("Selected").color(palette::accent).bind(&TeamRow::selectedGO),
                   Row("Content",
-                      {Value("Name", 20).width(260).fit(TextFit::Ellipsis).bind(&TeamRow::teamName),
+                      {Image("Logo").size(32, 32).bind(&TeamRow::teamIcon),
+                       Image("Flag").size(30, 20).bind(&TeamRow::countryIcon),
+                       Value("Name", 20).width(260).fit(TextFit::Ellipsis).bind(&TeamRow::teamName),
                        Value("Level", 20).width(60).bind(&TeamRow::levelText),
                        Slider("Relation").size(160, 10).bind(&TeamRow::relationSlider),
-                       Value("Relation Value", 18).width(50).bind(&TeamRow::relationText),
+                       Value("Relation Value", 18)
+                           .width(120)
+                           .fit(TextFit::Ellipsis)
+                           .bind(&TeamRow::relationText),
                        interestMark("High Interest", engine::Color{0.3f, 0.75f, 0.35f, 1},
                                     &TeamRow::highInterestImage),
                        interestMark("Mid Interest", engine::Color{0.9f, 0.7f, 0.2f, 1},

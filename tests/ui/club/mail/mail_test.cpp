@@ -24,6 +24,7 @@
 #include "support/ui_input.h"
 #include "ui/club/mail/ui_ceo_mail.h"
 #include "ui/club/mail/ui_ceo_mail_box.h"
+#include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/gui_manager_screens.h"
 
@@ -232,7 +233,7 @@ TEST_F(MailScreenTest, APreMatchTeamMailIsAnswerableOnlyAgainstTheNextRival) {
     }
 }
 
-TEST_F(MailScreenTest, AnAnsweredTeamMailsReplyIsClickable) {
+TEST_F(MailScreenTest, AnAnsweredTeamMailsReplyOpensThatTeamsScreen) {
     load(tableSection("kyn_team_data", {"id", "name", "CEO_name", "real_licence"},
                       {{"5", "Rivals", "Rival Boss", "True"}}));
     auto row = mail("TEAM_RELATION_MAIL", 1, "_tmail");
@@ -242,8 +243,16 @@ TEST_F(MailScreenTest, AnAnsweredTeamMailsReplyIsClickable) {
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->responseText->text(), "_tmail_response2");
-    EXPECT_TRUE(screen->responseButton->interactable());
-    EXPECT_EQ(screen->responseButton->onClick.listenerCount(), 1u);
+    ASSERT_TRUE(screen->responseButton->interactable());
+    screen->responseButton->onClick.invoke();
+    engine::Runtime::get().frame();
+    ui::CanvasLoader* loader = gui->GetGUI(
+        ui::GUIType::CEO_NPC_TEAM, gui->GetStackableScreenId(ui::GUIType::CEO_NPC_TEAM, "5"));
+    auto* rival = dynamic_cast<ui::UICEORivalTeam*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_NE(rival, nullptr);
+    EXPECT_TRUE(gui->IsScreenOpen(ui::GUIType::CEO_NPC_TEAM));
+    ASSERT_TRUE(rival->team);
+    EXPECT_EQ(rival->team->id.get(), 5);
 }
 
 TEST_F(MailScreenTest, KeyboardAndPadReachEveryEntryAndAnswer) {

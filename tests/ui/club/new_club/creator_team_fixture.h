@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../../../data/club/club_state_fixture.h"
+#include "characters/photocall_team.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
-#include "characters/photocall_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/gamer_data.h"
@@ -30,21 +30,11 @@
 #include "engine/ui/event_system.h"
 #include "input/input_event_manager.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
+#include "ui/club/screen_club_mode.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_layouts.h"
-
-class CreatorClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        if (auto* gui = gameObject().getComponent<ui::GameMode_GUIManager>()) co_await gui->Init();
-        setGameLoaded(true);
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
 
 class CreatorTeamTest : public ClubStateTest {
   protected:
@@ -115,7 +105,7 @@ class CreatorTeamTest : public ClubStateTest {
         object->addComponent<club::GameMode_CEOHistory>();
         object->addComponent<club::GameMode_Finances>();
         object->addComponent<club::GameMode_CEOMarket>();
-        mode = object->addComponent<CreatorClubMode>();
+        mode = object->addComponent<ScreenClubMode>();
         player = engine::GameObject::create("Player")->addComponent<RecordingPlayer>();
         mode->setPlayer(player);
         mode->startRoutine(mode->Init(nullptr));
@@ -209,7 +199,7 @@ class CreatorTeamTest : public ClubStateTest {
         return count;
     }
 
-    CreatorClubMode* mode = nullptr;
+    ScreenClubMode* mode = nullptr;
     club::GameMode_CEOTeam* team = nullptr;
     RecordingPlayer* player = nullptr;
     ui::GameMode_GUIManager* gui = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/toggle.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/screen_club_mode.h"
 #include "ui/club/team/team_relations.h"
 #include "ui/club/team/ui_ceo_team.h"
 #include "ui/framework/canvas_loader.h"
@@ -39,18 +40,6 @@ class KeptTeamEvents : public club::PlayerControllerCEO {
   public:
     void ManageEvent(const core::BaseEventPtr& e) override { events.push_back(e); }
     std::vector<core::BaseEventPtr> events;
-};
-
-// The club mode with its own managers and the screen manager, and nothing else.
-class TeamScreenMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        if (auto* gui = gameObject().getComponent<ui::GameMode_GUIManager>()) co_await gui->Init();
-        setGameLoaded(true);
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
 };
 
 class TeamScreenTest : public ClubTeamTest {
@@ -128,7 +117,7 @@ class TeamScreenTest : public ClubTeamTest {
         finances = object->addComponent<club::GameMode_Finances>();
         object->addComponent<club::GameMode_CEOMarket>();
         timer = object->addComponent<club::GameMode_CEOTimer>();
-        clubMode = object->addComponent<TeamScreenMode>();
+        clubMode = object->addComponent<ScreenClubMode>();
         player = object->addComponent<KeptTeamEvents>();
         clubMode->setPlayer(player);
         clubMode->startRoutine(clubMode->Init(nullptr));
@@ -217,7 +206,7 @@ class TeamScreenTest : public ClubTeamTest {
         return label ? label->text() : "<none>";
     }
 
-    TeamScreenMode* clubMode = nullptr;
+    ScreenClubMode* clubMode = nullptr;
     club::GameMode_Finances* finances = nullptr;
     KeptTeamEvents* player = nullptr;
     ui::GameMode_GUIManager* gui = nullptr;

@@ -22,20 +22,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "house/ceo_staff_member.h"
+#include "ui/club/screen_club_mode.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_layouts.h"
-
-// The club mode with its own managers and the screen manager, and nothing else.
-class CardsClubMode : public club::GameMode_CEO {
-  public:
-    engine::Routine InitializeAll() override {
-        findManagers();
-        findClubManagers();
-        if (auto* gui = gameObject().getComponent<ui::GameMode_GUIManager>()) co_await gui->Init();
-        setGameLoaded(true);
-    }
-    void setPlayer(core::PlayerControllerBase* player) { m_player = player; }
-};
 
 class ClubCardsTest : public ClubStateTest {
   protected:
@@ -89,7 +78,7 @@ class ClubCardsTest : public ClubStateTest {
         object->addComponent<engine::ui::EventSystem>();
         team = object->addComponent<club::GameMode_CEOTeam>();
         object->addComponent<club::GameMode_Finances>();
-        mode = object->addComponent<CardsClubMode>();
+        mode = object->addComponent<ScreenClubMode>();
         player = engine::GameObject::create("Player")->addComponent<RecordingPlayer>();
         mode->setPlayer(player);
         mode->startRoutine(mode->Init(nullptr));
@@ -139,7 +128,7 @@ class ClubCardsTest : public ClubStateTest {
 
     engine::Color color(const char* key) const { return gui->GetGUIColor(key); }
 
-    CardsClubMode* mode = nullptr;
+    ScreenClubMode* mode = nullptr;
     club::GameMode_CEOTeam* team = nullptr;
     RecordingPlayer* player = nullptr;
     ui::GameMode_GUIManager* gui = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+
+// The first-start scene's staging: it dresses the player's character, the second character and
+// the player's trophy figure, and gives the last two their animator controllers.
+
+#include <memory>
+
+#include "engine/core/object.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
+namespace characters {
+class Customizer;
+}  // namespace characters
+
+namespace view {
+
+class SuperInicialCinematicDirector : public engine::Component {
+  public:
+    engine::Ref<characters::Customizer> playerCustomizer;
+    engine::Ref<characters::Customizer> zoroCustomizer;
+    engine::Ref<characters::Customizer> playerTrophyCustomizer;
+    std::shared_ptr<const engine::AnimatorController> animatorMale;
+    std::shared_ptr<const engine::AnimatorController> animatorFemale;
+    std::shared_ptr<const engine::AnimatorController> ZoroAnimator;
+
+    void Init();
+
+    // The animator on the root of the customizer's character (two levels up), or none.
+    static engine::Animator* rootAnimatorOf(characters::Customizer* customizer);
+};
+
+}  // namespace view

@@ -1,0 +1,86 @@
+// A new game's club in the game's own cut-scene scene: its team presentation at the second
+// caption, drawn headless against tests/ui/reference/team_presentation.png
+//   (VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='PresentationScene*'),
+// and its end, which starts the league and takes the club home.
+
+#include <filesystem>
+
+#include "../../support/reference_image.h"
+#include "club/game_mode_ceo.h"
+#include "core/localization/locale_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/world/mesh_renderer.h"
+#include "house/first_house_fixture.h"
+#include "support/headless_drawing.h"
+#include "view/cinematics/ceo_cinematic_presentations_controller.h"
+
+namespace {
+
+using Controller = view::CEOCinematicPresentationsController;
+
+class PresentationScene : public FirstHouseTest {
+  protected:
+    // The founded club in the cut-scene scene, its presentation started.
+    Controller* presentTheTeam() {
+        core::SceneLoader::LoadScene(core::SceneType::MAIN);
+        arriveIn("Main");
+        DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
+        arriveIn("CEO_Customize_Menu");
+        core::SceneLoader::setActualSceneForTesting(core::SceneType::CEO_CREATE_TEAM);
+        EXPECT_TRUE(club_flow::ClubFounding::finish(club_flow::ClubFounding::defaultClub()));
+        first_house::skipTheStory();
+        club::cinematicPort().setCinematicType(club::CEOCinematicType::PresentacionEquipo);
+        core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
+        arriveIn("Ceo_CutScene_Present");
+        Controller* controller = nullptr;
+        runUntil([&] {
+            auto found = rt().findObjectsOfType<Controller>();
+            controller = found.empty() ? nullptr : found.front();
+            return controller && controller->taCinem;
+        });
+        return controller;
+    }
+    void seconds(float value) {
+        for (int i = 0; i < static_cast<int>(value * 60 + 0.5f); ++i)
+            rt().frame();
+    }
+};
+
+TEST_F(PresentationScene, TheTeamPresentationAtItsSecondCaptionLooksAsStored) {
+    HeadlessDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.attach(640, 360));
+    engine::ui::Screen::setSize(640, 360);
+    Controller* controller = presentTheTeam();
+    ASSERT_NE(controller, nullptr);
+    int gamers = 0;
+    for (const auto& member : controller->game_actors) {
+        gamers += member.type == Controller::ActorType::Gamer;
+        EXPECT_FALSE(member.actor->getComponentsInChildren<engine::Renderer>(true).empty())
+            << "every actor has a body";
+    }
+    EXPECT_EQ(gamers, 5);
+    seconds(controller->taCinem->GlobalDuration / 3 + 0.5f);
+    ASSERT_EQ(controller->currentTextCounter, 1);
+    ASSERT_NE(controller->cinematicText, nullptr);
+    EXPECT_EQ(controller->cinematicText->text(),
+              core::LocaleManager::getLiteral("_ui_cinematic_team_presentation_2"));
+    drawing.backend->addCanvasPass(engine::ui::collectCanvases);
+    expectMatchesReference(drawing.frame(), std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) /
+                                                "team_presentation.png");
+    engine::ui::Screen::clearSize();
+    drawing.detach();
+}
+
+TEST_F(PresentationScene, TheTeamPresentationStartsTheLeagueThenTheHouse) {
+    Controller* controller = presentTheTeam();
+    ASSERT_NE(controller, nullptr);
+    seconds(controller->taCinem->GlobalDuration + 1.2f);
+    EXPECT_EQ(club::GameMode_CEO::getCurrentTimePeriod(),
+              club::GameMode_CEO::CEOGamePeriod::Period_League);
+    EXPECT_EQ(club::GameMode_CEO::getPendingSpecialState(),
+              club::GameMode_CEO::CEOPendingSpecialState::LeagueStart);
+    arriveIn("House_Team_Garage");
+}
+
+}  // namespace
