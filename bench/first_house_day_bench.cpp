@@ -17,54 +17,13 @@
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "first_house_entry.h"
 #include "house/npc_controller.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {
-
-// The new game's portraits are taken as done, so the house opens without the portrait scene.
-class NoPortraitStages : public club::PortraitRigClubPortraits {
-  public:
-    bool hasToGenerateAllPhotos() override { return false; }
-};
-
-bool stepUntilLoaded(engine::Runtime& rt, const char* sceneName) {
-    for (int i = 0; i < 3000; ++i) {
-        engine::Scene* active = rt.activeScene();
-        core::GameMode_Base* mode = core::GM::Get();
-        if (active && active->name() == sceneName && mode && mode->GameLoaded()) return true;
-        rt.frame();
-    }
-    return false;
-}
-
-// A new game's first house, entered through the club's own loading, its story skipped and its
-// line-up set.
-bool enterFirstHouse(engine::Runtime& rt) {
-    rt.setFixedDelta(1.0f / 60.0f);
-    core::GameScenes::registerAll(rt);
-    layout::registerScreenLayouts(rt);
-    house::registerSpawnerPrefabs(rt);
-    house::registerSpawnerContent(rt);
-    base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
-    core::SceneLoader::LoadScene(core::SceneType::MAIN);
-    if (!stepUntilLoaded(rt, "Main")) return false;
-    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
-    if (!stepUntilLoaded(rt, "CEO_Customize_Menu")) return false;
-    first_house::skipTheStory();
-    core::SceneLoader::LoadCEOHouse();
-    if (!stepUntilLoaded(rt, "House_Team_Garage")) return false;
-    // The season's start answered, the day runs.
-    for (int i = 0; i < 600; ++i) {
-        first_house::answerHoldingScreens();
-        club::PlayerControllerCEO* player = first_house::player();
-        if (player && player->CurrentStateName() == "CEO_Idle") return true;
-        rt.frame();
-    }
-    return false;
-}
 
 // Every member, staff member and visitor of the house is switched off: the club still holds
 // them, but none moves, thinks or is drawn.
@@ -89,7 +48,7 @@ void BM_FirstHouseDay(benchmark::State& state) {
         state.PauseTiming();
         engine::Resets::resetAll();
         engine::Runtime& rt = engine::Runtime::get();
-        if (!enterFirstHouse(rt)) {
+        if (!bench_house::enterFirstHouse(rt, false)) {
             state.SkipWithError("the first house did not load");
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "../tests/house/first_house_player.h"
 #include "app/game_content.h"
@@ -20,53 +21,17 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/texture.h"
+#include "engine/world/camera.h"
+#include "first_house_entry.h"
 #include "house/spawner_content.h"
 #include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"
 #include "view/lighting/day_light_controller.h"
+#include "view/postprocessing/updatable_profile.h"
 
 namespace {
-
-class NoPortraitStages : public club::PortraitRigClubPortraits {
-  public:
-    bool hasToGenerateAllPhotos() override { return false; }
-};
-
-bool stepUntilLoaded(engine::Runtime& rt, const char* sceneName) {
-    for (int i = 0; i < 3000; ++i) {
-        engine::Scene* active = rt.activeScene();
-        core::GameMode_Base* mode = core::GM::Get();
-        if (active && active->name() == sceneName && mode && mode->GameLoaded()) return true;
-        rt.frame();
-    }
-    return false;
-}
-
-bool enterFirstHouse(engine::Runtime& rt) {
-    rt.setFixedDelta(1.0f / 60.0f);
-    core::GameScenes::registerAll(rt);
-    layout::registerScreenLayouts(rt);
-    house::registerSpawnerPrefabs(rt);
-    house::registerSpawnerContent(rt);
-    base::installPort<club::ClubPortraitsPort>(std::make_shared<NoPortraitStages>());
-    core::SceneLoader::LoadScene(core::SceneType::MAIN);
-    if (!stepUntilLoaded(rt, "Main")) return false;
-    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
-    if (!stepUntilLoaded(rt, "CEO_Customize_Menu")) return false;
-    first_house::skipTheStory();
-    core::SceneLoader::LoadCEOHouse();
-    if (!stepUntilLoaded(rt, "House_Team_Garage")) return false;
-    for (int i = 0; i < 600; ++i) {
-        first_house::answerHoldingScreens();
-        club::PlayerControllerCEO* player = first_house::player();
-        if (player && player->CurrentStateName() == "CEO_Idle" && first_house::introOver())
-            return true;
-        rt.frame();
-    }
-    return false;
-}
 
 // The first house with everyone walking its day, every outline on and the orbit camera panning
 // each frame, drawn at 1280 by 720 headless: milliseconds per frame (the goal is 60 frames a
@@ -85,7 +50,7 @@ void BM_HouseViewFrame(benchmark::State& state) {
         return;
     }
     rt.setBackend(backend.get());
-    if (!enterFirstHouse(rt)) {
+    if (!bench_house::enterFirstHouse(rt, true)) {
         state.SkipWithError("the first house did not load");
         return;
     }
@@ -100,6 +65,20 @@ void BM_HouseViewFrame(benchmark::State& state) {
     if (auto* clock = core::ScheduleManager::Instance.get()) clock->CEOHistoryCountTime();
     const float cycleStart = cycles.empty() ? 0 : cycles.front()->currentAnimation;
     auto cameras = rt.findObjectsOfType<core::CameraMoveCommon>();
+    // The cameras' profiles blend between a plain and a graded look, two seconds each way.
+    auto plain = std::make_shared<engine::PostProcessProfile>();
+    plain->colorGrading.enabled = true;
+    auto graded = std::make_shared<engine::PostProcessProfile>(*plain);
+    graded->colorGrading.postExposure = 0.5f;
+    graded->colorGrading.temperature = 30;
+    graded->vignette.enabled = true;
+    std::vector<engine::PostProcessingBehaviour*> stacks;
+    for (engine::Camera* camera : rt.findObjectsOfType<engine::Camera>()) {
+        auto* stack = camera->gameObject().addComponent<engine::PostProcessingBehaviour>();
+        stack->profile = plain;
+        stacks.push_back(stack);
+    }
+    int blends = 0;
     float direction = 1;
     int frame = 0;
     for (auto _ : state) {
@@ -110,11 +89,18 @@ void BM_HouseViewFrame(benchmark::State& state) {
             }
         }
         if (++frame % 120 == 0) direction = -direction;
+        for (engine::PostProcessingBehaviour* stack : stacks) {
+            if (stack->getComponent<view::TimeUpdatableProfile>()) continue;
+            stack->gameObject().addComponent<view::TimeUpdatableProfile>()->LerpOverTimeTo(
+                stack, stack->profile == plain ? graded : plain, 2);
+            ++blends;
+        }
         rt.frame();
         engine::Texture picture;
         backend->capture(picture);
     }
     state.counters["outlines"] = outlines;
+    state.counters["blends"] = blends;
     state.counters["day_glide"] =
         cycles.empty() ? 0 : cycles.front()->currentAnimation - cycleStart;
     state.counters["fps"] =

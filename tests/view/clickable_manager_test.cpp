@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/world/camera.h"
 #include "input/input_event_manager.h"
+#include "support/named_state.h"
 #include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 #include "view/clickables/clickable_manager.h"
@@ -54,20 +55,6 @@ class RecordingHud : public view::ClickableHudPort {
     std::vector<std::string> calls;
 };
 
-// A flow state that only carries its name.
-class NamedState : public core::BaseState {
-  public:
-    explicit NamedState(std::string name) : name_(std::move(name)) {}
-    void OnEnter() override {}
-    void OnUpdate(float) override {}
-    void OnExit() override {}
-    void ManageEvent(const core::BaseEventPtr&) override {}
-    std::string GetName() const override { return name_; }
-
-  private:
-    std::string name_;
-};
-
 // The manager's controller with the idle and door states standing in for the real ones.
 class DoorPlayer : public club::PlayerControllerCEO {
   public:
@@ -76,7 +63,7 @@ class DoorPlayer : public club::PlayerControllerCEO {
             std::make_unique<core::HStateMachine>(core::HStateMachine::MachineType::PLAYER, 0);
         for (const std::string& name :
              {club::CEOState_Idle::Name, club::CEOState_PeopleWaitingOutside::Name})
-            m_stateMachine->AddState(std::make_unique<NamedState>(name));
+            m_stateMachine->AddState(std::make_unique<NamedPlayerState>(name));
         InitPlayer(0);
         m_stateMachine->SetInitialState(club::CEOState_Idle::Name);
     }

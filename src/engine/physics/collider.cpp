@@ -84,7 +84,7 @@ std::optional<RaycastHit> SphereCollider::raycast(const Ray& ray, float maxDista
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     std::optional<RaycastHit> closest;
     for (Collider* collider : Runtime::get().findObjectsOfType<Collider>()) {
-        if (!(layerMask & layerBit(collider->gameObject().layer))) continue;
+        if (collider->isTrigger || !(layerMask & layerBit(collider->gameObject().layer))) continue;
         auto hit = collider->raycast(ray, maxDistance);
         if (hit && (!closest || hit->distance < closest->distance)) closest = hit;
     }

@@ -21,6 +21,8 @@ struct RaycastHit {
 // inside the shape does not hit it.
 class Collider : public Component {
   public:
+    // A trigger reports what enters and leaves it (TriggerVolume) and rays pass through it.
+    bool isTrigger = false;
     // The first hit along the ray within `maxDistance`, or none.
     virtual std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance) = 0;
 };
@@ -45,8 +47,8 @@ class SphereCollider : public Collider {
 class Physics {
   public:
     static constexpr int kAllLayers = -1;
-    // The closest hit within `maxDistance` among the enabled colliders of active objects whose
-    // layer is in `layerMask`, or none.
+    // The closest hit within `maxDistance` among the enabled colliders (not triggers) of active
+    // objects whose layer is in `layerMask`, or none.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
                                              int layerMask = kAllLayers);
     // The mask of one layer (0 to 31); 0 for any other number.

@@ -78,6 +78,7 @@ class Renderer {
     void drawText(const TextRun& run);
     void drawRenderTexture(const Quad& quad);
     bool setUpWorld();
+    void drawVignette(const FinalGrade& grade, int width, int height);
     struct Target {
         unsigned framebuffer = 0, colour = 0, depth = 0;
         std::weak_ptr<const RenderTexture> owner;
@@ -104,7 +105,8 @@ class Renderer {
     unsigned worldProgram_ = 0, worldArray_ = 0, worldVertices_ = 0, worldIndices_ = 0;
     int viewProjectionLocation_ = -1, materialColorLocation_ = -1, litLocation_ = -1;
     int towardsLightLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
-    int texturedLocation_ = -1, flipLocation_ = -1;
+    int texturedLocation_ = -1, flipLocation_ = -1, gradeLocation_ = -1;
+    unsigned vignetteProgram_ = 0, vignetteArray_ = 0;
     std::vector<std::uint8_t> scratch_;
     std::uint64_t uploads_ = 0;
     bool warnedTooLarge_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/final_grade.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
@@ -49,6 +50,7 @@ struct WorldFrame {
     bool hasLight = false;
     glm::vec3 towardsLight{0, 1, 0};
     Color lightColor = Color::white();
+    FinalGrade grade;
     std::vector<WorldVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<WorldDraw> draws;

@@ -42,6 +42,7 @@ uniform int lit;
 uniform vec3 towardsLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
+uniform vec3 grade;
 uniform int textured;
 uniform int flipV;
 uniform sampler2D mainTexture;
@@ -57,7 +58,33 @@ void main() {
         float facing = max(dot(normalize(fragmentNormal), towardsLight), 0.0);
         shade *= ambient + lightColor * facing;
     }
-    colour = vec4(clamp(shade, 0.0, 1.0), 1.0);
+    colour = vec4(clamp(shade * grade, 0.0, 1.0), 1.0);
+}
+)";
+
+// The vignette over the finished world: one triangle covering the target, blended so the
+// picture keeps `kept` of itself and takes the rest from the vignette's colour.
+constexpr const char* kVignetteVertexShader = R"(#version 330 core
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kVignetteFragmentShader = R"(#version 330 core
+uniform vec2 targetSize;
+uniform vec3 vignetteColor;
+uniform vec2 center;
+uniform float intensity;
+uniform float smoothness;
+uniform float roundness;
+out vec4 colour;
+void main() {
+    vec2 at = gl_FragCoord.xy / targetSize;
+    float shape = (1.0 - roundness) * 6.0 + roundness;
+    vec2 d = pow(clamp(abs(at - center) * intensity, 0.0, 1.0), vec2(shape));
+    float kept = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), smoothness * 5.0);
+    colour = vec4(vignetteColor * (1.0 - kept), kept);
 }
 )";
 
@@ -89,8 +116,14 @@ bool Renderer::setUpWorld() {
     ambientLocation_ = glGetUniformLocation(worldProgram_, "ambient");
     texturedLocation_ = glGetUniformLocation(worldProgram_, "textured");
     flipLocation_ = glGetUniformLocation(worldProgram_, "flipV");
+    gradeLocation_ = glGetUniformLocation(worldProgram_, "grade");
     glUseProgram(worldProgram_);
     glUniform1i(glGetUniformLocation(worldProgram_, "mainTexture"), 0);
+
+    vignetteProgram_ =
+        buildShaderProgram(kVignetteVertexShader, kVignetteFragmentShader, "vignette");
+    if (!vignetteProgram_) return false;
+    glGenVertexArrays(1, &vignetteArray_);
 
     glGenVertexArrays(1, &worldArray_);
     glGenBuffers(1, &worldVertices_);
@@ -199,7 +232,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     glDepthMask(GL_TRUE);
     GLbitfield clear = 0;
     if (frame.clearColor) {
-        Color c = premultiplied(frame.background);
+        Color c = premultiplied(graded(frame.background, frame.grade));
         glClearColor(c.r, c.g, c.b, c.a);
         clear |= GL_COLOR_BUFFER_BIT;
     }
@@ -228,6 +261,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         else
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+        glUniform3f(gradeLocation_, frame.grade.scale.r, frame.grade.scale.g, frame.grade.scale.b);
         auto drawOne = [&](const WorldDraw& draw) {
             unsigned texture = 0;
             bool flip = true;
@@ -297,7 +331,27 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);
+    if (frame.grade.vignette) drawVignette(frame.grade, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+}
+
+void Renderer::drawVignette(const FinalGrade& grade, int width, int height) {
+    glUseProgram(vignetteProgram_);
+    glBindVertexArray(vignetteArray_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
+    glUniform2f(glGetUniformLocation(vignetteProgram_, "targetSize"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform3f(glGetUniformLocation(vignetteProgram_, "vignetteColor"), grade.vignetteColor.r,
+                grade.vignetteColor.g, grade.vignetteColor.b);
+    glUniform2f(glGetUniformLocation(vignetteProgram_, "center"), grade.vignetteCenterX,
+                grade.vignetteCenterY);
+    glUniform1f(glGetUniformLocation(vignetteProgram_, "intensity"), grade.vignetteIntensity);
+    glUniform1f(glGetUniformLocation(vignetteProgram_, "smoothness"), grade.vignetteSmoothness);
+    glUniform1f(glGetUniformLocation(vignetteProgram_, "roundness"), grade.vignetteRoundness);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
 }
 
 bool Renderer::readTarget(const RenderTexture* texture, int width, int height, Texture& out) {

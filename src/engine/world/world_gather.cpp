@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/world/camera.h"
 #include "engine/world/highlighter.h"
 #include "engine/world/light.h"
@@ -105,6 +106,8 @@ void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
     frame.ambient = {ambient.r * ambientScale, ambient.g * ambientScale, ambient.b * ambientScale,
                      ambient.a};
     frame.hasLight = false;
+    const auto* stack = camera.getComponent<PostProcessingBehaviour>();
+    frame.grade = render::finalGradeOf(stack && stack->enabled() ? stack->profile.get() : nullptr);
 
     const Runtime& runtime = Runtime::get();
     for (Light* light : runtime.findObjectsOfType<Light>()) {

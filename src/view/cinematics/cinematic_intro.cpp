@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
+#include "view/cinematics/cinematic_cameras.h"
 #include "view/cinematics/prompter.h"
 
 namespace view {
@@ -27,14 +28,6 @@ core::GameMode_CameraManager* cameraManager() {
 void tellPlayer(const core::BaseEventPtr& event) {
     core::GameMode_Base* mode = core::GM::Get();
     if (mode && mode->Player()) mode->Player()->ManageEvent(event);
-}
-
-void switchHolder(core::CameraHolder* holder, bool on) {
-    if (!holder) return;
-    if (on)
-        holder->EnableCamera();
-    else
-        holder->DisableCamera();
 }
 
 }  // namespace
@@ -69,20 +62,20 @@ engine::Routine Intro::Init() {
     }
     core::GameMode_CameraManager* cameras = cameraManager();
     if (GetSpawnedActiveCamera() && cameras) {
-        switchHolder(cameras->MainCamera(), false);
-        switchHolder(cameras->GUICamera(), false);
+        setHolderOn(cameras->MainCamera(), false);
+        setHolderOn(cameras->GUICamera(), false);
     }
     co_await engine::seconds(cinematicDuration);
     EndAndClear();
     co_await engine::nextFrame();
     co_await engine::nextFrame();
     if (core::GameMode_CameraManager* after = cameraManager())
-        switchHolder(after->GUICamera(), true);
+        setHolderOn(after->GUICamera(), true);
 }
 
 void Intro::EndAndClear() {
     core::GameMode_CameraManager* cameras = cameraManager();
-    if (cameras) switchHolder(cameras->MainCamera(), true);
+    if (cameras) setHolderOn(cameras->MainCamera(), true);
 
     engine::GameObject* helper =
         engine::GameObject::create("Code_Cinematic_animation_camera_helper");

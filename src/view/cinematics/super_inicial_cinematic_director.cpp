@@ -1,8 +1,14 @@
 #include "view/cinematics/super_inicial_cinematic_director.h"
 
+#include <algorithm>
+
+#include "base/ports/port_slot.h"
 #include "characters/customizer.h"
+#include "core/ports/core_ports.h"
 #include "data/characters/character_bio.h"
+#include "engine/core/log.h"
 #include "engine/world/animator.h"
+#include "view/cinematics/cinematic_cameras.h"
 
 namespace view {
 
@@ -30,6 +36,42 @@ void SuperInicialCinematicDirector::Init() {
         const auto& controller = female ? animatorFemale : animatorMale;
         if (controller) trophy->setController(controller);
     }
+}
+
+void SuperInicialCinematicDirector::StartCinematica(const std::string& title) {
+    startRoutine(cinematic(title));
+}
+
+engine::Routine SuperInicialCinematicDirector::cinematic(std::string title) {
+    auto found = std::find_if(cinematicas.begin(), cinematicas.end(),
+                              [&title](const Cinematica& c) { return c.name == title; });
+    if (found == cinematicas.end()) {
+        engine::Log::error("StartCinematica: cinematica does not exist");
+        co_return;
+    }
+    Cinematica& played = *found;
+    core::ScreenPort& screens = base::port<core::ScreenPort>();
+    setGuiCameraOn(false);
+    screens.CurtainShow({});
+    setActiveCameraOn(false);
+    for (auto& actor : played.actors)
+        actor.Prepare(actor.actor.get());
+    for (auto& prop : played.atrezzo)
+        prop.Prepare();
+
+    co_await engine::seconds(2);
+    screens.CurtainHide();
+    co_await engine::seconds(played.GlobalDuration);
+    screens.CurtainShow({});
+    co_await engine::seconds(1);
+    setGuiCameraOn(true);
+    setActiveCameraOn(true);
+    for (auto& actor : played.actors)
+        actor.Restore();
+    for (auto& prop : played.atrezzo)
+        prop.Restore();
+    co_await engine::seconds(1);
+    screens.CurtainHide();
 }
 
 }  // namespace view

@@ -6,15 +6,22 @@
 #include <memory>
 
 #include "base/events/base_event.h"
+#include "base/events/event_manager.h"
 #include "base/house/game_prop_base.h"
+#include "base/ports/port_slot.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "core/player/story_events.h"
+#include "core/ports/core_ports.h"
+#include "core/sound/sound_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_controller.h"
 #include "house/npc_states.h"
 #include "house/plain_props.h"
+#include "view/cinematics/cinematic_cameras.h"
 #include "view/cinematics/stadium_events.h"
 
 namespace view {
@@ -50,6 +57,66 @@ TorneoActions::MatchTiming TorneoActions::timingFor(float duration) {
     t.resultWait = std::max(0.0f, 0.1f * t.playSeconds);
     t.idleWait = std::max(0.0f, 0.2f * t.playSeconds);
     return t;
+}
+
+void TorneoActions::StartCinematica(const std::string& name,
+                                    std::vector<engine::GameObject*> characters,
+                                    OnCinematicaEnd onEnd) {
+    onCinematicaEnd = std::move(onEnd);
+    std::vector<engine::Ref<engine::GameObject>> cast(characters.begin(), characters.end());
+    startRoutine(cinematic(name, std::move(cast)));
+}
+
+engine::Routine TorneoActions::cinematic(std::string name,
+                                         std::vector<engine::Ref<engine::GameObject>> cast) {
+    auto found = std::find_if(cinematicas.begin(), cinematicas.end(),
+                              [&name](const Cinematica& c) { return c.name == name; });
+    if (found == cinematicas.end()) {
+        engine::Log::error("StartCinematica: cinematica does not exist");
+        co_return;
+    }
+    // The list may not change while the cinematic plays.
+    Cinematica& played = *found;
+    core::ScreenPort& screens = base::port<core::ScreenPort>();
+    setGuiCameraOn(false);
+    screens.CurtainShow({});
+    std::string sceneAmbient;
+    if (played.overrideSceneMusic)
+        if (core::SoundManager* sound = core::SoundManager::Instance()) {
+            sceneAmbient = sound->defaultAmbient();
+            sound->ActivateSecondaryMusic(played.cinematicSpecialMusic);
+            sound->SetDefaultAmbient(played.cinematicSpecialAmbient);
+        }
+    setActiveCameraOn(false);
+    for (size_t i = 0; i < played.actors.size() && i < cast.size(); ++i)
+        played.actors[i].Prepare(cast[i].get());
+    for (auto& prop : played.atrezzo)
+        prop.Prepare();
+    played.StartPlaying(*this);
+
+    co_await engine::nextFrame();
+    screens.CurtainHide();
+    co_await engine::seconds(played.GlobalDuration);
+    screens.CurtainShow({});
+    co_await engine::seconds(1);
+    setGuiCameraOn(true);
+    setActiveCameraOn(true);
+    for (auto& actor : played.actors)
+        actor.Restore();
+    for (auto& prop : played.atrezzo)
+        prop.Restore();
+    if (onCinematicaEnd) onCinematicaEnd();
+    core::CinematicaTorneoEndEvent ended;
+    core::GameMode_EventManager::TriggerEvent(ended);
+    core::EventFinishedEvent finished("IntroCinematicEnd");
+    core::GameMode_EventManager::TriggerEvent(finished);
+    if (played.overrideSceneMusic)
+        if (core::SoundManager* sound = core::SoundManager::Instance()) {
+            sound->SetDefaultMusic();
+            sound->SetDefaultAmbient(sceneAmbient);
+        }
+    co_await engine::seconds(1);
+    screens.CurtainHide();
 }
 
 void TorneoActions::PrepareStartMatchCosmetic(std::vector<int> teamA, std::vector<int> teamB) {

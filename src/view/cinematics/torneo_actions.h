@@ -5,6 +5,7 @@
 // result, leaving), which can be broken off.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/platform/module_base.h"
@@ -32,12 +33,16 @@ class TorneoActions : public core::ModuleBase {
     };
     static MatchTiming timingFor(float segundosDuracionPartido);
 
+    std::vector<Cinematica> cinematicas;
     engine::Transform* SceneEnterAnchor = nullptr;
     std::vector<house::GamePropComputer_Base*> TeamAComputers;
     std::vector<house::GamePropComputer_Base*> TeamBComputers;
 
     engine::Routine Init() override { co_return; }
 
+    // Plays the named cinematic under the curtain with the characters as its actors, in order.
+    void StartCinematica(const std::string& name, std::vector<engine::GameObject*> characters,
+                         OnCinematicaEnd onEnd);
     void PrepareStartMatchCosmetic(std::vector<int> teamA, std::vector<int> teamB);
     void StartPartido();
     void StartPartido(float segundosDuracionPartido, std::vector<int> teamA, std::vector<int> teamB,
@@ -49,6 +54,7 @@ class TorneoActions : public core::ModuleBase {
     bool MatchRunning() const { return matchRunning_; }
 
   private:
+    engine::Routine cinematic(std::string name, std::vector<engine::Ref<engine::GameObject>> cast);
     engine::Routine seating(std::vector<int> teamA, std::vector<int> teamB);
     engine::Routine match(float duration, std::vector<int> teamA, std::vector<int> teamB,
                           bool winsA);
@@ -59,6 +65,7 @@ class TorneoActions : public core::ModuleBase {
                                           const std::vector<house::GamePropComputer_Base*>& side,
                                           size_t seat, bool win);
 
+    OnCinematicaEnd onCinematicaEnd;
     uint64_t cStartPartidoCoroutine = 0;
     bool matchRunning_ = false;
 };

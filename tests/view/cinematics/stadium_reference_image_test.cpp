@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../characters/looks_fixture.h"
 #include "characters/looks_content.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/player/player_controller_base.h"
@@ -49,6 +50,11 @@ class InstantWalks : public PlacingParts {
     }
 };
 
+// The looks tests' small catalogue, so that the gamers are dressed and drawn.
+struct LooksCatalogue : LooksTest {
+    using LooksTest::catalogue;
+};
+
 class StadiumReferenceImage : public SpawnerTest {
   protected:
     void SetUp() override {
@@ -57,8 +63,9 @@ class StadiumReferenceImage : public SpawnerTest {
         characters::registerLooksContent(engine::Runtime::get());
         house::registerGamerAnimatorControllers();
         load(tableSection(
-            "Character_Bio", {"id", "Name", "sex"},
-            {{"8", "Fa", "2"}, {"9", "Gus", "1"}, {"10", "Hal", "1"}, {"11", "Ivo", "2"}}));
+                 "Character_Bio", {"id", "Name", "sex"},
+                 {{"8", "Fa", "2"}, {"9", "Gus", "1"}, {"10", "Hal", "1"}, {"11", "Ivo", "2"}}) +
+             LooksCatalogue::catalogue());
         standIn<house::CharacterPartsPort>(std::make_shared<InstantWalks>());
         auto* player = engine::GameObject::create("Player")->addComponent<StadiumPlayer>();
         auto* playing = makeMode<PlayerMode>();

@@ -1,0 +1,159 @@
+#include "view/camera/camera_move_common_super_initial.h"
+
+#include <algorithm>
+
+#include "base/events/event_manager.h"
+#include "core/events/camera_events.h"
+#include "core/events/screen_events.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/scene/world_info_game_mode.h"
+#include "view/camera/camera_move_touch.h"
+
+namespace view {
+
+using core::GameMode_EventManager;
+
+namespace {
+
+void announceMove() {
+    GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
+}
+
+}  // namespace
+
+void CameraMoveCommonSuperInitial::onEnable() {
+    engine::GameObject* found = engine::GameObject::find(kTargetName);
+    if (!found) found = engine::GameObject::create(kTargetName);
+    target = found;
+    found->transform().setParent(nullptr);
+    found->transform().localPosition = {};
+    found->transform().localRotation = engine::Quat();
+    found->transform().localScale = {};
+    if (core::GameMode_Base* mode = core::GameMode_Base::Get(); mode && mode->worldInfoParent) {
+        minAngle = std::min(mode->worldInfoParent->minAngle, mode->worldInfoParent->maxAngle);
+        maxAngle = std::max(mode->worldInfoParent->minAngle, mode->worldInfoParent->maxAngle);
+    }
+    const engine::Vec3 angles = transform().rotation().eulerAngles();
+    xRotation = angles.y;
+    yRotation = angles.x;
+    CalculateInitialCameraTransformations();
+    if (listening_) return;
+    GameMode_EventManager::AddListener<core::LockCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnLockCamera);
+    GameMode_EventManager::AddListener<core::UnlockCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnUnlockCamera);
+    GameMode_EventManager::AddListener<core::ThirdPersonCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnThirdPerson);
+    listening_ = true;
+}
+
+void CameraMoveCommonSuperInitial::onDisable() {
+    if (!listening_) return;
+    GameMode_EventManager::RemoveListener<core::LockCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnLockCamera);
+    GameMode_EventManager::RemoveListener<core::UnlockCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnUnlockCamera);
+    GameMode_EventManager::RemoveListener<core::ThirdPersonCameraEvent>(
+        this, &CameraMoveCommonSuperInitial::OnThirdPerson);
+    listening_ = false;
+}
+
+void CameraMoveCommonSuperInitial::CalculateInitialCameraTransformations() {
+    isCameraHorizontalRotationEnabled = isCameraVerticalRotationEnabled = true;
+    Placement();
+    isCameraHorizontalRotationEnabled = isCameraVerticalRotationEnabled = false;
+}
+
+void CameraMoveCommonSuperInitial::Placement() {
+    cameraPosition = transform().position();
+    cameraRotation = transform().rotation();
+    const engine::Vec3 angles = cameraRotation.eulerAngles();
+    xRotation = angles.y;
+    yRotation = angles.x;
+    if (isCameraHorizontalRotationEnabled || isCameraVerticalRotationEnabled)
+        rotationStep();
+    else if (isCameraPanEnabled)
+        panStep();
+    zoomAndPlaceStep();
+    transform().setRotation(cameraRotation);
+    transform().setPosition(cameraPosition);
+    if (currentCameraMove) currentCameraMove->controlZoom = 0;
+}
+
+void CameraMoveCommonSuperInitial::rotationStep() {
+    if (currentCameraMove) {
+        if (!currentCameraMove->lockXRotation && isCameraHorizontalRotationEnabled)
+            xRotation += currentCameraMove->controlX * currentCameraMove->xRotationSpeed;
+        if (!currentCameraMove->lockYRotation && isCameraVerticalRotationEnabled)
+            yRotation -= currentCameraMove->controlY * currentCameraMove->yRotationSpeed;
+    }
+    // Euler angles read back from 0 to 360: a pitch of -20 comes back as 340.
+    if (yRotation > 180) yRotation -= 360;
+    yRotation = ClampAngle(yRotation, minAngle, maxAngle);
+    cameraRotation = engine::Quat::euler(yRotation, xRotation, 0);
+    announceMove();
+}
+
+void CameraMoveCommonSuperInitial::panStep() {
+    if (!target || !currentCameraMove) return;
+    engine::Transform& t = target->transform();
+    t.setPosition(t.position() +
+                  cameraRotation *
+                      engine::Vec3{currentCameraMove->controlXPan * currentCameraMove->xPanSpeed, 0,
+                                   currentCameraMove->controlYPan * currentCameraMove->yPanSpeed});
+    engine::Vec3 p = t.position();
+    p.y = 0;
+    t.setPosition(p);
+    announceMove();
+}
+
+void CameraMoveCommonSuperInitial::zoomAndPlaceStep() {
+    previousRadius = currentRadius;
+    if (isCameraZoomEnabled && currentCameraMove)
+        currentRadius -= currentCameraMove->controlZoom * currentCameraMove->zoomSpeed;
+    currentRadius = std::clamp(currentRadius, minDistance, maxDistance);
+    inverseRadius = {0, 0, -currentRadius};
+    const engine::Vec3 centre = target ? target->transform().position() : engine::Vec3{};
+    cameraPosition = centre + cameraRotation * inverseRadius;
+    if (currentRadius != previousRadius) announceMove();
+}
+
+void CameraMoveCommonSuperInitial::lateUpdate() {
+    if (shouldFollowup && followupTarget && target)
+        target->transform().setPosition(followupTarget->transform().position());
+    if (CameraLocked) return;
+    GetInputValues();
+    Placement();
+}
+
+void CameraMoveCommonSuperInitial::GetInputValues() {
+    if (currentCameraMove) currentCameraMove->GetInputValues();
+}
+
+void CameraMoveCommonSuperInitial::ApplyVerticalOffset() {
+    if (target) target->transform().setPosition(target->transform().position() + VerticalOffset);
+}
+
+void CameraMoveCommonSuperInitial::DisableVerticalOffset() {
+    if (target) target->transform().setPosition(target->transform().position() - VerticalOffset);
+}
+
+float CameraMoveCommonSuperInitial::ClampAngle(float angle, float min, float max) {
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    return std::clamp(angle, min, max);
+}
+
+void CameraMoveCommonSuperInitial::OnLockCamera(core::LockCameraEvent&) {
+    CameraLocked = true;
+}
+
+void CameraMoveCommonSuperInitial::OnUnlockCamera(core::UnlockCameraEvent&) {
+    CameraLocked = false;
+}
+
+void CameraMoveCommonSuperInitial::OnThirdPerson(core::ThirdPersonCameraEvent& e) {
+    CameraLocked = e.activate;
+}
+
+}  // namespace view
