@@ -168,6 +168,15 @@ class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
     // Indexed: the standings of a competition cost what it holds.
     List fillByidLeague(int _idLeague) const { return byLeague_.rowsWith(_idLeague); }
     List fillByidTeam(int _idTeam) const { return fillWhere(&Ckyn_league_team::idTeam, _idTeam); }
+    // The team's standings row in that competition, through the competition's rows; none without.
+    Ckyn_league_teamPtr findInLeague(int _idLeague, int _idTeam) const {
+        Ckyn_league_teamPtr found;
+        byLeague_.forEach(_idLeague, [&](const Ckyn_league_teamPtr& row) {
+            if (row->idTeam == _idTeam) found = row;
+            return !found;
+        });
+        return found;
+    }
 
     // Makes and saves, with a new id, the team's empty standings row in the competition.
     static Ckyn_league_teamPtr generateTeamLeague(const Ckyn_league_data& league,
