@@ -49,6 +49,8 @@ void UICheatScreenCEOMatch::FillData() {
     bindClick(removeMyIniciativaButton, this, &UICheatScreenCEOMatch::OnRemoveMyIniciativa);
     bindClick(addRivalIniciativaButton, this, &UICheatScreenCEOMatch::OnAddRivalIniciativa);
     bindClick(removeRivalIniciativaButton, this, &UICheatScreenCEOMatch::OnRemoveRivalIniciativa);
+    rebuildLog();
+    listen(true);
 }
 
 void UICheatScreenCEOMatch::AfterOpen() {
@@ -57,12 +59,17 @@ void UICheatScreenCEOMatch::AfterOpen() {
 }
 
 void UICheatScreenCEOMatch::onEnable() {
+    rebuildLog();
+    listen(true);
+}
+
+// The layout binds the log after the screen object is first switched on, so the open rebuilds it
+// too.
+void UICheatScreenCEOMatch::rebuildLog() {
     engine::Runtime& runtime = engine::Runtime::get();
     simulator = runtime.findObjectOfType<UICEOMatchSimulatorExtendedSet>();
     controller = runtime.findObjectOfType<debug::CEOMatchModeController>();
-    const std::string text = controller ? logTextOf(controller->logs) : std::string();
-    if (scrollTextZanth) scrollTextZanth->setText(text);
-    listen(true);
+    if (scrollTextZanth) scrollTextZanth->setText(controller ? logTextOf(controller->logs) : "");
 }
 
 void UICheatScreenCEOMatch::onDisable() {

@@ -57,6 +57,7 @@ class UICheatScreenCEOMatch : public UIScreenBase {
     static std::string logTextOf(const std::vector<std::string>& lines);
 
   private:
+    void rebuildLog();
     void listen(bool on);
     void appendLog(const std::string& text);
 
