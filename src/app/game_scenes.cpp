@@ -56,6 +56,7 @@
 #include "house/member_presence_ports.h"
 #include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
+#include "story/props/story_prop_content.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
@@ -263,6 +264,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    // The story props' click marker and computer parts.
+    story::registerStoryPropContent(runtime);
     club::ManagerPawn::registerAsset(runtime);
     characters::Photocall::registerContent(runtime);
 }
