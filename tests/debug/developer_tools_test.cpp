@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/customizer.h"
 #include "core/save/save_data_manager.h"
+#include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/team_data.h"
@@ -20,6 +22,7 @@
 #include "debug/tools/prop_attach_test.h"
 #include "debug/tools/save_game_manipuler.h"
 #include "debug/tools/small_test_components.h"
+#include "debug/tools/test_customizer_debug_print.h"
 #include "debug/tools/test_piezas_pj.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -220,6 +223,19 @@ TEST_F(DeveloperToolsTest, TheSwitchLoggerNamesEachSwitchAndWarningsThroughUDebu
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "TestEnable: Logger OnDisable"));
     debug::UDebug::LogWarning("no anchor");
     EXPECT_FALSE(log.containsPart("no anchor"));
+}
+
+TEST_F(DeveloperToolsTest, TheCustomizerDumpWritesEachRowByColumnAndNullForNone) {
+    DB::CCharacter_Aspect aspect;
+    const std::string json = debug::TestCustomizerDebugPrint::rowJson(&aspect);
+    const std::string header = aspect.getColumnNames();
+    const std::string first = header.substr(0, header.find('\t'));
+    EXPECT_EQ(json.rfind("{\"" + first + "\":", 0), 0u) << json;
+    EXPECT_EQ(json.find('\t'), std::string::npos) << json;
+    EXPECT_EQ(debug::TestCustomizerDebugPrint::rowJson(nullptr), "null");
+    auto* customizer = engine::GameObject::create("Looks")->addComponent<characters::Customizer>();
+    EXPECT_EQ(debug::TestCustomizerDebugPrint::customizerJson(*customizer),
+              "{\"characterAspect\":null,\"characterMorph\":null}");
 }
 
 TEST_F(DeveloperToolsTest, TheTestSceneSetCarriesEveryTool) {

@@ -6,6 +6,7 @@
 #include "debug/tools/blend_shape_slider.h"
 #include "debug/tools/prop_attach_test.h"
 #include "debug/tools/small_test_components.h"
+#include "debug/tools/test_customizer_debug_print.h"
 #include "debug/tools/test_piezas_pj.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -94,6 +95,7 @@ engine::GameObject* buildDeveloperToolsTestSet() {
     logger->addComponent<DrawGuizmo>();
     logger->addComponent<TestScript>();
     logger->addComponent<TestCompression>();
+    logger->addComponent<TestCustomizerDebugPrint>();
     return root;
 }
 
