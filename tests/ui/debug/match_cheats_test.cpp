@@ -188,8 +188,9 @@ TEST_F(MatchCheatsTest, WithThePadTheFirstButtonHasTheFocusAndThePadReachesEvery
 TEST_F(MatchCheatsTest, TheMatchCheatPanelLooksAsStored) {
     runningMatch(40, 40);
     startedModule();
-    matchLog("Draft: both teams picked");
-    matchLog("Round 1: my team takes the dragon");
+    // More lines than the box holds: the newest stay in view.
+    for (int round = 1; round <= 14; ++round)
+        matchLog("Round " + std::to_string(round) + ": my team takes the dragon");
     expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "match_cheats.png",
                          480, 270, [this] { manager->ShowGUI(GUIType::CEO_MATCH_CHEATS); });
 }

@@ -45,6 +45,8 @@ std::string UICheatScreenCEOMatch::logTextOf(const std::vector<std::string>& lin
 void UICheatScreenCEOMatch::FillData() {
     if (ApplicationVersion)
         ApplicationVersion->setText(core::World_Info_GameMode::GetBuildVersion());
+    // The newest lines stay in view at the bottom; the oldest are cut at the top.
+    if (scrollTextZanth) scrollTextZanth->verticalAlignment = engine::ui::VerticalAlign::Bottom;
     bindClick(addMyIniciativaButton, this, &UICheatScreenCEOMatch::OnAddMyIniciativa);
     bindClick(removeMyIniciativaButton, this, &UICheatScreenCEOMatch::OnRemoveMyIniciativa);
     bindClick(addRivalIniciativaButton, this, &UICheatScreenCEOMatch::OnAddRivalIniciativa);

@@ -45,9 +45,11 @@ Node matchCheatsLayout() {
                    Label("_ui_cheats_match_log").name("Log Title").font(22).height(32),
                    Column("Log",
                           {
+                              // A fixed height, so that a long log is cut rather than grown.
                               Value("Log Text", 18)
-                                  .fit(engine::ui::TextFit::Wrap)
-                                  .flex(1, 1)
+                                  .fit(engine::ui::TextFit::Clip)
+                                  .height(240)
+                                  .flex(1, 0)
                                   .bind(&UICheatScreenCEOMatch::scrollTextZanth),
                           })
                        .padding(10)
