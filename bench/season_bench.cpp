@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "../tests/league/league_world.h"
 #include "app/game_content.h"
@@ -65,6 +66,7 @@ long peakMegabytes() {
 // club's match, the weekly rankings, the division changes and the pre-season.
 void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
     engine::Log::setConsoleEnabled(false);
+    vantaro::installPorts();
     CurrentGameType::set(GameType::CEO_MODE);
     auto benchClub = std::make_shared<BenchClub>();
     base::installPort<DB::LeagueClubPort>(benchClub);
@@ -105,9 +107,14 @@ void BM_TenSeasonsOfTheLeagueWorld(benchmark::State& state) {
     state.counters["s_per_season"] = seconds / (static_cast<double>(state.iterations()) * kSeasons);
     state.counters["peak_MB"] = static_cast<double>(peakMegabytes());
     // Every match of the ten seasons is decided: 10 x 6 x 132.
-    state.counters["decided"] =
-        static_cast<double>(DB::DAO::kyn_league_match_data->count() -
-                            DB::DAO::kyn_league_match_data->fillByidTeamWinner(0).size());
+    constexpr size_t kMatches = kSeasons * 6 * 132;
+    const size_t decided = DB::DAO::kyn_league_match_data->count() -
+                           DB::DAO::kyn_league_match_data->fillByidTeamWinner(0).size();
+    state.counters["decided"] = static_cast<double>(decided);
+    if (decided != kMatches)
+        state.SkipWithError(
+            ("decided " + std::to_string(decided) + " matches, not " + std::to_string(kMatches))
+                .c_str());
     vantaro::installPorts();
     DB::DAO::reset();
     engine::Runtime::reset();

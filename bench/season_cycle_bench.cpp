@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../tests/league/league_world.h"
 #include "app/game_content.h"
@@ -61,6 +63,13 @@ class QuietClubMode : public club::GameMode_CEO {
         co_return;
     }
 };
+
+// The process's CPU time in seconds.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 long peakMegabytes() {
     rusage usage{};
@@ -238,5 +247,54 @@ void BM_TenHeadlessSeasonCycles(benchmark::State& state) {
     engine::Resets::resetAll();
 }
 BENCHMARK(BM_TenHeadlessSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+namespace {
+
+// Seasons 1 to 40 through the manager's flow states (the auto-saves included): the CPU of
+// season 40 against season 2, and the resident memory and saved text added between their ends.
+void BM_FortyHeadlessSeasonCycles(benchmark::State& state) {
+    setUpRun();
+    constexpr int kSeasons = 40;
+    BenchGame game;
+    std::vector<double> cpu(kSeasons + 1, 0);
+    double rss2 = 0, rss40 = 0, saved2 = 0, saved40 = 0;
+    int seasons = 0;
+    for (auto _ : state) {
+        game.start();
+        for (int season = 1; season <= kSeasons; ++season) {
+            double start = cpuSeconds();
+            game.playCycle();
+            cpu[static_cast<size_t>(season)] = cpuSeconds() - start;
+            if (season == 2 || season == kSeasons) {
+                state.PauseTiming();
+                double saved = static_cast<double>(DB::DAO::getSaveGameData().size()) / 1e6;
+                (season == 2 ? rss2 : rss40) = residentMegabytes();
+                (season == 2 ? saved2 : saved40) = saved;
+                state.ResumeTiming();
+            }
+        }
+        seasons = game.data->getCurrentSeason();
+    }
+    auto mean = [&cpu](int from, int to) {
+        double sum = 0;
+        for (int season = from; season <= to; ++season)
+            sum += cpu[static_cast<size_t>(season)];
+        return sum / (to - from + 1);
+    };
+    state.counters["cpu_s2_ms"] = cpu[2] * 1e3;
+    state.counters["cpu_s40_ms"] = cpu[kSeasons] * 1e3;
+    state.counters["cpu_40_vs_2"] = cpu[kSeasons] / cpu[2];
+    // Three seasons each side, steadier than one.
+    state.counters["cpu_38to40_vs_2to4"] = mean(kSeasons - 2, kSeasons) / mean(2, 4);
+    state.counters["rss_s2_MB"] = rss2;
+    state.counters["rss_growth_MB"] = rss40 - rss2;
+    state.counters["saved_s2_MB"] = saved2;
+    state.counters["saved_growth_MB"] = saved40 - saved2;
+    state.counters["seasons"] = seasons;
+    engine::Resets::resetAll();
+}
+BENCHMARK(BM_FortyHeadlessSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/hub/dao.h"
 #include "data/store/row_arena.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "side_by_side.h"
 #include "synthetic_tables.h"
 
@@ -60,12 +61,42 @@ void BM_LoadAgainstBareSplit(benchmark::State& state) {
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
     DAO::createEmpty();
 }
+// The small texts, where a load's fixed cost shows: 1,340 and 13,400 rows.
+BENCHMARK(BM_LoadAgainstBareSplit)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAgainstBareSplit)
     ->Arg(1000)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The shipped static database loaded into an emptied hub (freeing the world loaded before),
+// beside the bare split of its text.
+void BM_LoadShippedStaticAgainstBareSplit(benchmark::State& state) {
+    engine::Log::setConsoleEnabled(false);
+    engine::Resources::setRoot({});
+    const std::string text = engine::Resources::loadText("db/datos_est").value_or("");
+    if (text.empty()) {
+        state.SkipWithError("the shipped static database is missing");
+        return;
+    }
+    DAO::createEmpty();
+    DAO::Load(DAO::getDAOFromData(text));
+    bench_support::sideBySide(
+        state,
+        [&] {
+            DAO::createEmpty();
+            DAO::Load(DAO::getDAOFromData(text));
+        },
+        [&] { benchmark::DoNotOptimize(bareSplit(text)); });
+    state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
+    DAO::createEmpty();
+}
+BENCHMARK(BM_LoadShippedStaticAgainstBareSplit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What a loaded database holds and what loading it needs at most, over the text's size.
 void BM_LoadedDatabaseMemory(benchmark::State& state) {

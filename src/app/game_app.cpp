@@ -37,7 +37,12 @@ int runGame(const LaunchOptions& options) {
             headless = true;
         }
     }
-    if (headless) backend = HeadlessBackend::create(width, height);
+    if (headless) {
+        auto offScreen = HeadlessBackend::create(width, height);
+        // Without a frame to save, nothing needs the drawing context.
+        if (offScreen) offScreen->setDrawingBeforeSave(!options.screenshot.empty());
+        backend = std::move(offScreen);
+    }
     if (!backend) {
         Log::error("No back end could be started");
         return 1;

@@ -42,6 +42,8 @@
 #include "data/hub/dao.h"
 #include "debug/cheats/game_mode_cheats.h"
 #include "debug/cheats/game_mode_match_cheats.h"
+#include "debug/tools/developer_test_set.h"
+#include "debug/wardrobe/npc_generator_set.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
@@ -56,6 +58,7 @@
 #include "house/member_presence_ports.h"
 #include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
+#include "story/props/story_prop_content.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
@@ -132,6 +135,19 @@ engine::SceneBuilder presentationScene() {
         world(scene);
         GameScenes::buildPresentationStage();
     };
+}
+
+// The NPC generator: the club mode over the wardrobe spot, where the manager's first state
+// dresses the ready-made characters.
+engine::SceneBuilder npcGeneratorScene() {
+    return [world = gameScene({GameScenes::kGameModeCEO})](engine::Scene& scene) {
+        world(scene);
+        debug::buildNpcGeneratorSet();
+    };
+}
+
+void developerToolsTestScene(engine::Scene&) {
+    debug::buildDeveloperToolsTestSet();
 }
 
 void loadingScene(engine::Scene&) {
@@ -255,6 +271,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    // The story props' click marker and computer parts.
+    story::registerStoryPropContent(runtime);
     club::ManagerPawn::registerAsset(runtime);
     characters::Photocall::registerContent(runtime);
 }
@@ -299,7 +317,9 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"House_Team_Scifi_cosmetic_mobile", decorationScene},
         {"Credits", gameScene({kGameModeCredits})},
         {"Scene_Base", decorationScene},
-        {"PhotocallGeneration", gameScene({kGameModePhotocall})}};
+        {"PhotocallGeneration", gameScene({kGameModePhotocall})},
+        {"PlayerWardroveTest", npcGeneratorScene()},
+        {"DeveloperToolsTest", developerToolsTestScene}};
     // The engine numbers scenes in registration order, which is the build order.
     for (const auto& [name, builder] : scenes)
         runtime.registerScene(name, builder);

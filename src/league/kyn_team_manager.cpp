@@ -29,9 +29,7 @@ std::string str(int value) {
 }
 
 DB::Ckyn_league_teamPtr standingOf(int teamId, int leagueId) {
-    for (const auto& row : DAO::kyn_league_team->fillByidTeam(teamId))
-        if (row->idLeague == leagueId) return row;
-    return nullptr;
+    return DAO::kyn_league_team->findInLeague(leagueId, teamId);
 }
 
 // The stored profile, else a new empty one made through the character facade.

@@ -10,6 +10,7 @@
 #include "base/time/game_date.h"
 #include "data/league/kyn_league_type.h"
 
+#include "data/store/column_index.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -164,10 +165,18 @@ using Ckyn_league_teamPtr = std::shared_ptr<Ckyn_league_team>;
 
 class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
   public:
-    List fillByidLeague(int _idLeague) const {
-        return fillWhere(&Ckyn_league_team::idLeague, _idLeague);
-    }
+    // Indexed: the standings of a competition cost what it holds.
+    List fillByidLeague(int _idLeague) const { return byLeague_.rowsWith(_idLeague); }
     List fillByidTeam(int _idTeam) const { return fillWhere(&Ckyn_league_team::idTeam, _idTeam); }
+    // The team's standings row in that competition, through the competition's rows; none without.
+    Ckyn_league_teamPtr findInLeague(int _idLeague, int _idTeam) const {
+        Ckyn_league_teamPtr found;
+        byLeague_.forEach(_idLeague, [&](const Ckyn_league_teamPtr& row) {
+            if (row->idTeam == _idTeam) found = row;
+            return !found;
+        });
+        return found;
+    }
 
     // Makes and saves, with a new id, the team's empty standings row in the competition.
     static Ckyn_league_teamPtr generateTeamLeague(const Ckyn_league_data& league,
@@ -176,6 +185,9 @@ class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
     // "_league_pos_01" to "_league_pos_12"; an empty ordinal outside them).
     static std::string GetPositionLiteral(const Ckyn_league_data& league,
                                           const Ckyn_team_data& team);
+
+  private:
+    IntColumnIndex<Ckyn_league_team> byLeague_{*this, &Ckyn_league_team::idLeague};
 };
 
 }  // namespace DB

@@ -96,9 +96,7 @@ MatchPtr Ckyn_league_dataDAO::getNextIAMatch() {
 }
 
 bool Ckyn_league_dataDAO::isAnyMatchLeft(const Ckyn_league_data& league) {
-    for (const auto& match : DAO::kyn_league_match_data->fillByidLeague(league.id))
-        if (match->idTeamWinner == 0) return true;
-    return false;
+    return DAO::kyn_league_match_data->hasUndecidedInLeague(league.id);
 }
 
 MatchList Ckyn_league_dataDAO::getLastPlayedMatches(float days) {

@@ -51,8 +51,16 @@ int buildTraductor(std::string_view header, const std::vector<const char*>& name
     auto cells = splitCells(trimWhiteSpace(header));
     traductor.fill(-1);
     size_t columns = std::min(names.size(), traductor.size());
+    // The game writes its headers in column order. While every cell so far held its own
+    // column's name (names differ), a column's first cell is its own place when that holds it.
+    bool inOrder = true;
     for (size_t i = 0; i < columns; ++i) {
         std::string_view name = names[i];
+        inOrder = inOrder && i < cells.size() && cells[i] == name;
+        if (inOrder) {
+            traductor[i] = static_cast<int>(i);
+            continue;
+        }
         for (size_t at = 0; at < cells.size(); ++at)
             if (cells[at] == name) {
                 traductor[i] = static_cast<int>(at);

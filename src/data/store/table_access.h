@@ -91,14 +91,16 @@ class OrderedIdMap {
         return slot == kEmpty ? nullptr : &values_[slot - 1];
     }
 
-    // Stores a non-null value under `key`.
-    void put(const Key& key, Value&& value) {
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    // Stores a non-null value under `key`; returns its place.
+    size_t put(const Key& key, Value&& value) {
         if ((count_ + 1) * 4 > slots_.size() * 3) grow(count_ + 1);
         const std::uint32_t hash = hashOf(key);
         const size_t at = slotFor(key, hash);
         if (slots_[at] != kEmpty) {
             values_[slots_[at] - 1] = std::move(value);
-            return;
+            return slots_[at] - 1;
         }
         size_t place;
         if (!free_.empty()) {
@@ -115,20 +117,28 @@ class OrderedIdMap {
         }
         slots_[at] = static_cast<std::uint32_t>(place + 1);
         ++count_;
+        return place;
     }
 
-    bool erase(const Key& key) {
-        if (slots_.empty()) return false;
+    bool erase(const Key& key) { return erasePlace(key) != npos; }
+
+    // erase() returning the place it freed, or npos.
+    size_t erasePlace(const Key& key) {
+        if (slots_.empty()) return npos;
         const size_t at = slotFor(key, hashOf(key));
-        if (slots_[at] == kEmpty) return false;
+        if (slots_[at] == kEmpty) return npos;
         size_t place = slots_[at] - 1;
         removeSlot(at);
         values_[place] = nullptr;
         keys_[place] = Key{};
         free_.push_back(place);
         --count_;
-        return true;
+        return place;
     }
+
+    // The value at a place (null for a free one); places run from 0 to placeCount().
+    const Value& atPlace(size_t place) const { return values_[place]; }
+    size_t placeCount() const { return values_.size(); }
 
     void clear() {
         values_.clear();
@@ -244,6 +254,16 @@ class TableAccess {
     static constexpr bool kIntKey = std::is_same_v<Key, int>;
     static_assert(kIntKey || std::is_same_v<Key, DbString>, "a table id is an int or a string");
 
+    // Told of every row stored, removed and of the table emptied, by the row's place in the id
+    // map; an index keeps its own lists from them.
+    class RowIndex {
+      public:
+        virtual ~RowIndex() = default;
+        virtual void stored(size_t place, const Row& row) = 0;
+        virtual void removed(size_t place) = 0;
+        virtual void emptied() = 0;
+    };
+
     TableAccess() = default;
     TableAccess(const TableAccess&) = delete;
     TableAccess& operator=(const TableAccess&) = delete;
@@ -307,8 +327,10 @@ class TableAccess {
             }
         }
         const Key& key = keyOf(*o);
-        datos.put(key, std::move(o));
+        const size_t place = datos.put(key, std::move(o));
         listaDatos.reset();
+        for (RowIndex* index : indexes_)
+            index->stored(place, *datos.atPlace(place));
     }
 
     // The id rule: a row without id takes `au`; the counter stays above every id seen.
@@ -340,8 +362,12 @@ class TableAccess {
 
     // Removes the row stored under the row's id; false when none is.
     virtual bool Delete(const RowPtr& o) {
-        if (!o || !datos.erase(keyOf(*o))) return false;
+        if (!o) return false;
+        const size_t place = datos.erasePlace(keyOf(*o));
+        if (place == IdMap::npos) return false;
         listaDatos.reset();
+        for (RowIndex* index : indexes_)
+            index->removed(place);
         return true;
     }
 
@@ -349,6 +375,8 @@ class TableAccess {
     void clear() {
         datos.clear();
         listaDatos.reset();
+        for (RowIndex* index : indexes_)
+            index->emptied();
     }
 
     size_t count() const { return datos.size(); }
@@ -388,6 +416,9 @@ class TableAccess {
         return out;
     }
 
+    // Keeps `index` told of every change from now on; it must outlive the table's changes.
+    void addIndex(RowIndex* index) { indexes_.push_back(index); }
+
     template <class F, class V>
     static bool matches(const F& field, const V& value) {
         if constexpr (std::is_same_v<F, SetOnceId<int>> || std::is_same_v<F, SetOnceId<DbString>>)
@@ -400,6 +431,9 @@ class TableAccess {
         } else
             return field == value;
     }
+
+  private:
+    std::vector<RowIndex*> indexes_;
 };
 
 }  // namespace DB

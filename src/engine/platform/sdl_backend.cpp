@@ -146,13 +146,8 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::create(int width, int height) 
     backend->width_ = width;
     backend->height_ = height;
     backend->startFonts();
-    std::string error;
-    backend->gl_ = HeadlessGlContext::create(width, height, error);
-    if (!backend->gl_)
-        Log::warning("No OpenGL context for drawing off-screen: " + error +
-                     "; running on without drawing");
-    else if (!backend->startRenderer())
-        backend->gl_.reset();
+    // Cameras drawn on demand reach the back end before any context exists.
+    GpuService::install(backend.get());
     return backend;
 }
 
@@ -161,19 +156,47 @@ HeadlessBackend::~HeadlessBackend() {
     gl_.reset();
 }
 
+bool HeadlessBackend::startDrawing() {
+    if (renderer_) return true;
+    if (contextTried_) return false;
+    contextTried_ = true;
+    std::string error;
+    gl_ = HeadlessGlContext::create(width_, height_, error);
+    if (!gl_) {
+        Log::warning("No OpenGL context for drawing off-screen: " + error +
+                     "; running on without drawing");
+        return false;
+    }
+    if (!startRenderer()) {
+        gl_.reset();
+        return false;
+    }
+    return true;
+}
+
 bool HeadlessBackend::makeContextCurrent() {
-    return gl_ && gl_->makeCurrent();
+    return startDrawing() && gl_->makeCurrent();
+}
+
+bool HeadlessBackend::renderCamera(Camera& camera) {
+    if (!drawingBeforeSave_ && !renderer_) return false;
+    return startDrawing() && SdlBackendBase::renderCamera(camera);
+}
+
+bool HeadlessBackend::readTarget(const RenderTexture* target, Texture& out) {
+    if (!drawingBeforeSave_ && !renderer_) return false;
+    return startDrawing() && SdlBackendBase::readTarget(target, out);
 }
 
 bool HeadlessBackend::renderFrame() {
-    if (!renderer_ || !gl_->makeCurrent()) return false;
+    if (!makeContextCurrent()) return false;
     drawFrame(width_, height_);
     gl_->finish();
     return true;
 }
 
 bool HeadlessBackend::capture(Texture& frame) {
-    if (!renderer_ || !gl_->makeCurrent()) return false;
+    if (!makeContextCurrent()) return false;
     drawFrame(width_, height_);
     return renderer_->readPixels(width_, height_, frame);
 }

@@ -43,11 +43,15 @@ class SdlBackendBase : public Backend, public GpuService {
     const Color& clearColor() const { return clearColor_; }
     // The frame's draw list: every canvas pass in order for the current size.
     void collectCanvasPasses(render::DrawList& list) const;
-    // False when frames cannot be drawn (no GL context).
-    bool drawing() const { return renderer_ != nullptr; }
+    // False when frames cannot be drawn (no GL context); a back end that starts drawing on
+    // demand starts it here.
+    bool drawing() { return startDrawing(); }
     // The renderer, none without drawing.
     const render::Renderer* renderer() const { return renderer_.get(); }
-    render::Renderer* renderer() { return renderer_.get(); }
+    render::Renderer* renderer() {
+        startDrawing();
+        return renderer_.get();
+    }
 
     bool renderCamera(Camera& camera) override;
     bool readTarget(const RenderTexture* target, Texture& out) override;
@@ -78,6 +82,8 @@ class SdlBackendBase : public Backend, public GpuService {
     static bool writeScreenshot(const Texture& frame, const std::string& path);
     // Makes the GL context current with the window's framebuffer bound; false without one.
     virtual bool makeContextCurrent() { return false; }
+    // True when the renderer runs, starting it first where a back end starts it on demand.
+    virtual bool startDrawing() { return renderer_ != nullptr; }
 
     DisplaySettings settings_;
     int width_ = 0;
@@ -96,7 +102,8 @@ class SdlBackendBase : public Backend, public GpuService {
 };
 
 // Draws into a framebuffer object of an EGL context on Mesa's surfaceless platform; needs no
-// display. Frames are drawn only when one is saved.
+// display. Frames are drawn only when one is saved, and the context is made on the first
+// drawing, so a run that saves nothing never pays for it.
 class HeadlessBackend : public SdlBackendBase {
   public:
     // None only for a size of zero or less; without a GL context it runs on without drawing.
@@ -105,16 +112,27 @@ class HeadlessBackend : public SdlBackendBase {
     void pollEvents() override {}
     void present() override {}
     bool saveScreenshot(const std::string& path) override;
+    // Off: no frame of this run will be saved, so cameras and targets are not drawn and no
+    // context is made until a frame is saved after all. On by default.
+    void setDrawingBeforeSave(bool on) { drawingBeforeSave_ = on; }
+    // True once the GL context has been made.
+    bool hasContext() const { return gl_ != nullptr; }
     // Draws the frame as it stands and waits until it is done; false without drawing.
     bool renderFrame();
     // Draws the frame as it stands and reads it back, top row first; false without drawing.
     bool capture(Texture& frame);
 
+    bool renderCamera(Camera& camera) override;
+    bool readTarget(const RenderTexture* target, Texture& out) override;
+
   protected:
     bool makeContextCurrent() override;
+    bool startDrawing() override;
 
   private:
     std::unique_ptr<HeadlessGlContext> gl_;
+    bool contextTried_ = false;
+    bool drawingBeforeSave_ = true;
 };
 
 // A real window with SDL2's OpenGL context; closing it asks the runtime to quit.

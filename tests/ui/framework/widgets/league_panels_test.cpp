@@ -56,10 +56,10 @@ class LeaguePanelsTest : public ScreenTest {
     }
     // A fixture of the league; team ids without a row stand for open slots.
     void addFixture(int round, int row, int team1, int team2, int winner = 0, int score1 = 0,
-                    int score2 = 0) {
+                    int score2 = 0, int leagueId = kLeague) {
         auto match = std::make_shared<DB::Ckyn_league_match_data>();
         match->id = ++nextMatch;
-        match->idLeague = kLeague;
+        match->idLeague = leagueId;
         match->round = round;
         match->idRow = row;
         match->idTeam1 = team1;
@@ -156,10 +156,8 @@ TEST_F(LeaguePanelsTest, PlayoffShowsTheBracketThatFitsTheFirstRound) {
          {Case{8, playoff->playoff16.get()}, Case{4, playoff->playoff8.get()}, Case{6, nullptr}}) {
         SCOPED_TRACE(c.fixtures);
         league->id = ++leagueId;
-        for (int row = 1; row <= c.fixtures; ++row) {
-            addFixture(1, row, 9001, 9002);
-            DB::DAO::kyn_league_match_data->getByid(nextMatch)->idLeague = leagueId;
-        }
+        for (int row = 1; row <= c.fixtures; ++row)
+            addFixture(1, row, 9001, 9002, 0, 0, 0, leagueId);
         playoff->Init(*league);
         for (ui::UICEOCommonPlayoffPanel* panel :
              {playoff->playoff32.get(), playoff->playoff16.get(), playoff->playoff8.get()})
