@@ -54,6 +54,7 @@
 #include "house/member_presence_ports.h"
 #include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
+#include "story/town/serving_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
@@ -248,6 +249,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    // The bar waiter's glass and bottle.
+    story::registerServingProps(runtime);
     club::ManagerPawn::registerAsset(runtime);
     characters::Photocall::registerContent(runtime);
 }
