@@ -5,6 +5,7 @@
 #include "base/story/story_types.h"
 #include "base/util/enum_util.h"
 #include "core/time/schedule_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
@@ -19,6 +20,8 @@ namespace vantaro {
 
 namespace {
 
+constexpr int kNewsGamer = 990002;
+
 struct FixtureNews {
     const char* type;
     const char* title;
@@ -29,7 +32,7 @@ struct FixtureNews {
 constexpr FixtureNews kNews[] = {
     {"TEAM", "Night Owls top the Gold table", "Five wins in a row and the best defence.",
      "NotificationIcons/_ui_notification_event"},
-    {"PLAYER", "Vex signs a two-year deal", "The mid laner stays with his club until 2020.", ""},
+    {"PLAYER", "Vex signs a two-year deal", "The mid laner stays with her club until 2020.", ""},
     {"TEAM", "<b>Red</b> Rockets promoted", "The club typed its own name; it shows as written.",
      "NotificationIcons/_ui_notification_signing"},
     {"STAFF", "New coach at Iron Wolves", "A former pro takes over the training sessions.",
@@ -56,6 +59,16 @@ bool isStoryPreviewScreen(const std::string& name) {
 }
 
 void addFixtureNews() {
+    // The gamer of the player news.
+    if (!DB::DAO::Character_Bio->getByid(kNewsGamer)) {
+        auto bio = std::make_shared<DB::CCharacter_Bio>();
+        bio->id = kNewsGamer;
+        bio->Name = DB::DbString("Lena");
+        bio->Nick = DB::DbString("Vex");
+        bio->sex = 2;
+        bio->age = 22;
+        DB::DAO::Character_Bio->save(bio, false);
+    }
     const float now = core::ScheduleManager::CurrentTime();
     int index = 0;
     for (const FixtureNews& fixture : kNews) {
@@ -65,7 +78,7 @@ void addFixtureNews() {
         item->text_localized = DB::DbString(fixture.text);
         item->url_icon = DB::DbString(fixture.icon);
         item->date = now - 0.25f * static_cast<float>(index++);
-        item->id_gamer = 0;
+        item->id_gamer = kNewsGamer;
         DB::DAO::kyn_news_data->save(item, true);
     }
 }

@@ -102,6 +102,7 @@ TEST_F(StoryDialogueTest, WithThePadTheFirstAnswerTakesTheFocusOverTheNextButton
     EXPECT_EQ(manager->GetFocus(), nullptr) << "nothing without the pad";
 
     gamepad(true);
+    frames(1);
     EXPECT_EQ(manager->GetFocus(), &first->gameObject());
 }
 

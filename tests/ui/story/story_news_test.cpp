@@ -123,6 +123,27 @@ TEST_F(StoryNewsTest, APlayerSlotSwitchedOffKeepsItsIconWhenThePortraitComesLate
     EXPECT_EQ(slot.newsIcon->sprite, before);
 }
 
+TEST_F(StoryNewsTest, TheDevelopersNextDaySortsTheTablesListAndFillsTheSlotsFromIt) {
+    const float start = core::ScheduleManager::CurrentTime();
+    for (auto [id, age] : {std::pair{1, 0.5f}, std::pair{2, 0.0f}, std::pair{3, 0.9f}}) {
+        auto item = std::make_shared<DB::Ckyn_news_data>();
+        item->id = id;
+        item->news_type = DB::DbString("TEAM");
+        item->title_localized = DB::DbString("News " + std::to_string(id));
+        item->date = start - age;
+        DB::DAO::kyn_news_data->save(item, false);
+    }
+    ui::UIKYNNews* shown = page(2);
+    ASSERT_NE(shown, nullptr);
+    shown->onClickTESTNEXTDAY();
+    EXPECT_NEAR(core::ScheduleManager::CurrentTime(), start + 1.0f, 1e-3f);
+    std::vector<int> order;
+    for (const auto& item : *DB::DAO::kyn_news_data->fill())
+        order.push_back(item->id);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3})) << "the shared list itself is sorted";
+    EXPECT_EQ(titles(*shown), (std::vector<std::string>{"News 2", "News 1"}));
+}
+
 // Recorded with VANTARO_UPDATE_REFERENCES=1 ./game_tests --gtest_filter='StoryNewsTest.*Stored'
 TEST_F(StoryNewsTest, ThePageWithSevenNewsLooksAsStored) {
     expectCanvasesLookAs(std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "story_news.png", 960,

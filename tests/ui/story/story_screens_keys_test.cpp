@@ -85,6 +85,7 @@ TEST_P(StoryScreensKeysTest, TheChallengeAlertsAcceptIsReached) {
     padIfAsked();
     manager->ShowAlertChallenge("", 100);
     if (GetParam()) {
+        frames(1);
         EXPECT_EQ(ui_input::selectedObject(), &alert->acceptButton->gameObject());
     }
     choose(alert->acceptButton->gameObject());

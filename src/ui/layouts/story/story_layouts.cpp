@@ -44,7 +44,7 @@ LabelPart message(const char* name, float font) {
 Node newsSlot(int index) {
     using Item = ui::UIKYNNewsItem;
     return Row("News " + std::to_string(index + 1),
-               {Image("Icon").size(88, 88).bind(&Item::newsIcon),
+               {Image("Icon").size(80, 80).bind(&Item::newsIcon),
                 Column("Texts",
                        {Value("Title", 26).bold().fit(TextFit::Ellipsis).bind(&Item::newsTitle),
                         Value("Text", 20)
@@ -55,7 +55,7 @@ Node newsSlot(int index) {
                     .flex(1, 0)})
         .spacing(16)
         .padding(16, 10)
-        .height(108)
+        .height(100)
         .align(Align::Center)
         .color(kSlotColor)
         .with<Item>()
@@ -125,7 +125,7 @@ Node dialogueAnswerLayout() {
     return answer;
 }
 
-Node gameOverLayout() {
+Node storyGameOverLayout() {
     using S = ui::UIGameOver;
     return Column("Game Over", {Label("_ui_story_game_over_message")
                                     .font(28)
@@ -291,7 +291,7 @@ const std::vector<ScreenType>& storyScreenTypes() {
          "_ui_title_knowledge_challenge_completed", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UIKnowledgeChallengeCompletedPopup>(), knowledgeChallengeCompletedLayout},
         {GUIType::GAME_OVER, "Story/GUI_Game_Over", "_ui_title_story_game_over", L::GUI_Alerts,
-         Frame::Popup, false, false, screenOf<ui::UIGameOver>(), gameOverLayout},
+         Frame::Popup, false, false, screenOf<ui::UIGameOver>(), storyGameOverLayout},
         {GUIType::TASK_RESULTS, "Story/GUI_Task_Results", "_ui_title_task_results", L::GUI_Popups,
          Frame::Popup, true, false, screenOf<ui::UITaskResults>(), taskResultsLayout},
     };

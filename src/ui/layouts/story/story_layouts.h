@@ -27,7 +27,7 @@ toolkit::Node dialogueNpcLayout();
 // An answer button, as a conversation puts it under the answers' holder: its click raises the
 // answer's id.
 toolkit::Node dialogueAnswerLayout();
-toolkit::Node gameOverLayout();
+toolkit::Node storyGameOverLayout();
 toolkit::Node knowledgeChallengeLayout();
 toolkit::Node knowledgeChallengeCompletedLayout();
 toolkit::Node alertChallengeLayout();
