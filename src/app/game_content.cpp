@@ -152,6 +152,7 @@
 #include "match/match_preparation.h"
 #include "story/game_mode_super_initial_scene.h"
 #include "story/module_mother.h"
+#include "story/player/story_player_ports.h"
 #include "ui/club/hud/hud_camera_ports.h"
 #include "ui/club/match/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
@@ -249,10 +250,10 @@ void installPorts() {
     installPort<core::ScreenPort>(std::make_shared<ui::LoadingScreenPort>());
     installPort<core::ClubStatePort>(std::make_shared<ClubModeState>());
     installPort<core::NextMatchPort>(std::make_shared<club::ClubNextMatch>());
-    // Not built yet: the story mode's player. Headless has no display; the back end installs
-    // its own.
+    // Headless has no display; the back end installs its own.
     installPort<core::HudTimeControlsPort>(std::make_shared<ui::HudTimeControls>());
-    installPort<StoryPlayerPort>(nullptr);
+    // The story player's pending prop takes over before each change of its state.
+    installPort<StoryPlayerPort>(std::make_shared<story::StoryPlayerPropChange>());
     installPort<DisplayPort>(std::make_shared<core::NoDisplayPort>());
 
     // Every layer reaches the screens through the screen manager.
@@ -334,9 +335,10 @@ void installPorts() {
     installPort<core::LeavingScenePort>(std::make_shared<characters::PhotocallLeavingScene>());
     // Every scene change but the one to the main menu passes the household's gate.
     installPort<core::SceneGatePort>(std::make_shared<story::MotherSceneGate>());
-    // The scene's prompters and cut-scenes start with its objects; the story pawn is not built.
+    // The scene's prompters and cut-scenes start with its objects; their walks move the story
+    // player's pawn.
     installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
-    installPort<view::StoryPawnWalkPort>(nullptr);
+    installPort<view::StoryPawnWalkPort>(std::make_shared<story::StoryPlayerPawnWalk>());
     // The first-start scene's team colours come with the emblems and shirts on props.
     installPort<story::TeamCosmeticsPort>(nullptr);
     // The spawner answers for its gamers, their locomotion for their play breaks.

@@ -54,6 +54,7 @@
 #include "house/member_presence_ports.h"
 #include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
+#include "story/props/story_prop_content.h"
 #include "story/town/serving_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
@@ -249,6 +250,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     characters::Photocall_Animated::registerContent(runtime);
     // The props the pawns hold themselves.
     core::registerPawnProps(runtime);
+    // The story props' click marker and computer parts.
+    story::registerStoryPropContent(runtime);
     // The bar waiter's glass and bottle.
     story::registerServingProps(runtime);
     club::ManagerPawn::registerAsset(runtime);

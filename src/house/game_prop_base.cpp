@@ -7,8 +7,9 @@
 
 #include "assets/ts_resources_catalog.h"
 #include "base/assets/ts_resources.h"
-#include "club/flow/player_controller_ceo.h"
+#include "base/ui/gui_type.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
 #include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -111,7 +112,7 @@ void GamePropBase::logClick() const {
 
 void GamePropBase::becomeInteractingProp() {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
-    if (auto* player = mode ? dynamic_cast<club::PlayerControllerCEO*>(mode->Player()) : nullptr)
+    if (core::PlayerControllerBase* player = mode ? mode->Player() : nullptr)
         player->SetInteractingProp(this);
 }
 

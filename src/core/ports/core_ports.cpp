@@ -2,10 +2,6 @@
 
 namespace core {
 
-void NotBuiltStoryPlayerPort::AutorizeInteractingPropChange() {
-    base::notBuilt("PlayerControllerMarvek.AutorizeInteractingPropChange");
-}
-
 void NoDisplayPort::applyGraphics(GameOptions::Graphics&) {}
 GameOptions::Resolution NoDisplayPort::defaultResolution() {
     return {};

@@ -45,6 +45,9 @@ class ScreenPort {
     virtual void CurtainHide() = 0;
     // Shows the transition curtain and calls `onClosed` once it is closed.
     virtual void CurtainShow(std::function<void()> onClosed) = 0;
+    // Whether the loading screen or the curtain is up; neither without screens.
+    virtual bool LoadingIsOpen() { return false; }
+    virtual bool CurtainIsOpen() { return false; }
     // The screen manager on the game-mode object, or none.
     virtual ui::GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) = 0;
     // The manager's start-up, which the game mode waits for.
@@ -89,11 +92,6 @@ class StoryPlayerPort {
     virtual void AutorizeInteractingPropChange() = 0;
 };
 
-class NotBuiltStoryPlayerPort : public StoryPlayerPort {
-  public:
-    void AutorizeInteractingPropChange() override;
-};
-
 // The club HUD's time controls.
 class HudTimeControlsPort {
   public:
@@ -124,8 +122,3 @@ class NoDisplayPort : public DisplayPort {
 };
 
 }  // namespace core
-
-template <>
-struct base::NotBuiltOf<core::StoryPlayerPort> {
-    using type = core::NotBuiltStoryPlayerPort;
-};

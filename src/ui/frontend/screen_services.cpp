@@ -29,6 +29,14 @@ void LoadingScreenPort::CurtainShow(std::function<void()> onClosed) {
     UICurtain::Show(std::move(onClosed));
 }
 
+bool LoadingScreenPort::LoadingIsOpen() {
+    return Loading::IsOpen();
+}
+
+bool LoadingScreenPort::CurtainIsOpen() {
+    return UICurtain::IsOpen();
+}
+
 GameMode_GUIManager* LoadingScreenPort::FindScreenManager(engine::GameObject& modeObject) {
     return modeObject.getComponent<GameMode_GUIManager>();
 }

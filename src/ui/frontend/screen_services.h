@@ -15,6 +15,8 @@ class LoadingScreenPort : public core::ScreenPort {
     void CurtainHide() override;
     // Without a curtain asset `onClosed` runs at once.
     void CurtainShow(std::function<void()> onClosed) override;
+    bool LoadingIsOpen() override;
+    bool CurtainIsOpen() override;
     GameMode_GUIManager* FindScreenManager(engine::GameObject& modeObject) override;
     engine::Routine InitScreenManager(GameMode_GUIManager& manager) override;
 };

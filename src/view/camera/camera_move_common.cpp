@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/events/event_manager.h"
+#include "base/house/game_prop_base.h"
 #include "characters/pawn/pawn_rotation_math.h"
 #include "core/events/camera_events.h"
 #include "core/events/screen_events.h"
@@ -14,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/world/camera.h"
 #include "input/input_events.h"
+#include "story/player/player_controller_marvek.h"
 #include "view/camera/camera_move_touch.h"
 
 namespace core {
@@ -147,9 +149,14 @@ engine::Vec3 CameraMoveCommon::LookPoint(const CameraSetup& setup) const {
                 point = playerPosition();
             break;
         case CameraTargetType::INTERACTING_PROP:
+            // The story player's prop in use; the club's player has none: the player then.
+            point = playerPosition();
+            if (story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current())
+                if (house::GamePropBase* prop = story->GetInteractingProp())
+                    point = prop->transform().position();
+            break;
         case CameraTargetType::PLAYER:
         default:
-            // The club's player has no prop in hand: both look at the player.
             point = playerPosition();
             break;
     }
@@ -415,8 +422,11 @@ void CameraMoveCommon::OnUnlockCamera(UnlockCameraEvent&) {
 
 void CameraMoveCommon::OnThirdPerson(ThirdPersonCameraEvent& e) {
     CameraLocked = e.activate;
-    // The story player and its third-person anchor are not part of the club game.
-    if (!e.activate) thirdPersonAnchorTarget.reset();
+    thirdPersonAnchorTarget.reset();
+    if (!e.activate) return;
+    // Only the story player carries a third-person anchor.
+    if (story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current())
+        thirdPersonAnchorTarget = story->ThirdPersoncameraAnchor;
 }
 
 void CameraMoveCommon::OnInputDeviceChanged(input::InputDeviceChangedEvent&) {

@@ -7,10 +7,6 @@
 
 namespace view {
 
-void NotBuiltStoryPawnWalkPort::WalkTo(engine::Vec3, std::function<void()>) {
-    base::notBuilt("PlayerControllerMarvek.Locomotion walk");
-}
-
 void CutSceneStep::Execute(OnExecuteEnd onEnd) {
     callback = std::move(onEnd);
     switch (steptype) {

@@ -41,11 +41,6 @@ class StoryPawnWalkPort {
     virtual void WalkTo(engine::Vec3 point, std::function<void()> onArrive) = 0;
 };
 
-class NotBuiltStoryPawnWalkPort : public StoryPawnWalkPort {
-  public:
-    void WalkTo(engine::Vec3 point, std::function<void()> onArrive) override;
-};
-
 struct CutSceneStep {
     VANTARO_NESTED_ENUM(Type, int, Dialog = 0, Move = 1, Scene = 2);
     struct NPCSpawnDefinition {
@@ -102,8 +97,3 @@ class AnimatorScript_AutoLoadScene : public engine::StateMachineBehaviour {
 };
 
 }  // namespace view
-
-template <>
-struct base::NotBuiltOf<view::StoryPawnWalkPort> {
-    using type = view::NotBuiltStoryPawnWalkPort;
-};

@@ -12,8 +12,6 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",
-    "core::StoryPlayerPort",
-    "view::StoryPawnWalkPort",
     "story::TeamCosmeticsPort",
 };
 

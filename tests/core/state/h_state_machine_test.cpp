@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "core/ports/core_ports.h"
 #include "core/state/state_events.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "support/stand_in.h"
 
 using core::BaseEventPtr;
 using core::BaseState;
@@ -341,26 +343,29 @@ TEST_F(StateMachineTest, CurtainTransitionChangesAtOnceWithoutACurtain) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Changing state from: A to : Wardrobe"));
 }
 
+// Counts the story player's prop hand-overs.
+class CountingStoryPlayer : public core::StoryPlayerPort {
+  public:
+    void AutorizeInteractingPropChange() override { ++authorizations; }
+    int authorizations = 0;
+};
+
 TEST_F(StateMachineTest, CharacterOneAuthorizesThePropBeforeAChange) {
-    const char* authorize = "NOT BUILT: PlayerControllerMarvek.AutorizeInteractingPropChange";
-    bool authorizedBeforeEnter = false;
+    auto* story = standIn<core::StoryPlayerPort>(std::make_shared<CountingStoryPlayer>());
+    int authorizedBeforeEnter = -1;
     HStateMachine one(MachineType::PLAYER, 1);
     add(one, "A");
-    add(one, "B")->onEnter = [&] {
-        authorizedBeforeEnter = log.contains(engine::LogLevel::Error, authorize);
-    };
+    add(one, "B")->onEnter = [&] { authorizedBeforeEnter = story->authorizations; };
     one.SetInitialState("A");
-    log.clear();
     one.ChangeState("B");
-    EXPECT_TRUE(authorizedBeforeEnter);
+    EXPECT_EQ(authorizedBeforeEnter, 1);
 
     HStateMachine other(MachineType::PLAYER, 2);
     add(other, "A");
     add(other, "B");
     other.SetInitialState("A");
-    log.clear();
     other.ChangeState("B");
-    EXPECT_FALSE(log.contains(engine::LogLevel::Error, authorize));
+    EXPECT_EQ(story->authorizations, 1) << "only the story player's machine asks";
 }
 
 }  // namespace
