@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "base/view/context_menu_builder.h"
 #include "characters/animation/animator_event.h"
 #include "core/pool/game_object_pool.h"
+#include "data/characters/character_bio.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"
@@ -95,6 +98,16 @@ TEST_F(WaiterTest, TheGlassAndBottleComeFromThePoolIntoTheHandsAndGoBack) {
     EXPECT_FALSE(bar->drinkobject->activeSelf());
     EXPECT_FALSE(bar->bottleObject->activeSelf());
     EXPECT_FALSE(bar->receiveAnimationEvent("Dance"));
+}
+
+TEST_F(WaiterTest, TheWaitersMenuIsTitledAsTheBarsWaiterWhateverHisName) {
+    WaiterNPCController* bar = waiter();
+    auto* menu = bar->gameObject().addComponent<view::ContextMenuBuilder>();
+    bar->contextMenuBuilder = engine::Ref<view::ContextMenuBuilder>(menu);
+    bar->npcBio = std::make_shared<DB::CCharacter_Bio>();
+    bar->npcBio->Name = DB::DbString("Ana");
+    bar->Click();
+    EXPECT_EQ(menu->menuTitle, "_ui_prop_waiter_npc_controller");
 }
 
 TEST_F(WaiterTest, AWaiterWithoutAnAnimatorServesNothingButStillListens) {
