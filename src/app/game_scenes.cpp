@@ -40,6 +40,8 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
 #include "data/hub/dao.h"
+#include "debug/tools/developer_test_set.h"
+#include "debug/wardrobe/npc_generator_set.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
@@ -132,6 +134,19 @@ engine::SceneBuilder presentationScene() {
         world(scene);
         GameScenes::buildPresentationStage();
     };
+}
+
+// The NPC generator: the club mode over the wardrobe spot, where the manager's first state
+// dresses the ready-made characters.
+engine::SceneBuilder npcGeneratorScene() {
+    return [world = gameScene({GameScenes::kGameModeCEO})](engine::Scene& scene) {
+        world(scene);
+        debug::buildNpcGeneratorSet();
+    };
+}
+
+void developerToolsTestScene(engine::Scene&) {
+    debug::buildDeveloperToolsTestSet();
 }
 
 void loadingScene(engine::Scene&) {
@@ -298,7 +313,9 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"House_Team_Scifi_cosmetic_mobile", decorationScene},
         {"Credits", gameScene({kGameModeCredits})},
         {"Scene_Base", decorationScene},
-        {"PhotocallGeneration", gameScene({kGameModePhotocall})}};
+        {"PhotocallGeneration", gameScene({kGameModePhotocall})},
+        {"PlayerWardroveTest", npcGeneratorScene()},
+        {"DeveloperToolsTest", developerToolsTestScene}};
     // The engine numbers scenes in registration order, which is the build order.
     for (const auto& [name, builder] : scenes)
         runtime.registerScene(name, builder);

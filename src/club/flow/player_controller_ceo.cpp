@@ -20,6 +20,7 @@
 #include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
+#include "debug/wardrobe/ceo_state_wardrobe_npc.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/ceo_staff_member.h"
@@ -122,6 +123,7 @@ void PlayerControllerCEO::InitPlayer(int playerID) {
     registerState<CEOState_PeopleWaitingOutside>(machine, *this);
     registerState<CEOState_SpecialCharacterVisit>(machine, *this);
     registerState<CEOState_GenerateGamers>(machine, *this);
+    registerState<debug::CEOState_WardrobeNPC>(machine, *this);
     if (!listening_) {
         core::GameMode_EventManager::AddListener<core::TimeTickEvent>(
             this, &PlayerControllerCEO::OnTimetick);

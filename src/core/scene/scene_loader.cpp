@@ -38,7 +38,8 @@ const std::map<SceneType, const SceneHandle*>& scenes() {
         {SceneType::CEO_SELECT_TEAM, &TSScenes::CEO_SelectTeam_Menu()},
         {SceneType::CEO_CUSTOMIZE_MENU, &TSScenes::CEO_Customize_Menu()},
         {SceneType::CEO_CINEMATICS, &TSScenes::Ceo_CutScene_Present()},
-        {SceneType::CEO_PHOTOCALL_GAMERS, &TSScenes::PhotocallGeneration()}};
+        {SceneType::CEO_PHOTOCALL_GAMERS, &TSScenes::PhotocallGeneration()},
+        {SceneType::CEO_LICENCED_NPC_GENERATOR, &TSScenes::PlayerWardroveTest()}};
     return table;
 }
 

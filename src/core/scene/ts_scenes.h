@@ -28,7 +28,7 @@ class SceneHandle {
 // The build's scene list, by build index.
 class TSScenes {
   public:
-    static constexpr int kCount = 21;
+    static constexpr int kCount = 23;
     static constexpr std::array<const char*, kCount> kNames{"SplashScreen",
                                                             "Main",
                                                             "Loading",
@@ -49,7 +49,9 @@ class TSScenes {
                                                             "House_Team_Scifi_cosmetic_mobile",
                                                             "Credits",
                                                             "Scene_Base",
-                                                            "PhotocallGeneration"};
+                                                            "PhotocallGeneration",
+                                                            "PlayerWardroveTest",
+                                                            "DeveloperToolsTest"};
 
     // Every handle ("__all"); element i has build index i.
     static const std::vector<SceneHandle>& all();
@@ -67,6 +69,8 @@ class TSScenes {
     static const SceneHandle& House_Team_Scifi() { return all()[16]; }
     static const SceneHandle& Credits() { return all()[18]; }
     static const SceneHandle& PhotocallGeneration() { return all()[20]; }
+    static const SceneHandle& PlayerWardroveTest() { return all()[21]; }
+    static const SceneHandle& DeveloperToolsTest() { return all()[22]; }
 };
 
 }  // namespace core

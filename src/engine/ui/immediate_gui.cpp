@@ -1,5 +1,7 @@
 #include "engine/ui/immediate_gui.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 
@@ -10,6 +12,7 @@ void ImmediateGui::startFrameIfNew() {
     if (now == frame_) return;
     frame_ = now;
     buttons_.clear();
+    sliders_.clear();
     pressTaken_ = false;
 }
 
@@ -24,6 +27,24 @@ bool ImmediateGui::Button(const render::Rect& rect, const std::string& label) {
     return inside;
 }
 
+float ImmediateGui::HorizontalSlider(const render::Rect& rect, float value, float least,
+                                     float most) {
+    startFrameIfNew();
+    if (Input::getMouseButton(0) && rect.width > 0) {
+        const Vec2 at = Input::mousePosition();
+        if (at.x >= rect.x && at.x < rect.x + rect.width && at.y >= rect.y &&
+            at.y < rect.y + rect.height)
+            value = least + (most - least) * std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
+    }
+    sliders_.push_back({rect, value});
+    return value;
+}
+
+const std::vector<ImmediateGui::DrawnSlider>& ImmediateGui::sliders() {
+    startFrameIfNew();
+    return sliders_;
+}
+
 const std::vector<ImmediateGui::DrawnButton>& ImmediateGui::buttons() {
     startFrameIfNew();
     return buttons_;
@@ -31,6 +52,7 @@ const std::vector<ImmediateGui::DrawnButton>& ImmediateGui::buttons() {
 
 void ImmediateGui::reset() {
     buttons_.clear();
+    sliders_.clear();
     frame_ = -1;
     pressTaken_ = false;
 }

@@ -16,16 +16,26 @@ class ImmediateGui {
         render::Rect rect;
         std::string label;
     };
+    struct DrawnSlider {
+        render::Rect rect;
+        float value;
+    };
 
     // A button this frame; true in the frame it is pressed. One press reaches one button.
     static bool Button(const render::Rect& rect, const std::string& label);
+    // A horizontal slider from `least` to `most` showing `value`; while the left mouse button
+    // is held inside it, the value under the pointer is returned, else `value`.
+    static float HorizontalSlider(const render::Rect& rect, float value, float least, float most);
     // The buttons made in the current frame, in call order.
     static const std::vector<DrawnButton>& buttons();
+    // The sliders made in the current frame, in call order, with the values they returned.
+    static const std::vector<DrawnSlider>& sliders();
     static void reset();
 
   private:
     static void startFrameIfNew();
     static inline std::vector<DrawnButton> buttons_;
+    static inline std::vector<DrawnSlider> sliders_;
     static inline int64_t frame_ = -1;
     static inline bool pressTaken_ = false;
 };

@@ -68,6 +68,7 @@
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/club/web/web_news.h"
 #include "ui/club/week_summary/ui_ceo_week_summary.h"
+#include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
 #include "ui/framework/ui_ceo_alert_text.h"
@@ -126,6 +127,7 @@
 #include "ui/layouts/club/web_layouts.h"
 #include "ui/layouts/club/week_summary_layouts.h"
 #include "ui/layouts/club/win_power_layouts.h"
+#include "ui/layouts/debug/match_cheats_layouts.h"
 #include "ui/layouts/framework/framework_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/frontend/creator_layouts.h"
@@ -353,7 +355,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CHEATS_CEO, "Cheats/GUI_Cheats_CEO", "_ui_title_cheats_club", L::GUI_Popups,
          Frame::Popup, true},
         {GUIType::CEO_MATCH_CHEATS, "Cheats/GUI_Cheats_CEO_Match", "_ui_title_cheats_club_match",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Popups, Frame::Popup, true, false, screenOf<ui::UICheatScreenCEOMatch>(),
+         matchCheatsLayout},
         {GUIType::CHEATS_CEO_STATUS, "Cheats/GUI_Cheats_CEO_Status", "_ui_title_cheats_club_status",
          L::GUI_Popups, Frame::Popup, true},
         {GUIType::CEO_FREECAM_CONTROL, "Cheats/GUI_CEO_CheatCam", "_ui_title_free_camera",
@@ -365,7 +368,8 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::COLOR_PICKER, "Common/GUI_ColorPicker", "_ui_title_color_picker", L::GUI_Popups,
          Frame::Popup, true, false, screenOf<ui::UIColorPicker>(), colorPickerLayout},
         {GUIType::ANY_TIME_CHEATS, "Common/GUI_AnyTimeCheats", "_ui_title_any_time_cheats",
-         L::GUI_Popups, Frame::Popup, true},
+         L::GUI_Popups, Frame::Popup, true, false, screenOf<ui::UIAnyTimeCheats>(),
+         anyTimeCheatsLayout},
         {GUIType::AUTO_SAVE, "Common/GUI_AutoSave", "_ui_title_auto_save", L::GUI_Loading,
          Frame::Overlay, false, false, screenOf<ui::UIAutoSave>()},
         {GUIType::CONTEXTUAL, "ContextMenu/GUI_ContextualMenu", "_ui_title_context_menu",

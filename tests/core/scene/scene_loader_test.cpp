@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/mirror_effect.h"
+#include "characters/change_cloth_start_point.h"
 #include "club/club_portraits.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/scene/ts_scenes.h"
@@ -94,6 +97,16 @@ TEST_F(SceneLoaderTest, AHouseLoadPassesThroughLoadingAndKeepsTheClock) {
     EXPECT_EQ(ScheduleManager::Instance.get(), clock.get());
     EXPECT_EQ(SoundManager::Instance()->Getactualenvironment(), SoundManager_Environment::Garage);
     EXPECT_TRUE(SceneLoader::IsHome());
+}
+
+TEST_F(SceneLoaderTest, TheNpcGeneratorStartsTheManagerInTheWardrobeOnItsSpot) {
+    travel(SceneType::MAIN, "Main");
+    travel(SceneType::CEO_LICENCED_NPC_GENERATOR, "PlayerWardroveTest");
+    auto* controller = dynamic_cast<club::PlayerControllerCEO*>(GM::Get()->Player());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->CurrentStateName(), "CEO_WardrobeNPC");
+    EXPECT_TRUE(rt().findObjectOfType<characters::ChangeClothStartPoint>());
+    EXPECT_TRUE(rt().findObjectOfType<characters::MirrorEffect>());
 }
 
 TEST_F(SceneLoaderTest, LoadingTheMainSceneEndsTheClock) {

@@ -1,0 +1,121 @@
+#include "ui/debug/match/ui_cheat_screen_ceo_match.h"
+
+#include "base/events/event_manager.h"
+#include "core/scene/world_info_game_mode.h"
+#include "debug/match/ceo_match_mode_controller.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "ui/club/match/match_round_view.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locale_text.h"
+
+namespace ui {
+
+namespace {
+
+void bindClick(const engine::Ref<engine::ui::Button>& button, UICheatScreenCEOMatch* screen,
+               void (UICheatScreenCEOMatch::*handler)()) {
+    if (!button) return;
+    button->onClick.removeAllListeners();
+    button->onClick.addListener([self = engine::Ref<UICheatScreenCEOMatch>(screen), handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+
+}  // namespace
+
+std::vector<toolkit::ReferenceField> UICheatScreenCEOMatch::referenceFields() {
+    using S = UICheatScreenCEOMatch;
+    return {toolkit::field("ApplicationVersion", &S::ApplicationVersion),
+            toolkit::field("addMyIniciativaButton", &S::addMyIniciativaButton),
+            toolkit::field("removeMyIniciativaButton", &S::removeMyIniciativaButton),
+            toolkit::field("addRivalIniciativaButton", &S::addRivalIniciativaButton),
+            toolkit::field("removeRivalIniciativaButton", &S::removeRivalIniciativaButton),
+            toolkit::field("scrollTextZanth", &S::scrollTextZanth)};
+}
+
+std::string UICheatScreenCEOMatch::logTextOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n" + line;
+    return text;
+}
+
+void UICheatScreenCEOMatch::FillData() {
+    if (ApplicationVersion)
+        ApplicationVersion->setText(core::World_Info_GameMode::GetBuildVersion());
+    // The newest lines stay in view at the bottom; the oldest are cut at the top.
+    if (scrollTextZanth) scrollTextZanth->verticalAlignment = engine::ui::VerticalAlign::Bottom;
+    bindClick(addMyIniciativaButton, this, &UICheatScreenCEOMatch::OnAddMyIniciativa);
+    bindClick(removeMyIniciativaButton, this, &UICheatScreenCEOMatch::OnRemoveMyIniciativa);
+    bindClick(addRivalIniciativaButton, this, &UICheatScreenCEOMatch::OnAddRivalIniciativa);
+    bindClick(removeRivalIniciativaButton, this, &UICheatScreenCEOMatch::OnRemoveRivalIniciativa);
+    rebuildLog();
+    listen(true);
+}
+
+void UICheatScreenCEOMatch::AfterOpen() {
+    if (GameMode_GUIManager* manager = UI::Get(); manager && addMyIniciativaButton)
+        manager->SetFocus(&addMyIniciativaButton->gameObject());
+}
+
+void UICheatScreenCEOMatch::onEnable() {
+    rebuildLog();
+    listen(true);
+}
+
+// The layout binds the log after the screen object is first switched on, so the open rebuilds it
+// too.
+void UICheatScreenCEOMatch::rebuildLog() {
+    engine::Runtime& runtime = engine::Runtime::get();
+    simulator = runtime.findObjectOfType<UICEOMatchSimulatorExtendedSet>();
+    controller = runtime.findObjectOfType<debug::CEOMatchModeController>();
+    if (scrollTextZanth) scrollTextZanth->setText(controller ? logTextOf(controller->logs) : "");
+}
+
+void UICheatScreenCEOMatch::onDisable() {
+    listen(false);
+}
+
+void UICheatScreenCEOMatch::onDestroy() {
+    listen(false);
+    UIScreenBase::onDestroy();
+}
+
+void UICheatScreenCEOMatch::listen(bool on) {
+    if (on == listening_) return;
+    if (on)
+        core::GameMode_EventManager::AddListener<debug::CEOTEST_MatchLog>(
+            this, &UICheatScreenCEOMatch::refreshLog);
+    else
+        core::GameMode_EventManager::RemoveListener<debug::CEOTEST_MatchLog>(
+            this, &UICheatScreenCEOMatch::refreshLog);
+    listening_ = on;
+}
+
+void UICheatScreenCEOMatch::refreshLog(debug::CEOTEST_MatchLog& e) {
+    appendLog("\n" + e.logText);
+}
+
+void UICheatScreenCEOMatch::appendLog(const std::string& text) {
+    if (scrollTextZanth) scrollTextZanth->setText(scrollTextZanth->text() + text);
+}
+
+void UICheatScreenCEOMatch::OnAddMyIniciativa() {
+    if (simulator) simulator->TEST_IncreaseMyWP(kWinPowerStep);
+}
+
+void UICheatScreenCEOMatch::OnRemoveMyIniciativa() {
+    if (simulator) simulator->TEST_IncreaseMyWP(-kWinPowerStep);
+}
+
+void UICheatScreenCEOMatch::OnAddRivalIniciativa() {
+    if (simulator) simulator->TEST_IncreaseRivalWP(kWinPowerStep);
+}
+
+void UICheatScreenCEOMatch::OnRemoveRivalIniciativa() {
+    if (simulator) simulator->TEST_IncreaseRivalWP(-kWinPowerStep);
+}
+
+}  // namespace ui
