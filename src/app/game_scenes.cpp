@@ -59,6 +59,7 @@
 #include "house/staff_animator_controllers.h"
 #include "input/input_manager.h"
 #include "story/props/story_prop_content.h"
+#include "story/town/serving_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
@@ -273,6 +274,8 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     core::registerPawnProps(runtime);
     // The story props' click marker and computer parts.
     story::registerStoryPropContent(runtime);
+    // The bar waiter's glass and bottle.
+    story::registerServingProps(runtime);
     club::ManagerPawn::registerAsset(runtime);
     characters::Photocall::registerContent(runtime);
 }

@@ -15,6 +15,7 @@
 #include "app/profile_preview.h"
 #include "app/rival_team_preview.h"
 #include "app/sponsors_preview.h"
+#include "app/story_preview.h"
 #include "app/web_preview.h"
 #include "app/week_summary_preview.h"
 
@@ -305,16 +306,20 @@ std::vector<std::string> openableScreens() {
     for (const layout::ScreenType& type : layout::screenTypes())
         if (type.assetPath && seen.insert(type.type).second)
             names.emplace_back(enumNameView(type.type));
+    // The story screens open from their builders.
+    for (const std::string& name : storyPreviewScreens())
+        names.push_back(name);
     return names;
 }
 
 bool isOpenableScreen(const std::string& name) {
-    return openableType(name) != nullptr;
+    return openableType(name) != nullptr || isStoryPreviewScreen(name);
 }
 
 bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
     const layout::ScreenType* type = openableType(name);
-    if (!type) {
+    const bool story = !type && isStoryPreviewScreen(name);
+    if (!type && !story) {
         engine::Log::error("The screen " + name + " has no layout");
         return false;
     }
@@ -330,7 +335,7 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
     // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
     // both are shown in a new club's house.
     const bool inHouse =
-        type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR;
+        type && (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) {
@@ -338,10 +343,15 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         return false;
     }
     for (const layout::ScreenType& shown : layout::screenTypes())
-        if (shown.type != type->type && manager->IsScreenOpen(shown.type))
+        if ((!type || shown.type != type->type) && manager->IsScreenOpen(shown.type))
             manager->DisableGUI(shown.type);
     // Without a favourite team the title opens its team choice; it stands behind nothing here.
     ui::TitleSceneScreens().SetTeamSelectionActive(false);
+    if (story) {
+        if (openStoryPreview(name)) return true;
+        engine::Log::error("The screen " + name + " did not open");
+        return false;
+    }
     open(*manager, *type);
     if (!isShown(*manager, *type)) {
         engine::Log::error("The screen " + name + " did not open");

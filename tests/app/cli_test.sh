@@ -44,10 +44,10 @@ for bad in 1350 1350x 0x0 x1080 1350x1080x2 99999x1080; do
     rc=$?
     check "bad --size '$bad' exits 2 naming the flag" "[ $rc -eq 2 ] && grep -q -- '--size' '$work/badsize.log'"
 done
-"$bin" --headless --open-screen STOP_TASK >"$work/noscreen.log" 2>&1
+"$bin" --headless --open-screen CITY >"$work/noscreen.log" 2>&1
 rc=$?
-check "--open-screen of a type without an asset exits 2" "[ $rc -eq 2 ] && grep -q STOP_TASK '$work/noscreen.log'"
-check "--open-screen of a type without an asset lists those with one" "grep -q '^  HUD_CEO$' '$work/noscreen.log' && ! grep -q '^  STOP_TASK$' '$work/noscreen.log'"
+check "--open-screen of a type without a layout exits 2" "[ $rc -eq 2 ] && grep -q CITY '$work/noscreen.log'"
+check "--open-screen of a type without a layout lists those with one" "grep -q '^  HUD_CEO$' '$work/noscreen.log' && ! grep -q '^  CITY$' '$work/noscreen.log'"
 "$bin" --list-screens >"$work/list.log" 2>&1
 rc=$?
 check "--list-screens exits 0 and lists the stacked gamer card" "[ $rc -eq 0 ] && grep -q '^CEO_PLAYER_INFO$' '$work/list.log'"

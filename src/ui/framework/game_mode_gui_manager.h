@@ -103,6 +103,10 @@ class GameMode_GUIManager : public engine::Component {
     void DisableAnswers();
     // Hands the current player controller the computer-use choice; nothing without a player.
     void PCUsageChangeClicked(core::PCUsageType usage);
+    // Loads a type whose screen has no asset from a builder of its screen object (the story
+    // screens); the screen already loaded for the type when there is one.
+    CanvasLoader* LoadGUIFrom(GUIType guiType,
+                              const std::function<void(engine::GameObject&)>& buildScreen);
 
     // --- Alerts (each fetches its screen, hands it the data and opens it, again when open) ---
     using AlertAnswer = std::function<void(bool ok)>;

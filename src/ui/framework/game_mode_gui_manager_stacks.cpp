@@ -1,7 +1,6 @@
 // The screen manager's stacked gamer and rival-team information screens, and the other screens
 // that open with their data.
 
-#include "base/ports/port_slot.h"
 #include "base/view/context_menu_builder.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
@@ -19,6 +18,8 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/frontend/creator/ui_color_picker.h"
+#include "ui/story/ui_alert_challenge.h"
+#include "ui/story/ui_stats_empty.h"
 
 namespace ui {
 
@@ -37,18 +38,19 @@ void GameMode_GUIManager::HideColorPicker() {
     if (UIScreenBase* screen = screenOf(GetGUI(GUIType::COLOR_PICKER, ""))) screen->CloseScreen();
 }
 
-void GameMode_GUIManager::ShowAlertChallenge(const std::string&, int) {
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::ALERT_CHALLENGE, ""));
-    if (!screen) return;
-    base::notBuilt("UIAlertChallenge.Show");
-    screen->Open();
+void GameMode_GUIManager::ShowAlertChallenge(const std::string& message, int xpPoints) {
+    auto* alert = dynamic_cast<UIAlertChallenge*>(screenOf(GetGUI(GUIType::ALERT_CHALLENGE, "")));
+    if (!alert) return;
+    alert->Show(message, xpPoints);
+    alert->Open();
 }
 
-void GameMode_GUIManager::ShowEmptyStatsScreen(core::PawnStats, OnStatsButtonPressed) {
-    UIScreenBase* screen = screenOf(GetGUI(GUIType::STATS_EMPTY, ""));
-    if (!screen) return;
-    base::notBuilt("UIStatsEmpty.SetData");
-    screen->Open();
+void GameMode_GUIManager::ShowEmptyStatsScreen(core::PawnStats emptyState,
+                                               OnStatsButtonPressed callback) {
+    auto* notice = dynamic_cast<UIStatsEmpty*>(screenOf(GetGUI(GUIType::STATS_EMPTY, "")));
+    if (!notice) return;
+    notice->SetData(emptyState, std::move(callback));
+    notice->Open();
 }
 
 void GameMode_GUIManager::ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamer,

@@ -141,6 +141,10 @@ engine::GameObject* spawnTestScreenCanvas() {
     return canvasObject;
 }
 
+void buildScreenOf(GameObject& root, const ScreenType& spec) {
+    buildScreen(root, spec);
+}
+
 std::vector<std::string> unboundReferenceFields(const ScreenType& type) {
     std::vector<std::string> out;
     if (!type.assetPath) return out;

@@ -26,4 +26,8 @@ constexpr const char* kTestScreen = "GUI_Test_Screen";
 // A canvas like a screen's, holding a new test screen; returns the canvas object.
 engine::GameObject* spawnTestScreenCanvas();
 
+struct ScreenType;
+// Builds a screen of that type onto its root object, as its asset's builder does.
+void buildScreenOf(engine::GameObject& root, const ScreenType& spec);
+
 }  // namespace layout

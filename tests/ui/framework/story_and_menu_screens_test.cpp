@@ -35,29 +35,24 @@ class StoryAndMenuScreensTest : public ScreenTest {
     }
 };
 
-// Each shortcut opens its type and reaches its screen's set-up; a type without an asset yet
-// opens nothing and hands nothing over.
-TEST_F(StoryAndMenuScreensTest, EachShortcutOpensItsScreenAndReachesItsSetUp) {
+// A shortcut to a type without an asset opens nothing and hands nothing over.
+TEST_F(StoryAndMenuScreensTest, EachShortcutWithoutItsScreenOpensNothing) {
     struct Case {
         ui::GUIType type;
         std::function<void()> show;
-        const char* setUp;
-        bool opens;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); },
-         "NOT BUILT: UIAlertChallenge.Show", false},
+        {ui::GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); }},
         {ui::GUIType::STATS_EMPTY,
-         [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); },
-         "NOT BUILT: UIStatsEmpty.SetData", false},
+         [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
         engine::LogCapture log;
         c.show();
-        EXPECT_EQ(log.contains(engine::LogLevel::Error, c.setUp), c.opens);
-        EXPECT_EQ(manager->IsScreenOpen(c.type), c.opens);
-        EXPECT_EQ(objectsNamed("GUI_Canvas_" + enumName(c.type)), c.opens ? 1 : 0);
+        EXPECT_FALSE(log.containsPart("NOT BUILT"));
+        EXPECT_FALSE(manager->IsScreenOpen(c.type));
+        EXPECT_EQ(objectsNamed("GUI_Canvas_" + enumName(c.type)), 0);
     }
     // The menu is the context menu's own; the scene blocks nothing, so it keeps its option.
     view::ContextMenuBuilder* builder = newBuilder({view::ContextOptionType::CEO_PLAY}, {false});

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PreviewCase{"HUD_CEO", ui::GUIType::HUD_CEO, false},
                       PreviewCase{"CEO_ALERT", ui::GUIType::CEO_ALERT, false},
                       PreviewCase{"CEO_PLAYER_INFO", ui::GUIType::CEO_PLAYER_INFO, true},
-                      PreviewCase{"CEO_MAIN_MENU", ui::GUIType::CEO_MAIN_MENU, false}),
+                      PreviewCase{"CEO_MAIN_MENU", ui::GUIType::CEO_MAIN_MENU, false},
+                      PreviewCase{"WEB_NEWS", ui::GUIType::WEB_NEWS, false},
+                      PreviewCase{"TASK_RESULTS", ui::GUIType::TASK_RESULTS, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
@@ -97,11 +99,11 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedAGamerCardShowsTheFixtureClubsGamer) {
 TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {
     const auto names = vantaro::openableScreens();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    for (const char* offered : {"HUD_CEO", "CEO_PLAYER_INFO", "CEO_ALERT"}) {
+    for (const char* offered : {"HUD_CEO", "CEO_PLAYER_INFO", "CEO_ALERT", "WEB_NEWS"}) {
         EXPECT_TRUE(vantaro::isOpenableScreen(offered)) << offered;
         EXPECT_NE(std::find(names.begin(), names.end(), offered), names.end()) << offered;
     }
-    for (const char* refused : {"STOP_TASK", "NONE", "hud_ceo", ""}) {
+    for (const char* refused : {"CITY", "NONE", "hud_ceo", ""}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(vantaro::isOpenableScreen(refused));
         engine::LogCapture log;

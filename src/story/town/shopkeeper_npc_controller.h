@@ -1,0 +1,11 @@
+#pragma once
+
+// The grocery's shopkeeper: a clickable town character whose menu offers the shop.
+
+#include "house/npc_controller.h"
+
+namespace story {
+
+class ShopkeeperNPCController : public house::NPCController {};
+
+}  // namespace story

@@ -1,0 +1,26 @@
+#pragma once
+
+// The time left of a story task (TIME_LEFT), as a countdown.
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "ui/framework/locale_text.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/toolkit/reference_fields.h"
+
+namespace ui {
+
+class UITimeLeft : public UIScreenBase {
+  public:
+    engine::Ref<TextZanth> gameTimeLeft;
+
+    static std::vector<toolkit::ReferenceField> referenceFields();
+
+    // Days when there are any, then hours and minutes.
+    void SetTimeLeft(float timeInDays);
+    void FillData() override {}
+    void ShowData() override {}
+};
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+#include "ui/story/ui_tutorial_popup.h"
+
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace ui {
+
+std::vector<toolkit::ReferenceField> UITutorialPopup::referenceFields() {
+    using S = UITutorialPopup;
+    return {toolkit::field("titleText", &S::titleText),
+            toolkit::field("messageText", &S::messageText),
+            toolkit::field("tooltipTransform", &S::tooltipTransform)};
+}
+
+int UITutorialPopup::getCurrentTooltipIndex() {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(GUIType::UI_TUTORIAL_POPUP, "") : nullptr;
+    auto* popup = dynamic_cast<UITutorialPopup*>(loader ? loader->screen.get() : nullptr);
+    return popup ? popup->currentTooltip : 0;
+}
+
+}  // namespace ui
