@@ -14,7 +14,6 @@ const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",
     "core::StoryPlayerPort",
     "view::StoryPawnWalkPort",
-    "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.
