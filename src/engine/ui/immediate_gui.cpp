@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/text_metrics.h"
 
 namespace engine {
 
@@ -27,6 +28,30 @@ bool ImmediateGui::Button(const render::Rect& rect, const std::string& label) {
 const std::vector<ImmediateGui::DrawnButton>& ImmediateGui::buttons() {
     startFrameIfNew();
     return buttons_;
+}
+
+void ImmediateGui::appendDrawCommands(render::DrawList& list) {
+    constexpr float kBorder = 1;
+    const render::FontStyle style{14};
+    const render::TextMetrics& metrics = render::textMetrics();
+    for (const DrawnButton& button : buttons()) {
+        const render::Rect& r = button.rect;
+        render::Quad frame;
+        frame.rect = r;
+        frame.color = Color{0.55f, 0.55f, 0.55f, 0.9f};
+        list.commands.emplace_back(frame);
+        render::Quad face;
+        face.rect = {r.x + kBorder, r.y + kBorder, r.width - 2 * kBorder, r.height - 2 * kBorder};
+        face.color = Color{0.16f, 0.16f, 0.16f, 0.9f};
+        list.commands.emplace_back(face);
+        render::TextRun label;
+        label.text = button.label;
+        label.style = style;
+        label.x = r.x + (r.width - metrics.advance(style, button.label)) / 2;
+        label.baseline = r.y + (r.height - metrics.lineHeight(style)) / 2 + metrics.ascent(style);
+        label.clip = {true, r};
+        list.commands.emplace_back(label);
+    }
 }
 
 void ImmediateGui::reset() {

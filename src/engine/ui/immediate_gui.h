@@ -21,6 +21,8 @@ class ImmediateGui {
     static bool Button(const render::Rect& rect, const std::string& label);
     // The buttons made in the current frame, in call order.
     static const std::vector<DrawnButton>& buttons();
+    // Draws this frame's buttons over everything else: a dark box with its label centred.
+    static void appendDrawCommands(render::DrawList& list);
     static void reset();
 
   private:
