@@ -57,6 +57,27 @@ std::shared_ptr<engine::Mesh> flatLogoMesh() {
 
 }  // namespace
 
+void TeamProCosmeticLoader::registerContent(engine::Runtime& runtime) {
+    const auto& eagle = assets::TSResources::ProTeamLogos3D::kyn_team_icon_3d_eagle();
+    runtime.registerPrefab(eagle.Name(), [](engine::GameObject& emblem) {
+        engine::Primitive disc;
+        disc.shape = engine::PrimitiveShape::Cylinder;
+        disc.size = {1.1f, 0.12f, 1.1f};
+        disc.segments = 24;
+        engine::MeshBuilder builder;
+        builder.add(disc, {}, engine::Quat::euler(90, 0, 0));
+        emblem.addComponent<engine::MeshFilter>()->mesh = builder.build("Eagle_Emblem_3D");
+        auto gold = std::make_shared<engine::Material>("Eagle_Gold");
+        gold->setColor({0.86f, 0.68f, 0.25f, 1});
+        emblem.addComponent<engine::MeshRenderer>()->materials = {gold};
+        engine::GameObject* face = AddFlatLogo(
+            emblem, engine::loadTextureAsset(
+                        assets::TSResources::kyn_Team_Icons::kyn_team_icon_eagle().Path()));
+        face->transform().localPosition = {0, 0, -0.07f};
+        face->transform().localScale = {0.9f, 0.9f, 1};
+    });
+}
+
 int TeamProCosmeticLoader::ShownTeamId() {
     const int favourite = core::GameOptions::GetFavouriteTeam();
     return favourite == 0 ? kDefaultTeam : favourite;

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Renderer;
+class Runtime;
 class Texture;
 }  // namespace engine
 
@@ -33,6 +34,8 @@ class TeamProCosmeticLoader : public engine::Component {
 
     // The team whose colours the scene wears.
     static int ShownTeamId();
+    // The eagle's 3D emblem: a gold disc carrying the flat eagle.
+    static void registerContent(engine::Runtime& runtime);
     // A flat emblem under the holder: a quad showing the image (none leaves it blank).
     static engine::GameObject* AddFlatLogo(engine::GameObject& holder,
                                            std::shared_ptr<const engine::Texture> image);
