@@ -340,7 +340,7 @@ void installPorts() {
     installPort<core::SceneScriptsPort>(std::make_shared<view::SceneScripts>());
     installPort<view::StoryPawnWalkPort>(std::make_shared<story::StoryPlayerPawnWalk>());
     // The first-start scene's team colours come with the emblems and shirts on props.
-    installPort<story::TeamCosmeticsPort>(nullptr);
+    installPort<story::TeamCosmeticsPort>(std::make_shared<story::SceneTeamCosmetics>());
     // The spawner answers for its gamers, their locomotion for their play breaks.
     installPort<house::GamerNPCPort>(std::make_shared<house::GamerNPCPort>());
     // The visitors sample the house's navigation mesh.

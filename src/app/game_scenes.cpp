@@ -68,6 +68,7 @@
 #include "view/camera/house_camera_rig.h"
 #include "view/cinematics/ceo_cinematic_presentations_controller.h"
 #include "view/cinematics/presentation_scene.h"
+#include "view/emblems/team_pro_cosmetic_loader.h"
 #include "view/house_presentation.h"
 
 namespace core {
@@ -247,6 +248,7 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
     runtime.registerPrefab("Code_SoundManager", buildSoundManagerAsset);
     CameraAssets::registerAll(runtime);
     view::registerHouseCameraRig(runtime);
+    view::TeamProCosmeticLoader::registerContent(runtime);
     runtime.registerPrefab(kMobileInicialization,
                            [](engine::GameObject& o) { o.addComponent<PlatformInicialization>(); });
     // The house characters of the club team, until the house view gives them bodies.

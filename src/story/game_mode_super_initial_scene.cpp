@@ -7,11 +7,12 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input_axes.h"
 #include "view/cinematics/super_inicial_cinematic_director.h"
+#include "view/emblems/team_pro_cosmetic_loader.h"
 
 namespace story {
 
-void NotBuiltTeamCosmeticsPort::InitTeamProCosmeticLoader() {
-    base::notBuilt("TeamProCosmeticLoader.Init");
+void SceneTeamCosmetics::InitTeamProCosmeticLoader() {
+    view::TeamProCosmeticLoader::InitAll();
 }
 
 void GameMode_SuperInitialScene::start() {

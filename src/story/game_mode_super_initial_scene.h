@@ -20,7 +20,8 @@ class TeamCosmeticsPort {
     virtual void InitTeamProCosmeticLoader() = 0;
 };
 
-class NotBuiltTeamCosmeticsPort : public TeamCosmeticsPort {
+// Runs every team cosmetics loader of the loaded scenes.
+class SceneTeamCosmetics : public TeamCosmeticsPort {
   public:
     void InitTeamProCosmeticLoader() override;
 };
@@ -50,8 +51,3 @@ class GameMode_SuperInitialScene : public engine::Component {
 };
 
 }  // namespace story
-
-template <>
-struct base::NotBuiltOf<story::TeamCosmeticsPort> {
-    using type = story::NotBuiltTeamCosmeticsPort;
-};

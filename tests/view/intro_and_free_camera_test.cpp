@@ -12,6 +12,7 @@
 #include "view/camera/camera_free_mouse_look.h"
 #include "view/camera/camera_intro_house_controller.h"
 #include "view/emblems/set_logo_team.h"
+#include "view/postprocessing/post_processing_animation.h"
 
 namespace {
 
@@ -61,6 +62,13 @@ TEST(HouseIntro, TheFlightEndsTheIntroByItself) {
     club::PlayerControllerCEO::m_IntroHouseEnd = false;
     intro->EnableCamera();
     EXPECT_TRUE(rig->activeSelf());
+    ASSERT_EQ(intro->postProcessingAnimations.size(), 1u);
+    view::PostProcessingAnimation* grade = intro->postProcessingAnimations[0].get();
+    ASSERT_NE(grade, nullptr);
+    auto* lens = grade->getComponent<engine::PostProcessingBehaviour>();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_EQ(lens->profile, grade->tmpPPP) << "the flight grades its own copy";
+    EXPECT_EQ(lens->profile->name, "House_Intro");
     for (int i = 0; i < 5 * 60; ++i)
         engine::Runtime::get().frame();
     EXPECT_FALSE(club::PlayerControllerCEO::m_IntroHouseEnd) << "still flying";

@@ -14,6 +14,7 @@
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_metrics.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_gather.h"
 
@@ -116,6 +117,7 @@ void SdlBackendBase::drawFrame(int width, int height) {
     drawCameras(width, height);
     frameList_.clear();
     collectCanvasPasses(frameList_, width, height);
+    ImmediateGui::appendDrawCommands(frameList_);
     renderer_->drawCanvas(frameList_, width, height);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/text_metrics.h"
 
 namespace engine {
 
@@ -36,7 +37,9 @@ float ImmediateGui::HorizontalSlider(const render::Rect& rect, float value, floa
             at.y < rect.y + rect.height)
             value = least + (most - least) * std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
     }
-    sliders_.push_back({rect, value});
+    const float span = most - least;
+    const float fraction = span != 0 ? std::clamp((value - least) / span, 0.0f, 1.0f) : 0.0f;
+    sliders_.push_back({rect, value, fraction});
     return value;
 }
 
@@ -48,6 +51,42 @@ const std::vector<ImmediateGui::DrawnSlider>& ImmediateGui::sliders() {
 const std::vector<ImmediateGui::DrawnButton>& ImmediateGui::buttons() {
     startFrameIfNew();
     return buttons_;
+}
+
+void ImmediateGui::appendDrawCommands(render::DrawList& list) {
+    constexpr float kBorder = 1;
+    const render::FontStyle style{14};
+    const render::TextMetrics& metrics = render::textMetrics();
+    for (const DrawnButton& button : buttons()) {
+        const render::Rect& r = button.rect;
+        render::Quad frame;
+        frame.rect = r;
+        frame.color = Color{0.55f, 0.55f, 0.55f, 0.9f};
+        list.commands.emplace_back(frame);
+        render::Quad face;
+        face.rect = {r.x + kBorder, r.y + kBorder, r.width - 2 * kBorder, r.height - 2 * kBorder};
+        face.color = Color{0.16f, 0.16f, 0.16f, 0.9f};
+        list.commands.emplace_back(face);
+        render::TextRun label;
+        label.text = button.label;
+        label.style = style;
+        label.x = r.x + (r.width - metrics.advance(style, button.label)) / 2;
+        label.baseline = r.y + (r.height - metrics.lineHeight(style)) / 2 + metrics.ascent(style);
+        label.clip = {true, r};
+        list.commands.emplace_back(label);
+    }
+    constexpr float kThumbWidth = 8;
+    for (const DrawnSlider& slider : sliders()) {
+        const render::Rect& r = slider.rect;
+        render::Quad track;
+        track.rect = {r.x, r.y + r.height / 2 - 2, r.width, 4};
+        track.color = Color{0.55f, 0.55f, 0.55f, 0.9f};
+        list.commands.emplace_back(track);
+        render::Quad thumb;
+        thumb.rect = {r.x + slider.fraction * (r.width - kThumbWidth), r.y, kThumbWidth, r.height};
+        thumb.color = Color{0.85f, 0.85f, 0.85f, 0.95f};
+        list.commands.emplace_back(thumb);
+    }
 }
 
 void ImmediateGui::reset() {

@@ -19,6 +19,8 @@ class ImmediateGui {
     struct DrawnSlider {
         render::Rect rect;
         float value;
+        // Where the value stands between the ends, 0 to 1.
+        float fraction = 0;
     };
 
     // A button this frame; true in the frame it is pressed. One press reaches one button.
@@ -30,6 +32,9 @@ class ImmediateGui {
     static const std::vector<DrawnButton>& buttons();
     // The sliders made in the current frame, in call order, with the values they returned.
     static const std::vector<DrawnSlider>& sliders();
+    // Draws this frame's buttons and sliders over everything else: a button as a dark box with
+    // its label centred, a slider as a track with a thumb at its value.
+    static void appendDrawCommands(render::DrawList& list);
     static void reset();
 
   private:

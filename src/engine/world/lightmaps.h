@@ -15,10 +15,11 @@ struct NamedTexture {
     std::shared_ptr<const Texture> texture;
 };
 
-// One baked lightmap of the scene: a colour map and the map of its dominant directions.
+// One baked lightmap of the scene: a colour map and the map of its dominant directions, each
+// with its asset name.
 struct LightmapData {
-    std::shared_ptr<const Texture> lightmapColor;
-    std::shared_ptr<const Texture> lightmapDir;
+    NamedTexture lightmapColor;
+    NamedTexture lightmapDir;
 };
 
 // The lightmap set the scene shows now.
@@ -34,11 +35,11 @@ enum class ReflectionProbeMode { Baked, Custom };
 class ReflectionProbe : public Component {
   public:
     ReflectionProbeMode mode = ReflectionProbeMode::Baked;
-    std::shared_ptr<const Texture> bakedTexture;
-    std::shared_ptr<const Texture> customBakedTexture;
+    NamedTexture bakedTexture;
+    NamedTexture customBakedTexture;
 
     // The texture the probe reflects in its mode.
-    const std::shared_ptr<const Texture>& texture() const {
+    const NamedTexture& texture() const {
         return mode == ReflectionProbeMode::Custom ? customBakedTexture : bakedTexture;
     }
 };

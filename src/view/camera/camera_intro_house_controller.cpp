@@ -15,10 +15,12 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/runtime.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/render/texture_files.h"
 #include "engine/world/animation_clip.h"
 #include "engine/world/camera.h"
 #include "view/emblems/set_logo_team.h"
+#include "view/postprocessing/post_processing_animation.h"
 
 namespace core {
 
@@ -74,8 +76,29 @@ void buildIntroRig(engine::GameObject& rig) {
     auto* camera = lens->addComponent<engine::Camera>();
     camera->fieldOfView = 60;
     camera->depth = 5;
+    // A warm, slightly brighter grade for the flight, animated on the lens's own copy.
+    auto grade = std::make_shared<engine::PostProcessProfile>();
+    grade->name = "House_Intro";
+    grade->colorGrading.enabled = true;
+    grade->colorGrading.postExposure = 0.15f;
+    grade->colorGrading.temperature = 12;
+    grade->vignette.enabled = true;
+    grade->vignette.intensity = 0.3f;
+    lens->addComponent<engine::PostProcessingBehaviour>()->profile = grade;
+    auto* animation = lens->addComponent<view::PostProcessingAnimation>();
+    animation->DOF_focusDistance = grade->depthOfField.focusDistance;
+    animation->DOF_aperture = grade->depthOfField.aperture;
+    animation->DOF_focalLength = grade->depthOfField.focalLength;
+    animation->B_intensity = grade->bloom.intensity;
+    animation->B_threshold = grade->bloom.threshold;
+    animation->B_radius = grade->bloom.radius;
+    animation->CG_postExposure = grade->colorGrading.postExposure;
+    animation->CG_temperature = grade->colorGrading.temperature;
     rig.addComponent<engine::Animator>();
-    rig.addComponent<CameraIntroHouseController>();
+    auto* intro = rig.addComponent<CameraIntroHouseController>();
+    intro->postProcessingBehaviours = {engine::Ref<engine::GameObject>(lens)};
+    intro->postProcessingAnimations = {engine::Ref<view::PostProcessingAnimation>(animation)};
+    intro->markAnimationsToStartOnEnable();
 }
 
 }  // namespace
@@ -102,6 +125,12 @@ void CameraIntroHouseController::awake() {
     const std::string path = introControllerFor(static_cast<int>(SceneLoader::ActualScene()));
     if (m_animator && !path.empty() && engine::AnimatorController::has(path))
         m_animator->setController(engine::AnimatorController::load(path));
+    markAnimationsToStartOnEnable();
+}
+
+void CameraIntroHouseController::markAnimationsToStartOnEnable() {
+    for (auto& animation : postProcessingAnimations)
+        if (animation) animation->StartOnEnable(true);
 }
 
 void CameraIntroHouseController::DisableCamera() {

@@ -15,18 +15,24 @@
 namespace engine {
 class Runtime;
 }
+namespace view {
+class PostProcessingAnimation;
+}
 
 namespace core {
 
 class CameraIntroHouseController : public engine::Component, public engine::AnimationEventReceiver {
   public:
     std::vector<engine::Ref<engine::GameObject>> postProcessingBehaviours;
+    std::vector<engine::Ref<view::PostProcessingAnimation>> postProcessingAnimations;
     std::string introHouseMusic;
     engine::Ref<engine::Animator> m_animator;
 
     // Takes the fly-through of the scene's house, when it is one.
     void awake() override;
 
+    // The post-processing animations start whenever the rig is switched on.
+    void markAnimationsToStartOnEnable();
     void DisableCamera();
     void EnableCamera();
     void DestroyCamera();

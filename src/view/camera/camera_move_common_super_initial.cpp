@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "base/events/event_manager.h"
+#include "characters/pawn/pawn_rotation_math.h"
 #include "core/events/camera_events.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/player/player_controller_base.h"
 #include "core/scene/world_info_game_mode.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "view/camera/camera_move_touch.h"
 
 namespace view {
@@ -17,6 +21,11 @@ namespace {
 
 void announceMove() {
     GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
+}
+
+core::PlayerControllerBase* player() {
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    return mode ? mode->Player() : nullptr;
 }
 
 }  // namespace
@@ -121,9 +130,117 @@ void CameraMoveCommonSuperInitial::zoomAndPlaceStep() {
 void CameraMoveCommonSuperInitial::lateUpdate() {
     if (shouldFollowup && followupTarget && target)
         target->transform().setPosition(followupTarget->transform().position());
-    if (CameraLocked) return;
-    GetInputValues();
-    Placement();
+    if (isLerpingCamera) {
+        lerpStep();
+    } else if (!CameraLocked) {
+        GetInputValues();
+        Placement();
+    }
+    if (!cameraLookAt || !(shouldFollowup || isLerpingCamera)) return;
+    if (!followupTarget) followupTarget = target;
+    if (targetType != core::CameraTargetType::CUSTOM && followupTarget)
+        lookAt(followupTarget->transform().position() + lookAtverticalOffset);
+}
+
+void CameraMoveCommonSuperInitial::lookAt(const engine::Vec3& point) {
+    transform().setRotation(core::lookRotation(point - transform().position()));
+}
+
+void CameraMoveCommonSuperInitial::lerpStep() {
+    const bool custom = targetType == core::CameraTargetType::CUSTOM;
+    const float done = lerpingTime > 0 ? elapsedTime / lerpingTime : 1;
+    transform().setPosition(engine::Vec3::lerp(transform().position(), lerpTargetDefaultPosition,
+                                               std::min(done, 1.0f)));
+    if (custom && target) transform().setRotation(target->transform().rotation());
+    if (target)
+        currentRadius =
+            engine::Vec3::distance(transform().position(), target->transform().position());
+    if (done >= 1) {
+        isLerpingCamera = false;
+        transform().setPosition(lerpTargetDefaultPosition);
+        if (custom && target) transform().setRotation(target->transform().rotation());
+        cameraRotation = transform().rotation();
+        inverseRadius = {0, 0, currentRadius};
+        // The target lies the radius ahead of the camera, where free control orbits it.
+        if (target)
+            target->transform().setPosition(transform().position() +
+                                            cameraRotation * inverseRadius);
+    }
+    elapsedTime += engine::Time::deltaTime();
+}
+
+void CameraMoveCommonSuperInitial::TransformCameraTo(const core::CameraSetup& setup,
+                                                     bool withLerp) {
+    elapsedTime = 0;
+    isLerpingCamera = withLerp;
+    const core::TransformCopy place =
+        setup.targetTransform ? *setup.targetTransform : core::TransformCopy();
+    lerpTargetDefaultPosition = place.position;
+    shouldFollowup = setup.followTarget;
+    cameraLookAt = setup.lookAtTarget;
+    targetType = setup.targetType;
+    lookAtverticalOffset = engine::Vec3::up() * setup.verticalOffset;
+    switch (setup.targetType) {
+        case core::CameraTargetType::PLAYER:
+        // The club's manager carries no prop of the story's kind: the camera follows him.
+        case core::CameraTargetType::INTERACTING_PROP:
+            if (core::PlayerControllerBase* who = player()) {
+                followupTarget = &who->gameObject();
+                if (target) target->transform().setPosition(who->transform().position());
+            }
+            break;
+        case core::CameraTargetType::CUSTOM:
+            shouldFollowup = false;
+            if (target) target->transform().setRotation(place.rotation);
+            break;
+        default:
+            engine::Log::error(std::string("Unknown targettype: ") + enumName(setup.targetType));
+            break;
+    }
+    if (withLerp) return;
+    transform().setPosition(lerpTargetDefaultPosition);
+    if (cameraLookAt) {
+        engine::GameObject* looked = followupTarget ? followupTarget.get() : target.get();
+        if (looked) lookAt(looked->transform().position() + lookAtverticalOffset);
+    } else {
+        transform().setRotation(place.rotation);
+    }
+}
+
+void CameraMoveCommonSuperInitial::DefaultLocation(bool isInstant) {
+    cameraLookAt = true;
+    targetType = core::CameraTargetType::PLAYER;
+    core::PlayerControllerBase* who = player();
+    const engine::Vec3 playerAt = who ? who->transform().position() : engine::Vec3::zero();
+    const engine::Quat playerTurn = who ? who->transform().rotation() : engine::Quat::identity();
+    engine::Vec3 destination;
+    engine::Quat turn = engine::Quat::identity();
+    if (useStartingValues) {
+        turn = engine::Quat::angleAxis(StartingRotation, engine::Vec3::up()) * playerTurn;
+        destination = playerAt + engine::Vec3{0, StartingHeight, 0} -
+                      (turn * engine::Vec3::forward()) * StartingRadius;
+    } else {
+        transform().setPosition({1, 1, 1});
+    }
+    if (isInstant) {
+        isLerpingCamera = false;
+        transform().setPosition(destination);
+        if (useStartingValues) transform().setRotation(turn);
+        cameraRotation = transform().rotation();
+    } else {
+        elapsedTime = 0;
+        isLerpingCamera = true;
+        lerpTargetDefaultPosition = destination;
+        currentRadius = engine::Vec3::distance(destination, playerAt);
+    }
+    if (target) {
+        target->transform().setPosition(playerAt);
+        target->transform().setRotation(playerTurn);
+        if (isInstant)
+            currentRadius =
+                engine::Vec3::distance(transform().position(), target->transform().position());
+        lookAt(target->transform().position());
+    }
 }
 
 void CameraMoveCommonSuperInitial::GetInputValues() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/camera/camera_setup.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -22,7 +23,13 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     CameraMoveBase* currentCameraMove = nullptr;
     float currentRadius = 0, previousRadius = 0;
     engine::Ref<engine::GameObject> target;
+    bool useStartingValues = false;
+    float StartingHeight = 3, StartingRadius = 3;
+    // Degrees of yaw added to the player's own.
+    float StartingRotation = 0;
     float minDistance = 0.5f, maxDistance = 15;
+    float lerpingTime = 1.25f;
+    core::CameraTargetType targetType = core::CameraTargetType::PLAYER;
     bool isCameraHorizontalRotationEnabled = false, isCameraVerticalRotationEnabled = false;
     bool isCameraPanEnabled = false, isCameraZoomEnabled = false;
     bool CameraLocked = false;
@@ -30,9 +37,14 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     engine::Quat cameraRotation;
     engine::Vec3 cameraPosition;
     float xRotation = 0, yRotation = 0;
+    engine::Vec3 lerpTargetDefaultPosition;
+    bool isLerpingCamera = false;
+    float elapsedTime = 0;
     engine::Vec3 VerticalOffset{0, 1, 0};
     bool shouldFollowup = false;
     engine::Ref<engine::GameObject> followupTarget;
+    bool cameraLookAt = true;
+    engine::Vec3 lookAtverticalOffset;
     // Pitch bounds, from the scene's world information when enabled.
     float minAngle = -360, maxAngle = 360;
 
@@ -40,6 +52,10 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     void onDisable() override;
     void lateUpdate() override;
 
+    // Moves to the set-up's place, at once or lerped over `lerpingTime`.
+    void TransformCameraTo(const core::CameraSetup& setup, bool withLerp);
+    // Behind the player (by the starting values), or from (1, 1, 1) towards the origin.
+    void DefaultLocation(bool isInstant);
     void CalculateInitialCameraTransformations();
     void ApplyVerticalOffset();
     void DisableVerticalOffset();
@@ -56,6 +72,8 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     void rotationStep();
     void panStep();
     void zoomAndPlaceStep();
+    void lerpStep();
+    void lookAt(const engine::Vec3& point);
     bool listening_ = false;
 };
 

@@ -9,6 +9,9 @@
 #include "engine/world/camera.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
+#include "view/camera/camera_move_common_super_initial.h"
+#include "view/camera/camera_move_touch.h"
+#include "view/camera/take_camera_shot.h"
 #include "view/cinematics/ceo_cinematic_presentations_controller.h"
 
 namespace view {
@@ -117,6 +120,56 @@ Cinematica buildCinematic(const CEOPresentacionCinematic& set) {
     return cinematic;
 }
 
+// Takes the hiring screen's photo when the cinematic shows it.
+class ShotWhenShown : public engine::Component {
+  public:
+    void onEnable() override {
+        if (auto* shot = getComponent<TakeCameraShot>()) shot->TakeShot();
+    }
+};
+
+// The CEO's photo for the hiring screen, taken from the stage camera at the third caption.
+Cinematica::Atrezzo photoShot(engine::Camera* stage) {
+    GameObject* photo = GameObject::create("Photo_Shot");
+    photo->setActive(false);
+    auto* spare = GameObject::create("Photo_Camera")->addComponent<engine::Camera>();
+    spare->transform().setParent(&photo->transform(), false);
+    spare->setEnabled(false);
+    auto* shot = photo->addComponent<TakeCameraShot>();
+    shot->camera = engine::Ref<engine::Camera>(stage);
+    shot->auxCamera = engine::Ref<engine::Camera>(spare);
+    photo->addComponent<ShotWhenShown>();
+    Cinematica::Atrezzo entry;
+    entry.element = engine::Ref<GameObject>(photo);
+    entry.timeDelay = kDuration * 2 / 3;
+    return entry;
+}
+
+// The stage camera glides into its shot from further back as the scene opens.
+class GlideIntoTheShot : public engine::Component {
+  public:
+    void start() override {
+        auto* glide = getComponent<CameraMoveCommonSuperInitial>();
+        if (!glide) return;
+        const engine::Quat shotTurn = engine::Quat::euler(6, 0, 0);
+        transform().setPosition({0, 2.6f, -9.5f});
+        transform().setRotation(shotTurn);
+        core::CameraSetup shot;
+        shot.targetType = core::CameraTargetType::CUSTOM;
+        shot.lookAtTarget = false;
+        shot.targetTransform = std::make_shared<core::TransformCopy>();
+        shot.targetTransform->position = {0, 2.1f, -7.5f};
+        shot.targetTransform->rotation = shotTurn;
+        glide->TransformCameraTo(shot, true);
+    }
+};
+
+void glideIntoTheShot(GameObject& stageCamera) {
+    auto* source = stageCamera.addComponent<CameraMoveTouch_CEO>();
+    stageCamera.addComponent<CameraMoveCommonSuperInitial>()->currentCameraMove = source;
+    stageCamera.addComponent<GlideIntoTheShot>();
+}
+
 }  // namespace
 
 Controller* buildPresentationScene() {
@@ -127,6 +180,7 @@ Controller* buildPresentationScene() {
     camera->fieldOfView = 50;
     camera->backgroundColor = {0.03f, 0.04f, 0.08f, 1};
     camera->depth = 10;
+    glideIntoTheShot(*stageCamera);
     GameObject* light = GameObject::create("Stage_Light");
     light->transform().setRotation(engine::Quat::euler(40, 20, 0));
     light->addComponent<engine::Light>()->intensity = 1;
@@ -139,6 +193,8 @@ Controller* buildPresentationScene() {
           CEOCinematicType::PresentacionEquipo, CEOCinematicType::PresentacionCEO_MANAGER_START}) {
         controller->cinematics.push_back(buildSet(type));
         controller->cinematicas.push_back(buildCinematic(controller->cinematics.back()));
+        if (type == CEOCinematicType::PresentacionCEO)
+            controller->cinematicas.back().atrezzo.push_back(photoShot(camera));
     }
     return controller;
 }

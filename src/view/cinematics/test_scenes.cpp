@@ -7,11 +7,15 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
 #include "engine/world/animator.h"
 #include "engine/world/animator_controller.h"
+#include "engine/world/mesh_renderer.h"
 #include "view/cinematics/cut_scene_director.h"
 #include "view/cinematics/prompter.h"
 #include "view/cinematics/super_inicial_cinematic_director.h"
+#include "view/emblems/team_pro_cosmetic_loader.h"
 
 namespace view {
 
@@ -161,6 +165,23 @@ SuperInicialCinematicDirector* buildTestFirstStartSet() {
     light.element = engine::Ref<GameObject>(place(set, "Trophy_Light", {0, 2.5f, -2}));
     intro.atrezzo.push_back(std::move(light));
     director->cinematicas.push_back(std::move(intro));
+
+    // The favourite team's colours: a shirt on a stand and the two emblems over the trophy.
+    auto* cosmetics = set->addComponent<TeamProCosmeticLoader>();
+    GameObject* shirt = place(set, "Shirt_Stand", {2, 1, -2});
+    engine::Primitive torso;
+    torso.size = {0.5f, 0.6f, 0.2f};
+    shirt->addComponent<engine::MeshFilter>()->mesh = engine::createPrimitiveMesh(torso, "Shirt");
+    auto* shirtLooks = shirt->addComponent<engine::MeshRenderer>();
+    shirtLooks->materials = {std::make_shared<engine::Material>("Shirt_Plain"),
+                             std::make_shared<engine::Material>("Shirt_Trim")};
+    cosmetics->part2TShirts = {engine::Ref<engine::Renderer>(shirtLooks)};
+    cosmetics->leftLogosTransform = {
+        engine::Ref<GameObject>(place(set, "Logo3D_Left", {-1, 2, -2}))};
+    cosmetics->rightLogosTransform = {
+        engine::Ref<GameObject>(place(set, "Logo3D_Right", {1, 2, -2}))};
+    cosmetics->leftHUDLogo = engine::Ref<GameObject>(place(set, "Logo_Left", {-1, 3, -2}));
+    cosmetics->rightHUDLogo = engine::Ref<GameObject>(place(set, "Logo_Right", {1, 3, -2}));
     return director;
 }
 

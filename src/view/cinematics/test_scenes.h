@@ -21,7 +21,8 @@ Prompter* buildTestPrompterRoom();
 CutSceneDirector* buildTestCutScene();
 
 // The first-start set: the player's character, the second character and the trophy figure on
-// a stand, with an intro cinematic of the three and the stand's light.
+// a stand, with an intro cinematic of the three and the stand's light, and a shirt stand and
+// emblem holders in the favourite team's colours.
 SuperInicialCinematicDirector* buildTestFirstStartSet();
 
 }  // namespace view

@@ -20,7 +20,7 @@ void sortByName(TextureList& list, NaturalSortComparer& comparer) {
 std::vector<engine::LightmapData> pair(const TextureList& near, const TextureList& far) {
     std::vector<engine::LightmapData> set;
     for (size_t i = 0; i < near.size(); ++i)
-        set.push_back({far[i].texture, near[i].texture});
+        set.push_back({far[i], near[i]});
     return set;
 }
 

@@ -12,7 +12,6 @@ namespace {
 // built comes off this list.
 const std::set<std::string> kNotBuilt = {
     "DB::LeagueCatalogPort",
-    "story::TeamCosmeticsPort",
 };
 
 // The ports of the slot template's own tests.

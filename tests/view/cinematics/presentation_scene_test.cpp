@@ -13,6 +13,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "house/first_house_fixture.h"
 #include "support/headless_drawing.h"
+#include "view/camera/take_camera_shot.h"
 #include "view/cinematics/ceo_cinematic_presentations_controller.h"
 
 namespace {
@@ -22,7 +23,8 @@ using Controller = view::CEOCinematicPresentationsController;
 class PresentationScene : public FirstHouseTest {
   protected:
     // The founded club in the cut-scene scene, its presentation started.
-    Controller* presentTheTeam() {
+    Controller* presentTheTeam() { return present(club::CEOCinematicType::PresentacionEquipo); }
+    Controller* present(club::CEOCinematicType type) {
         core::SceneLoader::LoadScene(core::SceneType::MAIN);
         arriveIn("Main");
         DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
@@ -30,7 +32,7 @@ class PresentationScene : public FirstHouseTest {
         core::SceneLoader::setActualSceneForTesting(core::SceneType::CEO_CREATE_TEAM);
         EXPECT_TRUE(club_flow::ClubFounding::finish(club_flow::ClubFounding::defaultClub()));
         first_house::skipTheStory();
-        club::cinematicPort().setCinematicType(club::CEOCinematicType::PresentacionEquipo);
+        club::cinematicPort().setCinematicType(type);
         core::SceneLoader::LoadScene(core::SceneType::CEO_CINEMATICS);
         arriveIn("Ceo_CutScene_Present");
         Controller* controller = nullptr;
@@ -81,6 +83,19 @@ TEST_F(PresentationScene, TheTeamPresentationStartsTheLeagueThenTheHouse) {
     EXPECT_EQ(club::GameMode_CEO::getPendingSpecialState(),
               club::GameMode_CEO::CEOPendingSpecialState::LeagueStart);
     arriveIn("House_Team_Garage");
+}
+
+TEST_F(PresentationScene, TheCeosPresentationTakesTheHiringPhotoAtItsThirdCaption) {
+    HeadlessDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.attach(320, 180));
+    std::filesystem::remove(view::TakeCameraShot::shotPath());
+    Controller* controller = present(club::CEOCinematicType::PresentacionCEO);
+    ASSERT_NE(controller, nullptr);
+    seconds(controller->taCinem->GlobalDuration * 2 / 3 - 0.5f);
+    EXPECT_FALSE(std::filesystem::exists(view::TakeCameraShot::shotPath()));
+    seconds(1);
+    EXPECT_TRUE(std::filesystem::exists(view::TakeCameraShot::shotPath()));
+    drawing.detach();
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "engine/world/animator_controller.h"
+#include "story/game_mode_super_initial_scene.h"
 #include "support/stand_in.h"
 #include "view/cinematics/cut_scene_director.h"
 #include "view/cinematics/prompter.h"
 #include "view/cinematics/super_inicial_cinematic_director.h"
 #include "view/cinematics/test_scenes.h"
+#include "view/emblems/team_pro_cosmetic_loader.h"
 
 using core::GameMode_EventManager;
 
@@ -96,6 +98,14 @@ TEST_F(TestScenes, TheFirstStartIntroPlacesItsCastAndLeavesOnlyTheTrophy) {
     EXPECT_FALSE(exists("Zoro"));
     EXPECT_FALSE(exists("Trophy_Light"));
     EXPECT_TRUE(exists("Player_Trophy"));
+}
+
+TEST_F(TestScenes, TheFirstStartScenesCosmeticsPortPutsTheEaglesOnTheirHolders) {
+    view::TeamProCosmeticLoader::registerContent(rt());
+    view::buildTestFirstStartSet();
+    base::port<story::TeamCosmeticsPort>().InitTeamProCosmeticLoader();
+    for (const char* holder : {"Logo3D_Left", "Logo_Left"})
+        EXPECT_EQ(engine::GameObject::find(holder)->transform().childCount(), 1u) << holder;
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/world/light.h"
 #include "engine/world/lightmaps.h"
 #include "view/lighting/light_map_switcher.h"
+#include "view/lighting/lightmaps_swap.h"
 #include "view/lighting/natural_sort_comparer.h"
 
 using view::NaturalSortComparer;
@@ -72,15 +75,15 @@ TEST_F(LightMapSwitcherTest, PairsNearAndFarMapsInNaturalNameOrder) {
     engine::Runtime::get().frame();
 
     ASSERT_EQ(switcher->dayLightMaps.size(), 2u);
-    EXPECT_EQ(switcher->dayLightMaps[0].lightmapDir, near2);
-    EXPECT_EQ(switcher->dayLightMaps[0].lightmapColor, far2);
-    EXPECT_EQ(switcher->dayLightMaps[1].lightmapDir, near10);
-    EXPECT_EQ(switcher->dayLightMaps[1].lightmapColor, far10);
+    EXPECT_EQ(switcher->dayLightMaps[0].lightmapDir.texture, near2);
+    EXPECT_EQ(switcher->dayLightMaps[0].lightmapColor.texture, far2);
+    EXPECT_EQ(switcher->dayLightMaps[1].lightmapDir.texture, near10);
+    EXPECT_EQ(switcher->dayLightMaps[1].lightmapColor.texture, far10);
 
     // The two on-screen buttons install the sets.
     click({50, 90});
     ASSERT_EQ(engine::LightmapSettings::lightmaps.size(), 1u);
-    EXPECT_EQ(engine::LightmapSettings::lightmaps[0].lightmapColor, nightFar);
+    EXPECT_EQ(engine::LightmapSettings::lightmaps[0].lightmapColor.texture, nightFar);
     click({50, 140});
     EXPECT_EQ(engine::LightmapSettings::lightmaps.size(), 2u);
     click({150, 140});  // beside both buttons
@@ -100,7 +103,8 @@ TEST_F(LightMapSwitcherTest, ListsOfUnequalLengthBuildNoSets) {
         "In order for LightMapSwitcher to work, the Near and Far LightMap lists must be of equal "
         "length"));
     EXPECT_TRUE(switcher->dayLightMaps.empty());
-    engine::LightmapSettings::lightmaps = {{texture(), texture()}};
+    engine::LightmapSettings::lightmaps = {
+        {{"Lightmap-0_light", texture()}, {"Lightmap-0_dir", texture()}}};
     switcher->SetToDay();
     EXPECT_TRUE(engine::LightmapSettings::lightmaps.empty());
 }
@@ -115,6 +119,67 @@ TEST(SetAmbientLight, KeepsTheAmbientFlatAtItsColourAndIntensity) {
     engine::Runtime::get().frame();
     EXPECT_EQ(engine::RenderSettings::ambientLight, ambient->colorAmbient);
     EXPECT_EQ(engine::RenderSettings::ambientIntensity, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A day set whose colour map has a night twin in the folder and whose direction map has none,
+// with one reflection probe whose night twin exists too.
+class LightmapsSwapTest : public ::testing::Test {
+  protected:
+    static constexpr const char* kFolder = "Countries";
+
+    void SetUp() override {
+        day = std::make_shared<engine::Texture>(2, 2);
+        dayDir = std::make_shared<engine::Texture>(2, 2);
+        engine::LightmapSettings::lightmaps = {{{"Brazil", day}, {"Atlantis_dir", dayDir}}};
+        probe = engine::GameObject::create("Probe")->addComponent<engine::ReflectionProbe>();
+        probe->bakedTexture = {"Argentina", std::make_shared<engine::Texture>(2, 2)};
+        engine::GameObject* object = engine::GameObject::create("Lighting");
+        choice = object->addComponent<engine::ui::Dropdown>();
+        choice->addOptions(std::vector<std::string>{"Day", "Night"});
+        swap = object->addComponent<view::LightmapsSwap>();
+        swap->dropdown = engine::Ref<engine::ui::Dropdown>(choice);
+    }
+
+    std::shared_ptr<engine::Texture> day, dayDir;
+    engine::ReflectionProbe* probe = nullptr;
+    engine::ui::Dropdown* choice = nullptr;
+    view::LightmapsSwap* swap = nullptr;
+};
+
+TEST_F(LightmapsSwapTest, TheDropdownSwitchesToTheNightTexturesOfTheSameNames) {
+    swap->nightpath = kFolder;
+    engine::Runtime::get().frame();
+    ASSERT_EQ(swap->Nightdata.size(), 1u);
+    EXPECT_NE(swap->Nightdata[0].lightmapColor.texture, nullptr);
+    EXPECT_NE(swap->Nightdata[0].lightmapColor.texture, day);
+    EXPECT_EQ(swap->Nightdata[0].lightmapDir.texture, nullptr) << "no night twin";
+    EXPECT_EQ(probe->mode, engine::ReflectionProbeMode::Custom);
+    EXPECT_EQ(probe->texture().texture, probe->bakedTexture.texture);
+
+    choice->setValue(view::LightmapsSwap::kNight);
+    ASSERT_EQ(engine::LightmapSettings::lightmaps.size(), 1u);
+    EXPECT_EQ(engine::LightmapSettings::lightmaps[0].lightmapColor.texture,
+              swap->Nightdata[0].lightmapColor.texture);
+    EXPECT_NE(probe->texture().texture, nullptr);
+    EXPECT_NE(probe->texture().texture, probe->bakedTexture.texture);
+
+    choice->setValue(view::LightmapsSwap::kDay);
+    EXPECT_EQ(engine::LightmapSettings::lightmaps[0].lightmapColor.texture, day);
+    EXPECT_EQ(probe->texture().texture, probe->bakedTexture.texture);
+}
+
+TEST_F(LightmapsSwapTest, TheNightFolderIsTheScenesOwnAndAnUnknownSetChangesNothing) {
+    engine::Runtime::get().frame();
+    ASSERT_NE(engine::Runtime::get().activeScene(), nullptr);
+    EXPECT_EQ(swap->nightpath, engine::Runtime::get().activeScene()->name());
+    engine::LogCapture log;
+    swap->SwapLightmaps(2);
+    EXPECT_TRUE(log.containsPart("LightmapsSwap: no lighting set 2"));
+    EXPECT_EQ(engine::LightmapSettings::lightmaps[0].lightmapColor.texture, day);
 }
 
 }  // namespace
