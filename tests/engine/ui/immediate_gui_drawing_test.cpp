@@ -39,14 +39,14 @@ TEST_F(ImmediateGuiDrawingTest, ASliderShowsItsThumbAtItsValue) {
         int thumbX;
         int emptyX;
     };
-    for (const Case& c : {Case{0, 6, 50}, Case{10, 98, 40}, Case{5, 52, 10}}) {
+    for (const Case& c : {Case{0, 6, 40}, Case{10, 57, 20}, Case{5, 31, 10}}) {
         SCOPED_TRACE(c.value);
         engine::ImmediateGui::reset();
-        engine::ImmediateGui::HorizontalSlider({4, 40, 100, 16}, c.value, 0, 10);
+        engine::ImmediateGui::HorizontalSlider({4, 20, 56, 16}, c.value, 0, 10);
         engine::Texture frame = draw();
-        EXPECT_GT(brightness(frame.pixel(c.thumbX, 42)), 0) << "the thumb";
-        EXPECT_EQ(brightness(frame.pixel(c.emptyX, 42)), 0) << "above the track, off the thumb";
-        EXPECT_GT(brightness(frame.pixel(c.emptyX, 48)), 0) << "the track";
+        EXPECT_GT(brightness(frame.pixel(c.thumbX, 22)), 0) << "the thumb";
+        EXPECT_EQ(brightness(frame.pixel(c.emptyX, 22)), 0) << "above the track, off the thumb";
+        EXPECT_GT(brightness(frame.pixel(c.emptyX, 28)), 0) << "the track";
     }
 }
 
