@@ -25,12 +25,12 @@ class InputCameraPort {
     virtual bool GUICameraActive() = 0;
 };
 
-// An outline's camera lock (the outlines are not built yet).
+// An outline's camera lock.
 class InputWorldPort {
   public:
     virtual ~InputWorldPort() = default;
     // The object's outline reports the camera locked.
-    virtual bool CameraLocked(engine::GameObject& object) = 0;
+    virtual bool CameraLocked(engine::GameObject&) { return false; }
 };
 
 // The club player's state.
@@ -49,11 +49,6 @@ class InputScreenPort {
     virtual void ClearButtonCache() = 0;
 };
 
-class NotBuiltInputWorldPort : public InputWorldPort {
-  public:
-    bool CameraLocked(engine::GameObject& object) override;
-};
-
 namespace ports {
 // The screens' answers (src/app/input_screen_port.*).
 inline InputScreenPort& screens() {
@@ -62,8 +57,3 @@ inline InputScreenPort& screens() {
 }  // namespace ports
 
 }  // namespace input
-
-template <>
-struct base::NotBuiltOf<input::InputWorldPort> {
-    using type = input::NotBuiltInputWorldPort;
-};

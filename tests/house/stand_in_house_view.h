@@ -1,7 +1,7 @@
 #pragma once
 
-// The house view and the screen manager's click questions are not built yet: a test that needs
-// them stands in for the house's view port and for the screens (the context menus and the pause
+// A test that sets the house view's answers and records the screen manager's click questions
+// stands in for the house's view port and for the screens (the context menus and the pause
 // screen). The test runner puts the production wiring back before every test.
 
 #include <memory>
@@ -14,7 +14,7 @@
 #include "house/house_view_port.h"
 #include "support/stand_in.h"
 
-class StandInHouseView : public house::NotBuiltHouseViewPort, public core::ScreenService {
+class StandInHouseView : public house::HouseViewPort, public core::ScreenService {
   public:
     static StandInHouseView* install() { return install(std::make_shared<StandInHouseView>()); }
     template <class View>

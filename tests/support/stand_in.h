@@ -19,11 +19,20 @@ inline std::vector<std::function<void()>>& standInsToTakeOut() {
     return undo;
 }
 
-// The test base's step before each test.
+// The test base's step before each test: the latest stand-in comes out first, so every port ends
+// with what it had before the test.
 inline void takeOutStandIns() {
-    for (auto& undo : standInsToTakeOut())
-        undo();
-    standInsToTakeOut().clear();
+    auto& undo = standInsToTakeOut();
+    for (auto step = undo.rbegin(); step != undo.rend(); ++step)
+        (*step)();
+    undo.clear();
+}
+
+// Puts back what the port had before the test.
+template <class Port>
+void restoreAfterTest() {
+    standInsToTakeOut().push_back(
+        [previous = base::installedPort<Port>()] { base::installPort<Port>(previous); });
 }
 
 }  // namespace support
@@ -32,15 +41,15 @@ inline void takeOutStandIns() {
 template <class Port, class Implementation>
 Implementation* standIn(std::shared_ptr<Implementation> implementation) {
     Implementation* raw = implementation.get();
+    support::restoreAfterTest<Port>();
     base::installPort<Port>(std::move(implementation));
-    support::standInsToTakeOut().push_back([] { base::installPort<Port>(nullptr); });
     return raw;
 }
 
-// Puts the port's NotBuilt stand-in back until the test ends, for a test of what the game does
-// while that neighbour is not built.
+// Takes the port's implementation out until the test ends, for a test of what the game does
+// while that neighbour is missing: its NotBuilt stand-in or its neutral answers take over.
 template <class Port>
 void useNotBuilt() {
+    support::restoreAfterTest<Port>();
     base::installPort<Port>(nullptr);
-    support::standInsToTakeOut().push_back([] { base::installPort<Port>(nullptr); });
 }

@@ -39,6 +39,10 @@ void registerSlot(const SlotRecord& record) {
     records().push_back(record);
 }
 
+void portNotInstalled(const std::type_info& port) {
+    engine::Log::error("Port not installed: " + readableName(port));
+}
+
 void portMissing(const std::type_info& port) {
     engine::Log::error("Port read before it was installed: " + readableName(port));
     std::abort();

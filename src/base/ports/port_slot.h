@@ -1,11 +1,14 @@
 #pragma once
 
-// The one slot of every port: the installed implementation, or the port's NotBuilt stand-in.
+// The one slot of every port: the installed implementation, or a stand-in while none is.
 //
-// A port with a stand-in names it next to its declaration:
+// A port whose real code is still missing names its NotBuilt stand-in next to its declaration:
 //     template <> struct base::NotBuiltOf<club::FlowPort> { using type = club::NotBuiltFlowPort; };
-// A port without one (the real code implements it whole) is empty until installed, and reading
-// it then is a wiring fault that is logged before the program stops.
+// and that stand-in logs "NOT BUILT: <operation>" on every call. A port whose operations all have
+// neutral bodies needs no stand-in class: while nothing is installed the port answers itself, and
+// the slot logs one error naming the port. A port with operations left pure and no NotBuilt
+// stand-in must be installed before it is read; reading it empty is a wiring fault that is logged
+// before the program stops.
 
 #include <memory>
 #include <string>
@@ -41,20 +44,32 @@ struct SlotRecord {
     bool (*standIn)() = nullptr;
 };
 void registerSlot(const SlotRecord& record);
+void portNotInstalled(const std::type_info& port);
 [[noreturn]] void portMissing(const std::type_info& port);
 
 template <class Port>
+constexpr bool hasNotBuilt = !std::is_void_v<typename NotBuiltOf<Port>::type>;
+
+// Every operation has a neutral body, so the port itself can answer.
+template <class Port>
+constexpr bool answersNeutrally =
+    !std::is_abstract_v<Port> && std::is_default_constructible_v<Port>;
+
+template <class Port>
 std::shared_ptr<Port> makeStandIn() {
-    using StandIn = typename NotBuiltOf<Port>::type;
-    if constexpr (std::is_void_v<StandIn>)
+    if constexpr (hasNotBuilt<Port>) {
+        return std::make_shared<typename NotBuiltOf<Port>::type>();
+    } else if constexpr (answersNeutrally<Port>) {
+        portNotInstalled(typeid(Port));
+        return std::make_shared<Port>();
+    } else {
         return nullptr;
-    else
-        return std::make_shared<StandIn>();
+    }
 }
 
 template <class Port>
 struct Slot {
-    std::shared_ptr<Port> port = makeStandIn<Port>();
+    std::shared_ptr<Port> port;  // made on the first read while nothing is installed
     bool installed = false;
 
     static Slot& get();
@@ -64,13 +79,7 @@ template <class Port>
 Slot<Port>& Slot<Port>::get() {
     static Slot slot = [] {
         registerSlot({&typeid(Port), [] { return get().installed; },
-                      [] {
-                          using StandIn = typename NotBuiltOf<Port>::type;
-                          if constexpr (std::is_void_v<StandIn>)
-                              return false;
-                          else
-                              return dynamic_cast<StandIn*>(get().port.get()) != nullptr;
-                      }});
+                      [] { return hasNotBuilt<Port> && !get().installed; }});
         return Slot{};
     }();
     return slot;
@@ -81,16 +90,26 @@ Slot<Port>& Slot<Port>::get() {
 template <class Port>
 Port& port() {
     auto& slot = detail::Slot<Port>::get();
-    if (!slot.port) detail::portMissing(typeid(Port));
+    if (!slot.port) {
+        slot.port = detail::makeStandIn<Port>();
+        if (!slot.port) detail::portMissing(typeid(Port));
+    }
     return *slot.port;
 }
 
-// None puts the stand-in back (or empties a port without one).
+// The installed implementation; none while a stand-in answers.
+template <class Port>
+std::shared_ptr<Port> installedPort() {
+    auto& slot = detail::Slot<Port>::get();
+    return slot.installed ? slot.port : nullptr;
+}
+
+// None takes the implementation out: the stand-in answers again from the next read.
 template <class Port>
 void installPort(std::shared_ptr<Port> implementation) {
     auto& slot = detail::Slot<Port>::get();
     slot.installed = implementation != nullptr;
-    slot.port = implementation ? std::move(implementation) : detail::makeStandIn<Port>();
+    slot.port = std::move(implementation);
 }
 
 }  // namespace base

@@ -11,30 +11,6 @@
 
 namespace view {
 
-bool NotBuiltOutlineWorldPort::registerOutline(OutlineObject&) {
-    base::notBuilt("GameMode_Base.RegisterOutline");
-    return false;
-}
-bool NotBuiltOutlineWorldPort::objectsLoaded() {
-    return false;
-}
-bool NotBuiltOutlineWorldPort::hasCameraManager() {
-    return false;
-}
-bool NotBuiltOutlineWorldPort::cameraManagerLocked() {
-    return false;
-}
-bool NotBuiltOutlineWorldPort::activeCamera() {
-    base::notBuilt("GameMode_CameraManager.ActiveCamera");
-    return false;
-}
-bool NotBuiltOutlineWorldPort::peopleWaitingOutside() {
-    return false;
-}
-bool NotBuiltOutlineWorldPort::gamepadControlled() {
-    return false;
-}
-
 namespace {
 
 OutlineWorldPort& world() {

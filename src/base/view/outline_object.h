@@ -25,28 +25,17 @@ class OutlineWorldPort {
   public:
     virtual ~OutlineWorldPort() = default;
     // Registers the outline with the game mode; false without a game mode.
-    virtual bool registerOutline(OutlineObject& outline) = 0;
+    virtual bool registerOutline(OutlineObject&) { return false; }
     // The game mode has finished loading its scene objects.
-    virtual bool objectsLoaded() = 0;
+    virtual bool objectsLoaded() { return false; }
     // Whether there is a camera manager, and its lock.
-    virtual bool hasCameraManager() = 0;
-    virtual bool cameraManagerLocked() = 0;
+    virtual bool hasCameraManager() { return false; }
+    virtual bool cameraManagerLocked() { return false; }
     // A game mode with a camera manager and an active camera.
-    virtual bool activeCamera() = 0;
+    virtual bool activeCamera() { return false; }
     // The club mode with its manager in the state where people wait at the door.
-    virtual bool peopleWaitingOutside() = 0;
-    virtual bool gamepadControlled() = 0;
-};
-
-class NotBuiltOutlineWorldPort : public OutlineWorldPort {
-  public:
-    bool registerOutline(OutlineObject& outline) override;
-    bool objectsLoaded() override;
-    bool hasCameraManager() override;
-    bool cameraManagerLocked() override;
-    bool activeCamera() override;
-    bool peopleWaitingOutside() override;
-    bool gamepadControlled() override;
+    virtual bool peopleWaitingOutside() { return false; }
+    virtual bool gamepadControlled() { return false; }
 };
 
 // The outline shown while nothing else is, in its own colour.
@@ -136,8 +125,3 @@ void collectHighlighters(engine::Transform& root,
                          std::vector<engine::Ref<engine::Highlighter>>& highlighters);
 
 }  // namespace view
-
-template <>
-struct base::NotBuiltOf<view::OutlineWorldPort> {
-    using type = view::NotBuiltOutlineWorldPort;
-};

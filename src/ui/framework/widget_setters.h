@@ -2,6 +2,7 @@
 
 // Null-safe setters for the widgets a layout may leave out.
 
+#include <concepts>
 #include <string>
 
 #include "engine/core/object.h"
@@ -18,6 +19,11 @@ inline void setShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 }
 inline void setShown(engine::Component* widget, bool shown) {
     if (widget) widget->gameObject().setActive(shown);
+}
+template <class Widget>
+requires std::derived_from<Widget, engine::Component>
+void setShown(const engine::Ref<Widget>& widget, bool shown) {
+    setShown(widget.get(), shown);
 }
 inline void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->setText(text);

@@ -29,11 +29,6 @@ float length(engine::Vec2 v) {
 
 }  // namespace
 
-bool NotBuiltCameraHudPort::hudPanelOpen() {
-    base::notBuilt("UICEOHUD.IsOpenedRadialPanel");
-    return false;
-}
-
 void CameraMoveBase::onEnable() {
     cameraMoveCommon_ = getComponent<core::CameraMoveCommon>();
     if (cameraMoveCommon_) cameraMoveCommon_->isTouchePhaseMoveActive = false;

@@ -16,12 +16,7 @@ namespace view {
 class CameraHudPort {
   public:
     virtual ~CameraHudPort() = default;
-    virtual bool hudPanelOpen() = 0;
-};
-
-class NotBuiltCameraHudPort : public CameraHudPort {
-  public:
-    bool hudPanelOpen() override;
+    virtual bool hudPanelOpen() { return false; }
 };
 
 // The base of the camera's input sources: control values and mode switches the orbit camera
@@ -94,8 +89,3 @@ class MobileCameraMove : public CameraMoveBase {
 class HumanCameraMoveController : public engine::Component {};
 
 }  // namespace view
-
-template <>
-struct base::NotBuiltOf<view::CameraHudPort> {
-    using type = view::NotBuiltCameraHudPort;
-};

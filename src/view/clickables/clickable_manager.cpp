@@ -20,13 +20,6 @@
 
 namespace view {
 
-void NotBuiltClickableHudPort::AddConsolePadListeners(bool) {
-    base::notBuilt("UICEOHUD.AddConsolePadListeners");
-}
-void NotBuiltClickableHudPort::RemoveConsolePadListeners() {
-    base::notBuilt("UICEOHUD.RemoveConsolePadListeners");
-}
-
 namespace {
 
 std::mutex& instanceLock() {

@@ -25,14 +25,8 @@ class ClickableHudPort {
   public:
     virtual ~ClickableHudPort() = default;
     // Re-attaches the listeners when the HUD is loaded.
-    virtual void AddConsolePadListeners(bool clearFocus) = 0;
-    virtual void RemoveConsolePadListeners() = 0;
-};
-
-class NotBuiltClickableHudPort : public ClickableHudPort {
-  public:
-    void AddConsolePadListeners(bool clearFocus) override;
-    void RemoveConsolePadListeners() override;
+    virtual void AddConsolePadListeners(bool /*clearFocus*/) {}
+    virtual void RemoveConsolePadListeners() {}
 };
 
 // Walks the world camera to the first registered clickable character while people wait at the
@@ -87,8 +81,3 @@ class ClickableNPCs : public house::ClickableNPCPort {
 };
 
 }  // namespace view
-
-template <>
-struct base::NotBuiltOf<view::ClickableHudPort> {
-    using type = view::NotBuiltClickableHudPort;
-};

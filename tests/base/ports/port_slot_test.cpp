@@ -29,6 +29,17 @@ class RealAnswer : public Answer {
     int value() override { return 42; }
 };
 
+// A port with neutral answers of its own.
+class Neutral {
+  public:
+    virtual ~Neutral() = default;
+    virtual int value() { return 0; }
+};
+class RealNeutral : public Neutral {
+  public:
+    int value() override { return 5; }
+};
+
 // A port the real code implements whole: no stand-in.
 class Whole {
   public:
@@ -73,6 +84,49 @@ TEST(PortSlot, TheStandInAnswersUntilInstalledAndNoneBringsItBack) {
     EXPECT_EQ(base::port<Answer>().value(), 0);
     EXPECT_FALSE(stateOf("slot_test::Answer")->installed);
     EXPECT_TRUE(stateOf("slot_test::Answer")->standIn);
+}
+
+int errorsNaming(const engine::LogCapture& log, const std::string& text) {
+    int count = 0;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error && line.text.find(text) != std::string::npos)
+            ++count;
+    return count;
+}
+
+TEST(PortSlot, AnUninstalledNeutralPortAnswersItselfAndSaysSoOnce) {
+    using slot_test::Neutral;
+    useNotBuilt<Neutral>();
+    engine::LogCapture log;
+    EXPECT_EQ(base::port<Neutral>().value(), 0);
+    EXPECT_EQ(base::port<Neutral>().value(), 0);
+    EXPECT_EQ(errorsNaming(log, "Port not installed: slot_test::Neutral"), 1);
+    EXPECT_FALSE(log.contains(engine::LogLevel::Error, "NOT BUILT"));
+    ASSERT_TRUE(stateOf("slot_test::Neutral"));
+    EXPECT_FALSE(stateOf("slot_test::Neutral")->installed);
+    EXPECT_FALSE(stateOf("slot_test::Neutral")->standIn);
+
+    standIn<Neutral>(std::make_shared<slot_test::RealNeutral>());
+    EXPECT_EQ(base::port<Neutral>().value(), 5);
+    EXPECT_TRUE(stateOf("slot_test::Neutral")->installed);
+    EXPECT_EQ(errorsNaming(log, "slot_test::Neutral"), 1);
+
+    // Taken out again, it says so again.
+    base::installPort<Neutral>(nullptr);
+    EXPECT_EQ(base::port<Neutral>().value(), 0);
+    EXPECT_EQ(errorsNaming(log, "slot_test::Neutral"), 2);
+}
+
+TEST(PortSlot, AStandInComesOutWithTheTestAndLeavesWhatWasInstalled) {
+    using slot_test::Neutral;
+    auto wired = std::make_shared<slot_test::RealNeutral>();
+    base::installPort<Neutral>(wired);
+    standIn<Neutral>(std::make_shared<slot_test::RealNeutral>());
+    standIn<Neutral>(std::make_shared<Neutral>());
+    useNotBuilt<Neutral>();
+    support::takeOutStandIns();
+    EXPECT_EQ(base::installedPort<Neutral>(), wired);
+    base::installPort<Neutral>(nullptr);
 }
 
 TEST(PortSlot, APortWithoutAStandInIsEmptyUntilInstalled) {

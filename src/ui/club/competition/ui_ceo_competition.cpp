@@ -37,10 +37,6 @@ void sendToPlayer(const core::BaseEventPtr& event) {
             controller->ManageEvent(event);
 }
 
-void setShownObject(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 engine::GameObject* objectOf(engine::Component* component) {
     return component ? &component->gameObject() : nullptr;
 }
@@ -111,8 +107,8 @@ void UICEOCompetitionGroups::Init(DB::KYNLeagueType leagueType,
     if (!leagues.empty()) FillGroup(*leagues[0], teamBoxes1, parentGroup1.get(), 1);
     const bool second = leagues.size() > 1;
     if (second) FillGroup(*leagues[1], teamBoxes2, parentGroup2.get(), 2);
-    setShownObject(groupBTitle.get(), second);
-    setShownObject(groupBListV.get(), second);
+    setShown(groupBTitle.get(), second);
+    setShown(groupBListV.get(), second);
 }
 
 void UICEOCompetitionGroups::FillGroup(const DB::Ckyn_league_data& league,
@@ -221,23 +217,23 @@ engine::GameObject* UICEOCompetition::finishRoot() const {
 
 void UICEOCompetition::filltopBar() {
     if (stageOver()) {
-        setShownObject(nextMatchGO.get(), false);
-        setShownObject(objectOf(playButton.get()), false);
+        setShown(nextMatchGO.get(), false);
+        setShown(objectOf(playButton.get()), false);
         if (playButton) playButton->onClick.removeAllListeners();
-        setShownObject(finishRoot(), true);
+        setShown(finishRoot(), true);
         if (finishButton) {
             finishButton->onClick.removeAllListeners();
             finishButton->onClick.addListener(this, &UICEOCompetition::onSelectFinish);
         }
         return;
     }
-    setShownObject(nextMatchGO.get(), true);
-    setShownObject(objectOf(playButton.get()), true);
+    setShown(nextMatchGO.get(), true);
+    setShown(objectOf(playButton.get()), true);
     if (playButton) {
         playButton->onClick.removeAllListeners();
         playButton->onClick.addListener(this, &UICEOCompetition::onPlayButton);
     }
-    setShownObject(finishRoot(), false);
+    setShown(finishRoot(), false);
     auto rival = DB::DAO::kyn_team_data->getByid(DB::Ckyn_league_dataDAO::getMyNextMatchRivalId());
     if (rival) {
         setPlainText(rivalnameText.get(), rival->name.str());
@@ -255,16 +251,16 @@ void UICEOCompetition::selectTab(engine::ui::Button* button, engine::ui::Image* 
     for (engine::GameObject* each :
          {objectOf(overviewPanel.get()), objectOf(playoffPanel.get()), objectOf(resultsPanel.get()),
           objectOf(groupsPanel.get()), objectOf(finishPanel.get())})
-        setShownObject(each, false);
+        setShown(each, false);
     for (engine::ui::Button* each :
          {overviewButton.get(), tournamentButton.get(), resultsButton.get(), finishButton.get()})
         if (each) each->setInteractable(true);
     for (engine::ui::Image* each : {overviewSelected.get(), tournamentSelected.get(),
                                     resultsSelected.get(), finishSelected.get()})
-        setShownObject(objectOf(each), false);
-    setShownObject(panel, true);
+        setShown(objectOf(each), false);
+    setShown(panel, true);
     if (button) button->setInteractable(false);
-    setShownObject(objectOf(marker), true);
+    setShown(objectOf(marker), true);
 }
 
 void UICEOCompetition::onSelectOverview() {

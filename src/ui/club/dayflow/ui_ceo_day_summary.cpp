@@ -33,6 +33,7 @@
 #include "house/ceo_team_member.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_icons.h"
@@ -54,10 +55,6 @@ void showChange(engine::ui::Text* text, float change) {
         text->color = guiColor("negative_result");
     }
     text->setText(shown);
-}
-
-void setShownObject(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 // The club's fame level on the slider (0..1) and its name; slider 0 and no name without one.
@@ -134,14 +131,14 @@ void UICEODaySummaryMemberBox::Init(const DB::CGamer_Data_CeoPtr& _gamerDataCEO)
     if (mood_image) {
         assets::ResourceHandle* icon =
             house::CEOTeamMember::GetMoodStateSprite(gamer.Mood_State.str());
-        widgets::setShown(mood_image.get(), icon != nullptr);
+        ui::setShown(mood_image.get(), icon != nullptr);
         if (icon) widgets::setIcon(mood_image.get(), icon->Path());
     }
-    widgets::setShown(mood_upImage.get(), false);
-    widgets::setShown(mood_downImage.get(), false);
+    ui::setShown(mood_upImage.get(), false);
+    ui::setShown(mood_downImage.get(), false);
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     house::CEOTeamMember* member = team ? team->GetTeamMemberById(gamer.id) : nullptr;
-    if (member && member->isInSpecialMoodState_OLD()) widgets::setShown(mood_downImage.get(), true);
+    if (member && member->isInSpecialMoodState_OLD()) ui::setShown(mood_downImage.get(), true);
 }
 
 // --- Match box ---
@@ -212,12 +209,12 @@ void UICEODaySummaryMatchBox::Init(const DB::Ckyn_league_match_dataPtr& _match) 
         if (resultText)
             resultText->setText(std::to_string(match->scoreTeam1) + " - " +
                                 std::to_string(match->scoreTeam2));
-        setShownObject(fameBox.get(), true);
+        setShown(fameBox.get(), true);
         showChange(famePointsText.get(), static_cast<float>(match->team_followers_change));
         showFame(fameSlider.get(), fameStatusText.get());
     } else {
         if (resultText) resultText->setText(" - ");
-        setShownObject(fameBox.get(), false);
+        setShown(fameBox.get(), false);
     }
 }
 
@@ -268,11 +265,11 @@ void UICEODaySummaryEventBox::Init(const DB::CCeo_Sponsor_EventPtr& _sponsorEven
     setSlider(relationSponsorSlider.get(), 100, mysponsor ? mysponsor->team_relation : 0.0f);
 
     if (state.time < core::ScheduleManager::CurrentTime()) {
-        setShownObject(fameBox.get(), true);
+        setShown(fameBox.get(), true);
         showChange(famePointsText.get(), state.followers);
         showFame(fameSlider.get(), fameStatusText.get());
     } else {
-        setShownObject(fameBox.get(), false);
+        setShown(fameBox.get(), false);
         if (pointsRelationText) pointsRelationText->setText("");
     }
 }
@@ -313,8 +310,8 @@ std::vector<toolkit::ReferenceField> UICEODaySummary::referenceFields() {
 void UICEODaySummary::FillData() {
     InitializePlayers();
     bool leagues = club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::LEAGUES);
-    setShownObject(yesterdayRoot.get(), leagues);
-    setShownObject(tomorrowRoot.get(), leagues);
+    setShown(yesterdayRoot.get(), leagues);
+    setShown(tomorrowRoot.get(), leagues);
     if (leagues) {
         InitializeYesterday();
         InitializeTomorrow();
@@ -355,15 +352,15 @@ void UICEODaySummary::InitializeYesterday() {
     auto match = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
     auto event = DB::CCeo_Sponsor_EventDAO::GetLastEvent();
     if (match && match->date > today - 1) {
-        setShownObject(yesterday_emptyText.get(), false);
+        setShown(yesterday_emptyText.get(), false);
         if (auto* box = placeBox(matchBoxTemplate, yesterdayContainer))
             if (auto* filled = box->getComponent<UICEODaySummaryMatchBox>()) filled->Init(match);
     } else if (event && event->time > today - 1) {
-        setShownObject(yesterday_emptyText.get(), false);
+        setShown(yesterday_emptyText.get(), false);
         if (auto* box = placeBox(eventBoxTemplate, yesterdayContainer))
             if (auto* filled = box->getComponent<UICEODaySummaryEventBox>()) filled->Init(event);
     } else {
-        setShownObject(yesterday_emptyText.get(), true);
+        setShown(yesterday_emptyText.get(), true);
     }
 }
 
@@ -372,15 +369,15 @@ void UICEODaySummary::InitializeTomorrow() {
     auto match = DB::Ckyn_league_dataDAO::getMyNextMatch();
     auto event = DB::CCeo_Sponsor_EventDAO::GetNextEvent();
     if (match && match->date < today + 1) {
-        setShownObject(tomorrow_emptyText.get(), false);
+        setShown(tomorrow_emptyText.get(), false);
         if (auto* box = placeBox(matchBoxTemplate, tomorrowContainer))
             if (auto* filled = box->getComponent<UICEODaySummaryMatchBox>()) filled->Init(match);
     } else if (event && event->time < today + 1) {
-        setShownObject(tomorrow_emptyText.get(), false);
+        setShown(tomorrow_emptyText.get(), false);
         if (auto* box = placeBox(eventBoxTemplate, tomorrowContainer))
             if (auto* filled = box->getComponent<UICEODaySummaryEventBox>()) filled->Init(event);
     } else {
-        setShownObject(tomorrow_emptyText.get(), true);
+        setShown(tomorrow_emptyText.get(), true);
     }
 }
 

@@ -13,14 +13,11 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
 namespace {
-
-void setShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
-    if (button) button->gameObject().setActive(shown);
-}
 
 bool usable(const engine::Ref<engine::ui::Button>& button) {
     return button && button->interactable() && button->enabled() &&

@@ -25,6 +25,7 @@
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -35,10 +36,6 @@ using core::LocaleManager;
 using MoodState = house::CEOTeamMember::MoodState;
 
 namespace {
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 // The mood's icon into the image; a mood without one hides it.
 void moodIcon(engine::ui::Image* image, const std::string& mood) {

@@ -34,6 +34,7 @@
 #include "house/member_events.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/framework/ui_tooltip.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/widget_icons.h"
@@ -71,14 +72,6 @@ bool inProgress(DB::CEOMissions mission) {
 
 void missionStep(DB::CEOMissionObjective objective) {
     Events::TriggerEvent(club::CEOHistoryActionEvent(objective, 1, true, false));
-}
-
-void setShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
 }
 
 bool isIndividualTaskState(const std::string& name) {

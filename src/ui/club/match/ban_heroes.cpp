@@ -37,6 +37,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_sprites.h"
@@ -59,15 +60,6 @@ using draft::starterAt;
 using draft::startersOf;
 
 constexpr const char* kPhaseSound = "Match/marvek_audio_fx_end_banning_phase";
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable) {
     if (button) button->setInteractable(interactable);

@@ -16,6 +16,7 @@
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/match/match_view_time.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
@@ -31,10 +32,6 @@ namespace {
 constexpr const char* kBanSound = "Match/marvek_audio_fx_ban_heroe";
 constexpr const char* kSelectSound = "Match/marvek_audio_fx_select_heroe";
 constexpr const char* kHoverSound = "Match/marvek_audio_fx_hover_heroe";
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 bool sameHero(const DB::CCeo_List_HeroesPtr& a, const DB::CCeo_List_HeroesPtr& b) {
     return a && b && a->id == b->id;

@@ -25,6 +25,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace ui {
@@ -42,15 +43,6 @@ using draft::sameHero;
 using draft::sortByPosition;
 using draft::starterAt;
 using draft::startersOf;
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 template <class Slot>
 Slot* slotAt(const std::vector<engine::Ref<Slot>>& slots, int position) {

@@ -13,6 +13,7 @@
 #include "ui/club/match/heroes_picks.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
@@ -24,10 +25,6 @@ using Stats = UICEOHeroesPicksStats;
 using match::KYNMatchSimulator;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 std::shared_ptr<const engine::ui::Sprite> heroSprite(const DB::CCeo_List_Heroes& hero,
                                                      bool portrait) {

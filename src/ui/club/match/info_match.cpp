@@ -28,6 +28,7 @@
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/rival_scouting.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_sprites.h"
 
@@ -43,14 +44,6 @@ using TeamBox = UICEOInfoMatchTeam;
 namespace {
 
 constexpr engine::Color kPlain{1, 1, 1, 1};
-
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& value) {
-    if (label) label->setText(value);
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 std::string whole(float value) {
     return core::LocaleManager::formatNumber(value, 0);

@@ -12,6 +12,7 @@
 #include "match/match_tables.h"
 #include "ui/club/match/match_team_panel.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -21,14 +22,6 @@ using core::LocaleManager;
 using widgets::setLabel;
 using Dragon = UICEOMatchSimulatorExtendedDragon;
 using Chance = UICEOMatchSimulatorExtendedLaneChance;
-
-namespace {
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-
-}  // namespace
 
 std::vector<toolkit::ReferenceField> Dragon::referenceFields() {
     return {toolkit::field("dragonDmgEffect", &Dragon::dragonDmgEffect),

@@ -14,6 +14,7 @@
 #include "match/match_events.h"
 #include "match/match_tables.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -34,10 +35,6 @@ float stepOfLineup() {
 template <class T>
 T* at(const std::vector<engine::Ref<T>>& list, int slot) {
     return slot >= 0 && static_cast<size_t>(slot) < list.size() ? list[slot].get() : nullptr;
-}
-
-void setShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 std::string percent(int value) {

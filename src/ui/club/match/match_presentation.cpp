@@ -13,6 +13,7 @@
 #include "match/match_records.h"
 #include "match/match_tables.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/widget_icons.h"
@@ -27,10 +28,6 @@ using GamerBox = UICEOCombatLaneInfoGamer;
 using LaneBox = UICEOCombatLaneInfoLane;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void trigger(const engine::Ref<engine::Animator>& anim, const char* name) {
     if (anim) anim->setTrigger(name);

@@ -10,6 +10,7 @@
 #include "engine/world/animator.h"
 #include "match/match_records.h"
 #include "match/match_tables.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/tactic_box.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -21,10 +22,6 @@ using widgets::setLabel;
 namespace {
 
 constexpr engine::Color kGrey{0.45f, 0.45f, 0.45f, 1};
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "ui/club/match/match_team_panel.h"
 #include "ui/club/match/match_view_time.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -32,15 +33,6 @@ using core::GameMode_EventManager;
 using View = UICEOMatchSimulatorExtendedSet;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 template <class Handler>
 void bindClick(const engine::Ref<engine::ui::Button>& button, View* view, Handler handler) {

@@ -17,6 +17,7 @@
 #include "match/match_records.h"
 #include "ui/club/match/match_info_panels.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -30,14 +31,6 @@ namespace {
 
 constexpr const char* kRoundKey = "_ui_common_round";
 constexpr const char* kRoundUpSound = "Match/marvek_audio_fx_match_counter_round_up";
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 
 std::string roundTitle(int number) {
     return LocaleManager::getLiteral(kRoundKey, {{"number", std::to_string(number)}});

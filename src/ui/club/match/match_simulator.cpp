@@ -41,11 +41,6 @@ using Screen = UICEOMatchSimulator;
 
 namespace {
 
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-
 // A number as plain decimals, without trailing zeros ("57", "57.5").
 std::string plainNumber(float value) {
     std::ostringstream out;

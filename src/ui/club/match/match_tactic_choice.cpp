@@ -11,19 +11,12 @@
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/framework/small_components.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/tactic_box.h"
 
 namespace ui {
 
 using Panel = UICEOMatchSimulatorChooseTacticPanel;
-
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
 
 std::vector<toolkit::ReferenceField> Panel::referenceFields() {
     return {toolkit::field("parentTacticsTrans", &Panel::parentTacticsTrans),

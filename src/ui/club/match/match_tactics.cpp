@@ -29,6 +29,7 @@
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/small_components.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_hero_chance.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/tactic_box.h"
@@ -41,14 +42,6 @@ using PriorityBox = UICEOTactics_PriorityBox;
 using Chooser = UICEOTactics;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void setText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
 
 engine::Color interfaceColor(std::string_view key) {
     auto colors = ColorHolderAsset::interfaceColors();

@@ -17,6 +17,7 @@
 #include "match/match_tables.h"
 #include "ui/club/match/match_tactic_strip.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_hero_chance.h"
 #include "ui/framework/widgets/hero_boxes.h"
@@ -34,12 +35,6 @@ using Panel = UICEOMatchSimulatorExtendedSetTeam;
 
 namespace {
 
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
 // Hides and shows again: the object's appearance starts over.
 void restart(engine::GameObject* object) {
     if (!object) return;

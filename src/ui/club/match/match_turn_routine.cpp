@@ -17,6 +17,7 @@
 #include "ui/club/match/match_simulator.h"
 #include "ui/club/match/match_team_panel.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -25,19 +26,6 @@ using match::LaneFight;
 using match::TacticSkillType;
 using View = UICEOMatchSimulatorExtendedSet;
 using Panel = UICEOMatchSimulatorExtendedSetTeam;
-
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class W>
-void setShown(const engine::Ref<W>& widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
-}
-
-}  // namespace
 
 engine::Routine View::makeStep() {
     int step = 0;

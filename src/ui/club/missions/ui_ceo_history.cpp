@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -35,14 +36,6 @@ float parseTarget(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() ? value : 0.0f;
-}
-
-void setShown(engine::Component* component, bool shown) {
-    if (component) component->gameObject().setActive(shown);
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 }  // namespace

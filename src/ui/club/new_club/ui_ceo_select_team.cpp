@@ -26,6 +26,7 @@
 #include "engine/ui/toggle.h"
 #include "league/kyn_tournament_info.h"
 #include "league/module_kyn_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/staff_card.h"
@@ -47,7 +48,7 @@ void showFlag(engine::ui::Image* image, const TeamPtr& team) {
     if (!image) return;
     image->sprite =
         team ? widgets::toSprite(DB::Ckyn_team_dataDAO::getTeamCountryIcon(team.get())) : nullptr;
-    widgets::setShown(image, team != nullptr);
+    ui::setShown(image, team != nullptr);
 }
 
 // The staff kinds of the preview's first three cards with the house's room for each.
@@ -100,9 +101,9 @@ void UICEOSelectTeamInfo::RefreshInfo() {
     auto house = DB::CCeo_List_HousesTeamsDAO::GetHouseByLevel(0);
     std::vector<StaffPost> posts = staffPosts(house);
     if (!team) {
-        widgets::setShown(teamImage.get(), false);
-        widgets::setShown(countryImage.get(), false);
-        widgets::setShown(objectiveImage.get(), false);
+        ui::setShown(teamImage.get(), false);
+        ui::setShown(countryImage.get(), false);
+        ui::setShown(objectiveImage.get(), false);
         for (engine::ui::Text* text : {teamNameText.get(), countryText.get(), levelText.get(),
                                        objectiveText.get(), budgetImage.get()})
             setText(text, "");
@@ -112,9 +113,9 @@ void UICEOSelectTeamInfo::RefreshInfo() {
             if (staffsBox[i]) staffsBox[i]->Init(posts[i].kind, nullptr, false);
         return;
     }
-    widgets::setShown(teamImage.get(), true);
-    widgets::setShown(countryImage.get(), true);
-    widgets::setShown(objectiveImage.get(), true);
+    ui::setShown(teamImage.get(), true);
+    ui::setShown(countryImage.get(), true);
+    ui::setShown(objectiveImage.get(), true);
     auto starters = DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true);
     for (size_t i = 0; i < gamersBox.size(); ++i)
         if (gamersBox[i]) gamersBox[i]->Init(i < starters.size() ? starters[i] : nullptr, 0);
@@ -176,7 +177,7 @@ void UICEOSelectTeamChooseTeamBox::onPointerExit(engine::ui::PointerEventData&) 
 
 void UICEOSelectTeamChooseTeam::Init(UICEOSelectTeam* owner) {
     parent = engine::Ref<UICEOSelectTeam>(owner);
-    widgets::setShown(countryImage.get(), false);
+    ui::setShown(countryImage.get(), false);
     setText(nameTeamText.get(), "");
     teamsBox.clear();
     // The screen may still be hidden: a box counts when its own object is on.

@@ -12,18 +12,11 @@
 #include "match/kyn_next_match_info.h"
 #include "match/match_ports.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
 using Panel = UICEOPrematchScoutingInfo;
-
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-}  // namespace
 
 namespace prematch_scouting {
 

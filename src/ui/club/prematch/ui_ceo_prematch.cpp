@@ -21,6 +21,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/league_sprites.h"
 
@@ -35,10 +36,6 @@ std::string upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
 }
 
 void showTeam(const DB::Ckyn_team_dataPtr& team, engine::ui::Text* name, engine::ui::Image* crest) {

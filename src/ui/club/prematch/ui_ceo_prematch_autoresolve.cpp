@@ -25,6 +25,7 @@
 #include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -37,10 +38,6 @@ using match::CEOGameInfo;
 using match::KYNMatchSimulator;
 
 namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void setLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
     if (label) label->setText(text);

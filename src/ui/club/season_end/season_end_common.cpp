@@ -73,8 +73,4 @@ void sendNextToFlow(GUIType screen) {
         player->ManageEvent(std::make_shared<club::CEOGUIClickNextEvent>(screen));
 }
 
-void setShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 }  // namespace ui::season_end

@@ -38,6 +38,5 @@ void showDivisionIcon(engine::ui::Image* image, DB::KYNLeagueType division);
 std::shared_ptr<DB::Ckyn_team_data> clubTeam();
 std::optional<DB::KYNLeagueType> clubDivision();
 void sendNextToFlow(GUIType screen);
-void setShown(engine::GameObject* object, bool shown);
 
 }  // namespace ui::season_end

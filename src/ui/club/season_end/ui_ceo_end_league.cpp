@@ -20,12 +20,11 @@
 #include "ui/club/season_end/season_end_common.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
 namespace {
-
-using season_end::setShown;
 
 constexpr int kLastPromotedPlace = 3;
 constexpr int kFirstRelegatedPlace = 10;

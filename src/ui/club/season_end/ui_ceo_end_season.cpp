@@ -19,6 +19,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -84,7 +85,7 @@ void UICEOEndSeasonSponsor::DisableAll() {
 }
 
 void UICEOEndSeasonSponsor::Init(const DB::CCeo_Sponsor_State& contract) {
-    season_end::setShown(emptyGO.get(), false);
+    setShown(emptyGO.get(), false);
     gameObject().setActive(true);
     auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(contract.id_sponsor);
     if (sponsor && nameText)
@@ -110,7 +111,7 @@ void UICEOEndSeasonSponsor::Init(const DB::CCeo_Sponsor_State& contract) {
 
 void UICEOEndSeasonSponsor::InitEmpty() {
     gameObject().setActive(true);
-    season_end::setShown(emptyGO.get(), true);
+    setShown(emptyGO.get(), true);
 }
 
 // --- Screen ---

@@ -21,13 +21,13 @@
 #include "engine/ui/canvas.h"
 #include "ui/club/season_end/season_end_common.h"
 #include "ui/console/console_ui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/sponsor_card.h"
 
 namespace ui {
 
 namespace {
 
-using season_end::setShown;
 using Box = UICEOSponsorResultsBox;
 using Effects = UICEOSponsorResultsEffects;
 

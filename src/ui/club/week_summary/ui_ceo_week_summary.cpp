@@ -54,10 +54,6 @@ void colourBySign(engine::ui::Text& text, float amount) {
         text.color = guiColor("negative_result");
 }
 
-void setShownObject(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 std::string numberText(int number) {
     return LocaleManager::formatNumber(static_cast<float>(number), 0);
 }
@@ -99,8 +95,8 @@ void UICEOWeekSummaryGamerBox::Init(const DB::CGamer_Data_CeoPtr& gamer) {
     }
     setPlainText(skillPointsText.get(), numberText(skill));
     setPlainText(heroPointsText.get(), numberText(hero));
-    setShownObject(levelUpGo.get(), false);
-    setShownObject(levelDownGo.get(), false);
+    setShown(levelUpGo.get(), false);
+    setShown(levelDownGo.get(), false);
 }
 
 // --- Competition box ---
@@ -194,8 +190,8 @@ void UICEOWeekSummarySponsorsBox::Init() {
 }
 
 void UICEOWeekSummarySponsorsBox::Show(const std::vector<DB::CCeo_Sponsor_StatePtr>& active) {
-    setShownObject(secondarySponsor1GO.get(), false);
-    setShownObject(secondarySponsor2GO.get(), false);
+    setShown(secondarySponsor1GO.get(), false);
+    setShown(secondarySponsor2GO.get(), false);
     std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> secondaries;
     bool mainShown = false;
     for (const auto& state : active) {
@@ -208,17 +204,17 @@ void UICEOWeekSummarySponsorsBox::Show(const std::vector<DB::CCeo_Sponsor_StateP
         }
     }
     if (secondaries.empty()) {
-        setShownObject(secondarySponsorsGO.get(), false);
+        setShown(secondarySponsorsGO.get(), false);
         return;
     }
-    setShownObject(secondarySponsorsGO.get(), true);
+    setShown(secondarySponsorsGO.get(), true);
     int assisted = 0, created = 0;
     const std::array<std::pair<UICEOCommonSponsor*, engine::GameObject*>, 2> cards = {
         std::pair{secondarySponsor1.get(), secondarySponsor1GO.get()},
         std::pair{secondarySponsor2.get(), secondarySponsor2GO.get()}};
     for (size_t i = 0; i < cards.size() && i < secondaries.size(); ++i) {
         if (cards[i].first) cards[i].first->Init(secondaries[i]);
-        setShownObject(cards[i].second, true);
+        setShown(cards[i].second, true);
         assisted += secondaries[i]->this_week_events_assisted;
         created += secondaries[i]->this_week_events_created;
     }

@@ -31,6 +31,7 @@
 #include "match/kyn_next_match_info.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_tooltip.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/framework/widgets/widget_icons.h"
 
@@ -41,7 +42,6 @@ using core::LocaleManager;
 using DB::CCeo_My_TeamMembers_StateDAO;
 using DB::CGamer_Data_CeoDAO;
 using widgets::setLabel;
-using widgets::setShown;
 
 namespace {
 

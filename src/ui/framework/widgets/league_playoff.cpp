@@ -4,13 +4,12 @@
 
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace ui {
 
 namespace {
-
-using widgets::setShown;
 
 void fillBracketSide(int teamId, engine::ui::Text* name, engine::ui::Image* emblem) {
     DB::Ckyn_team_dataPtr team = DB::DAO::kyn_team_data->getByid(teamId);

@@ -8,6 +8,7 @@
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "league/kyn_tournament_info.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 
 namespace ui {
@@ -16,8 +17,6 @@ using club::GameMode_CEOTeam;
 using core::LocaleManager;
 
 namespace {
-
-using widgets::setShown;
 
 struct Side {
     engine::ui::Text* name;

@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/league_sprites.h"
 #include "data/league/teams.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/framework/widget_setters.h"
 
 namespace widgets {
 
@@ -11,15 +12,11 @@ std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sp
 
 void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image) {
     if (!image) return;
-    setShown(image, true);
+    ui::setShown(image, true);
     DB::Ckyn_team_dataDAO::getTeamIcon(
         team, [target = engine::Ref<engine::ui::Image>(image)](int, DB::LeagueSpritePtr sprite) {
             if (target) target->sprite = toSprite(sprite);
         });
-}
-
-void setShown(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject().setActive(shown);
 }
 
 }  // namespace widgets

@@ -13,7 +13,5 @@ std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sp
 // Shows the image and asks for the team's emblem; it goes to the image when it arrives, unless
 // the image is gone by then.
 void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image);
-// Shows or hides the object of a widget, when there is one.
-void setShown(engine::Component* widget, bool shown);
 
 }  // namespace widgets

@@ -17,6 +17,7 @@
 #include "input/pad_buttons.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
 #include "ui/frontend/team_select/team_select_render.h"
 
@@ -30,10 +31,6 @@ void rebind(engine::ui::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.removeAllListeners();
     button->onClick.addListener(std::move(action));
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
 }
 
 void showGlyph(const engine::Ref<engine::GameObject>& object, bool left) {
