@@ -38,9 +38,8 @@ class SeasonCycleFixture : public Base {
         screens = std::make_shared<SeasonScreens>();
         installScreens(screens);
         // The club as the league organisation asks for it, with a fixed team.
-        leagueClub = std::make_shared<ClubStandIn>();
-        leagueClub->teamId = ClubTeamTest::kClub;
         standIn<DB::LeagueClubPort>(leagueClub);
+        leagueClub->teamId = ClubTeamTest::kClub;
     }
     void TearDown() override {
         uninstallScreens();
@@ -71,7 +70,7 @@ class SeasonCycleFixture : public Base {
     }
 
     std::shared_ptr<SeasonScreens> screens;
-    std::shared_ptr<ClubStandIn> leagueClub;
+    std::shared_ptr<ClubStandIn> leagueClub = std::make_shared<ClubStandIn>();
     core::ScheduleManager* clock = nullptr;
     club::PlayerControllerCEO* controller = nullptr;
 };
