@@ -26,6 +26,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
@@ -254,28 +255,44 @@ namespace {
 
 // Seasons 1 to 40 through the manager's flow states (the auto-saves included): the CPU of
 // season 40 against season 2, and the resident memory and saved text added between their ends.
+// The auto-saves of seasons 2 and 40 are counted and one more is timed after each, so the share
+// of a season that goes to saving the whole history shows beside the rest.
 void BM_FortyHeadlessSeasonCycles(benchmark::State& state) {
     setUpRun();
     constexpr int kSeasons = 40;
     BenchGame game;
     std::vector<double> cpu(kSeasons + 1, 0);
     double rss2 = 0, rss40 = 0, saved2 = 0, saved40 = 0;
+    double save2 = 0, save40 = 0;  // CPU of one auto-save
+    int saves2 = 0, saves40 = 0;   // auto-saves in the season
     int seasons = 0;
+    int autoSaves = 0;
     for (auto _ : state) {
         game.start();
+        int sink = engine::Log::addSink([&autoSaves](engine::LogLevel, const std::string& line) {
+            if (line == "TEST ---> AutoSave") ++autoSaves;
+        });
         for (int season = 1; season <= kSeasons; ++season) {
+            autoSaves = 0;
             double start = cpuSeconds();
             game.playCycle();
             cpu[static_cast<size_t>(season)] = cpuSeconds() - start;
             if (season == 2 || season == kSeasons) {
                 state.PauseTiming();
+                const int saves = autoSaves;
+                double saveStart = cpuSeconds();
+                DB::SaveGame::AutoSave();
+                const double saveCpu = cpuSeconds() - saveStart;
                 double saved = static_cast<double>(DB::DAO::getSaveGameData().size()) / 1e6;
                 (season == 2 ? rss2 : rss40) = residentMegabytes();
                 (season == 2 ? saved2 : saved40) = saved;
+                (season == 2 ? save2 : save40) = saveCpu;
+                (season == 2 ? saves2 : saves40) = saves;
                 state.ResumeTiming();
             }
         }
         seasons = game.data->getCurrentSeason();
+        engine::Log::removeSink(sink);
     }
     auto mean = [&cpu](int from, int to) {
         double sum = 0;
@@ -283,11 +300,17 @@ void BM_FortyHeadlessSeasonCycles(benchmark::State& state) {
             sum += cpu[static_cast<size_t>(season)];
         return sum / (to - from + 1);
     };
+    const double saving2 = save2 * saves2, saving40 = save40 * saves40;
     state.counters["cpu_s2_ms"] = cpu[2] * 1e3;
     state.counters["cpu_s40_ms"] = cpu[kSeasons] * 1e3;
     state.counters["cpu_40_vs_2"] = cpu[kSeasons] / cpu[2];
     // Three seasons each side, steadier than one.
     state.counters["cpu_38to40_vs_2to4"] = mean(kSeasons - 2, kSeasons) / mean(2, 4);
+    state.counters["autosaves_s40"] = saves40;
+    state.counters["autosave_s2_ms"] = save2 * 1e3;
+    state.counters["autosave_s40_ms"] = save40 * 1e3;
+    state.counters["saving_share_s40"] = saving40 / cpu[kSeasons];
+    state.counters["cpu_40_vs_2_without_saving"] = (cpu[kSeasons] - saving40) / (cpu[2] - saving2);
     state.counters["rss_s2_MB"] = rss2;
     state.counters["rss_growth_MB"] = rss40 - rss2;
     state.counters["saved_s2_MB"] = saved2;

@@ -120,7 +120,7 @@ void GameMode_CEOMarket::PlayerEndNegotiation_Success(int teamId, int gamerId, f
         GenerateTransferenceRegister(gamerId, formerTeam, teamId, type, transferPrice, salary,
                                      clausule, years);
 
-    contract->id_team = teamId;
+    DB::DAO::kyn_team_member->setTeam(contract, teamId);
     contract->salary = salary;
     contract->clausule = clausule;
     contract->years = years;

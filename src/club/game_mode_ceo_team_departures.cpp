@@ -87,7 +87,7 @@ void GameMode_CEOTeam::SellPlayer(const CGamer_Data_CeoPtr& gamerCeo, int destin
         recordTransfer(gamerId, contract->id_team, destination_team_id,
                        DB::MarketTransferType::Transfer, sellPrice, contract->salary,
                        contract->clausule, contract->years);
-        contract->id_team = destination_team_id;
+        DB::DAO::kyn_team_member->setTeam(contract, destination_team_id);
     } else {
         engine::Log::warning("The sold gamer " + std::to_string(gamerId) + " has no contract");
     }
@@ -107,7 +107,7 @@ void GameMode_CEOTeam::FirePlayer(const CGamer_Data_CeoPtr& gamerCeo) {
     if (contract) {
         recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, price,
                        contract->salary, contract->clausule, 0);
-        contract->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contract, 0);
     } else {
         engine::Log::warning("The dismissed gamer " + std::to_string(gamerId) + " has no contract");
     }
@@ -123,7 +123,7 @@ void GameMode_CEOTeam::FreeGamerFromTeam(const CGamer_Data_CeoPtr& gamerCeo) {
     if (auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamerId)) {
         recordTransfer(gamerId, contract->id_team, 0, DB::MarketTransferType::Fire, 0,
                        contract->salary, contract->clausule, 0);
-        contract->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contract, 0);
         contract->is_retired = true;
     } else {
         engine::Log::warning("The released gamer " + std::to_string(gamerId) + " has no contract");

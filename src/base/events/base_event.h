@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 
 namespace core {
 
@@ -11,6 +12,12 @@ class BaseEvent {
     virtual ~BaseEvent() = default;
 };
 using BaseEventPtr = std::shared_ptr<BaseEvent>;
+
+// True when the event is of exactly that type (a derived type does not count).
+template <class Event>
+bool is(const BaseEventPtr& e) {
+    return e && typeid(*e) == typeid(Event);
+}
 
 // A flow state's task has ended.
 class StopTaskEvent : public BaseEvent {};

@@ -15,10 +15,7 @@
 namespace club {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 bool unlocked(DB::CEOHistoryBlock block) {
     return GameMode_CEOHistory::isHistoryBlockUnlocked(block);

@@ -7,6 +7,7 @@
 #include "assets/ts_input.h"
 #include "base/events/event_manager.h"
 #include "characters/change_cloth_start_point.h"
+#include "characters/try_on_triggers.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/new_game_pawn_port.h"
@@ -21,31 +22,7 @@
 namespace club {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
-
-constexpr std::array<const char*, 4> kClothTriggers{"IDLE_TO_HAIR", "IDLE_TO_TORSO", "IDLE_TO_LEGS",
-                                                    "IDLE_TO_SHOES"};
-
-// The try-on animation of a piece of that slot; none for the slots without one.
-const char* clothTrigger(DB::ClothType style) {
-    switch (style) {
-        case DB::ClothType::Hair:
-        case DB::ClothType::Hat:
-        case DB::ClothType::FacialHair:
-            return kClothTriggers[0];
-        case DB::ClothType::Torso:
-            return kClothTriggers[1];
-        case DB::ClothType::Legs:
-            return kClothTriggers[2];
-        case DB::ClothType::Shoes:
-            return kClothTriggers[3];
-        default:
-            return nullptr;
-    }
-}
+using core::is;
 
 // The first spot serving that screen, or the first spot when no screen is asked for.
 characters::ChangeClothStartPoint* chooseSpot(ui::GUIType guiToOpen) {
@@ -194,9 +171,9 @@ void CEOState_Customizer::OnCustomizerChange(characters::CustomizerChangeEvent& 
     auto now = static_cast<float>(engine::Time::timeSinceLevelLoad());
     if (e.clothStyle == lastclothtype && now - lastClothAnimation < kSameClothAnimationSeconds)
         return;
-    if (const char* fired = clothTrigger(e.clothStyle); fired && pawn) {
+    if (const char* fired = characters::tryOnTrigger(e.clothStyle); fired && pawn) {
         engine::Transform& body = pawn->transform();
-        for (const char* trigger : kClothTriggers) {
+        for (const char* trigger : characters::kTryOnTriggers) {
             if (trigger == fired)
                 newGamePawn().setTrigger(body, trigger);
             else

@@ -29,10 +29,7 @@ namespace {
 
 constexpr float kStarSigningAverage = 90.0f;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 int clubTeamId() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();

@@ -23,10 +23,7 @@
 namespace club {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 // Called in: the member stops his team task and goes to the office.
 void callIn(house::CEOTeamMember& member, CEOMeetingType type) {

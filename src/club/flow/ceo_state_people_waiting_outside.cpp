@@ -34,10 +34,7 @@ namespace {
 
 constexpr int kMaleSex = 1;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 int clubTeamId() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();

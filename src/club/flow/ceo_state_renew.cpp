@@ -16,10 +16,7 @@
 namespace club {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 }  // namespace
 

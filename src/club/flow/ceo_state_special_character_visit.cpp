@@ -35,10 +35,7 @@ namespace {
 constexpr int kFirstMemberIndex = 1;
 constexpr int kLastMemberIndex = 5;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 house::CEOStaffMember* managerBody() {
     GameMode_CEOTeam* team = GameMode_CEOTeam::Get();

@@ -36,10 +36,7 @@ namespace {
 // Four hours, in game days: the reminder comes that long before the next event.
 constexpr float kReminderLead = 0.16666667f;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 float relationChange() {
     return static_cast<float>((*DB::DAO::Ceo_GameBalance).gb_sponsor_event_go.value());

@@ -43,10 +43,7 @@ namespace {
 
 constexpr int kLineUpSize = 5;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 core::ScheduleManager* clock() {
     return core::ScheduleManager::Instance.get();

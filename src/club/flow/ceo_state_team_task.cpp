@@ -25,10 +25,7 @@ namespace {
 
 const char* const kTimeWarning = "NECESITAMOS UN TIME CORRECTO!!!!";
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 void sendToAllMembers(const core::BaseEventPtr& e) {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get()) team->SendEventToAllTeamMembers(e);

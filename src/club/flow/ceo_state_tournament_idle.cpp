@@ -21,10 +21,7 @@
 namespace club {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 void openCompetition(int tab) {
     core::ScreenService& screens = core::screens();

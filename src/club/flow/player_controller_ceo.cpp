@@ -30,10 +30,7 @@ namespace {
 
 PlayerControllerCEO* s_current = nullptr;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return typeid(*e) == typeid(Event);
-}
+using core::is;
 
 int balanceHour(const DB::CCeo_GameBalanceDAO::Key DB::CCeo_GameBalanceDAO::*key) {
     return static_cast<int>((*DB::DAO::Ceo_GameBalance.*key).value());

@@ -65,7 +65,7 @@ DB::Ckyn_league_dataPtr leagueOfSeason(DB::KYNLeagueType type, int season) {
 
 void freeGamer(DB::CGamer_Data_Ceo& gamer) {
     if (auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer.id.get()))
-        contract->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contract, 0);
     gamer.current_position = gamer.natural_position;
 }
 

@@ -96,7 +96,7 @@ void swapWithSilverTeam(DB::Ckyn_team_data& newcomer, DB::Ckyn_team_data& silver
         row->idTeam = s;
 
     for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(q))
-        contract->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contract, 0);
 }
 
 // Team 129 is not in the world: it takes the Silver team's place, matches and standings.
@@ -105,7 +105,7 @@ void replaceSilverTeam(const DB::Ckyn_team_dataPtr& silver,
     const int s = silver->id.get();
     const int q = SaveMigrations::kSilverNewcomerId;
     for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(s))
-        contract->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contract, 0);
     if (auto relation = DB::DAO::Ceo_Team_Relation->getByidTeam(s))
         DB::DAO::Ceo_Team_Relation->Delete(relation);
     auto meeting = DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(

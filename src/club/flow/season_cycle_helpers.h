@@ -9,10 +9,7 @@
 
 namespace club::season_cycle {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 // Every season screen opens with the match mixer.
 inline void matchSound() {

@@ -36,8 +36,7 @@ std::optional<float> firstLeagueMatchTime(bool latest) {
     auto leagues = myCurrentLeagues();
     if (leagues.empty()) return std::nullopt;
     std::optional<float> best;
-    for (const auto& match : *DAO::kyn_league_match_data->fill()) {
-        if (match->idLeague != leagues.front()->id) continue;
+    for (const auto& match : DAO::kyn_league_match_data->fillByidLeague(leagues.front()->id)) {
         if (!best || (latest ? match->date > *best : match->date < *best)) best = match->date;
     }
     return best;

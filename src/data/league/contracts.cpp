@@ -23,6 +23,12 @@ std::string Ckyn_team_memberDAO::getRoleTypeName(TeamRoleType role) {
     }
 }
 
+void Ckyn_team_memberDAO::setTeam(const Ckyn_team_memberPtr& contract, int teamId) {
+    if (!contract) return;
+    contract->id_team = teamId;
+    if (getByid(contract->id) == contract) store(contract, false);
+}
+
 CEOGamerTier Ckyn_team_memberDAO::getGamerTier(const CGamer_Data_Ceo& gamer) {
     float average = CGamer_Data_CeoDAO::getGamerSkillAvg(&gamer, true);
     if (average < static_cast<float>(CGamer_Data_CeoDAO::midtierMinLevel()))

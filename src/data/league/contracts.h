@@ -8,6 +8,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/negotiation_types.h"
 
+#include "data/store/column_index.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -33,6 +34,8 @@ class Ckyn_team_member : public DAORow<Ckyn_team_member> {
 };
 using Ckyn_team_memberPtr = std::shared_ptr<Ckyn_team_member>;
 
+// Contracts by team are indexed, so a team's roster costs what the team holds, not what the
+// history of contracts does. A contract's team changes only through setTeam().
 class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {
   public:
     // The first contract, in table order, of that gamer; none without one.
@@ -40,9 +43,9 @@ class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {
         return findFirst(&Ckyn_team_member::id_gamer, _id_gamer);
     }
     // The contracts of that team (0: the free agents), in table order.
-    List fillByid_team(int _id_team) const {
-        return fillWhere(&Ckyn_team_member::id_team, _id_team);
-    }
+    List fillByid_team(int _id_team) const { return byTeam_.rowsWith(_id_team); }
+    // Moves a contract to a team (0: free) and, when the table holds it, files it there.
+    void setTeam(const Ckyn_team_memberPtr& contract, int teamId);
     List fillByis_retired(bool _is_retired) const {
         return fillWhere(&Ckyn_team_member::is_retired, _is_retired);
     }
@@ -53,6 +56,9 @@ class Ckyn_team_memberDAO : public TableAccess<Ckyn_team_member> {
     static std::string getRoleTypeName(TeamRoleType role);
     // The tier of a gamer by his skill average with penalties against the balance bounds.
     static CEOGamerTier getGamerTier(const CGamer_Data_Ceo& gamer);
+
+  private:
+    IntColumnIndex<Ckyn_team_member> byTeam_{*this, &Ckyn_team_member::id_team};
 };
 
 }  // namespace DB

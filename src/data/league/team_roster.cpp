@@ -156,7 +156,7 @@ void Ckyn_team_dataDAO::ReviewTeamHasAllGamerPositions(int id_team) {
         }
         auto contract = *chosen;
         candidates.erase(chosen);
-        contract->id_team = id_team;
+        DAO::kyn_team_member->setTeam(contract, id_team);
         if (auto gamer = DAO::Gamer_Data_Ceo->getByid(contract->id_gamer))
             gamer->current_position = position;
         held.insert(position);

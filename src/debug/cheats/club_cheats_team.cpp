@@ -56,7 +56,7 @@ void ClubCheats::signFreeGamer() {
     const int count = static_cast<int>(clubGamers().size());
     if (count <= 9) {
         if (auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id)) {
-            contract->id_team = clubTeam->id;
+            DB::DAO::kyn_team_member->setTeam(contract, clubTeam->id);
             gamer->current_position = count + 1;
         }
     }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 
@@ -31,7 +32,8 @@ AudioClip::AudioClip(std::string path, std::shared_ptr<const FileAsset> file)
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    // A decoded chunk means the mixer is open.
+    if (chunk_) MixerLibrary::get()->freeChunk(chunk_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::string& path) {
@@ -47,7 +49,7 @@ Mix_Chunk* AudioClip::chunk() const {
     if (!output.isOpen()) return nullptr;
     const std::string& bytes = file_->bytes();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    chunk_ = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    chunk_ = stream ? MixerLibrary::get()->loadWavRw(stream, 1) : nullptr;
     if (!chunk_) {
         decodeFailed_ = true;
         Log::warning("Sound " + path_ + " cannot be decoded: " + Mix_GetError());

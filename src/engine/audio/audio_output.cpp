@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -61,17 +62,19 @@ bool AudioOutput::openDriver(const char* driver) {
     else
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     std::string name = driver ? driver : "default";
+    const MixerLibrary* mixer = MixerLibrary::get();
+    if (!mixer) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning("Audio driver " + name + " does not start: " + SDL_GetError());
         return false;
     }
     // The format is fixed, so decoded sounds stay good for any device opened later.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (mixer->openAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::warning("Audio device of " + name + " does not open: " + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kFirstChannels);
+    mixer->allocateChannels(kFirstChannels);
     channels_.assign(kFirstChannels, Channel{});
     const char* current = SDL_GetCurrentAudioDriver();
     driver_ = current ? current : name;
@@ -85,11 +88,12 @@ void AudioOutput::close() {
         tried_ = false;
         return;
     }
-    Mix_HaltChannel(-1);
+    const MixerLibrary& mixer = *MixerLibrary::get();
+    mixer.haltChannel(-1);
     for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
         release(i);
     channels_.clear();
-    Mix_CloseAudio();
+    mixer.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
     tried_ = false;
@@ -105,12 +109,13 @@ int AudioOutput::channelOf(int handle) const {
 }
 
 void AudioOutput::release(int channel) {
+    const MixerLibrary& mixer = *MixerLibrary::get();
     Channel& c = channels_[static_cast<size_t>(channel)];
     if (c.used) {
-        Mix_HaltChannel(channel);
-        Mix_UnregisterAllEffects(channel);
+        mixer.haltChannel(channel);
+        mixer.unregisterAllEffects(channel);
     }
-    if (c.view) Mix_FreeChunk(static_cast<Mix_Chunk*>(c.view));
+    if (c.view) mixer.freeChunk(static_cast<Mix_Chunk*>(c.view));
     c = Channel{};
 }
 
@@ -118,6 +123,7 @@ int AudioOutput::start(const AudioClip& clip, float offset, bool loop) {
     if (!ensureOpen()) return -1;
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
+    const MixerLibrary& mixer = *MixerLibrary::get();
     auto free =
         std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.used; });
     int channel = static_cast<int>(free - channels_.begin());
@@ -127,7 +133,7 @@ int AudioOutput::start(const AudioClip& clip, float offset, bool loop) {
             Log::warning("Sound " + clip.path() + " skipped: every channel plays");
             return -1;
         }
-        Mix_AllocateChannels(grown);
+        mixer.allocateChannels(grown);
         channels_.resize(static_cast<size_t>(grown));
     }
     Mix_Chunk* played = chunk;
@@ -135,12 +141,12 @@ int AudioOutput::start(const AudioClip& clip, float offset, bool loop) {
     if (!loop && offset > 0 && std::isfinite(offset)) {
         Uint32 skip = static_cast<Uint32>(offset * kRate) * kBytesPerFrame;
         if (skip >= chunk->alen) return -1;  // nothing left to play
-        view = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        view = mixer.quickLoadRaw(chunk->abuf + skip, chunk->alen - skip);
         if (!view) return -1;
         played = view;
     }
-    if (Mix_PlayChannel(channel, played, loop ? -1 : 0) < 0) {
-        if (view) Mix_FreeChunk(view);
+    if (mixer.playChannel(channel, played, loop ? -1 : 0) < 0) {
+        if (view) mixer.freeChunk(view);
         Log::warning("Sound " + clip.path() + " does not play: " + Mix_GetError());
         return -1;
     }
@@ -157,14 +163,15 @@ void AudioOutput::setLevels(int handle, float volume, float pan) {
     volume = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
     pan = std::isfinite(pan) ? std::clamp(pan, -1.f, 1.f) : 0.f;
     if (volume != c.volume) {
-        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        MixerLibrary::get()->volume(channel,
+                                    static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
         c.volume = volume;
     }
     if (pan != c.pan) {
         auto side = [](float share) {
             return static_cast<Uint8>(std::lround(255 * std::clamp(share, 0.f, 1.f)));
         };
-        Mix_SetPanning(channel, side(1 - pan), side(1 + pan));
+        MixerLibrary::get()->setPanning(channel, side(1 - pan), side(1 + pan));
         c.pan = pan;
     }
 }
@@ -176,7 +183,7 @@ void AudioOutput::stop(int handle) {
 
 bool AudioOutput::playing(int handle) const {
     int channel = channelOf(handle);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && MixerLibrary::get()->playing(channel) != 0;
 }
 
 int AudioOutput::channelsInUse() const {

@@ -1,17 +1,12 @@
 #include "engine/net/http_form_post.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 
 namespace {
-
-void initialiseCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
     auto* body = static_cast<std::string*>(target);
@@ -24,6 +19,7 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* ta
 }  // namespace
 
 struct HttpFormPost::Request {
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
@@ -32,10 +28,11 @@ struct HttpFormPost::Request {
     std::string startError;
 
     ~Request() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (mime) curl_mime_free(mime);
-        if (multi) curl_multi_cleanup(multi);
+        if (!curl) return;
+        if (multi && easy) curl->multiRemoveHandle(multi, easy);
+        if (easy) curl->easyCleanup(easy);
+        if (mime) curl->mimeFree(mime);
+        if (multi) curl->multiCleanup(multi);
     }
 };
 
@@ -48,43 +45,48 @@ bool HttpFormPost::running() const {
 
 void HttpFormPost::start(const std::string& url, const std::vector<HttpFormField>& fields,
                          const std::vector<HttpFormFile>& files) {
-    initialiseCurlOnce();
     request_ = std::make_unique<Request>();
     finished_ = {};
     Request& r = *request_;
-    r.multi = curl_multi_init();
-    r.easy = curl_easy_init();
+    r.curl = CurlLibrary::get();
+    if (!r.curl) {
+        r.startError = "the HTTP client could not start";
+        return;
+    }
+    const CurlLibrary& curl = *r.curl;
+    r.multi = curl.multiInit();
+    r.easy = curl.easyInit();
     if (!r.multi || !r.easy) {
         r.startError = "the HTTP client could not start";
         return;
     }
-    r.mime = curl_mime_init(r.easy);
+    r.mime = curl.mimeInit(r.easy);
     for (const HttpFormField& field : fields) {
-        curl_mimepart* part = curl_mime_addpart(r.mime);
-        curl_mime_name(part, field.name.c_str());
-        curl_mime_data(part, field.value.data(), field.value.size());
+        curl_mimepart* part = curl.mimeAddpart(r.mime);
+        curl.mimeName(part, field.name.c_str());
+        curl.mimeData(part, field.value.data(), field.value.size());
     }
     for (const HttpFormFile& file : files) {
-        curl_mimepart* part = curl_mime_addpart(r.mime);
-        curl_mime_name(part, file.name.c_str());
-        curl_mime_data(part, file.bytes.data(), file.bytes.size());
-        curl_mime_filename(part, file.fileName.c_str());
-        if (!file.mediaType.empty()) curl_mime_type(part, file.mediaType.c_str());
+        curl_mimepart* part = curl.mimeAddpart(r.mime);
+        curl.mimeName(part, file.name.c_str());
+        curl.mimeData(part, file.bytes.data(), file.bytes.size());
+        curl.mimeFilename(part, file.fileName.c_str());
+        if (!file.mediaType.empty()) curl.mimeType(part, file.mediaType.c_str());
     }
-    curl_easy_setopt(r.easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(r.easy, CURLOPT_MIMEPOST, r.mime);
+    curl.easySetopt(r.easy, CURLOPT_URL, url.c_str());
+    curl.easySetopt(r.easy, CURLOPT_MIMEPOST, r.mime);
     // Web addresses only; no redirects, peers verified (libcurl's defaults, kept explicit).
-    curl_easy_setopt(r.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(r.easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(r.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(r.easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(r.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(r.easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(r.easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(r.easy, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(r.easy, CURLOPT_WRITEDATA, &r.body);
-    curl_easy_setopt(r.easy, CURLOPT_ERRORBUFFER, r.errorText);
-    if (curl_multi_add_handle(r.multi, r.easy) != CURLM_OK)
+    curl.easySetopt(r.easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(r.easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(r.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(r.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(r.easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(r.easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl.easySetopt(r.easy, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl.easySetopt(r.easy, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl.easySetopt(r.easy, CURLOPT_WRITEDATA, &r.body);
+    curl.easySetopt(r.easy, CURLOPT_ERRORBUFFER, r.errorText);
+    if (curl.multiAddHandle(r.multi, r.easy) != CURLM_OK)
         r.startError = "the request could not be queued";
 }
 
@@ -101,18 +103,19 @@ HttpPostResult HttpFormPost::poll() {
     };
     if (!r.startError.empty()) return finish({true, r.startError, 0, ""});
 
+    const CurlLibrary& curl = *r.curl;
     int stillRunning = 0;
-    if (CURLMcode code = curl_multi_perform(r.multi, &stillRunning); code != CURLM_OK)
-        return finish({true, curl_multi_strerror(code), 0, ""});
+    if (CURLMcode code = curl.multiPerform(r.multi, &stillRunning); code != CURLM_OK)
+        return finish({true, curl.multiStrerror(code), 0, ""});
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(r.multi, &queued)) {
+    while (CURLMsg* message = curl.multiInfoRead(r.multi, &queued)) {
         if (message->msg != CURLMSG_DONE || message->easy_handle != r.easy) continue;
         CURLcode result = message->data.result;
         HttpPostResult outcome{true, "", 0, r.body};
         if (result != CURLE_OK) {
-            outcome.error = r.errorText[0] ? r.errorText : curl_easy_strerror(result);
+            outcome.error = r.errorText[0] ? r.errorText : curl.easyStrerror(result);
         } else {
-            curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+            curl.easyGetinfo(r.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
         }
         return finish(outcome);
     }

@@ -25,7 +25,7 @@ void FreeGamerFromTeam(const DB::CGamer_Data_Ceo& gamer) {
     DB::CGamer_Market_TransfersDAO::AddTransfer(
         gamer.id.get(), contract->id_team, 0, DB::MarketTransferType::Fire, 0, contract->salary,
         contract->clausule, contract->years, DB::league_context::now());
-    contract->id_team = 0;
+    DAO::kyn_team_member->setTeam(contract, 0);
     contract->is_retired = true;
     base::port<league::CareerClubPort>().leaveHouse(gamer);
 }
@@ -43,7 +43,7 @@ void signFreeAgent(int teamId, DB::CGamer_Data_Ceo& gamer, int years) {
                                                                        contract->clausule, years))
         return;
     // Without a market the contract alone changes.
-    contract->id_team = teamId;
+    DAO::kyn_team_member->setTeam(contract, teamId);
     contract->years = years;
     contract->role = DB::DbString(enumName(DB::TeamRoleType::BENCH));
     contract->contract_role = DB::DbString(enumName(DB::TeamRoleType::STARTER));

@@ -28,10 +28,7 @@
 namespace story {
 namespace {
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return typeid(*e) == typeid(Event);
-}
+using core::is;
 
 // The event's class name without its namespaces.
 std::string typeNameOf(const core::BaseEvent& e) {

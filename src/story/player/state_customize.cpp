@@ -9,6 +9,7 @@
 #include "characters/change_cloth_start_point.h"
 #include "characters/customizer.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
+#include "characters/try_on_triggers.h"
 #include "characters/wardrobe_events.h"
 #include "club/flow/ceo_state_customizer.h"
 #include "core/camera/game_mode_camera_manager.h"
@@ -32,31 +33,7 @@ namespace {
 using characters::AnimationListenerType;
 using characters::AnimatorEvent;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
-
-constexpr std::array<const char*, 4> kTryOnTriggers{"IDLE_TO_HAIR", "IDLE_TO_TORSO", "IDLE_TO_LEGS",
-                                                    "IDLE_TO_SHOES"};
-
-// The try-on animation of a slot; none for the slots without one.
-const char* tryOnTrigger(DB::ClothType slot) {
-    switch (slot) {
-        case DB::ClothType::Hair:
-        case DB::ClothType::Hat:
-        case DB::ClothType::FacialHair:
-            return kTryOnTriggers[0];
-        case DB::ClothType::Torso:
-            return kTryOnTriggers[1];
-        case DB::ClothType::Legs:
-            return kTryOnTriggers[2];
-        case DB::ClothType::Shoes:
-            return kTryOnTriggers[3];
-        default:
-            return nullptr;
-    }
-}
+using core::is;
 
 core::GameMode_CameraManager* cameras() {
     core::GameMode_Base* mode = core::GM::Get();
@@ -204,8 +181,9 @@ void StateCustomize::OnCustomizerChange(characters::CustomizerChangeEvent& e) {
     auto now = static_cast<float>(engine::Time::timeSinceLevelLoad());
     if (e.clothStyle == lastclothtype && now - lastClothAnimation < kSameClothAnimationSeconds)
         return;
-    if (const char* fired = tryOnTrigger(e.clothStyle); fired && m_locomotionController) {
-        for (const char* trigger : kTryOnTriggers) {
+    if (const char* fired = characters::tryOnTrigger(e.clothStyle);
+        fired && m_locomotionController) {
+        for (const char* trigger : characters::kTryOnTriggers) {
             if (trigger == fired)
                 m_locomotionController->SetTrigger(trigger);
             else

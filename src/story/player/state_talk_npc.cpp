@@ -20,10 +20,7 @@ namespace {
 using characters::AnimationListenerType;
 using characters::AnimatorEvent;
 
-template <class Event>
-bool is(const core::BaseEventPtr& e) {
-    return e && typeid(*e) == typeid(Event);
-}
+using core::is;
 
 }  // namespace
 

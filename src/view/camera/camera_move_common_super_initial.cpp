@@ -11,6 +11,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "story/player/player_controller_marvek.h"
 #include "view/camera/camera_move_touch.h"
 
 namespace view {
@@ -135,11 +136,22 @@ void CameraMoveCommonSuperInitial::lateUpdate() {
     } else if (!CameraLocked) {
         GetInputValues();
         Placement();
+    } else if (ReachTarget) {
+        reachStep();
     }
     if (!cameraLookAt || !(shouldFollowup || isLerpingCamera)) return;
     if (!followupTarget) followupTarget = target;
     if (targetType != core::CameraTargetType::CUSTOM && followupTarget)
         lookAt(followupTarget->transform().position() + lookAtverticalOffset);
+}
+
+void CameraMoveCommonSuperInitial::reachStep() {
+    const float fraction = std::min(engine::Time::deltaTime(), 1.0f);
+    const engine::Vec3 at = transform().position();
+    transform().setPosition(at + (ReachTarget->transform().position() - at) * fraction);
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
+    if (player) lookAt(player->transform().position() + lookAtverticalOffset);
 }
 
 void CameraMoveCommonSuperInitial::lookAt(const engine::Vec3& point) {
@@ -271,6 +283,13 @@ void CameraMoveCommonSuperInitial::OnUnlockCamera(core::UnlockCameraEvent&) {
 
 void CameraMoveCommonSuperInitial::OnThirdPerson(core::ThirdPersonCameraEvent& e) {
     CameraLocked = e.activate;
+    ReachTarget.reset();
+    if (!e.activate) return;
+    // Only the story player carries a third-person anchor.
+    story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current();
+    if (!story || !story->ThirdPersoncameraAnchor) return;
+    ReachTarget = story->ThirdPersoncameraAnchor;
+    lookAtverticalOffset = engine::Vec3::up() * ReachTarget->verticalOffset;
 }
 
 }  // namespace view

@@ -45,6 +45,8 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     engine::Ref<engine::GameObject> followupTarget;
     bool cameraLookAt = true;
     engine::Vec3 lookAtverticalOffset;
+    // The story player's third-person anchor, followed while the camera is locked.
+    engine::Ref<core::CameraAnchor> ReachTarget;
     // Pitch bounds, from the scene's world information when enabled.
     float minAngle = -360, maxAngle = 360;
 
@@ -74,6 +76,8 @@ class CameraMoveCommonSuperInitial : public engine::Component {
     void zoomAndPlaceStep();
     void lerpStep();
     void lookAt(const engine::Vec3& point);
+    // One frame towards the third-person anchor, looking at the player.
+    void reachStep();
     bool listening_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/catalogs/gamer_data.h"
 #include "data/league/contracts.h"
 #include "data/league/profiles.h"
@@ -25,6 +27,12 @@ int positionOf(int gamer) {
 }
 int teamOf(int gamer) {
     return DAO::kyn_team_member->getByid_gamer(gamer)->id_team;
+}
+std::vector<int> rosterOf(int team) {
+    std::vector<int> gamers;
+    for (const auto& contract : DAO::kyn_team_member->fillByid_team(team))
+        gamers.push_back(contract->id_gamer);
+    return gamers;
 }
 
 }  // namespace
@@ -52,6 +60,29 @@ TEST_F(LeagueTest, TeamLevelIsTheStartersMeanCutAndStoredUncut) {
     EXPECT_EQ(Ckyn_team_dataDAO::getGamersCEOForTeamOrderedByLevel(1).front()->id.get(), 11);
 }
 
+TEST_F(LeagueTest, AMovedContractIsListedUnderItsNewTeamOnly) {
+    addTeam(1);
+    addTeam(2);
+    auto moved = addGamer(10, 1, 50, 1);
+    addGamer(11, 1, 50, 2);
+    addGamer(12, 2, 50, 1);
+    DAO::kyn_team_member->setTeam(moved, 2);
+    EXPECT_EQ(rosterOf(1), std::vector<int>{11});
+    EXPECT_EQ(rosterOf(2), (std::vector<int>{10, 12}));  // table order, not the order of moves
+    DAO::kyn_team_member->setTeam(moved, 0);
+    EXPECT_EQ(rosterOf(2), std::vector<int>{12});
+    EXPECT_EQ(rosterOf(0), std::vector<int>{10});
+    EXPECT_EQ(Ckyn_team_dataDAO::getTeamForGamer(10), nullptr);
+
+    // A contract not in the table yet only takes the team; storing it files it.
+    auto fresh = std::make_shared<Ckyn_team_member>();
+    fresh->id_gamer = 13;
+    DAO::kyn_team_member->setTeam(fresh, 2);
+    EXPECT_EQ(rosterOf(2), std::vector<int>{12});
+    DAO::kyn_team_member->save(fresh, true);
+    EXPECT_EQ(rosterOf(2), (std::vector<int>{12, 13}));
+}
+
 TEST_F(LeagueTest, RepairPrefersTheNaturalPositionThenTheNearestSalary) {
     addTeam(1);
     for (int position = 1; position <= 4; ++position)
@@ -62,6 +93,8 @@ TEST_F(LeagueTest, RepairPrefersTheNaturalPositionThenTheNearestSalary) {
     EXPECT_EQ(teamOf(21), 1);
     EXPECT_EQ(positionOf(21), 5);
     EXPECT_EQ(teamOf(20), 0);
+    EXPECT_EQ(rosterOf(1), (std::vector<int>{1, 2, 3, 4, 21}));
+    EXPECT_EQ(rosterOf(0), std::vector<int>{20});
 }
 
 TEST_F(LeagueTest, RepairTakesTheNearestSalaryWhenNoFreeAgentFits) {

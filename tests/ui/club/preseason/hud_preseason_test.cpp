@@ -56,7 +56,7 @@ class HudPreseasonTest : public CreatorTeamTest {
             contractOf(700 + i)->salary = 10000;
         }
         contractOf(701)->years = 2;
-        contractOf(703)->id_team = 0;
+        DB::DAO::kyn_team_member->setTeam(contractOf(703), 0);
         DB::DAO::Gamer_Data_Ceo->getByid(704)->current_position = 6;
         contractOf(704)->salary = 10000;
         auto house = std::make_shared<DB::CCeo_List_HousesTeams>();
