@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/standalone_input_module.h"
 #include "input/input_configuration.h"
+#include "input/input_event_manager.h"
 
 namespace ui_input {
 
@@ -33,6 +36,16 @@ inline void press(engine::KeyCode key, bool shift = false) {
     engine::inject::key(key, false);
     if (shift) engine::inject::key(engine::KeyCode::LeftShift, false);
     engine::Runtime::get().frame();
+}
+
+// The pad takes (or gives up) the control and every listener is told; the dispatcher itself
+// stays still, so only the input a test injects reaches the screens.
+inline void gamepadControl(bool on) {
+    input::InputEventManager* dispatcher = input::InputEventManager::Instance();
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->setEnabled(false);
+    input::InputEventManager::SetGamePadControlled(on);
+    dispatcher->UpdateInputDeviceControlled(on);
 }
 
 inline void pressPad(engine::PadButton button) {

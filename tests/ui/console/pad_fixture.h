@@ -6,6 +6,7 @@
 #include "../framework/screen_fixture.h"
 #include "engine/core/object.h"
 #include "input/input_event_manager.h"
+#include "support/ui_input.h"
 #include "ui/console/console_ui_manager.h"
 
 // A running game mode with a screen manager, its bus and an event system, plus the gamepad focus
@@ -23,13 +24,7 @@ class PadTest : public ScreenTest {
 
     // Gamepad control on or off; the device-change event goes out on the bus. The dispatcher
     // itself stays still, so only the events a test raises reach the pads.
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
 
     static void frames(int count) { engine::Runtime::get().runFrames(count); }
 

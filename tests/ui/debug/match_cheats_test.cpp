@@ -38,13 +38,7 @@ class MatchCheatsTest : public ScreenTest {
     void TearDown() override {
         if (input::InputEventManager::IsGamePadControlled()) gamepad(false);
     }
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     static void frames(int n) {
         for (int i = 0; i < n; ++i)
             engine::Runtime::get().frame();

@@ -30,13 +30,7 @@ class CreatorControlsTest : public CreatorTest {
         if (input::InputEventManager::IsGamePadControlled()) gamepad(false);
         CreatorTest::TearDown();
     }
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     ui::UIWardrobe* openWardrobe() {
         DB::Cplayer_own_ClothDAO::GiveCloth("torso_m_tshirt_shark");
         DB::Cplayer_own_ClothDAO::GiveCloth("legs_m_jeans_blue");

@@ -30,13 +30,7 @@ class CreatorStepsControlsTest : public CreatorTest {
         if (input::InputEventManager::IsGamePadControlled()) gamepad(false);
         CreatorTest::TearDown();
     }
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     float shoulders() { return mode->GetPlayerCustomizer()->AspectMorph()->hombros; }
 
     ui::UICharacterCreator* creator = nullptr;

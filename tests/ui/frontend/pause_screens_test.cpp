@@ -78,13 +78,7 @@ class PauseScreensTest : public ScreenTest {
     static DB::SaveDataManagerStandalone* files() {
         return dynamic_cast<DB::SaveDataManagerStandalone*>(DB::SaveDataManager::Instance());
     }
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     static void frames(int n) {
         for (int i = 0; i < n; ++i)
             engine::Runtime::get().frame();

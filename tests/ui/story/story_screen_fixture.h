@@ -7,6 +7,7 @@
 #include "../framework/screen_fixture.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
+#include "support/ui_input.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/layouts/story/story_layouts.h"
 
@@ -24,13 +25,7 @@ class StoryScreenTest : public ScreenTest {
         ScreenTest::TearDown();
     }
     // The pad takes or gives up the control; the device change is raised.
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     // The type's screen, loaded and shown; none when it did not open.
     template <class Screen>
     Screen* show(ui::GUIType type) {

@@ -32,13 +32,7 @@ class TeamScreenKeysTest : public TeamScreenTest {
         console = ui::ConsoleUIManager::Instance();
         ASSERT_NE(console, nullptr);
     }
-    static void gamepad(bool on) {
-        input::InputEventManager* dispatcher = input::InputEventManager::Instance();
-        ASSERT_NE(dispatcher, nullptr);
-        dispatcher->setEnabled(false);
-        input::InputEventManager::SetGamePadControlled(on);
-        dispatcher->UpdateInputDeviceControlled(on);
-    }
+    static void gamepad(bool on) { ui_input::gamepadControl(on); }
     static void frames(int count) { engine::Runtime::get().runFrames(count); }
     // Tab to the control, then Return.
     static void choose(const engine::GameObject& control) {
