@@ -1,7 +1,6 @@
 #include "club/flow/ceo_state_create_team.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/create_team_extras.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <typeinfo>
 
 #include "assets/ts_input.h"
 #include "base/events/event_manager.h"

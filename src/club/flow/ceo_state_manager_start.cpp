@@ -1,7 +1,5 @@
 #include "club/flow/ceo_state_manager_start.h"
 
-#include <typeinfo>
-
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_select_team.h"
 #include "club/flow/create_team_extras.h"

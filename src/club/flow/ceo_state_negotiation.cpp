@@ -1,7 +1,6 @@
 #include "club/flow/ceo_state_negotiation.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"

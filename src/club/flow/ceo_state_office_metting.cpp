@@ -1,7 +1,6 @@
 #include "club/flow/ceo_state_office_metting.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "base/events/event_manager.h"
 #include "base/house/staff_events.h"

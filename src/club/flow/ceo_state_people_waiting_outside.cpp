@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <typeinfo>
 
 #include "club/flow/ceo_state_negotiation.h"
 #include "club/flow/ceo_state_special_character_visit.h"

@@ -1,7 +1,6 @@
 #include "club/flow/ceo_state_renew.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <vector>
 
 #include "base/club/ceo_events.h"

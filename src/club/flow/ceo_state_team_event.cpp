@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <typeinfo>
 
 #include "base/events/event_manager.h"
 #include "club/club_event_hooks.h"

@@ -1,7 +1,6 @@
 #include "club/flow/player_controller_ceo.h"
 
 #include <typeindex>
-#include <typeinfo>
 
 #include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_states.h"

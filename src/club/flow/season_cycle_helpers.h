@@ -2,8 +2,6 @@
 
 // Small helpers the season cycle states share.
 
-#include <typeinfo>
-
 #include "base/events/base_event.h"
 #include "core/sound/sound_manager.h"
 

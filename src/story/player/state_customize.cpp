@@ -1,6 +1,5 @@
 #include <array>
 #include <memory>
-#include <typeinfo>
 
 #include "assets/ts_input.h"
 #include "base/events/event_manager.h"

@@ -1,5 +1,4 @@
 #include <memory>
-#include <typeinfo>
 
 #include "base/events/event_manager.h"
 #include "characters/animation/animator_event.h"

@@ -1,5 +1,3 @@
-#include <typeinfo>
-
 #include "base/events/event_manager.h"
 #include "characters/animation/animator_event.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
