@@ -1,10 +1,9 @@
 #include "engine/audio/mixer_library.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 
@@ -12,32 +11,26 @@ namespace {
 
 constexpr const char* kMixerFile = "libSDL2_mixer-2.0.so.0";
 
-template <class Function>
-bool bind(void* library, const char* name, Function& out) {
-    out = reinterpret_cast<Function>(dlsym(library, name));
-    return out != nullptr;
-}
-
 }  // namespace
 
 bool MixerLibrary::open(const char* fileName, MixerLibrary& out) {
-    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    void* library = openSharedLibrary(fileName);
     if (!library) return false;
     MixerLibrary found;
-    bool complete = bind(library, "Mix_OpenAudioDevice", found.openAudioDevice) &&
-                    bind(library, "Mix_AllocateChannels", found.allocateChannels) &&
-                    bind(library, "Mix_CloseAudio", found.closeAudio) &&
-                    bind(library, "Mix_HaltChannel", found.haltChannel) &&
-                    bind(library, "Mix_UnregisterAllEffects", found.unregisterAllEffects) &&
-                    bind(library, "Mix_LoadWAV_RW", found.loadWavRw) &&
-                    bind(library, "Mix_QuickLoad_RAW", found.quickLoadRaw) &&
-                    bind(library, "Mix_FreeChunk", found.freeChunk) &&
-                    bind(library, "Mix_PlayChannel", found.playChannel) &&
-                    bind(library, "Mix_Playing", found.playing) &&
-                    bind(library, "Mix_Volume", found.volume) &&
-                    bind(library, "Mix_SetPanning", found.setPanning);
+    bool complete = bindSymbol(library, "Mix_OpenAudioDevice", found.openAudioDevice) &&
+                    bindSymbol(library, "Mix_AllocateChannels", found.allocateChannels) &&
+                    bindSymbol(library, "Mix_CloseAudio", found.closeAudio) &&
+                    bindSymbol(library, "Mix_HaltChannel", found.haltChannel) &&
+                    bindSymbol(library, "Mix_UnregisterAllEffects", found.unregisterAllEffects) &&
+                    bindSymbol(library, "Mix_LoadWAV_RW", found.loadWavRw) &&
+                    bindSymbol(library, "Mix_QuickLoad_RAW", found.quickLoadRaw) &&
+                    bindSymbol(library, "Mix_FreeChunk", found.freeChunk) &&
+                    bindSymbol(library, "Mix_PlayChannel", found.playChannel) &&
+                    bindSymbol(library, "Mix_Playing", found.playing) &&
+                    bindSymbol(library, "Mix_Volume", found.volume) &&
+                    bindSymbol(library, "Mix_SetPanning", found.setPanning);
     if (!complete) {
-        dlclose(library);
+        closeSharedLibrary(library);
         return false;
     }
     // Kept open for the life of the process: clips may be freed late in its exit.

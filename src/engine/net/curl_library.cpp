@@ -1,10 +1,9 @@
 #include "engine/net/curl_library.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace engine {
 
@@ -12,40 +11,34 @@ namespace {
 
 constexpr const char* kCurlFile = "libcurl.so.4";
 
-template <class Function>
-bool bind(void* library, const char* name, Function& out) {
-    out = reinterpret_cast<Function>(dlsym(library, name));
-    return out != nullptr;
-}
-
 }  // namespace
 
 bool CurlLibrary::open(const char* fileName, CurlLibrary& out) {
-    void* library = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+    void* library = openSharedLibrary(fileName);
     if (!library) return false;
     CurlLibrary found;
-    bool complete = bind(library, "curl_global_init", found.globalInit) &&
-                    bind(library, "curl_easy_init", found.easyInit) &&
-                    bind(library, "curl_easy_setopt", found.easySetopt) &&
-                    bind(library, "curl_easy_getinfo", found.easyGetinfo) &&
-                    bind(library, "curl_easy_strerror", found.easyStrerror) &&
-                    bind(library, "curl_easy_cleanup", found.easyCleanup) &&
-                    bind(library, "curl_mime_init", found.mimeInit) &&
-                    bind(library, "curl_mime_addpart", found.mimeAddpart) &&
-                    bind(library, "curl_mime_name", found.mimeName) &&
-                    bind(library, "curl_mime_data", found.mimeData) &&
-                    bind(library, "curl_mime_filename", found.mimeFilename) &&
-                    bind(library, "curl_mime_type", found.mimeType) &&
-                    bind(library, "curl_mime_free", found.mimeFree) &&
-                    bind(library, "curl_multi_init", found.multiInit) &&
-                    bind(library, "curl_multi_add_handle", found.multiAddHandle) &&
-                    bind(library, "curl_multi_remove_handle", found.multiRemoveHandle) &&
-                    bind(library, "curl_multi_perform", found.multiPerform) &&
-                    bind(library, "curl_multi_info_read", found.multiInfoRead) &&
-                    bind(library, "curl_multi_strerror", found.multiStrerror) &&
-                    bind(library, "curl_multi_cleanup", found.multiCleanup);
+    bool complete = bindSymbol(library, "curl_global_init", found.globalInit) &&
+                    bindSymbol(library, "curl_easy_init", found.easyInit) &&
+                    bindSymbol(library, "curl_easy_setopt", found.easySetopt) &&
+                    bindSymbol(library, "curl_easy_getinfo", found.easyGetinfo) &&
+                    bindSymbol(library, "curl_easy_strerror", found.easyStrerror) &&
+                    bindSymbol(library, "curl_easy_cleanup", found.easyCleanup) &&
+                    bindSymbol(library, "curl_mime_init", found.mimeInit) &&
+                    bindSymbol(library, "curl_mime_addpart", found.mimeAddpart) &&
+                    bindSymbol(library, "curl_mime_name", found.mimeName) &&
+                    bindSymbol(library, "curl_mime_data", found.mimeData) &&
+                    bindSymbol(library, "curl_mime_filename", found.mimeFilename) &&
+                    bindSymbol(library, "curl_mime_type", found.mimeType) &&
+                    bindSymbol(library, "curl_mime_free", found.mimeFree) &&
+                    bindSymbol(library, "curl_multi_init", found.multiInit) &&
+                    bindSymbol(library, "curl_multi_add_handle", found.multiAddHandle) &&
+                    bindSymbol(library, "curl_multi_remove_handle", found.multiRemoveHandle) &&
+                    bindSymbol(library, "curl_multi_perform", found.multiPerform) &&
+                    bindSymbol(library, "curl_multi_info_read", found.multiInfoRead) &&
+                    bindSymbol(library, "curl_multi_strerror", found.multiStrerror) &&
+                    bindSymbol(library, "curl_multi_cleanup", found.multiCleanup);
     if (!complete) {
-        dlclose(library);
+        closeSharedLibrary(library);
         return false;
     }
     // Kept open for the life of the process: handles may outlive any owner.

@@ -1,13 +1,13 @@
 #include "engine/render/font_library.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
 
 namespace engine::render {
@@ -50,7 +50,8 @@ std::vector<std::filesystem::path> FontLibrary::defaultFallbackFolders() {
 }
 
 FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders,
-                         std::vector<std::filesystem::path> fallbackFolders) {
+                         std::vector<std::filesystem::path> fallbackFolders, LibrarySource library)
+    : library_(library ? library : &TtfLibrary::get) {
     regular_ = findFile(folders, kRegularFile);
     bold_ = findFile(folders, kBoldFile);
     if (regular_.empty()) {
@@ -61,19 +62,32 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders,
     if (fallback_.empty())
         Log::warning(std::string("Fallback font ") + kFallbackFile +
                      " not found: letters the main font lacks show as boxes");
-    if (TTF_Init() != 0) {
-        Log::warning(std::string("The font library cannot start: ") + TTF_GetError() +
-                     "; text is not drawn");
-        regular_.clear();
-        return;
-    }
-    ttfStarted_ = true;
 }
 
 FontLibrary::~FontLibrary() {
+    if (!ttf_) return;
     for (auto& [key, font] : faces_)
-        if (font) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
+        if (font) ttf_->closeFont(font);
+    ttf_->quit();
+}
+
+bool FontLibrary::start() const {
+    if (ttf_) return true;
+    if (regular_.empty()) return false;
+    const TtfLibrary* ttf = library_();
+    if (!ttf || ttf->init() != 0) {
+        Log::warning(std::string("The font library cannot start: ") +
+                     (ttf ? SDL_GetError() : "it cannot be opened") + "; text is not drawn");
+        regular_.clear();
+        // Layout goes on with the estimate, as when no font is found.
+        if (&textMetrics() == this) {
+            setTextMetrics(nullptr);
+            handedBack_ = true;
+        }
+        return false;
+    }
+    ttf_ = ttf;
+    return true;
 }
 
 int FontLibrary::pixelSizeOf(const FontStyle& style) {
@@ -83,7 +97,7 @@ int FontLibrary::pixelSizeOf(const FontStyle& style) {
 }
 
 TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
-    if (!available() || (fallback && !hasFallback())) return nullptr;
+    if (!start() || (fallback && !hasFallback())) return nullptr;
     int size = pixelSizeOf(style);
     int key = faceKey(size, style.bold, style.italic, fallback);
     auto found = faces_.find(key);
@@ -91,14 +105,14 @@ TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
 
     bool boldFile = style.bold && !bold_.empty() && !fallback;
     const std::filesystem::path& file = fallback ? fallback_ : boldFile ? bold_ : regular_;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* font = ttf_->openFont(file.c_str(), size);
     if (!font) {
-        Log::warning("Font " + file.string() + " cannot be opened: " + TTF_GetError());
+        Log::warning("Font " + file.string() + " cannot be opened: " + SDL_GetError());
     } else {
         int synthetic =
             (style.bold && !boldFile ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
-        TTF_SetFontStyle(font, synthetic);
-        TTF_SetFontKerning(font, 1);
+        ttf_->setFontStyle(font, synthetic);
+        ttf_->setFontKerning(font, 1);
     }
     faces_[key] = font;
     return font;
@@ -107,9 +121,9 @@ TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
 TTF_Font* FontLibrary::faceFor(const FontStyle& style, char32_t point, int& key) const {
     TTF_Font* font = face(style);
     key = faceKey(pixelSizeOf(style), style.bold, style.italic);
-    if (!font || isInvisible(point) || TTF_GlyphIsProvided32(font, point)) return font;
+    if (!font || isInvisible(point) || ttf_->glyphIsProvided(font, point)) return font;
     if (TTF_Font* fallback = face(style, true);
-        fallback && TTF_GlyphIsProvided32(fallback, point)) {
+        fallback && ttf_->glyphIsProvided(fallback, point)) {
         key = faceKey(pixelSizeOf(style), style.bold, style.italic, true);
         return fallback;
     }
@@ -127,7 +141,7 @@ int FontLibrary::glyphAdvance(TTF_Font* font, int key, char32_t point) const {
     auto [it, added] = advances_.try_emplace(glyphKey(key, point), 0);
     if (added) {
         int minX, maxX, minY, maxY, step = 0;
-        if (TTF_GlyphMetrics32(font, point, &minX, &maxX, &minY, &maxY, &step) == 0)
+        if (ttf_->glyphMetrics(font, point, &minX, &maxX, &minY, &maxY, &step) == 0)
             it->second = step;
     }
     return it->second;
@@ -140,10 +154,11 @@ int FontLibrary::kerning(const FontStyle& style, char32_t left, char32_t right) 
     int leftKey = 0, rightKey = 0;
     TTF_Font* leftFace = faceFor(style, left, leftKey);
     if (leftFace != faceFor(style, right, rightKey)) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(leftFace, left, right);
+    return ttf_->kerningSize(leftFace, left, right);
 }
 
 float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const {
+    if (!start()) return handedBack_ ? textMetrics().advance(style, utf8) : 0;
     if (!face(style)) return 0;
     int width = 0;
     char32_t previous = 0;
@@ -158,13 +173,15 @@ float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const 
 }
 
 float FontLibrary::lineHeight(const FontStyle& style) const {
+    if (!start()) return handedBack_ ? textMetrics().lineHeight(style) : 0;
     TTF_Font* font = face(style);
-    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+    return font ? static_cast<float>(ttf_->lineSkip(font)) : 0.0f;
 }
 
 float FontLibrary::ascent(const FontStyle& style) const {
+    if (!start()) return handedBack_ ? textMetrics().ascent(style) : 0;
     TTF_Font* font = face(style);
-    return font ? static_cast<float>(TTF_FontAscent(font)) : 0.0f;
+    return font ? static_cast<float>(ttf_->ascent(font)) : 0.0f;
 }
 
 const Glyph& FontLibrary::glyph(const FontStyle& style, char32_t point) {
@@ -182,8 +199,8 @@ const Glyph& FontLibrary::glyph(const FontStyle& style, char32_t point) {
 Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
     Glyph out;
     int minX = 0, maxX, minY, maxY, step;
-    if (TTF_GlyphMetrics32(font, point, &minX, &maxX, &minY, &maxY, &step) != 0) return out;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, point, SDL_Color{255, 255, 255, 255});
+    if (ttf_->glyphMetrics(font, point, &minX, &maxX, &minY, &maxY, &step) != 0) return out;
+    SDL_Surface* rendered = ttf_->renderGlyph(font, point, SDL_Color{255, 255, 255, 255});
     if (!rendered) return out;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -219,7 +236,7 @@ Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
             out.width = width;
             out.height = height;
             out.left = std::min(minX, 0) + inkLeft;
-            out.top = TTF_FontAscent(font) - inkTop;
+            out.top = ttf_->ascent(font) - inkTop;
         }
     }
     SDL_FreeSurface(surface);

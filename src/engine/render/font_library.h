@@ -15,6 +15,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::render {
 
+struct TtfLibrary;
+
 // Where a glyph sits in the atlas and how it stands on the pen.
 struct Glyph {
     int page = -1;  // atlas page; -1 when there is nothing to draw (a space)
@@ -39,10 +41,15 @@ class FontLibrary : public TextMetrics {
     static std::vector<std::filesystem::path> defaultFallbackFolders();
 
     // Looks for the fonts; without the regular face it warns once and draws no text. Without the
-    // fallback face it warns once and draws the main font's box for the letters it lacks.
+    // fallback face it warns once and draws the main font's box for the letters it lacks. The
+    // font library itself starts with the first face asked for; when it cannot, it warns once
+    // and draws no text either.
+    // `library` gives the font library (null: the system's SDL_ttf).
+    using LibrarySource = const TtfLibrary* (*)();
     explicit FontLibrary(
         std::vector<std::filesystem::path> folders = defaultFontFolders(),
-        std::vector<std::filesystem::path> fallbackFolders = defaultFallbackFolders());
+        std::vector<std::filesystem::path> fallbackFolders = defaultFallbackFolders(),
+        LibrarySource library = nullptr);
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -71,6 +78,8 @@ class FontLibrary : public TextMetrics {
     void trimAtlas(std::size_t maxPages);
 
   private:
+    // Starts the font library on first use; false when there is no font or no library.
+    bool start() const;
     TTF_Font* face(const FontStyle& style, bool fallback = false) const;
     // The face that draws the code point, and its cache key.
     TTF_Font* faceFor(const FontStyle& style, char32_t point, int& key) const;
@@ -78,10 +87,14 @@ class FontLibrary : public TextMetrics {
     Glyph rasterise(TTF_Font* font, char32_t point);
     bool place(int width, int height, int& page, int& x, int& y);
 
-    std::filesystem::path regular_;
+    // Cleared when the font library cannot start.
+    mutable std::filesystem::path regular_;
     std::filesystem::path bold_;
     std::filesystem::path fallback_;
-    bool ttfStarted_ = false;
+    LibrarySource library_ = nullptr;
+    mutable const TtfLibrary* ttf_ = nullptr;
+    // The library could not start while it measured for layout, which now uses the estimate.
+    mutable bool handedBack_ = false;
     mutable std::map<int, TTF_Font*> faces_;
     mutable std::unordered_map<std::uint64_t, int> advances_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

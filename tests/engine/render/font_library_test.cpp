@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/render/text_metrics.h"
+#include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
 
 namespace {
@@ -95,6 +97,37 @@ TEST(FontLibrary, AMissingFallbackWarnsOnceAndDrawsTheMainFontsBox) {
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "Fallback font DroidSansFallbackFull.ttf not found: letters the main "
                              "font lacks show as boxes"));
+}
+
+TEST(FontLibrary, WithoutItsLibraryTextIsNotDrawnAndLayoutKeepsTheEstimate) {
+    engine::LogCapture log;
+    FontLibrary fonts(FontLibrary::defaultFontFolders(), FontLibrary::defaultFallbackFolders(),
+                      [] { return static_cast<const TtfLibrary*>(nullptr); });
+    ASSERT_TRUE(fonts.available()) << "the library is only opened for the first face";
+    setTextMetrics(&fonts);
+    FontStyle style{20};
+    // The first measure already answers as the estimate does, and so does every one after it.
+    EXPECT_EQ(textMetrics().advance(style, "abcd"), 40);
+    EXPECT_FALSE(fonts.available());
+    EXPECT_EQ(textMetrics().advance(style, "abcd"), 40);
+    EXPECT_FLOAT_EQ(fonts.lineHeight(style), 24);
+    EXPECT_EQ(fonts.glyph(style, U'A').page, -1);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
+                             "The font library cannot start: it cannot be opened; text is not "
+                             "drawn"));
+    setTextMetrics(nullptr);
+}
+
+TEST(TtfLibrary, AMissingLibraryLeavesNothingBoundAndTheSystemOneBindsAll) {
+    TtfLibrary missing;
+    EXPECT_FALSE(TtfLibrary::open("libvantaro-no-such-ttf.so.0", missing));
+    EXPECT_EQ(missing.init, nullptr);
+    EXPECT_EQ(missing.renderGlyph, nullptr);
+    const TtfLibrary* ttf = TtfLibrary::get();
+    ASSERT_NE(ttf, nullptr);
+    EXPECT_NE(ttf->openFont, nullptr);
+    EXPECT_NE(ttf->renderGlyph, nullptr);
 }
 
 TEST(Utf8, BadBytesReadAsReplacementCharacters) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <dlfcn.h>
+
+namespace engine {
+
+// A system library opened at run time, for the ones a start that never needs them should not
+// load. Kept open for the life of the process.
+inline void* openSharedLibrary(const char* fileName) {
+    return dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+}
+
+inline void closeSharedLibrary(void* library) {
+    if (library) dlclose(library);
+}
+
+// Binds one function of an opened library; false when the library lacks it.
+template <class Function>
+bool bindSymbol(void* library, const char* name, Function& out) {
+    out = reinterpret_cast<Function>(dlsym(library, name));
+    return out != nullptr;
+}
+
+}  // namespace engine
