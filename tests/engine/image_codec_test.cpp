@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/core/file_io.h"
+#include "engine/core/log.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/image_library.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,58 @@ TEST(ImageCodec, BadInputIsAnErrorAndLeavesTheTexture) {
     std::string out = "untouched";
     EXPECT_FALSE(encodePng(Texture(), out).ok);
     EXPECT_EQ(out, "untouched");
+}
+
+// Bytes kept for later read as the image decoded at once, whichever reader comes first.
+TEST(ImageCodec, BytesDecodedOnFirstReadMatchADecodeAtOnce) {
+    Texture source = gradient(5, 3);
+    std::string png;
+    ASSERT_TRUE(encodePng(source, png).ok);
+    engine::LogCapture log;
+
+    Texture bySize;
+    bySize.assignEncoded(png, "Icons/gradient");
+    EXPECT_EQ(bySize.width(), 5);
+    EXPECT_EQ(bySize.pixels(), source.pixels());
+
+    Texture byPixel;
+    byPixel.assignEncoded(png, "Icons/gradient");
+    EXPECT_EQ(byPixel.pixel(4, 2), source.pixel(4, 2));
+
+    // A renderer that uploaded the texture before sees a new revision once it is decoded.
+    Texture byRevision(2, 2);
+    std::uint64_t before = byRevision.revision();
+    byRevision.assignEncoded(png, "Icons/gradient");
+    EXPECT_GT(byRevision.revision(), before);
+    EXPECT_EQ(byRevision.height(), 3);
+
+    // New pixels drop the kept bytes: nothing is decoded over them later.
+    Texture replaced;
+    replaced.assignEncoded("not an image", "Icons/broken");
+    replaced.reset(2, 2);
+    EXPECT_EQ(replaced.width(), 2);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+}
+
+TEST(ImageCodec, BytesThatDoNotDecodeWarnOnceAndReadAsEmpty) {
+    engine::LogCapture log;
+    Texture broken(4, 4);
+    broken.assignEncoded("\x89PNG\r\n\x1A\n cut short", "GUI/Logo/broken");
+    EXPECT_TRUE(broken.empty());
+    EXPECT_EQ(broken.pixel(0, 0), Rgba8{});
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.containsPart("Image GUI/Logo/broken does not decode"));
+}
+
+TEST(ImageLibrary, AMissingLibraryLeavesNothingBoundAndTheSystemOneBindsAll) {
+    engine::ImageLibrary missing;
+    EXPECT_FALSE(engine::ImageLibrary::open("libvantaro-no-such-image.so.0", missing));
+    EXPECT_EQ(missing.loadTypedRw, nullptr);
+    EXPECT_EQ(missing.savePngRw, nullptr);
+    const engine::ImageLibrary* codecs = engine::ImageLibrary::get();
+    ASSERT_NE(codecs, nullptr);
+    EXPECT_NE(codecs->loadTypedRw, nullptr);
+    EXPECT_NE(codecs->savePngRw, nullptr);
 }
 
 TEST(Texture, SizeAndPixelAccess) {

@@ -1,21 +1,16 @@
 #include "engine/render/image_codec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
 
+#include "engine/render/image_library.h"
+
 namespace engine {
 namespace {
 
-void initCodecs() {
-    static const bool done = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return true;
-    }();
-    (void)done;
-}
+constexpr const char* kNoCodecs = "the image library cannot be opened";
 
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -91,14 +86,18 @@ ImageResult decodeImage(std::string_view bytes, Texture& texture) {
         result.error = "the image data is too large";
         return result;
     }
-    initCodecs();
+    const ImageLibrary* codecs = ImageLibrary::get();
+    if (!codecs) {
+        result.error = kNoCodecs;
+        return result;
+    }
     SDL_ClearError();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         result.error = sdlError("the image data cannot be read");
         return result;
     }
-    SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, format == ImageFormat::Png ? "PNG" : "JPG"));
+    SurfacePtr loaded(codecs->loadTypedRw(rw, 1, format == ImageFormat::Png ? "PNG" : "JPG"));
     if (!loaded) {
         result.error = sdlError("the image cannot be decoded");
         return result;
@@ -132,7 +131,11 @@ ImageResult encodePng(const Texture& texture, std::string& pngBytes) {
         result.error = "the texture is empty";
         return result;
     }
-    initCodecs();
+    const ImageLibrary* codecs = ImageLibrary::get();
+    if (!codecs) {
+        result.error = kNoCodecs;
+        return result;
+    }
     SDL_ClearError();
     // SDL only reads the pixels here; the cast is for its non-const signature.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
@@ -156,7 +159,7 @@ ImageResult encodePng(const Texture& texture, std::string& pngBytes) {
     rw->write = sinkWrite;
     rw->close = sinkClose;
     rw->hidden.unknown.data1 = &sink;
-    if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
+    if (codecs->savePngRw(surface.get(), rw, 1) != 0) {
         result.error = sdlError("the image cannot be encoded");
         return result;
     }

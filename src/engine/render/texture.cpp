@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/render/image_codec.h"
+
 namespace engine {
 
 Texture::Texture(int width, int height) {
@@ -9,6 +12,7 @@ Texture::Texture(int width, int height) {
 }
 
 void Texture::reset(int width, int height) {
+    encoded_.reset();
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
@@ -20,6 +24,7 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     if (width <= 0 || height <= 0 ||
         pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         return false;
+    encoded_.reset();
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
@@ -27,13 +32,34 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     return true;
 }
 
+void Texture::assignEncoded(std::string bytes, std::string name) {
+    reset(0, 0);
+    encoded_ = std::make_shared<const Encoded>(Encoded{std::move(bytes), std::move(name)});
+}
+
+void Texture::decodeEncoded() const {
+    std::shared_ptr<const Encoded> encoded = std::move(encoded_);
+    encoded_.reset();
+    Texture decoded;
+    if (ImageResult result = decodeImage(encoded->bytes, decoded); !result.ok) {
+        Log::warning("Image " + encoded->name + " does not decode: " + result.error);
+        return;
+    }
+    width_ = decoded.width_;
+    height_ = decoded.height_;
+    pixels_ = std::move(decoded.pixels_);
+    ++revision_;
+}
+
 Rgba8 Texture::pixel(int x, int y) const {
+    settle();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * pitch() + x * 4);
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::setPixel(int x, int y, Rgba8 color) {
+    settle();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * pitch() + x * 4);
     p[0] = color.r;
@@ -44,6 +70,7 @@ void Texture::setPixel(int x, int y, Rgba8 color) {
 }
 
 void Texture::fill(Rgba8 color) {
+    settle();
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = color.r;
         pixels_[i + 1] = color.g;

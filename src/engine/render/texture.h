@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -30,19 +32,38 @@ class Texture {
     // A transparent black image; negative sizes count as 0.
     Texture(int width, int height);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool empty() const { return width_ == 0 || height_ == 0; }
+    int width() const {
+        settle();
+        return width_;
+    }
+    int height() const {
+        settle();
+        return height_;
+    }
+    bool empty() const { return width() == 0 || height() == 0; }
 
     // Resizes to a transparent black image of the new size.
     void reset(int width, int height);
     // Takes the pixels of a width x height image (4 bytes a pixel); false when the size is wrong.
     bool assign(int width, int height, std::vector<std::uint8_t> pixels);
+    // Keeps PNG or JPEG bytes and decodes them the first time the image is read (its size,
+    // pixels or revision), so a picture that is never drawn is never decoded. Bytes that do not
+    // decode warn once, naming the image, and leave it empty.
+    void assignEncoded(std::string bytes, std::string name);
 
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::uint8_t* data() { return pixels_.data(); }
-    const std::uint8_t* data() const { return pixels_.data(); }
-    std::size_t pitch() const { return static_cast<std::size_t>(width_) * 4; }
+    const std::vector<std::uint8_t>& pixels() const {
+        settle();
+        return pixels_;
+    }
+    std::uint8_t* data() {
+        settle();
+        return pixels_.data();
+    }
+    const std::uint8_t* data() const {
+        settle();
+        return pixels_.data();
+    }
+    std::size_t pitch() const { return static_cast<std::size_t>(width()) * 4; }
 
     // Pixels outside the image read as transparent black; writes there are ignored.
     Rgba8 pixel(int x, int y) const;
@@ -51,14 +72,32 @@ class Texture {
 
     // Grows with every change, so a renderer knows when to upload the pixels again. Code that
     // writes through data() calls markChanged().
-    std::uint64_t revision() const { return revision_; }
-    void markChanged() { ++revision_; }
+    std::uint64_t revision() const {
+        settle();
+        return revision_;
+    }
+    void markChanged() {
+        settle();
+        ++revision_;
+    }
 
   private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
-    std::uint64_t revision_ = 0;
+    struct Encoded {
+        std::string bytes;
+        std::string name;
+    };
+    void settle() const {
+        if (encoded_) decodeEncoded();
+    }
+    void decodeEncoded() const;
+
+    // Mutable: the first read of an image given as bytes decodes it, which changes nothing the
+    // reader can tell from an image decoded at once.
+    mutable std::shared_ptr<const Encoded> encoded_;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -100,11 +100,14 @@ std::shared_ptr<const engine::ui::Sprite> studioLogo() {
         sprite->name = kStudioLogoSprite;
         std::optional<std::string> bytes =
             engine::Resources::loadText(std::string(kStudioLogoSprite) + ".png");
-        auto texture = std::make_shared<engine::Texture>();
-        if (bytes && engine::decodeImage(*bytes, *texture).ok)
+        // Decoded when first drawn: a start that draws nothing does not load the codecs.
+        if (bytes && engine::detectImageFormat(*bytes) != engine::ImageFormat::Unknown) {
+            auto texture = std::make_shared<engine::Texture>();
+            texture->assignEncoded(std::move(*bytes), kStudioLogoSprite);
             sprite->texture = texture;
-        else
+        } else {
             engine::Log::warning(std::string("No studio logo at ") + kStudioLogoSprite);
+        }
         return std::shared_ptr<const engine::ui::Sprite>(sprite);
     }();
     return logo;

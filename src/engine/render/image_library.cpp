@@ -1,0 +1,42 @@
+#include "engine/render/image_library.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/shared_library.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kImageFile = "libSDL2_image-2.0.so.0";
+}  // namespace
+
+bool ImageLibrary::open(const char* fileName, ImageLibrary& out) {
+    void* library = openSharedLibrary(fileName);
+    if (!library) return false;
+    ImageLibrary found;
+    bool complete = bindSymbol(library, "IMG_Init", found.init) &&
+                    bindSymbol(library, "IMG_LoadTyped_RW", found.loadTypedRw) &&
+                    bindSymbol(library, "IMG_SavePNG_RW", found.savePngRw);
+    if (!complete) {
+        closeSharedLibrary(library);
+        return false;
+    }
+    out = found;
+    return true;
+}
+
+const ImageLibrary* ImageLibrary::get() {
+    static const ImageLibrary* shared = []() -> const ImageLibrary* {
+        static ImageLibrary library;
+        if (!open(kImageFile, library)) {
+            Log::warning(std::string("No pictures: ") + kImageFile + " cannot be opened");
+            return nullptr;
+        }
+        library.init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return &library;
+    }();
+    return shared;
+}
+
+}  // namespace engine
