@@ -24,10 +24,10 @@ ResourceHandle* handleFor(const base::TSResourceEntry& entry) {
 
 std::vector<ResourceHandle*> missingEntries() {
     std::vector<ResourceHandle*> missing;
+    engine::AssetListing listing;
     for (const CatalogFolder& folder : catalogFolders())
         for (ResourceHandle* handle : folder.list())
-            if (!engine::AssetStore::exists(handle->Kind(), handle->Path()))
-                missing.push_back(handle);
+            if (!listing.exists(handle->Kind(), handle->Path())) missing.push_back(handle);
     return missing;
 }
 

@@ -133,6 +133,25 @@ bool AssetStore::exists(AssetKind kind, const std::string& path) {
     return !findFile(kind, path).empty();
 }
 
+bool AssetListing::exists(AssetKind kind, const std::string& path) {
+    if (kind == AssetKind::Template) return AssetStore::exists(kind, path);
+    for (const auto& extension : AssetStore::extensions(kind)) {
+        fs::path candidate = Resources::root() / (path + extension);
+        auto [folder, added] = folders_.try_emplace(candidate.parent_path().string());
+        if (added) {
+            std::error_code ec;
+            for (fs::directory_iterator it(folder->first, ec), end; !ec && it != end;
+                 it.increment(ec)) {
+                std::error_code typeError;
+                if (it->is_regular_file(typeError))
+                    folder->second.insert(it->path().filename().string());
+            }
+        }
+        if (folder->second.count(candidate.filename().string())) return true;
+    }
+    return false;
+}
+
 void AssetStore::releaseUnused() {
     auto& loaded = state().loaded;
     for (auto it = loaded.begin(); it != loaded.end();) {

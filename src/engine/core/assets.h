@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,17 @@ class AssetStore {
     static int64_t reads();
     // The file extensions tried, in order, for a kind read from a file.
     static const std::vector<std::string>& extensions(AssetKind kind);
+};
+
+// Answers AssetStore::exists for many paths, reading each folder's listing once instead of
+// asking the file system for every path and extension: for checks over a whole catalog.
+class AssetListing {
+  public:
+    bool exists(AssetKind kind, const std::string& path);
+
+  private:
+    // The regular files of each folder asked about, by name.
+    std::map<std::string, std::set<std::string>, std::less<>> folders_;
 };
 
 }  // namespace engine
