@@ -53,8 +53,34 @@ class IntColumnIndex : public TableAccess<Row>::RowIndex {
         return out;
     }
 
-  private:
+    // Calls `visit(row)` once for every row whose column holds `value` in this index or in
+    // `other` (an index of another column of the same table), in the table's order, until it
+    // returns false.
+    template <class Visit>
+    void forEachInEither(const IntColumnIndex& other, int value, Visit&& visit) const {
+        static const std::vector<std::uint32_t> kNone;
+        auto mine = buckets_.find(value);
+        auto theirs = other.buckets_.find(value);
+        const auto& a = mine == buckets_.end() ? kNone : mine->second;
+        const auto& b = theirs == other.buckets_.end() ? kNone : theirs->second;
+        size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            std::uint32_t place;
+            if (j == b.size() || (i < a.size() && a[i] < b[j]))
+                place = a[i++];
+            else if (i == a.size() || b[j] < a[i])
+                place = b[j++];
+            else {
+                place = a[i++];
+                ++j;
+            }
+            const RowPtr& row = table_.datos.atPlace(place);
+            if (row && ((*row).*column_ == value || (*row).*other.column_ == value) && !visit(row))
+                return;
+        }
+    }
 
+  private:
     void stored(size_t place, const Row& row) override {
         const int value = row.*column_;
         if (place < filed_.size() && filed_[place]) {
