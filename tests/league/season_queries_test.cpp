@@ -84,6 +84,7 @@ struct Answers {
     std::vector<int> teamStandings;
     std::vector<int> divisionLeagues;
     std::vector<int> teamMatches;
+    std::vector<int> unfinished;
     bool operator==(const Answers&) const = default;
 };
 
@@ -103,6 +104,7 @@ Answers answers() {
     out.monthly = idsOf(Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(
         base::port<DB::ClockPort>().CurrentDate().addDays(-10), 30));
     out.clubLeagues = idsOf(club_season::myCurrentLeagues());
+    out.unfinished = idsOf(Ckyn_league_dataDAO::getCurrentLeagues());
     for (const auto& team : *DAO::kyn_team_data->fill()) {
         int id = team->id.get();
         for (const auto& row : DAO::kyn_league_team->fillByidTeam(id))
@@ -171,6 +173,8 @@ Answers scannedAnswers() {
         auto league = DAO::kyn_league_data->getByid(row->idLeague);
         if (league && !league->finished) out.clubLeagues.push_back(league->id);
     }
+    for (const auto& league : *DAO::kyn_league_data->fill())
+        if (!league->finished) out.unfinished.push_back(league->id);
     int edition = league_context::currentSeason();
     for (const auto& team : *DAO::kyn_team_data->fill()) {
         int id = team->id.get();
@@ -202,6 +206,7 @@ void expectSame(const Answers& got, const Answers& want, const std::string& step
     EXPECT_EQ(got.teamStandings, want.teamStandings);
     EXPECT_EQ(got.divisionLeagues, want.divisionLeagues);
     EXPECT_EQ(got.teamMatches, want.teamMatches);
+    EXPECT_EQ(got.unfinished, want.unfinished);
 }
 
 class SeasonQueriesTest : public SeasonTest {

@@ -68,7 +68,9 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
         });
         return found;
     }
+    // The unfinished ones are indexed: a competition's end is set before it is stored again.
     List fillByfinished(bool _finished) const {
+        if (!_finished) return unfinished_.rowsWith(0);
         return fillWhere(&Ckyn_league_data::finished, _finished);
     }
 
@@ -151,6 +153,7 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
 
   private:
     IntColumnIndex<Ckyn_league_data> byEdition_{*this, &Ckyn_league_data::edition};
+    IntColumnIndex<Ckyn_league_data, bool> unfinished_{*this, &Ckyn_league_data::finished, 0};
 };
 
 // A team's standings row in one competition.

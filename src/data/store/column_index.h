@@ -16,14 +16,15 @@ namespace DB {
 // changed in place since its last store is checked again when read: one whose column no longer
 // holds the value is skipped. A row changed in place to the value is not found until it is
 // stored, so the column must be set before a row is stored again (every fixture's competition
-// and result is). With `onlyValue` set, only rows holding that value are filed.
-template <class Row>
+// and result is). With `onlyValue` set, only rows holding that value are filed. A bool column
+// files its rows under 0 and 1.
+template <class Row, class Column = int>
 class IntColumnIndex : public TableAccess<Row>::RowIndex {
   public:
     using RowPtr = std::shared_ptr<Row>;
     using List = std::vector<RowPtr>;
 
-    IntColumnIndex(TableAccess<Row>& table, int Row::*column,
+    IntColumnIndex(TableAccess<Row>& table, Column Row::*column,
                    std::optional<int> onlyValue = std::nullopt)
         : table_(table), column_(column), onlyValue_(onlyValue) {
         table.addIndex(this);
@@ -82,7 +83,7 @@ class IntColumnIndex : public TableAccess<Row>::RowIndex {
 
   private:
     void stored(size_t place, const Row& row) override {
-        const int value = row.*column_;
+        const int value = static_cast<int>(row.*column_);
         if (place < filed_.size() && filed_[place]) {
             if (*filed_[place] == value) return;
             unfile(place);
@@ -119,7 +120,7 @@ class IntColumnIndex : public TableAccess<Row>::RowIndex {
     }
 
     const TableAccess<Row>& table_;
-    int Row::*column_;
+    Column Row::*column_;
     std::optional<int> onlyValue_;
     std::unordered_map<int, std::vector<std::uint32_t>> buckets_;  // places by value, ascending
     std::vector<std::optional<int>> filed_;  // the value each place is filed under
