@@ -26,6 +26,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/catalogs/sponsor_catalogs.h"
@@ -319,5 +320,44 @@ void BM_FortyHeadlessSeasonCycles(benchmark::State& state) {
     engine::Resets::resetAll();
 }
 BENCHMARK(BM_FortyHeadlessSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Seasons 1 to 40 as above with the save-data manager gone, so no auto-save writes: the CPU of
+// seasons 36 to 40 against seasons 2 to 6, the part of a season that the history's queries
+// decide, steadier than one season against another.
+void BM_FortyHeadlessSeasonCyclesWithoutSaving(benchmark::State& state) {
+    setUpRun();
+    constexpr int kSeasons = 40;
+    BenchGame game;
+    std::vector<double> cpu(kSeasons + 1, 0);
+    int seasons = 0;
+    for (auto _ : state) {
+        game.start();
+        DB::SaveDataManager::resetForTesting();
+        DB::SaveDataManager::markShuttingDown();
+        for (int season = 1; season <= kSeasons; ++season) {
+            double start = cpuSeconds();
+            game.playCycle();
+            cpu[static_cast<size_t>(season)] = cpuSeconds() - start;
+        }
+        seasons = game.data->getCurrentSeason();
+        DB::SaveDataManager::resetForTesting();
+    }
+    auto mean = [&cpu](int from, int to) {
+        double sum = 0;
+        for (int season = from; season <= to; ++season)
+            sum += cpu[static_cast<size_t>(season)];
+        return sum / (to - from + 1);
+    };
+    state.counters["cpu_s2to6_ms"] = mean(2, 6) * 1e3;
+    state.counters["cpu_s36to40_ms"] = mean(kSeasons - 4, kSeasons) * 1e3;
+    state.counters["cpu_36to40_vs_2to6"] = mean(kSeasons - 4, kSeasons) / mean(2, 6);
+    state.counters["seasons"] = seasons;
+    engine::Resets::resetAll();
+}
+BENCHMARK(BM_FortyHeadlessSeasonCyclesWithoutSaving)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

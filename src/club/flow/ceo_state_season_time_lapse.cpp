@@ -82,9 +82,8 @@ void CEOState_SeasontimeLapse::playOutSeason(float from, float to) {
     league::KYNTournamentGenerator& generator = league::KYNTournamentGenerator::Instance();
     auto& matches = *DB::DAO::kyn_league_match_data;
     for (float t = from; to - t > kOneHour; t += kOneHour) {
-        auto due = matches.fillIf([t](const DB::Ckyn_league_match_data& match) {
-            return match.idTeamWinner == 0 && match.date <= t;
-        });
+        auto due = matches.fillByidTeamWinner(0);
+        std::erase_if(due, [t](const auto& match) { return !(match->date <= t); });
         core::ListSort::sort(due, [](const auto& a, const auto& b) {
             return a->date < b->date ? -1 : (b->date < a->date ? 1 : 0);
         });

@@ -38,12 +38,20 @@ bool involves(const DB::Ckyn_league_match_data& match, int team) {
     return match.idTeam1 == team || match.idTeam2 == team;
 }
 
-// The side of the match that `from` plays becomes `to` (the first side when it plays both).
-void replaceSide(DB::Ckyn_league_match_data& match, int from, int to) {
-    if (match.idTeam1 == from)
-        match.idTeam1 = to;
+// The side of the match that `from` plays becomes `to` (the first side when it plays both);
+// the match is stored again so the finders by team see the change.
+void replaceSide(const DB::Ckyn_league_match_dataPtr& match, int from, int to) {
+    if (match->idTeam1 == from)
+        match->idTeam1 = to;
     else
-        match.idTeam2 = to;
+        match->idTeam2 = to;
+    DB::DAO::kyn_league_match_data->save(match, false);
+}
+
+// A standings row moves to another team, stored again for the same reason.
+void moveStanding(const DB::Ckyn_league_teamPtr& row, int to) {
+    row->idTeam = to;
+    DB::DAO::kyn_league_team->save(row, false);
 }
 
 DB::Ckyn_team_dataPtr silverTeamToReplace() {
@@ -84,16 +92,16 @@ void swapWithSilverTeam(DB::Ckyn_team_data& newcomer, DB::Ckyn_team_data& silver
         if (involves(*match, q)) ofNewcomer.push_back(match);
     }
     for (const auto& match : ofSilver)
-        replaceSide(*match, s, q);
+        replaceSide(match, s, q);
     for (const auto& match : ofNewcomer)
-        replaceSide(*match, q, s);
+        replaceSide(match, q, s);
 
     auto silverRows = DB::DAO::kyn_league_team->fillByidTeam(s);
     auto newcomerRows = DB::DAO::kyn_league_team->fillByidTeam(q);
     for (const auto& row : silverRows)
-        row->idTeam = q;
+        moveStanding(row, q);
     for (const auto& row : newcomerRows)
-        row->idTeam = s;
+        moveStanding(row, s);
 
     for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(q))
         DB::DAO::kyn_team_member->setTeam(contract, 0);
@@ -112,11 +120,10 @@ void replaceSilverTeam(const DB::Ckyn_team_dataPtr& silver,
         DB::SheetKey::ceo_current_team_metting_id);
     if (DB::truncToInt(meeting->Value) == s) meeting->Value = static_cast<float>(q);
     for (const auto& row : DB::DAO::kyn_league_team->fillByidTeam(s))
-        row->idTeam = q;
-    for (const auto& match :
-         DB::DAO::kyn_league_match_data->fillIf([s](const auto& m) { return involves(m, s); })) {
-        replaceSide(*match, s, q);
+        moveStanding(row, q);
+    for (const auto& match : DB::DAO::kyn_league_match_data->fillByTeam(s)) {
         if (match->idTeamWinner == s) match->idTeamWinner = q;
+        replaceSide(match, s, q);
     }
     DB::DAO::kyn_team_data->Delete(silver);
     DB::BDInitializer::GenerateKYNTeamData(initialNewcomer, DB::KYNLeagueType::LeagueSilver, 1);

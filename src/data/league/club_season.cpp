@@ -21,8 +21,7 @@ int clubTeamId() {
 std::vector<std::shared_ptr<Ckyn_league_data>> myCurrentLeagues() {
     std::vector<std::shared_ptr<Ckyn_league_data>> out;
     int teamId = clubTeamId();
-    for (const auto& standing : *DAO::kyn_league_team->fill()) {
-        if (standing->idTeam != teamId) continue;
+    for (const auto& standing : DAO::kyn_league_team->fillByidTeam(teamId)) {
         auto league = DAO::kyn_league_data->getByid(standing->idLeague);
         if (league && !league->finished) out.push_back(league);
     }
@@ -72,10 +71,8 @@ std::vector<std::shared_ptr<Ckyn_league_match_data>> clubMatches(float low, floa
     std::vector<std::shared_ptr<Ckyn_league_match_data>> out;
     int teamId = 0;
     if (auto* team = base::port<DB::ClubPort>().team()) teamId = team->TeamId();
-    for (const auto& match : *DAO::kyn_league_match_data->fill())
-        if (low < match->date && match->date <= high &&
-            (match->idTeam1 == teamId || match->idTeam2 == teamId))
-            out.push_back(match);
+    for (const auto& match : DAO::kyn_league_match_data->fillByTeam(teamId))
+        if (low < match->date && match->date <= high) out.push_back(match);
     return out;
 }
 

@@ -29,10 +29,7 @@ Ckyn_team_dataDAO::StandingList standingsOf(const Ckyn_league_data& league) {
 
 // The first competition of that type name in this season, or none.
 Ckyn_league_dataPtr seasonLeagueOfType(const std::string& typeName) {
-    int season = league_context::currentSeason();
-    for (const auto& league : DAO::kyn_league_data->fillBytype(typeName))
-        if (league->edition == season) return league;
-    return nullptr;
+    return DAO::kyn_league_data->findByTypeAndEdition(typeName, league_context::currentSeason());
 }
 
 // This season's competition of the team's division, or none.

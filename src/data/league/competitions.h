@@ -57,10 +57,20 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     List fillBytype(const std::string& _type) const {
         return fillWhere(&Ckyn_league_data::type, _type);
     }
-    List fillByedition(int _edition) const {
-        return fillWhere(&Ckyn_league_data::edition, _edition);
+    // Indexed: a season's competitions cost what the season holds.
+    List fillByedition(int _edition) const { return byEdition_.rowsWith(_edition); }
+    // The first competition, in table order, of that type and edition; none without one.
+    Ckyn_league_dataPtr findByTypeAndEdition(const std::string& _type, int _edition) const {
+        Ckyn_league_dataPtr found;
+        byEdition_.forEach(_edition, [&](const Ckyn_league_dataPtr& league) {
+            if (matches(league->type, _type)) found = league;
+            return !found;
+        });
+        return found;
     }
+    // The unfinished ones are indexed: a competition's end is set before it is stored again.
     List fillByfinished(bool _finished) const {
+        if (!_finished) return unfinished_.rowsWith(0);
         return fillWhere(&Ckyn_league_data::finished, _finished);
     }
 
@@ -140,6 +150,10 @@ class Ckyn_league_dataDAO : public TableAccess<Ckyn_league_data> {
     static bool hasToGoHome();
     // Stores the competition of the club's next match as the current one; nothing without.
     static void setCurrentCompetition();
+
+  private:
+    IntColumnIndex<Ckyn_league_data> byEdition_{*this, &Ckyn_league_data::edition};
+    IntColumnIndex<Ckyn_league_data, bool> unfinished_{*this, &Ckyn_league_data::finished, 0};
 };
 
 // A team's standings row in one competition.
@@ -167,7 +181,8 @@ class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
   public:
     // Indexed: the standings of a competition cost what it holds.
     List fillByidLeague(int _idLeague) const { return byLeague_.rowsWith(_idLeague); }
-    List fillByidTeam(int _idTeam) const { return fillWhere(&Ckyn_league_team::idTeam, _idTeam); }
+    // Indexed too: a team's standings cost its own history, one row or two a season.
+    List fillByidTeam(int _idTeam) const { return byTeam_.rowsWith(_idTeam); }
     // The team's standings row in that competition, through the competition's rows; none without.
     Ckyn_league_teamPtr findInLeague(int _idLeague, int _idTeam) const {
         Ckyn_league_teamPtr found;
@@ -188,6 +203,7 @@ class Ckyn_league_teamDAO : public TableAccess<Ckyn_league_team> {
 
   private:
     IntColumnIndex<Ckyn_league_team> byLeague_{*this, &Ckyn_league_team::idLeague};
+    IntColumnIndex<Ckyn_league_team> byTeam_{*this, &Ckyn_league_team::idTeam};
 };
 
 }  // namespace DB

@@ -108,9 +108,10 @@ MatchList Ckyn_league_dataDAO::getLastPlayedMatches(float days) {
 }
 
 MatchList Ckyn_league_dataDAO::getMyLastPlayedMatches(float days) {
-    int clubId = league_context::clubTeamStateId();
-    MatchList matches = getLastPlayedMatches(days);
-    std::erase_if(matches, [&](const MatchPtr& m) { return !isTeamMatch(*m, clubId); });
+    float now = league_context::now();
+    MatchList matches = DAO::kyn_league_match_data->fillByTeam(league_context::clubTeamStateId());
+    std::erase_if(matches,
+                  [&](const MatchPtr& m) { return !(m->date <= now && m->date + days >= now); });
     return matches;
 }
 
@@ -121,17 +122,17 @@ MatchList Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(const GameDate& mo
     float end =
         static_cast<float>(base::port<DB::ClockPort>().GetDateToTime(monthDate.addDays(wholeDays)) -
                            (wholeDays - daysAmount));
-    int clubId = league_context::clubTeamStateId();
-    MatchList window = allMatches();
-    std::erase_if(window, [&](const MatchPtr& m) { return !(start <= m->date && m->date < end); });
+    auto inWindow = [&](const MatchPtr& m) { return start <= m->date && m->date < end; };
+    const auto& table = *DAO::kyn_league_match_data;
 
-    MatchList out;
-    for (const auto& match : window)
-        if (isTeamMatch(*match, clubId)) out.push_back(match);
+    MatchList out = table.fillByTeam(league_context::clubTeamStateId());
+    std::erase_if(out, [&](const MatchPtr& m) { return !inWindow(m); });
+    // The matches still waiting for both sides, latest stored first.
+    MatchList open = table.fillByTeam(0);
     std::vector<int> ids = getMyCurrentLeagueIDs();
-    for (auto it = window.rbegin(); it != window.rend(); ++it) {
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
         const auto& match = *it;
-        if (match->idTeam1 == 0 && match->idTeam2 == 0 &&
+        if (match->idTeam1 == 0 && match->idTeam2 == 0 && inWindow(match) &&
             std::find(ids.begin(), ids.end(), match->idLeague) != ids.end())
             out.push_back(match);
     }
@@ -162,11 +163,8 @@ int Ckyn_league_dataDAO::getMyNextMatchRivalId() {
 }
 
 MatchPtr Ckyn_league_dataDAO::getMyLastPlayedMatch() {
-    int clubId = league_context::firstClubRowId();
-    MatchList matches = allMatches();
-    std::erase_if(matches, [&](const MatchPtr& m) {
-        return m->idTeamWinner == 0 || !isTeamMatch(*m, clubId);
-    });
+    MatchList matches = DAO::kyn_league_match_data->fillByTeam(league_context::firstClubRowId());
+    std::erase_if(matches, [](const MatchPtr& m) { return m->idTeamWinner == 0; });
     auto invitationLeague =
         DAO::kyn_league_data->getBytype(enumName(DB::KYNLeagueType::HistoryInvitationPlayoff));
     int invitation = invitationLeague ? invitationLeague->id : -1;

@@ -30,8 +30,9 @@ class Ckyn_league_match_data : public DAORow<Ckyn_league_match_data> {
 };
 using Ckyn_league_match_dataPtr = std::shared_ptr<Ckyn_league_match_data>;
 
-// The per-match season queries read a competition's matches and the undecided ones; both are
-// indexed, so they cost what a season holds, not what the history does.
+// The per-match season queries read a competition's matches, the undecided ones and a team's;
+// all are indexed, so they cost what a season (or a team's own history) holds, not what the
+// whole history does. A match's sides and result must be set before it is stored again.
 class Ckyn_league_match_dataDAO : public TableAccess<Ckyn_league_match_data> {
   public:
     List fillByidLeague(int _idLeague) const { return byLeague_.rowsWith(_idLeague); }
@@ -49,11 +50,22 @@ class Ckyn_league_match_dataDAO : public TableAccess<Ckyn_league_match_data> {
         return found;
     }
     List fillByround(int _round) const { return fillWhere(&Ckyn_league_match_data::round, _round); }
+    // The matches that team plays on either side, in table order (team 0: the open sides).
+    List fillByTeam(int teamId) const {
+        List out;
+        byTeam1_.forEachInEither(byTeam2_, teamId, [&out](const RowPtr& match) {
+            out.push_back(match);
+            return true;
+        });
+        return out;
+    }
 
   private:
     IntColumnIndex<Ckyn_league_match_data> byLeague_{*this, &Ckyn_league_match_data::idLeague};
     IntColumnIndex<Ckyn_league_match_data> undecided_{*this, &Ckyn_league_match_data::idTeamWinner,
                                                       0};
+    IntColumnIndex<Ckyn_league_match_data> byTeam1_{*this, &Ckyn_league_match_data::idTeam1};
+    IntColumnIndex<Ckyn_league_match_data> byTeam2_{*this, &Ckyn_league_match_data::idTeam2};
 };
 
 }  // namespace DB

@@ -16,14 +16,15 @@ namespace DB {
 // changed in place since its last store is checked again when read: one whose column no longer
 // holds the value is skipped. A row changed in place to the value is not found until it is
 // stored, so the column must be set before a row is stored again (every fixture's competition
-// and result is). With `onlyValue` set, only rows holding that value are filed.
-template <class Row>
+// and result is). With `onlyValue` set, only rows holding that value are filed. A bool column
+// files its rows under 0 and 1.
+template <class Row, class Column = int>
 class IntColumnIndex : public TableAccess<Row>::RowIndex {
   public:
     using RowPtr = std::shared_ptr<Row>;
     using List = std::vector<RowPtr>;
 
-    IntColumnIndex(TableAccess<Row>& table, int Row::*column,
+    IntColumnIndex(TableAccess<Row>& table, Column Row::*column,
                    std::optional<int> onlyValue = std::nullopt)
         : table_(table), column_(column), onlyValue_(onlyValue) {
         table.addIndex(this);
@@ -53,10 +54,36 @@ class IntColumnIndex : public TableAccess<Row>::RowIndex {
         return out;
     }
 
-  private:
+    // Calls `visit(row)` once for every row whose column holds `value` in this index or in
+    // `other` (an index of another column of the same table), in the table's order, until it
+    // returns false.
+    template <class Visit>
+    void forEachInEither(const IntColumnIndex& other, int value, Visit&& visit) const {
+        static const std::vector<std::uint32_t> kNone;
+        auto mine = buckets_.find(value);
+        auto theirs = other.buckets_.find(value);
+        const auto& a = mine == buckets_.end() ? kNone : mine->second;
+        const auto& b = theirs == other.buckets_.end() ? kNone : theirs->second;
+        size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            std::uint32_t place;
+            if (j == b.size() || (i < a.size() && a[i] < b[j]))
+                place = a[i++];
+            else if (i == a.size() || b[j] < a[i])
+                place = b[j++];
+            else {
+                place = a[i++];
+                ++j;
+            }
+            const RowPtr& row = table_.datos.atPlace(place);
+            if (row && ((*row).*column_ == value || (*row).*other.column_ == value) && !visit(row))
+                return;
+        }
+    }
 
+  private:
     void stored(size_t place, const Row& row) override {
-        const int value = row.*column_;
+        const int value = static_cast<int>(row.*column_);
         if (place < filed_.size() && filed_[place]) {
             if (*filed_[place] == value) return;
             unfile(place);
@@ -93,7 +120,7 @@ class IntColumnIndex : public TableAccess<Row>::RowIndex {
     }
 
     const TableAccess<Row>& table_;
-    int Row::*column_;
+    Column Row::*column_;
     std::optional<int> onlyValue_;
     std::unordered_map<int, std::vector<std::uint32_t>> buckets_;  // places by value, ascending
     std::vector<std::optional<int>> filed_;  // the value each place is filed under

@@ -141,6 +141,8 @@ void ClubCheats::changeLeague(DB::KYNLeagueType newLeague) {
     const int swapId = standings[2]->idTeam;
     standings[2]->idTeam = clubId;
     clubStanding->idTeam = swapId;
+    DB::DAO::kyn_league_team->save(standings[2], false);
+    DB::DAO::kyn_league_team->save(clubStanding, false);
     if (auto swapTeam = DB::DAO::kyn_team_data->getByid(swapId))
         swapTeam->current_division = clubTeam->current_division;
     clubTeam->current_division = DB::DbString(newDivision);
@@ -159,6 +161,7 @@ void ClubCheats::changeLeague(DB::KYNLeagueType newLeague) {
             match->idTeam1 = to;
         else
             match->idTeam2 = to;
+        DB::DAO::kyn_league_match_data->save(match, false);
     };
     for (const auto& match : clubMatches)
         replace(match, clubId, swapId);

@@ -365,6 +365,11 @@ TEST_F(SilverNewcomerTest, WithoutTeam129ItTakesASilverTeamsPlaceMatchesAndStand
     EXPECT_EQ(won->idTeamWinner, kNewcomer);
     EXPECT_EQ(pending->idTeam1, kNewcomer);
     EXPECT_EQ(standing->idTeam, kNewcomer);
+    // The finders by team see the moved rows.
+    EXPECT_EQ(DAO::kyn_league_match_data->fillByTeam(kNewcomer),
+              (Ckyn_league_match_dataDAO::List{won, pending}));
+    EXPECT_TRUE(DAO::kyn_league_match_data->fillByTeam(replaced).empty());
+    EXPECT_EQ(DAO::kyn_league_team->fillByidTeam(kNewcomer), (Ckyn_league_teamDAO::List{standing}));
     for (const auto& contract : replacedGamers)
         EXPECT_EQ(contract->id_team, 0);
     ASSERT_TRUE(DAO::Ceo_Team_Relation->getByidTeam(kNewcomer));
@@ -401,6 +406,10 @@ TEST_F(SilverNewcomerTest, WithTeam129InTheWorldItSwapsPlacesAndFreesItsGamers) 
     EXPECT_EQ(swappedPending->idTeam2, kNewcomer);
     EXPECT_EQ(newcomerStanding->idTeam, swapped);
     EXPECT_EQ(swappedStanding->idTeam, kNewcomer);
+    EXPECT_EQ(DAO::kyn_league_match_data->fillByTeam(swapped),
+              (Ckyn_league_match_dataDAO::List{newcomerPending}));
+    EXPECT_EQ(DAO::kyn_league_team->fillByidTeam(kNewcomer),
+              (Ckyn_league_teamDAO::List{swappedStanding}));
     for (int id : previous)
         EXPECT_EQ(DAO::kyn_team_member->getByid_gamer(id)->id_team, 0) << id;
     expectFreshNewcomerGamers(previous);

@@ -1,5 +1,6 @@
-// The indexed finders of the match and standings tables against a scan of every row, through
-// saves, in-place results, deletes that free places for new rows, clears and loads.
+// The indexed finders of the match and standings tables (by competition, result and team)
+// against a scan of every row, through saves, in-place results, deletes that free places for new
+// rows, clears and loads.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,13 @@ void expectSameAsScan(Ckyn_league_match_dataDAO& table, const std::string& step)
             left |= m->idTeamWinner == 0;
         EXPECT_EQ(table.hasUndecidedInLeague(league), left) << step << ", league " << league;
     }
+    for (int team : {0, 1, 2, 3}) {
+        EXPECT_EQ(
+            idsOf(table.fillByTeam(team)),
+            idsOf(scan(table,
+                       [team](const auto& m) { return m.idTeam1 == team || m.idTeam2 == team; })))
+            << step << ", team " << team;
+    }
     EXPECT_EQ(idsOf(table.fillByidTeamWinner(0)),
               idsOf(scan(table, [](const auto& m) { return m.idTeamWinner == 0; })))
         << step;
@@ -86,6 +94,16 @@ TEST(MatchIndex, FindsWhatAScanFindsAfterEveryChange) {
          }},
         {"a row replaced by a new one under its id",
          [](auto& t) { t.save(match(4, 3, 7), false); }},
+        {"sides set and saved: both open, one team on both sides, a new side",
+         [](auto& t) {
+             auto open = t.getByid(6);
+             open->idTeam1 = open->idTeam2 = 0;
+             t.save(open, true);
+             t.getByid(2)->idTeam2 = 1;
+             t.save(t.getByid(2), true);
+             t.getByid(7)->idTeam1 = 3;
+             t.save(t.getByid(7), true);
+         }},
         {"rows deleted, new rows take their places",
          [](auto& t) {
              t.Delete(t.getByid(1));
@@ -138,6 +156,8 @@ TEST(MatchIndex, ALoadedTextIsIndexedAsItsRowsStand) {
     for (const auto& row : DAO::kyn_league_team->fillByidLeague(1))
         standings.push_back(row->id);
     EXPECT_EQ(standings, (std::vector<int>{1, 3}));
+    EXPECT_EQ(idsOf(matches.fillByTeam(3)), (std::vector<int>{2}));
+    EXPECT_EQ(DAO::kyn_league_team->fillByidTeam(5).size(), 1u);
 
     // A second load over the first replaces what the finders see.
     DAO::loadDinData(
