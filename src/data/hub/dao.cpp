@@ -114,9 +114,14 @@ void CDAOList::parse(std::string_view data) {
 }
 
 std::string CDAOList::formatData() const {
+    // A world's text changes little between two saves: room for the last one and a little more
+    // spares the copies of a growing string.
+    thread_local std::size_t lastSize = 0;
     std::string out;
+    out.reserve(lastSize + lastSize / 16);
     for (const auto& t : dao_detail::tableOps())
         t.format(*this, out);
+    lastSize = out.size();
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "data/store/cell_scan.h"
 
@@ -48,12 +49,6 @@ size_t whiteLengthAt(std::string_view s, size_t i) {
     }
     if (c == 0xE3) return (c1 == 0x80 && c2 == 0x80) ? 3 : 0;  // U+3000
     return 0;
-}
-
-void appendDigits(std::string& out, int value) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
 }
 
 }  // namespace
@@ -196,22 +191,26 @@ DbString parsestring(std::string_view data) {
     return DbString(std::move(out));
 }
 
-void appendint(std::string& out, int value) {
-    appendDigits(out, value);
+char* writeint(char* out, int value) {
+    return std::to_chars(out, out + kLongestNumberCell, value).ptr;
 }
 
-void appendfloat(std::string& out, float value) {
+char* writefloat(char* out, float value) {
+    auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
     if (std::isnan(value)) {
-        out += "NaN";
-        return;
+        put("NaN");
+        return out;
     }
     if (std::isinf(value)) {
-        out += value > 0 ? "Infinity" : "-Infinity";
-        return;
+        put(value > 0 ? "Infinity" : "-Infinity");
+        return out;
     }
     if (value == 0.0f) {
-        out += '0';  // also for -0
-        return;
+        *out++ = '0';  // also for -0
+        return out;
     }
     // Round the exact value to 7 significant digits: "-d.dddddde+XX".
     char buf[32];
@@ -229,35 +228,49 @@ void appendfloat(std::string& out, float value) {
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    if (negative) out += '-';
+    if (negative) *out++ = '-';
     if (exponent >= 7 || exponent < -4) {
-        out += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            out += '.';
-            out.append(digits + 1, static_cast<size_t>(count - 1));
+            *out++ = '.';
+            put(std::string_view(digits + 1, static_cast<size_t>(count - 1)));
         }
-        out += 'E';
-        out += exponent < 0 ? '-' : '+';
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         int e = std::abs(exponent);
-        if (e < 10) out += '0';
-        appendDigits(out, e);
-    } else if (exponent >= 0) {
+        if (e < 10) *out++ = '0';
+        return writeint(out, e);
+    }
+    if (exponent >= 0) {
         int whole = exponent + 1;
         for (int k = 0; k < whole; ++k)
-            out += k < count ? digits[k] : '0';
+            *out++ = k < count ? digits[k] : '0';
         if (count > whole) {
-            out += '.';
-            out.append(digits + whole, static_cast<size_t>(count - whole));
+            *out++ = '.';
+            put(std::string_view(digits + whole, static_cast<size_t>(count - whole)));
         }
-    } else {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out.append(digits, static_cast<size_t>(count));
+        return out;
     }
+    *out++ = '0';
+    *out++ = '.';
+    for (int k = 0; k < -exponent - 1; ++k)
+        *out++ = '0';
+    put(std::string_view(digits, static_cast<size_t>(count)));
+    return out;
+}
+
+void appendint(std::string& out, int value) {
+    char buf[kLongestNumberCell];
+    out.append(buf, writeint(buf, value));
+}
+
+void appendfloat(std::string& out, float value) {
+    char buf[kLongestNumberCell];
+    out.append(buf, writefloat(buf, value));
 }
 
 void appendstring(std::string& out, const DbString& value) {
-    const std::string& s = value.str();
+    const std::string_view s = value.view();
     size_t start = 0;
     for (size_t at = s.find('\n'); at != std::string::npos; at = s.find('\n', start)) {
         out.append(s, start, at - start);

@@ -31,6 +31,12 @@ void appendint(std::string& out, int value);
 void appendfloat(std::string& out, float value);
 void appendstring(std::string& out, const DbString& value);
 
+// The forms that write to a buffer with room for kLongestNumberCell characters and return the
+// end of what they wrote.
+inline constexpr int kLongestNumberCell = 24;
+char* writeint(char* out, int value);
+char* writefloat(char* out, float value);
+
 // Removes white space (ASCII and the Unicode space characters, UTF-8) from both ends.
 std::string_view trimWhiteSpace(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -204,6 +205,16 @@ std::size_t asciiRun(const std::uint8_t* p, const std::uint8_t* end) {
     return static_cast<std::size_t>(at - p);
 }
 
+// Four bytes spread to the low bytes of four 16-bit lanes (little-endian UTF-16 of ASCII).
+constexpr std::uint64_t widenAscii(std::uint32_t four) {
+    std::uint64_t x = four;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+static_assert(widenAscii(0x44434241u) == 0x0044004300420041ull);
+static_assert(std::endian::native == std::endian::little,
+              "the widening reads words as little-endian");
+
 // UTF-16LE bytes of `utf8` written to `out` (room for 2 bytes per input byte); returns the size.
 std::size_t writeUtf16LE(std::string_view utf8, std::uint8_t* out) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
@@ -216,7 +227,16 @@ std::size_t writeUtf16LE(std::string_view utf8, std::uint8_t* out) {
     char32_t cp;
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t run = asciiRun(bytes + i, bytes + utf8.size());
-        for (std::size_t end = i + run; i < end; ++i, p += 2) {
+        const std::size_t end = i + run;
+        // Eight ASCII bytes at a time, each widened to a unit with a zero high byte.
+        for (; end - i >= 8; i += 8, p += 16) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            std::uint64_t units[2] = {widenAscii(static_cast<std::uint32_t>(word)),
+                                      widenAscii(static_cast<std::uint32_t>(word >> 32))};
+            std::memcpy(p, units, 16);
+        }
+        for (; i < end; ++i, p += 2) {
             p[0] = bytes[i];
             p[1] = 0;
         }
@@ -289,14 +309,23 @@ std::size_t writeUtf8(std::string_view utf16le, std::uint8_t* out) {
     return static_cast<std::size_t>(p - out);
 }
 
+// Every pair of Base64 letters, indexed by the twelve bits they stand for.
+constexpr std::array<char, 8192> makeBase64Pairs() {
+    std::array<char, 8192> t{};
+    for (int i = 0; i < 4096; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = kBase64Alphabet[i >> 6];
+        t[static_cast<std::size_t>(2 * i + 1)] = kBase64Alphabet[i & 63];
+    }
+    return t;
+}
+constexpr auto kBase64Pairs = makeBase64Pairs();
+
 // Base64 of whole groups of three bytes; `out` has room for 4 letters per group.
 void encodeGroups(const std::uint8_t* in, std::size_t groups, char* out) {
     for (std::size_t g = 0; g < groups; ++g, in += 3, out += 4) {
         std::uint32_t v = (in[0] << 16) | (in[1] << 8) | in[2];
-        out[0] = kBase64Alphabet[(v >> 18) & 63];
-        out[1] = kBase64Alphabet[(v >> 12) & 63];
-        out[2] = kBase64Alphabet[(v >> 6) & 63];
-        out[3] = kBase64Alphabet[v & 63];
+        std::memcpy(out, &kBase64Pairs[(v >> 12) * 2], 2);
+        std::memcpy(out + 2, &kBase64Pairs[(v & 0xFFF) * 2], 2);
     }
 }
 
@@ -384,6 +413,63 @@ void encryptUtf16(const std::uint8_t* utf16, std::size_t clearSize, char* letter
     n += cipher.finish(block + n);
     encodeGroups(block, n / 3, letters);
     if (n % 3) encodeTail(block + n / 3 * 3, n % 3, letters + n / 3 * 4);
+}
+
+// Size in bytes of the UTF-16LE that writeUtf16LE makes of `utf8`.
+std::size_t utf16Size(std::string_view utf8) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    std::size_t units = 0;
+    char32_t cp;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t run = asciiRun(bytes + i, bytes + utf8.size());
+        units += run;
+        i += run;
+        if (i == utf8.size()) break;
+        std::size_t n = decodeUtf8One(utf8, i, cp);
+        units += n == 0 ? 1 : cp >= 0x10000 ? 2 : 1;
+        i += n == 0 ? 1 : n;
+    }
+    return units * 2;
+}
+
+bool isContinuationByte(char c) {
+    return (static_cast<std::uint8_t>(c) & 0xC0) == 0x80;
+}
+
+// End of the piece of `utf8` from `from` of at most `most` (> 3) bytes, moved back to where a
+// character starts: converted piece by piece, the text reads as it does converted whole. (No
+// character covers a byte with three continuation bytes before it, so when none of the three
+// starts one, the byte itself is where decoding starts anew.)
+std::size_t pieceEnd(std::string_view utf8, std::size_t from, std::size_t most) {
+    const std::size_t end = std::min(utf8.size(), from + most);
+    if (end == utf8.size()) return end;
+    for (std::size_t at = end; at + 3 >= end && at > from; --at)
+        if (!isContinuationByte(utf8[at])) return at;
+    return end;
+}
+
+// Letters of `cipherSize` cipher bytes as LZF literal runs: 32 letters (24 bytes) a run.
+constexpr std::size_t kLettersPerRun = 32;
+constexpr std::size_t kBytesPerRun = 24;
+std::size_t literalRunsSize(std::size_t cipherSize) {
+    std::size_t letters = (cipherSize + 2) / 3 * 4;
+    return letters + (letters + kLettersPerRun - 1) / kLettersPerRun;
+}
+
+// Writes the Base64 of `size` cipher bytes to `out` as literal runs; every run but the last is
+// full, so `size` is a multiple of 24 unless it is the stream's end. Returns the end written.
+char* writeLiteralRuns(const std::uint8_t* in, std::size_t size, char* out) {
+    for (; size >= kBytesPerRun; size -= kBytesPerRun, in += kBytesPerRun) {
+        *out++ = static_cast<char>(kLettersPerRun - 1);
+        encodeGroups(in, kBytesPerRun / 3, out);
+        out += kLettersPerRun;
+    }
+    if (size == 0) return out;
+    const std::size_t letters = (size + 2) / 3 * 4;
+    *out++ = static_cast<char>(letters - 1);
+    encodeGroups(in, size / 3, out);
+    if (size % 3) encodeTail(in + size / 3 * 3, size % 3, out + size / 3 * 4);
+    return out + letters;
 }
 
 // The whole-buffer forms, kept for input the block-wise forms below do not take.
@@ -498,19 +584,46 @@ std::string EncDec::Encrypt(std::string_view text) {
     return out;
 }
 
-std::string_view EncDec::EncryptToScratch(std::string_view text) {
+std::string EncDec::EncryptAsLzfLiterals(std::string_view text) {
     if (text.size() > kLargestBlockwiseText) {
-        std::string whole = encryptWhole(text);
-        char* kept = reinterpret_cast<char*>(threadScratch(kTextSlot, whole.size()));
-        std::memcpy(kept, whole.data(), whole.size());
-        return {kept, whole.size()};
+        std::string letters = encryptWhole(text);
+        std::string out;
+        out.reserve(letters.size() + letters.size() / kLettersPerRun + 1);
+        for (std::size_t at = 0; at < letters.size(); at += kLettersPerRun) {
+            std::size_t n = std::min(kLettersPerRun, letters.size() - at);
+            out += static_cast<char>(n - 1);
+            out.append(letters, at, n);
+        }
+        return out;
     }
-    std::uint8_t* utf16 = threadScratch(kClearSlot, text.size() * 2);
-    std::size_t clearSize = writeUtf16LE(text, utf16);
-    std::size_t size = cipherLetterCount(clearSize);
-    char* letters = reinterpret_cast<char*>(threadScratch(kTextSlot, size));
-    encryptUtf16(utf16, clearSize, letters);
-    return {letters, size};
+    const std::size_t cipherSize = (utf16Size(text) / 16 + 1) * 16;
+    std::string out(literalRunsSize(cipherSize), '\0');
+    char* end = out.data();
+    // UTF-16 is staged a piece at a time and enciphered in place in whole groups of 48 bytes
+    // (AES blocks that are also whole runs); the rest waits for the next piece.
+    constexpr std::size_t kGroup = 48;
+    constexpr std::size_t kStage = 2 * kCipherChunk;
+    Scratch stage = makeScratch(kStage);
+    CipherStream cipher(true, kKey, kIv);
+    std::size_t staged = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t pieceStop = pieceEnd(text, at, (kStage - staged) / 2);
+        staged += writeUtf16LE(text.substr(at, pieceStop - at), stage.get() + staged);
+        at = pieceStop;
+        std::size_t whole = staged / kGroup * kGroup;
+        if (whole == 0) continue;
+        std::size_t n = cipher.update(stage.get(), whole, stage.get());
+        end = writeLiteralRuns(stage.get(), n, end);
+        std::memmove(stage.get(), stage.get() + whole, staged - whole);
+        staged -= whole;
+    }
+    std::uint8_t last[kGroup + 32];
+    std::size_t n = cipher.update(stage.get(), staged, last);
+    n += cipher.finish(last + n);
+    end = writeLiteralRuns(last, n, end);
+    if (end != out.data() + out.size())
+        throw CipherError("The cipher text has an unexpected size.");
+    return out;
 }
 
 std::string EncDec::Decrypt(std::string_view text) {

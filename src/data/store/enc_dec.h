@@ -47,9 +47,11 @@ class EncDec {
 
     // UTF-16LE bytes of `text` enciphered under the fixed key, as Base64.
     static std::string Encrypt(std::string_view text);
-    // As Encrypt(text), written to a buffer kept for the calling thread: the view holds until
-    // the next call of the cipher on the same thread.
-    static std::string_view EncryptToScratch(std::string_view text);
+    // Encrypt(text) as one raw LZF stream of literal runs (a control byte, then up to 32
+    // letters). Base64 cipher text holds no repeats for LZF to shorten, so this is what LZF
+    // would make of it, at the cost of a copy. Made a piece at a time: no buffer the size of the
+    // text is kept or made besides the result.
+    static std::string EncryptAsLzfLiterals(std::string_view text);
     // Base64 text (or else the raw bytes of `text`) deciphered and read as UTF-16LE.
     // Throws CipherError when the text does not decipher.
     static std::string Decrypt(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -234,33 +235,47 @@ class DAORow : public DAOData {
         return line;
     }
 
-    // formatData() appended to `line`.
+    // formatData() appended to `line`. Numbers and flags gather in a buffer that goes to the
+    // line once per row (or before a string cell), not once per cell.
     void appendData(std::string& line) const {
         const Row& self = static_cast<const Row&>(*this);
+        char buffer[512];
+        char* at = buffer;
+        auto flush = [&] {
+            line.append(buffer, at);
+            at = buffer;
+        };
         for (auto& c : Row::columns()) {
+            if (buffer + sizeof buffer - at < kLongestNumberCell + 1) flush();
             const auto& p = c.ptr;
             switch (c.kind) {
                 case CellKind::Int:
-                    appendint(line, self.*p.i);
+                    at = writeint(at, self.*p.i);
                     break;
                 case CellKind::Float:
-                    appendfloat(line, self.*p.f);
+                    at = writefloat(at, self.*p.f);
                     break;
-                case CellKind::Bool:
-                    line += (self.*p.b) ? "True" : "False";
+                case CellKind::Bool: {
+                    const bool value = self.*p.b;
+                    std::memcpy(at, value ? "True" : "False", value ? 4 : 5);
+                    at += value ? 4 : 5;
                     break;
+                }
                 case CellKind::String:
+                    flush();
                     appendstring(line, self.*p.s);
                     break;
                 case CellKind::SetOnceInt:
-                    appendint(line, (self.*p.oi).get());
+                    at = writeint(at, (self.*p.oi).get());
                     break;
                 case CellKind::SetOnceString:
+                    flush();
                     appendstring(line, (self.*p.os).get());
                     break;
             }
-            line += fieldSeparator;
+            *at++ = fieldSeparator;
         }
+        flush();
     }
 
     std::string getColumnNames() const override {

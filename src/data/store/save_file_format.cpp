@@ -106,7 +106,7 @@ LzfResult lzfDecompress(std::string_view data, std::size_t maxSize) {
 }
 
 std::string encode(std::string_view text) {
-    return lzfCompress(EncDec::EncryptToScratch(text));
+    return EncDec::EncryptAsLzfLiterals(text);
 }
 
 std::string decode(std::string_view bytes) {

@@ -149,12 +149,38 @@ TEST(SaveCipher, LargeTextsRoundTripAcrossBlockEdges) {
           std::size_t{24577}, std::size_t{49159}, std::size_t{300001}}) {
         const std::string text = largeText(letters);
         const std::string cipher = EncDec::Encrypt(text);
-        EXPECT_EQ(EncDec::EncryptToScratch(text), cipher) << letters;
+        auto file = SaveFileFormat::lzfDecompress(SaveFileFormat::encode(text));
+        ASSERT_TRUE(file.ok) << letters;
+        EXPECT_EQ(file.data, cipher) << letters;
         Bytes data = base64Decode(cipher);
         EXPECT_EQ(data.size(), (utf8ToUtf16LE(text).size() / 16 + 1) * 16) << letters;
         EXPECT_EQ(base64Encode(data), cipher) << letters;
         EXPECT_EQ(EncDec::Decrypt(cipher), text) << letters;
         EXPECT_EQ(EncDec::Decrypt(" " + cipher + "\r\n"), text) << letters;
+    }
+}
+
+// The file is made a piece at a time: characters, cut sequences and stray continuation bytes
+// falling across its pieces must read as they do in the text converted whole.
+TEST(SaveCipher, FileHoldsTheWholeTextsCipherWhateverItsBytes) {
+    const std::string pieces[] = {"\xF0\x9F\x8E\xAE",
+                                  "\x80\x80\x80\x80\x80",
+                                  "\xE6\x9D",
+                                  "ab",
+                                  "\xC3",
+                                  "ñ",
+                                  "\xF0\x9F\x8E",
+                                  "\t"};
+    for (std::size_t letters :
+         {std::size_t{47}, std::size_t{49151}, std::size_t{98305}, std::size_t{250007}}) {
+        for (std::size_t shift = 0; shift < 4; ++shift) {
+            std::string text(shift, 'x');
+            for (std::size_t i = 0; text.size() < letters; ++i)
+                text += pieces[(i * 5 + i / 8) % 8];
+            auto file = SaveFileFormat::lzfDecompress(SaveFileFormat::encode(text));
+            ASSERT_TRUE(file.ok) << letters << " " << shift;
+            EXPECT_EQ(file.data, EncDec::Encrypt(text)) << letters << " " << shift;
+        }
     }
 }
 
