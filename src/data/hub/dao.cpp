@@ -68,9 +68,15 @@ static_assert(
     "the read-only tables come first");
 
 // The table of a section name, or none.
+// Section names are short: the quick hash of the table ids does for them.
+struct NameHash {
+    size_t operator()(std::string_view name) const { return DbStringHash::ofText(name); }
+};
+
 const TableOps* findTable(std::string_view name) {
-    static const std::unordered_map<std::string_view, const TableOps*> byName = [] {
-        std::unordered_map<std::string_view, const TableOps*> map;
+    using ByName = std::unordered_map<std::string_view, const TableOps*, NameHash>;
+    static const ByName byName = [] {
+        ByName map;
         for (const auto& t : dao_detail::tableOps())
             map.emplace(t.name, &t);
         return map;

@@ -264,11 +264,12 @@ inline std::ostream& operator<<(std::ostream& os, const DbString& s) {
 
 // A quick hash of short texts (ids): eight bytes at a time, each word mixed in by a multiply.
 struct DbStringHash {
-    size_t operator()(const DbString& s) const {
-        std::string_view text = s.view();
+    size_t operator()(const DbString& s) const { return ofText(s.view(), s.isAbsent()); }
+    // The hash of a string holding `text` (or of the absent one), without making the string.
+    static size_t ofText(std::string_view text, bool absent = false) {
         const char* at = text.data();
         size_t left = text.size();
-        std::uint64_t h = (text.size() + (s.isAbsent() ? 0x9e3779b9u : 0u)) * kMultiplier;
+        std::uint64_t h = (text.size() + (absent ? 0x9e3779b9u : 0u)) * kMultiplier;
         for (; left >= 8; left -= 8, at += 8)
             h = mix(h, load(at, 8));
         if (left > 0) h = mix(h, load(at, left));

@@ -20,7 +20,9 @@ class NamedRowTable;
 template <class Row>
 class NamedRow {
   public:
-    NamedRow(NamedRowTable<Row>* owner, const char* key) : key_(key) {
+    // `key` is a literal: its length is known here, and the binding looks it up as it stands.
+    template <std::size_t N>
+    NamedRow(NamedRowTable<Row>* owner, const char (&key)[N]) : key_(key), keySize_(N - 1) {
         owner->named_.push_back(this);
     }
     NamedRow(const NamedRow&) = delete;
@@ -39,10 +41,17 @@ class NamedRow {
     }
     friend bool operator==(const NamedRow& field, std::nullptr_t) { return !field.row_; }
 
-    virtual void bind(const TableAccess<Row>& table) { row_ = table.getByid(DbString(key_)); }
+    virtual void bind(const TableAccess<Row>& table) {
+        const std::shared_ptr<Row>* row = table.findByText(std::string_view(key_, keySize_));
+        if (row)
+            row_ = *row;
+        else
+            row_.reset();
+    }
 
   private:
     const char* key_;
+    std::size_t keySize_;
     std::shared_ptr<Row> row_;
 };
 

@@ -46,11 +46,23 @@ const std::vector<std::string_view>* splitForParse(std::string_view line, int nu
     return &cells;
 }
 
-int buildTraductor(std::string_view header, const std::vector<const char*>& names,
-                   Traductor& traductor) {
-    auto cells = splitCells(trimWhiteSpace(header));
+int buildTraductor(std::string_view header, const std::vector<std::string_view>& names,
+                   std::string_view namesLine, Traductor& traductor) {
+    header = trimWhiteSpace(header);
     traductor.fill(-1);
     size_t columns = std::min(names.size(), traductor.size());
+    // The header the game writes: every column in order, maybe more cells behind them.
+    if (columns == names.size() && header.starts_with(namesLine) &&
+        (header.size() == namesLine.size() || header[namesLine.size()] == '\t')) {
+        for (size_t i = 0; i < columns; ++i)
+            traductor[i] = static_cast<int>(i);
+        std::string_view rest = header.substr(namesLine.size());
+        return static_cast<int>(names.size() +
+                                static_cast<size_t>(std::count(rest.begin(), rest.end(), '\t')));
+    }
+    // A buffer kept from header to header: a load reads a header per table.
+    thread_local std::vector<std::string_view> cells;
+    splitCells(header, cells);
     // The game writes its headers in column order. While every cell so far held its own
     // column's name (names differ), a column's first cell is its own place when that holds it.
     bool inOrder = true;

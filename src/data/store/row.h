@@ -144,8 +144,9 @@ void splitCells(std::string_view line, std::vector<std::string_view>& cells);
 const std::vector<std::string_view>* splitForParse(std::string_view line, int numberOfFields,
                                                    const char* table);
 // The header positions of `names` (first occurrence), -1 where missing; returns the header count.
-int buildTraductor(std::string_view header, const std::vector<const char*>& names,
-                   Traductor& traductor);
+// `namesLine` is `names` joined by TABs: a header that starts with it is mapped at once.
+int buildTraductor(std::string_view header, const std::vector<std::string_view>& names,
+                   std::string_view namesLine, Traductor& traductor);
 void logWrongParseData(const char* table, size_t cells, int numberOfFields);
 // A string-keyed row without id cannot be stored: logged as an error.
 void logRowWithoutId(const char* table);
@@ -180,18 +181,30 @@ class DAORow : public DAOData {
 
     const char* tableName() const override { return Row::kTableName; }
 
-    static const std::vector<const char*>& columnNames() {
-        static const std::vector<const char*> names = [] {
-            std::vector<const char*> n;
+    static const std::vector<std::string_view>& columnNames() {
+        static const std::vector<std::string_view> names = [] {
+            std::vector<std::string_view> n;
             for (auto& c : Row::columns())
                 n.push_back(c.name);
             return n;
         }();
         return names;
     }
+    // The column names joined by TABs, without the header's final TAB.
+    static std::string_view columnNamesLine() {
+        static const std::string line = [] {
+            std::string l;
+            for (std::string_view name : columnNames()) {
+                if (!l.empty()) l += fieldSeparator;
+                l += name;
+            }
+            return l;
+        }();
+        return line;
+    }
 
     int fillTraductor(std::string_view campos, Traductor& traductor) const override {
-        return buildTraductor(campos, columnNames(), traductor);
+        return buildTraductor(campos, columnNames(), columnNamesLine(), traductor);
     }
 
     bool parseData(std::string_view tsv, const Traductor& traductor, int numberOfFields) override {

@@ -66,6 +66,8 @@ class SectionReader {
         std::string_view line;
         bool headerRead = false;
         Plan plan;
+        // Most tables are short: room for them at once rather than in doublings.
+        if (rows.capacity() < kFirstRoom) rows.reserve(kFirstRoom);
         while (lines.next(line)) {
             if (line.starts_with("###")) {
                 lines.unread();
@@ -103,6 +105,8 @@ class SectionReader {
         int trailingCells = 0;
     };
 
+    static constexpr size_t kFirstRoom = 16;
+
     static constexpr bool kReadsInOrder = requires(Row & row) {
         Row::visitColumnsInOrder(row, [](auto&) { return true; });
     };
@@ -110,18 +114,22 @@ class SectionReader {
     static Plan makePlan(std::string_view header) {
         Plan plan;
         Traductor traductor;
-        plan.numberOfFields = buildTraductor(header, DAORow<Row>::columnNames(), traductor);
+        plan.numberOfFields = buildTraductor(header, DAORow<Row>::columnNames(),
+                                             DAORow<Row>::columnNamesLine(), traductor);
         const auto& columns = Row::columns();
-        for (size_t i = 0; i < columns.size() && i < traductor.size(); ++i)
-            if (traductor[i] >= 0) plan.steps.push_back({traductor[i], &columns[i]});
-        std::stable_sort(plan.steps.begin(), plan.steps.end(),
-                         [](const Step& a, const Step& b) { return a.cell < b.cell; });
         if constexpr (kReadsInOrder) {
             plan.inOrder = columns.size() <= traductor.size();
             for (size_t i = 0; plan.inOrder && i < columns.size(); ++i)
                 plan.inOrder = traductor[i] == static_cast<int>(i);
             plan.trailingCells = plan.numberOfFields - static_cast<int>(columns.size());
+            // A line in column order is read without the steps.
+            if (plan.inOrder) return plan;
         }
+        for (size_t i = 0; i < columns.size() && i < traductor.size(); ++i)
+            if (traductor[i] >= 0) plan.steps.push_back({traductor[i], &columns[i]});
+        auto byCell = [](const Step& a, const Step& b) { return a.cell < b.cell; };
+        if (!std::is_sorted(plan.steps.begin(), plan.steps.end(), byCell))
+            std::stable_sort(plan.steps.begin(), plan.steps.end(), byCell);
         return plan;
     }
 

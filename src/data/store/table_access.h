@@ -91,6 +91,13 @@ class OrderedIdMap {
         return slot == kEmpty ? nullptr : &values_[slot - 1];
     }
 
+    // find() of the present string key holding `text`, without making the key.
+    const Value* findText(std::string_view text) const requires std::is_same_v<Key, DbString> {
+        if (slots_.empty()) return nullptr;
+        std::uint32_t slot = slots_[slotFor(text, fold(DbStringHash::ofText(text)))];
+        return slot == kEmpty ? nullptr : &values_[slot - 1];
+    }
+
     static constexpr size_t npos = static_cast<size_t>(-1);
 
     // Stores a non-null value under `key`; returns its place.
@@ -149,6 +156,15 @@ class OrderedIdMap {
         count_ = 0;
     }
 
+    // Empties the map and hands its storage to the map returned, which fills again without
+    // growing up to the size this one had; this map is left empty and without storage.
+    OrderedIdMap takeEmptiedStorage() {
+        clear();
+        OrderedIdMap storage = std::move(*this);
+        *this = OrderedIdMap();
+        return storage;
+    }
+
     void reserve(size_t n) {
         values_.reserve(n);
         keys_.reserve(n);
@@ -162,8 +178,9 @@ class OrderedIdMap {
 
     size_t mask() const { return slots_.size() - 1; }
     // The key's hash folded to 32 bits, the width kept beside the keys.
-    static std::uint32_t hashOf(const Key& key) {
-        auto h = static_cast<std::uint64_t>(KeyHash<Key>{}(key));
+    static std::uint32_t hashOf(const Key& key) { return fold(KeyHash<Key>{}(key)); }
+    static std::uint32_t fold(size_t hash) {
+        auto h = static_cast<std::uint64_t>(hash);
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
     // The hash of the key at a place.
@@ -173,14 +190,16 @@ class OrderedIdMap {
         else
             return hashOf(keys_[place]);
     }
-    bool holds(size_t place, const Key& key, std::uint32_t hash) const {
+    template <class Probe>
+    bool holds(size_t place, const Probe& key, std::uint32_t hash) const {
         if constexpr (kKeepsHashes) {
             if (hashes_[place] != hash) return false;
         }
         return keys_[place] == key;
     }
     // The slot that holds `key`, or the empty slot where its probe ends.
-    size_t slotFor(const Key& key, std::uint32_t hash) const {
+    template <class Probe>
+    size_t slotFor(const Probe& key, std::uint32_t hash) const {
         size_t at = bucketOf(hash);
         for (;; at = (at + 1) & mask()) {
             std::uint32_t slot = slots_[at];
@@ -358,6 +377,10 @@ class TableAccess {
         }
         const RowPtr* row = datos.find(_pk);
         return row ? *row : nullptr;
+    }
+    // getByid() of a present string id given as text.
+    const RowPtr* findByText(std::string_view id) const requires(!kIntKey) {
+        return datos.findText(id);
     }
 
     // Removes the row stored under the row's id; false when none is.

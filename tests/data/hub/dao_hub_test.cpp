@@ -248,6 +248,36 @@ TEST_F(StoreHub, CleanEmptiesAndDropsOnlyReadOnlyTables) {
     EXPECT_EQ(sectionNames(DAO::getSaveGameData()), std::vector<std::string>{"Calendar"});
 }
 
+// A table that nobody else holds is emptied into the new one: the new table must still start
+// as a new one would, whatever the old one held (freed places, a high counter, indexed rows).
+TEST_F(StoreHub, CreateEmptyStartsEveryTableAfresh) {
+    DAO::createEmpty();
+    DAO::loadDinData(
+        "###Calendar\nid\ttype\n5\t1\n6\t1\n70\t1\n"
+        "###kyn_league_match_data\nid\tidLeague\tidTeamWinner\n1\t3\t0\n2\t3\t9\n");
+    DAO::Calendar->Delete(DAO::Calendar->getByid(6));
+    auto keptRow = DAO::Calendar->getByid(5);
+
+    DAO::createEmpty();
+    EXPECT_EQ(DAO::Calendar->count(), 0u);
+    EXPECT_EQ(DAO::Calendar->au, 1);
+    EXPECT_EQ(DAO::Calendar->getByid(5), nullptr);
+    EXPECT_EQ(keptRow->id, 5);  // a row held from before stays valid
+    EXPECT_FALSE(DAO::kyn_league_match_data->hasUndecidedInLeague(3));
+
+    DAO::loadDinData(
+        "###Calendar\nid\ttype\n0\t2\n9\t2\n0\t2\n"
+        "###kyn_league_match_data\nid\tidLeague\tidTeamWinner\n4\t3\t0\n");
+    std::vector<int> ids;
+    for (const auto& row : *DAO::Calendar->fill())
+        ids.push_back(row->id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 9, 10}));
+    EXPECT_EQ(DAO::Calendar->au, 11);
+    ASSERT_EQ(DAO::kyn_league_match_data->fillByidLeague(3).size(), 1u);
+    EXPECT_EQ(DAO::kyn_league_match_data->fillByidLeague(3)[0]->id, 4);
+    EXPECT_TRUE(DAO::kyn_league_match_data->hasUndecidedInLeague(3));
+}
+
 TEST_F(StoreHub, NamedRowsAreBoundAfterEveryLoad) {
     DAO::createEmpty();
     DAO::loadDinData("###List_Challenges_Marvek\nid\tcount\nACH_WELCOME\t0\nACH_MONEY_1M\t5\n");
@@ -262,6 +292,11 @@ TEST_F(StoreHub, NamedRowsAreBoundAfterEveryLoad) {
     DAO::loadDinData("###List_Challenges_Marvek\nid\tcount\nACH_FULL_TEAM\t0\n");
     EXPECT_TRUE(catalogue.ACH_FULL_TEAM);
     EXPECT_TRUE(catalogue.ACH_WELCOME);
+
+    // A key too long to be held in place binds as a short one does.
+    DAO::loadDinData("###GameBalance\nid\tvalue\ngb_Family_Relationship_money_low\t4.5\n");
+    EXPECT_EQ(DAO::GameBalance->gb_Family_Relationship_money_low.value(), 4.5f);
+    EXPECT_FALSE(DAO::GameBalance->gb_ask_Money);
 }
 
 TEST_F(StoreHub, LoadAndCleanGoesThroughTheSaveDataManager) {

@@ -128,5 +128,44 @@ TEST(StoreOrderedIdMap, ReserveKeepsEntriesAndAnEmptyMapFindsNothing) {
     EXPECT_EQ(*map.begin()->get(), 9);
 }
 
+TEST(StoreOrderedIdMap, FindsATextKeyWithoutMakingIt) {
+    OrderedIdMap<DbString, std::shared_ptr<int>> map;
+    EXPECT_EQ(map.findText("x"), nullptr);
+    const std::string longKey = "a key too long to be held in place";
+    map.put(DbString(longKey), std::make_shared<int>(1));
+    map.put(DbString("short"), std::make_shared<int>(2));
+    map.put(DbString(""), std::make_shared<int>(3));
+    map.put(DbString(), std::make_shared<int>(4));
+    ASSERT_NE(map.findText(longKey), nullptr);
+    EXPECT_EQ(**map.findText(longKey), 1);
+    EXPECT_EQ(**map.findText("short"), 2);
+    EXPECT_EQ(**map.findText(""), 3);  // the empty text, not the absent key
+    EXPECT_EQ(map.findText("shor"), nullptr);
+    EXPECT_EQ(map.findText(longKey + " "), nullptr);
+}
+
+TEST(StoreOrderedIdMap, EmptiedStorageFillsAgainLikeANewMap) {
+    OrderedIdMap<int, std::shared_ptr<int>> map;
+    for (int i = 1; i <= 300; ++i)
+        map.put(i * 7, std::make_shared<int>(i));
+    map.erase(14);  // a freed place that a new map would not reuse
+    auto held = *map.find(21);
+    OrderedIdMap<int, std::shared_ptr<int>> refilled = map.takeEmptiedStorage();
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.find(21), nullptr);
+    EXPECT_EQ(held.use_count(), 1);  // the rows went with the emptying
+    EXPECT_TRUE(refilled.empty());
+    EXPECT_EQ(refilled.find(7), nullptr);
+    for (int i : {5, 3, 9})
+        refilled.put(i, std::make_shared<int>(i));
+    std::vector<int> order;
+    for (const auto& value : refilled)
+        order.push_back(*value);
+    EXPECT_EQ(order, (std::vector<int>{5, 3, 9}));
+    EXPECT_EQ(refilled.placeCount(), 3u);
+    map.put(1, std::make_shared<int>(1));  // the emptied map still works
+    EXPECT_EQ(**map.find(1), 1);
+}
+
 }  // namespace
 }  // namespace DB

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/hub/tables.h"
 #include "data/store/row.h"
@@ -110,6 +111,39 @@ TEST(StoreRow, FillTraductorCountsEveryHeaderName) {
     EXPECT_EQ(proto.fillTraductor("ID\tAmount", map), 2);  // names are case-sensitive
     EXPECT_EQ(map[0], -1);
     EXPECT_EQ(map[1], -1);
+}
+
+// Headers that start like the row's own column line: only one that holds every column, each
+// as a whole cell, maps them all in place.
+TEST(StoreRow, HeaderInColumnOrderMapsLikeAnyOther) {
+    const std::string own =
+        "id\tamount\tactive\tlabel\tnariz_peque\xC3\xB1"
+        "a";
+    struct Case {
+        std::string header;
+        int fields;
+        std::vector<int> map;
+    };
+    const std::vector<Case> cases{
+        {own, 5, {0, 1, 2, 3, 4}},
+        {own + "\t\r\n", 5, {0, 1, 2, 3, 4}},
+        {"note\t" + own, 6, {1, 2, 3, 4, 5}},
+        {own + "\tnote\t\tid", 8, {0, 1, 2, 3, 4}},
+        {own + "x\tid", 6, {0, 1, 2, 3, -1}},  // the last name is longer: not that column
+        {"id\tamount\tactive\tlabel", 4, {0, 1, 2, 3, -1}},
+        {"amount\tid\tactive\tlabel\tnariz_peque\xC3\xB1"
+         "a",
+         5,
+         {1, 0, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        CTestRow proto;
+        Traductor map{};
+        EXPECT_EQ(proto.fillTraductor(c.header, map), c.fields) << c.header;
+        for (size_t i = 0; i < c.map.size(); ++i)
+            EXPECT_EQ(map[i], c.map[i]) << c.header << " column " << i;
+        EXPECT_EQ(map[5], -1) << c.header;
+    }
 }
 
 TEST(StoreRow, ShortLineIsRefusedWithInformationLine) {
