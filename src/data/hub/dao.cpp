@@ -120,14 +120,9 @@ void CDAOList::parse(std::string_view data) {
 }
 
 std::string CDAOList::formatData() const {
-    // A world's text changes little between two saves: room for the last one and a little more
-    // spares the copies of a growing string.
-    thread_local std::size_t lastSize = 0;
     std::string out;
-    out.reserve(lastSize + lastSize / 16);
     for (const auto& t : dao_detail::tableOps())
         t.format(*this, out);
-    lastSize = out.size();
     return out;
 }
 
@@ -196,7 +191,20 @@ DAO::CDAOList DAO::getDAOListByReadOnly(bool ro) {
 }
 
 std::string DAO::getSaveGameData() {
-    return getDAOListByReadOnly(false).formatData();
+    // As getDAOListByReadOnly(false).formatData(), written from the tables themselves. A world's
+    // text changes little between two saves: room for the last one and a little more spares the
+    // copies of a growing string.
+    thread_local std::size_t lastSize = 0;
+    std::string out;
+    out.reserve(lastSize + lastSize / 16);
+    int missing = 0;
+    for (const auto& t : dao_detail::tableOps())
+        if (!t.readOnly && !t.formatTable(out)) ++missing;
+    if (missing > 0)
+        engine::Log::error("getDAOListByReadOnly: " + std::to_string(missing) +
+                           " tables are not loaded");
+    lastSize = out.size();
+    return out;
 }
 
 void DAO::createEmpty() {

@@ -33,6 +33,8 @@ struct TableOps {
     void (*drop)() = nullptr;
     // load() that moves the rows out of the list.
     void (*take)(DAO::CDAOList&) = nullptr;
+    // format() of the loaded table; false when the table is not loaded.
+    bool (*formatTable)(std::string&) = nullptr;
 };
 
 inline constexpr int kTableCount = 134;

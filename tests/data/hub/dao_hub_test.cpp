@@ -228,6 +228,14 @@ TEST_F(StoreHub, SavedTextListsTheCachedListsOfTheSavedTables) {
     EXPECT_EQ(DAO::getSaveGameData(),
               "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
               "2\t0\t0\t0\t\t\n1\t1\t0\t0\t\t\n\n");
+
+    // A change drops the kept list: the rows are written in the order fill() would list them.
+    DAO::Calendar->save(calendarRow(0), true);
+    const std::string text = DAO::getSaveGameData();
+    EXPECT_EQ(text,
+              "###Calendar\nid\ttype\ttime\tduration\textraId\t\n"
+              "1\t1\t0\t0\t\t\n2\t0\t0\t0\t\t\n3\t0\t0\t0\t\t\n\n");
+    EXPECT_EQ(text, DAO::getDAOListByReadOnly(false).formatData());
 }
 
 TEST_F(StoreHub, CleanEmptiesAndDropsOnlyReadOnlyTables) {
