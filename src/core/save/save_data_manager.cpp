@@ -1,5 +1,7 @@
 #include "core/save/save_data_manager.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <mutex>
 #include <system_error>
@@ -22,6 +24,14 @@ using core::gameTypeName;
 namespace DB {
 namespace fs = std::filesystem;
 namespace {
+
+// The save's text and file bytes are freed when it ends; hands what the allocator keeps of
+// them back to the system, so a long game's memory does not hold the largest save made.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
@@ -270,7 +280,9 @@ bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback o
 }
 
 bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
-    return Write(pathDinamico, DAO::getSaveGameData());
+    const bool written = Write(pathDinamico, DAO::getSaveGameData());
+    releaseFreedMemory();
+    return written;
 }
 
 void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {
