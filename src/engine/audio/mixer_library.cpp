@@ -14,28 +14,21 @@ constexpr const char* kMixerFile = "libSDL2_mixer-2.0.so.0";
 }  // namespace
 
 bool MixerLibrary::open(const char* fileName, MixerLibrary& out) {
-    void* library = openSharedLibrary(fileName);
-    if (!library) return false;
-    MixerLibrary found;
-    bool complete = bindSymbol(library, "Mix_OpenAudioDevice", found.openAudioDevice) &&
-                    bindSymbol(library, "Mix_AllocateChannels", found.allocateChannels) &&
-                    bindSymbol(library, "Mix_CloseAudio", found.closeAudio) &&
-                    bindSymbol(library, "Mix_HaltChannel", found.haltChannel) &&
-                    bindSymbol(library, "Mix_UnregisterAllEffects", found.unregisterAllEffects) &&
-                    bindSymbol(library, "Mix_LoadWAV_RW", found.loadWavRw) &&
-                    bindSymbol(library, "Mix_QuickLoad_RAW", found.quickLoadRaw) &&
-                    bindSymbol(library, "Mix_FreeChunk", found.freeChunk) &&
-                    bindSymbol(library, "Mix_PlayChannel", found.playChannel) &&
-                    bindSymbol(library, "Mix_Playing", found.playing) &&
-                    bindSymbol(library, "Mix_Volume", found.volume) &&
-                    bindSymbol(library, "Mix_SetPanning", found.setPanning);
-    if (!complete) {
-        closeSharedLibrary(library);
-        return false;
-    }
     // Kept open for the life of the process: clips may be freed late in its exit.
-    out = found;
-    return true;
+    return openLibrary(fileName, out, [](void* library, MixerLibrary& found) {
+        return bindSymbol(library, "Mix_OpenAudioDevice", found.openAudioDevice) &&
+               bindSymbol(library, "Mix_AllocateChannels", found.allocateChannels) &&
+               bindSymbol(library, "Mix_CloseAudio", found.closeAudio) &&
+               bindSymbol(library, "Mix_HaltChannel", found.haltChannel) &&
+               bindSymbol(library, "Mix_UnregisterAllEffects", found.unregisterAllEffects) &&
+               bindSymbol(library, "Mix_LoadWAV_RW", found.loadWavRw) &&
+               bindSymbol(library, "Mix_QuickLoad_RAW", found.quickLoadRaw) &&
+               bindSymbol(library, "Mix_FreeChunk", found.freeChunk) &&
+               bindSymbol(library, "Mix_PlayChannel", found.playChannel) &&
+               bindSymbol(library, "Mix_Playing", found.playing) &&
+               bindSymbol(library, "Mix_Volume", found.volume) &&
+               bindSymbol(library, "Mix_SetPanning", found.setPanning);
+    });
 }
 
 const MixerLibrary* MixerLibrary::get() {

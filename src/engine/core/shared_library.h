@@ -21,4 +21,20 @@ bool bindSymbol(void* library, const char* name, Function& out) {
     return out != nullptr;
 }
 
+// Opens `fileName` and binds its functions into `out` through bind(library, found), which
+// answers whether every one was found. When the library or a function is missing, `out` is left
+// as it was and the library closed.
+template <class Library, class Bind>
+bool openLibrary(const char* fileName, Library& out, Bind bind) {
+    void* library = openSharedLibrary(fileName);
+    if (!library) return false;
+    Library found;
+    if (!bind(library, found)) {
+        closeSharedLibrary(library);
+        return false;
+    }
+    out = found;
+    return true;
+}
+
 }  // namespace engine

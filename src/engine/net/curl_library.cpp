@@ -14,36 +14,29 @@ constexpr const char* kCurlFile = "libcurl.so.4";
 }  // namespace
 
 bool CurlLibrary::open(const char* fileName, CurlLibrary& out) {
-    void* library = openSharedLibrary(fileName);
-    if (!library) return false;
-    CurlLibrary found;
-    bool complete = bindSymbol(library, "curl_global_init", found.globalInit) &&
-                    bindSymbol(library, "curl_easy_init", found.easyInit) &&
-                    bindSymbol(library, "curl_easy_setopt", found.easySetopt) &&
-                    bindSymbol(library, "curl_easy_getinfo", found.easyGetinfo) &&
-                    bindSymbol(library, "curl_easy_strerror", found.easyStrerror) &&
-                    bindSymbol(library, "curl_easy_cleanup", found.easyCleanup) &&
-                    bindSymbol(library, "curl_mime_init", found.mimeInit) &&
-                    bindSymbol(library, "curl_mime_addpart", found.mimeAddpart) &&
-                    bindSymbol(library, "curl_mime_name", found.mimeName) &&
-                    bindSymbol(library, "curl_mime_data", found.mimeData) &&
-                    bindSymbol(library, "curl_mime_filename", found.mimeFilename) &&
-                    bindSymbol(library, "curl_mime_type", found.mimeType) &&
-                    bindSymbol(library, "curl_mime_free", found.mimeFree) &&
-                    bindSymbol(library, "curl_multi_init", found.multiInit) &&
-                    bindSymbol(library, "curl_multi_add_handle", found.multiAddHandle) &&
-                    bindSymbol(library, "curl_multi_remove_handle", found.multiRemoveHandle) &&
-                    bindSymbol(library, "curl_multi_perform", found.multiPerform) &&
-                    bindSymbol(library, "curl_multi_info_read", found.multiInfoRead) &&
-                    bindSymbol(library, "curl_multi_strerror", found.multiStrerror) &&
-                    bindSymbol(library, "curl_multi_cleanup", found.multiCleanup);
-    if (!complete) {
-        closeSharedLibrary(library);
-        return false;
-    }
     // Kept open for the life of the process: handles may outlive any owner.
-    out = found;
-    return true;
+    return openLibrary(fileName, out, [](void* library, CurlLibrary& found) {
+        return bindSymbol(library, "curl_global_init", found.globalInit) &&
+               bindSymbol(library, "curl_easy_init", found.easyInit) &&
+               bindSymbol(library, "curl_easy_setopt", found.easySetopt) &&
+               bindSymbol(library, "curl_easy_getinfo", found.easyGetinfo) &&
+               bindSymbol(library, "curl_easy_strerror", found.easyStrerror) &&
+               bindSymbol(library, "curl_easy_cleanup", found.easyCleanup) &&
+               bindSymbol(library, "curl_mime_init", found.mimeInit) &&
+               bindSymbol(library, "curl_mime_addpart", found.mimeAddpart) &&
+               bindSymbol(library, "curl_mime_name", found.mimeName) &&
+               bindSymbol(library, "curl_mime_data", found.mimeData) &&
+               bindSymbol(library, "curl_mime_filename", found.mimeFilename) &&
+               bindSymbol(library, "curl_mime_type", found.mimeType) &&
+               bindSymbol(library, "curl_mime_free", found.mimeFree) &&
+               bindSymbol(library, "curl_multi_init", found.multiInit) &&
+               bindSymbol(library, "curl_multi_add_handle", found.multiAddHandle) &&
+               bindSymbol(library, "curl_multi_remove_handle", found.multiRemoveHandle) &&
+               bindSymbol(library, "curl_multi_perform", found.multiPerform) &&
+               bindSymbol(library, "curl_multi_info_read", found.multiInfoRead) &&
+               bindSymbol(library, "curl_multi_strerror", found.multiStrerror) &&
+               bindSymbol(library, "curl_multi_cleanup", found.multiCleanup);
+    });
 }
 
 const CurlLibrary* CurlLibrary::get() {

@@ -12,18 +12,11 @@ constexpr const char* kImageFile = "libSDL2_image-2.0.so.0";
 }  // namespace
 
 bool ImageLibrary::open(const char* fileName, ImageLibrary& out) {
-    void* library = openSharedLibrary(fileName);
-    if (!library) return false;
-    ImageLibrary found;
-    bool complete = bindSymbol(library, "IMG_Init", found.init) &&
-                    bindSymbol(library, "IMG_LoadTyped_RW", found.loadTypedRw) &&
-                    bindSymbol(library, "IMG_SavePNG_RW", found.savePngRw);
-    if (!complete) {
-        closeSharedLibrary(library);
-        return false;
-    }
-    out = found;
-    return true;
+    return openLibrary(fileName, out, [](void* library, ImageLibrary& found) {
+        return bindSymbol(library, "IMG_Init", found.init) &&
+               bindSymbol(library, "IMG_LoadTyped_RW", found.loadTypedRw) &&
+               bindSymbol(library, "IMG_SavePNG_RW", found.savePngRw);
+    });
 }
 
 const ImageLibrary* ImageLibrary::get() {

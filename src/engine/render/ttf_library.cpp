@@ -12,27 +12,20 @@ constexpr const char* kTtfFile = "libSDL2_ttf-2.0.so.0";
 }  // namespace
 
 bool TtfLibrary::open(const char* fileName, TtfLibrary& out) {
-    void* library = openSharedLibrary(fileName);
-    if (!library) return false;
-    TtfLibrary found;
-    bool complete = bindSymbol(library, "TTF_Init", found.init) &&
-                    bindSymbol(library, "TTF_Quit", found.quit) &&
-                    bindSymbol(library, "TTF_OpenFont", found.openFont) &&
-                    bindSymbol(library, "TTF_CloseFont", found.closeFont) &&
-                    bindSymbol(library, "TTF_SetFontStyle", found.setFontStyle) &&
-                    bindSymbol(library, "TTF_SetFontKerning", found.setFontKerning) &&
-                    bindSymbol(library, "TTF_GlyphIsProvided32", found.glyphIsProvided) &&
-                    bindSymbol(library, "TTF_GlyphMetrics32", found.glyphMetrics) &&
-                    bindSymbol(library, "TTF_GetFontKerningSizeGlyphs32", found.kerningSize) &&
-                    bindSymbol(library, "TTF_FontLineSkip", found.lineSkip) &&
-                    bindSymbol(library, "TTF_FontAscent", found.ascent) &&
-                    bindSymbol(library, "TTF_RenderGlyph32_Blended", found.renderGlyph);
-    if (!complete) {
-        closeSharedLibrary(library);
-        return false;
-    }
-    out = found;
-    return true;
+    return openLibrary(fileName, out, [](void* library, TtfLibrary& found) {
+        return bindSymbol(library, "TTF_Init", found.init) &&
+               bindSymbol(library, "TTF_Quit", found.quit) &&
+               bindSymbol(library, "TTF_OpenFont", found.openFont) &&
+               bindSymbol(library, "TTF_CloseFont", found.closeFont) &&
+               bindSymbol(library, "TTF_SetFontStyle", found.setFontStyle) &&
+               bindSymbol(library, "TTF_SetFontKerning", found.setFontKerning) &&
+               bindSymbol(library, "TTF_GlyphIsProvided32", found.glyphIsProvided) &&
+               bindSymbol(library, "TTF_GlyphMetrics32", found.glyphMetrics) &&
+               bindSymbol(library, "TTF_GetFontKerningSizeGlyphs32", found.kerningSize) &&
+               bindSymbol(library, "TTF_FontLineSkip", found.lineSkip) &&
+               bindSymbol(library, "TTF_FontAscent", found.ascent) &&
+               bindSymbol(library, "TTF_RenderGlyph32_Blended", found.renderGlyph);
+    });
 }
 
 const TtfLibrary* TtfLibrary::get() {
