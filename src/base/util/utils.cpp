@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/crypto_library.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -58,10 +59,9 @@ void Utils::warnBadJson(std::string_view text) {
 std::string Utils::Md5Sum(std::string_view strToEncrypt) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), strToEncrypt.data(), strToEncrypt.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) {
+    const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
+    if (!crypto || crypto->digest(strToEncrypt.data(), strToEncrypt.size(), digest, &length,
+                                  crypto->md5(), nullptr) != 1) {
         engine::Log::error("Utils.Md5Sum: the digest failed");
         return {};
     }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/crypto_library.h"
+
 #if !defined(VANTARO_SAVE_KEY_HEX) || !defined(VANTARO_SAVE_IV_HEX)
 #error "The save cipher needs VANTARO_SAVE_KEY_HEX and VANTARO_SAVE_IV_HEX"
 #endif
@@ -121,21 +123,28 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
+// The cipher library, opened on first use; a missing one fails the cipher as bad input does.
+const engine::CryptoLibrary& crypto() {
+    const engine::CryptoLibrary* library = engine::CryptoLibrary::get();
+    if (!library) throw CipherError("The cipher library cannot be opened.");
+    return *library;
+}
+
 const EVP_CIPHER* cipherForKey(std::size_t keySize) {
     switch (keySize) {
         case 16:
-            return EVP_aes_128_cbc();
+            return crypto().aes128Cbc();
         case 24:
-            return EVP_aes_192_cbc();
+            return crypto().aes192Cbc();
         case 32:
-            return EVP_aes_256_cbc();
+            return crypto().aes256Cbc();
         default:
             throw CipherError("Specified key is not a valid size for this algorithm.");
     }
 }
 
 struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+    void operator()(EVP_CIPHER_CTX* c) const { engine::CryptoLibrary::get()->cipherCtxFree(c); }
 };
 
 Bytes runCipher(bool encrypt, std::span<const std::uint8_t> in, std::span<const std::uint8_t> key,
@@ -147,17 +156,18 @@ Bytes runCipher(bool encrypt, std::span<const std::uint8_t> in, std::span<const 
             "the block size for this algorithm.");
     if (in.size() > static_cast<std::size_t>(INT32_MAX) - 32)
         throw CipherError("The input data is too large.");
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(crypto().cipherCtxNew());
     if (!ctx) throw CipherError("The cipher could not be created.");
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+    if (crypto().cipherInit(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) !=
+        1)
         throw CipherError("The cipher could not be initialised.");
     Bytes out(in.size() + 16);
     int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, in.data(), static_cast<int>(in.size())) !=
-        1)
+    if (crypto().cipherUpdate(ctx.get(), out.data(), &written, in.data(),
+                              static_cast<int>(in.size())) != 1)
         throw CipherError("The input data could not be processed.");
     int tail = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
+    if (crypto().cipherFinal(ctx.get(), out.data() + written, &tail) != 1)
         throw CipherError("Padding is invalid and cannot be removed.");
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
@@ -361,24 +371,24 @@ bool decodeGroups(const char* in, std::size_t groups, std::uint8_t* out) {
 class CipherStream {
   public:
     CipherStream(bool encrypt, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv)
-        : ctx_(EVP_CIPHER_CTX_new()) {
+        : ctx_(crypto().cipherCtxNew()) {
         const EVP_CIPHER* cipher = cipherForKey(key.size());
         if (!ctx_) throw CipherError("The cipher could not be created.");
-        if (EVP_CipherInit_ex(ctx_.get(), cipher, nullptr, key.data(), iv.data(),
-                              encrypt ? 1 : 0) != 1)
+        if (crypto().cipherInit(ctx_.get(), cipher, nullptr, key.data(), iv.data(),
+                                encrypt ? 1 : 0) != 1)
             throw CipherError("The cipher could not be initialised.");
     }
     // Writes at most size + 16 bytes to `out`; returns how many.
     std::size_t update(const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
         int written = 0;
-        if (EVP_CipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(size)) != 1)
+        if (crypto().cipherUpdate(ctx_.get(), out, &written, in, static_cast<int>(size)) != 1)
             throw CipherError("The input data could not be processed.");
         return static_cast<std::size_t>(written);
     }
     // Writes at most 16 bytes to `out`; returns how many.
     std::size_t finish(std::uint8_t* out) {
         int tail = 0;
-        if (EVP_CipherFinal_ex(ctx_.get(), out, &tail) != 1)
+        if (crypto().cipherFinal(ctx_.get(), out, &tail) != 1)
             throw CipherError("Padding is invalid and cannot be removed.");
         return static_cast<std::size_t>(tail);
     }
@@ -685,7 +695,7 @@ bool EncDec::IsBase64String(std::string_view s) {
 std::string EncDec::md5Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1)
+    if (crypto().digest(bytes.data(), bytes.size(), digest, &size, crypto().md5(), nullptr) != 1)
         throw CipherError("The digest could not be computed.");
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;

@@ -1,0 +1,42 @@
+#include "engine/core/crypto_library.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/shared_library.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kCryptoFile = "libcrypto.so.3";
+}  // namespace
+
+bool CryptoLibrary::open(const char* fileName, CryptoLibrary& out) {
+    return openLibrary(fileName, out, [](void* library, CryptoLibrary& found) {
+        return bindSymbol(library, "EVP_CIPHER_CTX_new", found.cipherCtxNew) &&
+               bindSymbol(library, "EVP_CIPHER_CTX_free", found.cipherCtxFree) &&
+               bindSymbol(library, "EVP_CipherInit_ex", found.cipherInit) &&
+               bindSymbol(library, "EVP_CipherUpdate", found.cipherUpdate) &&
+               bindSymbol(library, "EVP_CipherFinal_ex", found.cipherFinal) &&
+               bindSymbol(library, "EVP_aes_128_cbc", found.aes128Cbc) &&
+               bindSymbol(library, "EVP_aes_192_cbc", found.aes192Cbc) &&
+               bindSymbol(library, "EVP_aes_256_cbc", found.aes256Cbc) &&
+               bindSymbol(library, "EVP_Digest", found.digest) &&
+               bindSymbol(library, "EVP_md5", found.md5);
+    });
+}
+
+const CryptoLibrary* CryptoLibrary::get() {
+    static const CryptoLibrary* shared = []() -> const CryptoLibrary* {
+        static CryptoLibrary library;
+        if (!open(kCryptoFile, library)) {
+            Log::error(std::string("Saves cannot be enciphered: ") + kCryptoFile +
+                       " cannot be opened");
+            return nullptr;
+        }
+        return &library;
+    }();
+    return shared;
+}
+
+}  // namespace engine
