@@ -179,14 +179,22 @@ void DAO::loadDinData(std::string_view data) {
     Load(getDAOFromData(data));
 }
 
+namespace {
+
+void logTablesNotLoaded(int missing) {
+    if (missing > 0)
+        engine::Log::error("getDAOListByReadOnly: " + std::to_string(missing) +
+                           " tables are not loaded");
+}
+
+}  // namespace
+
 DAO::CDAOList DAO::getDAOListByReadOnly(bool ro) {
     CDAOList list;
     int missing = 0;
     for (const auto& t : dao_detail::tableOps())
         if (t.readOnly == ro && !t.collect(list)) ++missing;
-    if (missing > 0)
-        engine::Log::error("getDAOListByReadOnly: " + std::to_string(missing) +
-                           " tables are not loaded");
+    logTablesNotLoaded(missing);
     return list;
 }
 
@@ -200,9 +208,7 @@ std::string DAO::getSaveGameData() {
     int missing = 0;
     for (const auto& t : dao_detail::tableOps())
         if (!t.readOnly && !t.formatTable(out)) ++missing;
-    if (missing > 0)
-        engine::Log::error("getDAOListByReadOnly: " + std::to_string(missing) +
-                           " tables are not loaded");
+    logTablesNotLoaded(missing);
     lastSize = out.size();
     return out;
 }

@@ -99,20 +99,25 @@ bool Ckyn_league_dataDAO::isAnyMatchLeft(const Ckyn_league_data& league) {
     return DAO::kyn_league_match_data->hasUndecidedInLeague(league.id);
 }
 
-MatchList Ckyn_league_dataDAO::getLastPlayedMatches(float days) {
+namespace {
+
+// The matches dated within the last `days` up to now.
+MatchList playedWithin(MatchList matches, float days) {
     float now = league_context::now();
-    MatchList matches = allMatches();
     std::erase_if(matches,
                   [&](const MatchPtr& m) { return !(m->date <= now && m->date + days >= now); });
     return matches;
 }
 
+}  // namespace
+
+MatchList Ckyn_league_dataDAO::getLastPlayedMatches(float days) {
+    return playedWithin(allMatches(), days);
+}
+
 MatchList Ckyn_league_dataDAO::getMyLastPlayedMatches(float days) {
-    float now = league_context::now();
-    MatchList matches = DAO::kyn_league_match_data->fillByTeam(league_context::clubTeamStateId());
-    std::erase_if(matches,
-                  [&](const MatchPtr& m) { return !(m->date <= now && m->date + days >= now); });
-    return matches;
+    return playedWithin(DAO::kyn_league_match_data->fillByTeam(league_context::clubTeamStateId()),
+                        days);
 }
 
 MatchList Ckyn_league_dataDAO::getMonthlyMatchesFromMyLeagues(const GameDate& monthDate,

@@ -458,11 +458,11 @@ std::size_t pieceEnd(std::string_view utf8, std::size_t from, std::size_t most) 
     return end;
 }
 
-// Letters of `cipherSize` cipher bytes as LZF literal runs: 32 letters (24 bytes) a run.
+// Base64 letters as LZF literal runs: 32 letters (24 cipher bytes) a run, each after its
+// control byte.
 constexpr std::size_t kLettersPerRun = 32;
 constexpr std::size_t kBytesPerRun = 24;
-std::size_t literalRunsSize(std::size_t cipherSize) {
-    std::size_t letters = (cipherSize + 2) / 3 * 4;
+std::size_t literalRunsSize(std::size_t letters) {
     return letters + (letters + kLettersPerRun - 1) / kLettersPerRun;
 }
 
@@ -598,7 +598,7 @@ std::string EncDec::EncryptAsLzfLiterals(std::string_view text) {
     if (text.size() > kLargestBlockwiseText) {
         std::string letters = encryptWhole(text);
         std::string out;
-        out.reserve(letters.size() + letters.size() / kLettersPerRun + 1);
+        out.reserve(literalRunsSize(letters.size()));
         for (std::size_t at = 0; at < letters.size(); at += kLettersPerRun) {
             std::size_t n = std::min(kLettersPerRun, letters.size() - at);
             out += static_cast<char>(n - 1);
@@ -606,8 +606,7 @@ std::string EncDec::EncryptAsLzfLiterals(std::string_view text) {
         }
         return out;
     }
-    const std::size_t cipherSize = (utf16Size(text) / 16 + 1) * 16;
-    std::string out(literalRunsSize(cipherSize), '\0');
+    std::string out(literalRunsSize(cipherLetterCount(utf16Size(text))), '\0');
     char* end = out.data();
     // UTF-16 is staged a piece at a time and enciphered in place in whole groups of 48 bytes
     // (AES blocks that are also whole runs); the rest waits for the next piece.

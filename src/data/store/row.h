@@ -292,11 +292,8 @@ class DAORow : public DAOData {
     }
 
     std::string getColumnNames() const override {
-        std::string line;
-        for (auto& c : Row::columns()) {
-            line += c.name;
-            line += fieldSeparator;
-        }
+        std::string line(columnNamesLine());
+        if (!line.empty()) line += fieldSeparator;
         return line;
     }
 
