@@ -1,6 +1,8 @@
 // The game's save write and read beside the same format made by plain library stages (iconv,
 // OpenSSL EVP, OpenSSL's plain Base64 block coder, liblzf) on the same world text in the same run.
 // Each iteration times both; the counters give the medians and their ratio (game / stages).
+// The game stores the letters as LZF literal runs where liblzf searches for repeats, so the two
+// files differ byte for byte; both read back to the same text.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <lzf.h>
@@ -128,8 +130,9 @@ void compare(benchmark::State& state, std::size_t bytes, Game game, Stages stage
 void BM_SaveAgainstLibraryStages(benchmark::State& state) {
     const std::string& text = generatedWorldText();
     StageBuffers buf(text.size());
-    if (stagesWrite(text, buf) != SaveFileFormat::encode(text)) {
-        state.SkipWithError("the library stages do not make the game's file");
+    if (stagesRead(SaveFileFormat::encode(text), buf) != text ||
+        stagesRead(stagesWrite(text, buf), buf) != text) {
+        state.SkipWithError("the library stages do not read the game's file back");
         return;
     }
     compare(
