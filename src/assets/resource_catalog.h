@@ -35,7 +35,7 @@ ResourceHandle* handleFor(const base::TSResourceEntry& entry);
 
 // The entries whose asset this build does not have yet, in catalog order; nothing is loaded.
 std::vector<ResourceHandle*> missingEntries();
-// Logs one warning with how many entries have no asset yet; returns that count.
+// Logs one info line with how many entries have no asset yet; returns that count.
 size_t reportMissingEntries();
 
 }  // namespace assets
