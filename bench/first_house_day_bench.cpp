@@ -55,6 +55,13 @@ void BM_FirstHouseDay(benchmark::State& state) {
         if (!withPeople) emptyHouse(rt);
         people = static_cast<int>(rt.findObjectsOfType<house::NPCController>().size());
         core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+        // The clock reads midnight until the season's start is answered and it takes the
+        // game's time.
+        const core::GameDate entered = clock->CurrentDate();
+        for (int i = 0; i < 3000 && !(entered < clock->CurrentDate()); ++i) {
+            first_house::answerHoldingScreens();
+            rt.frame();
+        }
         const int startDay = clock->CurrentDate().dayOfYear();
         const int startMinute = clock->CurrentDate().hour() * 60 + clock->CurrentDate().minute();
         state.ResumeTiming();
@@ -62,11 +69,14 @@ void BM_FirstHouseDay(benchmark::State& state) {
         for (; frames < 40000; ++frames) {
             const auto& now = clock->CurrentDate();
             if (now.dayOfYear() != startDay && now.hour() * 60 + now.minute() >= startMinute) break;
+            // The season's start and any pop-up are answered as a player would.
+            first_house::answerHoldingScreens();
             rt.frame();
         }
-        state.PauseTiming();
-        if (frames >= 40000) state.SkipWithError("the day did not pass");
-        state.ResumeTiming();
+        if (frames >= 40000) {
+            state.SkipWithError("the day did not pass");
+            break;
+        }
     }
     state.SetLabel(withPeople ? "everyone" : "no one");
     state.counters["frames"] = frames;
