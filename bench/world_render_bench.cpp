@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/renderer.h"
 #include "engine/world/camera.h"
 #include "engine/world/sample_content.h"

@@ -19,6 +19,19 @@ check "no OpenGL: exits 1, not a crash" "[ $rc -eq 1 ]"
 check "no OpenGL: says why" "grep -q 'running on without drawing' '$work/nogl.log' && grep -q 'Screenshot cannot be saved' '$work/nogl.log'"
 check "no OpenGL: no file" "[ ! -e '$work/none.png' ]"
 
+# The GL loader is opened with the first context: without it the same, and a start that saves no
+# frame never asks for it. A library lacking the loader's functions stands in for it.
+mkdir -p "$work/noloader"
+ln -s "$(ldd "$bin" | awk '$1 == "libm.so.6" { print $3 }')" "$work/noloader/libepoxy.so.0"
+LD_LIBRARY_PATH="$work/noloader" "$bin" --headless --frames 2 --screenshot "$work/noloader.png" --data-root "$work/rootnoloader" >"$work/noloader.log" 2>&1
+rc=$?
+check "no GL loader: exits 1, not a crash" "[ $rc -eq 1 ]"
+check "no GL loader: says why" "grep -q 'libepoxy.so.0 cannot be opened; running on without drawing' '$work/noloader.log' && grep -q 'Screenshot cannot be saved' '$work/noloader.log'"
+check "no GL loader: no file" "[ ! -e '$work/noloader.png' ]"
+LD_LIBRARY_PATH="$work/noloader" "$bin" --headless --frames 2 --data-root "$work/rootnoloader2" >"$work/noloader2.log" 2>&1
+rc=$?
+check "no GL loader, no screenshot: exits 0 with no error" "[ $rc -eq 0 ] && ! grep -q '\\[error\\]' '$work/noloader2.log'"
+
 # The real start: splash (its launch wait is 8 s), loading scene and main scene, with no error
 # on the way. The user's documents folder holds the saves.
 mkdir -p "$work/root800/documents"

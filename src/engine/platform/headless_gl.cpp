@@ -1,11 +1,12 @@
 #include "engine/platform/headless_gl.h"
 
 #include <dlfcn.h>
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/platform/egl_api.h"
+#include "engine/render/gl_api.h"
 
 namespace engine {
 
@@ -28,6 +29,11 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(int width, int heig
         error = "the frame has no size";
         return nullptr;
     }
+    // The loader is opened with the first context; a start that draws nothing never loads it.
+    if (!EglLibrary::get() || !render::GlLibrary::get()) {
+        error = std::string(render::kGlLoaderFile) + " cannot be opened";
+        return nullptr;
+    }
     // The loader ends the process when it cannot find libEGL, so look for it first; it stays
     // loaded for the process's life.
     static void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_GLOBAL);
@@ -35,7 +41,7 @@ std::unique_ptr<HeadlessGlContext> HeadlessGlContext::create(int width, int heig
         error = "libEGL.so.1 cannot be loaded";
         return nullptr;
     }
-    if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
+    if (!boundEgl.hasExtension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         error = "EGL has no surfaceless platform";
         return nullptr;
     }

@@ -1,7 +1,6 @@
 #include "engine/platform/sdl_backend.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "engine/platform/headless_gl.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/render/font_library.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_metrics.h"
@@ -244,17 +244,22 @@ std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, i
     backend->height_ = height;
     backend->input_ = std::make_unique<SdlInput>(backend->window_);
     backend->startFonts();
-    if (SDL_GetWindowFlags(backend->window_) & SDL_WINDOW_OPENGL) {
-        backend->glContext_ = SDL_GL_CreateContext(backend->window_);
-        if (!backend->glContext_)
-            Log::warning(std::string("No OpenGL 3.3 core context for the window: ") +
-                         SDL_GetError() + "; the window runs on without drawing");
-        else if (!backend->startRenderer()) {
-            SDL_GL_DeleteContext(backend->glContext_);
-            backend->glContext_ = nullptr;
-        } else {
-            SDL_GL_SetSwapInterval(1);
-        }
+    if (!(SDL_GetWindowFlags(backend->window_) & SDL_WINDOW_OPENGL)) return backend;
+    // The loader is opened with the context, not at start.
+    if (!render::GlLibrary::get()) {
+        Log::warning(std::string("No OpenGL for the window: ") + render::kGlLoaderFile +
+                     " cannot be opened; the window runs on without drawing");
+        return backend;
+    }
+    backend->glContext_ = SDL_GL_CreateContext(backend->window_);
+    if (!backend->glContext_)
+        Log::warning(std::string("No OpenGL 3.3 core context for the window: ") + SDL_GetError() +
+                     "; the window runs on without drawing");
+    else if (!backend->startRenderer()) {
+        SDL_GL_DeleteContext(backend->glContext_);
+        backend->glContext_ = nullptr;
+    } else {
+        SDL_GL_SetSwapInterval(1);
     }
     return backend;
 }

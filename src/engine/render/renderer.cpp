@@ -1,13 +1,12 @@
 #include "engine/render/renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/utf8.h"
 
@@ -68,8 +67,13 @@ std::unique_ptr<Renderer> Renderer::create(FontLibrary* fonts) {
 }
 
 bool Renderer::setUp() {
-    if (epoxy_gl_version() < 33) {
-        Log::warning("OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) +
+    const GlLibrary* gl = GlLibrary::get();
+    if (!gl) {
+        Log::warning(std::string(kGlLoaderFile) + " cannot be opened: nothing is drawn");
+        return false;
+    }
+    if (gl->version() < 33) {
+        Log::warning("OpenGL 3.3 is not available (version " + std::to_string(gl->version()) +
                      "): nothing is drawn");
         return false;
     }

@@ -1,5 +1,3 @@
-#include <epoxy/gl.h>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_api.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_program.h"
 
