@@ -195,9 +195,7 @@ void NavMeshCrowd::followTransform(NavMeshAgent& agent) {
     if (walking) requestTarget(agent, target);
 }
 
-void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent) {
-    NavAgentState state;
-    if (!agentState(agent, state)) return;
+void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent, const NavAgentState& state) {
     // Avoidance steers round walls as well as walkers: with nobody near, or on the last steps to
     // a goal by a wall, it would only slow the walker down.
     bool wanted = state.neighbours > 0 && distanceToEnd(state) > state.params.radius * 2;
@@ -208,15 +206,13 @@ void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent) {
     backend_.crowdSetParams(crowd_, agent.slot_, &params);
 }
 
-void NavMeshCrowd::checkArrival(NavMeshAgent& agent) {
-    if (!agent.hasDestination_ || agent.arrived_) return;
-    NavAgentState state;
-    if (!agentState(agent, state) ||
-        !(state.target == NavTargetState::Valid || (searching(state) && state.targetReplan)))
-        return;
+bool NavMeshCrowd::checkArrival(NavMeshAgent& agent, const NavAgentState& state) {
+    if (!agent.hasDestination_ || agent.arrived_) return false;
+    if (!(state.target == NavTargetState::Valid || (searching(state) && state.targetReplan)))
+        return false;
     float remaining = distanceToEnd(state);
     float stopping = sane(agent.stoppingDistance, 0, 0);
-    if (remaining > std::max(stopping, kArrival)) return;
+    if (remaining > std::max(stopping, kArrival)) return false;
 
     agent.arrived_ = true;
     agent.partial_ = agent.partial_ || state.partial;
@@ -224,6 +220,7 @@ void NavMeshCrowd::checkArrival(NavMeshAgent& agent) {
     if (stopping <= 0) backend_.crowdPlaceAtEnd(crowd_, agent.slot_);
     backend_.crowdResetTarget(crowd_, agent.slot_);
     backend_.crowdHalt(crowd_, agent.slot_);
+    return true;
 }
 
 float NavMeshCrowd::remainingDistance(const NavMeshAgent& agent) const {
@@ -263,8 +260,11 @@ void NavMeshCrowd::step(float seconds) {
         backend_.crowdUpdate(crowd_, each);
         for (const auto& ref : agents_) {
             if (!ref) continue;
-            checkArrival(*ref);
-            steerAvoidance(*ref);
+            // One look at the agent serves both, unless its arrival changed it.
+            NavAgentState state;
+            if (!agentState(*ref, state)) continue;
+            if (checkArrival(*ref, state) && !agentState(*ref, state)) continue;
+            steerAvoidance(*ref, state);
         }
     }
     for (const auto& ref : agents_) {

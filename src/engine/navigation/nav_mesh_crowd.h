@@ -42,8 +42,9 @@ class NavMeshCrowd {
     NavAgentParams paramsOf(const NavMeshAgent& agent);
     void syncParams(NavMeshAgent& agent);
     void followTransform(NavMeshAgent& agent);
-    void checkArrival(NavMeshAgent& agent);
-    void steerAvoidance(NavMeshAgent& agent);
+    // True when the agent arrived now (its crowd state then changed).
+    bool checkArrival(NavMeshAgent& agent, const NavAgentState& state);
+    void steerAvoidance(NavMeshAgent& agent, const NavAgentState& state);
 
     std::shared_ptr<const NavMeshData> data_;
     const NavBackend& backend_;
