@@ -15,14 +15,15 @@ namespace {
 constexpr const char* kModuleFile = "libvantaro_navigation.so";
 
 // The folder of the running executable, from the kernel: no search path or variable moves it.
+// Empty when the kernel does not say.
 std::string moduleBesideExecutable() {
     char path[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return kModuleFile;
+    if (length <= 0) return {};
     std::string exe(path, static_cast<size_t>(length));
     size_t slash = exe.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/" +
-           kModuleFile;
+    if (slash == std::string::npos) return {};
+    return exe.substr(0, slash + 1) + kModuleFile;
 }
 
 }  // namespace
@@ -33,6 +34,7 @@ const char* NavBackend::fileName() {
 }
 
 bool NavBackend::open(const char* path, NavBackend& out) {
+    if (!path || path[0] != '/') return false;
     return openLibrary(path, out, [](void* library, NavBackend& found) {
         return bindSymbol(library, "vantaro_nav_build_mesh", found.buildMesh) &&
                bindSymbol(library, "vantaro_nav_free_mesh", found.freeMesh) &&

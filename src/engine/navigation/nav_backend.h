@@ -150,9 +150,10 @@ struct NavBackend {
     // The module beside the running executable, opened once; null when it or one of its
     // functions is missing (said once in the log).
     static const NavBackend* get();
-    // Opens the module at that path; false when it or one of the functions is missing.
+    // Opens the module at that absolute path; false when it or one of the functions is missing.
     static bool open(const char* path, NavBackend& out);
-    // The module's path: the running executable's folder and its file name.
+    // The module's path: the running executable's folder and its file name (empty when the
+    // executable's folder is unknown).
     static const char* fileName();
 };
 

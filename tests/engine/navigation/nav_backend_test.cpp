@@ -13,6 +13,8 @@ using engine::NavBackend;
 TEST(NavBackend, AMissingModuleLeavesNothingBoundAndTheOneBesideTheExecutableBindsAll) {
     NavBackend missing;
     EXPECT_FALSE(NavBackend::open("/nonexistent/libvantaro_navigation.so", missing));
+    // Never looked for along a search path.
+    EXPECT_FALSE(NavBackend::open("libvantaro_navigation.so", missing));
     EXPECT_EQ(missing.buildMesh, nullptr);
     EXPECT_EQ(missing.crowdCorridor, nullptr);
 
