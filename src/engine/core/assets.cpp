@@ -162,19 +162,22 @@ bool AssetListing::exists(AssetKind kind, const std::string& path) {
     if (kind == AssetKind::Template) return AssetStore::exists(kind, path);
     if (!root_) {
         root_ = Resources::root().string();
-        if (root_->empty() || root_->back() != '/') root_->push_back('/');
+        if (!root_->empty() && root_->back() != '/') root_->push_back('/');
     }
     for (const auto& extension : AssetStore::extensions(kind)) {
         std::string candidate = path + extension;
         if (candidate.empty() || candidate.front() != '/') candidate.insert(0, *root_);
+        // A name without a folder has none to list, as an empty parent path has none.
         size_t slash = candidate.rfind('/');
-        std::string_view folderName(candidate.data(), slash == 0 ? 1 : slash);
+        size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        std::string_view folderName(candidate.data(),
+                                    slash == std::string::npos ? 0 : (slash == 0 ? 1 : slash));
         auto folder = folders_.find(folderName);
         if (folder == folders_.end())
             folder =
                 folders_.emplace(std::string(folderName), regularFilesIn(std::string(folderName)))
                     .first;
-        if (folder->second.count(std::string_view(candidate).substr(slash + 1))) return true;
+        if (folder->second.count(std::string_view(candidate).substr(nameStart))) return true;
     }
     return false;
 }
