@@ -1,5 +1,8 @@
 #include "engine/core/assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,21 +136,48 @@ bool AssetStore::exists(AssetKind kind, const std::string& path) {
     return !findFile(kind, path).empty();
 }
 
+namespace {
+
+// The names of the regular files in a folder (links followed); none when it cannot be read.
+std::set<std::string, std::less<>> regularFilesIn(const std::string& folder) {
+    std::set<std::string, std::less<>> names;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            std::string full = folder + "/" + entry->d_name;
+            regular = stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        }
+        if (regular) names.insert(entry->d_name);
+    }
+    closedir(dir);
+    return names;
+}
+
+}  // namespace
+
 bool AssetListing::exists(AssetKind kind, const std::string& path) {
     if (kind == AssetKind::Template) return AssetStore::exists(kind, path);
+    if (!root_) {
+        root_ = Resources::root().string();
+        if (!root_->empty() && root_->back() != '/') root_->push_back('/');
+    }
     for (const auto& extension : AssetStore::extensions(kind)) {
-        fs::path candidate = Resources::root() / (path + extension);
-        auto [folder, added] = folders_.try_emplace(candidate.parent_path().string());
-        if (added) {
-            std::error_code ec;
-            for (fs::directory_iterator it(folder->first, ec), end; !ec && it != end;
-                 it.increment(ec)) {
-                std::error_code typeError;
-                if (it->is_regular_file(typeError))
-                    folder->second.insert(it->path().filename().string());
-            }
-        }
-        if (folder->second.count(candidate.filename().string())) return true;
+        std::string candidate = path + extension;
+        if (candidate.empty() || candidate.front() != '/') candidate.insert(0, *root_);
+        // A name without a folder has none to list, as an empty parent path has none.
+        size_t slash = candidate.rfind('/');
+        size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        std::string_view folderName(candidate.data(),
+                                    slash == std::string::npos ? 0 : (slash == 0 ? 1 : slash));
+        auto folder = folders_.find(folderName);
+        if (folder == folders_.end())
+            folder =
+                folders_.emplace(std::string(folderName), regularFilesIn(std::string(folderName)))
+                    .first;
+        if (folder->second.count(std::string_view(candidate).substr(nameStart))) return true;
     }
     return false;
 }

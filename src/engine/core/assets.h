@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,8 +99,10 @@ class AssetListing {
     bool exists(AssetKind kind, const std::string& path);
 
   private:
+    // The resource folder as it stood at the first question, ending in a slash.
+    std::optional<std::string> root_;
     // The regular files of each folder asked about, by name.
-    std::map<std::string, std::set<std::string>, std::less<>> folders_;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> folders_;
 };
 
 }  // namespace engine

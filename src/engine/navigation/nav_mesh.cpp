@@ -25,11 +25,9 @@ bool NavMesh::SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDista
     const NavMeshData* data = activeData();
     if (!data || !finitePoint(source) || std::isnan(maxDistance) || maxDistance < 0) return false;
     float radius = std::min(maxDistance, kLongestSearch);
-    dtPolyRef polygon = 0;
+    NavPolygon polygon = 0;
     Vec3 onMesh;
-    if (!data->nearest(source, {radius, radius, radius}, NavMeshData::filter(areaMask), polygon,
-                       onMesh))
-        return false;
+    if (!data->nearest(source, {radius, radius, radius}, areaMask, polygon, onMesh)) return false;
     float distance = Vec3::distance(source, onMesh);
     if (distance > radius) return false;
     hit.hit = true;

@@ -23,9 +23,9 @@ void NavMeshAgent::onDisable() {
     if (NavMeshSurface* surface = surface_.get()) surface->detach(*this);
 }
 
-const dtCrowdAgent* NavMeshAgent::crowdState() const {
+bool NavMeshAgent::crowdState(NavAgentState& state) const {
     NavMeshCrowd* crowd = this->crowd();
-    return crowd ? crowd->agentState(*this) : nullptr;
+    return crowd && crowd->agentState(*this, state);
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& target) {
@@ -53,10 +53,9 @@ bool NavMeshAgent::Warp(const Vec3& position) {
     NavMeshSurface* surface = NavMesh::active();
     if (!surface || !surface->crowd_) return false;
     const NavMeshData& data = surface->crowd_->data();
-    dtPolyRef polygon = 0;
+    NavPolygon polygon = 0;
     Vec3 onMesh;
-    if (!data.nearest(position, data.reach(), NavMeshData::filter(areaMask), polygon, onMesh))
-        return false;
+    if (!data.nearest(position, data.reach(), areaMask, polygon, onMesh)) return false;
     return surface->attach(*this, onMesh);
 }
 
@@ -67,22 +66,22 @@ NavMeshPath NavMeshAgent::CalculatePath(const Vec3& target) const {
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
-    const dtCrowdAgent* state = crowdState();
-    return state && state->state != DT_CROWDAGENT_STATE_INVALID;
+    NavAgentState state;
+    return crowdState(state) && state.onMesh;
 }
 
 bool NavMeshAgent::hasPath() const {
-    const dtCrowdAgent* state = crowdState();
-    return state && hasDestination_ &&
-           (arrived_ || state->targetState != DT_CROWDAGENT_TARGET_FAILED);
+    NavAgentState state;
+    return crowdState(state) && hasDestination_ &&
+           (arrived_ || state.target != NavTargetState::Failed);
 }
 
 bool NavMeshAgent::pathPending() const {
-    const dtCrowdAgent* state = crowdState();
-    if (!state || !hasDestination_ || arrived_ || state->targetReplan) return false;
-    return state->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           state->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    NavAgentState state;
+    if (!crowdState(state) || !hasDestination_ || arrived_ || state.targetReplan) return false;
+    return state.target == NavTargetState::Requesting ||
+           state.target == NavTargetState::WaitingForQueue ||
+           state.target == NavTargetState::WaitingForPath;
 }
 
 float NavMeshAgent::remainingDistance() const {
@@ -91,20 +90,20 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
-    const dtCrowdAgent* state = crowdState();
-    if (!state || !hasDestination_) return NavMeshPathStatus::Complete;
-    if (state->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::Invalid;
-    return state->partial || partial_ ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
+    NavAgentState state;
+    if (!crowdState(state) || !hasDestination_) return NavMeshPathStatus::Complete;
+    if (state.target == NavTargetState::Failed) return NavMeshPathStatus::Invalid;
+    return state.partial || partial_ ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
 }
 
 Vec3 NavMeshAgent::velocity() const {
-    const dtCrowdAgent* state = crowdState();
-    return state ? fromDetour(state->vel) : Vec3{};
+    NavAgentState state;
+    return crowdState(state) ? fromDetour(state.velocity) : Vec3{};
 }
 
 Vec3 NavMeshAgent::nextPosition() const {
-    const dtCrowdAgent* state = crowdState();
-    return state ? fromDetour(state->npos) : transform().position();
+    NavAgentState state;
+    return crowdState(state) ? fromDetour(state.position) : transform().position();
 }
 
 }  // namespace engine

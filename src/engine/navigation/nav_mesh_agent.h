@@ -3,10 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh.h"
 
-struct dtCrowdAgent;
-
 namespace engine {
 
+struct NavAgentState;
 class NavMeshCrowd;
 class NavMeshSurface;
 
@@ -59,7 +58,7 @@ class NavMeshAgent : public Component {
     friend class NavMeshSurface;
     friend class NavMeshCrowd;
     NavMeshCrowd* crowd() const;
-    const dtCrowdAgent* crowdState() const;
+    bool crowdState(NavAgentState& state) const;
 
     Ref<NavMeshSurface> surface_;
     int slot_ = -1;

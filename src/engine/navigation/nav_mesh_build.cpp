@@ -1,14 +1,12 @@
 #include "engine/navigation/nav_mesh_build.h"
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/navigation/nav_backend.h"
 #include "engine/navigation/nav_mesh_data.h"
 
 namespace engine {
@@ -36,7 +34,6 @@ NavMeshBuildSource NavMeshBuildSource::triangles(std::vector<Vec3> vertices,
 
 namespace {
 
-constexpr int kVertsPerPolygon = 6;
 // Grids beyond this many cells are coarsened, so a huge floor cannot exhaust the memory.
 constexpr double kMostCells = 4096.0 * 4096.0;
 
@@ -44,12 +41,10 @@ void warn(const std::string& text) {
     Log::warning("NavMesh: " + text);
 }
 
-// Recast keeps 0 for "not walkable"; our area i is Recast's i + 1.
+// The voxel grid keeps 0 for "not walkable"; our area i is its i + 1.
+constexpr unsigned char kNotWalkable = 0;
 unsigned char recastArea(int area) {
     return static_cast<unsigned char>(area + 1);
-}
-int areaOfRecast(unsigned char area) {
-    return area >= 1 && area <= NavMesh::kAreaCount ? area - 1 : 0;
 }
 
 int checkedArea(int area) {
@@ -79,7 +74,7 @@ class TriangleSoup {
             verts_.push_back(v->y);
             verts_.push_back(v->z);
         }
-        areas_.push_back(walkable ? recastArea(area) : RC_NULL_AREA);
+        areas_.push_back(walkable ? recastArea(area) : kNotWalkable);
     }
 
     bool empty() const { return areas_.empty(); }
@@ -87,7 +82,13 @@ class TriangleSoup {
     const float* verts() const { return verts_.data(); }
     const unsigned char* areas() const { return areas_.data(); }
     void bounds(float* low, float* high) const {
-        rcCalcBounds(verts_.data(), static_cast<int>(verts_.size() / 3), low, high);
+        for (int axis = 0; axis < 3; ++axis)
+            low[axis] = high[axis] = verts_[static_cast<size_t>(axis)];
+        for (size_t i = 0; i < verts_.size(); ++i) {
+            size_t axis = i % 3;
+            low[axis] = std::min(low[axis], verts_[i]);
+            high[axis] = std::max(high[axis], verts_[i]);
+        }
     }
 
   private:
@@ -135,16 +136,6 @@ void addTriangles(TriangleSoup& soup, const NavMeshBuildSource& source, int area
     if (skipped > 0) warn(std::to_string(skipped) + " triangles with bad corners are left out");
 }
 
-struct RecastFree {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T>
-using RecastPtr = std::unique_ptr<T, RecastFree>;
-
 // The grid and the walker sizes in cells.
 struct Grid {
     float cell = 0, cellHeight = 0;
@@ -175,7 +166,8 @@ Grid gridFor(const NavMeshBuildSettings& s, const float* low, const float* high)
     if (cells > kMostCells) g.cell *= static_cast<float>(std::sqrt(cells / kMostCells));
     // Fine heights cost little on a floor and keep walkers near its true top.
     g.cellHeight = std::min(g.cell * 0.5f, 0.05f);
-    rcCalcGridSize(low, high, g.cell, &g.width, &g.depth);
+    g.width = static_cast<int>((high[0] - low[0]) / g.cell + 0.5f);
+    g.depth = static_cast<int>((high[2] - low[2]) / g.cell + 0.5f);
     g.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / g.cellHeight));
     g.walkableClimb = static_cast<int>(std::floor(s.agentClimb / g.cellHeight));
     g.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / g.cell));
@@ -195,6 +187,14 @@ std::shared_ptr<const NavMeshData> fail(const std::string& why) {
 std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBuildSource>& sources,
                                                     const std::vector<NavMeshAreaVolume>& volumes,
                                                     const NavMeshBuildSettings& requested) {
+    return buildNavMeshData(sources, volumes, requested, NavBackend::get());
+}
+
+std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBuildSource>& sources,
+                                                    const std::vector<NavMeshAreaVolume>& volumes,
+                                                    const NavMeshBuildSettings& requested,
+                                                    const NavBackend* backend) {
+    if (!backend) return fail("the navigation module is missing");
     NavMeshBuildSettings settings = sane(requested);
     TriangleSoup soup(settings.agentSlope);
     for (const NavMeshBuildSource& source : sources) {
@@ -206,29 +206,11 @@ std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBui
     }
     if (soup.empty()) return fail("no geometry to build on");
 
-    float low[3], high[3];
-    soup.bounds(low, high);
-    Grid g = gridFor(settings, low, high);
-    rcContext context(false);
-
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid ||
-        !rcCreateHeightfield(&context, *solid, g.width, g.depth, low, high, g.cell, g.cellHeight))
-        return fail("the voxel grid could not be made");
-    if (!rcRasterizeTriangles(&context, soup.verts(), soup.areas(), soup.count(), *solid,
-                              g.walkableClimb))
-        return fail("the geometry could not be voxelised");
-    rcFilterLowHangingWalkableObstacles(&context, g.walkableClimb, *solid);
-    rcFilterLedgeSpans(&context, g.walkableHeight, g.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, g.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> field(rcAllocCompactHeightfield());
-    if (!field ||
-        !rcBuildCompactHeightfield(&context, g.walkableHeight, g.walkableClimb, *solid, *field))
-        return fail("the walkable cells could not be gathered");
-    solid.reset();
-    if (!rcErodeWalkableArea(&context, g.walkableRadius, *field))
-        return fail("the walkable cells could not be kept off the walls");
+    NavBuildInput input;
+    soup.bounds(input.low, input.high);
+    Grid g = gridFor(settings, input.low, input.high);
+    std::vector<float> boxes;
+    std::vector<unsigned char> boxAreas;
     for (const NavMeshAreaVolume& volume : volumes) {
         if (!finitePoint(volume.center) || !finitePoint(volume.size)) {
             warn("an area volume with a point that is not finite is left out");
@@ -238,66 +220,34 @@ std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBui
         if (area == NavMeshBuildSource::kObstacle) area = 0;
         Vec3 lowCorner = volume.center - volume.size * 0.5f;
         Vec3 highCorner = volume.center + volume.size * 0.5f;
-        DetourPoint a = toDetour(lowCorner), b = toDetour(highCorner);
-        rcMarkBoxArea(&context, a.data(), b.data(), recastArea(area), *field);
+        boxes.insert(boxes.end(), {lowCorner.x, lowCorner.y, lowCorner.z, highCorner.x,
+                                   highCorner.y, highCorner.z});
+        boxAreas.push_back(recastArea(area));
     }
-    if (!rcBuildDistanceField(&context, *field) ||
-        !rcBuildRegions(&context, *field, 0, g.minRegion, g.mergeRegion))
-        return fail("the walkable cells could not be split into regions");
+    input.vertices = soup.verts();
+    input.areas = soup.areas();
+    input.triangleCount = soup.count();
+    input.volumeBoxes = boxes.data();
+    input.volumeAreas = boxAreas.data();
+    input.volumeCount = static_cast<int>(boxAreas.size());
+    input.cell = g.cell;
+    input.cellHeight = g.cellHeight;
+    input.width = g.width;
+    input.depth = g.depth;
+    input.walkableHeight = g.walkableHeight;
+    input.walkableClimb = g.walkableClimb;
+    input.walkableRadius = g.walkableRadius;
+    input.minRegion = g.minRegion;
+    input.mergeRegion = g.mergeRegion;
+    input.maxEdge = g.maxEdge;
+    input.agentHeight = settings.agentHeight;
+    input.agentRadius = settings.agentRadius;
+    input.agentClimb = settings.agentClimb;
 
-    RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *field, 1.3f, g.maxEdge, *contours))
-        return fail("the region outlines could not be traced");
-    RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
-    if (!polygons || !rcBuildPolyMesh(&context, *contours, kVertsPerPolygon, *polygons))
-        return fail("the polygons could not be made");
-    if (polygons->npolys == 0) return fail("the geometry has no walkable surface");
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&context, *polygons, *field, g.cell * 6, g.cellHeight, *detail))
-        return fail("the surface heights could not be sampled");
-
-    for (int i = 0; i < polygons->npolys; ++i) {
-        int area = areaOfRecast(polygons->areas[i]);
-        polygons->areas[i] = static_cast<unsigned char>(area);
-        polygons->flags[i] = static_cast<unsigned short>(1u << area);
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.agentClimb;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    params.cs = g.cell;
-    params.ch = g.cellHeight;
-    params.buildBvTree = true;
-
-    unsigned char* bytes = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &bytes, &size))
-        return fail("the mesh is too large for one tile");
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(bytes, size, DT_TILE_FREE_DATA))) {
-        dtFree(bytes);
-        dtFreeNavMesh(mesh);
-        return fail("the mesh could not be loaded");
-    }
-    auto data = std::make_shared<NavMeshData>(mesh, settings);
-    if (!data->valid()) return fail("the mesh could not be searched");
-    return data;
+    const char* why = "the mesh could not be made";
+    NavBackendMesh* mesh = backend->buildMesh(&input, &why);
+    if (!mesh) return fail(why);
+    return std::make_shared<NavMeshData>(*backend, mesh, settings);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class NavMeshData;
+struct NavBackend;
 
 // How a navigation mesh is cut from its geometry: the walkers it is made for (the mesh keeps
 // `agentRadius` away from walls and ledges) and the voxel grid that samples the geometry.
@@ -53,9 +54,15 @@ struct NavMeshAreaVolume {
     int area = 0;
 };
 
-// Builds a mesh with Recast; none, with a warning, when the geometry yields no walkable surface.
+// Builds a mesh in the navigation module; none, with a warning, when the geometry yields no
+// walkable surface or the module cannot be opened.
 std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBuildSource>& sources,
                                                     const std::vector<NavMeshAreaVolume>& volumes,
                                                     const NavMeshBuildSettings& settings = {});
+// The same on the given module's functions (none: no mesh).
+std::shared_ptr<const NavMeshData> buildNavMeshData(const std::vector<NavMeshBuildSource>& sources,
+                                                    const std::vector<NavMeshAreaVolume>& volumes,
+                                                    const NavMeshBuildSettings& settings,
+                                                    const NavBackend* backend);
 
 }  // namespace engine

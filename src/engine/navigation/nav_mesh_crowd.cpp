@@ -1,7 +1,5 @@
 #include "engine/navigation/nav_mesh_crowd.h"
 
-#include <DetourCommon.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,22 +25,23 @@ float sane(float value, float lowest, float fallback) {
     return std::isfinite(value) && value >= lowest ? value : fallback;
 }
 
-bool searching(const dtCrowdAgent& state) {
-    return state.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+bool searching(const NavAgentState& state) {
+    return state.target == NavTargetState::Requesting ||
+           state.target == NavTargetState::WaitingForQueue ||
+           state.target == NavTargetState::WaitingForPath;
 }
 
 // Along the corners to the path's end; infinite while the end is beyond the corners in sight.
-float distanceToEnd(const dtCrowdAgent& state) {
-    if (state.ncorners == 0) return dtVdist(state.npos, state.corridor.getTarget());
-    if (!(state.cornerFlags[state.ncorners - 1] & DT_STRAIGHTPATH_END))
+float distanceToEnd(const NavAgentState& state) {
+    Vec3 from = fromDetour(state.position);
+    if (state.cornerCount == 0) return Vec3::distance(from, fromDetour(state.corridorEnd));
+    if (!(state.cornerFlags[state.cornerCount - 1] & kNavCornerIsEnd))
         return std::numeric_limits<float>::infinity();
     float total = 0;
-    const float* from = state.npos;
-    for (int i = 0; i < state.ncorners; ++i) {
-        total += dtVdist(from, &state.cornerVerts[i * 3]);
-        from = &state.cornerVerts[i * 3];
+    for (int i = 0; i < state.cornerCount; ++i) {
+        Vec3 corner = fromDetour(&state.corners[i * 3]);
+        total += Vec3::distance(from, corner);
+        from = corner;
     }
     return total;
 }
@@ -50,48 +49,38 @@ float distanceToEnd(const dtCrowdAgent& state) {
 }  // namespace
 
 NavMeshCrowd::NavMeshCrowd(std::shared_ptr<const NavMeshData> data, int maxAgents)
-    : data_(std::move(data)) {
+    : data_(std::move(data)), backend_(data_->backend()) {
     maxAgents = std::clamp(maxAgents, 1, 4096);
-    crowd_ = dtAllocCrowd();
     float widest = std::max(1.0f, data_->settings().agentRadius * 2);
-    if (!crowd_ || !crowd_->init(maxAgents, widest, data_->mesh())) {
-        dtFreeCrowd(crowd_);
-        crowd_ = nullptr;
-        return;
-    }
+    crowd_ = backend_.crowdCreate(data_->mesh(), maxAgents, widest);
+    if (!crowd_) return;
     agents_.resize(static_cast<size_t>(maxAgents));
-    dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
-    avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
-    crowd_->setObstacleAvoidanceParams(0, &avoidance);
     filterMasks_[0] = NavMesh::AllAreas;
-    crowd_->getEditableFilter(0)->setIncludeFlags(areaFlags(NavMesh::AllAreas));
+    backend_.crowdSetFilter(crowd_, 0, NavMesh::AllAreas);
     filterCount_ = 1;
 }
 
 NavMeshCrowd::~NavMeshCrowd() {
     for (auto& ref : agents_)
         if (ref) ref->slot_ = -1;
-    dtFreeCrowd(crowd_);
+    backend_.crowdFree(crowd_);
 }
 
 int NavMeshCrowd::filterSlot(int areaMask) {
     for (int i = 0; i < filterCount_; ++i)
         if (filterMasks_[static_cast<size_t>(i)] == areaMask) return i;
-    if (filterCount_ == DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+    if (filterCount_ == kNavCrowdFilters) {
         Log::warning("NavMesh: too many different area masks; an agent walks every area");
         return 0;
     }
     int slot = filterCount_++;
     filterMasks_[static_cast<size_t>(slot)] = areaMask;
-    crowd_->getEditableFilter(slot)->setIncludeFlags(areaFlags(areaMask));
+    backend_.crowdSetFilter(crowd_, slot, areaMask);
     return slot;
 }
 
-dtCrowdAgentParams NavMeshCrowd::paramsOf(const NavMeshAgent& agent) {
-    dtCrowdAgentParams params{};
+NavAgentParams NavMeshCrowd::paramsOf(const NavMeshAgent& agent) {
+    NavAgentParams params;
     params.radius = sane(agent.radius, 0.01f, 0.5f);
     params.height = sane(agent.height, 0.01f, 2.0f);
     params.maxAcceleration = sane(agent.acceleration, 0, 8.0f);
@@ -100,25 +89,21 @@ dtCrowdAgentParams NavMeshCrowd::paramsOf(const NavMeshAgent& agent) {
     params.pathOptimizationRange = std::max(5.0f, params.radius * 30);
     // No separation: it pushes a walker off its goal when someone stands near it.
     params.separationWeight = 0;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags =
+        kNavAnticipateTurns | kNavObstacleAvoidance | kNavOptimizeVisibility | kNavOptimizeTopology;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = static_cast<unsigned char>(filterSlot(agent.areaMask));
     return params;
 }
 
-dtQueryFilter NavMeshCrowd::filterOf(const NavMeshAgent& agent) const {
-    return NavMeshData::filter(agent.areaMask);
-}
-
 bool NavMeshCrowd::add(NavMeshAgent& agent, const Vec3& position) {
     if (!crowd_) return false;
-    dtPolyRef polygon = 0;
+    NavPolygon polygon = 0;
     Vec3 onMesh;
-    if (!data_->nearest(position, data_->reach(), filterOf(agent), polygon, onMesh)) return false;
-    dtCrowdAgentParams params = paramsOf(agent);
+    if (!data_->nearest(position, data_->reach(), agent.areaMask, polygon, onMesh)) return false;
+    NavAgentParams params = paramsOf(agent);
     DetourPoint point = toDetour(onMesh);
-    int slot = crowd_->addAgent(point.data(), &params);
+    int slot = backend_.crowdAdd(crowd_, point.data(), &params);
     if (slot < 0) {
         Log::warning("NavMesh: the crowd is full; an agent stays off the mesh");
         return false;
@@ -132,7 +117,7 @@ void NavMeshCrowd::remove(NavMeshAgent& agent) {
     int slot = agent.slot_;
     agent.slot_ = -1;
     if (!crowd_ || slot < 0 || slot >= static_cast<int>(agents_.size())) return;
-    crowd_->removeAgent(slot);
+    backend_.crowdRemove(crowd_, slot);
     agents_[static_cast<size_t>(slot)].reset();
 }
 
@@ -143,32 +128,30 @@ std::vector<Ref<NavMeshAgent>> NavMeshCrowd::members() const {
     return out;
 }
 
-const dtCrowdAgent* NavMeshCrowd::agentState(const NavMeshAgent& agent) const {
-    if (!crowd_ || agent.slot_ < 0) return nullptr;
-    const dtCrowdAgent* state = crowd_->getAgent(agent.slot_);
-    return state && state->active ? state : nullptr;
+bool NavMeshCrowd::agentState(const NavMeshAgent& agent, NavAgentState& state) const {
+    if (!crowd_ || agent.slot_ < 0) return false;
+    return backend_.crowdAgent(crowd_, agent.slot_, &state) != 0;
 }
 
 bool NavMeshCrowd::requestTarget(NavMeshAgent& agent, const Vec3& target) {
     if (!crowd_ || agent.slot_ < 0) return false;
-    dtPolyRef polygon = 0;
+    NavPolygon polygon = 0;
     Vec3 onMesh;
     bool partial = false;
-    if (!data_->nearest(target, data_->reach(), filterOf(agent), polygon, onMesh)) {
+    if (!data_->nearest(target, data_->reach(), agent.areaMask, polygon, onMesh)) {
         // The target lies on an area the agent may not enter: it walks as near as it can get.
         Vec3 outside;
-        if (!data_->nearest(target, data_->reach(), NavMeshData::filter(NavMesh::AllAreas), polygon,
-                            outside))
+        if (!data_->nearest(target, data_->reach(), NavMesh::AllAreas, polygon, outside))
             return false;
         NavMeshPath path = data_->path(agent.nextPosition(), outside, agent.areaMask);
         if (path.corners.empty()) return false;
         DetourPoint tight{0.05f, 0.5f, 0.05f};
-        if (!data_->nearest(path.corners.back(), tight, filterOf(agent), polygon, onMesh))
+        if (!data_->nearest(path.corners.back(), tight, agent.areaMask, polygon, onMesh))
             return false;
         partial = true;
     }
     DetourPoint point = toDetour(onMesh);
-    if (!crowd_->requestMoveTarget(agent.slot_, polygon, point.data())) return false;
+    if (!backend_.crowdRequestTarget(crowd_, agent.slot_, polygon, point.data())) return false;
     agent.destination_ = onMesh;
     agent.hasDestination_ = true;
     agent.arrived_ = false;
@@ -178,29 +161,21 @@ bool NavMeshCrowd::requestTarget(NavMeshAgent& agent, const Vec3& target) {
 
 void NavMeshCrowd::resetTarget(NavMeshAgent& agent) {
     if (!crowd_ || agent.slot_ < 0) return;
-    crowd_->resetMoveTarget(agent.slot_);
-    halt(agent.slot_);
-}
-
-void NavMeshCrowd::halt(int slot) {
-    if (dtCrowdAgent* state = crowd_->getEditableAgent(slot)) {
-        dtVset(state->vel, 0, 0, 0);
-        dtVset(state->dvel, 0, 0, 0);
-        dtVset(state->nvel, 0, 0, 0);
-    }
+    backend_.crowdResetTarget(crowd_, agent.slot_);
+    backend_.crowdHalt(crowd_, agent.slot_);
 }
 
 void NavMeshCrowd::syncParams(NavMeshAgent& agent) {
-    const dtCrowdAgent* state = agentState(agent);
-    if (!state) return;
-    dtCrowdAgentParams wanted = paramsOf(agent);
-    const dtCrowdAgentParams& now = state->params;
+    NavAgentState state;
+    if (!agentState(agent, state)) return;
+    NavAgentParams wanted = paramsOf(agent);
+    const NavAgentParams& now = state.params;
     bool filterChanged = wanted.queryFilterType != now.queryFilterType;
     wanted.updateFlags = now.updateFlags;  // the avoidance switch is steerAvoidance's
     if (wanted.radius != now.radius || wanted.height != now.height ||
         wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||
         filterChanged)
-        crowd_->updateAgentParameters(agent.slot_, &wanted);
+        backend_.crowdSetParams(crowd_, agent.slot_, &wanted);
     // A path found for the old mask may cross areas the new one shuts out.
     if (filterChanged && agent.hasDestination_ && !agent.arrived_)
         requestTarget(agent, agent.destination_);
@@ -214,60 +189,52 @@ void NavMeshCrowd::followTransform(NavMeshAgent& agent) {
     remove(agent);
     if (!add(agent, position)) return;  // moved off the mesh: the agent stays off it
     // The owner's placement stands until the crowd moves the agent.
-    agent.crowdPosition_ = fromDetour(agentState(agent)->npos);
+    NavAgentState state;
+    if (agentState(agent, state)) agent.crowdPosition_ = fromDetour(state.position);
     agent.writtenPosition_ = position;
     if (walking) requestTarget(agent, target);
 }
 
-void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent) {
-    const dtCrowdAgent* state = agentState(agent);
-    if (!state) return;
+void NavMeshCrowd::steerAvoidance(NavMeshAgent& agent, const NavAgentState& state) {
     // Avoidance steers round walls as well as walkers: with nobody near, or on the last steps to
     // a goal by a wall, it would only slow the walker down.
-    bool wanted = state->nneis > 0 && distanceToEnd(*state) > state->params.radius * 2;
-    bool now = state->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE;
+    bool wanted = state.neighbours > 0 && distanceToEnd(state) > state.params.radius * 2;
+    bool now = state.params.updateFlags & kNavObstacleAvoidance;
     if (wanted == now) return;
-    dtCrowdAgentParams params = state->params;
-    params.updateFlags =
-        static_cast<unsigned char>(params.updateFlags ^ DT_CROWD_OBSTACLE_AVOIDANCE);
-    crowd_->updateAgentParameters(agent.slot_, &params);
+    NavAgentParams params = state.params;
+    params.updateFlags = static_cast<unsigned char>(params.updateFlags ^ kNavObstacleAvoidance);
+    backend_.crowdSetParams(crowd_, agent.slot_, &params);
 }
 
-void NavMeshCrowd::checkArrival(NavMeshAgent& agent) {
-    if (!agent.hasDestination_ || agent.arrived_) return;
-    const dtCrowdAgent* state = agentState(agent);
-    if (!state || !(state->targetState == DT_CROWDAGENT_TARGET_VALID ||
-                    (searching(*state) && state->targetReplan)))
-        return;
-    float remaining = distanceToEnd(*state);
+bool NavMeshCrowd::checkArrival(NavMeshAgent& agent, const NavAgentState& state) {
+    if (!agent.hasDestination_ || agent.arrived_) return false;
+    if (!(state.target == NavTargetState::Valid || (searching(state) && state.targetReplan)))
+        return false;
+    float remaining = distanceToEnd(state);
     float stopping = sane(agent.stoppingDistance, 0, 0);
-    if (remaining > std::max(stopping, kArrival)) return;
+    if (remaining > std::max(stopping, kArrival)) return false;
 
     agent.arrived_ = true;
-    agent.partial_ = agent.partial_ || state->partial;
-    agent.pathEnd_ = fromDetour(state->corridor.getTarget());
-    dtCrowdAgent* editable = crowd_->getEditableAgent(agent.slot_);
-    if (stopping <= 0) {
-        dtVcopy(editable->npos, state->corridor.getTarget());
-        editable->corridor.reset(state->corridor.getLastPoly(), editable->npos);
-    }
-    crowd_->resetMoveTarget(agent.slot_);
-    halt(agent.slot_);
+    agent.partial_ = agent.partial_ || state.partial;
+    agent.pathEnd_ = fromDetour(state.corridorEnd);
+    if (stopping <= 0) backend_.crowdPlaceAtEnd(crowd_, agent.slot_);
+    backend_.crowdResetTarget(crowd_, agent.slot_);
+    backend_.crowdHalt(crowd_, agent.slot_);
+    return true;
 }
 
 float NavMeshCrowd::remainingDistance(const NavMeshAgent& agent) const {
-    const dtCrowdAgent* state = agentState(agent);
-    if (!state || !agent.hasDestination_) return 0;
-    if (agent.arrived_) return Vec3::distance(fromDetour(state->npos), agent.pathEnd_);
-    if (state->targetState == DT_CROWDAGENT_TARGET_FAILED ||
-        (searching(*state) && !state->targetReplan))
+    NavAgentState state;
+    if (!agentState(agent, state) || !agent.hasDestination_) return 0;
+    if (agent.arrived_) return Vec3::distance(fromDetour(state.position), agent.pathEnd_);
+    if (state.target == NavTargetState::Failed || (searching(state) && !state.targetReplan))
         return std::numeric_limits<float>::infinity();
-    const dtPathCorridor& corridor = state->corridor;
-    std::vector<Vec3> corners =
-        data_->corners(fromDetour(corridor.getPos()), fromDetour(corridor.getTarget()),
-                       corridor.getPath(), corridor.getPathCount());
+    const NavPolygon* corridor = nullptr;
+    int count = backend_.crowdCorridor(crowd_, agent.slot_, &corridor);
+    std::vector<Vec3> corners = data_->corners(fromDetour(state.corridorStart),
+                                               fromDetour(state.corridorEnd), corridor, count);
     float total = 0;
-    Vec3 from = fromDetour(state->npos);
+    Vec3 from = fromDetour(state.position);
     for (const Vec3& corner : corners) {
         total += Vec3::distance(from, corner);
         from = corner;
@@ -278,8 +245,9 @@ float NavMeshCrowd::remainingDistance(const NavMeshAgent& agent) const {
 void NavMeshCrowd::step(float seconds) {
     if (!crowd_ || !std::isfinite(seconds) || seconds <= 0) return;
     for (size_t slot = 0; slot < agents_.size(); ++slot) {
-        const dtCrowdAgent* state = crowd_->getAgent(static_cast<int>(slot));
-        if (!agents_[slot] && state && state->active) crowd_->removeAgent(static_cast<int>(slot));
+        NavAgentState state;
+        if (!agents_[slot] && backend_.crowdAgent(crowd_, static_cast<int>(slot), &state))
+            backend_.crowdRemove(crowd_, static_cast<int>(slot));
     }
     for (const auto& ref : members()) {
         if (!ref) continue;
@@ -289,18 +257,21 @@ void NavMeshCrowd::step(float seconds) {
     int steps = std::clamp(static_cast<int>(std::ceil(seconds / kLongestStep)), 1, kMostSteps);
     float each = seconds / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
-        crowd_->update(each, nullptr);
+        backend_.crowdUpdate(crowd_, each);
         for (const auto& ref : agents_) {
             if (!ref) continue;
-            checkArrival(*ref);
-            steerAvoidance(*ref);
+            // One look at the agent serves both, unless its arrival changed it.
+            NavAgentState state;
+            if (!agentState(*ref, state)) continue;
+            if (checkArrival(*ref, state) && !agentState(*ref, state)) continue;
+            steerAvoidance(*ref, state);
         }
     }
     for (const auto& ref : agents_) {
         NavMeshAgent* agent = ref.get();
-        const dtCrowdAgent* state = agent ? agentState(*agent) : nullptr;
-        if (!state) continue;
-        Vec3 now = fromDetour(state->npos);
+        NavAgentState state;
+        if (!agent || !agentState(*agent, state)) continue;
+        Vec3 now = fromDetour(state.position);
         if (Vec3::distance(now, agent->crowdPosition_) <= kMovedByCrowd) continue;
         agent->crowdPosition_ = now;
         agent->transform().setPosition(now);

@@ -1,8 +1,7 @@
 #pragma once
 
-// The Detour crowd of one surface (only the navigation sources include this header).
-
-#include <DetourCrowd.h>
+// The crowd of one surface, held in the navigation module (only the navigation sources include
+// this header).
 
 #include <array>
 #include <memory>
@@ -34,23 +33,24 @@ class NavMeshCrowd {
     void resetTarget(NavMeshAgent& agent);
     void step(float seconds);
 
-    const dtCrowdAgent* agentState(const NavMeshAgent& agent) const;
-    dtQueryFilter filterOf(const NavMeshAgent& agent) const;
+    // The agent's state in the crowd; false while it has none.
+    bool agentState(const NavMeshAgent& agent, NavAgentState& state) const;
     float remainingDistance(const NavMeshAgent& agent) const;
 
   private:
     int filterSlot(int areaMask);
-    dtCrowdAgentParams paramsOf(const NavMeshAgent& agent);
+    NavAgentParams paramsOf(const NavMeshAgent& agent);
     void syncParams(NavMeshAgent& agent);
     void followTransform(NavMeshAgent& agent);
-    void checkArrival(NavMeshAgent& agent);
-    void steerAvoidance(NavMeshAgent& agent);
-    void halt(int slot);
+    // True when the agent arrived now (its crowd state then changed).
+    bool checkArrival(NavMeshAgent& agent, const NavAgentState& state);
+    void steerAvoidance(NavMeshAgent& agent, const NavAgentState& state);
 
     std::shared_ptr<const NavMeshData> data_;
-    dtCrowd* crowd_ = nullptr;
+    const NavBackend& backend_;
+    NavBackendCrowd* crowd_ = nullptr;
     std::vector<Ref<NavMeshAgent>> agents_;
-    std::array<int, DT_CROWD_MAX_QUERY_FILTER_TYPE> filterMasks_{};
+    std::array<int, kNavCrowdFilters> filterMasks_{};
     int filterCount_ = 0;
 };
 
