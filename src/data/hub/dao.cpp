@@ -15,6 +15,11 @@
 
 namespace DB {
 
+// The slots start empty at compile time; nothing runs for them before main.
+#define VANTARO_TABLE(name, group) TableSlot<C##name##DAO> DAO::name;
+#include "data/hub/table_list.inc"
+#undef VANTARO_TABLE
+
 namespace dao_detail {
 
 const OpsTable& tableOps() {

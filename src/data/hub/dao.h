@@ -43,7 +43,9 @@ class DAO {
         void convertTable(std::vector<DAODataPtr>& currentTable, std::string_view currentTableName);
     };
 
-#define VANTARO_TABLE(name, group) static inline TableSlot<C##name##DAO> name;
+    // Defined once in dao.cpp: an inline definition would put a guarded check of every slot
+    // into the start-up code of each file that includes this header.
+#define VANTARO_TABLE(name, group) static TableSlot<C##name##DAO> name;
 #include "data/hub/table_list.inc"
 #undef VANTARO_TABLE
 
