@@ -5,6 +5,7 @@
 #include "data/store/section_reader.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -86,8 +87,15 @@ const TableOps* findTable(std::string_view name) {
             map.emplace(t.name, &t);
         return map;
     }();
+    // The game writes its sections in the hub's order: the table after the one found last is
+    // tried before the map.
+    const auto& ops = dao_detail::tableOps();
+    thread_local std::size_t next = 0;
+    if (next < ops.size() && name == ops[next].name) return &ops[next++];
     auto it = byName.find(name);
-    return it == byName.end() ? nullptr : it->second;
+    if (it == byName.end()) return nullptr;
+    next = static_cast<std::size_t>(it->second - ops.data()) + 1;
+    return it->second;
 }
 
 // What the rules cache from the tables is read again from the next tables: a new or emptied hub

@@ -319,12 +319,18 @@ inline const char* findTabOrEscape(const char* from, const char* end, const char
     return cellEnd;
 }
 
+// With `carved` set, a long text of a string that held none goes to the row arena (the text
+// reader's rows).
+template <bool carved = false>
 inline const char* readString(const char* cell, const char* end, const char* limit,
                               DbString& value) {
     const char* stop = findTabOrEscape(cell, end, limit);
     if (endsCell(stop, end)) {
         // Nothing to unescape and nothing the TAB/CR guard would touch.
-        value.assignChecked(cellView(cell, stop));
+        if constexpr (carved)
+            value.assignCheckedCarved(cellView(cell, stop));
+        else
+            value.assignChecked(cellView(cell, stop));
         return stop;
     }
     return readStringRest(cell, stop, end, value);

@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 
+#include "data/store/row_arena.h"
+
 namespace DB {
 
 // A string cell: absent (never set) is distinct from empty. TAB and CR would split a cell of
 // the table text, so they are replaced by a blank wherever a string enters a row.
 //
-// Sixteen bytes: up to 15 characters in place, a longer text in one exact-size block. The
+// Sixteen bytes: up to 15 characters in place, a longer text in one exact-size block (from the
+// heap, or carved beside the rows by the text reader). The
 // std::string that str(), c_str() and the conversion hand out is made on first use and kept
 // from then on, so references to it stay valid through later assignments, as with a string.
 class DbString {
@@ -68,6 +71,25 @@ class DbString {
         }
         assignPresent(value);
     }
+    // assignChecked() for the text reader: a longer text of a string that holds none on the heap
+    // is carved from the row arena, beside the row being read.
+    void assignCheckedCarved(std::string_view value) {
+        unsigned char t = tag();
+        if (t <= kInlineCapacity || t == kAbsent) {
+            if (value.size() <= kInlineCapacity) {
+                copyShort(bytes_, value.data(), value.size());
+                setTag(static_cast<unsigned char>(value.size()));
+                return;
+            }
+            if (value.size() <= kLongestCarved) {
+                auto* block = static_cast<char*>(RowArena::allocate(value.size()));
+                std::memcpy(block, value.data(), value.size());
+                setBlock(block, value.size(), kCarved);
+                return;
+            }
+        }
+        assignPresent(value);
+    }
     bool isAbsent() const { return !present(); }
     bool isNullOrEmpty() const { return !present() || size() == 0; }
     // The text; an absent string reads as empty.
@@ -83,7 +105,7 @@ class DbString {
     std::string_view view() const noexcept {
         unsigned char t = tag();
         if (t <= kInlineCapacity) return {bytes_, t};
-        if (t == kOwned) return {blockPointer(), blockSize()};
+        if (t == kOwned || t == kCarved) return {blockPointer(), blockSize()};
         if (t == kString) return *stringPointer();
         return {};
     }
@@ -116,10 +138,12 @@ class DbString {
     // The last byte tells the form: 0 to 15 the length of a text in place, or one of these.
     static constexpr unsigned char kInlineCapacity = 15;
     static constexpr unsigned char kOwned = 16;         // own block: pointer, 32-bit size
-    static constexpr unsigned char kString = 17;        // own std::string, present
-    static constexpr unsigned char kStringAbsent = 18;  // own std::string kept, absent
-    static constexpr unsigned char kAbsent = 19;
+    static constexpr unsigned char kCarved = 17;        // the same, carved from the row arena
+    static constexpr unsigned char kString = 18;        // own std::string, present
+    static constexpr unsigned char kStringAbsent = 19;  // own std::string kept, absent
+    static constexpr unsigned char kAbsent = 20;
     static constexpr size_t kMaxBlockSize = std::numeric_limits<std::uint32_t>::max();
+    static constexpr size_t kLongestCarved = 4096;
 
     static bool needsSanitizing(std::string_view value) {
         for (char c : value)
@@ -184,10 +208,7 @@ class DbString {
         } else if (value.size() <= kMaxBlockSize) {
             char* block = new char[value.size()];
             std::memcpy(block, value.data(), value.size());
-            auto size = static_cast<std::uint32_t>(value.size());
-            std::memcpy(bytes_, &block, sizeof block);
-            std::memcpy(bytes_ + sizeof block, &size, sizeof size);
-            setTag(kOwned);
+            setBlock(block, value.size(), kOwned);
         } else {
             setStringPointer(new std::string(value));
             setTag(kString);
@@ -218,14 +239,26 @@ class DbString {
     }
     void releaseHeap() noexcept {
         unsigned char t = tag();
-        if (t == kOwned)
-            delete[] blockPointer();
+        if (t == kOwned || t == kCarved)
+            freeBlock();
         else if (t == kString || t == kStringAbsent)
             delete stringPointer();
     }
+    void setBlock(char* block, size_t size, unsigned char form) {
+        auto size32 = static_cast<std::uint32_t>(size);
+        std::memcpy(bytes_, &block, sizeof block);
+        std::memcpy(bytes_ + sizeof block, &size32, sizeof size32);
+        setTag(form);
+    }
+    void freeBlock() const noexcept {
+        if (tag() == kCarved)
+            RowArena::deallocate(const_cast<char*>(blockPointer()), blockSize());
+        else
+            delete[] blockPointer();
+    }
     const std::string& materialize() const {
         auto* s = new std::string(view());
-        if (tag() == kOwned) delete[] blockPointer();
+        if (tag() == kOwned || tag() == kCarved) freeBlock();
         setStringPointer(s);
         setTag(kString);
         return *s;

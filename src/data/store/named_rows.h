@@ -68,6 +68,13 @@ class NamedRowTable : public TableAccess<Row> {
             field->bind(*this);
     }
 
+    // Leaves every named field as a new table's: bound to no row.
+    void unbindNamedRows() {
+        static const TableAccess<Row> none;
+        for (Named* field : named_)
+            field->bind(none);
+    }
+
     // The named fields in binding order.
     const std::vector<Named*>& namedRows() const { return named_; }
     // Their keys in the same order.

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/store/cell_codec.h"
@@ -64,8 +66,7 @@ class SectionReader {
     // than the header is logged and skipped.
     static void read(TextLines& lines, std::vector<RowPtr>& rows) {
         std::string_view line;
-        bool headerRead = false;
-        Plan plan;
+        const Plan* plan = nullptr;
         // Most tables are short: room for them at once rather than in doublings.
         if (rows.capacity() < kFirstRoom) rows.reserve(kFirstRoom);
         while (lines.next(line)) {
@@ -74,18 +75,17 @@ class SectionReader {
                 return;
             }
             if (line.empty()) continue;
-            if (!headerRead) {
-                plan = makePlan(line);
-                headerRead = true;
+            if (!plan) {
+                plan = &planOf(line);
                 continue;
             }
             RowPtr row = makeArenaRow<Row>();
             bool complete;
             if constexpr (kReadsInOrder)
-                complete = plan.inOrder ? readLineInOrder(*row, line, lines.limit(), plan)
-                                        : readLine(*row, line, lines.limit(), plan);
+                complete = plan->inOrder ? readLineInOrder(*row, line, lines.limit(), *plan)
+                                         : readLine(*row, line, lines.limit(), *plan);
             else
-                complete = readLine(*row, line, lines.limit(), plan);
+                complete = readLine(*row, line, lines.limit(), *plan);
             if (complete) rows.push_back(std::move(row));
         }
     }
@@ -110,6 +110,23 @@ class SectionReader {
     static constexpr bool kReadsInOrder = requires(Row & row) {
         Row::visitColumnsInOrder(row, [](auto&) { return true; });
     };
+
+    // The plan of a header line. Every load of a table reads the same header again, so the plan
+    // of the last one is kept.
+    static const Plan& planOf(std::string_view header) {
+        struct Kept {
+            bool made = false;
+            std::string header;
+            Plan plan;
+        };
+        thread_local Kept kept;
+        if (!kept.made || kept.header != header) {
+            kept.plan = makePlan(header);
+            kept.header.assign(header);
+            kept.made = true;
+        }
+        return kept.plan;
+    }
 
     static Plan makePlan(std::string_view header) {
         Plan plan;
@@ -215,14 +232,18 @@ class SectionReader {
     }
     [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
                                                     const char* limit, DbString& value) {
-        return cell_scan::readString(cell, end, limit, value);
+        return cell_scan::readString<true>(cell, end, limit, value);
     }
     // A set-once id is read as its value and set without the once-only rule.
     template <class T>
     [[gnu::always_inline]] static const char* write(const char* cell, const char* end,
                                                     const char* limit, SetOnceId<T>& id) {
         T value{};
-        const char* cellEnd = write(cell, end, limit, value);
+        const char* cellEnd;
+        if constexpr (std::is_same_v<T, DbString>)
+            cellEnd = cell_scan::readString(cell, end, limit, value);
+        else
+            cellEnd = write(cell, end, limit, value);
         id.assignRaw(value);
         return cellEnd;
     }

@@ -404,6 +404,16 @@ class TableAccess {
 
     size_t count() const { return datos.size(); }
 
+    // Empties the table into the state of a new one (no rows, no list, the counter at 1) and
+    // keeps its storage for the next load. Only for a table with no index and nothing else of
+    // its own to reset.
+    void emptyAsNew() {
+        datos.clear();
+        listaDatos.reset();
+        au = 1;
+    }
+    bool hasIndexes() const { return !indexes_.empty(); }
+
     // Binds the named rows of the table after a load (tables with named rows override it).
     virtual void bindNamedRows() {}
 
