@@ -26,8 +26,10 @@ struct engine::NavBackendCrowd {
 
 namespace {
 
-dtCrowdAgentParams toDetour(const NavAgentParams& in) {
-    dtCrowdAgentParams out{};
+// The engine's agent parameters and Detour's carry the same fields under the same names.
+template <class To, class From>
+To convertAgentParams(const From& in) {
+    To out{};
     out.radius = in.radius;
     out.height = in.height;
     out.maxAcceleration = in.maxAcceleration;
@@ -41,19 +43,12 @@ dtCrowdAgentParams toDetour(const NavAgentParams& in) {
     return out;
 }
 
+dtCrowdAgentParams toDetour(const NavAgentParams& in) {
+    return convertAgentParams<dtCrowdAgentParams>(in);
+}
+
 NavAgentParams fromDetour(const dtCrowdAgentParams& in) {
-    NavAgentParams out;
-    out.radius = in.radius;
-    out.height = in.height;
-    out.maxAcceleration = in.maxAcceleration;
-    out.maxSpeed = in.maxSpeed;
-    out.collisionQueryRange = in.collisionQueryRange;
-    out.pathOptimizationRange = in.pathOptimizationRange;
-    out.separationWeight = in.separationWeight;
-    out.updateFlags = in.updateFlags;
-    out.obstacleAvoidanceType = in.obstacleAvoidanceType;
-    out.queryFilterType = in.queryFilterType;
-    return out;
+    return convertAgentParams<NavAgentParams>(in);
 }
 
 }  // namespace
