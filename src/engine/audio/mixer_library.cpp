@@ -1,8 +1,5 @@
 #include "engine/audio/mixer_library.h"
 
-#include <string>
-
-#include "engine/core/log.h"
 #include "engine/core/shared_library.h"
 
 namespace engine {
@@ -32,14 +29,9 @@ bool MixerLibrary::open(const char* fileName, MixerLibrary& out) {
 }
 
 const MixerLibrary* MixerLibrary::get() {
-    static const MixerLibrary* shared = []() -> const MixerLibrary* {
-        static MixerLibrary library;
-        if (!open(kMixerFile, library)) {
-            Log::warning(std::string("No sound: ") + kMixerFile + " cannot be opened");
-            return nullptr;
-        }
-        return &library;
-    }();
+    static MixerLibrary library;
+    static const MixerLibrary* shared =
+        openOrLog(kMixerFile, library, LogLevel::Warning, "No sound: ");
     return shared;
 }
 

@@ -1,8 +1,5 @@
 #include "engine/core/crypto_library.h"
 
-#include <string>
-
-#include "engine/core/log.h"
 #include "engine/core/shared_library.h"
 
 namespace engine {
@@ -27,15 +24,9 @@ bool CryptoLibrary::open(const char* fileName, CryptoLibrary& out) {
 }
 
 const CryptoLibrary* CryptoLibrary::get() {
-    static const CryptoLibrary* shared = []() -> const CryptoLibrary* {
-        static CryptoLibrary library;
-        if (!open(kCryptoFile, library)) {
-            Log::error(std::string("Saves cannot be enciphered: ") + kCryptoFile +
-                       " cannot be opened");
-            return nullptr;
-        }
-        return &library;
-    }();
+    static CryptoLibrary library;
+    static const CryptoLibrary* shared =
+        openOrLog(kCryptoFile, library, LogLevel::Error, "Saves cannot be enciphered: ");
     return shared;
 }
 

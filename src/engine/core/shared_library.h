@@ -2,6 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
 // A system library opened at run time, for the ones a start that never needs them should not
@@ -35,6 +40,20 @@ bool openLibrary(const char* fileName, Library& out, Bind bind) {
     }
     out = found;
     return true;
+}
+
+// The library bound by Library::open(fileName, library), or none after logging
+// "<missing><fileName> cannot be opened" at `level` (with the loader's reason when asked). For the
+// get() of a library opened once for the process.
+template <class Library>
+const Library* openOrLog(const char* fileName, Library& library, LogLevel level,
+                         std::string_view missing, bool withLoaderReason = false) {
+    if (Library::open(fileName, library)) return &library;
+    std::string message = std::string(missing) + fileName + " cannot be opened";
+    const char* why = withLoaderReason ? dlerror() : nullptr;
+    if (why) message += std::string(" (") + why + ")";
+    Log::write(level, message);
+    return nullptr;
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <climits>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/shared_library.h"
 
 namespace engine {
@@ -60,16 +59,9 @@ bool NavBackend::open(const char* path, NavBackend& out) {
 }
 
 const NavBackend* NavBackend::get() {
-    static const NavBackend* shared = []() -> const NavBackend* {
-        static NavBackend backend;
-        if (!open(fileName(), backend)) {
-            const char* why = dlerror();
-            Log::error(std::string("NavMesh: no mesh can be built: ") + fileName() +
-                       " cannot be opened" + (why ? std::string(" (") + why + ")" : ""));
-            return nullptr;
-        }
-        return &backend;
-    }();
+    static NavBackend backend;
+    static const NavBackend* shared =
+        openOrLog(fileName(), backend, LogLevel::Error, "NavMesh: no mesh can be built: ", true);
     return shared;
 }
 

@@ -42,11 +42,8 @@ bool CurlLibrary::open(const char* fileName, CurlLibrary& out) {
 const CurlLibrary* CurlLibrary::get() {
     static const CurlLibrary* shared = []() -> const CurlLibrary* {
         static CurlLibrary library;
-        if (!open(kCurlFile, library)) {
-            Log::error(std::string("The HTTP client is missing: ") + kCurlFile +
-                       " cannot be opened");
+        if (!openOrLog(kCurlFile, library, LogLevel::Error, "The HTTP client is missing: "))
             return nullptr;
-        }
         if (library.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             Log::error("The HTTP client does not initialise");
             return nullptr;

@@ -22,10 +22,7 @@ bool ImageLibrary::open(const char* fileName, ImageLibrary& out) {
 const ImageLibrary* ImageLibrary::get() {
     static const ImageLibrary* shared = []() -> const ImageLibrary* {
         static ImageLibrary library;
-        if (!open(kImageFile, library)) {
-            Log::warning(std::string("No pictures: ") + kImageFile + " cannot be opened");
-            return nullptr;
-        }
+        if (!openOrLog(kImageFile, library, LogLevel::Warning, "No pictures: ")) return nullptr;
         library.init(IMG_INIT_PNG | IMG_INIT_JPG);
         return &library;
     }();

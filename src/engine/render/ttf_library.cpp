@@ -1,8 +1,5 @@
 #include "engine/render/ttf_library.h"
 
-#include <string>
-
-#include "engine/core/log.h"
 #include "engine/core/shared_library.h"
 
 namespace engine::render {
@@ -29,14 +26,8 @@ bool TtfLibrary::open(const char* fileName, TtfLibrary& out) {
 }
 
 const TtfLibrary* TtfLibrary::get() {
-    static const TtfLibrary* shared = []() -> const TtfLibrary* {
-        static TtfLibrary library;
-        if (!open(kTtfFile, library)) {
-            Log::warning(std::string("No text: ") + kTtfFile + " cannot be opened");
-            return nullptr;
-        }
-        return &library;
-    }();
+    static TtfLibrary library;
+    static const TtfLibrary* shared = openOrLog(kTtfFile, library, LogLevel::Warning, "No text: ");
     return shared;
 }
 
