@@ -6,6 +6,7 @@
 
 #include "app/game_content.h"
 #include "app/screen_preview.h"
+#include "assets/resource_catalog.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -65,6 +66,8 @@ int runGame(const LaunchOptions& options) {
     int frames = 0;
     while (!runtime.quitRequested()) {
         if (options.frames && frames >= *options.frames) break;
+        // Said once the first frame is out, as it lists every asset folder.
+        if (frames == 1) assets::reportMissingEntries();
         runtime.frame();
         ++frames;
     }

@@ -5,7 +5,6 @@
 
 #include "app/display_port.h"
 #include "app/input_screen_port.h"
-#include "assets/resource_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
@@ -502,8 +501,6 @@ void registerGameContent(engine::Runtime& runtime, engine::SdlBackendBase& backe
     GameScenes::registerAll(runtime);
     // The screens' layouts are the templates of their assets.
     layout::registerScreenLayouts(runtime);
-    // Say once how much of the asset catalog this build does not have yet.
-    assets::reportMissingEntries();
     backend.addCanvasPass(drawScreens);
     // The visitors' template character.
     house::registerSpawnerPrefabs(runtime);

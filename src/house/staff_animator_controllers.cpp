@@ -137,16 +137,8 @@ void addStaffAnimatorStates(engine::AnimatorController& controller) {
 }
 
 void registerStaffAnimatorStates() {
-    for (const char* path : {kMemberController, kMemberControllerFemale}) {
-        if (!engine::AnimatorController::has(path)) continue;
-        auto shared = engine::AnimatorController::load(path);
-        engine::AnimatorController members = *shared;
-        engine::AnimatorController::registerController(path, [members] {
-            engine::AnimatorController controller = members;
-            addStaffAnimatorStates(controller);
-            return controller;
-        });
-    }
+    for (const char* path : {kMemberController, kMemberControllerFemale})
+        engine::AnimatorController::extendController(path, addStaffAnimatorStates);
 }
 
 }  // namespace house

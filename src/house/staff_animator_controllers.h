@@ -17,8 +17,8 @@ inline constexpr const char* kHouseEntryVariable = "Entry";
 // Adds the staff's parameters, states and transitions to the controller's base layer; a
 // controller that has them already is left alone.
 void addStaffAnimatorStates(engine::AnimatorController& controller);
-// Re-registers both house character controllers with the staff's part added; run after the
-// members' controllers are registered.
+// Extends both house character controllers with the staff's part, added at each build; run after
+// the members' controllers are registered.
 void registerStaffAnimatorStates();
 
 }  // namespace house

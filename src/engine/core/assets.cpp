@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_io.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 
@@ -46,11 +45,9 @@ std::shared_ptr<Asset> read(AssetKind kind, const std::string& path) {
     }
     fs::path file = findFile(kind, path);
     if (file.empty()) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_shared<FileAsset>(kind, path, file.string(), bytes.str());
+    auto bytes = readFile(file);
+    if (!bytes) return nullptr;
+    return std::make_shared<FileAsset>(kind, path, file.string(), std::move(*bytes));
 }
 
 }  // namespace

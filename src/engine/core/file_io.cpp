@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -83,10 +81,13 @@ std::optional<std::string> readFile(const fs::path& path, std::string* error) {
         ::close(fd);
         return fail(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
     }
-    std::string bytes;
-    char buffer[1 << 16];
+    // Read straight into a string of the size the file has now; a file that grows meanwhile
+    // is read on to its end.
+    std::string bytes(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0), '\0');
+    size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -94,8 +95,9 @@ std::optional<std::string> readFile(const fs::path& path, std::string* error) {
             ::close(fd);
             return fail(std::strerror(err));
         }
-        bytes.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
+    bytes.resize(filled);
     ::close(fd);
     return bytes;
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 
 #ifndef VANTARO_RESOURCE_DIR
@@ -63,10 +62,7 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
         std::sort(parts.begin(), parts.end());
         std::string text;
         for (auto& part : parts) {
-            std::ifstream in(part, std::ios::binary);
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            text += ss.str();
+            text += readFile(part).value_or("");
             if (!text.empty() && text.back() != '\n') text += '\n';
         }
         return text;
@@ -76,14 +72,9 @@ std::optional<std::string> Resources::loadText(const std::string& path) {
         Log::warning("Resource not found: " + path);
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::warning("Resource not readable: " + path);
-        return std::nullopt;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto text = readFile(file);
+    if (!text) Log::warning("Resource not readable: " + path);
+    return text;
 }
 
 }  // namespace engine

@@ -88,6 +88,17 @@ std::shared_ptr<const AnimatorController> AnimatorOverrideController::resolve() 
     return std::make_shared<AnimatorController>(from->overriddenBy(*this));
 }
 
+void AnimatorController::extendController(const std::string& path,
+                                          std::function<void(AnimatorController&)> addition) {
+    auto it = builders().find(path);
+    if (it == builders().end()) return;
+    it->second = [base = std::move(it->second), addition = std::move(addition)] {
+        AnimatorController controller = base();
+        addition(controller);
+        return controller;
+    };
+}
+
 bool AnimatorController::has(const std::string& path) {
     return builders().count(path) > 0 || overrideBuilders().count(path) > 0;
 }

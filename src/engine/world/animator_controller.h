@@ -107,6 +107,10 @@ struct AnimatorController {
     static void registerController(const std::string& path,
                                    std::function<AnimatorController()> builder);
     static bool has(const std::string& path);
+    // Adds to what a registered controller's builder makes, at each build; an unknown path
+    // is left alone.
+    static void extendController(const std::string& path,
+                                 std::function<void(AnimatorController&)> addition);
     // The controller built from its path; none (with a warning) for an unknown one.
     static std::shared_ptr<const AnimatorController> load(const std::string& path);
     // Overrides are assets too ("..._f_Override"): loading one loads its base and swaps clips.
