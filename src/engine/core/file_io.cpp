@@ -81,13 +81,16 @@ std::optional<std::string> readFile(const fs::path& path, std::string* error) {
         ::close(fd);
         return fail(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file");
     }
-    // Read straight into a string of the size the file has now; a file that grows meanwhile
-    // is read on to its end.
+    // Read straight into a string of the size the file has now. Past that size, reads go
+    // through a buffer of their own and are appended, so the end of a file that kept its size
+    // costs one empty read and no growth, and a file that grows meanwhile is read to its end.
     std::string bytes(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0), '\0');
     size_t filled = 0;
+    char overflow[1 << 16];
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
-        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        const bool inPlace = filled < bytes.size();
+        ssize_t n = inPlace ? ::read(fd, bytes.data() + filled, bytes.size() - filled)
+                            : ::read(fd, overflow, sizeof overflow);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -95,6 +98,7 @@ std::optional<std::string> readFile(const fs::path& path, std::string* error) {
             ::close(fd);
             return fail(std::strerror(err));
         }
+        if (!inPlace) bytes.append(overflow, static_cast<size_t>(n));
         filled += static_cast<size_t>(n);
     }
     bytes.resize(filled);
