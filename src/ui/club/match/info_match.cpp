@@ -331,8 +331,11 @@ std::vector<toolkit::ReferenceField> Screen::referenceFields() {
 
 void Screen::CloseScreen() {
     UIScreenBase::CloseScreen();
+    // Confirming the tactic ends TASK_SELECT_TACTIC_2 and starts the mission that asks for
+    // this close, so both count.
     club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get();
-    if (story && story->isInProgress(DB::CEOMissions::TASK_SELECT_TACTIC_2))
+    if (story && (story->isInProgress(DB::CEOMissions::TASK_SELECT_TACTIC_2) ||
+                  story->isInProgress(DB::CEOMissions::TASK_SELECT_TACTIC_OUT)))
         core::GameMode_EventManager::TriggerEvent(club::CEOHistoryActionEvent(
             DB::CEOMissionObjective::EVENT_TACTIC_CLOSE, 1, true, false));
 }

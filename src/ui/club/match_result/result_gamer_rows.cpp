@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "assets/resource_handle.h"
+#include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
 #include "characters/photocall.h"
+#include "club/ceo_history_events.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
@@ -47,6 +49,13 @@ std::string whole(float value) {
 }
 std::string number(int value) {
     return LocaleManager::formatNumber(value);
+}
+
+// A point earned in a match starts the story's mission for it and counts towards it.
+void reachStoryPoint(DB::CEOMissions mission, DB::CEOMissionObjective objective) {
+    core::GameMode_EventManager::TriggerEvent(club::CEOMissionTriggerEvent(mission));
+    core::GameMode_EventManager::TriggerEvent(
+        club::CEOHistoryActionEvent(objective, 1, true, false));
 }
 
 }  // namespace
@@ -148,6 +157,8 @@ void Exp::step() {
             setText(unspentSkillPoints, number(startingUnspentSkillPoints + 1));
             skillLevelsGained += 1;
             setShown(skillLvlUpGO, true);
+            reachStoryPoint(DB::CEOMissions::WIN_SKILL_POINT_1,
+                            DB::CEOMissionObjective::EVENT_SKILL_POINT);
             showSkill(need);
         }
     } else if (lerpValueHeros < 1) {
@@ -167,6 +178,9 @@ void Exp::step() {
                 heroLevelsGained += 1;
                 setSlider(heroDomainFinalSlider, static_cast<float>(domainLevelMock));
                 setShown(heroLvlUpGO, true);
+                if (heroLevelsGained == 1)
+                    reachStoryPoint(DB::CEOMissions::WIN_HERO_POINT_1,
+                                    DB::CEOMissionObjective::EVENT_HERO_POINT);
                 need = DB::CCeo_Gamer_DomainDAO::CalculateExpNeededForLevel(domainLevelMock + 1);
             }
             if (domainLevelMock >= kDomainTop) {

@@ -3,6 +3,7 @@
 #include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -253,11 +254,13 @@ Node bottomBar() {
                        .font(22)
                        .size(230, 52)
                        .bind(&Screen::changeTacticButton),
-                   Button("_ui_draft_skip")
-                       .name("Skip")
-                       .font(22)
-                       .size(200, 52)
-                       .bind(&Screen::automaticButton),
+                   // In the pick phase the skip picks what is left and starts the match.
+                   ReportsObjective(Button("_ui_draft_skip")
+                                        .name("Skip")
+                                        .font(22)
+                                        .size(200, 52)
+                                        .bind(&Screen::automaticButton),
+                                    DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS),
                })
         .spacing(12)
         .padding(12, 6)
@@ -295,7 +298,9 @@ Node draftGamerCard() {
 WidgetPart<Item> banHeroesHeroLayout() {
     return Stack("Hero",
                  {
-                     Button("").name("Hero Button").unlocalized().bind(&Item::thisButton),
+                     ReportsObjective(
+                         Button("").name("Hero Button").unlocalized().bind(&Item::thisButton),
+                         DB::CEOMissionObjective::EVENT_CHOOSE_BAN_HEROES),
                      StartsHidden(Image("Map Hover")
                                       .color({0.98f, 0.78f, 0.24f, 0.5f})
                                       .bind(&Item::mapHoverGO)),

@@ -21,6 +21,7 @@
 #include "ui/framework/widgets/gamer_contract_box.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -212,7 +213,9 @@ Node overviewStaffCard(const char* titleKey) {
     Node unavailable =
         Row("Unavailable",
             {Label("_ui_staff_empty_post").font(20).color(palette::muted).flex(1, 0),
-             smallButton("_ui_staff_hire", "Hire").bind(&Staff::hireWithoutStaffButton)})
+             ReportsObjective(
+                 smallButton("_ui_staff_hire", "Hire").bind(&Staff::hireWithoutStaffButton),
+                 DB::CEOMissionObjective::EVENT_BUTTON_HIRE_SELECTED)})
             .spacing(8)
             .align(Align::Center)
             .bind(&Staff::unavailableBox);
@@ -492,7 +495,11 @@ Node teamRelationRowLayout() {
             .with<RelationRow>()
             .bind(&RelationRow::rowbutton);
     row.bindings.push_back(tintedByItsButton());
-    return row;
+    // A club's profile holds the meeting the story asks for.
+    return StartsMission(
+        ReportsObjective(std::move(row),
+                         DB::CEOMissionObjective::EVENT_BUTTON_PROFILE_TEAM_SELECTED),
+        DB::CEOMissions::TASK_TEAM_MEETING);
 }
 
 Node teamLayout() {
@@ -501,7 +508,9 @@ Node teamLayout() {
                                 tab("_ui_team_tab_players", &Screen::playersButton),
                                 tab("_ui_team_tab_staff", &Screen::staffButton),
                                 tab("_ui_team_tab_sponsors", &Screen::sponsorsButton),
-                                tab("_ui_team_tab_relations", &Screen::relationsButton)})
+                                ReportsObjective(
+                                    tab("_ui_team_tab_relations", &Screen::relationsButton),
+                                    DB::CEOMissionObjective::EVENT_BUTTON_TAB_RELATION_SELECTED)})
                        .spacing(8)
                        .with<engine::ui::ToggleGroup>()
                        .with<ui::ConsolePadNavTop>(),

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/club/web_layouts.h"
 #include "ui/layouts/league/league_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -109,11 +110,13 @@ auto groupsPanel() {
 
 auto finishPanel() {
     return Column("Finish", {Label("_ui_competition_finish_text").width(600).fit(TextFit::Wrap),
-                             Button("_ui_competition_go_home")
-                                 .name("Go Home")
-                                 .width(240)
-                                 .height(52)
-                                 .bind(&Finish::goHomeButton)})
+                             // Home from the first tournament, the league invitation waits.
+                             StartsMission(Button("_ui_competition_go_home")
+                                               .name("Go Home")
+                                               .width(240)
+                                               .height(52)
+                                               .bind(&Finish::goHomeButton),
+                                           DB::CEOMissions::GO_TO_TOURNAMENT)})
         .spacing(16)
         .with<Finish>();
 }

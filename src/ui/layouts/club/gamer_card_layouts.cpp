@@ -8,6 +8,7 @@
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/club/hud_pad_glyphs.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -179,13 +180,15 @@ Node progressionBox() {
                               Value("Price", 22).bold().bind(&Card::discoverProgressionPriceText)})
                  .spacing(2)
                  .flex(1, 0),
-             Button("_ui_player_info_discover")
-                 .name("Discover")
-                 .height(48)
-                 .width(180)
-                 .font(20)
-                 .contains({padGlyph("Discover Pad", input::ButtonsShortcuts::Gui_Action_02)})
-                 .bind(&Card::discoverProgressionButton)})
+             ReportsObjective(
+                 Button("_ui_player_info_discover")
+                     .name("Discover")
+                     .height(48)
+                     .width(180)
+                     .font(20)
+                     .contains({padGlyph("Discover Pad", input::ButtonsShortcuts::Gui_Action_02)})
+                     .bind(&Card::discoverProgressionButton),
+                 DB::CEOMissionObjective::EVENT_BUTTON_PROGRESSION_SELECTED)})
             .spacing(10)
             .align(Align::Center)
             .bind(&Card::unknownProgressionGO);
@@ -216,8 +219,10 @@ Node actionPanels() {
             .bind(&Card::myPlayerPanel);
     Node external =
         Row("External Player",
-            {actionButton("_ui_player_info_hire", "Hire", &Card::hireButton)
-                 .contains({padGlyph("Hire Pad", input::ButtonsShortcuts::Gui_Continue)})})
+            {ReportsObjective(
+                actionButton("_ui_player_info_hire", "Hire", &Card::hireButton)
+                    .contains({padGlyph("Hire Pad", input::ButtonsShortcuts::Gui_Continue)}),
+                DB::CEOMissionObjective::EVENT_HIRE_PLAYER)})
             .bind(&Card::externalPlayerPanel);
     Node fame = Row("Not Enough Fame", {Value("Fame", 20)
                                             .flex(1, 0)

@@ -12,6 +12,7 @@
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/selection_widgets.h"
 #include "ui/layouts/club/gamer_card_layouts.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/club/players_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
@@ -343,13 +344,14 @@ Node heroCard(int index) {
                       .bind(&HeroItem::toggleExtension)
                       .bind(&HeroItem::toggle),
                   Node(heroBoxCompactLayout().width(236).bind(&Heroes::heroBoxList)),
-                  Button("i")
-                      .name("More Info")
-                      .unlocalized()
-                      .size(32, 32)
-                      .font(16)
-                      .anchor(Edge::TopRight, {4, 4, 4, 4})
-                      .bind(&HeroItem::moreInfoButton)})
+                  ReportsObjective(Button("i")
+                                       .name("More Info")
+                                       .unlocalized()
+                                       .size(32, 32)
+                                       .font(16)
+                                       .anchor(Edge::TopRight, {4, 4, 4, 4})
+                                       .bind(&HeroItem::moreInfoButton),
+                                   DB::CEOMissionObjective::EVENT_GO_HEROES_PROFILE)})
         .size(236, 124)
         .with<HeroItem>()
         .bind(&Heroes::heroItems);

@@ -3,6 +3,7 @@
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/match_colors.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -215,59 +216,62 @@ toolkit::Part<engine::GameObject, engine::ui::RectTransform, Item> heroesPicksHe
 }
 
 Node heroesPicksLayout() {
-    return Stack("Heroes Picks",
-                 {
-                     Column("Main",
-                            {
-                                Row("Top Bar",
-                                    {
-                                        turnHeader(true),
-                                        Space().flex(1, 0),
-                                        Label("_ui_heropicks_title")
-                                            .name("Title")
-                                            .font(34)
-                                            .bold()
-                                            .textAlign(HorizontalAlign::Center)
-                                            .width(420),
-                                        Space().flex(1, 0),
-                                        turnHeader(false),
-                                    })
-                                    .padding(12, 6)
-                                    .align(Align::Center),
-                                Row("Body",
-                                    {
-                                        teamColumn(true),
-                                        Column("Centre", {statsPanel(true), statsPanel(false)})
-                                            .spacing(12)
-                                            .flex(1, 1)
-                                            .align(Align::Center),
-                                        teamColumn(false),
-                                    })
-                                    .spacing(10)
-                                    .padding(12, 0)
-                                    .flex(1, 1),
-                                Row("Bottom Bar",
-                                    {
-                                        Space().flex(1, 0),
-                                        Button("_ui_draft_skip")
-                                            .name("Skip")
-                                            .font(22)
-                                            .size(200, 52)
-                                            .bind(&Screen::skipButton),
-                                        StartsHidden(Button("_ui_heropicks_next")
-                                                         .name("Next")
-                                                         .font(22)
-                                                         .size(200, 52)
-                                                         .bind(&Screen::nextButton)),
-                                    })
-                                    .spacing(12)
-                                    .padding(12, 6)
-                                    .align(Align::Center)
-                                    .color(kBox),
-                            })
-                         .spacing(6),
-                     heroesPanel(),
-                 });
+    return Stack(
+        "Heroes Picks",
+        {
+            Column("Main",
+                   {
+                       Row("Top Bar",
+                           {
+                               turnHeader(true),
+                               Space().flex(1, 0),
+                               Label("_ui_heropicks_title")
+                                   .name("Title")
+                                   .font(34)
+                                   .bold()
+                                   .textAlign(HorizontalAlign::Center)
+                                   .width(420),
+                               Space().flex(1, 0),
+                               turnHeader(false),
+                           })
+                           .padding(12, 6)
+                           .align(Align::Center),
+                       Row("Body",
+                           {
+                               teamColumn(true),
+                               Column("Centre", {statsPanel(true), statsPanel(false)})
+                                   .spacing(12)
+                                   .flex(1, 1)
+                                   .align(Align::Center),
+                               teamColumn(false),
+                           })
+                           .spacing(10)
+                           .padding(12, 0)
+                           .flex(1, 1),
+                       Row("Bottom Bar",
+                           {
+                               Space().flex(1, 0),
+                               Button("_ui_draft_skip")
+                                   .name("Skip")
+                                   .font(22)
+                                   .size(200, 52)
+                                   .bind(&Screen::skipButton),
+                               StartsHidden(ReportsObjective(
+                                   Button("_ui_heropicks_next")
+                                       .name("Next")
+                                       .font(22)
+                                       .size(200, 52)
+                                       .bind(&Screen::nextButton),
+                                   DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS)),
+                           })
+                           .spacing(12)
+                           .padding(12, 6)
+                           .align(Align::Center)
+                           .color(kBox),
+                   })
+                .spacing(6),
+            heroesPanel(),
+        });
 }
 
 }  // namespace layout

@@ -11,6 +11,7 @@
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/console/console_pad_nav_top.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/small_widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -91,13 +92,14 @@ Node upgradeItem(const char* name, engine::Ref<Item> UpgradesPanel::*field) {
                {Row("Price", {Label("_ui_ceo_infohouse_price").font(16).color(palette::muted),
                               Value("Price", 18).bold().bind(&Item::priceText)})
                     .spacing(6),
-                Button("_ui_ceo_infohouse_button_improve_structure")
-                    .name("Improve")
-                    .height(44)
-                    .width(300)
-                    .fit(TextFit::Ellipsis)
-                    .bind(&Item::upgradeButton)
-                    .bind(&Item::upgradeButtonText)})
+                ReportsObjective(Button("_ui_ceo_infohouse_button_improve_structure")
+                                     .name("Improve")
+                                     .height(44)
+                                     .width(300)
+                                     .fit(TextFit::Ellipsis)
+                                     .bind(&Item::upgradeButton)
+                                     .bind(&Item::upgradeButtonText),
+                                 DB::CEOMissionObjective::EVENT_BUTTON_IMPROVE_STRUCTURE_SELECTED)})
             .spacing(4)
             .bind(&Item::upgradeBoxGO));
     Node evolve = StartsHidden(
@@ -105,23 +107,26 @@ Node upgradeItem(const char* name, engine::Ref<Item> UpgradesPanel::*field) {
                {Row("Price", {Label("_ui_ceo_infohouse_price").font(16).color(palette::muted),
                               Value("Price", 18).bold().bind(&Item::evolvePriceText)})
                     .spacing(6),
-                Button("_ui_ceo_infohouse_button_evolve_structure")
-                    .name("Evolve")
-                    .height(44)
-                    .width(300)
-                    .fit(TextFit::Ellipsis)
-                    .bind(&Item::evolveButton)
-                    .bind(&Item::evolveButtonText)})
+                ReportsObjective(Button("_ui_ceo_infohouse_button_evolve_structure")
+                                     .name("Evolve")
+                                     .height(44)
+                                     .width(300)
+                                     .fit(TextFit::Ellipsis)
+                                     .bind(&Item::evolveButton)
+                                     .bind(&Item::evolveButtonText),
+                                 DB::CEOMissionObjective::EVENT_BUTTON_IMPROVE_STRUCTURE_SELECTED)})
             .spacing(4)
             .bind(&Item::evolveGO));
     Node broken = StartsHidden(
-        Row("Broken", {Label("_ui_ceo_infohouse_broken").font(16).color(palette::accent),
-                       Value("Repair Price", 18).bold().bind(&Item::repairPriceText),
-                       Button("_ui_ceo_infohouse_button_repair")
-                           .name("Repair")
-                           .height(40)
-                           .width(160)
-                           .bind(&Item::repairButton)})
+        Row("Broken",
+            {Label("_ui_ceo_infohouse_broken").font(16).color(palette::accent),
+             Value("Repair Price", 18).bold().bind(&Item::repairPriceText),
+             ReportsObjective(Button("_ui_ceo_infohouse_button_repair")
+                                  .name("Repair")
+                                  .height(40)
+                                  .width(160)
+                                  .bind(&Item::repairButton),
+                              DB::CEOMissionObjective::EVENT_BUTTON_REPAIR_STRUCTURE_SELECTED)})
             .spacing(8)
             .align(Align::Center)
             .bind(&Item::brokenGO));
@@ -160,6 +165,15 @@ Node upgradeItem(const char* name, engine::Ref<Item> UpgradesPanel::*field) {
         .bind(field);
 }
 
+// A structure's information popup; closing it is a step of the story.
+Node structurePopup() {
+    Node popup = Part<engine::GameObject, engine::ui::RectTransform, ui::UICEOCommonPopupInfo>(
+                     popupInfoLayout())
+                     .bind(&UpgradesPanel::uiPopupInfo);
+    ReportObjectiveAt(popup, "Close", DB::CEOMissionObjective::EVENT_BUTTON_CLOSE_STRUCTURE_POPUP);
+    return popup;
+}
+
 Node upgradesPage() {
     return Stack("Upgrades",
                  {Grid("Items", {upgradeItem("Relax", &UpgradesPanel::relaxItem),
@@ -170,10 +184,7 @@ Node upgradesPage() {
                                  upgradeItem("Beds", &UpgradesPanel::bedsItem)})
                       .cells(440, 250, 3)
                       .spacing(12),
-                  StartsHidden(Node(
-                      Part<engine::GameObject, engine::ui::RectTransform, ui::UICEOCommonPopupInfo>(
-                          popupInfoLayout())
-                          .bind(&UpgradesPanel::uiPopupInfo)))})
+                  StartsHidden(structurePopup())})
         .flex(1, 1)
         .with<UpgradesPanel>()
         .bind(&Screen::upgradesPanel);
@@ -254,7 +265,9 @@ Node infoHouseLayout() {
                   {Row("Tabs",
                        {tabToggle("_ui_ceo_infohouse_tab_info", &Screen::infoHouseToggle),
                         tabToggle("_ui_ceo_infohouse_tab_upgrades", &Screen::upgradesToggle),
-                        tabToggle("_ui_ceo_infohouse_tab_next_house", &Screen::nextHouseToggle)})
+                        ReportsObjective(
+                            tabToggle("_ui_ceo_infohouse_tab_next_house", &Screen::nextHouseToggle),
+                            DB::CEOMissionObjective::EVENT_BUTTON_TAB_INFO_HOUSES_SELECTED)})
                        .spacing(8)
                        .with<ui::ConsolePadNavTop>(),
                    Stack("Pages", {StartsHidden(infoPage()), StartsHidden(upgradesPage()),

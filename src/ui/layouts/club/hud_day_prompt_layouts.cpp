@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/world/animator.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
 
@@ -89,11 +90,14 @@ WidgetPart<PlayMatch> playMatchPromptLayout() {
                                        &PlayMatch::rivalTeamName),
                           })
                           .spacing(8),
-                      Button("_ui_hud_prompt_play")
-                          .name("Play")
-                          .font(24)
-                          .height(48)
-                          .bind(&PlayMatch::playMatchButton),
+                      // The first match day starts the match; a later one is played by hand.
+                      ReportsObjective(ReportsObjective(Button("_ui_hud_prompt_play")
+                                                            .name("Play")
+                                                            .font(24)
+                                                            .height(48)
+                                                            .bind(&PlayMatch::playMatchButton),
+                                                        DB::CEOMissionObjective::EVENT_START_MATCH),
+                                       DB::CEOMissionObjective::EVENT_PRESSET_PLAY_MATCH),
                   })
         .width(420)
         .padding(12, 10)

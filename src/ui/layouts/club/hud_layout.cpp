@@ -23,6 +23,7 @@
 #include "ui/layouts/club/hud_next_match_layouts.h"
 #include "ui/layouts/club/hud_pad_glyphs.h"
 #include "ui/layouts/club/hud_team_info_layouts.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
 
@@ -203,7 +204,7 @@ Node hudLayout() {
     // toasts on the left, the club's team and the next rival over the line-up in the middle, the
     // notification cards on the right. The middle also holds the next match with the club's
     // competitions, and the day prompts above the line-up.
-    return Column(
+    Node hud = Column(
         "Body",
         {
             Row("Top Bar",
@@ -300,6 +301,19 @@ Node hudLayout() {
                 .padding(24, 12)
                 .color(palette::bar),
         });
+    using Objective = DB::CEOMissionObjective;
+    ReportObjectiveAt(hud, "Tactics Button", Objective::EVENT_OPEN_STRATEGY);
+    ReportObjectiveAt(hud, "Players Button", Objective::EVENT_BUTTON_LINEUP_SELECTED);
+    ReportObjectiveAt(hud, "Market Button", Objective::EVENT_BUTTON_MARKET_SELECTED);
+    ReportObjectiveAt(hud, "Structures Button", Objective::EVENT_BUTTON_HOUSES_SELECTED);
+    // The manager's points are spent on the profile the manager's corner opens.
+    ReportObjectiveAt(hud, "Profile Button", Objective::EVENT_BONUS_ASSIGNED);
+    // The end-of-day tip points at the time controls: fast time runs the day out.
+    ReportObjectiveAt(hud, "Fast", Objective::EVENT_END_DAY);
+    // The club screen's staff tab and the clubs' relations have missions of their own.
+    StartMissionAt(hud, "Team Button", DB::CEOMissions::EMPLOYEES_TAB);
+    StartMissionAt(hud, "Web Button", DB::CEOMissions::TASK_RELATION_TEAMS_TAB);
+    return hud;
 }
 
 }  // namespace layout

@@ -5,6 +5,7 @@
 
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/club/preseason_layouts.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/toolkit/palette.h"
@@ -155,14 +156,20 @@ Node hudPreseasonLayout() {
          Row("Costs", {salariesPanel(), housePanel()}).spacing(24).padding(24).flex(1, 1),
          Row("Bottom Menu",
              {Row("Buttons",
-                  {menuButton("Play", "_ui_hud_time_play", &Hud::playTimeButton),
+                  {// Time runs once the player has looked over the preseason panel.
+                   ReportsObjective(menuButton("Play", "_ui_hud_time_play", &Hud::playTimeButton),
+                                    DB::CEOMissionObjective::EVENT_BUTTON_PRESEASON_HUD),
                    StartsHidden(menuButton("Stop", "_ui_hud_time_pause", &Hud::stopTimeButton)),
                    menuButton("Team", "_ui_hud_menu_team", &Hud::teamButton),
-                   menuButton("Market", "_ui_hud_menu_market", &Hud::fichajesButton),
+                   ReportsObjective(
+                       menuButton("Market", "_ui_hud_menu_market", &Hud::fichajesButton),
+                       DB::CEOMissionObjective::EVENT_BUTTON_MARKET_SELECTED),
                    menuButton("Web", "_ui_hud_menu_web", &Hud::competitionButton),
                    menuButton("League", "_ui_ceo_preseason_menu_league", &Hud::currentLeagueButton),
                    menuButton("House", "_ui_hud_menu_structures", &Hud::changeHouseButton),
-                   menuButton("Players", "_ui_hud_menu_players", &Hud::lineupButton),
+                   ReportsObjective(
+                       menuButton("Players", "_ui_hud_menu_players", &Hud::lineupButton),
+                       DB::CEOMissionObjective::EVENT_BUTTON_LINEUP_SELECTED),
                    menuButton("Pause", "_ui_hud_menu_pause", &Hud::pauseButton)})
                   .spacing(8)
                   .flex(1, 0)

@@ -16,6 +16,7 @@
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/ui_ceo_dropdown.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/small_widget_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -297,7 +298,8 @@ Node marketPlayerRowLayout() {
         button->targetGraphic = engine::Ref<engine::ui::Graphic>(backdrop);
         return true;
     });
-    return row;
+    // The row opens the gamer's card.
+    return ReportsObjective(std::move(row), DB::CEOMissionObjective::EVENT_OPEN_PLAYER);
 }
 
 Node marketLayout() {

@@ -9,6 +9,7 @@
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_score_layouts.h"
 #include "ui/layouts/club/match_view_layouts.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/tactic_box_layouts.h"
@@ -379,11 +380,13 @@ WidgetPart<Chooser> matchTacticsLayout() {
                                          .bind(&Chooser::parentTacticsTrans)
                                          .copies(&Chooser::tacticCard, tacticBoxLayout()),
                                      statBars(&Chooser::statsBarBoxes),
-                                     Button("_ui_accept")
-                                         .name("Accept")
-                                         .font(22)
-                                         .size(220, 48)
-                                         .bind(&Chooser::acceptButton),
+                                     ReportsObjective(
+                                         Button("_ui_accept")
+                                             .name("Accept")
+                                             .font(22)
+                                             .size(220, 48)
+                                             .bind(&Chooser::acceptButton),
+                                         DB::CEOMissionObjective::EVENT_TACTIC_CHOOSE_TACTIC),
                                  })
                               .spacing(10)
                               .flex(1, 1),

@@ -6,6 +6,8 @@
 #include "engine/world/animator.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
+#include "ui/framework/resource_sprite.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -22,15 +24,30 @@ namespace {
 constexpr int kBoxes = 3;
 constexpr int kObjectives = 3;
 
+constexpr engine::Color kReached{0.4f, 0.85f, 0.45f, 1};
+
+// An image of a resource sprite.
+ImagePart picture(const std::string& name, const std::string& path, float size) {
+    Node node = Image(name).size(size, size);
+    node.bindings.push_back([path](engine::GameObject& object) {
+        auto* image = object.getComponent<engine::ui::Image>();
+        if (!image) return false;
+        image->sprite = ui::resourceSprite(path);
+        return true;
+    });
+    return ImagePart(std::move(node));
+}
+
 Node objectiveRow(int index) {
     return Row("Objective " + std::to_string(index + 1),
-               {Image("Icon").size(24, 24).bind(&Objective::objectiveImg),
-                Value("Text", 18).width(300).fit(TextFit::Wrap).bind(&Objective::objTitleText),
-                Column("Progress", {Slider("Slider").size(120, 8).bind(&Objective::progressSlider),
-                                    Value("Amount", 16).bind(&Objective::sliderText)})
+               {Image("Icon").size(14, 14).color(palette::muted).bind(&Objective::objectiveImg),
+                Value("Text", 16).width(196).fit(TextFit::Wrap).bind(&Objective::objTitleText),
+                Column("Progress", {Slider("Slider").size(90, 8).bind(&Objective::progressSlider),
+                                    Value("Amount", 13).width(90).bind(&Objective::sliderText)})
                     .spacing(2),
-                StartsHidden(Stack("Completed", {Image("Tick").size(20, 20)})
-                                 .bind(&Objective::completedEffectGo))})
+                StartsHidden(Stack("Completed", {Image("Tick").size(16, 16).color(kReached)})
+                                 .bind(&Objective::completedEffectGo)),
+                Space().flex(1, 0)})
         .spacing(8)
         .align(Align::Center)
         .with<engine::Animator>()
@@ -52,18 +69,19 @@ Node missionBox(int index) {
                         .flex(1, 1)
                         .color(palette::bar)
                         .bind(&Box::BGNotBlocking)})
-                 .height(6),
-             Row("Header", {Image("Mission Image").size(40, 40).bind(&Box::missionImage),
-                            Value("Title", 22)
+                 .height(4),
+             Row("Header", {picture("Mission Image", "NotificationIcons/_ui_notification_event", 32)
+                                .bind(&Box::missionImage),
+                            Value("Title", 18)
                                 .bold()
-                                .width(420)
+                                .width(300)
                                 .fit(TextFit::Ellipsis)
                                 .bind(&Box::missionTitleText)})
-                 .spacing(10)
+                 .spacing(8)
                  .align(Align::Center),
-             Column("Objectives", std::move(rows)).spacing(4)})
-            .spacing(6)
-            .padding(12)
+             Column("Objectives", std::move(rows)).spacing(2)})
+            .spacing(4)
+            .padding(10, 8)
             .color(palette::panel)
             .with<engine::Animator>()
             .bind(&Box::animMission)
@@ -77,9 +95,11 @@ Node historyLayout() {
     std::vector<Node> boxes;
     for (int i = 0; i < kBoxes; ++i)
         boxes.push_back(missionBox(i));
+    // Over the house, beside the club's boxes and left of the notifications; the HUD draws
+    // over it where they meet.
     return Column("Missions", std::move(boxes))
-        .spacing(12)
-        .anchor(Edge::TopLeft, {80, 130, 0, 0})
+        .spacing(8)
+        .anchor(Edge::TopRight, {0, 120, 384, 0})
         .align(Align::Start);
 }
 
@@ -91,7 +111,9 @@ Node historyInvitationLayout() {
                        .fit(TextFit::Wrap)
                        .min(520, 80)
                        .bind(&Invitation::descriptionText),
-                   Button("_ui_history_invitation_go").name("Go").bind(&Invitation::goButton)})
+                   ReportsObjective(
+                       Button("_ui_history_invitation_go").name("Go").bind(&Invitation::goButton),
+                       DB::CEOMissionObjective::EVENT_GO_TOURNAMENT)})
         .spacing(16)
         .padding(24)
         .align(Align::Center)
@@ -99,6 +121,8 @@ Node historyInvitationLayout() {
 }
 
 void finishHistory(engine::GameObject& root) {
+    // Under the HUD on its layer, so that no box covers a HUD control.
+    if (auto* screen = root.getComponent<History>()) screen->orderInLayer = 0;
     for (auto* box : root.getComponentsInChildren<Box>(true))
         if (box->animMission) box->animMission->addParameter({"Hide"});
     for (auto* row : root.getComponentsInChildren<Objective>(true))

@@ -14,6 +14,7 @@
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/widgets/news_box.h"
 #include "ui/framework/widgets/sponsor_card.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/club/new_club_designer_layouts.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -220,10 +221,11 @@ Node firstPage() {
                                   .width(240)
                                   .bind(&Wizard::backButtonFirst),
                               Space().flex(1, 0),
-                              Button("_ui_creator_team_next")
-                                  .name("Next First")
-                                  .width(240)
-                                  .bind(&Wizard::nextButtonFirst),
+                              ReportsObjective(Button("_ui_creator_team_next")
+                                                   .name("Next First")
+                                                   .width(240)
+                                                   .bind(&Wizard::nextButtonFirst),
+                                               DB::CEOMissionObjective::EVENT_BUTTON_TEAM_SELECTED),
                           })
                           .height(64),
                   })
@@ -279,21 +281,24 @@ Node sponsorPanel() {
                             .spacing(8)
                             .flex(1, 1));
     return StartsHidden(
-        Column("Sponsor Panel",
-               {
-                   Label("_ui_creator_team_sponsor_title").font(30).bold(),
-                   Row("Offers", std::move(cards))
-                       .spacing(12)
-                       .flex(1, 1)
-                       .with<engine::ui::ToggleGroup>()
-                       .bind(&SponsorPanel::sponsorsToggleGroup),
-                   StartsHidden(Space("Multiple Sponsors").bind(&SponsorPanel::multipleSponsorsGO)),
-                   Row("Buttons", {Space().flex(1, 0), Button("_ui_creator_team_sponsor_save")
-                                                           .name("Save Sponsor")
-                                                           .width(240)
-                                                           .bind(&SponsorPanel::saveButton)})
-                       .height(64),
-               })
+        Column(
+            "Sponsor Panel",
+            {
+                Label("_ui_creator_team_sponsor_title").font(30).bold(),
+                Row("Offers", std::move(cards))
+                    .spacing(12)
+                    .flex(1, 1)
+                    .with<engine::ui::ToggleGroup>()
+                    .bind(&SponsorPanel::sponsorsToggleGroup),
+                StartsHidden(Space("Multiple Sponsors").bind(&SponsorPanel::multipleSponsorsGO)),
+                Row("Buttons", {Space().flex(1, 0),
+                                ReportsObjective(Button("_ui_creator_team_sponsor_save")
+                                                     .name("Save Sponsor")
+                                                     .width(240)
+                                                     .bind(&SponsorPanel::saveButton),
+                                                 DB::CEOMissionObjective::EVENT_SPONSOR_SELECTED)})
+                    .height(64),
+            })
             .anchor(Edge::Fill, {80, 60, 80, 60})
             .spacing(12)
             .padding(20)

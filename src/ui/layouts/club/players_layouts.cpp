@@ -21,6 +21,7 @@
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/gamer_skill_boxes.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
@@ -278,10 +279,13 @@ Node levelUpPanel() {
                      {
                          Image("Role Icon").size(32, 32).bind(&P::roleTypeImage),
                          Value("Role", 22).bold().flex(1, 0).bind(&P::roleTypeText),
-                         Button("_ui_players_set_captain")
-                             .name("Set Captain")
-                             .height(44)
-                             .bind(&P::setCapitainButton),
+                         ReportsObjective(
+                             ReportsObjective(Button("_ui_players_set_captain")
+                                                  .name("Set Captain")
+                                                  .height(44)
+                                                  .bind(&P::setCapitainButton),
+                                              DB::CEOMissionObjective::EVENT_CAPTAIN_SELECTED),
+                             DB::CEOMissionObjective::EVENT_ASSIGN_CAPTAIN),
                      })
                     .spacing(8),
                 Value("Talent", 20)
@@ -524,7 +528,9 @@ Node playersLayout() {
                {
                    Row("Tabs",
                        {
-                           tabToggle("_ui_players_tab_lineup", &Screen::alineacionToggle),
+                           ReportsObjective(
+                               tabToggle("_ui_players_tab_lineup", &Screen::alineacionToggle),
+                               DB::CEOMissionObjective::EVENT_OPEN_LINEUP),
                            tabToggle("_ui_players_tab_skills", &Screen::skillsToggle),
                            tabToggle("_ui_players_tab_heroes", &Screen::heroesToggle),
                            tabToggle("_ui_players_tab_positions", &Screen::positionsToggle),

@@ -9,6 +9,7 @@
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/club/match_colors.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -295,16 +296,18 @@ Node prematchButtonsLayout() {
                    Column("My Gamers", {}).bind(&Bar::myGamersPanel),
                    Row("Buttons",
                        {
-                           Button("_ui_ceo_prematch_autoresolve")
-                               .name("Auto Resolve")
-                               .font(22)
-                               .size(220, 52)
-                               .bind(&Bar::autoResolveButton),
-                           Button("_ui_ceo_prematch_play")
-                               .name("Play")
-                               .font(22)
-                               .size(220, 52)
-                               .bind(&Bar::playGameButton),
+                           ReportsObjective(Button("_ui_ceo_prematch_autoresolve")
+                                                .name("Auto Resolve")
+                                                .font(22)
+                                                .size(220, 52)
+                                                .bind(&Bar::autoResolveButton),
+                                            DB::CEOMissionObjective::EVENT_PRESSET_START_MATCH),
+                           ReportsObjective(Button("_ui_ceo_prematch_play")
+                                                .name("Play")
+                                                .font(22)
+                                                .size(220, 52)
+                                                .bind(&Bar::playGameButton),
+                                            DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_MATCH),
                        })
                        .spacing(16)
                        .with<ui::ConsolePadNavigation>()
@@ -328,11 +331,12 @@ Node prematchAutoresolveLayout() {
                           .spacing(24)
                           .align(Align::Center),
                       chances(),
-                      Button("_ui_ceo_autoresolve_continue")
-                          .name("Continue")
-                          .font(22)
-                          .size(260, 52)
-                          .bind(&Auto::continueButton),
+                      ReportsObjective(Button("_ui_ceo_autoresolve_continue")
+                                           .name("Continue")
+                                           .font(22)
+                                           .size(260, 52)
+                                           .bind(&Auto::continueButton),
+                                       DB::CEOMissionObjective::EVENT_PRESSET_MATCH_RESOLVE),
                   })
         .spacing(16)
         .align(Align::Center);

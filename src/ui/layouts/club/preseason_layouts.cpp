@@ -8,6 +8,7 @@
 #include "ui/club/preseason/preseason_league.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -277,20 +278,23 @@ Node startLeagueLayout() {
 }
 
 Node startPreSeasonLayout() {
-    return Column("Start PreSeason", {Label("_ui_ceo_preseason_start_title")
-                                          .font(40)
-                                          .bold()
-                                          .textAlign(HorizontalAlign::Center),
-                                      Label("_ui_ceo_preseason_start_text")
-                                          .font(24)
-                                          .fit(TextFit::Wrap)
-                                          .min(640, 0)
-                                          .textAlign(HorizontalAlign::Center),
-                                      Row("Next Area", {Space().flex(1, 0),
-                                                        Button("_ui_ceo_preseason_start_next")
-                                                            .name("Next")
-                                                            .bind(&StartPreSeason::nextButton),
-                                                        Space().flex(1, 0)})})
+    return Column("Start PreSeason",
+                  {Label("_ui_ceo_preseason_start_title")
+                       .font(40)
+                       .bold()
+                       .textAlign(HorizontalAlign::Center),
+                   Label("_ui_ceo_preseason_start_text")
+                       .font(24)
+                       .fit(TextFit::Wrap)
+                       .min(640, 0)
+                       .textAlign(HorizontalAlign::Center),
+                   Row("Next Area",
+                       {Space().flex(1, 0),
+                        ReportsObjective(Button("_ui_ceo_preseason_start_next")
+                                             .name("Next")
+                                             .bind(&StartPreSeason::nextButton),
+                                         DB::CEOMissionObjective::EVENT_BUTTON_PRESEASON_START),
+                        Space().flex(1, 0)})})
         .spacing(24)
         .padding(48, 32)
         .align(Align::Center)

@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -58,16 +59,18 @@ Node relationBox() {
 }
 
 Node actions() {
-    return Row("Actions", {Button("_ui_rival_team_friendly_match")
-                               .name("Friendly Match")
-                               .height(52)
-                               .width(280)
-                               .bind(&Screen::friendlyMatchButton),
-                           Button("_ui_rival_team_meeting")
-                               .name("Meeting")
-                               .height(52)
-                               .width(280)
-                               .bind(&Screen::meetingButton)})
+    return Row("Actions",
+               {Button("_ui_rival_team_friendly_match")
+                    .name("Friendly Match")
+                    .height(52)
+                    .width(280)
+                    .bind(&Screen::friendlyMatchButton),
+                ReportsObjective(Button("_ui_rival_team_meeting")
+                                     .name("Meeting")
+                                     .height(52)
+                                     .width(280)
+                                     .bind(&Screen::meetingButton),
+                                 DB::CEOMissionObjective::EVENT_BUTTON_TEAM_MEETING_SELECTED)})
         .spacing(16);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -157,11 +158,15 @@ Node sponsorsLayout() {
                     .spacing(12),
                 Node(secondaryGrid(&Sponsors::secondarySponsorsBox)
                          .bind(&Sponsors::secondarysponsorsGrid)),
-                Row("Buttons", {Space().flex(1, 0), Button("_ui_ceo_sponsors_continue")
-                                                        .name("Continue")
-                                                        .height(56)
-                                                        .width(280)
-                                                        .bind(&Sponsors::continueButton)})})
+                Row("Buttons",
+                    {Space().flex(1, 0),
+                     ReportsObjective(
+                         Button("_ui_ceo_sponsors_continue")
+                             .name("Continue")
+                             .height(56)
+                             .width(280)
+                             .bind(&Sponsors::continueButton),
+                         DB::CEOMissionObjective::EVENT_BUTTON_PRESEASON_SPONSOR_SELECTED)})})
         .spacing(8)
         .padding(16)
         .with<ui::ConsolePadNavigation>()
