@@ -212,7 +212,7 @@ const std::vector<ScreenType>& screenTypes() {
          "_ui_title_hire_staff", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOHireStaff>(), hireStaffLayout},
         {GUIType::CEO_HISTORY, "CEOMode/UICEOHistory/GUI_CEO_History", "_ui_title_history",
-         L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOHistory>(), historyLayout,
+         L::GUI_HUD, Frame::Hud, false, false, screenOf<ui::UICEOHistory>(), historyLayout,
          finishHistory},
         {GUIType::CEO_HISTORY_INVITATION_LEAGUE, "CEOMode/UICEOHistory/GUI_CEO_History_Invitation",
          "_ui_title_history_invitation", L::GUI_Popups, Frame::Popup, true, false,
