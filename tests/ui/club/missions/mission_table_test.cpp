@@ -12,13 +12,20 @@
 #include "club/story_fixture.h"
 #include "data/catalogs/missions.h"
 #include "engine/core/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "ui/club/missions/ui_ceo_history_triggers.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/club_team_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
+#include "ui/layouts/club/hud_day_prompt_layouts.h"
+#include "ui/layouts/club/hud_layout.h"
 #include "ui/layouts/club/market_layouts.h"
+#include "ui/layouts/club/match_simulator_layouts.h"
+#include "ui/layouts/club/prematch_layouts.h"
 #include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -271,6 +278,46 @@ TEST_F(MissionTableTest, TheStoryUnlocksEveryBottomMenuButtonWithTheMissionThatT
              ++step)
             club::CEOTutorialManager::nextStep();
         EXPECT_TRUE(club::GameMode_CEOHistory::isHistoryBlockUnlocked(c.block));
+    }
+}
+
+engine::GameObject* partNamed(engine::Transform& root, const std::string& name) {
+    if (root.gameObject().name() == name) return &root.gameObject();
+    for (engine::Transform* child : root.children())
+        if (engine::GameObject* found = partNamed(*child, name)) return found;
+    return nullptr;
+}
+
+TEST_F(MissionTableTest, TheClockStoppingMissionsEndWithAPressOfTheirButton) {
+    auto* events = engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    struct Case {
+        toolkit::Node (*layout)();
+        const char* button;
+        const char* mission;
+    };
+    const Case cases[] = {
+        {[] { return toolkit::Node(layout::playMatchPromptLayout()); }, "Play", "TASK_MATCH"},
+        {layout::prematchButtonsLayout, "Auto Resolve", "TASK_PRE_MATCH"},
+        {layout::hudLayout, "Tactics Button", "TASK_OPEN_STRATEGY"},
+        {[] { return toolkit::Node(layout::matchTacticsLayout()); }, "Accept",
+         "TASK_SELECT_TACTIC_2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        forgetEveryMission();
+        activate(c.mission);
+        ASSERT_TRUE(history->isActiveMissionBlockingTime());
+        auto* canvas = engine::GameObject::create("Canvas");
+        canvas->addComponent<engine::ui::Canvas>();
+        engine::GameObject& root = toolkit::expand(c.layout(), *canvas);
+        root.setActive(true);
+        engine::ui::layoutCanvases(1920, 1080);
+        engine::GameObject* button = partNamed(root.transform(), c.button);
+        ASSERT_NE(button, nullptr);
+        events->clickObject(*button);
+        // Its successor may stop the clock in turn.
+        EXPECT_TRUE(progress(c.mission)->completed);
+        engine::destroyImmediate(canvas);
     }
 }
 
