@@ -144,29 +144,33 @@ Node selector() {
 
 }  // namespace
 
-Node dietsFoodBoxLayout() {
-    Node box =
-        Stack(
-            "Food Box",
-            {Row("Content",
-                 {foodPicture(Image("Food").size(40, 40).bind(&Box::foodImage)),
-                  Column("Texts",
+static Node foodBoxParts() {
+    return Stack(
+               "Food Box",
+               {Row("Content",
+                    {foodPicture(Image("Food").size(40, 40).bind(&Box::foodImage)),
+                     Column(
+                         "Texts",
                          {Value("Name", 16).width(110).fit(TextFit::Ellipsis).bind(&Box::foodName),
                           Value("Price", 14).color(palette::muted).bind(&Box::foodPrice)})
-                      .spacing(2)})
-                 .spacing(6)
-                 .padding(8, 6)
-                 .align(Align::Center),
-             StartsHidden(Image("Selected")
-                              .size(14, 14)
-                              .anchor(Edge::TopRight, {0, 4, 4, 0})
-                              .color(palette::accent)
-                              .bind(&Box::selectedMark))})
-            .color(palette::button)
-            .with<engine::ui::Button>()
-            .with<Box>()
-            .bind(&Box::selectbutton);
-    return ReportsObjective(std::move(box), DB::CEOMissionObjective::EVENT_BUTTON_DIETS_CHANGED);
+                         .spacing(2)})
+                    .spacing(6)
+                    .padding(8, 6)
+                    .align(Align::Center),
+                StartsHidden(Image("Selected")
+                                 .size(14, 14)
+                                 .anchor(Edge::TopRight, {0, 4, 4, 0})
+                                 .color(palette::accent)
+                                 .bind(&Box::selectedMark))})
+        .color(palette::button)
+        .with<engine::ui::Button>()
+        .with<Box>()
+        .bind(&Box::selectbutton);
+}
+
+// A food picked for a gamer's meal changes the diet.
+Node dietsFoodBoxLayout() {
+    return ReportsObjective(foodBoxParts(), DB::CEOMissionObjective::EVENT_BUTTON_DIETS_CHANGED);
 }
 
 Node dietsLayout() {

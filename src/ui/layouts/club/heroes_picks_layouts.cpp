@@ -215,63 +215,67 @@ toolkit::Part<engine::GameObject, engine::ui::RectTransform, Item> heroesPicksHe
         .with<Item>();
 }
 
+static Node heroesPicksParts() {
+    return Stack("Heroes Picks",
+                 {
+                     Column("Main",
+                            {
+                                Row("Top Bar",
+                                    {
+                                        turnHeader(true),
+                                        Space().flex(1, 0),
+                                        Label("_ui_heropicks_title")
+                                            .name("Title")
+                                            .font(34)
+                                            .bold()
+                                            .textAlign(HorizontalAlign::Center)
+                                            .width(420),
+                                        Space().flex(1, 0),
+                                        turnHeader(false),
+                                    })
+                                    .padding(12, 6)
+                                    .align(Align::Center),
+                                Row("Body",
+                                    {
+                                        teamColumn(true),
+                                        Column("Centre", {statsPanel(true), statsPanel(false)})
+                                            .spacing(12)
+                                            .flex(1, 1)
+                                            .align(Align::Center),
+                                        teamColumn(false),
+                                    })
+                                    .spacing(10)
+                                    .padding(12, 0)
+                                    .flex(1, 1),
+                                Row("Bottom Bar",
+                                    {
+                                        Space().flex(1, 0),
+                                        Button("_ui_draft_skip")
+                                            .name("Skip")
+                                            .font(22)
+                                            .size(200, 52)
+                                            .bind(&Screen::skipButton),
+                                        StartsHidden(Button("_ui_heropicks_next")
+                                                         .name("Next")
+                                                         .font(22)
+                                                         .size(200, 52)
+                                                         .bind(&Screen::nextButton)),
+                                    })
+                                    .spacing(12)
+                                    .padding(12, 6)
+                                    .align(Align::Center)
+                                    .color(kBox),
+                            })
+                         .spacing(6),
+                     heroesPanel(),
+                 });
+}
+
 Node heroesPicksLayout() {
-    return Stack(
-        "Heroes Picks",
-        {
-            Column("Main",
-                   {
-                       Row("Top Bar",
-                           {
-                               turnHeader(true),
-                               Space().flex(1, 0),
-                               Label("_ui_heropicks_title")
-                                   .name("Title")
-                                   .font(34)
-                                   .bold()
-                                   .textAlign(HorizontalAlign::Center)
-                                   .width(420),
-                               Space().flex(1, 0),
-                               turnHeader(false),
-                           })
-                           .padding(12, 6)
-                           .align(Align::Center),
-                       Row("Body",
-                           {
-                               teamColumn(true),
-                               Column("Centre", {statsPanel(true), statsPanel(false)})
-                                   .spacing(12)
-                                   .flex(1, 1)
-                                   .align(Align::Center),
-                               teamColumn(false),
-                           })
-                           .spacing(10)
-                           .padding(12, 0)
-                           .flex(1, 1),
-                       Row("Bottom Bar",
-                           {
-                               Space().flex(1, 0),
-                               Button("_ui_draft_skip")
-                                   .name("Skip")
-                                   .font(22)
-                                   .size(200, 52)
-                                   .bind(&Screen::skipButton),
-                               StartsHidden(ReportsObjective(
-                                   Button("_ui_heropicks_next")
-                                       .name("Next")
-                                       .font(22)
-                                       .size(200, 52)
-                                       .bind(&Screen::nextButton),
-                                   DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS)),
-                           })
-                           .spacing(12)
-                           .padding(12, 6)
-                           .align(Align::Center)
-                           .color(kBox),
-                   })
-                .spacing(6),
-            heroesPanel(),
-        });
+    Node picks = heroesPicksParts();
+    // Picks done, the next button goes on into the match.
+    ReportObjectiveAt(picks, "Next", DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS);
+    return picks;
 }
 
 }  // namespace layout

@@ -310,6 +310,8 @@ Node hudLayout() {
     ReportObjectiveAt(hud, "Profile Button", Objective::EVENT_BONUS_ASSIGNED);
     // The end-of-day tip points at the time controls: fast time runs the day out.
     ReportObjectiveAt(hud, "Fast", Objective::EVENT_END_DAY);
+    // Both boxes of the next match open its information.
+    StartMissionAt(hud, "Match Info", DB::CEOMissions::TASK_INFO_MATCH);
     // The club screen's staff tab and the clubs' relations have missions of their own.
     StartMissionAt(hud, "Team Button", DB::CEOMissions::EMPLOYEES_TAB);
     StartMissionAt(hud, "Web Button", DB::CEOMissions::TASK_RELATION_TEAMS_TAB);

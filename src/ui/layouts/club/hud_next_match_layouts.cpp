@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -54,13 +53,12 @@ WidgetPart<Scouting> nextMatchScoutingLayout() {
                                 &Scouting::trainingLevel),
                    scoutingFact("Tactic", "_ui_hud_next_match_tactic", &Scouting::tacticEmpty,
                                 &Scouting::tacticFilled, &Scouting::tacticAnimationGO, nullptr),
-                   StartsMission(Button("_ui_hud_next_match_info")
-                                     .name("Match Info")
-                                     .font(16)
-                                     .width(130)
-                                     .height(36)
-                                     .bind(&Scouting::matchInfoButton),
-                                 DB::CEOMissions::TASK_INFO_MATCH),
+                   Button("_ui_hud_next_match_info")
+                       .name("Match Info")
+                       .font(16)
+                       .width(130)
+                       .height(36)
+                       .bind(&Scouting::matchInfoButton),
                })
         .spacing(8)
         .with<Scouting>();
@@ -71,13 +69,12 @@ WidgetPart<Training> nextMatchTrainingLayout() {
                {
                    Label("_ui_hud_next_match_training").font(16).color(palette::muted),
                    Value("Training Level", 20).bold().width(40).bind(&Training::trainingLevelText),
-                   StartsMission(Button("_ui_hud_next_match_info")
-                                     .name("Match Info")
-                                     .font(16)
-                                     .width(130)
-                                     .height(36)
-                                     .bind(&Training::matchInfoButton),
-                                 DB::CEOMissions::TASK_INFO_MATCH),
+                   Button("_ui_hud_next_match_info")
+                       .name("Match Info")
+                       .font(16)
+                       .width(130)
+                       .height(36)
+                       .bind(&Training::matchInfoButton),
                })
         .spacing(8)
         .padding(8, 6)

@@ -1,5 +1,7 @@
 #include "ui/layouts/club/mission_triggers.h"
 
+#include <vector>
+
 #include "base/util/enum_util.h"
 #include "engine/core/log.h"
 #include "ui/club/missions/ui_ceo_history_triggers.h"
@@ -21,11 +23,10 @@ Node withTrigger(Node control, Value Trigger::*field, Value value) {
     return control;
 }
 
-Node* findPart(Node& tree, std::string_view name) {
-    if (tree.name == name) return &tree;
+void findParts(Node& tree, std::string_view name, std::vector<Node*>& found) {
+    if (tree.name == name) found.push_back(&tree);
     for (Node& child : tree.children)
-        if (Node* found = findPart(child, name)) return found;
-    return nullptr;
+        findParts(child, name, found);
 }
 
 }  // namespace
@@ -44,13 +45,15 @@ Node StartsMission(Node button, DB::CEOMissions mission) {
 
 template <class Value, class Wrap>
 bool wrapPart(Node& tree, std::string_view partName, Value value, Wrap wrap) {
-    Node* part = findPart(tree, partName);
-    if (!part) {
+    std::vector<Node*> parts;
+    findParts(tree, partName, parts);
+    if (parts.empty()) {
         engine::Log::warning("No part '" + std::string(partName) + "' for the story's " +
                              enumName(value));
         return false;
     }
-    *part = wrap(std::move(*part), value);
+    for (Node* part : parts)
+        *part = wrap(std::move(*part), value);
     return true;
 }
 

@@ -17,7 +17,7 @@ toolkit::Node ReportsObjective(toolkit::Node control, DB::CEOMissionObjective ob
 // A click on the button asks the story to start the mission.
 toolkit::Node StartsMission(toolkit::Node button, DB::CEOMissions mission);
 
-// ReportsObjective and StartsMission on the first part named `partName` under `tree` (itself
+// ReportsObjective and StartsMission on every part named `partName` under `tree` (itself
 // included); false, with a warning, when there is none.
 bool ReportObjectiveAt(toolkit::Node& tree, std::string_view partName,
                        DB::CEOMissionObjective objective);

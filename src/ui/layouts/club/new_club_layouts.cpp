@@ -221,11 +221,10 @@ Node firstPage() {
                                   .width(240)
                                   .bind(&Wizard::backButtonFirst),
                               Space().flex(1, 0),
-                              ReportsObjective(Button("_ui_creator_team_next")
-                                                   .name("Next First")
-                                                   .width(240)
-                                                   .bind(&Wizard::nextButtonFirst),
-                                               DB::CEOMissionObjective::EVENT_BUTTON_TEAM_SELECTED),
+                              Button("_ui_creator_team_next")
+                                  .name("Next First")
+                                  .width(240)
+                                  .bind(&Wizard::nextButtonFirst),
                           })
                           .height(64),
                   })
@@ -281,24 +280,21 @@ Node sponsorPanel() {
                             .spacing(8)
                             .flex(1, 1));
     return StartsHidden(
-        Column(
-            "Sponsor Panel",
-            {
-                Label("_ui_creator_team_sponsor_title").font(30).bold(),
-                Row("Offers", std::move(cards))
-                    .spacing(12)
-                    .flex(1, 1)
-                    .with<engine::ui::ToggleGroup>()
-                    .bind(&SponsorPanel::sponsorsToggleGroup),
-                StartsHidden(Space("Multiple Sponsors").bind(&SponsorPanel::multipleSponsorsGO)),
-                Row("Buttons", {Space().flex(1, 0),
-                                ReportsObjective(Button("_ui_creator_team_sponsor_save")
-                                                     .name("Save Sponsor")
-                                                     .width(240)
-                                                     .bind(&SponsorPanel::saveButton),
-                                                 DB::CEOMissionObjective::EVENT_SPONSOR_SELECTED)})
-                    .height(64),
-            })
+        Column("Sponsor Panel",
+               {
+                   Label("_ui_creator_team_sponsor_title").font(30).bold(),
+                   Row("Offers", std::move(cards))
+                       .spacing(12)
+                       .flex(1, 1)
+                       .with<engine::ui::ToggleGroup>()
+                       .bind(&SponsorPanel::sponsorsToggleGroup),
+                   StartsHidden(Space("Multiple Sponsors").bind(&SponsorPanel::multipleSponsorsGO)),
+                   Row("Buttons", {Space().flex(1, 0), Button("_ui_creator_team_sponsor_save")
+                                                           .name("Save Sponsor")
+                                                           .width(240)
+                                                           .bind(&SponsorPanel::saveButton)})
+                       .height(64),
+               })
             .anchor(Edge::Fill, {80, 60, 80, 60})
             .spacing(12)
             .padding(20)
@@ -506,7 +502,11 @@ Node creatorTeamCandidateLayout() {
 }
 
 Node creatorTeamLayout() {
-    return Stack("Body", {firstPage(), secondPage()}).padding(16);
+    Node wizard = Stack("Body", {firstPage(), secondPage()}).padding(16);
+    // The story's first steps as a club of its own.
+    ReportObjectiveAt(wizard, "Next First", DB::CEOMissionObjective::EVENT_BUTTON_TEAM_SELECTED);
+    ReportObjectiveAt(wizard, "Save Sponsor", DB::CEOMissionObjective::EVENT_SPONSOR_SELECTED);
+    return wizard;
 }
 
 ScreenFactory creatorTeamScreen() {
