@@ -501,7 +501,8 @@ Node teamLayout() {
                                 tab("_ui_team_tab_players", &Screen::playersButton),
                                 tab("_ui_team_tab_staff", &Screen::staffButton),
                                 tab("_ui_team_tab_sponsors", &Screen::sponsorsButton),
-                                tab("_ui_team_tab_relations", &Screen::relationsButton)})
+                                tagged(tab("_ui_team_tab_relations", &Screen::relationsButton),
+                                       "TUTORIAL_RELATIONS_TAB")})
                        .spacing(8)
                        .with<engine::ui::ToggleGroup>()
                        .with<ui::ConsolePadNavTop>(),
