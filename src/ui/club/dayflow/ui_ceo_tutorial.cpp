@@ -215,9 +215,10 @@ void UICEOTutorial::onDestroy() {
     resumeClockOnPad();
     core::GameMode_EventManager::TriggerEvent(
         club::CEOHUDScreenOpenedClosed(GUIType::CEO_TUTORIAL, false));
-    // The backdrop never outlives the popup it darkens for.
+    // The backdrop never outlives the popup it darkens for (a popup opened since owns it).
     if (GameMode_GUIManager* manager = runningManager();
-        manager && manager->IsGUILoaded(GUIType::CEO_TUTORIAL_BLACK))
+        manager && manager->IsGUILoaded(GUIType::CEO_TUTORIAL_BLACK) &&
+        !manager->IsGUILoaded(GUIType::CEO_TUTORIAL))
         manager->DisableGUI(GUIType::CEO_TUTORIAL_BLACK);
 }
 

@@ -161,6 +161,16 @@ TEST_F(TutorialInputTest, TheBackdropGoesWhenThePopupIsClosedFromOutside) {
     core::screens().close(ui::GUIType::CEO_TUTORIAL);
     engine::Runtime::get().frame();
     EXPECT_FALSE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+
+    // A tutorial that ends as the next one starts leaves the next one its backdrop.
+    start();
+    ui::UICEOTutorial* first = popup();
+    ASSERT_NE(first, nullptr);
+    core::screens().close(ui::GUIType::CEO_TUTORIAL);
+    core::screens().close(ui::GUIType::CEO_TUTORIAL_BLACK);
+    start();
+    ASSERT_NE(popup(), first);
+    EXPECT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
 }
 
 }  // namespace
