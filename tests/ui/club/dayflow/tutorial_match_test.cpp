@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/ui_input.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -113,6 +114,21 @@ TEST_F(TutorialMatchTest, PressingWhatEachStepShowsTypesBothSpeechesAndFinishSta
 
     engine::ui::layoutCanvases(1920, 1080);
     events->clickObject(screen->finishButton->gameObject());
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH));
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_SIMULATOR));
+}
+
+TEST_F(TutorialMatchTest, ReturnAloneWalksThroughToTheLiveMatch) {
+    ui::UICEOTutorialMatch* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ui_input::useKeyboard();
+    ASSERT_TRUE(ui_input::tabTo(screen->nextStepButton->gameObject()));
+    for (int press = 0; press < 20 && manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH);
+         ++press) {
+        ui_input::press(engine::KeyCode::Return);
+        for (int frame = 0; frame < 120; ++frame)
+            engine::Runtime::get().frame();
+    }
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH));
     EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_SIMULATOR));
 }
