@@ -139,6 +139,7 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
           Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, false},
+          Case{ui::GUIType::CEO_DAY_SUMMARY, true}, Case{ui::GUIType::CEO_DAILY_SCHEDULE, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);
