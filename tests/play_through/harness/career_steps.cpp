@@ -1,0 +1,93 @@
+#include "play_through/harness/career_steps.h"
+
+namespace play_through {
+
+namespace {
+
+constexpr const char* kTeamChoice = "UIMainSelectTeam";
+constexpr const char* kTitleMenu = "CEO_MAIN_MENU";
+constexpr const char* kCreator = "CHARACTER_CREATION";
+constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
+constexpr const char* kHired = "CEO_CEO_HIRED";
+
+struct CreatorSection {
+    const char* button;
+    const char* panel;
+    const char* title;
+    int choice;
+};
+
+// Every section of the character creator, each with the choice made in it.
+constexpr CreatorSection kCreatorSections[] = {
+    {"_ui_creator_main", "Main Panel", "main", 2},
+    {"_ui_creator_head", "Head Panel", "head", 1},
+    {"_ui_creator_body", "Body Panel", "body", 1},
+    {"_ui_creator_hair", "Hair Panel", "hair", 2},
+    {"_ui_creator_facehair", "Facial Hair Panel", "facial hair", 1},
+    {"_ui_creator_torso", "Torso Panel", "torso", 1},
+    {"_ui_creator_legs", "Legs Panel", "legs", 1},
+    {"_ui_creator_shoes", "Shoes Panel", "shoes", 1},
+    {"_ui_creator_glasses", "Glasses Panel", "glasses", 1},
+    {"_ui_creator_piercings", "Piercings Panel", "piercings", 1},
+    {"_ui_creator_hat", "Hat Panel", "hat", 1},
+};
+
+// A section opened from its button (the first is open already), then a choice in its panel.
+void addCreatorSections(std::vector<Step>& steps) {
+    bool first = true;
+    for (const CreatorSection& section : kCreatorSections) {
+        const std::string title = section.title;
+        steps.push_back(
+            {"the creator's " + title + " section",
+             first ? nothing() : clickOn(kCreator, section.button),
+             allOf({cannotPress(kCreator, section.button), shown(kCreator, section.panel)}), 300});
+        steps.push_back({"a choice in the " + title + " section",
+                         choose(kCreator, section.panel, section.choice, {"Switch"}), always()});
+        first = false;
+    }
+}
+
+std::vector<Step> buildCareerSteps() {
+    std::vector<Step> steps{
+        {"the first start asks for a favourite team", nothing(),
+         canPress(kTeamChoice, "Accept Button"), 1800},
+        {"the next team is shown", clickOn(kTeamChoice, "Next Button"), always()},
+        {"the favourite team is accepted and the title menu opens",
+         clickOn(kTeamChoice, "Accept Button"), canPress(kTitleMenu, "New Game Button"), 600},
+        {"New game opens its panel", clickOn(kTitleMenu, "New Game Button"),
+         canPress(kTitleMenu, "Normal Mode Button")},
+        {"the normal mode starts the creator", clickOn(kTitleMenu, "Normal Mode Button"),
+         sceneIs("CEO_Customize_Menu"), 1800},
+        {"the creator shows its sections", nothing(), canPress(kCreator, "_ui_creator_head"), 3000},
+    };
+    addCreatorSections(steps);
+    steps.insert(
+        steps.end(),
+        {
+            {"the look is complete", clickOn(kCreator, "Complete"), screenClosed(kCreator), 300},
+            {"the name panel asks for a name", nothing(), canPress(kNamePanel, "Name Field"), 300},
+            {"the name is typed", typeInto(kNamePanel, "Name Field", kManagerName),
+             canPress(kNamePanel, "Finish")},
+            {"the name is kept", clickOn(kNamePanel, "Finish"), screenClosed(kNamePanel), 300},
+            {"the presentation plays and the manager is hired", nothing(), canPress(kHired, "Next"),
+             2400},
+            {"the hired news names the manager",
+             nothing(),
+             says(kHired, kManagerName),
+             1,
+             {},
+             "fault 2: the typed name is lost (no character_bio_id in the new game's sheet)"},
+            {"Next leads to the new-club wizard", clickOn(kHired, "Next"), screenClosed(kHired),
+             300},
+        });
+    return steps;
+}
+
+}  // namespace
+
+const std::vector<Step>& careerSteps() {
+    static const std::vector<Step> steps = buildCareerSteps();
+    return steps;
+}
+
+}  // namespace play_through
