@@ -1,5 +1,7 @@
 #include "play_through/harness/career_steps.h"
 
+#include "engine/input/input_types.h"
+
 namespace play_through {
 
 namespace {
@@ -9,6 +11,7 @@ constexpr const char* kTitleMenu = "CEO_MAIN_MENU";
 constexpr const char* kCreator = "CHARACTER_CREATION";
 constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
 constexpr const char* kHired = "CEO_CEO_HIRED";
+constexpr const char* kWizard = "CEO_CREATE_TEAM_TUTORIAL";
 
 struct CreatorSection {
     const char* button;
@@ -77,8 +80,41 @@ std::vector<Step> buildCareerSteps() {
              1,
              {},
              "fault 2: the typed name is lost (no character_bio_id in the new game's sheet)"},
-            {"Next leads to the new-club wizard", clickOn(kHired, "Next"), screenClosed(kHired),
-             300},
+            {"Next leads to the new-club wizard", clickOn(kHired, "Next"),
+             canPress(kWizard, "Editor Steps/Name"), 300},
+            {"the club's name is typed and entered",
+             inOrder({typeInto(kWizard, "Editor Steps/Name", kClubName),
+                      pressKey(engine::KeyCode::Return)}),
+             canPress(kWizard, "Editor Steps/Shield")},
+            {"the shield designer opens", clickOn(kWizard, "Editor Steps/Shield"),
+             canPress(kWizard, "Backgrounds 2")},
+            {"a shield is designed",
+             inOrder({clickOn(kWizard, "Backgrounds 2"), clickOn(kWizard, "Screens 3"),
+                      clickOn(kWizard, "Icons 4"), clickOn(kWizard, "Colour 4")}),
+             always()},
+            {"the shield is saved and the shirt is next", clickOn(kWizard, "Shield Designer/Save"),
+             canPress(kWizard, "Editor Steps/Shirt")},
+            {"the shirt designer opens", clickOn(kWizard, "Editor Steps/Shirt"),
+             shown(kWizard, "Shirt Designer")},
+            {"a shirt is designed",
+             inOrder({clickOn(kWizard, "Shirt 2"), clickOn(kWizard, "Shirt Designer/Colour 5")}),
+             always()},
+            {"the shirt is saved and the region is next", clickOn(kWizard, "Shirt Designer/Save"),
+             canPress(kWizard, "Location Step/Country")},
+            {"the region popup opens", clickOn(kWizard, "Location Step/Country"),
+             canPress(kWizard, "Region Popup/Region 2")},
+            {"a region and a country are chosen",
+             inOrder({clickOn(kWizard, "Region Popup/Region 2"), wait(2),
+                      choose(kWizard, "Region Popup/Countries", 1)}),
+             canPress(kWizard, "Region Popup/Save")},
+            {"the region is saved and Next is open", clickOn(kWizard, "Region Popup/Save"),
+             canPress(kWizard, "Next First")},
+            // The next steps: the players overview, then the house and the story's missions.
+            {"Next founds the club and shows its players", clickOn(kWizard, "Next First"),
+             screenOpen("CEO_CREATE_TEAM_PLAYERS"), 600,
+             "fault 1: the founding finds no gamer for some positions (the first start draws the "
+             "default gamers' positions again); the second page shows empty position boxes and "
+             "no Finish"},
         });
     return steps;
 }

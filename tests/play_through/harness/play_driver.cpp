@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -164,16 +165,21 @@ bool PlayDriver::fail(const std::string& why) {
 }
 
 GameObject* PlayDriver::screen(const std::string& name) const {
-    for (GameObject* root : rootCanvasesTopFirst())
-        if (namesScreen(*root, name)) return root;
+    // Found without a fresh layout: one screen has one root canvas.
+    for (auto* canvas : engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>())
+        if (canvas->isRootCanvas() && namesScreen(canvas->gameObject(), name))
+            return &canvas->gameObject();
     return nullptr;
 }
 
 GameObject* PlayDriver::find(const std::string& screenName, const std::string& path) const {
     const std::vector<std::string> names = splitPath(path);
     if (names.empty()) return screen(screenName);
+    if (!screenName.empty()) {
+        GameObject* root = screen(screenName);
+        return root ? findBelow(*root, names, 0) : nullptr;
+    }
     for (GameObject* root : rootCanvasesTopFirst()) {
-        if (!screenName.empty() && !namesScreen(*root, screenName)) continue;
         if (root->name() == names.front() && names.size() == 1) return root;
         if (GameObject* found = findBelow(*root, names, 0)) return found;
     }
@@ -194,6 +200,17 @@ Vec2 PlayDriver::centreOf(GameObject& object) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
+std::optional<Vec2> PlayDriver::pressPointOf(GameObject& widget) {
+    const Vec2 centre = centreOf(widget);
+    if (isWithin(hitAt(centre), widget)) return centre;
+    for (auto* graphic : widget.getComponentsInChildren<engine::ui::Graphic>(false)) {
+        if (!graphic->raycastTarget) continue;
+        const Vec2 at = centreOf(graphic->gameObject());
+        if (isWithin(hitAt(at), widget)) return at;
+    }
+    return std::nullopt;
+}
+
 GameObject* PlayDriver::hitAt(Vec2 pixel) {
     return engine::ui::raycastAt(pixel);
 }
@@ -204,7 +221,7 @@ bool PlayDriver::pressable(const std::string& screenName, const std::string& pat
     if (auto* control = widget->getComponent<engine::ui::Selectable>();
         control && !control->isInteractable())
         return false;
-    return isWithin(hitAt(centreOf(*widget)), *widget);
+    return pressPointOf(*widget).has_value();
 }
 
 bool PlayDriver::click(const std::string& screenName, const std::string& path) {
@@ -220,9 +237,10 @@ bool PlayDriver::click(GameObject& widget) {
     if (auto* control = widget.getComponent<engine::ui::Selectable>();
         control && !control->isInteractable())
         return fail(nameOf(&widget) + " is not interactable");
-    const Vec2 at = centreOf(widget);
+    const std::optional<Vec2> point = pressPointOf(widget);
+    const Vec2 at = point.value_or(centreOf(widget));
     GameObject* hit = hitAt(at);
-    if (!isWithin(hit, widget))
+    if (!point)
         return fail(nameOf(&widget) + " is covered at (" + std::to_string(int(at.x)) + ", " +
                     std::to_string(int(at.y)) + "): the pointer reaches " + nameOf(hit) +
                     (hit && hit->getComponentInParent<engine::ui::Canvas>()
@@ -243,8 +261,7 @@ std::vector<GameObject*> PlayDriver::pressableControlsIn(GameObject& container) 
     std::vector<GameObject*> out;
     for (auto* control : container.getComponentsInChildren<engine::ui::Selectable>(false)) {
         GameObject& object = control->gameObject();
-        if (control->isInteractable() && isWithin(hitAt(centreOf(object)), object))
-            out.push_back(&object);
+        if (control->isInteractable() && pressPointOf(object)) out.push_back(&object);
     }
     return out;
 }

@@ -63,6 +63,10 @@ class PlayDriver {
     std::string textsOf(const std::string& screen) const;
     // The centre of an object on screen in pixels (origin top-left).
     static engine::ui::Vec2 centreOf(engine::GameObject& object);
+    // Where a player presses the widget: the centre of its rectangle when the event system's
+    // ray cast reaches the widget there, else the centre of the first of its graphics that the
+    // ray cast reaches (a toggle's box beside its label); none when nothing of it is on top.
+    static std::optional<engine::ui::Vec2> pressPointOf(engine::GameObject& widget);
     // The object a press at that pixel would reach, as the event system's ray cast finds it.
     static engine::GameObject* hitAt(engine::ui::Vec2 pixel);
 

@@ -8,9 +8,11 @@ namespace play_through {
 namespace {
 
 // A part of the line's text.
-constexpr std::array<std::string_view, 2> kUnmendedFaultLines{
+constexpr std::array<std::string_view, 3> kUnmendedFaultLines{
     // Fault 10 of the career's start: the presentation asks for the CEO of team 0.
     "NO HAY CEO EN EL EQUIPO 0",
+    // Fault 10: the wizard's region icons through the league catalogue port installed as none.
+    "NOT BUILT: TSResources.GetSprite",
     // The favourite-team choice's second team names a shirt material ("team4") that the
     // torso folder does not hold.
     "has no tshirt material",
