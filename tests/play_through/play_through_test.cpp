@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_session.h"
 #include "engine/core/log.h"
@@ -62,8 +65,19 @@ TEST_P(PlayThroughTest, ANewCareerIsPlayedFromTheTitleThroughItsFirstMonth) {
 
     RecordProperty("steps_done", static_cast<int>(outcome.done.size()));
     RecordProperty("frames", driver.framesRun());
-    for (const std::string& line : outcome.errorLines)
-        std::cout << "error line in " << line << "\n";
+    // Each error line once, with how often it came.
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& line : outcome.errorLines) {
+        auto seen = std::find_if(lines.begin(), lines.end(),
+                                 [&](const auto& entry) { return entry.first == line; });
+        if (seen == lines.end())
+            lines.emplace_back(line, 1);
+        else
+            ++seen->second;
+    }
+    for (const auto& [line, count] : lines)
+        std::cout << "error line in " << line
+                  << (count > 1 ? " (" + std::to_string(count) + " times)" : "") << "\n";
     ASSERT_TRUE(outcome.failure.empty())
         << "after " << outcome.done.size() << " steps: " << outcome.failure;
     for (const std::string& fault : outcome.openFaults)

@@ -1,5 +1,7 @@
 #include "play_through/harness/career_steps.h"
 
+#include "club/game_mode_ceo_history.h"
+#include "data/catalogs/mission_types.h"
 #include "engine/input/input_types.h"
 
 namespace play_through {
@@ -12,6 +14,24 @@ constexpr const char* kCreator = "CHARACTER_CREATION";
 constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
 constexpr const char* kHired = "CEO_CEO_HIRED";
 constexpr const char* kWizard = "CEO_CREATE_TEAM_TUTORIAL";
+constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
+constexpr const char* kTutorial = "CEO_TUTORIAL";
+constexpr const char* kMissions = "CEO_HISTORY";
+
+// A look around: the camera dragged across the house, then zoomed with the wheel.
+Action lookAroundTheHouse() {
+    return [](PlayDriver& driver) {
+        return driver.dragAcrossTheHouse({640, 380}, {440, 330}) &&
+               driver.scrollOverTheHouse({640, 380}, 1) &&
+               driver.scrollOverTheHouse({640, 380}, -1);
+    };
+}
+
+Condition missionDone(DB::CEOMissions mission) {
+    return [mission](const PlayDriver&) {
+        return club::GameMode_CEOHistory::isMissionCompleted(mission);
+    };
+}
 
 struct CreatorSection {
     const char* button;
@@ -48,6 +68,43 @@ void addCreatorSections(std::vector<Step>& steps) {
                          choose(kCreator, section.panel, section.choice, {"Switch"}), always()});
         first = false;
     }
+}
+
+// The way round a founding that leaves positions empty: the wizard's second page shows, and a
+// player fills each empty box from its candidates, goes Back and presses Next again. Nothing
+// when the club was founded.
+Action fillEmptyPositionsByHand() {
+    return [](PlayDriver& driver) {
+        if (!driver.shows(kWizard, "Back Second")) return true;
+        for (int position = 1; position <= 5; ++position) {
+            const std::string box = "Position " + std::to_string(position);
+            if (!driver.shows(kWizard, box + "/Empty")) continue;
+            if (!driver.click(kWizard, box + "/Box " + std::to_string(position)) ||
+                !driver.waitUntil("the candidates for " + box,
+                                  [&] { return driver.pressable(kWizard, "Candidates/Select"); }) ||
+                !driver.click(kWizard, "Candidates/Select") ||
+                !driver.waitUntil("the " + box + " filled",
+                                  [&] { return !driver.shows(kWizard, box + "/Empty"); }))
+                return false;
+        }
+        return driver.click(kWizard, "Back Second") &&
+               driver.waitUntil("the first page again",
+                                [&] { return driver.pressable(kWizard, "Next First"); }) &&
+               driver.click(kWizard, "Next First");
+    };
+}
+
+// The way round a tutorial panel under its backdrop: Tab reaches its Next, Return presses it,
+// page after page. Nothing when the panel took the click.
+Action passTutorialByKeys() {
+    return [](PlayDriver& driver) {
+        for (int page = 0; page < 8 && driver.screen(kTutorial); ++page) {
+            driver.press(engine::KeyCode::Tab);
+            driver.press(engine::KeyCode::Return);
+            driver.frames(30);
+        }
+        return !driver.failed();
+    };
 }
 
 std::vector<Step> buildCareerSteps() {
@@ -109,12 +166,62 @@ std::vector<Step> buildCareerSteps() {
              canPress(kWizard, "Region Popup/Save")},
             {"the region is saved and Next is open", clickOn(kWizard, "Region Popup/Save"),
              canPress(kWizard, "Next First")},
-            // The next steps: the players overview, then the house and the story's missions.
-            {"Next founds the club and shows its players", clickOn(kWizard, "Next First"),
-             screenOpen("CEO_CREATE_TEAM_PLAYERS"), 600,
+            {"Next founds the club and shows its players",
+             clickOn(kWizard, "Next First"),
+             screenOpen(kPlayers),
+             120,
+             {},
              "fault 1: the founding finds no gamer for some positions (the first start draws the "
              "default gamers' positions again); the second page shows empty position boxes and "
              "no Finish"},
+            {"(while the founding fails) the empty positions filled by hand, Back and Next",
+             fillEmptyPositionsByHand(), screenOpen(kPlayers), 600},
+            {"the players are met", clickOn(kPlayers, "Next"), screenClosed(kPlayers), 300},
+            {"the portraits are taken and the house is entered", nothing(),
+             allOf({sceneIs("House_Team_Garage"),
+                    [](const PlayDriver&) { return !PlayDriver::flowState().empty(); }}),
+             12000},
+            {"the house's first tutorial is shown", nothing(), shown(kTutorial, "Next"), 1800},
+            {"the tutorial names the manager",
+             nothing(),
+             says(kTutorial, kManagerName),
+             1,
+             {},
+             "fault 2: the typed name is lost"},
+            {"the tutorial's Next is pressed",
+             clickOn(kTutorial, "Next"),
+             always(),
+             300,
+             {},
+             "fault 3: the backdrop CEO_TUTORIAL_BLACK covers the tutorial panel"},
+            {"(while the backdrop covers it) the tutorial passed by Tab and Return",
+             passTutorialByKeys(), screenClosed(kTutorial), 600},
+            {"the camera is dragged across the house and zoomed",
+             lookAroundTheHouse(),
+             missionDone(DB::CEOMissions::TASK_MOVE_CAMERA),
+             120,
+             {},
+             "fault 5: the Club History window covers the whole house"},
+            {"(while the window covers the house) the window closed and the camera moved",
+             inOrder({clickOn(kMissions, "Close Button"), lookAroundTheHouse()}),
+             missionDone(DB::CEOMissions::TASK_MOVE_CAMERA), 300},
+            {"the next match's tip is shown", nothing(), shown(kTutorial, "Next For Tips"), 600},
+            {"the tip's Next is pressed",
+             clickOn(kTutorial, "Next For Tips"),
+             always(),
+             300,
+             {},
+             "faults 3 and 7: the backdrop covers the tip, which points at no anchor"},
+            {"(while the backdrop covers it) the tip passed by Tab and Return",
+             passTutorialByKeys(), screenClosed(kTutorial), 600},
+            // Next: the missions as a player does them (the task menu, line-up, strategy,
+            // tactic), the first match with its draft, its result, a save from the pause menu,
+            // Exit and Continue, and the month up to its first morning after.
+            {"the team is sent to scouting from the house's task menu", nothing(),
+             missionDone(DB::CEOMissions::TASK_SCOUTING), 600,
+             "fault 4: the scouting mission cannot be done (room clicks do nothing, the task "
+             "menu opens behind the Club History window) and it stops the clock; fault 5: the "
+             "window is back over the house"},
         });
     return steps;
 }

@@ -348,6 +348,24 @@ void PlayDriver::scroll(Vec2 at, float amount) {
     frame();
 }
 
+bool PlayDriver::dragAcrossTheHouse(Vec2 from, Vec2 to) {
+    if (failed()) return false;
+    if (GameObject* widget = hitAt(from))
+        return fail("the house is covered at (" + std::to_string(int(from.x)) + ", " +
+                    std::to_string(int(from.y)) + ") by the widget " + nameOf(widget));
+    drag(from, to);
+    return !failed();
+}
+
+bool PlayDriver::scrollOverTheHouse(Vec2 at, float amount) {
+    if (failed()) return false;
+    if (GameObject* widget = hitAt(at))
+        return fail("the house is covered at (" + std::to_string(int(at.x)) + ", " +
+                    std::to_string(int(at.y)) + ") by the widget " + nameOf(widget));
+    scroll(at, amount);
+    return !failed();
+}
+
 bool PlayDriver::waitUntil(const std::string& what, const std::function<bool()>& done, int budget) {
     for (int i = 0; i < budget && !failed(); ++i) {
         if (done()) return true;

@@ -126,10 +126,10 @@ Outcome play(PlayDriver& driver, const std::vector<Step>& steps, const engine::L
         }
         driver.setStep(step.name);
         if (step.act) step.act(driver);
-        if (step.until && !driver.failed() &&
-            !driver.waitUntil(
-                "the step's condition", [&] { return step.until(driver); }, step.budget) &&
-            !step.knownFault.empty()) {
+        if (step.until && !driver.failed())
+            driver.waitUntil(
+                "the step's condition", [&] { return step.until(driver); }, step.budget);
+        if (driver.failed() && !step.knownFault.empty()) {
             outcome.openFaults.push_back(step.name + ": " + step.knownFault);
             driver.clearFailure();
         }

@@ -8,7 +8,9 @@ namespace play_through {
 namespace {
 
 // A part of the line's text.
-constexpr std::array<std::string_view, 3> kUnmendedFaultLines{
+constexpr std::array<std::string_view, 4> kUnmendedFaultLines{
+    // Fault 1: the founding refuses, the default gamers' positions having been drawn again.
+    "The new club cannot be finished; missing:",
     // Fault 10 of the career's start: the presentation asks for the CEO of team 0.
     "NO HAY CEO EN EL EQUIPO 0",
     // Fault 10: the wizard's region icons through the league catalogue port installed as none.
