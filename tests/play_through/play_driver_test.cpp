@@ -1,18 +1,27 @@
 // The play-through's hands: a click reaches a widget only through the event system at its place
-// on screen, and a widget that another screen covers there is reported, not pressed.
+// on screen, and a house object only through the camera's ray at its point on screen; what
+// covers either there is reported, and nothing is pressed.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/standalone_input_module.h"
+#include "engine/world/camera.h"
+#include "input/input_manager.h"
+#include "input/input_ports.h"
 #include "play_through/harness/play_driver.h"
+#include "support/running_game.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -85,6 +94,92 @@ TEST_F(PlayDriverTest, AWaitNamesTheStepAndWhatWasOnScreen) {
         "nothing", [] { return false; }, 3));
     EXPECT_NE(driver.failure().find("step 'the accept step'"), std::string::npos);
     EXPECT_NE(driver.failure().find("[Accept]"), std::string::npos) << driver.failure();
+}
+
+// The camera manager's active camera: one at the origin looking along +z over the whole screen.
+class StandInCamera : public input::InputCameraPort,
+                      public input::InputWorldPort,
+                      public input::InputPlayerPort {
+  public:
+    explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
+    engine::Camera* ActiveCamera() override { return camera_; }
+    bool GUICameraActive() override { return false; }
+    bool CameraLocked(engine::GameObject&) override { return false; }
+    bool PlayerWaitingOutside() override { return false; }
+
+  private:
+    engine::Camera* camera_;
+};
+
+class PlayDriverWorldTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
+        engine::ui::Screen::setSize(1280, 720);
+        ASSERT_NE(startRunningGame(), nullptr);
+        auto* camera = GameObject::create("Camera")->addComponent<engine::Camera>();
+        camera->setPixelSize(1280, 720);
+        world = std::make_shared<StandInCamera>(camera);
+        standIn<input::InputCameraPort>(world);
+        standIn<input::InputWorldPort>(world);
+        standIn<input::InputPlayerPort>(world);
+        GameObject::create("Input")->addComponent<input::InputManager>();
+        // Up and to the right of the centre, so that a pixel turned upside down misses it.
+        target = box("Sofa", 10, {2, 1.5f});
+        input::InputManager::RegisterGameObjectClick(
+            target->getComponent<engine::BoxCollider>(),
+            [this](engine::Collider*, engine::Vec3, engine::Vec3) { ++clicks; });
+    }
+    void TearDown() override { engine::ui::Screen::clearSize(); }
+
+    static GameObject* box(const std::string& name, float z, engine::ui::Vec2 at = {2, 1.5f}) {
+        GameObject* object = GameObject::create(name);
+        object->transform().localPosition = {at.x, at.y, z};
+        object->addComponent<engine::BoxCollider>();
+        return object;
+    }
+
+    play_through::PlayDriver driver;
+    std::shared_ptr<StandInCamera> world;
+    GameObject* target = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(PlayDriverWorldTest, AHouseObjectIsClickedThroughTheCamerasRayAtItsPointOnScreen) {
+    ASSERT_TRUE(driver.clickInWorld(*target)) << driver.failure();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PlayDriverWorldTest, AnObjectInFrontOrAWidgetOverTheHouseIsReportedAndNothingIsClicked) {
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"a box in front, on the way of the ray",
+         [] {
+             box("Crate", 5, {1, 0.75f});
+         },
+         "hits 'Crate'"},
+        {"a panel over the screen",
+         [] {
+             GameObject* root = GameObject::create("Overlay");
+             root->addComponent<engine::ui::Canvas>();
+             root->addComponent<engine::ui::Image>();
+         },
+         "covered on screen by the widget 'Overlay'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_through::PlayDriver fresh;
+        c.cover();
+        EXPECT_FALSE(fresh.clickInWorld(*target));
+        EXPECT_NE(fresh.failure().find(c.said), std::string::npos) << fresh.failure();
+        EXPECT_EQ(clicks, 0);
+        for (const char* name : {"Crate", "Overlay"})
+            if (GameObject* cover = GameObject::find(name)) engine::destroyImmediate(cover);
+    }
 }
 
 }  // namespace
