@@ -151,8 +151,9 @@ void GameMode_CEOMarket::GenerateFreeAgents() {
         gamer->favourite_hero_jungler = randomHeroId(heroes->fillByJungler(1));
         gamer->favourite_hero_bot = randomHeroId(heroes->fillByBot_Carry(1));
         gamer->favourite_hero_support = randomHeroId(heroes->fillByBot_Support(1));
-        if (!defaultTeam.contains(gamer->id.get()))
-            gamer->natural_position = engine::Random::Range(1, 6);
+        // Drawn for every agent, so that the others' draws stay as they were.
+        const int position = engine::Random::Range(1, 6);
+        if (!defaultTeam.contains(gamer->id.get())) gamer->natural_position = position;
         gamer->current_position = 0;
         DB::CCeo_List_Init_Teams_DataDAO::setInitAttributes(static_cast<int>(level), *gamer);
         DB::DAO::Gamer_Data_Ceo->save(gamer);
