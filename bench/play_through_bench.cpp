@@ -10,7 +10,6 @@
 #include "engine/core/resets.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/play_driver.h"
-#include "play_through/harness/unmended_faults.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ void BM_PlayThroughOnce(benchmark::State& state) {
             break;
         }
         play_through::PlayDriver driver(&session);
-        outcome = play_through::play(driver, play_through::careerSteps(), log,
-                                     play_through::isUnmendedFaultLine);
+        outcome = play_through::play(driver, play_through::careerSteps(), log);
         frames = driver.framesRun();
         session.finish();
         if (!outcome.failure.empty()) {

@@ -23,7 +23,6 @@
 #include "engine/platform/sdl_backend.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/play_driver.h"
-#include "play_through/harness/unmended_faults.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST_P(PlayThroughTest, ANewCareerIsPlayedFromTheTitleThroughItsFirstMonth) {
         std::cout << "[" << index + 1 << "] " << step.name << "\n" << driver.describe() << "\n";
         session.backend()->saveScreenshot(std::string(trace) + "/" + fileNameOf(index, step.name));
     };
-    const Outcome outcome = play_through::play(driver, play_through::careerSteps(), log,
-                                               play_through::isUnmendedFaultLine, afterEach);
+    const Outcome outcome =
+        play_through::play(driver, play_through::careerSteps(), log, {}, afterEach);
     if (trace && !outcome.failure.empty())
         session.backend()->saveScreenshot(std::string(trace) + "/failure.png");
 

@@ -33,6 +33,20 @@ Condition missionDone(DB::CEOMissions mission) {
     };
 }
 
+// The tips' Next pressed, tip after tip, until the tutorial closes.
+Action readTipsToTheEnd() {
+    return [](PlayDriver& driver) {
+        for (int tip = 0; tip < 8 && driver.screen(kTutorial); ++tip) {
+            if (!driver.waitUntil("the tip's Next",
+                                  [&] { return driver.pressable(kTutorial, "Next For Tips"); }) ||
+                !driver.click(kTutorial, "Next For Tips"))
+                return false;
+            driver.frames(30);
+        }
+        return !driver.failed();
+    };
+}
+
 struct CreatorSection {
     const char* button;
     const char* panel;
@@ -70,43 +84,6 @@ void addCreatorSections(std::vector<Step>& steps) {
     }
 }
 
-// The way round a founding that leaves positions empty: the wizard's second page shows, and a
-// player fills each empty box from its candidates, goes Back and presses Next again. Nothing
-// when the club was founded.
-Action fillEmptyPositionsByHand() {
-    return [](PlayDriver& driver) {
-        if (!driver.shows(kWizard, "Back Second")) return true;
-        for (int position = 1; position <= 5; ++position) {
-            const std::string box = "Position " + std::to_string(position);
-            if (!driver.shows(kWizard, box + "/Empty")) continue;
-            if (!driver.click(kWizard, box + "/Box " + std::to_string(position)) ||
-                !driver.waitUntil("the candidates for " + box,
-                                  [&] { return driver.pressable(kWizard, "Candidates/Select"); }) ||
-                !driver.click(kWizard, "Candidates/Select") ||
-                !driver.waitUntil("the " + box + " filled",
-                                  [&] { return !driver.shows(kWizard, box + "/Empty"); }))
-                return false;
-        }
-        return driver.click(kWizard, "Back Second") &&
-               driver.waitUntil("the first page again",
-                                [&] { return driver.pressable(kWizard, "Next First"); }) &&
-               driver.click(kWizard, "Next First");
-    };
-}
-
-// The way round a tutorial panel under its backdrop: Tab reaches its Next, Return presses it,
-// page after page. Nothing when the panel took the click.
-Action passTutorialByKeys() {
-    return [](PlayDriver& driver) {
-        for (int page = 0; page < 8 && driver.screen(kTutorial); ++page) {
-            driver.press(engine::KeyCode::Tab);
-            driver.press(engine::KeyCode::Return);
-            driver.frames(30);
-        }
-        return !driver.failed();
-    };
-}
-
 std::vector<Step> buildCareerSteps() {
     std::vector<Step> steps{
         {"the first start asks for a favourite team", nothing(),
@@ -131,12 +108,7 @@ std::vector<Step> buildCareerSteps() {
             {"the name is kept", clickOn(kNamePanel, "Finish"), screenClosed(kNamePanel), 300},
             {"the presentation plays and the manager is hired", nothing(), canPress(kHired, "Next"),
              2400},
-            {"the hired news names the manager",
-             nothing(),
-             says(kHired, kManagerName),
-             1,
-             {},
-             "fault 2: the typed name is lost (no character_bio_id in the new game's sheet)"},
+            {"the hired news names the manager", nothing(), says(kHired, kManagerName), 1},
             {"Next leads to the new-club wizard", clickOn(kHired, "Next"),
              canPress(kWizard, "Editor Steps/Name"), 300},
             {"the club's name is typed and entered",
@@ -166,62 +138,29 @@ std::vector<Step> buildCareerSteps() {
              canPress(kWizard, "Region Popup/Save")},
             {"the region is saved and Next is open", clickOn(kWizard, "Region Popup/Save"),
              canPress(kWizard, "Next First")},
-            {"Next founds the club and shows its players",
-             clickOn(kWizard, "Next First"),
-             screenOpen(kPlayers),
-             120,
-             {},
-             "fault 1: the founding finds no gamer for some positions (the first start draws the "
-             "default gamers' positions again); the second page shows empty position boxes and "
-             "no Finish"},
-            {"(while the founding fails) the empty positions filled by hand, Back and Next",
-             fillEmptyPositionsByHand(), screenOpen(kPlayers), 600},
+            {"Next founds the club and shows its players", clickOn(kWizard, "Next First"),
+             screenOpen(kPlayers), 120},
             {"the players are met", clickOn(kPlayers, "Next"), screenClosed(kPlayers), 300},
             {"the portraits are taken and the house is entered", nothing(),
              allOf({sceneIs("House_Team_Garage"),
                     [](const PlayDriver&) { return !PlayDriver::flowState().empty(); }}),
              12000},
             {"the house's first tutorial is shown", nothing(), shown(kTutorial, "Next"), 1800},
-            {"the tutorial names the manager",
-             nothing(),
-             says(kTutorial, kManagerName),
-             1,
-             {},
-             "fault 2: the typed name is lost"},
-            {"the tutorial's Next is pressed",
-             clickOn(kTutorial, "Next"),
-             always(),
-             300,
-             {},
-             "fault 3: the backdrop CEO_TUTORIAL_BLACK covers the tutorial panel"},
-            {"(while the backdrop covers it) the tutorial passed by Tab and Return",
-             passTutorialByKeys(), screenClosed(kTutorial), 600},
-            {"the camera is dragged across the house and zoomed",
-             lookAroundTheHouse(),
-             missionDone(DB::CEOMissions::TASK_MOVE_CAMERA),
-             120,
-             {},
-             "fault 5: the Club History window covers the whole house"},
-            {"(while the window covers the house) the window closed and the camera moved",
-             inOrder({clickOn(kMissions, "Close Button"), lookAroundTheHouse()}),
+            {"the tutorial names the manager", nothing(), says(kTutorial, kManagerName), 1},
+            {"the tutorial's Next leads to its tip", clickOn(kTutorial, "Next"),
+             shown(kTutorial, "Next For Tips"), 300},
+            {"the tutorial's tips are read to its end", readTipsToTheEnd(), screenClosed(kTutorial),
+             600},
+            {"the camera is dragged across the house and zoomed", lookAroundTheHouse(),
              missionDone(DB::CEOMissions::TASK_MOVE_CAMERA), 300},
             {"the next match's tip is shown", nothing(), shown(kTutorial, "Next For Tips"), 600},
-            {"the tip's Next is pressed",
-             clickOn(kTutorial, "Next For Tips"),
-             always(),
-             300,
-             {},
-             "faults 3 and 7: the backdrop covers the tip, which points at no anchor"},
-            {"(while the backdrop covers it) the tip passed by Tab and Return",
-             passTutorialByKeys(), screenClosed(kTutorial), 600},
+            {"the tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
             // Next: the missions as a player does them (the task menu, line-up, strategy,
             // tactic), the first match with its draft, its result, a save from the pause menu,
             // Exit and Continue, and the month up to its first morning after.
             {"the team is sent to scouting from the house's task menu", nothing(),
              missionDone(DB::CEOMissions::TASK_SCOUTING), 600,
-             "fault 4: the scouting mission cannot be done (room clicks do nothing, the task "
-             "menu opens behind the Club History window) and it stops the clock; fault 5: the "
-             "window is back over the house"},
+             "the scouting mission's task menu is not yet played"},
         });
     return steps;
 }

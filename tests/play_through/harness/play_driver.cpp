@@ -98,6 +98,15 @@ std::string nameOf(const GameObject* object) {
     return "'" + path + "'";
 }
 
+// The tutorial's dark backdrop and its tips lie over the house while a tutorial asks for a
+// camera move: the camera takes drags and wheel turns under them, as a player sees.
+bool isTutorialLayer(const GameObject* object) {
+    for (const GameObject* o = object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (o->name().rfind("GUI_CEO_Tutorial_", 0) == 0) return true;
+    return false;
+}
+
 ui::GameMode_GUIManager* guiManager() {
     core::GameMode_Base* mode = core::GM::Get();
     return mode ? mode->gameObject().getComponent<ui::GameMode_GUIManager>() : nullptr;
@@ -350,7 +359,7 @@ void PlayDriver::scroll(Vec2 at, float amount) {
 
 bool PlayDriver::dragAcrossTheHouse(Vec2 from, Vec2 to) {
     if (failed()) return false;
-    if (GameObject* widget = hitAt(from))
+    if (GameObject* widget = hitAt(from); widget && !isTutorialLayer(widget))
         return fail("the house is covered at (" + std::to_string(int(from.x)) + ", " +
                     std::to_string(int(from.y)) + ") by the widget " + nameOf(widget));
     drag(from, to);
@@ -359,7 +368,7 @@ bool PlayDriver::dragAcrossTheHouse(Vec2 from, Vec2 to) {
 
 bool PlayDriver::scrollOverTheHouse(Vec2 at, float amount) {
     if (failed()) return false;
-    if (GameObject* widget = hitAt(at))
+    if (GameObject* widget = hitAt(at); widget && !isTutorialLayer(widget))
         return fail("the house is covered at (" + std::to_string(int(at.x)) + ", " +
                     std::to_string(int(at.y)) + ") by the widget " + nameOf(widget));
     scroll(at, amount);

@@ -90,8 +90,8 @@ class PlayDriver {
     // A drag with the left button from one pixel to another over `steps` frames.
     void drag(engine::ui::Vec2 from, engine::ui::Vec2 to, int steps = 10);
     void scroll(engine::ui::Vec2 at, float amount);
-    // A drag and a wheel turn over the house itself: false (a fault) when a widget covers the
-    // place where the pointer goes down.
+    // A drag and a wheel turn over the house itself: false (a fault) when a widget other than
+    // the tutorial's backdrop and tips covers the place where the pointer goes down.
     bool dragAcrossTheHouse(engine::ui::Vec2 from, engine::ui::Vec2 to);
     bool scrollOverTheHouse(engine::ui::Vec2 at, float amount);
 
