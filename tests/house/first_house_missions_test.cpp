@@ -15,6 +15,8 @@
 #include "house/ceo_team_member.h"
 #include "house/task_areas.h"
 #include "support/ui_input.h"
+#include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/framework/canvas_loader.h"
@@ -61,6 +63,16 @@ class FirstHouseMissionsTest : public FirstHouseTest {
                 return {placed.rect.x + placed.rect.width / 2,
                         placed.rect.y + placed.rect.height / 2};
         ADD_FAILURE() << "the scouting label is not drawn";
+        return {};
+    }
+    // The middle of an object's graphic as drawn; fails when it is not drawn.
+    static Vec2 centreOf(const engine::GameObject& object) {
+        for (const auto& placed :
+             engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
+            if (&placed.graphic->gameObject() == &object)
+                return {placed.rect.x + placed.rect.width / 2,
+                        placed.rect.y + placed.rect.height / 2};
+        ADD_FAILURE() << object.name() << " is not drawn";
         return {};
     }
     void frames(int count) {
@@ -145,6 +157,66 @@ TEST_F(FirstHouseMissionsTest, APressOnTheScoutingRoomAfterTheCameraDragSendsThe
 
 TEST_F(FirstHouseMissionsTest, APressOnTheScoutingRoomsLabelSendsTheTeamScouting) {
     pressForScouting(&scoutingLabelPixel);
+}
+
+// The radial task menu, held open by Q over the missions window: its scouting item is the
+// topmost thing under the pointer and a press on it sends the team scouting.
+TEST_F(FirstHouseMissionsTest, TheRadialMenuHeldByQOverTheMissionsWindowTakesThePressOnScouting) {
+    ASSERT_NO_FATAL_FAILURE(reachTheScoutingMission());
+    ASSERT_TRUE(core::screens().isOpen(ui::GUIType::CEO_HISTORY));
+    engine::inject::key(engine::KeyCode::Q, true);
+    frames(3);
+    ASSERT_TRUE(core::screens().isOpen(ui::GUIType::COMMON_RADIAL_MENU));
+    ui::CanvasLoader* loader =
+        core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::COMMON_RADIAL_MENU);
+    auto* menu =
+        loader ? loader->gameObject().getComponentInChildren<ui::UICommonRadialMenu>() : nullptr;
+    ASSERT_TRUE(menu);
+    ui::UICommonRadialMenuItem* scouting = nullptr;
+    ASSERT_TRUE(menu->TryGetRadialItem(club::CoreValues::Scouting, scouting));
+    ASSERT_TRUE(scouting->IsInteractable()) << "the scouting mission frees its item";
+    Vec2 at{};
+    bool drawn = false;
+    for (const auto& placed :
+         engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
+        if (&placed.graphic->gameObject() == &scouting->Button()->gameObject()) {
+            at = {placed.rect.x + placed.rect.width / 2, placed.rect.y + placed.rect.height / 2};
+            drawn = true;
+        }
+    ASSERT_TRUE(drawn);
+    engine::GameObject* top = engine::ui::raycastAt(at);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top == &scouting->Button()->gameObject() ||
+                top->transform().isChildOf(scouting->Button()->transform()))
+        << top->name() << " covers the scouting item";
+    click(at);
+    engine::inject::key(engine::KeyCode::Q, false);
+    frames(3);
+    EXPECT_FALSE(core::screens().isOpen(ui::GUIType::COMMON_RADIAL_MENU));
+    EXPECT_TRUE(core::screens().isOpen(ui::GUIType::CEO_HISTORY));
+    EXPECT_EQ(timerTask(), club::CEOTimerTask::TeamScouting);
+}
+
+// At Fast speed the day runs faster than at normal speed once the team has its task.
+TEST_F(FirstHouseMissionsTest, AtFastSpeedTheScoutingDayRunsFasterThanAtNormalSpeed) {
+    ASSERT_NO_FATAL_FAILURE(reachTheScoutingMission());
+    click(scoutingRoomPixel());
+    ASSERT_EQ(timerTask(), club::CEOTimerTask::TeamScouting);
+    auto* clock = core::ScheduleManager::Instance.get();
+    const float normalStart = clock->GetTime();
+    frames(300);
+    const float normal = clock->GetTime() - normalStart;
+    ASSERT_GT(normal, 0);
+    auto* hud = rt().findObjectOfType<ui::UICEOHUD>();
+    ASSERT_TRUE(hud && hud->timeControlFastButton);
+    click(centreOf(hud->timeControlFastButton->gameObject()));
+    const float fastStart = clock->GetTime();
+    frames(300);
+    EXPECT_GT(clock->GetTime() - fastStart, 1.5f * normal);
+    for (auto* m : rt().findObjectsOfType<house::CEOTeamMember>())
+        if (m->GamerDataCEO) {
+            EXPECT_EQ(m->GetCurrentStateName(), "TeamTask");
+        }
 }
 
 }  // namespace
