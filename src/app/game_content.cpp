@@ -5,6 +5,7 @@
 
 #include "app/display_port.h"
 #include "app/input_screen_port.h"
+#include "assets/league_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
@@ -234,12 +235,12 @@ void installPorts() {
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
     // The club mode's side of gamer careers, the league tables, the inbox and the season; not
-    // built yet: the club's part of a signing, the asset catalog and the mail senders' names.
+    // built yet: the club's part of a signing and the mail senders' names.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
     installPort<league::CareerSigningPort>(std::make_shared<club::CareerSigning>());
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());
     installPort<DB::GamerBioPort>(std::make_shared<league::GamerBios>());
-    installPort<DB::LeagueCatalogPort>(nullptr);
+    installPort<DB::LeagueCatalogPort>(std::make_shared<assets::LeagueCatalog>());
     installPort<DB::LeagueMailPort>(std::make_shared<club::LeagueMail>());
     installPort<DB::MailAlertPort>(std::make_shared<ui::HudMailAlert>());
     installPort<DB::MeetingNoticePort>(std::make_shared<ui::HudMeetingNotice>());

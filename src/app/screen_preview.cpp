@@ -26,6 +26,7 @@
 #include "base/club/ceo_types.h"
 #include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_finances.h"
@@ -274,6 +275,22 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         core::screens().open(type.type, alert);
     } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
         openCompetitionPreview();
+    } else if (type.type == ui::GUIType::CEO_TUTORIAL ||
+               type.type == ui::GUIType::CEO_TUTORIAL_BLACK) {
+        // Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
+        manager.ShowGUI(ui::GUIType::HUD_CEO);
+        fillHudMessages(engine::Runtime::get(), gamerToShow());
+        fillHudMatch(engine::Runtime::get());
+        club::CEOTutorialManager::Init(type.type == ui::GUIType::CEO_TUTORIAL
+                                           ? DB::CEOMissionTutorial::TUTORIAL_CAMERA
+                                           : DB::CEOMissionTutorial::TUTORIAL_CASH,
+                                       type.type == ui::GUIType::CEO_TUTORIAL);
+    } else if (type.type == ui::GUIType::CEO_DAY_SUMMARY) {
+        // The summary alone, without the end-of-day tutorial it opens the first time.
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+            club::CEOTutorialManager::completedKey(DB::CEOMissionTutorial::TUTORIAL_END_DAY))
+            ->Value = 1;
+        manager.ShowGUI(type.type);
     } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
         openWeekSummaryPreview();
     } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "base/club/ceo_team_events.h"
@@ -23,6 +24,7 @@
 #include "data/league/contracts.h"
 #include "data/league/mails.h"
 #include "data/league/teams.h"
+#include "data/world/init_gamers.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -128,6 +130,12 @@ void GameMode_CEOMarket::GenerateFreeAgents() {
     for (int i = static_cast<int>(candidates.size()) - 1; i > 0; --i)
         std::swap(candidates[i], candidates[engine::Random::Range(0, i + 1)]);
 
+    // The default team keeps the positions the world text gives it: the new-club wizard boxes
+    // it by natural position, one gamer for each of the five.
+    std::set<int> defaultTeam;
+    for (const auto& row : *DB::DAO::Ceo_List_Gamer_Default->fill())
+        defaultTeam.insert(row->gamerId);
+
     const float min = DB::DAO::Ceo_GameBalance->gb_Freeagents_Creation_Min_Skill.value();
     const float max = DB::DAO::Ceo_GameBalance->gb_Freeagents_Creation_Max_Skill.value();
     const float step = (max - min) / 6;
@@ -143,7 +151,9 @@ void GameMode_CEOMarket::GenerateFreeAgents() {
         gamer->favourite_hero_jungler = randomHeroId(heroes->fillByJungler(1));
         gamer->favourite_hero_bot = randomHeroId(heroes->fillByBot_Carry(1));
         gamer->favourite_hero_support = randomHeroId(heroes->fillByBot_Support(1));
-        gamer->natural_position = engine::Random::Range(1, 6);
+        // Drawn for every agent, so that the others' draws stay as they were.
+        const int position = engine::Random::Range(1, 6);
+        if (!defaultTeam.contains(gamer->id.get())) gamer->natural_position = position;
         gamer->current_position = 0;
         DB::CCeo_List_Init_Teams_DataDAO::setInitAttributes(static_cast<int>(level), *gamer);
         DB::DAO::Gamer_Data_Ceo->save(gamer);

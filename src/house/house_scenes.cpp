@@ -254,7 +254,8 @@ void buildServiceAreas(GameObject* house) {
 
 void buildFurniture(GameObject* house) {
     GameObject* room = place(house, "Room_Furniture", {30, 0, 0});
-    prop<GamePropDoor>(room, "Door_Main", {0, 0, -5});
+    // The tutorial's tip about visitors points at the front door.
+    prop<GamePropDoor>(room, "Door_Main", {0, 0, -5})->gameObject().setTag("TUTORIAL_HOUSE_DOOR");
     prop<GamePropDoorStudy>(room, "Door_Study", {5, 0, -5});
     prop<GamePropStore>(room, "Store", {0, 0, 5});
     prop<GamePropWardrove>(room, "Wardrobe", {3, 0, 5});
@@ -317,6 +318,8 @@ void buildHouseContent(const std::string& sceneName) {
     GameObject* house = GameObject::create("House_" + std::to_string(number));
     // The floor reaches under every room, the furniture and the way out.
     place(house, "Floor", {10, 0, 10})->addComponent<engine::BoxCollider>()->size = {70, 0.1f, 70};
+    // Where the tutorial's tips about the house itself are anchored.
+    place(house, "Tutorial_Center", {10, 0, 10})->setTag("TUTORIAL_HOUSE_CENTER");
     buildTaskAreas(house);
     buildServiceAreas(house);
     buildFurniture(house);

@@ -117,6 +117,36 @@ TEST_F(MarketTest, FreeAgentsWithGamerRecordsClimbThroughSixLevelBandsInListOrde
     EXPECT_FLOAT_EQ(gamer(1)->Skill1, 0);
 }
 
+// The new-club wizard boxes the default team by natural position: the world text's positions
+// stay, while every other free agent draws his.
+TEST_F(MarketTest, FreeAgentsOfTheDefaultTeamKeepTheirPositions) {
+    std::vector<Gamer> gamers = {{1, kClub, 1}, {31, 0, 4}, {32, 0, 4}};
+    std::vector<std::vector<std::string>> bios = {{"1"}, {"31"}, {"32"}};
+    for (int i = 0; i < 5; ++i) {
+        gamers.push_back({3001 + i, 0, 4});
+        bios.push_back({std::to_string(3001 + i)});
+    }
+    loadClub(gamers,
+             tableSection("Ceo_GameBalance", {"id", "value"},
+                          {{"gb_Freeagents_Creation_Min_Skill", "40"},
+                           {"gb_Freeagents_Creation_Max_Skill", "100"}}) +
+                 tableSection("Character_Bio", {"id"}, bios) +
+                 tableSection(
+                     "Ceo_List_Gamer_Default", {"id", "gamerId"},
+                     {{"1", "3001"}, {"2", "3002"}, {"3", "3003"}, {"4", "3004"}, {"5", "3005"}}));
+    for (int i = 0; i < 5; ++i)
+        setNatural(3001 + i, i + 1);
+    GameMode_CEOMarket::GenerateFreeAgents();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(3001 + i);
+        EXPECT_EQ(gamer(3001 + i)->natural_position, i + 1);
+        EXPECT_EQ(gamer(3001 + i)->current_position, 0);
+        EXPECT_GE(gamer(3001 + i)->Skill1, 40) << "the level is drawn as for every free agent";
+    }
+    for (int id : {31, 32})
+        EXPECT_EQ(gamer(id)->natural_position, 1) << id << " draws his position";
+}
+
 TEST_F(MarketTest, NegotiationRequestsAreRefusedForAFullTeamAPositionTheClauseOrTheRowsState) {
     struct Case {
         const char* name;

@@ -15,7 +15,11 @@
 #include "core/game_mode/game_mode_base.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/selectable.h"
 #include "support/due_club_match.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_screen_base.h"
 
 namespace first_house {
 
@@ -29,7 +33,29 @@ inline club::PlayerControllerCEO* player() {
     return mode ? dynamic_cast<club::PlayerControllerCEO*>(mode->Player()) : nullptr;
 }
 
-// The season's start is read and left, a pop-up is closed, a due match is resolved.
+// The morning's day summary, and the competition-start alert it may lead to, closed by their
+// close buttons (Back, where there is none); false when neither is open.
+inline bool closeMorningScreen() {
+    core::GameMode_Base* mode = core::GM::Get();
+    ui::GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;
+    if (!manager) return false;
+    for (ui::GUIType type :
+         {ui::GUIType::CEO_ALERT_START_COMPETITION, ui::GUIType::CEO_DAY_SUMMARY}) {
+        if (!manager->IsScreenOpen(type)) continue;
+        ui::CanvasLoader* loader = manager->GetGUI(type);
+        ui::UIScreenBase* screen = loader ? loader->screen.get() : nullptr;
+        if (!screen) return false;
+        if (screen->closeButton)
+            screen->closeButton->onClick.invoke();
+        else
+            screen->CloseScreen();
+        return true;
+    }
+    return false;
+}
+
+// The season's start is read and left, a pop-up is closed, the morning's summary is closed, a
+// due match is resolved.
 inline void answerHoldingScreens() {
     club::PlayerControllerCEO* controller = player();
     if (!controller) return;
@@ -39,6 +65,8 @@ inline void answerHoldingScreens() {
             std::make_shared<club::CEOGUIClickNextEvent>(ui::GUIType::CEO_START_LEAGUE));
     else if (state == "CEO_ShowGenericGUI")
         controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+    else if (state == "CEO_TeamSleep" && closeMorningScreen())
+        return;
     else if (clubMatchDue(state, core::ScheduleManager::Instance.get())) {
         resolveClubMatch();
         controller->ManageEvent(std::make_shared<core::StopTaskEvent>());

@@ -203,6 +203,10 @@ void CEOState_TeamSleep::ShowResult() {
         // the check runs once.
         nightPort().setAfterSummaryAction([this] { CheckNextMatchInfo(); });
         clearWeekCounters();
+    } else if (core::screens().canShow(ui::GUIType::CEO_DAY_SUMMARY)) {
+        // The day summary sums the day up; the night goes on when it is closed.
+        core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
+        core::screens().open(ui::GUIType::CEO_DAY_SUMMARY);
     } else {
         CheckNextMatchInfo();
     }
@@ -267,8 +271,21 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
     } else if (is<CEODaySummaryShowSchedule>(e)) {
         core::screens().close(ui::GUIType::CEO_WEEK_SUMMARY);
         core::screens().close(ui::GUIType::CEO_DAY_SUMMARY);
-        core::screens().open(ui::GUIType::CEO_DAILY_SCHEDULE);
+        // Without a schedule to show, the night ends as a closed summary ends it, with the
+        // competition's alert first when the summary found one starting.
+        if (core::screens().canShow(ui::GUIType::CEO_DAILY_SCHEDULE))
+            core::screens().open(ui::GUIType::CEO_DAILY_SCHEDULE);
+        else if (hasStartCompetition)
+            alertOrCheckNextMatch();
+        else
+            CheckNextMatchInfo();
+    } else if (is<CEOAlertStartCompetitionEvent>(e)) {
+        alertOrCheckNextMatch();
     }
+}
+
+void CEOState_TeamSleep::alertOrCheckNextMatch() {
+    if (!flowPort().showRoundOneMessage()) CheckNextMatchInfo();
 }
 
 void CEOState_TeamSleep::OnExit() {

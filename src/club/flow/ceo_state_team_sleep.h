@@ -45,6 +45,9 @@ class CEOState_TeamSleep : public CEOState_Base {
 
   private:
     void listen(bool on);
+    // The start-competition alert when today starts a competition (its answer continues the
+    // night); otherwise the next-match check at once.
+    void alertOrCheckNextMatch();
     // Back to the hub, or to the held rescue.
     void endNight();
     // The board's rescue asked for while the night settles; it runs once the night has ended.

@@ -29,6 +29,7 @@ namespace {
 // The staff row of the player's own CEO and the team the founding team's CEO goes to.
 constexpr int kPlayerCeoStaffId = 1;
 constexpr int kFormerCeoTeam = 1;
+constexpr int kFreeAgents = 0;
 
 int currentSeason() {
     return DB::truncToInt(
@@ -153,14 +154,20 @@ bool ClubFounding::finish(const NewClub& club) {
     }
     const int teamId = club.teamId;
 
-    // The team's members go where the chosen gamers come from (members past the fifth stay);
-    // the chosen join the team in the line-up position of their box.
+    // The team's members go where the chosen gamers come from; the chosen join the team in the
+    // line-up position of their box. A rebuilt club keeps its members past the fifth; a founded
+    // one holds its five alone, so the league team's bench goes to the free agents.
     const auto members = DB::DAO::kyn_team_member->fillByid_team(teamId);
     std::vector<int> origins;
     for (const auto& gamer : club.gamers)
         origins.push_back(DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get())->id_team);
-    for (size_t k = 0; k < members.size() && k < origins.size(); ++k) {
-        members[k]->id_team = origins[k];
+    for (size_t k = 0; k < members.size(); ++k) {
+        if (k < origins.size())
+            members[k]->id_team = origins[k];
+        else if (club.founding)
+            members[k]->id_team = kFreeAgents;
+        else
+            break;
         DB::DAO::kyn_team_member->save(members[k]);
     }
     for (const auto& gamer : club.gamers) {

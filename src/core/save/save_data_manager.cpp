@@ -106,18 +106,16 @@ std::string SaveDataManagerStandalone::GetPersistentDataPath() {
         base = engine::Paths::persistentData().string();
     std::string company = base + "/" + GetValidFilename(kCompanyFolder);
     std::string root = company + "/" + GetValidFilename(kGameFolder);
-    for (const std::string& dir : {company, root}) {
-        std::error_code ec;
-        if (fs::is_directory(dir, ec)) continue;
-        fs::create_directories(dir, ec);
-        if (ec) engine::Log::warning(ec.message());
-    }
+    for (const std::string& dir : {company, root})
+        ensureFolder(dir);
     return root;
 }
 
 bool SaveDataManagerStandalone::HasWriteAccessToFolder(const std::string& folder) {
     fs::path probe = fs::path(folder) / kWriteTestFolder;
     std::error_code ec;
+    // A folder that does not exist (yet) cannot be written to; that is no failure to report.
+    if (!fs::exists(folder, ec)) return false;
     if (!fs::create_directory(probe, ec) && !ec) {
         // A probe left behind by an earlier run: it must go away.
         fs::remove(probe, ec);
@@ -125,7 +123,7 @@ bool SaveDataManagerStandalone::HasWriteAccessToFolder(const std::string& folder
     }
     if (!ec) fs::remove(probe, ec);
     if (ec) {
-        engine::Log::warning(ec.message());
+        engine::Log::warning(ec.message() + " :: " + probe.string());
         return false;
     }
     return true;

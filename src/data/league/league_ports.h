@@ -2,7 +2,6 @@
 
 // What the league tables ask of subsystems above them: the club game mode and its story state,
 // the character biographies, resource loading, the asset catalog and the team emblem renderer.
-// The biographies and the catalog are not built yet: their NotBuilt stand-ins answer.
 
 #include <functional>
 #include <memory>
@@ -99,16 +98,4 @@ class LeagueCatalogPort {
     virtual engine::GameObject* load3DLogo(const std::string& name) = 0;
 };
 
-class NotBuiltLeagueCatalogPort : public LeagueCatalogPort {
-  public:
-    LeagueSpritePtr catalogSprite(const std::string& group, const std::string& name) override;
-    std::vector<std::string> proTeamLogos3D() override;
-    engine::GameObject* load3DLogo(const std::string& name) override;
-};
-
 }  // namespace DB
-
-template <>
-struct base::NotBuiltOf<DB::LeagueCatalogPort> {
-    using type = DB::NotBuiltLeagueCatalogPort;
-};

@@ -24,6 +24,7 @@
 #include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
@@ -138,13 +139,12 @@ void refreshPreseasonHud() {
         hud->Refresh();
 }
 
-const char* refreshNotBuilt(ui::GUIType screen) {
-    switch (screen) {
-        case ui::GUIType::HUD_CEO:
-            return "UICEOHUD.RefreshSpecialCharacterBonus";
-        default:
-            return nullptr;
-    }
+// The club HUD's refresh shows the special characters' bonuses as they stand.
+void refreshHud() {
+    GameMode_GUIManager* manager = UI::Get();
+    CanvasLoader* loader = manager ? manager->GetGUI(ui::GUIType::HUD_CEO) : nullptr;
+    if (auto* hud = dynamic_cast<UICEOHUD*>(loader ? loader->screen.get() : nullptr))
+        hud->RefreshSpecialCharacterBonus();
 }
 
 // The HUD's day prompts show the sponsor event that is ready; without the HUD nothing shows.
@@ -216,8 +216,8 @@ bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
             refill(screen);
         } else if (screen == ui::GUIType::HUD_CEO_INTERSEASON) {
             refreshPreseasonHud();
-        } else if (const char* operation = refreshNotBuilt(screen)) {
-            base::notBuilt(operation);
+        } else if (screen == ui::GUIType::HUD_CEO) {
+            refreshHud();
         }
         return true;
     }

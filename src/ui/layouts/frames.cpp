@@ -100,16 +100,17 @@ Node hudFrame(const ScreenType& type) {
 
 // A small card in the top-left corner; elsewhere the pointer passes through.
 Node overlayFrame(const ScreenType& type) {
-    std::vector<Node> parts{
-        Column("Panel",
-               {
-                   Label(type.titleKey ? type.titleKey : "").name("Title").font(30),
-               })
-            .anchor(Edge::TopLeft, {40, 40, 0, 0})
-            .size(520, 120)
-            .padding(24, 16)
-            .color(palette::panel),
-    };
+    // An overlay without a title has no card: its own parts are all it shows.
+    std::vector<Node> parts;
+    if (type.titleKey)
+        parts.push_back(Column("Panel",
+                               {
+                                   Label(type.titleKey).name("Title").font(30),
+                               })
+                            .anchor(Edge::TopLeft, {40, 40, 0, 0})
+                            .size(520, 120)
+                            .padding(24, 16)
+                            .color(palette::panel));
     if (type.layout) parts.push_back(type.layout());
     Node body = Stack("Body", std::move(parts));
     body.bindings.push_back(bindingTo(&Screen::defaultFocusRoot));

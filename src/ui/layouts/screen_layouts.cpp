@@ -10,6 +10,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/club/calendar_layouts.h"
+#include "ui/layouts/club/dayflow_layouts.h"
 #include "ui/layouts/club/diets_layouts.h"
 #include "ui/layouts/club/market_layouts.h"
 #include "ui/layouts/club/overlay_layouts.h"
@@ -126,6 +127,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerCalendarPrefabs(runtime);
     registerMarketPrefabs(runtime);
     registerPresentationPrefabs(runtime);
+    registerTutorialTipPrefabs(runtime);
 }
 
 engine::GameObject* spawnTestScreenCanvas() {

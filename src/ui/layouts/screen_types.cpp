@@ -9,6 +9,7 @@
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/competition/ui_ceo_competition.h"
 #include "ui/club/context_menu/ui_context_menu.h"
+#include "ui/club/dayflow/ui_ceo_day_summary.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
@@ -321,12 +322,11 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_TIME_LAPSE_SEASON, "CEOMode/UICEOTimeLapse/GUI_CEO_Time_Lapse_Season",
          "_ui_title_time_lapse_season", L::GUI_Popups, Frame::Popup, true, false,
          screenOf<ui::UICEOTimeLapseSeason>(), timeLapseSeasonLayout},
-        {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", "_ui_title_tutorial",
-         L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorial>(),
-         tutorialLayout},
-        {GUIType::CEO_TUTORIAL_BLACK, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial_Black",
-         "_ui_title_tutorial_black", L::GUI_Popups, Frame::Overlay, false, false,
-         screenOf<ui::UICEOTutorialBlack>(), tutorialBlackLayout},
+        {GUIType::CEO_TUTORIAL, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial", nullptr, L::GUI_Popups,
+         Frame::Overlay, true, false, screenOf<ui::UICEOTutorial>(), tutorialLayout},
+        {GUIType::CEO_TUTORIAL_BLACK, "CEOMode/UICEOTutorial/GUI_CEO_Tutorial_Black", nullptr,
+         L::GUI_Popups, Frame::Overlay, false, false, screenOf<ui::UICEOTutorialBlack>(),
+         tutorialBlackLayout},
         {GUIType::CEO_TUTORIAL_MATCH, "CEOMode/UICEOTutorialMatch/GUI_CEO_Tutorial_Match",
          "_ui_title_tutorial_match", L::GUI_Popups, Frame::Overlay, false, false,
          screenOf<ui::UICEOTutorialMatch>(), tutorialMatchLayout, finishTutorialMatch},
@@ -519,7 +519,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_TEAM_TRAINING, "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training",
          "_ui_title_team_training", L::GUI_Screens, Frame::Full, true, false,
          screenOf<ui::UICEOTeamTraining>(), teamTrainingLayout},
-        {GUIType::CEO_DAY_SUMMARY},
+        {GUIType::CEO_DAY_SUMMARY, "CEOMode/UICEODaySummary/GUI_CEO_Day_Summary",
+         "_ui_title_day_summary", L::GUI_Screens, Frame::Full, true, false,
+         screenOf<ui::UICEODaySummary>(), daySummaryScreenLayout},
         {GUIType::CEO_TEAM_TRAINING_RESULT,
          "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training_Result", "_ui_title_team_training_result",
          L::GUI_Popups, Frame::Popup, false, false, screenOf<ui::UICEOTeamTrainingResult>(),

@@ -284,6 +284,13 @@ class Part {
         });
     }
 
+    // The part's object carries the tag (a tutorial tip's anchor, found by its tag).
+    Part tag(std::string value) && {
+        return set([&](Node& n) {
+            n.additions.push_back([value](engine::GameObject& o) { o.setTag(value); });
+        });
+    }
+
     // Adds a component of the game's to the part's object (a row's own component, a tooltip
     // trigger); the part's bindings and those below it may bind its fields, and a field of a
     // component above may hold it.
@@ -345,6 +352,12 @@ using DropdownPart = Part<engine::GameObject, engine::ui::RectTransform, engine:
                           engine::ui::Image, ui::TextZanth>;
 using InputFieldPart = Part<engine::GameObject, engine::ui::RectTransform, engine::ui::InputField,
                             engine::ui::Image, engine::ui::Text>;
+
+// The node with its object carrying the tag (as Part::tag, for a node already made).
+inline Node tagged(Node node, std::string tag) {
+    node.additions.push_back([tag = std::move(tag)](engine::GameObject& o) { o.setTag(tag); });
+    return node;
+}
 
 inline ContainerPart Column(std::string name, std::vector<Node> children) {
     return ContainerPart(Kind::Column, std::move(name), std::move(children));

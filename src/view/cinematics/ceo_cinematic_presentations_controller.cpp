@@ -22,6 +22,7 @@
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
@@ -44,6 +45,14 @@ DB::CCeo_Staff_StatePtr firstStaff(int team, const char* type) {
     for (const auto& row : DB::DAO::Ceo_Staff_State->fillByid_team(team))
         if (row && row->type.str() == type) return row;
     return nullptr;
+}
+
+// The player's own CEO: the staff row of the player's biography.
+DB::CCeo_Staff_StatePtr playersCeo() {
+    const float bio =
+        core::GameMode_DataManager::GetPlayerHistorySheet(DB::SheetKey::character_bio_id)->Value;
+    auto row = DB::DAO::Ceo_Staff_State->getByid_staff(static_cast<int>(bio));
+    return row && row->type.str() == "CEO" ? row : nullptr;
 }
 
 std::string clubTeamName(int team) {
@@ -172,7 +181,10 @@ std::vector<Controller::CinematicActor> Controller::InitGameActors() {
     auto add = [&cast](engine::GameObject* object, ActorType type) {
         if (object) cast.emplace_back(object, type);
     };
-    if (auto ceo = firstStaff(idTeam, "CEO")) {
+    auto ceo = firstStaff(idTeam, "CEO");
+    // Before the club is founded (the CEO's own presentation) the CEO is the player's.
+    if (!ceo && idTeam == 0) ceo = playersCeo();
+    if (ceo) {
         add(spawn(Customized, ceo->id_staff), ActorType::Ceo);
     } else {
         engine::Log::error("NO HAY CEO EN EL EQUIPO " + std::to_string(idTeam));

@@ -10,9 +10,7 @@ namespace {
 
 // The ports whose real code is not built yet: their NotBuilt stand-ins answer. A port that gets
 // built comes off this list.
-const std::set<std::string> kNotBuilt = {
-    "DB::LeagueCatalogPort",
-};
+const std::set<std::string> kNotBuilt = {};
 
 // The ports of the slot template's own tests.
 bool ofTheSlotTests(const std::string& port) {

@@ -181,6 +181,11 @@ class ClubDays {
             ++weekSummaries;
             screens->open.erase(ui::GUIType::CEO_WEEK_SUMMARY);
             controller->ManageEvent(std::make_shared<club::CEOTeamSleepFinishEvent>(0));
+        } else if (current == club::CEOState_TeamSleep::Name &&
+                   screens->open.count(ui::GUIType::CEO_DAY_SUMMARY)) {
+            // Closed as its close button does.
+            screens->open.erase(ui::GUIType::CEO_DAY_SUMMARY);
+            controller->ManageEvent(std::make_shared<club::CEOAlertStartCompetitionEvent>());
         } else if (!screens->alerts.empty()) {
             auto answer = std::move(screens->alerts.front());
             screens->alerts.pop_front();

@@ -94,8 +94,14 @@ TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsT
         << managerState() << " at hour " << clock->CurrentDate().hour();
     EXPECT_EQ(club.managerStateName(), club::CEOState_TeamSleep::Name);
 
-    // The night runs on to the next morning, and the manager is back in the day hub.
-    EXPECT_TRUE(runUntil([&] { return managerState() == club::CEOState_Idle::Name; }, 3000))
+    // The night runs on to the next morning; the player closes the day's summary, and the
+    // manager is back in the day hub.
+    EXPECT_TRUE(runUntil(
+        [&] {
+            first_house::closeMorningScreen();
+            return managerState() == club::CEOState_Idle::Name;
+        },
+        3000))
         << managerState();
     EXPECT_EQ(clock->CurrentDate().date(), now.date().addDays(1));
 }

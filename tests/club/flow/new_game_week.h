@@ -139,8 +139,13 @@ class NewGameWeek : public SeasonCycleFixture<ShippedContent<ClubTeamTest>> {
         for (int frame = 0; frame < maxFrames && mornings.size() < target; ++frame) {
             engine::Runtime::get().frame();
             noteState();
-            answerWhatHoldsTheFlow();
-            noteState();
+            // A closed summary may hand over to the morning's next screen at once.
+            for (int answer = 0; answer < 3; ++answer) {
+                const std::string before = current();
+                answerWhatHoldsTheFlow();
+                noteState();
+                if (current() == before) break;
+            }
         }
         return mornings.size() >= target;
     }
@@ -238,6 +243,11 @@ class NewGameWeek : public SeasonCycleFixture<ShippedContent<ClubTeamTest>> {
             open.erase(ui::GUIType::CEO_WEEK_SUMMARY);
             states.push_back("week summary");
             send(std::make_shared<club::CEOTeamSleepFinishEvent>(0));
+        } else if (now == club::CEOState_TeamSleep::Name &&
+                   open.count(ui::GUIType::CEO_DAY_SUMMARY)) {
+            // Closed as its close button does.
+            open.erase(ui::GUIType::CEO_DAY_SUMMARY);
+            send(std::make_shared<club::CEOAlertStartCompetitionEvent>());
         } else if (!weekScreens->answers.empty()) {
             auto answer = std::move(weekScreens->answers.front());
             weekScreens->answers.erase(weekScreens->answers.begin());

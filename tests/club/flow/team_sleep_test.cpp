@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/ceo_timer_events.h"
+#include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/flow_ports.h"
@@ -42,6 +43,12 @@ namespace {
 class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
+    bool canShow(ui::GUIType guiType) override { return notBuilt.count(guiType) == 0; }
+    // Today's competition start, shown as the club mode shows it.
+    bool showRoundOneMessage() override {
+        if (roundOne) showScreen(ui::GUIType::CEO_ALERT_START_COMPETITION);
+        return roundOne;
+    }
     void showScreen(ui::GUIType guiType) override {
         open.insert(guiType);
         shown.push_back(guiType);
@@ -55,6 +62,8 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
     }
     std::set<ui::GUIType> open;
     std::vector<ui::GUIType> shown;
+    std::set<ui::GUIType> notBuilt{ui::GUIType::CEO_DAILY_SCHEDULE};
+    bool roundOne = false;
     // The league whose page the web screen shows.
     int openedLeague = 0;
 };
@@ -131,6 +140,11 @@ class TeamSleepTest : public ClubStateTest {
     }
 
     std::string current() const { return controller->CurrentStateName(); }
+    // The day summary's close, as its close button sends it.
+    void closeDaySummary() {
+        screens->closeScreen(ui::GUIType::CEO_DAY_SUMMARY);
+        controller->ManageEvent(std::make_shared<club::CEOAlertStartCompetitionEvent>());
+    }
 
     std::shared_ptr<Screens> screens;
     std::shared_ptr<Night> night;
@@ -163,8 +177,9 @@ TEST_F(TeamSleepTest, WeeklyBusinessAndSummaryRunOnlyOnWeeklyDaysWithSalaries) {
         EXPECT_EQ(night->weeklyDraws, c.weekly ? 1 : 0);
         EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_WEEK_SUMMARY), c.weekly);
         EXPECT_EQ(static_cast<bool>(night->afterSummary), c.weekly);
-        // The summary holds the night; otherwise the manager is back in the hub.
-        EXPECT_EQ(current(), c.weekly ? "CEO_TeamSleep" : "CEO_Idle");
+        // A summary holds the night: the week's on a weekly day, the day's on the others.
+        EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_DAY_SUMMARY), !c.weekly);
+        EXPECT_EQ(current(), "CEO_TeamSleep");
         auto sponsor = DB::DAO::Ceo_Sponsor_State->getByid(1);
         ASSERT_NE(sponsor, nullptr);
         EXPECT_EQ(sponsor->this_week_relationship_difference, c.weekly ? 0 : 4);
@@ -214,6 +229,7 @@ TEST_F(TeamSleepTest, RecentMatchWithANextOneShowsTheMorningMatchInfo) {
         controller->stateMachine()->ChangeState("CEO_Idle", core::StateChangeReason::ACTION, true);
         screens->shown.clear();
         sleepUntilMorning(10);
+        closeDaySummary();
         EXPECT_EQ(current(), c.state);
         EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_NEW_DAY_MATCH_INFO),
                   c.state == "CEO_ShowGenericGUI");
@@ -242,6 +258,8 @@ TEST_F(TeamSleepTest, SummaryActionAfterTheFinishEventDoesNotCheckTheNextMatchAg
 
 TEST_F(TeamSleepTest, LeavingInsideTheDispatchDropsTheListenersAndRestoresTheSpeed) {
     world({});
+    // Without a day summary to show, the night ends inside the timer's dispatch.
+    screens->notBuilt.insert(ui::GUIType::CEO_DAY_SUMMARY);
     clock->setCurrentDate(core::GameDate(2018, 1, 29, 19, 0));
     controller->stateMachine()->ChangeState(CEOState_TeamSleep::Name,
                                             core::StateChangeReason::ACTION, true);
@@ -262,6 +280,52 @@ TEST_F(TeamSleepTest, LeavingInsideTheDispatchDropsTheListenersAndRestoresTheSpe
     EXPECT_EQ(clock->getTimeMultiplier(), 7.0f);
     EXPECT_EQ(night->speedRestores, restores);
     EXPECT_EQ(current(), "CEO_Idle");
+}
+
+TEST_F(TeamSleepTest, TheDaySummaryHoldsTheNightAndItsCloseShowsTodaysCompetitionFirst) {
+    for (bool competitionToday : {false, true}) {
+        SCOPED_TRACE(competitionToday ? "a competition starts today" : "no competition");
+        world({});
+        screens->roundOne = competitionToday;
+        screens->shown.clear();
+        sleepUntilMorning(3);
+        ASSERT_TRUE(screens->open.count(ui::GUIType::CEO_DAY_SUMMARY));
+        ASSERT_EQ(current(), "CEO_TeamSleep");
+        closeDaySummary();
+        EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_ALERT_START_COMPETITION), competitionToday);
+        if (competitionToday) {
+            // The alert's close answers the night.
+            EXPECT_EQ(current(), "CEO_TeamSleep");
+            controller->ManageEvent(std::make_shared<CEOTeamSleepFinishEvent>(0));
+        }
+        EXPECT_EQ(current(), "CEO_Idle");
+    }
+}
+
+TEST_F(TeamSleepTest, TheScheduleWithoutItsScreenEndsTheNightAsAClosedSummaryDoes) {
+    struct Case {
+        const char* name;
+        int day;  // 8: the week summary, 3: the day summary
+        bool flagged;
+    };
+    for (const Case& c : std::vector<Case>{{"week summary", 8, false},
+                                           {"day summary", 3, false},
+                                           {"week summary with a competition starting", 8, true}}) {
+        SCOPED_TRACE(c.name);
+        world({"SALARIES"});
+        screens->roundOne = c.flagged;
+        screens->shown.clear();
+        sleepUntilMorning(c.day);
+        ASSERT_EQ(current(), "CEO_TeamSleep");
+        CEOState_TeamSleep::hasStartCompetition = c.flagged;
+        controller->ManageEvent(std::make_shared<club::CEODaySummaryShowSchedule>());
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_WEEK_SUMMARY));
+        EXPECT_FALSE(screens->open.count(ui::GUIType::CEO_DAY_SUMMARY));
+        EXPECT_FALSE(screens->wasShown(ui::GUIType::CEO_DAILY_SCHEDULE));
+        EXPECT_EQ(screens->wasShown(ui::GUIType::CEO_ALERT_START_COMPETITION), c.flagged);
+        EXPECT_EQ(current(), c.flagged ? "CEO_TeamSleep" : "CEO_Idle");
+        CEOState_TeamSleep::hasStartCompetition = false;
+    }
 }
 
 TEST_F(TeamSleepTest, TheHeroReworkRunsOnTheFirstOfTheMonthOnly) {

@@ -143,9 +143,20 @@ TEST_F(SaveStorage, SaveRootMovesUnderPersistentDataWhenDocumentsIsNotWritable) 
     const std::string root = (engine::Paths::persistentData() / "Zanth" / "Vantaro").string();
     EXPECT_EQ(manager_.GetPersistentDataPath(), root);
     EXPECT_EQ(cap.count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(cap.containsPart(engine::Paths::documents().string()));
     EXPECT_EQ(manager_.GetAutoSaveDataPath(GameType::PRO_MODE),
               root + "/Saves/AutoSave/auto_PRO_MODE.ksv");
     EXPECT_TRUE(fs::is_directory(root + "/Saves/AutoSave"));
+}
+
+TEST_F(SaveStorage, ADocumentsFolderThatDoesNotExistYetMovesTheSaveRootQuietly) {
+    fs::remove_all(engine::Paths::documents());
+    engine::LogCapture cap;
+    const std::string root = (engine::Paths::persistentData() / "Zanth" / "Vantaro").string();
+    EXPECT_EQ(manager_.GetSaveDataPath(), root + "/Saves");
+    EXPECT_EQ(manager_.GetPersistentDataPath(), root);
+    EXPECT_EQ(cap.lines().size(), 0u);
+    EXPECT_FALSE(fs::exists(engine::Paths::documents()));
 }
 
 TEST_F(SaveStorage, ValidFilenameDropsForbiddenCharacters) {

@@ -124,14 +124,6 @@ TEST_F(LeagueTest, RoleNamesReadTheBenchForAnyOtherValue) {
     EXPECT_EQ(Ckyn_team_memberDAO::getRoleTypeName(static_cast<TeamRoleType>(9)), "B");
 }
 
-TEST_F(LeagueTest, UnbuiltNeighboursAnswerNeutrallyAndSaySo) {
-    useNotBuilt<LeagueCatalogPort>();
-    auto team = addTeam(1);
-    engine::LogCapture log;
-    EXPECT_TRUE(Ckyn_team_dataDAO::get3DLogo(*team));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NOT BUILT: TSResources.ProTeamLogos3D"));
-}
-
 TEST_F(LeagueTest, GamerTierBoundariesAreInclusive) {
     load(tableSection(
         "Ceo_GameBalance", {"id", "value"},

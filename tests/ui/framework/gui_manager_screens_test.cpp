@@ -8,9 +8,12 @@
 #include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/special_stories.h"
 #include "data/hub/dao.h"
 #include "screen_fixture.h"
 #include "support/stand_in.h"
+#include "ui/club/hud/hud_bonus_panel.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 
@@ -87,38 +90,26 @@ TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
 }
 
-// The set-ups that are not built yet name what is missing and never tell that the screen shows
-// the values; the screen opens unless the screen itself is not built either, it is the flow's to
-// open, or the values fill a screen already open.
-TEST_F(GUIManagerScreensTest, SetUpsThatAreNotBuiltAreLoggedWithTheScreenTheyFill) {
-    auto with = [](auto set) {
-        core::ScreenValues values;
-        set(values);
-        return values;
-    };
-    struct Case {
-        ui::GUIType type;
-        core::ScreenValues values;
-        const char* logged;
-        bool opens;
-    };
-    const std::vector<Case> cases{
-        {ui::GUIType::HUD_CEO, with([](auto& v) { v.refresh = true; }),
-         "NOT BUILT: UICEOHUD.RefreshSpecialCharacterBonus", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(enumName(c.type));
-        SCOPED_TRACE(c.logged);
-        bool shown = false;
-        core::ScreenValues values = c.values;
-        values.shown = [&shown] { shown = true; };
-        engine::LogCapture log;
-        screens.open(c.type, values);
-        EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.logged));
-        EXPECT_EQ(screens.isOpen(c.type), c.opens);
-        EXPECT_FALSE(shown);
-        screens.close(c.type);
+// The club HUD's refresh shows the special characters' effects in force, as the HUD itself
+// builds them; a refresh of a HUD that is not open opens nothing.
+TEST_F(GUIManagerScreensTest, TheHudRefreshShowsTheEffectsInForce) {
+    engine::LogCapture log;
+    screens.refresh(ui::GUIType::HUD_CEO);
+    EXPECT_FALSE(screens.isOpen(ui::GUIType::HUD_CEO));
+
+    screens.open(ui::GUIType::HUD_CEO);
+    auto* hud = dynamic_cast<ui::UICEOHUD*>(manager->GetGUI(ui::GUIType::HUD_CEO)->screen.get());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->bonusPanel);
+    for (const char* id : {"effect_a", "effect_b"}) {
+        auto effect = std::make_shared<DB::CCeo_Special_Characters_Effects_State>();
+        effect->id = DB::DbString(id);
+        effect->endTime = 5;
+        DB::DAO::Ceo_Special_Characters_Effects_State->save(effect, false);
     }
+    screens.refresh(ui::GUIType::HUD_CEO);
+    EXPECT_EQ(hud->bonusPanel->bonusBoxes.size(), 2u);
+    EXPECT_FALSE(log.containsPart("NOT BUILT:"));
 }
 
 TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManagerShows) {
@@ -148,6 +139,7 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
           Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, false},
+          Case{ui::GUIType::CEO_DAY_SUMMARY, true}, Case{ui::GUIType::CEO_DAILY_SCHEDULE, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));
         EXPECT_EQ(screens.canShow(c.type), c.canShow);

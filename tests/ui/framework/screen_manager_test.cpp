@@ -71,9 +71,9 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
             ++without;
         }
     }
-    EXPECT_EQ(withAsset, 101);
-    EXPECT_EQ(without, 135);
-    EXPECT_EQ(assets.size(), 100u);  // the gamer information serves two types
+    EXPECT_EQ(withAsset, 102);
+    EXPECT_EQ(without, 134);
+    EXPECT_EQ(assets.size(), 101u);  // the gamer information serves two types
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
     for (ui::GUIType unregistered :

@@ -119,7 +119,9 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
 TEST_F(ScreenLayoutTreesTest, FrameTitlesAreLocalisedInEnglishAndSpanish) {
     std::set<std::string> keys;
     for (const layout::ScreenType& type : layout::screenTypes()) {
-        if (type.assetPath && type.frame != layout::Frame::Popup) {
+        // An overlay without a card (the tutorial's) brings only its own parts.
+        if (type.assetPath && type.frame != layout::Frame::Popup &&
+            type.frame != layout::Frame::Overlay) {
             EXPECT_NE(type.titleKey, nullptr) << type.assetName();
         }
         if (type.titleKey) keys.insert(type.titleKey);
@@ -190,13 +192,13 @@ TEST_F(ScreenLayoutTreesTest, TheHudBarsHoldAtEveryAspect) {
 }
 
 // Each frame's window: the part that must stay on screen.
-const char* windowOf(layout::Frame frame) {
-    switch (frame) {
+const char* windowOf(const layout::ScreenType& type) {
+    switch (type.frame) {
         case layout::Frame::Full:
         case layout::Frame::Popup:
             return "Window Area/Window";
         case layout::Frame::Overlay:
-            return "Body/Panel";
+            return type.titleKey ? "Body/Panel" : "Body";
         case layout::Frame::Hud:
             return "Body";
     }
@@ -227,8 +229,8 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
         }
         engine::Runtime::get().frame();
         ASSERT_TRUE(screen->IsOpen());
-        engine::Transform* window = screen->transform().find(windowOf(type.frame));
-        ASSERT_NE(window, nullptr) << windowOf(type.frame);
+        engine::Transform* window = screen->transform().find(windowOf(type));
+        ASSERT_NE(window, nullptr) << windowOf(type);
         for (float width : {1920.f, 1440.f, 1350.f}) {
             engine::ui::layoutCanvases(static_cast<int>(width), 1080);
             Rect r = engine::ui::rectTransformOf(window->gameObject()).worldRect();

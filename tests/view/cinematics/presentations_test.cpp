@@ -5,6 +5,9 @@
 #include "club/game_mode_ceo.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"
+#include "data/club/staff_state.h"
+#include "data/club/team_data.h"
+#include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -45,6 +48,31 @@ TEST_F(PresentationTest, WithoutACeoRowTheStandInCeoActsAndTheErrorSaysSo) {
     loaded();
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "NO HAY CEO EN EL EQUIPO 7"));
     EXPECT_EQ(actorsOf(Type::Ceo), 1);
+}
+
+// The CEO's own presentation comes before the club is founded: the player's CEO acts.
+TEST_F(PresentationTest, BeforeTheClubIsFoundedThePlayersCeoActsInHisPresentation) {
+    Controller::cinematicType = CEOCinematicType::PresentacionCEO;
+    openStage({});
+    DB::DAO::Ceo_Team_Data->clear();
+    sheet("character_bio_id")->Value = 1;
+    auto ceo = std::make_shared<DB::CCeo_Staff_State>();
+    ceo->id = 9;
+    ceo->id_staff = 1;
+    ceo->id_team = 1;
+    ceo->type = DB::DbString("CEO");
+    DB::DAO::Ceo_Staff_State->save(ceo, false);
+    engine::LogCapture log;
+    loaded();
+    EXPECT_EQ(controller->idTeam, 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+    ASSERT_EQ(actorsOf(Type::Ceo), 1);
+    for (const auto& member : controller->game_actors) {
+        auto* npc = member.actor->getComponent<house::SocialNPCController>();
+        if (member.type == Type::Ceo && npc) {
+            EXPECT_EQ(npc->idNPC, 1);
+        }
+    }
 }
 
 TEST_F(PresentationTest, TheMainSponsorTakesTheFirstBoard) {

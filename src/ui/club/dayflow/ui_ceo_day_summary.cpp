@@ -18,6 +18,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
+#include "data/catalogs/missions.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/fame_levels.h"
@@ -116,12 +117,16 @@ void UICEODaySummaryMemberBox::Init(const DB::CGamer_Data_CeoPtr& _gamerDataCEO)
             LocaleManager::formatNumber(static_cast<float>(gamer.unspent_skill_points), 0));
     setSlider(skill_slider.get(), 1, bar);
 
-    // The hero line: the unspent mastery exp of the last hero against the next level's need.
+    // The hero line: the unspent mastery exp of the last hero against the next level's need. A
+    // gamer who has played no hero yet has none, and no mastery row is made for hero 0.
     int hero = gamer.last_selected_hero;
-    float heroDone =
-        static_cast<float>(DB::CCeo_Gamer_DomainDAO::GetUnspentDomainExpPoints(gamer.id, hero));
-    float heroNeed = static_cast<float>(DB::CCeo_Gamer_DomainDAO::CalculateExpNeededForLevel(
-        DB::CCeo_Gamer_DomainDAO::GetDomainLevel(gamer.id, hero) + 1));
+    float heroDone = hero > 0
+                         ? static_cast<float>(
+                               DB::CCeo_Gamer_DomainDAO::GetUnspentDomainExpPoints(gamer.id, hero))
+                         : 0.0f;
+    int heroLevel = hero > 0 ? DB::CCeo_Gamer_DomainDAO::GetDomainLevel(gamer.id, hero) : 0;
+    float heroNeed =
+        static_cast<float>(DB::CCeo_Gamer_DomainDAO::CalculateExpNeededForLevel(heroLevel + 1));
     if (hero_currentPoints)
         hero_currentPoints->setText(LocaleManager::formatNumberShort(heroDone, 0) + "/" +
                                     LocaleManager::formatNumberShort(heroNeed, 0));
@@ -323,10 +328,11 @@ void UICEODaySummary::FillData() {
             if (self) self->OnSchedulebutton();
         });
     }
-    if (club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_END_DAY)) {
-        core::ScreenValues values;
-        values.tutorial = DB::CEOMissionTutorial::TUTORIAL_END_DAY;
-        core::screens().open(GUIType::CEO_TUTORIAL, values);
+    // Through the driver, which opens the popup over the night and walks its tips.
+    constexpr auto endOfDay = DB::CEOMissionTutorial::TUTORIAL_END_DAY;
+    if (club::CEOTutorialManager::hasToShowTutorial(endOfDay)) {
+        auto mission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(endOfDay));
+        club::CEOTutorialManager::Init(endOfDay, mission && mission->has_tutorial_panel);
     }
 }
 
@@ -385,7 +391,9 @@ void UICEODaySummary::CloseScreen() {
     if (core::GameMode_Base* mode = core::GM::Get())
         if (club::PlayerControllerCEO* controller = mode->PlayerCEO())
             controller->ManageEvent(std::make_shared<club::CEOAlertStartCompetitionEvent>());
-    UIScreenBase::CloseScreen();
+    // The alert event is the flow's answer to the close: a close event as well would end the
+    // night before the alert or the morning's match check.
+    UIScreenBase::CloseScreen(false);
 }
 
 void UICEODaySummary::OnSchedulebutton() {

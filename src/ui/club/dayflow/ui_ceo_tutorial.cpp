@@ -11,12 +11,14 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
 #include "house/service_areas.h"
@@ -53,6 +55,13 @@ void lockTutorial() {
 void unlockTutorial() {
     if (ConsoleUIManager* console = ConsoleUIManager::existing()) console->DeactivateTutorial();
     if (hudOpen()) base::port<HudPadsPort>().AddConsolePadListeners(false);
+}
+
+// The screen manager of the running mode, without the error when there is none (the mode may
+// be going away while the screens are destroyed).
+GameMode_GUIManager* runningManager() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->GUIManager() : nullptr;
 }
 
 void resumeClockOnPad() {
@@ -95,6 +104,7 @@ void UICEOTutorial::Init(DB::CEOMissionTutorial _tutorial, bool _hasToStopTask) 
     bindNextButtons();
     if (tipsAmount > 0)
         if (GameMode_GUIManager* manager = UI::Get()) manager->ShowGUI(GUIType::CEO_TUTORIAL_BLACK);
+    focusNextButton();
     hasToStopTask = _hasToStopTask;
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     if (tutorial == DB::CEOMissionTutorial::TUTORIAL_ANGRY && team)
@@ -141,6 +151,19 @@ void UICEOTutorial::onNextButton() {
         return;
     }
     if (self && tipsAmount < 1) showData();
+    if (self) focusNextButton();
+}
+
+void UICEOTutorial::CloseScreen() {
+    if (currentMission) onNextButton();
+}
+
+void UICEOTutorial::focusNextButton() {
+    bool panel = contentGO && contentGO->activeSelf();
+    engine::ui::Button* shown = panel ? nextButton.get() : nextButtonForTips.get();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!shown || !events || !shown->isInteractable()) return;
+    events->setSelectedGameObject(&shown->gameObject());
 }
 
 void UICEOTutorial::bindNextButtons() {
@@ -192,6 +215,11 @@ void UICEOTutorial::onDestroy() {
     resumeClockOnPad();
     core::GameMode_EventManager::TriggerEvent(
         club::CEOHUDScreenOpenedClosed(GUIType::CEO_TUTORIAL, false));
+    // The backdrop never outlives the popup it darkens for (a popup opened since owns it).
+    if (GameMode_GUIManager* manager = runningManager();
+        manager && manager->IsGUILoaded(GUIType::CEO_TUTORIAL_BLACK) &&
+        !manager->IsGUILoaded(GUIType::CEO_TUTORIAL))
+        manager->DisableGUI(GUIType::CEO_TUTORIAL_BLACK);
 }
 
 // --- Backdrop ---

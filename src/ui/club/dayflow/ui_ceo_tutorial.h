@@ -42,6 +42,10 @@ class UICEOTutorial : public UIScreenBase {
     void SetActiveContentPopup(bool active);
     void FillData() override {}
     void ShowData() override {}
+    // Back (Escape) turns the page as the next button does, so it never closes what lies
+    // beneath while the tutorial holds the screen.
+    void CloseScreen() override;
+    using UIScreenBase::CloseScreen;
 
     void onEnable() override;
     void onDisable() override;
@@ -50,11 +54,15 @@ class UICEOTutorial : public UIScreenBase {
   private:
     void bindNextButtons();
     void clearNextButtons();
+    // The next button on show takes the focus, so Return and the pad's accept press it.
+    void focusNextButton();
 };
 
 // The dark layer behind the tips (CEO_TUTORIAL_BLACK).
 class UICEOTutorialBlack : public UIScreenBase {
   public:
+    // Below the popup and the tips' anchors, which share its layer at orders 1 and up.
+    UICEOTutorialBlack() { orderInLayer = 0; }
     void FillData() override {}
     void ShowData() override {}
     void onEnable() override;

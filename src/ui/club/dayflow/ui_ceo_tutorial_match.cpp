@@ -29,6 +29,16 @@ bool selected(const engine::Ref<engine::ui::Button>& button) {
     return events && button && events->currentSelectedGameObject() == &button->gameObject();
 }
 
+// The button just shown takes the focus when the focus is on nothing shown (the button pressed
+// last hid itself), so Return and the pad's accept lead on.
+void takeFocusIfLost(const engine::Ref<engine::ui::Button>& button) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!events || !usable(button)) return;
+    engine::GameObject* focused = events->currentSelectedGameObject();
+    if (!focused || !focused->activeInHierarchy())
+        events->setSelectedGameObject(&button->gameObject());
+}
+
 }  // namespace
 
 std::vector<toolkit::ReferenceField> UICEOTutorialMatch::referenceFields() {
@@ -132,6 +142,7 @@ bool UICEOTutorialMatch::receiveAnimationEvent(const std::string& operation) {
 void UICEOTutorialMatch::AnimEnableNextStepButton() {
     setShown(nextStepButton, true);
     setShown(skipButton, true);
+    takeFocusIfLost(nextStepButton);
 }
 
 void UICEOTutorialMatch::AnimDisableTalkingButton() {
@@ -173,6 +184,7 @@ engine::Routine UICEOTutorialMatch::TypingText(engine::Ref<engine::ui::Text> lab
     setShown(_button, true);
     if (input::InputEventManager::IsGamePadControlled() && _button && !selected(_button))
         if (GameMode_GUIManager* manager = UI::Get()) manager->SetFocus(&_button->gameObject());
+    takeFocusIfLost(_button);
 }
 
 void UICEOTutorialMatch::onFinishButton() {

@@ -234,11 +234,17 @@ void UICEOCreatorTeam::OnNextButtonFirst() {
     show(secondPanel, true);
     if (teamInfoPanel) teamInfoPanel->Refresh();
     if (!isCreatingCeo) return;
+    // The wizard's own sponsor shows as a chosen one does: its card and the budget it gives.
     const auto defaults = DB::DAO::Ceo_List_Sponsor_Default->fill();
-    OnSelectedSponsors(
-        defaults->empty() ? nullptr
-                          : DB::DAO::Ceo_List_Sponsors->getByid((*defaults)[0]->sponsorId),
-        DB::DAO::Ceo_List_Sponsors_Objectives->getByid(club_flow::ClubFounding::kDefaultObjective));
+    auto sponsor = defaults->empty()
+                       ? nullptr
+                       : DB::DAO::Ceo_List_Sponsors->getByid((*defaults)[0]->sponsorId);
+    auto objective =
+        DB::DAO::Ceo_List_Sponsors_Objectives->getByid(club_flow::ClubFounding::kDefaultObjective);
+    if (teamGamersPanel) teamGamersPanel->RefreshTotalBudget(sponsor, objective);
+    if (sponsor && teamSponsor && teamSponsor->sponsorBox)
+        teamSponsor->sponsorBox->SetSponsors(sponsor);
+    OnSelectedSponsors(sponsor, objective);
     OnFinishButton();
 }
 

@@ -74,8 +74,11 @@ void UICEOCreatorTeamEditorBox::SetSponsors(const DB::CCeo_List_SponsorsPtr& spo
         if (auto parsed =
                 parseEnum<DB::KYNLeagueType>(team->KynTeam()->current_division.str(), true))
             division = *parsed;
-    auto active = team ? team->GetSponsorObjective() : nullptr;
-    if (division == DB::KYNLeagueType::LeagueChallenger && active && active->id == 2)
+    // Only a Challenger club asks for its active objective: a club being founded has none yet.
+    auto active = team && division == DB::KYNLeagueType::LeagueChallenger
+                      ? team->GetSponsorObjective()
+                      : nullptr;
+    if (active && active->id == 2)
         objectiveText->setText(LocaleManager::getLiteral("_ui_objetive_sponsors_top_three"));
     else
         objectiveText->setText(objective ? LocaleManager::getLiteral(objective->locale.str())

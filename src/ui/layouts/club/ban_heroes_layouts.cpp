@@ -393,7 +393,7 @@ Node banHeroesLayout() {
                         .align(Align::Center),
                     Row("Body",
                         {
-                            teamColumn(true),
+                            tagged(teamColumn(true), "TUTORIAL_BANS_INJURIES"),
                             Column("Centre", {heroGrid(), mapPanel()}).spacing(8).flex(1, 1),
                             teamColumn(false),
                         })

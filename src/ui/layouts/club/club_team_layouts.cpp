@@ -509,7 +509,8 @@ Node teamLayout() {
                                 tab("_ui_team_tab_staff", &Screen::staffButton),
                                 tab("_ui_team_tab_sponsors", &Screen::sponsorsButton),
                                 ReportsObjective(
-                                    tab("_ui_team_tab_relations", &Screen::relationsButton),
+                                    tagged(tab("_ui_team_tab_relations", &Screen::relationsButton),
+                                           "TUTORIAL_RELATIONS_TAB"),
                                     DB::CEOMissionObjective::EVENT_BUTTON_TAB_RELATION_SELECTED)})
                        .spacing(8)
                        .with<engine::ui::ToggleGroup>()

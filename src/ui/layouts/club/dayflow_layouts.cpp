@@ -1,9 +1,15 @@
 #include "ui/layouts/club/dayflow_layouts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "assets/ts_sorting_layers.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/world/animator.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
@@ -45,7 +51,7 @@ Node memberBox(int position) {
                 progressLine("_ui_day_summary_hero", &Member::hero_currentPoints,
                              &Member::hero_slider),
                 Value("Hero Avg", 18).width(10).bind(&Member::hero_avg),
-                Image("Mood").size(28, 28).bind(&Member::mood_image),
+                StartsHidden(Image("Mood").size(28, 28).bind(&Member::mood_image)),
                 StartsHidden(Image("Mood Up").size(20, 20).bind(&Member::mood_upImage)),
                 StartsHidden(Image("Mood Down").size(20, 20).bind(&Member::mood_downImage)),
                 Value("Mood", 18).width(140).fit(TextFit::Ellipsis).bind(&Member::mood_text)})
@@ -149,25 +155,36 @@ Node timeLapseLayout() {
         .color(palette::panel);
 }
 
-Node daySummaryLayout() {
+// The summary's parts; the title is the window's when it shows as a screen.
+ContainerPart daySummaryParts(bool withTitle) {
     std::vector<Node> members;
     for (int position = 1; position <= 5; ++position)
         members.push_back(memberBox(position));
-    return Column(
-               "Day Summary",
-               {Label("_ui_title_day_summary").font(32).bold(),
-                Column("Members", std::move(members)).spacing(6),
-                Row("Days",
-                    {daySection("Yesterday", "_ui_day_summary_yesterday", &Summary::yesterdayRoot,
+    std::vector<Node> parts;
+    if (withTitle) parts.push_back(Label("_ui_title_day_summary").font(32).bold());
+    parts.push_back(Column("Members", std::move(members)).spacing(6));
+    parts.push_back(
+        Row("Days", {daySection("Yesterday", "_ui_day_summary_yesterday", &Summary::yesterdayRoot,
                                 &Summary::yesterdayContainer, &Summary::yesterday_emptyText),
                      daySection("Tomorrow", "_ui_day_summary_tomorrow", &Summary::tomorrowRoot,
                                 &Summary::tomorrowContainer, &Summary::tomorrow_emptyText)})
-                    .spacing(16),
-                Button("_ui_day_summary_schedule").name("Schedule").bind(&Summary::schedulebutton)})
-        .spacing(12)
-        .padding(24)
+            .spacing(16));
+    parts.push_back(
+        Button("_ui_day_summary_schedule").name("Schedule").bind(&Summary::schedulebutton));
+    return Column("Day Summary", std::move(parts)).spacing(12).padding(24);
+}
+
+Node daySummaryLayout() {
+    return daySummaryParts(true)
         .color(palette::panel)
         .with<Summary>()
+        .copies(&Summary::matchBoxTemplate, matchBox())
+        .copies(&Summary::eventBoxTemplate, eventBox());
+}
+
+Node daySummaryScreenLayout() {
+    return daySummaryParts(false)
+        .flex(1, 1)
         .copies(&Summary::matchBoxTemplate, matchBox())
         .copies(&Summary::eventBoxTemplate, eventBox());
 }
@@ -194,8 +211,11 @@ Node topPanel(const char* name, std::vector<engine::Ref<engine::ui::Canvas>> Tut
 Node tutorialMatchLayout() {
     return Column("Tutorial Match",
                   {Row("Top", {topPanel("Left Top", &TutorialMatch::leftTopCanvas),
-                               Image("Core").size(64, 64).with<engine::Animator>().bind(
-                                   &TutorialMatch::coreAnim),
+                               Image("Core")
+                                   .size(64, 64)
+                                   .color(palette::accent)
+                                   .with<engine::Animator>()
+                                   .bind(&TutorialMatch::coreAnim),
                                topPanel("Right Top", &TutorialMatch::rightTopCanvas)})
                        .spacing(24),
                    Value("Talking", 24)
@@ -223,36 +243,99 @@ Node tutorialMatchLayout() {
         .bind(&TutorialMatch::anim);
 }
 
+namespace {
+
+// The tutorial's animator sits below the screen: its events go up to the screen.
+class TutorialMatchEvents : public engine::Component, public engine::AnimationEventReceiver {
+  public:
+    engine::Ref<TutorialMatch> screen;
+    bool receiveAnimationEvent(const std::string& operation) override {
+        return screen && screen->receiveAnimationEvent(operation);
+    }
+};
+
+// One state per step the buttons send; each waits a moment before handing the player the
+// button that leads on. Step 0 and step 11 type the two speeches.
+std::vector<engine::AnimationEvent> tutorialMatchStep(int step) {
+    using Event = engine::AnimationEvent;
+    std::vector<Event> events{{0, "AnimDisableTalkingButton", ""}};
+    if (step == 0) {
+        events.push_back({0.3f, "AnimTypingStep01", ""});
+    } else if (step == 11) {
+        events.push_back({0.3f, "AnimTypingStep11", ""});
+    } else {
+        if (step == 3) events.push_back({0.3f, "AnimDisableCanvas", ""});
+        if (step == 10) events.push_back({0.3f, "AnimCoreExplosion", ""});
+        events.push_back({step == 10 ? 1.0f : 0.5f, "AnimEnableNextStepButton", ""});
+    }
+    return events;
+}
+
+constexpr int kTutorialMatchSteps = 12;
+
+}  // namespace
+
 void finishTutorialMatch(engine::GameObject& root) {
     auto* screen = root.getComponentInChildren<TutorialMatch>(true);
     if (!screen) return;
-    if (screen->anim) screen->anim->addParameter({"Step", engine::AnimatorParameterType::Int});
+    if (engine::Animator* anim = screen->anim.get()) {
+        // Below every step, so nothing plays until the first press.
+        engine::AnimatorParameter step{"Step", engine::AnimatorParameterType::Int};
+        step.defaultInt = -1;
+        anim->addParameter(step);
+        anim->addState({"Intro", 0, false, {}});
+        for (int index = 0; index < kTutorialMatchSteps; ++index) {
+            std::string name = "Step" + std::to_string(index);
+            anim->addState({name, 1.5f, false, tutorialMatchStep(index)});
+            engine::AnimatorTransition enter;
+            enter.to = name;
+            enter.intParameter = "Step";
+            enter.intValue = index;
+            anim->addTransition(enter);
+        }
+        if (&anim->gameObject() != &screen->gameObject())
+            anim->gameObject().addComponent<TutorialMatchEvents>()->screen =
+                engine::Ref<TutorialMatch>(screen);
+    }
+    // The top panels sort on their own, just over the screen, until a step of the walk-through
+    // lets them go.
+    for (auto* canvases : {&screen->leftTopCanvas, &screen->rightTopCanvas})
+        for (auto& canvas : *canvases)
+            if (canvas) {
+                canvas->overrideSorting = true;
+                canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Popups().Name());
+                canvas->sortingOrder = 2;
+            }
     if (screen->coreAnim) screen->coreAnim->addParameter({"DEAD"});
 }
 
 Node tutorialLayout() {
-    return Column(
-               "Tutorial",
-               {Column("Content",
-                       {Image("Tutorial Image").size(96, 96).bind(&Tutorial::tutorialImage),
-                        Value("Title", 28)
-                            .bold()
-                            .fit(TextFit::Ellipsis)
-                            .min(520, 0)
-                            .bind(&Tutorial::titleText),
-                        Value("Description", 20)
-                            .fit(TextFit::Wrap)
-                            .min(520, 60)
-                            .bind(&Tutorial::descriptionText),
-                        Button("_ui_ceo_tutorial_next").name("Next").bind(&Tutorial::nextButton)})
-                    .spacing(10)
-                    .padding(24)
-                    .color(palette::panel)
-                    .bind(&Tutorial::contentGO),
-                Button("_ui_ceo_tutorial_next")
-                    .name("Next For Tips")
-                    .contains({Image("Arrow").size(18, 18)})
-                    .bind(&Tutorial::nextButtonForTips)})
+    return Column("Tutorial",
+                  {Column("Content",
+                          {StartsHidden(
+                               Image("Tutorial Image").size(96, 96).bind(&Tutorial::tutorialImage)),
+                           Value("Title", 28)
+                               .bold()
+                               .fit(TextFit::Ellipsis)
+                               .min(520, 0)
+                               .bind(&Tutorial::titleText),
+                           Value("Description", 20)
+                               .fit(TextFit::Wrap)
+                               .min(520, 60)
+                               .bind(&Tutorial::descriptionText),
+                           Button("_ui_ceo_tutorial_next")
+                               .name("Next")
+                               .width(260)
+                               .bind(&Tutorial::nextButton)})
+                       .spacing(10)
+                       .padding(24)
+                       .align(Align::Center)
+                       .color(palette::panel)
+                       .bind(&Tutorial::contentGO),
+                   Button("_ui_ceo_tutorial_next")
+                       .name("Next For Tips")
+                       .width(260)
+                       .bind(&Tutorial::nextButtonForTips)})
         .spacing(12)
         .anchor(Edge::Bottom, {0, 0, 0, 80})
         .align(Align::Center);
@@ -260,6 +343,79 @@ Node tutorialLayout() {
 
 Node tutorialBlackLayout() {
     return Stack("Backdrop", {}).flex(1, 1).color(palette::backdrop);
+}
+
+namespace {
+
+using TipObject = ui::UICEOTutorialObject;
+
+// Keeps a tip beside the element it is placed on and within the screen: below an element in
+// the upper half, above one in the lower half. On a house object (no rectangle of its own) it
+// shows at the top of the screen.
+class TutorialTipPlacement : public engine::Component {
+  public:
+    void lateUpdate() override {
+        engine::Transform* parent = transform().parent();
+        auto* canvas = gameObject().getComponentInParent<engine::ui::Canvas>();
+        engine::ui::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+        if (!parent || !root) return;
+        engine::ui::RectTransform& tip = engine::ui::rectTransformOf(gameObject());
+        // Not laid out yet (just made, or no frame drawn since): the rectangles are laid out
+        // now, so the tip is placed by what shows.
+        if (tip.size().x <= 0 && engine::ui::Screen::width() > 0)
+            engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height());
+        engine::ui::Rect screen = root->rootRect();
+        engine::ui::Vec2 size = tip.size();
+        engine::GameObject& anchor = parent->gameObject();
+        if (!anchor.getComponent<engine::ui::RectTransform>()) {
+            tip.anchorMin = tip.anchorMax = tip.pivot = {0.5f, 0};
+            tip.anchoredPosition = {0, kTopOfScreen};
+            return;
+        }
+        engine::ui::Rect at = engine::ui::worldRectOf(anchor);
+        bool below = at.y + at.height / 2 < screen.height / 2;
+        tip.anchorMin = tip.anchorMax = {0.5f, below ? 1.0f : 0.0f};
+        tip.pivot = {0.5f, below ? 0.0f : 1.0f};
+        float centre = at.x + at.width / 2;
+        float left = std::clamp(centre - size.x / 2, kMargin,
+                                std::max(kMargin, screen.width - size.x - kMargin));
+        tip.anchoredPosition = {left + size.x / 2 - centre, below ? kGap : -kGap};
+    }
+
+  private:
+    static constexpr float kMargin = 16;
+    static constexpr float kGap = 8;
+    static constexpr float kTopOfScreen = 140;
+};
+
+Node tutorialTipLayout() {
+    return Column("Tip", {Value("Text", 22)
+                              .fit(TextFit::Wrap)
+                              .width(360)
+                              .textAlign(HorizontalAlign::Center)
+                              .bind(&TipObject::description)})
+        .padding(18, 12)
+        .color(palette::panel)
+        .anchor(Edge::Center)
+        .with<TipObject>()
+        .with<TutorialTipPlacement>();
+}
+
+}  // namespace
+
+const std::vector<std::string>& tutorialTipTemplates() {
+    static const std::vector<std::string> names{"Tip_WORLD", "Tip_HUD_TIME", "Tip_HUD_LEFT",
+                                                "Tip_HUD_RIGHT"};
+    return names;
+}
+
+void registerTutorialTipPrefabs(engine::Runtime& runtime) {
+    for (const std::string& name : tutorialTipTemplates())
+        runtime.registerPrefab("GUI_CEO_Tutorial_" + name, [](engine::GameObject& root) {
+            // Placed on an element of a laid-out screen, it never takes a place in its layout.
+            root.addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
+            expandOnto(tutorialTipLayout(), root);
+        });
 }
 
 }  // namespace layout

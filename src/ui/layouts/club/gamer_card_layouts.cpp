@@ -261,7 +261,8 @@ Node gamerCardLayout() {
     Node gamer = Column("Gamer", {Node(gamerAvatarBoxLayout().bind(&Card::avatarBox)),
                                   teamAndCountry(), progressionBox()})
                      .spacing(12)
-                     .width(560);
+                     .width(560)
+                     .tag("TUTORIAL_PLAYER_INFO");
     Node details =
         Column("Details",
                {Row("Tabs",

@@ -67,6 +67,7 @@ Node statsPanel(bool club) {
         .padding(8)
         .width(300)
         .color(kBox)
+        .tag(club ? "TUTORIAL_TACTIC_SKILLS" : "Untagged")
         .with<Stats>()
         .bind(club ? &Screen::playerTeamStats : &Screen::rivalTeamStats);
 }

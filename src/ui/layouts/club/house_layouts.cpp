@@ -94,6 +94,7 @@ Node upgradeItem(const char* name, engine::Ref<Item> UpgradesPanel::*field) {
                     .spacing(6),
                 ReportsObjective(Button("_ui_ceo_infohouse_button_improve_structure")
                                      .name("Improve")
+                                     .tag("TUTORIAL_STRUCTURE_IMPROVE")
                                      .height(44)
                                      .width(300)
                                      .fit(TextFit::Ellipsis)
@@ -246,7 +247,8 @@ Node nextHouseItem(int houseId) {
 Node nextHousePage() {
     std::vector<Node> items;
     for (int id = 2; id <= 5; ++id)
-        items.push_back(nextHouseItem(id));
+        items.push_back(id == 2 ? tagged(nextHouseItem(id), "TUTORIAL_HOUSE_2")
+                                : nextHouseItem(id));
     return Row("Next Houses", std::move(items))
         .spacing(12)
         .flex(1, 1)

@@ -1,5 +1,8 @@
 #include "ui/layouts/club/hud_layout.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/graphic.h"
@@ -38,11 +41,24 @@ using Look = ui::UICEOHUDBottomButton;
 using Button = engine::Ref<engine::ui::Button> Hud::*;
 using ButtonLook = engine::Ref<Look> Hud::*;
 
+// The tag of the bottom-menu button that the tutorial's tips point at.
+const char* menuTipTag(const std::string& name) {
+    static const std::map<std::string, const char*> tags{
+        {"Team", "TUTORIAL_HUD_TEAM"},       {"Team Economy", "TUTORIAL_HUD_ECONOMY"},
+        {"Diets", "TUTORIAL_HUD_DIETS"},     {"Structures", "TUTORIAL_HUD_HOUSES"},
+        {"Market", "TUTORIAL_HUD_MARKET"},   {"Calendar", "TUTORIAL_HUD_CALENDAR"},
+        {"Web", "TUTORIAL_HUD_WEB"},         {"Players", "TUTORIAL_HUD_LINEUP"},
+        {"Tactics", "TUTORIAL_HUD_STRATEGY"}};
+    auto found = tags.find(name);
+    return found == tags.end() ? "Untagged" : found->second;
+}
+
 // A bottom-menu button with its look: a thin bar under the caption shows while its screen is
 // open.
 Node menuButton(const char* name, const char* captionKey, Button button, ButtonLook look) {
     return toolkit::Button(captionKey)
         .name(std::string(name) + " Button")
+        .tag(menuTipTag(name))
         .font(24)
         .minFont(12)
         .width(150)
@@ -73,6 +89,7 @@ Node moneyBox() {
                   {caption("_ui_hud_money"), Value("Amount", 26).minFont(14).bind(&Box::moneyText)})
         .width(200)
         .flex(1, 0)
+        .tag("TUTORIAL_HUD_MONEY")
         .with<Box>()
         .bind(&Hud::moneyBox);
 }
@@ -95,6 +112,7 @@ Node followersBox() {
                                     .bind(&Box::followersMaxAdvise))})
         .width(220)
         .flex(1, 0)
+        .tag("TUTORIAL_HUD_FOLLOWERS")
         .with<Box>()
         .bind(&Hud::followersBox);
 }
@@ -194,7 +212,8 @@ Node timeControls() {
                                 .color(palette::muted)
                                 .bind(&Hud::timeControlFastText)}),
                })
-        .spacing(12);
+        .spacing(12)
+        .tag("TUTORIAL_HUD_TIME");
 }
 
 }  // namespace

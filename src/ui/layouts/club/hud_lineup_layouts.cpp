@@ -170,7 +170,10 @@ WidgetPart<Group> teamGroupLayout() {
         box.name = "Member " + std::to_string(position);
         boxes.push_back(std::move(box));
     }
-    return Row("Team Members", std::move(boxes)).spacing(8).with<Group>();
+    return Row("Team Members", std::move(boxes))
+        .spacing(8)
+        .tag("TUTORIAL_HUD_TEAM_MEMBERS")
+        .with<Group>();
 }
 
 WidgetPart<ui::UICEOHUD_TeamMemberInfo> teamMemberInfoLayout() {

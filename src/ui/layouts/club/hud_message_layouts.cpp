@@ -98,7 +98,10 @@ WidgetPart<Notifications> notificationsLayout() {
     std::vector<Node> cards;
     for (int i = 0; i < 12; ++i)
         cards.push_back(notificationCardLayout());
-    return Column("Notifications", std::move(cards)).spacing(4).with<Notifications>();
+    return Column("Notifications", std::move(cards))
+        .spacing(4)
+        .tag("TUTORIAL_HUD_NOTIFICATIONS")
+        .with<Notifications>();
 }
 
 WidgetPart<Mails> ceoMailsLayout() {
@@ -122,7 +125,8 @@ WidgetPart<Mails> ceoMailsLayout() {
                                                   .bind(&Mails::ceoExperienceSlider),
                                               0, 1),
                                })
-                               .spacing(6),
+                               .spacing(6)
+                               .tag("TUTORIAL_HUD_EXPERIENCE"),
                            Row("Buttons",
                                {
                                    Button("_ui_ceo_profile")
@@ -133,6 +137,7 @@ WidgetPart<Mails> ceoMailsLayout() {
                                        .contains(
                                            {hudPadGlyph(Image("Profile Glyph").size(24, 24),
                                                         input::ButtonsShortcuts::Gui_Action_02)})
+                                       .tag("TUTORIAL_CAPTAIN_POINTS")
                                        .bind(&Mails::ceoInfoButton),
                                    Stack("Mails",
                                          {

@@ -51,8 +51,10 @@ WidgetPart<Scouting> nextMatchScoutingLayout() {
                    scoutingFact("Training", "_ui_hud_next_match_training", &Scouting::trainingEmpty,
                                 &Scouting::trainingFilled, &Scouting::heroesAnimationGO,
                                 &Scouting::trainingLevel),
-                   scoutingFact("Tactic", "_ui_hud_next_match_tactic", &Scouting::tacticEmpty,
-                                &Scouting::tacticFilled, &Scouting::tacticAnimationGO, nullptr),
+                   tagged(
+                       scoutingFact("Tactic", "_ui_hud_next_match_tactic", &Scouting::tacticEmpty,
+                                    &Scouting::tacticFilled, &Scouting::tacticAnimationGO, nullptr),
+                       "TUTORIAL_RIVAL_TACTIC"),
                    Button("_ui_hud_next_match_info")
                        .name("Match Info")
                        .font(16)
@@ -127,6 +129,7 @@ WidgetPart<Box> nextMatchInfoLayout() {
         .padding(10, 8)
         .spacing(4)
         .color(palette::panel)
+        .tag("TUTORIAL_HUD_NEXT_MATCH")
         .with<Box>();
 }
 

@@ -41,6 +41,7 @@ WidgetPart<Info> teamInfoLayout(bool rival) {
         .padding(10, 8)
         .spacing(8)
         .color(palette::panel)
+        .tag(rival ? "TUTORIAL_RIVAL_INICIATIVE" : "TUTORIAL_HUD_TEAM_INFO")
         .with<Info>();
 }
 
@@ -99,6 +100,7 @@ WidgetPart<Competitions> teamCompetitionsLayout(int slots) {
         .padding(10, 8)
         .spacing(4)
         .color(palette::panel)
+        .tag("TUTORIAL_HUD_COMPETITIONS")
         .with<Competitions>();
 }
 

@@ -213,7 +213,7 @@ Node editorPage() {
 Node firstPage() {
     return Column("First Page",
                   {
-                      editorPage(),
+                      tagged(editorPage(), "TUTORIAL_TEAM_CREATION"),
                       Row("Buttons",
                           {
                               Button("_ui_creator_back")
@@ -477,7 +477,7 @@ Node secondPage() {
                                  .height(64),
                          })
                       .spacing(12),
-                  sponsorPanel(),
+                  tagged(sponsorPanel(), "TUTORIAL_SPONSOR_LIST"),
                   selectionPanel(),
               })
             .bind(&Wizard::secondPanel));

@@ -140,16 +140,16 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
                           Value("Structure Level", 16).bind(&Widget::structureLevelText)})
             .spacing(6)
             .bind(&Widget::structureUpgradeGO));
-    Node broken = pointer(
-        StartsHidden(
-            Column("Broken",
-                   {Label("_ui_task_widget_broken").font(16),
-                    Button("_ui_task_widget_repair").name("Repair").bind(&Widget::brokenButton)})
-                .spacing(4)
-                .padding(6)
-                .color(kWarning)
-                .bind(&Widget::brokenPanel)),
-        true);
+    Node broken = pointer(StartsHidden(Column("Broken", {Label("_ui_task_widget_broken").font(16),
+                                                         Button("_ui_task_widget_repair")
+                                                             .name("Repair")
+                                                             .tag("TUTORIAL_STRUCTURE_REPAIR")
+                                                             .bind(&Widget::brokenButton)})
+                                           .spacing(4)
+                                           .padding(6)
+                                           .color(kWarning)
+                                           .bind(&Widget::brokenPanel)),
+                          true);
     return Column(name,
                   {Column("Context", {std::move(body), std::move(structure), std::move(broken)})
                        .spacing(4)
@@ -159,9 +159,12 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
         .with<Room>();
 }
 
-// A label sits over its room: a press on it is a press on the room, but for the repair.
-Node holder(const char* name, engine::Ref<engine::GameObject> Labels::*field, Node content) {
-    return Stack(name, {pointer(std::move(content), false)}).anchor(Edge::TopLeft).bind(field);
+// A room's label over the house; the tutorial's tips about the room's task point at it. A press
+// on the label is a press on the room behind it, but for the repair.
+Node holder(const char* name, engine::Ref<engine::GameObject> Labels::*field, Node content,
+            const char* tipTag = "") {
+    auto part = Stack(name, {pointer(std::move(content), false)}).anchor(Edge::TopLeft).bind(field);
+    return *tipTag ? std::move(part).tag(tipTag) : std::move(part);
 }
 
 Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field) {
@@ -256,29 +259,34 @@ Node tasks3DLayout() {
                    holder("Initiative Holder", &Labels::iniciativaCanvas,
                           Node(roomWidget<ui::UIContextualTaskInitiative>(
                                    "Initiative", "_ui_task_widget_initiative", {.notScouted = true})
-                                   .bind(&Labels::iniciativaUI))),
+                                   .bind(&Labels::iniciativaUI)),
+                          "TUTORIAL_PRESSET_INICIATIVE"),
                    holder("Scouting Holder", &Labels::scoutingCanvas,
                           Node(roomWidget<ui::UIContextualTaskScouting>(
                                    "Scouting", "_ui_task_widget_scouting",
                                    {.story = true, .fullBar = true},
                                    Node(nextMatchScoutingLayout().bind(
                                        &ui::UIContextualTaskScouting::scoutingInfo)))
-                                   .bind(&Labels::scoutingUI))),
+                                   .bind(&Labels::scoutingUI)),
+                          "TUTORIAL_PRESSET_SCOUTING"),
                    holder(
                        "Rest Holder", &Labels::restCanvas,
                        Node(roomWidget<ui::UIContextualTaskRelax>("Rest", "_ui_task_widget_rest",
                                                                   {.energy = true, .fullBar = true})
-                                .bind(&Labels::restUI))),
+                                .bind(&Labels::restUI)),
+                       "TUTORIAL_PRESSET_REST"),
                    holder("Training Holder", &Labels::trainingCanvas,
                           Node(roomWidget<ui::UIContextualTaskTraining>(
                                    "Training", "_ui_task_widget_training", {.notScouted = true},
                                    Node(nextMatchTrainingLayout().bind(
                                        &ui::UIContextualTaskTraining::trainingInfo)))
-                                   .bind(&Labels::trainingUI))),
+                                   .bind(&Labels::trainingUI)),
+                          "TUTORIAL_PRESSET_TRAIN"),
                    holder(
                        "Hype Holder", &Labels::hypeCanvas,
                        Node(roomWidget<ui::UIContextualTaskHype>("Hype", "_ui_task_widget_hype", {})
-                                .bind(&Labels::hypeUI))),
+                                .bind(&Labels::hypeUI)),
+                       "TUTORIAL_PRESSET_HYPE"),
                    holder("Sleep Holder", &Labels::sleepCanvas,
                           Node(roomWidget<ui::UIContextualTaskSleep>(
                                    "Sleep", "_ui_task_widget_sleep",

@@ -146,6 +146,7 @@ Node teamTrainingLayout() {
                             .height(44)
                             .bind(&Screen::showTacticsButton),
                         ScrollList("Tactic List", tacticBoxLayout())
+                            .tag("TUTORIAL_TACTIC_LIST")
                             .flex(1, 1)
                             .min(380, 120)
                             .bind(&Screen::tacticsGO)

@@ -8,6 +8,8 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/hero_mastery.h"
+#include "data/hub/dao.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -101,6 +103,9 @@ TEST_F(DaySummaryTest, LockedLeaguesShowOnlyTheMembers) {
     EXPECT_FALSE(summary->yesterdayRoot->activeSelf());
     EXPECT_FALSE(summary->tomorrowRoot->activeSelf());
     EXPECT_TRUE(boxes(*summary->yesterdayContainer).empty());
+    // Gamers who have played no hero yet get no mastery row for hero 0.
+    for (const auto& row : *DB::DAO::Ceo_Gamer_Domain->fill())
+        EXPECT_NE(row->id_domain, 0) << "gamer " << row->id_gamer;
 }
 
 TEST_F(DaySummaryTest, EachDayShowsOneBoxAndAMatchGoesBeforeAnEvent) {
@@ -174,6 +179,8 @@ TEST_F(DaySummaryTest, TheScheduleButtonAsksForTheScheduleAndClosingForTheCompet
     EXPECT_EQ(controller->count<club::CEODaySummaryShowSchedule>(), 2);
     summary->CloseScreen();
     EXPECT_EQ(controller->count<club::CEOAlertStartCompetitionEvent>(), 1);
+    // The alert event answers the close: a close event too would end the night first.
+    EXPECT_EQ(controller->count<core::ClickedCloseEvent>(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,12 @@
+#include <string>
 #include <vector>
+
+#include "../../../support/ui_input.h"
+#include "core/localization/locale_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/event_system.h"
 
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
@@ -61,6 +69,68 @@ TEST_F(TutorialMatchTest, TheTypedSpeechShowsItsButtonASecondLater) {
     for (int frame = 0; frame < 90; ++frame)
         engine::Runtime::get().frame();
     EXPECT_TRUE(screen->finishButton->gameObject().activeSelf());
+}
+
+TEST_F(TutorialMatchTest, PressingWhatEachStepShowsTypesBothSpeechesAndFinishStartsTheMatch) {
+    ui::UICEOTutorialMatch* screen = open();
+    ASSERT_NE(screen, nullptr);
+    auto* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    auto shown = [](const engine::Ref<engine::ui::Button>& button) {
+        return button && button->gameObject().activeInHierarchy();
+    };
+    auto wait = [](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame)
+            engine::Runtime::get().frame();
+    };
+    ASSERT_TRUE(screen->leftTopCanvas.front()->overrideSorting);
+    // Nothing plays before the first press.
+    wait(1);
+    EXPECT_TRUE(screen->talkingText->text().empty());
+    ASSERT_TRUE(shown(screen->nextStepButton));
+
+    std::vector<std::string> speeches;
+    std::vector<int> steps;
+    for (int press = 0; press < 20 && !shown(screen->finishButton); ++press) {
+        engine::ui::Button* next = shown(screen->talkingContinueButton)
+                                       ? screen->talkingContinueButton.get()
+                                       : screen->nextStepButton.get();
+        ASSERT_TRUE(shown(next)) << "no button leads on after step " << screen->tutorialStep;
+        // Laid out as a drawn frame lays it out, then clicked where it shows.
+        engine::ui::layoutCanvases(1920, 1080);
+        events->clickObject(next->gameObject());
+        steps.push_back(screen->anim->getInteger("Step"));
+        wait(2);
+        if (!screen->talkingText->text().empty()) speeches.push_back(screen->talkingText->text());
+    }
+    ASSERT_TRUE(shown(screen->finishButton));
+    EXPECT_EQ(steps.front(), 0);
+    EXPECT_EQ(steps.back(), 11);
+    ASSERT_EQ(speeches.size(), 2u);
+    EXPECT_EQ(speeches[0], core::LocaleManager::getLiteral("_ui_ceo_tip_tutorial_match_0"));
+    EXPECT_EQ(speeches[1], core::LocaleManager::getLiteral("_ui_ceo_tip_tutorial_match_11"));
+    // The top panels gave up their own sorting on the way.
+    EXPECT_FALSE(screen->leftTopCanvas.front()->overrideSorting);
+
+    engine::ui::layoutCanvases(1920, 1080);
+    events->clickObject(screen->finishButton->gameObject());
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH));
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_SIMULATOR));
+}
+
+TEST_F(TutorialMatchTest, ReturnAloneWalksThroughToTheLiveMatch) {
+    ui::UICEOTutorialMatch* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ui_input::useKeyboard();
+    ASSERT_TRUE(ui_input::tabTo(screen->nextStepButton->gameObject()));
+    for (int press = 0; press < 20 && manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH);
+         ++press) {
+        ui_input::press(engine::KeyCode::Return);
+        for (int frame = 0; frame < 120; ++frame)
+            engine::Runtime::get().frame();
+    }
+    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL_MATCH));
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_SIMULATOR));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "../../../support/ui_input.h"
 #include "base/club/ceo_team_events.h"
 #include "club/ceo_history_events.h"
 #include "club/ceo_tutorial_manager.h"
@@ -9,7 +12,9 @@
 #include "data/catalogs/tutorial_tips.h"
 #include "data/club/club_state_fixture.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/framework/screen_fixture.h"
@@ -76,6 +81,96 @@ TEST_F(TutorialPopupTest, ATutorialNoMissionNamesIsLoggedAndLeftUnarmed) {
                              "MISSION TUTORIAL NO TIENE CURRENT MISSION: TUTORIAL_CAMERA"));
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->nextButton->onClick.listenerCount(), 0u);
+}
+
+// A panel tutorial with two tips (whose anchors are not on screen) over the dark backdrop.
+class TutorialInputTest : public TutorialPopupTest {
+  protected:
+    void SetUp() override {
+        TutorialPopupTest::SetUp();
+        DB::DAO::loadDinData(
+            tableSection("Ceo_List_Tutorial_Tips",
+                         {"id", "prefab", "tag", "tutorial", "order", "force_clicable",
+                          "mantain_tip", "history_block", "locale"},
+                         {{"1", "Tip_HUD_TIME", "TUTORIAL_HUD_TIME", "TUTORIAL_END_DAY", "1",
+                           "True", "False", "HUD_TIME", "_ui_ceo_tip_end_day_1"},
+                          {"2", "Tip_HUD_TIME", "TUTORIAL_HUD_TIME", "TUTORIAL_END_DAY", "2",
+                           "True", "False", "HUD_TIME", "_ui_ceo_tip_end_day_1"}}));
+        ui_input::useKeyboard();
+    }
+    void start() {
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+            club::CEOTutorialManager::completedKey(DB::CEOMissionTutorial::TUTORIAL_END_DAY))
+            ->Value = 0;
+        club::CEOTutorialManager::resetForTesting();
+        club::CEOTutorialManager::Init(DB::CEOMissionTutorial::TUTORIAL_END_DAY, true);
+        engine::Runtime::get().frame();
+    }
+    bool open(ui::GUIType type) const { return manager->IsScreenOpen(type); }
+};
+
+TEST_F(TutorialInputTest, ThePanelIsAboveItsBackdropAndMouseKeysAndPadTurnItsPages) {
+    struct Way {
+        const char* name;
+        std::function<void(ui::UICEOTutorial&)> press;
+    };
+    auto* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    const std::vector<Way> ways{
+        {"a click on the shown next button",
+         [events](ui::UICEOTutorial& popup) {
+             // Laid out as a drawn frame lays it out, then clicked where it shows.
+             engine::ui::layoutCanvases(1920, 1080);
+             bool panel = popup.contentGO->activeSelf();
+             events->clickObject(panel ? popup.nextButton->gameObject()
+                                       : popup.nextButtonForTips->gameObject());
+         }},
+        {"Return", [](ui::UICEOTutorial&) { ui_input::press(engine::KeyCode::Return); }},
+        {"Escape", [](ui::UICEOTutorial&) { ui_input::press(engine::KeyCode::Escape); }},
+        {"the pad's A", [](ui::UICEOTutorial&) { ui_input::pressPad(engine::PadButton::A); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start();
+        ui::UICEOTutorial* shown = popup();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+        EXPECT_GT(orderOf(manager->GetGUI(ui::GUIType::CEO_TUTORIAL)),
+                  orderOf(manager->GetGUI(ui::GUIType::CEO_TUTORIAL_BLACK)));
+        // The panel, then each tip, then the end: both screens go together.
+        way.press(*shown);
+        EXPECT_FALSE(shown->contentGO->activeSelf());
+        EXPECT_EQ(club::CEOTutorialManager::stepCounter, 1);
+        way.press(*shown);
+        EXPECT_EQ(club::CEOTutorialManager::stepCounter, 2);
+        EXPECT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+        way.press(*shown);
+        engine::Runtime::get().frame();
+        EXPECT_FALSE(open(ui::GUIType::CEO_TUTORIAL));
+        EXPECT_FALSE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+        EXPECT_FALSE(
+            club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_END_DAY));
+        if (input::InputEventManager::IsGamePadControlled()) ui_input::gamepadControl(false);
+    }
+}
+
+TEST_F(TutorialInputTest, TheBackdropGoesWhenThePopupIsClosedFromOutside) {
+    start();
+    ASSERT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+    // As a flow state closes its screen when it is left.
+    core::screens().close(ui::GUIType::CEO_TUTORIAL);
+    engine::Runtime::get().frame();
+    EXPECT_FALSE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+
+    // A tutorial that ends as the next one starts leaves the next one its backdrop.
+    start();
+    ui::UICEOTutorial* first = popup();
+    ASSERT_NE(first, nullptr);
+    core::screens().close(ui::GUIType::CEO_TUTORIAL);
+    core::screens().close(ui::GUIType::CEO_TUTORIAL_BLACK);
+    start();
+    ASSERT_NE(popup(), first);
+    EXPECT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/club_founding.h"
 #include "club/flow/create_team_extras.h"
+#include "core/localization/locale_manager.h"
 #include "creator_team_fixture.h"
 #include "data/club/salaries.h"
 #include "data/club/sponsor_state.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "support/ui_input.h"
 #include "ui/club/new_club/ui_ceo_creator_team_editor.h"
@@ -145,6 +147,36 @@ TEST_F(WizardTest, FoundingTakesTheHighestBronzeTeamSignsTheDefaultsAndRerollsTh
     EXPECT_EQ(eventsOf<club::CEONewGame_NextStep>(), 1);
     EXPECT_EQ(club::CEOState_CreateTeam_Extras::specialReturnPointType,
               club::SpecialReturnPointType::TEAM_PLAYERS_TUTORIAL);
+}
+
+// The founding team's bench goes to the free agents with its starters: the club holds the five
+// the wizard boxed, and shows the sponsor and budget the wizard picked for it.
+TEST_F(WizardTest, AFoundedClubHoldsItsFiveAloneAndShowsTheSponsorThatWasPicked) {
+    addGamer(1125, 1, 112, 700, 40)->current_position = 6;
+    addGamer(1126, 3, 112, 700, 40)->current_position = 7;
+    UICEOCreatorTeam* wizard = openWizard(true, ui::GUIType::CEO_CREATE_TEAM_TUTORIAL);
+    ASSERT_TRUE(wizard && wizard->teamGamersPanel && wizard->teamSponsor);
+    completeFirstPage(*wizard, "Harbour");
+    wizard->nextButtonFirst->press();
+    ASSERT_TRUE(wizard->finished());
+
+    std::set<int> club;
+    for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(112))
+        club.insert(contract->id_gamer);
+    EXPECT_EQ(club, (std::set<int>{3001, 3002, 3003, 3004, 3005}));
+    for (int bench : {1125, 1126})
+        EXPECT_EQ(contractOf(bench)->id_team, 0) << bench;
+
+    // Sponsor 3's 35000 a season, of which 0.3 is the salary budget.
+    ui::UICEOCreatorTeamGamers& roster = *wizard->teamGamersPanel;
+    ASSERT_TRUE(roster.chosenSponsor);
+    EXPECT_EQ(roster.chosenSponsor->id, 3);
+    EXPECT_FLOAT_EQ(roster.TotalBudget, 35000);
+    EXPECT_FLOAT_EQ(roster.TotalSalaryBudjet, 10500);
+    ASSERT_TRUE(wizard->teamSponsor->sponsorBox &&
+                wizard->teamSponsor->sponsorBox->primaryNameText);
+    EXPECT_EQ(wizard->teamSponsor->sponsorBox->primaryNameText->text(),
+              core::LocaleManager::getLiteral("_sponsor_name_03"));
 }
 
 TEST_F(WizardTest, RebuildSignsTheSponsorForNextSeasonAndFinishesOnce) {

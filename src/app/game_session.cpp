@@ -1,0 +1,101 @@
+#include "app/game_session.h"
+
+#include <SDL.h>
+
+#include "app/game_content.h"
+#include "app/screen_preview.h"
+#include "assets/resource_catalog.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/external_page.h"
+#include "engine/platform/sdl_backend.h"
+
+namespace vantaro {
+namespace {
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+}  // namespace
+
+GameSession::GameSession() = default;
+
+GameSession::~GameSession() {
+    if (started_) finish();
+}
+
+bool GameSession::start(const LaunchOptions& options) {
+    using namespace engine;
+    options_ = options;
+    if (!options.dataRoot.empty()) Paths::setRoot(options.dataRoot);
+    if (options.seed) Random::seed(*options.seed);
+
+    const int width = options.width.value_or(kWidth);
+    const int height = options.height.value_or(kHeight);
+    headless_ = options.headless;
+    if (!headless_) {
+        backend_ = WindowBackend::create("Vantaro", width, height);
+        if (!backend_) {
+            Log::warning("Running headless");
+            headless_ = true;
+        }
+    }
+    if (headless_) {
+        auto offScreen = HeadlessBackend::create(width, height);
+        // Without a frame to save, nothing needs the drawing context.
+        if (offScreen) offScreen->setDrawingBeforeSave(!options.screenshot.empty());
+        backend_ = std::move(offScreen);
+    }
+    if (!backend_) {
+        Log::error("No back end could be started");
+        return false;
+    }
+
+    Runtime& runtime = Runtime::get();
+    runtime.setBackend(backend_.get());
+    if (headless_) runtime.setFixedDelta(kHeadlessDelta);
+    AudioOutput::get().setHeadless(headless_);
+    ExternalPage::setBrowserEnabled(!headless_);
+
+    registerGameContent(runtime, *backend_);
+    started_ = true;
+    if (!options.openScreen.empty()) {
+        if (!openScreenAlone(runtime, options.openScreen)) status_ = 1;
+    } else if (auto scenes = runtime.sceneNames(); !scenes.empty()) {
+        runtime.loadScene(scenes.front());
+    }
+    return true;
+}
+
+void GameSession::frame() {
+    // Said once the first frame is out, as it lists every asset folder.
+    if (frames_ == 1) assets::reportMissingEntries();
+    engine::Runtime::get().frame();
+    ++frames_;
+}
+
+bool GameSession::quitRequested() const {
+    return engine::Runtime::get().quitRequested();
+}
+
+int GameSession::finish() {
+    using namespace engine;
+    if (!started_) return status_;
+    started_ = false;
+    // The screenshot shows the last frame, before the quit reaches the components.
+    if (!options_.screenshot.empty() && !backend_->saveScreenshot(options_.screenshot)) status_ = 1;
+    Runtime& runtime = Runtime::get();
+    runtime.applicationQuit();
+
+    runtime.setBackend(nullptr);
+    disconnectDisplayOptions();
+    Runtime::reset();
+    backend_.reset();
+    AudioOutput::get().close();
+    SDL_Quit();
+    return status_;
+}
+
+}  // namespace vantaro

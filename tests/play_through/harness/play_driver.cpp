@@ -1,0 +1,436 @@
+#include "play_through/harness/play_driver.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "app/game_session.h"
+#include "base/ports/port_slot.h"
+#include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
+#include "club/flow/player_controller_ceo.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/time/schedule_manager.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "input/input_manager.h"
+#include "input/input_ports.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace play_through {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Vec2;
+
+constexpr float kStillGameMinutes = 120;
+constexpr const char* kScreenCanvasPrefix = "GUI_Canvas_";
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> names;
+    std::string part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '/'))
+        if (!part.empty()) names.push_back(part);
+    return names;
+}
+
+// The first active object below `from` named `names[index]`, then the rest of the path below it.
+GameObject* findBelow(GameObject& from, const std::vector<std::string>& names, size_t index) {
+    for (engine::Transform* child : from.transform().children()) {
+        GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        if (object.name() == names[index]) {
+            if (index + 1 == names.size()) return &object;
+            if (GameObject* found = findBelow(object, names, index + 1)) return found;
+        }
+        if (GameObject* found = findBelow(object, names, index)) return found;
+    }
+    return nullptr;
+}
+
+// The root canvases shown now, topmost first.
+std::vector<GameObject*> rootCanvasesTopFirst() {
+    const Vec2 size = engine::ui::Screen::size();
+    engine::ui::layoutCanvases(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::vector<GameObject*> roots;
+    const auto& sorted = engine::ui::sortedCanvases();
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        engine::ui::Canvas* canvas = (*it)->rootCanvas();
+        if (!canvas || !canvas->gameObject().activeInHierarchy()) continue;
+        GameObject* root = &canvas->gameObject();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    return roots;
+}
+
+bool namesScreen(const GameObject& root, const std::string& screen) {
+    return root.name() == screen || root.name() == kScreenCanvasPrefix + screen;
+}
+
+bool isWithin(const GameObject* object, const GameObject& ancestor) {
+    for (const GameObject* o = object; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+std::string nameOf(const GameObject* object) {
+    if (!object) return "nothing";
+    std::string path = object->name();
+    const GameObject* o = object;
+    for (int depth = 0; depth < 2 && o->transform().parent(); ++depth) {
+        o = &o->transform().parent()->gameObject();
+        path = o->name() + "/" + path;
+    }
+    return "'" + path + "'";
+}
+
+ui::GameMode_GUIManager* guiManager() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->gameObject().getComponent<ui::GameMode_GUIManager>() : nullptr;
+}
+
+bool screenTypeOpen(ui::GUIType type) {
+    ui::GameMode_GUIManager* manager = guiManager();
+    return manager && manager->IsScreenOpen(type);
+}
+
+// Where the clock may stand: outside the house's free time, or with a screen over it that
+// stops the game (the pause menu, a tutorial panel).
+bool clockMayStand() {
+    if (PlayDriver::flowState() != "CEO_Idle") return true;
+    for (ui::GUIType type :
+         {ui::GUIType::PAUSE, ui::GUIType::CEO_TUTORIAL, ui::GUIType::CEO_TUTORIAL_BLACK})
+        if (screenTypeOpen(type)) return true;
+    return false;
+}
+
+}  // namespace
+
+PlayDriver::PlayDriver(vantaro::GameSession* session) : session_(session) {}
+
+void PlayDriver::frame() {
+    if (session_)
+        session_->frame();
+    else
+        engine::Runtime::get().frame();
+    ++frames_;
+    watchClock();
+}
+
+void PlayDriver::frames(int count) {
+    for (int i = 0; i < count && !failed(); ++i)
+        frame();
+}
+
+void PlayDriver::watchClock() {
+    core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
+    if (!schedule || clockMayStand()) {
+        lastGameTime_ = -1;
+        stillSeconds_ = 0;
+        return;
+    }
+    const float now = schedule->GetTime();
+    if (now != lastGameTime_) {
+        lastGameTime_ = now;
+        stillSeconds_ = 0;
+        return;
+    }
+    stillSeconds_ += engine::Time::unscaledDeltaTime();
+    const float gameMinutesPerSecond =
+        schedule->getCurrentTickTimeInMinutes() / core::ScheduleManager::TimeToTickInSeconds;
+    if (!failed() && stillSeconds_ * gameMinutesPerSecond > kStillGameMinutes)
+        fail("the game clock has stood still at " + clock() + " for " +
+             std::to_string(static_cast<int>(stillSeconds_)) +
+             " s, more than two game hours at its speed");
+}
+
+bool PlayDriver::fail(const std::string& why) {
+    if (failure_.empty())
+        failure_ = (step_.empty() ? "" : "step '" + step_ + "': ") + why + "\n" + describe();
+    return false;
+}
+
+GameObject* PlayDriver::screen(const std::string& name) const {
+    // Found without a fresh layout: one screen has one root canvas.
+    for (auto* canvas : engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>())
+        if (canvas->isRootCanvas() && namesScreen(canvas->gameObject(), name))
+            return &canvas->gameObject();
+    return nullptr;
+}
+
+GameObject* PlayDriver::find(const std::string& screenName, const std::string& path) const {
+    const std::vector<std::string> names = splitPath(path);
+    if (names.empty()) return screen(screenName);
+    if (!screenName.empty()) {
+        GameObject* root = screen(screenName);
+        return root ? findBelow(*root, names, 0) : nullptr;
+    }
+    for (GameObject* root : rootCanvasesTopFirst()) {
+        if (root->name() == names.front() && names.size() == 1) return root;
+        if (GameObject* found = findBelow(*root, names, 0)) return found;
+    }
+    return nullptr;
+}
+
+std::string PlayDriver::textsOf(const std::string& screenName) const {
+    std::string out;
+    GameObject* root = screen(screenName);
+    if (!root) return out;
+    for (auto* text : root->getComponentsInChildren<engine::ui::Text>(false))
+        out += text->text() + "\n";
+    return out;
+}
+
+Vec2 PlayDriver::centreOf(GameObject& object) {
+    engine::ui::Rect r = engine::ui::rectTransformOf(object).pixelRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+std::optional<Vec2> PlayDriver::pressPointOf(GameObject& widget) {
+    const Vec2 centre = centreOf(widget);
+    if (isWithin(hitAt(centre), widget)) return centre;
+    for (auto* graphic : widget.getComponentsInChildren<engine::ui::Graphic>(false)) {
+        if (!graphic->raycastTarget) continue;
+        const Vec2 at = centreOf(graphic->gameObject());
+        if (isWithin(hitAt(at), widget)) return at;
+    }
+    return std::nullopt;
+}
+
+GameObject* PlayDriver::hitAt(Vec2 pixel) {
+    return engine::ui::raycastAt(pixel);
+}
+
+bool PlayDriver::pressable(const std::string& screenName, const std::string& path) const {
+    GameObject* widget = find(screenName, path);
+    if (!widget) return false;
+    if (auto* control = widget->getComponent<engine::ui::Selectable>();
+        control && !control->isInteractable())
+        return false;
+    return pressPointOf(*widget).has_value();
+}
+
+bool PlayDriver::click(const std::string& screenName, const std::string& path) {
+    if (failed()) return false;
+    GameObject* widget = find(screenName, path);
+    if (!widget)
+        return fail("no '" + path + "' on " + (screenName.empty() ? "any screen" : screenName));
+    return click(*widget);
+}
+
+bool PlayDriver::click(GameObject& widget) {
+    if (failed()) return false;
+    if (auto* control = widget.getComponent<engine::ui::Selectable>();
+        control && !control->isInteractable())
+        return fail(nameOf(&widget) + " is not interactable");
+    const std::optional<Vec2> point = pressPointOf(widget);
+    const Vec2 at = point.value_or(centreOf(widget));
+    GameObject* hit = hitAt(at);
+    if (!point)
+        return fail(nameOf(&widget) + " is covered at (" + std::to_string(int(at.x)) + ", " +
+                    std::to_string(int(at.y)) + "): the pointer reaches " + nameOf(hit) +
+                    (hit && hit->getComponentInParent<engine::ui::Canvas>()
+                         ? " on " + nameOf(&hit->getComponentInParent<engine::ui::Canvas>()
+                                                ->rootCanvas()
+                                                ->gameObject())
+                         : ""));
+    engine::inject::mouseMove(at);
+    frame();
+    engine::inject::mouseButton(0, true);
+    frame();
+    engine::inject::mouseButton(0, false);
+    frame();
+    return !failed();
+}
+
+std::vector<GameObject*> PlayDriver::pressableControlsIn(GameObject& container) {
+    std::vector<GameObject*> out;
+    for (auto* control : container.getComponentsInChildren<engine::ui::Selectable>(false)) {
+        GameObject& object = control->gameObject();
+        if (control->isInteractable() && pressPointOf(object)) out.push_back(&object);
+    }
+    return out;
+}
+
+bool PlayDriver::clickChoice(const std::string& screenName, const std::string& container, int index,
+                             const std::vector<std::string>& skip) {
+    if (failed()) return false;
+    GameObject* box = find(screenName, container);
+    if (!box) return fail("no '" + container + "' on " + screenName);
+    std::vector<GameObject*> choices = pressableControlsIn(*box);
+    std::erase_if(choices, [&](GameObject* o) {
+        return std::find(skip.begin(), skip.end(), o->name()) != skip.end();
+    });
+    if (choices.empty()) return fail("nothing to choose in '" + container + "'");
+    const int count = static_cast<int>(choices.size());
+    return click(*choices[static_cast<size_t>(((index % count) + count) % count)]);
+}
+
+bool PlayDriver::typeInto(const std::string& screenName, const std::string& path,
+                          const std::string& text) {
+    if (!click(screenName, path)) return false;
+    type(text);
+    return !failed();
+}
+
+void PlayDriver::type(const std::string& text) {
+    engine::inject::text(text);
+    frame();
+}
+
+void PlayDriver::press(engine::KeyCode key) {
+    engine::inject::key(key, true);
+    frame();
+    engine::inject::key(key, false);
+    frame();
+}
+
+bool PlayDriver::clickInWorld(GameObject& object) {
+    return clickInWorld(object, object.transform().position());
+}
+
+bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
+    if (failed()) return false;
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    if (!camera) return fail("no active camera to click " + nameOf(&object) + " through");
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
+    if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1)
+        return fail(nameOf(&object) + " is not in the camera's view");
+    const Vec2 at{viewport.x * camera->pixelWidth(), (1 - viewport.y) * camera->pixelHeight()};
+    if (GameObject* widget = hitAt(at))
+        return fail(nameOf(&object) + " is covered on screen by the widget " + nameOf(widget));
+    const auto hit =
+        engine::Physics::Raycast(camera->ScreenPointToRay(at), input::InputManager::kClickDistance);
+    if (!hit || !isWithin(&hit->collider->gameObject(), object))
+        return fail("the camera's ray at " + nameOf(&object) + " hits " +
+                    (hit ? nameOf(&hit->collider->gameObject()) : std::string("nothing")));
+    engine::inject::mouseMove(at);
+    frame();
+    engine::inject::mouseButton(0, true);
+    frame();
+    engine::inject::mouseButton(0, false);
+    frame();
+    return !failed();
+}
+
+void PlayDriver::drag(Vec2 from, Vec2 to, int steps) {
+    engine::inject::mouseMove(from);
+    frame();
+    engine::inject::mouseButton(0, true);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine::inject::mouseMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frame();
+    }
+    engine::inject::mouseButton(0, false);
+    frame();
+}
+
+void PlayDriver::scroll(Vec2 at, float amount) {
+    engine::inject::mouseMove(at);
+    frame();
+    engine::inject::scroll({0, amount});
+    frame();
+}
+
+bool PlayDriver::dragAcrossTheHouse(Vec2 from, Vec2 to) {
+    if (failed()) return false;
+    if (GameObject* widget = hitAt(from))
+        return fail("the house is covered at (" + std::to_string(int(from.x)) + ", " +
+                    std::to_string(int(from.y)) + ") by the widget " + nameOf(widget));
+    drag(from, to);
+    return !failed();
+}
+
+bool PlayDriver::scrollOverTheHouse(Vec2 at, float amount) {
+    if (failed()) return false;
+    if (GameObject* widget = hitAt(at))
+        return fail("the house is covered at (" + std::to_string(int(at.x)) + ", " +
+                    std::to_string(int(at.y)) + ") by the widget " + nameOf(widget));
+    scroll(at, amount);
+    return !failed();
+}
+
+bool PlayDriver::waitUntil(const std::string& what, const std::function<bool()>& done, int budget) {
+    for (int i = 0; i < budget && !failed(); ++i) {
+        if (done()) return true;
+        frame();
+    }
+    if (failed()) return false;
+    if (done()) return true;
+    return fail("waited " + std::to_string(budget) + " frames for " + what);
+}
+
+std::vector<std::string> PlayDriver::openScreens() {
+    std::vector<std::string> out;
+    if (ui::GameMode_GUIManager* manager = guiManager())
+        for (ui::GUIType type : manager->LoadedScreensOrder())
+            if (manager->IsScreenOpen(type)) out.push_back(enumName(type));
+    for (GameObject* root : rootCanvasesTopFirst()) {
+        const std::string& name = root->name();
+        if (name.rfind(kScreenCanvasPrefix, 0) == 0) continue;
+        out.push_back(name);
+    }
+    return out;
+}
+
+std::string PlayDriver::flowState() {
+    core::GameMode_Base* mode = core::GM::Get();
+    auto* player = mode ? dynamic_cast<club::PlayerControllerCEO*>(mode->Player()) : nullptr;
+    return player ? player->CurrentStateName() : "";
+}
+
+std::string PlayDriver::clock() {
+    core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
+    return schedule ? schedule->CurrentDate().toString() : "none";
+}
+
+std::vector<std::string> PlayDriver::controlsOf(const std::string& screenName) const {
+    std::vector<std::string> out;
+    GameObject* root = screen(screenName);
+    if (!root) return out;
+    for (auto* control : root->getComponentsInChildren<engine::ui::Selectable>(false))
+        if (control->isInteractable())
+            out.push_back(control->gameObject().name() +
+                          (isWithin(hitAt(centreOf(control->gameObject())), control->gameObject())
+                               ? ""
+                               : " (covered)"));
+    return out;
+}
+
+std::string PlayDriver::describe() const {
+    std::ostringstream out;
+    out << "  after " << frames_ << " frames; scene "
+        << (engine::Runtime::get().activeScene() ? engine::Runtime::get().activeScene()->name()
+                                                 : "none")
+        << ", flow state '" << flowState() << "', clock " << clock() << "\n  open screens:";
+    const std::vector<std::string> screens = openScreens();
+    for (const std::string& name : screens)
+        out << " " << name;
+    auto* events = engine::ui::EventSystem::current();
+    out << "\n  focus: " << nameOf(events ? events->currentSelectedGameObject() : nullptr);
+    const std::vector<GameObject*> roots = rootCanvasesTopFirst();
+    for (size_t i = 0; i < roots.size() && i < 2; ++i) {
+        out << "\n  controls of " << roots[i]->name() << ":";
+        for (const std::string& control : controlsOf(roots[i]->name()))
+            out << " [" << control << "]";
+    }
+    return out.str();
+}
+
+}  // namespace play_through
