@@ -1,8 +1,12 @@
 #include "play_through/harness/career_steps.h"
 
+#include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_timer.h"
 #include "data/catalogs/mission_types.h"
 #include "engine/input/input_types.h"
+#include "engine/physics/collider.h"
+#include "house/task_areas.h"
 
 namespace play_through {
 
@@ -17,6 +21,9 @@ constexpr const char* kWizard = "CEO_CREATE_TEAM_TUTORIAL";
 constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 constexpr const char* kTutorial = "CEO_TUTORIAL";
 constexpr const char* kMissions = "CEO_HISTORY";
+constexpr const char* kHud = "HUD_CEO";
+constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+using club::CEOTimerTask;
 
 // A look around: the camera dragged across the house, then zoomed with the wheel.
 Action lookAroundTheHouse() {
@@ -24,6 +31,25 @@ Action lookAroundTheHouse() {
         return driver.dragAcrossTheHouse({640, 380}, {440, 330}) &&
                driver.scrollOverTheHouse({640, 380}, 1) &&
                driver.scrollOverTheHouse({640, 380}, -1);
+    };
+}
+
+// A press on a room of the house, at the middle of its click box, through the camera's ray.
+template <typename Area>
+Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
+    return [area](PlayDriver& driver) {
+        club::GameMode_CEO* mode = core::GMCEO::Get();
+        Area* room = mode ? (mode->*area)() : nullptr;
+        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
+        if (!box) return driver.fail("the room has no click box");
+        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(box->center));
+    };
+}
+
+Condition teamTaskIs(club::CEOTimerTask task) {
+    return [task](const PlayDriver&) {
+        club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
+        return timer && timer->getCurrentTimerTask() == task;
     };
 }
 
@@ -155,12 +181,31 @@ std::vector<Step> buildCareerSteps() {
              missionDone(DB::CEOMissions::TASK_MOVE_CAMERA), 300},
             {"the next match's tip is shown", nothing(), shown(kTutorial, "Next For Tips"), 600},
             {"the tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
-            // Next: the missions as a player does them (the task menu, line-up, strategy,
-            // tactic), the first match with its draft, its result, a save from the pause menu,
-            // Exit and Continue, and the month up to its first morning after.
-            {"the team is sent to scouting from the house's task menu", nothing(),
-             missionDone(DB::CEOMissions::TASK_SCOUTING), 600,
-             "the scouting mission's task menu is not yet played"},
+            {"the team is sent to scouting by a press on its room",
+             clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
+             teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            {"the day runs fast into its night", clickOn(kHud, "Fast"), screenOpen(kDaySummary),
+             6000},
+            {"the end of the day's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
+             screenClosed(kDaySummary), 300},
+            // The first day ends short of the scouting the mission asks; the morning starts with
+            // the team idle and the blocking mission holding the clock until it is sent again.
+            {"the second day's scouting reaches the rival",
+             clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
+             missionDone(DB::CEOMissions::TASK_SCOUTING), 3000},
+            {"the initiative's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            // Next: the analysis, rest, the end of the day and the summaries, strategy, tactic
+            // and line-up, the first match with its draft, its result, a save from the pause
+            // menu, Exit and Continue, and the month up to its first morning after.
+            {"the house is back in its free time for the analysis", nothing(),
+             flowStateIs("CEO_Idle"), 600,
+             "the first scouting needs 100 points and reaches about 96 by the first night, so "
+             "'Scout again' (day 1.4) starts beside it; on the second morning one scouting event "
+             "completes both, and the training tutorial it starts opens while the initiative "
+             "tutorial shows: the tutorial manager's static state (hasToStopTask set false, the "
+             "current tutorial replaced) loses the initiative's stop, so the flow stays in "
+             "CEO_ShowGenericGUI with no screen over the house and the clock stands at 10:30"},
         });
     return steps;
 }
