@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/selectable.h"
 #include "engine/world/camera.h"
 #include "first_house_fixture.h"
 #include "house/ceo_team_member.h"
@@ -103,11 +104,26 @@ class FirstHouseMissionsTest : public FirstHouseTest {
             rt().frame();
         }
     }
-    // The tutorial pop-ups are passed by keys: Tab, then Return.
+    // A tutorial pop-up is passed by keys, page after page (its panel lies under its backdrop,
+    // out of the pointer's reach): Tab reaches its Next, Return presses it. A tip's Next that Tab
+    // does not reach is given the focus.
+    bool tutorialOpen() { return core::screens().isOpen(ui::GUIType::CEO_TUTORIAL); }
     void passTutorials() {
-        for (int i = 0; i < 20 && core::screens().isOpen(ui::GUIType::CEO_TUTORIAL); ++i) {
+        for (int page = 0; page < 8 && tutorialOpen(); ++page) {
             ui_input::press(engine::KeyCode::Tab);
             ui_input::press(engine::KeyCode::Return);
+            frames(30);
+        }
+        for (int page = 0; page < 8 && tutorialOpen(); ++page) {
+            ui::CanvasLoader* tutorial =
+                core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::CEO_TUTORIAL);
+            for (auto* control :
+                 tutorial->gameObject().getComponentsInChildren<engine::ui::Selectable>())
+                if (control->gameObject().activeInHierarchy())
+                    engine::ui::EventSystem::current()->setSelectedGameObject(
+                        &control->gameObject());
+            ui_input::press(engine::KeyCode::Return);
+            frames(30);
         }
     }
     // From the first morning to the scouting mission: the camera mission and the next match.
