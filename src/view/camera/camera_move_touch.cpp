@@ -79,6 +79,8 @@ void CameraMoveTouch_CEO::GetInputValues() {
         engine::Vec2 at = upward(touch.position);
         if (touch.phase == engine::TouchPhase::Began) {
             mousePosition = at;
+            // A new touch is no drag yet: only the release of a drag is kept from the house.
+            cameraMoveCommon_->isTouchePhaseMoveActive = false;
         } else if (touch.phase == engine::TouchPhase::Moved) {
             mouseDelta = at - mousePosition;
             mousePosition = at;

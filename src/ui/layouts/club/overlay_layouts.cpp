@@ -54,6 +54,17 @@ Node ranged(SliderPart slider, float most) {
     return node;
 }
 
+// A press on the part goes through to what lies behind it (the room of a label), or, with
+// `catches`, is taken by the part even inside a part that lets it through.
+Node pointer(Node node, bool catches) {
+    node.additions.push_back([catches](engine::GameObject& object) {
+        auto* group = object.addComponent<engine::ui::CanvasGroup>();
+        group->blocksRaycasts = catches;
+        group->ignoreParentGroups = catches;
+    });
+    return node;
+}
+
 // Which markers a room's widget carries.
 struct WidgetParts {
     bool arrows = true;       // every widget but the sleep one
@@ -129,15 +140,16 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
                           Value("Structure Level", 16).bind(&Widget::structureLevelText)})
             .spacing(6)
             .bind(&Widget::structureUpgradeGO));
-    Node broken = StartsHidden(Column("Broken", {Label("_ui_task_widget_broken").font(16),
-                                                 Button("_ui_task_widget_repair")
-                                                     .name("Repair")
-                                                     .tag("TUTORIAL_STRUCTURE_REPAIR")
-                                                     .bind(&Widget::brokenButton)})
-                                   .spacing(4)
-                                   .padding(6)
-                                   .color(kWarning)
-                                   .bind(&Widget::brokenPanel));
+    Node broken = pointer(StartsHidden(Column("Broken", {Label("_ui_task_widget_broken").font(16),
+                                                         Button("_ui_task_widget_repair")
+                                                             .name("Repair")
+                                                             .tag("TUTORIAL_STRUCTURE_REPAIR")
+                                                             .bind(&Widget::brokenButton)})
+                                           .spacing(4)
+                                           .padding(6)
+                                           .color(kWarning)
+                                           .bind(&Widget::brokenPanel)),
+                          true);
     return Column(name,
                   {Column("Context", {std::move(body), std::move(structure), std::move(broken)})
                        .spacing(4)
@@ -147,10 +159,11 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
         .with<Room>();
 }
 
-// A room's label over the house; the tutorial's tips about the room's task point at it.
+// A room's label over the house; the tutorial's tips about the room's task point at it. A press
+// on the label is a press on the room behind it, but for the repair.
 Node holder(const char* name, engine::Ref<engine::GameObject> Labels::*field, Node content,
             const char* tipTag = "") {
-    auto part = Stack(name, {std::move(content)}).anchor(Edge::TopLeft).bind(field);
+    auto part = Stack(name, {pointer(std::move(content), false)}).anchor(Edge::TopLeft).bind(field);
     return *tipTag ? std::move(part).tag(tipTag) : std::move(part);
 }
 
