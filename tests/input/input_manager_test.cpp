@@ -22,29 +22,13 @@
 #include "input/input_ports.h"
 #include "support/running_game.h"
 #include "support/stand_in.h"
+#include "support/stand_in_input_camera.h"
 
 using core::GameMode_EventManager;
 using core::SoundManager;
 using core::SoundManager_UIClickModifier;
 
 namespace {
-
-// Stands in for the camera manager's active camera, the unbuilt outlines and the club player.
-class StandInCamera : public input::InputCameraPort,
-                      public input::InputWorldPort,
-                      public input::InputPlayerPort {
-  public:
-    explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
-    engine::Camera* ActiveCamera() override { return camera_; }
-    bool GUICameraActive() override { return guiCamera; }
-    bool CameraLocked(engine::GameObject&) override { return false; }
-    bool PlayerWaitingOutside() override { return false; }
-
-    bool guiCamera = false;
-
-  private:
-    engine::Camera* camera_;
-};
 
 struct Click {
     engine::Collider* collider = nullptr;
@@ -67,7 +51,7 @@ class WorldClickTest : public ::testing::Test {
         ASSERT_NE(startRunningGame(), nullptr);
         camera = engine::GameObject::create("Camera")->addComponent<engine::Camera>();
         camera->setPixelSize(200, 100);
-        world = std::make_shared<StandInCamera>(camera);
+        world = std::make_shared<StandInInputCamera>(camera);
         standIn<input::InputCameraPort>(world);
         standIn<input::InputWorldPort>(world);
         standIn<input::InputPlayerPort>(world);
@@ -93,7 +77,7 @@ class WorldClickTest : public ::testing::Test {
     }
 
     engine::Camera* camera = nullptr;
-    std::shared_ptr<StandInCamera> world;
+    std::shared_ptr<StandInInputCamera> world;
     input::InputManager* manager = nullptr;
     std::vector<Click> clicks;
 };

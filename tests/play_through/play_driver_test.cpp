@@ -22,6 +22,7 @@
 #include "play_through/harness/play_driver.h"
 #include "support/running_game.h"
 #include "support/stand_in.h"
+#include "support/stand_in_input_camera.h"
 
 namespace {
 
@@ -96,21 +97,6 @@ TEST_F(PlayDriverTest, AWaitNamesTheStepAndWhatWasOnScreen) {
     EXPECT_NE(driver.failure().find("[Accept]"), std::string::npos) << driver.failure();
 }
 
-// The camera manager's active camera: one at the origin looking along +z over the whole screen.
-class StandInCamera : public input::InputCameraPort,
-                      public input::InputWorldPort,
-                      public input::InputPlayerPort {
-  public:
-    explicit StandInCamera(engine::Camera* camera) : camera_(camera) {}
-    engine::Camera* ActiveCamera() override { return camera_; }
-    bool GUICameraActive() override { return false; }
-    bool CameraLocked(engine::GameObject&) override { return false; }
-    bool PlayerWaitingOutside() override { return false; }
-
-  private:
-    engine::Camera* camera_;
-};
-
 class PlayDriverWorldTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -119,7 +105,7 @@ class PlayDriverWorldTest : public ::testing::Test {
         ASSERT_NE(startRunningGame(), nullptr);
         auto* camera = GameObject::create("Camera")->addComponent<engine::Camera>();
         camera->setPixelSize(1280, 720);
-        world = std::make_shared<StandInCamera>(camera);
+        world = std::make_shared<StandInInputCamera>(camera);
         standIn<input::InputCameraPort>(world);
         standIn<input::InputWorldPort>(world);
         standIn<input::InputPlayerPort>(world);
@@ -140,7 +126,7 @@ class PlayDriverWorldTest : public ::testing::Test {
     }
 
     play_through::PlayDriver driver;
-    std::shared_ptr<StandInCamera> world;
+    std::shared_ptr<StandInInputCamera> world;
     GameObject* target = nullptr;
     int clicks = 0;
 };

@@ -7,6 +7,7 @@
 #include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/resource_sprite.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -19,18 +20,6 @@ using engine::ui::TextFit;
 namespace {
 
 constexpr float kBoxWidth = 420;
-
-// A relation icon showing its sprite from the start.
-ImagePart relationIcon(const char* name, const std::string& path) {
-    Node node = Image(name).size(32, 32);
-    node.bindings.push_back([path](engine::GameObject& object) {
-        auto* image = object.getComponent<engine::ui::Image>();
-        if (!image) return false;
-        image->sprite = ui::resourceSprite(path);
-        return true;
-    });
-    return ImagePart(std::move(node));
-}
 
 Node optionButtonLayout() {
     return Button("")
@@ -46,53 +35,55 @@ Node optionButtonLayout() {
 }  // namespace
 
 Node contextMenuLayout() {
-    return Stack("Context Menu",
-                 {
-                     Column("Menu Box",
-                            {
-                                Row("Head",
-                                    {
-                                        Stack("Portrait Frame",
-                                              {
-                                                  Image("Portrait")
-                                                      .size(64, 64)
-                                                      .anchor(Edge::Center)
-                                                      .bind(&Menu::avatarImage),
-                                              })
-                                            .size(72, 72)
-                                            .color(palette::accent)
-                                            .bind(&Menu::contextMenuImage),
-                                        Value("Title", 26)
-                                            .bold()
-                                            .flex(1, 0)
-                                            .fit(TextFit::Ellipsis)
-                                            .bind(&Menu::contextObjectText),
-                                        relationIcon("Relation Icon",
-                                                     "ContextMenuIcons/context_relation_friend")
-                                            .bind(&Menu::contextNPCRelationImage),
-                                        relationIcon("Romance Icon",
-                                                     "ContextMenuIcons/context_relation_romance")
-                                            .bind(&Menu::contextNPCRomanceImage),
-                                        Button("X")
-                                            .name("Close Button")
-                                            .unlocalized()
-                                            .size(56, 40)
-                                            .font(22)
-                                            .color(palette::accent)
-                                            .bind(&ui::UIScreenBase::closeButton),
-                                    })
-                                    .spacing(10)
-                                    .width(kBoxWidth - 28),
-                                Column("Options", {}).spacing(6).bind(&Menu::parentObject),
-                            })
-                         .padding(14)
-                         .spacing(12)
-                         .anchor(Edge::Center)
-                         .color(palette::panel)
-                         .with<ui::ConsolePadNavigation>()
-                         .bind(&Menu::menuBoxTransform)
-                         .bind(&Menu::navigationPad),
-                 })
+    return Stack(
+               "Context Menu",
+               {
+                   Column(
+                       "Menu Box",
+                       {
+                           Row("Head",
+                               {
+                                   Stack("Portrait Frame",
+                                         {
+                                             Image("Portrait")
+                                                 .size(64, 64)
+                                                 .anchor(Edge::Center)
+                                                 .bind(&Menu::avatarImage),
+                                         })
+                                       .size(72, 72)
+                                       .color(palette::accent)
+                                       .bind(&Menu::contextMenuImage),
+                                   Value("Title", 26)
+                                       .bold()
+                                       .flex(1, 0)
+                                       .fit(TextFit::Ellipsis)
+                                       .bind(&Menu::contextObjectText),
+                                   ResourcePicture("Relation Icon",
+                                                   "ContextMenuIcons/context_relation_friend", 32)
+                                       .bind(&Menu::contextNPCRelationImage),
+                                   ResourcePicture("Romance Icon",
+                                                   "ContextMenuIcons/context_relation_romance", 32)
+                                       .bind(&Menu::contextNPCRomanceImage),
+                                   Button("X")
+                                       .name("Close Button")
+                                       .unlocalized()
+                                       .size(56, 40)
+                                       .font(22)
+                                       .color(palette::accent)
+                                       .bind(&ui::UIScreenBase::closeButton),
+                               })
+                               .spacing(10)
+                               .width(kBoxWidth - 28),
+                           Column("Options", {}).spacing(6).bind(&Menu::parentObject),
+                       })
+                       .padding(14)
+                       .spacing(12)
+                       .anchor(Edge::Center)
+                       .color(palette::panel)
+                       .with<ui::ConsolePadNavigation>()
+                       .bind(&Menu::menuBoxTransform)
+                       .bind(&Menu::navigationPad),
+               })
         .copies(&Menu::contextOptionButton, optionButtonLayout());
 }
 

@@ -17,6 +17,7 @@
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/layouts/club/mission_triggers.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/layouts/framework/small_widget_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -40,18 +41,6 @@ namespace {
 // The list's columns.
 constexpr float kFace = 56, kName = 330, kAge = 60, kRating = 70, kProgression = 60,
                 kPosition = 190, kTeam = 330, kMoney = 130, kYears = 70;
-
-// An image showing a resource sprite from the start.
-ImagePart picture(const std::string& name, const std::string& path, float width, float height) {
-    Node node = Image(name).size(width, height);
-    node.bindings.push_back([path](engine::GameObject& object) {
-        auto* image = object.getComponent<engine::ui::Image>();
-        if (!image) return false;
-        image->sprite = ui::resourceSprite(path);
-        return true;
-    });
-    return ImagePart(std::move(node));
-}
 
 Node tab(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
     Node toggle = Toggle(key).name(key).height(48).width(260).font(22).bind(field);
@@ -257,14 +246,15 @@ Node marketPlayerRowLayout() {
              Value("Name", 22).width(kName).fit(TextFit::Ellipsis).bind(&Box::nameText),
              Value("Age", 22).width(kAge).bind(&Box::ageText),
              Value("Rating", 24).bold().width(kRating).bind(&Box::ratingText),
-             Row("Progression", {picture("Progression Icon",
-                                         "GamerTierIcons/sprite_unknown_progression_icon", 32, 32)
-                                     .bind(&Box::progressionImage)})
+             Row("Progression",
+                 {ResourcePicture("Progression Icon",
+                                  "GamerTierIcons/sprite_unknown_progression_icon", 32, 32)
+                      .bind(&Box::progressionImage)})
                  .width(kProgression),
              Row("Position",
                  {Image("Position Icon").size(32, 32).bind(&Box::rolImage),
                   Value("Position Name", 20).flex(1, 0).fit(TextFit::Ellipsis).bind(&Box::rolText),
-                  picture("Injury", "InjuryIcons/_ui_sprite_injury_tendinitis", 24, 24)
+                  ResourcePicture("Injury", "InjuryIcons/_ui_sprite_injury_tendinitis", 24, 24)
                       .bind(&Box::injuriesImage)})
                  .spacing(6)
                  .width(kPosition)
@@ -273,7 +263,7 @@ Node marketPlayerRowLayout() {
                  {Image("Team Country").size(28, 20).bind(&Box::teamCountryImage),
                   Image("Team Logo").size(36, 36).bind(&Box::teamLogoImage),
                   Value("Team Name", 20).flex(1, 0).fit(TextFit::Ellipsis).bind(&Box::teamName),
-                  picture("Relationship", "MoodIcons/sprite_mood_icon_nervous", 24, 24)
+                  ResourcePicture("Relationship", "MoodIcons/sprite_mood_icon_nervous", 24, 24)
                       .bind(&Box::relationshipImage)})
                  .spacing(6)
                  .width(kTeam)

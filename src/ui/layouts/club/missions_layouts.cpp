@@ -8,6 +8,7 @@
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/layouts/club/mission_triggers.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -25,18 +26,6 @@ constexpr int kBoxes = 3;
 constexpr int kObjectives = 3;
 
 constexpr engine::Color kReached{0.4f, 0.85f, 0.45f, 1};
-
-// An image of a resource sprite.
-ImagePart picture(const std::string& name, const std::string& path, float size) {
-    Node node = Image(name).size(size, size);
-    node.bindings.push_back([path](engine::GameObject& object) {
-        auto* image = object.getComponent<engine::ui::Image>();
-        if (!image) return false;
-        image->sprite = ui::resourceSprite(path);
-        return true;
-    });
-    return ImagePart(std::move(node));
-}
 
 Node objectiveRow(int index) {
     return Row("Objective " + std::to_string(index + 1),
@@ -70,13 +59,14 @@ Node missionBox(int index) {
                         .color(palette::bar)
                         .bind(&Box::BGNotBlocking)})
                  .height(4),
-             Row("Header", {picture("Mission Image", "NotificationIcons/_ui_notification_event", 32)
-                                .bind(&Box::missionImage),
-                            Value("Title", 18)
-                                .bold()
-                                .width(300)
-                                .fit(TextFit::Ellipsis)
-                                .bind(&Box::missionTitleText)})
+             Row("Header",
+                 {ResourcePicture("Mission Image", "NotificationIcons/_ui_notification_event", 32)
+                      .bind(&Box::missionImage),
+                  Value("Title", 18)
+                      .bold()
+                      .width(300)
+                      .fit(TextFit::Ellipsis)
+                      .bind(&Box::missionTitleText)})
                  .spacing(8)
                  .align(Align::Center),
              Column("Objectives", std::move(rows)).spacing(2)})

@@ -24,6 +24,7 @@
 #include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -208,18 +209,6 @@ constexpr engine::Color kGold{0.98f, 0.78f, 0.24f, 1};
 constexpr const char* kStarSprite = "HeroStars/sprite_domain_star";
 constexpr int kHeroSlots = 5;
 
-// An image of a resource sprite.
-Node picture(const std::string& name, const std::string& path, float size) {
-    Node node = Image(name).size(size, size);
-    node.bindings.push_back([path](engine::GameObject& object) {
-        auto* image = object.getComponent<engine::ui::Image>();
-        if (!image) return false;
-        image->sprite = ui::resourceSprite(path);
-        return true;
-    });
-    return node;
-}
-
 // --- Level-up and captaincy panel ---
 
 Node levelUpPanel() {
@@ -371,10 +360,10 @@ Node heroSlot(int index) {
                                                          .bind(&R::heroLevelUpEffect)),
                                     })
                                   .size(44, 44),
-                              StartsHidden(
-                                  Node(Part<engine::GameObject, engine::ui::RectTransform,
-                                            engine::ui::Image>(picture("Maxed", kStarSprite, 20))
-                                           .bind(&R::maxedImages))),
+                              StartsHidden(Node(
+                                  Part<engine::GameObject, engine::ui::RectTransform,
+                                       engine::ui::Image>(ResourcePicture("Maxed", kStarSprite, 20))
+                                      .bind(&R::maxedImages))),
                               Space().flex(1, 0)})
                             .spacing(4),
                         Value("Name", 15).bold().fit(TextFit::Ellipsis).bind(&R::heroNames),
@@ -562,7 +551,7 @@ Node heroDetailLayout() {
     for (int k = 1; k <= 5; ++k)
         stars.push_back(StartsHidden(
             Node(Part<engine::GameObject, engine::ui::RectTransform, engine::ui::Image>(
-                     picture("Star " + std::to_string(k), kStarSprite, 30))
+                     ResourcePicture("Star " + std::to_string(k), kStarSprite, 30))
                      .bind(&H::domainStarsGOList))));
     struct Stat {
         const char* key;
