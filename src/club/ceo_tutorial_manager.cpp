@@ -87,6 +87,13 @@ bool CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial tutorial) {
 
 void CEOTutorialManager::Init(DB::CEOMissionTutorial tutorial, bool hasTutorialPanel) {
     if (!hasToShowTutorial(tutorial)) return;
+    if (currentTutorial != DB::CEOMissionTutorial::NONE && currentTutorial != tutorial) {
+        // Taking over would lose the shown one's task stop and mission; it waits instead.
+        bool waiting = std::any_of(waitingTutorials.begin(), waitingTutorials.end(),
+                                   [&](const auto& w) { return w.tutorial == tutorial; });
+        if (!waiting) waitingTutorials.push_back({tutorial, hasTutorialPanel});
+        return;
+    }
     setTutorialData(tutorial);
     currentMission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(tutorial));
     if (base::port<core::ClubStatePort>().managerStateName() == kIdleStateName) {
@@ -179,6 +186,20 @@ std::string CEOTutorialManager::getTutorialDescription(DB::CEOMissionTutorial tu
 }
 
 void CEOTutorialManager::finishTutorial() {
+    endTutorial();
+    startWaitingTutorial();
+}
+
+void CEOTutorialManager::startWaitingTutorial() {
+    // The one that just ended may have started another itself.
+    while (currentTutorial == DB::CEOMissionTutorial::NONE && !waitingTutorials.empty()) {
+        WaitingTutorial next = waitingTutorials.front();
+        waitingTutorials.pop_front();
+        Init(next.tutorial, next.hasTutorialPanel);
+    }
+}
+
+void CEOTutorialManager::endTutorial() {
     core::ScreenService& screens = core::screens();
     restoreTipsLayerOrder();
     core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
@@ -257,6 +278,7 @@ void CEOTutorialManager::resetForTesting() {
     tipsAmount = 0;
     hasToStopTask = false;
     currentMission.reset();
+    waitingTutorials.clear();
 }
 
 }  // namespace club

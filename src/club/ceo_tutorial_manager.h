@@ -1,8 +1,10 @@
 #pragma once
 
 // The tutorial in progress: a panel, then one tip after another placed on tagged objects of the
-// screen or the house. One tutorial at a time, so all state is class-wide.
+// screen or the house. One tutorial at a time, so all state is class-wide; one asked for while
+// another shows waits for it to finish.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class CEOTutorialManager : public engine::Component {
     // The scene's tutorial manager, made on first use.
     static CEOTutorialManager* Instance();
 
+    // Starts the tutorial, or lets it wait while another one is in progress.
     static void Init(DB::CEOMissionTutorial tutorial, bool hasTutorialPanel);
     // The tutorial is not recorded as done.
     static bool hasToShowTutorial(DB::CEOMissionTutorial tutorial);
@@ -59,8 +62,18 @@ class CEOTutorialManager : public engine::Component {
     static inline bool hasToStopTask = false;
     static inline DB::CCeo_List_MissionsPtr currentMission;
 
+    struct WaitingTutorial {
+        DB::CEOMissionTutorial tutorial;
+        bool hasTutorialPanel;
+    };
+    // Tutorials asked for while another was in progress, in the order asked; each starts when
+    // the one before it finishes.
+    static inline std::deque<WaitingTutorial> waitingTutorials;
+
   private:
     static void showTip(const DB::CCeo_List_Tutorial_Tips& tip);
+    static void endTutorial();
+    static void startWaitingTutorial();
 };
 
 }  // namespace club

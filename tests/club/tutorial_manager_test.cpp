@@ -28,6 +28,33 @@ class FlowIn : public club::ClubModeState {
     std::string state_;
 };
 
+// The manager's flow as far as tutorials go: a tutorial sent to it is shown in its generic-screen
+// state, and the tutorial's stop of the task takes it back to idle.
+class TutorialFlow : public core::PlayerControllerBase, public club::ClubModeState {
+  public:
+    void start() override {}
+    void InitPlayer(int) override {}
+    void ManageEvent(const core::BaseEventPtr& e) override {
+        events.push_back(e);
+        if (dynamic_cast<club::CEOShowTutorialEvent*>(e.get())) state = "CEO_ShowGenericGUI";
+        if (dynamic_cast<core::StopTaskEvent*>(e.get())) state = "CEO_Idle";
+    }
+    std::string managerStateName() override { return state; }
+
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const auto& e : events)
+            if (auto* show = dynamic_cast<club::CEOShowTutorialEvent*>(e.get()))
+                out.push_back(enumName(show->step));
+            else if (dynamic_cast<core::StopTaskEvent*>(e.get()))
+                out.push_back("stop");
+        return out;
+    }
+
+    std::string state = "CEO_Idle";
+    std::vector<core::BaseEventPtr> events;
+};
+
 class TutorialManagerTest : public StoryTest {
   protected:
     void SetUp() override {
@@ -241,6 +268,42 @@ TEST_F(TutorialManagerTest, AScreenTutorialWaitsForItsScreen) {
         club::CEOScreenOpenedCheckTutorial(ui::GUIType::CEO_TEAM));
     EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
     EXPECT_EQ(CEOTutorialManager::stepCounter, 1);
+}
+
+TEST_F(TutorialManagerTest, ATutorialAskedForWhileAnotherShowsWaitsForItsEnd) {
+    auto* flow = engine::GameObject::create("Player")->addComponent<TutorialFlow>();
+    mode->setPlayer(flow);
+    standIn<core::ClubStatePort>(std::shared_ptr<club::ClubModeState>(flow, [](auto*) {}));
+    EventRecorder<club::CEOTutorialClosed> closed;
+
+    CEOTutorialManager::Init(Tutorial::TUTORIAL_SKILL, true);
+    CEOTutorialManager::Init(Tutorial::TUTORIAL_END_DAY, true);
+    // The shown one keeps its mission and its stop of the task.
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
+    EXPECT_EQ(CEOTutorialManager::currentMission->id, "TASK_OPEN_PLAYER");
+    EXPECT_TRUE(CEOTutorialManager::hasToStopTask);
+    for (int i = 0; i < 3; ++i)
+        CEOTutorialManager::nextStep();
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_SKILL);
+    EXPECT_FLOAT_EQ(doneMark(Tutorial::TUTORIAL_END_DAY), 0);
+    EXPECT_EQ(flow->shown(), std::vector<std::string>{"TUTORIAL_SKILL"});
+
+    // Its end stops the task, and the waiting one starts from the idle flow.
+    CEOTutorialManager::nextStep();
+    EXPECT_FLOAT_EQ(doneMark(Tutorial::TUTORIAL_SKILL), 1);
+    EXPECT_EQ(flow->shown(),
+              (std::vector<std::string>{"TUTORIAL_SKILL", "stop", "TUTORIAL_END_DAY"}));
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::TUTORIAL_END_DAY);
+    EXPECT_EQ(CEOTutorialManager::currentMission->id, "END_DAY");
+    EXPECT_TRUE(CEOTutorialManager::hasToStopTask);
+    EXPECT_TRUE(closed.events.empty());
+
+    CEOTutorialManager::nextStep();
+    EXPECT_EQ(CEOTutorialManager::currentTutorial, Tutorial::NONE);
+    EXPECT_EQ(flow->shown(),
+              (std::vector<std::string>{"TUTORIAL_SKILL", "stop", "TUTORIAL_END_DAY", "stop"}));
+    EXPECT_EQ(closed.events.size(), 1u);
+    EXPECT_EQ(flow->state, "CEO_Idle");
 }
 
 }  // namespace
