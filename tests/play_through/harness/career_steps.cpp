@@ -199,13 +199,7 @@ std::vector<Step> buildCareerSteps() {
             // and line-up, the first match with its draft, its result, a save from the pause
             // menu, Exit and Continue, and the month up to its first morning after.
             {"the house is back in its free time for the analysis", nothing(),
-             flowStateIs("CEO_Idle"), 600,
-             "the first scouting needs 100 points and reaches about 96 by the first night, so "
-             "'Scout again' (day 1.4) starts beside it; on the second morning one scouting event "
-             "completes both, and the training tutorial it starts opens while the initiative "
-             "tutorial shows: the tutorial manager's static state (hasToStopTask set false, the "
-             "current tutorial replaced) loses the initiative's stop, so the flow stays in "
-             "CEO_ShowGenericGUI with no screen over the house and the clock stands at 10:30"},
+             flowStateIs("CEO_Idle"), 600},
         });
     return steps;
 }
