@@ -200,6 +200,15 @@ std::vector<Step> buildCareerSteps() {
             // menu, Exit and Continue, and the month up to its first morning after.
             {"the house is back in its free time for the analysis", nothing(),
              flowStateIs("CEO_Idle"), 600},
+            // Starting beside the analysis, "Train the team" holds every room but training.
+            {"the team is sent to training by a press on its room",
+             clickTheRoom(&club::GameMode_CEO::GetTrainingArea),
+             teamTaskIs(CEOTimerTask::TeamTraining), 10},
+            {"the training is done", nothing(), missionDone(DB::CEOMissions::TASK_TRAIN_2), 3000,
+             "'Train the team' counts a rise of the team's training level; the training started at "
+             "10:30 on the second day runs until the friendly match at 20:00 without completing "
+             "it, so at 19:59 the match-day tip shows with 'Analyse the game' and 'Train the team' "
+             "both open and every room but training held"},
         });
     return steps;
 }
