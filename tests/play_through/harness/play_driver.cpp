@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/game_session.h"
+#include "base/house/game_prop_base.h"
 #include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
@@ -26,6 +27,7 @@
 #include "engine/world/camera.h"
 #include "input/input_manager.h"
 #include "input/input_ports.h"
+#include "ui/club/overlays/room_task_widgets.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace play_through {
@@ -85,6 +87,13 @@ bool isWithin(const GameObject* object, const GameObject& ancestor) {
          o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         if (o == &ancestor) return true;
     return false;
+}
+
+// A room's label hands its press to its room: it does not cover the room, or what the room holds.
+bool handsPressTo(const GameObject* widget, const GameObject& object) {
+    auto* label = widget ? widget->getComponentInParent<ui::UIContextualTaskBase>() : nullptr;
+    const auto* room = label ? label->room.get() : nullptr;
+    return room && isWithin(&object, room->gameObject());
 }
 
 std::string nameOf(const GameObject* object) {
@@ -320,7 +329,7 @@ bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1)
         return fail(nameOf(&object) + " is not in the camera's view");
     const Vec2 at{viewport.x * camera->pixelWidth(), (1 - viewport.y) * camera->pixelHeight()};
-    if (GameObject* widget = hitAt(at))
+    if (GameObject* widget = hitAt(at); widget && !handsPressTo(widget, object))
         return fail(nameOf(&object) + " is covered on screen by the widget " + nameOf(widget));
     const auto hit =
         engine::Physics::Raycast(camera->ScreenPointToRay(at), input::InputManager::kClickDistance);

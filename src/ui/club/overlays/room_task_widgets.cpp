@@ -6,6 +6,7 @@
 
 #include "base/club/ceo_events.h"
 #include "base/events/event_manager.h"
+#include "base/house/game_prop_base.h"
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
 #include "club/ceo_history_events.h"
@@ -23,6 +24,7 @@
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -293,6 +295,17 @@ void Widget::setNotUsing() {
     setActive(arrowsParent, false);
     setElementActive(filledImage, true);
     setElementActive(fillingImage, false);
+}
+
+// The press goes to the room as a press on its click box would, so the room's own rules (locked by
+// the story, not interactable, the camera moving) hold for its widget too.
+void Widget::onPointerClick(engine::ui::PointerEventData& data) {
+    if (data.button != engine::ui::PointerButton::Left) return;
+    house::GamePropBase* prop = room.get();
+    engine::BoxCollider* box = prop ? prop->GetClickCollider() : nullptr;
+    if (!box || !box->enabled() || !box->gameObject().activeInHierarchy()) return;
+    prop->OnClicked(box, box->transform().transformPoint(box->center),
+                    {data.position.x, data.position.y, 0});
 }
 
 void Widget::onClickBroken() {

@@ -12,6 +12,7 @@
 #include "data/catalogs/special_stories.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 #include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
@@ -29,6 +30,7 @@ class CEOTaskRefreshBonusesEvent;
 class CEOTimerChangedTaskEvent;
 }  // namespace club
 namespace house {
+class GamePropBase;
 class CEOStructureChangeStateEvent;
 class CEOStructureLevelUpEvent;
 }  // namespace house
@@ -44,7 +46,9 @@ class IUIContextualTask {
     virtual ~IUIContextualTask() = default;
 };
 
-class UIContextualTaskBase : public engine::Component, public IUIContextualTask {
+class UIContextualTaskBase : public engine::Component,
+                             public IUIContextualTask,
+                             public engine::ui::PointerClickHandler {
   public:
     using CoreValues = club::CoreValues;
     using CEOTimerTask = club::CEOTimerTask;
@@ -71,6 +75,8 @@ class UIContextualTaskBase : public engine::Component, public IUIContextualTask 
     bool shouldUpdateFillAmount = false;
     bool isLocked = false;
     engine::Ref<engine::GameObject> arrowsParent;
+    // The room the widget floats over: a press on the widget is a press on the room.
+    engine::Ref<house::GamePropBase> room;
     // The last bonus status worked out for the task (no element shows it).
     BonusStatus bonusStatus = BonusStatus::NONE;
 
@@ -103,6 +109,7 @@ class UIContextualTaskBase : public engine::Component, public IUIContextualTask 
     void setUsing();
     void setNotUsing();
     void onClickBroken();
+    void onPointerClick(engine::ui::PointerEventData& data) override;
     bool HasMyCoreValueChanged(CoreValues value) const { return value == GetThisTaskCoreValue(); }
     virtual void SetBonusImage(BonusStatus) {}
 

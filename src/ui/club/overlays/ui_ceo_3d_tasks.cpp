@@ -33,8 +33,10 @@ engine::Ref<engine::ui::RectTransform> rectOf(const engine::Ref<engine::GameObje
 }
 
 template <class Widget>
-void initWidget(const engine::Ref<Widget>& widget) {
-    if (widget) widget->Init();
+void initWidget(const engine::Ref<Widget>& widget, house::GamePropBase* room) {
+    if (!widget) return;
+    widget->room = engine::Ref<house::GamePropBase>(room);
+    widget->Init();
 }
 
 void initArea(house::CEOTaskGroup_Base* area) {
@@ -113,12 +115,12 @@ void UICEO3DTasks::ShowData() {
     initArea(restArea);
     initArea(trainingArea);
     initArea(hypeArea);
-    initWidget(iniciativaUI);
-    initWidget(scoutingUI);
-    initWidget(restUI);
-    initWidget(trainingUI);
-    initWidget(hypeUI);
-    initWidget(sleepUI);
+    initWidget(iniciativaUI, iniciativeArea);
+    initWidget(scoutingUI, scoutingArea);
+    initWidget(restUI, restArea);
+    initWidget(trainingUI, trainingArea);
+    initWidget(hypeUI, hypeArea);
+    initWidget(sleepUI, club ? club->GetSleepArea() : nullptr);
 
     // The canvas this screen was loaded on; alone (a test, --open-screen) its own root canvas.
     GameMode_GUIManager* manager = mode ? mode->GUIManager() : nullptr;

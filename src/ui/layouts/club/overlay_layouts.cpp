@@ -159,11 +159,12 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
         .with<Room>();
 }
 
-// A room's label over the house; the tutorial's tips about the room's task point at it. A press
-// on the label is a press on the room behind it, but for the repair.
+// A room's label over the house; the tutorial's tips about the room's task point at it. The
+// label takes its press and hands it to its room (it is drawn beside the room, over the floor),
+// but for the repair.
 Node holder(const char* name, engine::Ref<engine::GameObject> Labels::*field, Node content,
             const char* tipTag = "") {
-    auto part = Stack(name, {pointer(std::move(content), false)}).anchor(Edge::TopLeft).bind(field);
+    auto part = Stack(name, {std::move(content)}).anchor(Edge::TopLeft).bind(field);
     return *tipTag ? std::move(part).tag(tipTag) : std::move(part);
 }
 

@@ -1,0 +1,131 @@
+#include <string>
+
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_timer.h"
+#include "club/match_club_port.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/world/camera.h"
+#include "first_house_fixture.h"
+#include "house/task_areas.h"
+#include "ui/club/overlays/room_task_widgets.h"
+#include "ui/club/overlays/ui_ceo_3d_tasks.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace {
+
+using club::CEOTimerTask;
+using engine::ui::Vec2;
+
+// A founded club's first house with the story skipped and the next rival scouted through:
+// every day-task room is open.
+class RoomPressesTest : public FirstHouseTest {
+  protected:
+    class RivalScouted : public club::MatchClub {
+      public:
+        int scoutingLevel() override { return 4; }
+    };
+    void SetUp() override {
+        FirstHouseTest::SetUp();
+        playsItsDays = true;
+        standIn<match::MatchClubPort>(std::make_shared<RivalScouted>());
+    }
+    static engine::Camera* houseCamera() {
+        core::GameMode_CameraManager* cameras = core::GM::Get()->CameraManager();
+        return cameras && cameras->ActiveCamera() ? cameras->ActiveCamera()->myCamera.get()
+                                                  : nullptr;
+    }
+    // The pixel where the middle of a room's click box is seen.
+    static Vec2 roomPixel(house::GamePropBase* area) {
+        engine::BoxCollider* box = area->GetClickCollider();
+        engine::Vec3 v =
+            houseCamera()->WorldToViewportPoint(box->transform().transformPoint(box->center));
+        return {v.x * engine::ui::Screen::width(), (1 - v.y) * engine::ui::Screen::height()};
+    }
+    // The middle of a room label's body, as drawn.
+    static Vec2 labelPixel(ui::UIContextualTaskBase* widget) {
+        engine::GameObject* context = widget ? widget->contextGO.get() : nullptr;
+        for (const auto& placed :
+             engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
+            if (context && &placed.graphic->gameObject() == context)
+                return {placed.rect.x + placed.rect.width / 2,
+                        placed.rect.y + placed.rect.height / 2};
+        ADD_FAILURE() << "the label is not drawn";
+        return {};
+    }
+    static ui::UICEO3DTasks* labels() {
+        ui::CanvasLoader* loader = core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::CEO_3DTASKS);
+        return loader ? loader->gameObject().getComponentInChildren<ui::UICEO3DTasks>() : nullptr;
+    }
+    void click(Vec2 at) {
+        engine::inject::mouseMove(at);
+        rt().frame();
+        engine::inject::mouseButton(0, true);
+        rt().frame();
+        engine::inject::mouseButton(0, false);
+        for (int i = 0; i < 2; ++i)
+            rt().frame();
+    }
+    static CEOTimerTask timerTask() {
+        return club::GameMode_CEOTimer::Get()->getCurrentTimerTask();
+    }
+};
+
+struct RoomCase {
+    const char* room;
+    house::GamePropBase* (*area)();
+    ui::UIContextualTaskBase* (*label)(ui::UICEO3DTasks&);
+    CEOTimerTask task;
+};
+
+// A press on the middle of each day-task room, as the house camera sees it, and on the middle
+// of its label sends the team to that room's task. Each row's task differs from the one before,
+// so every press has to change it. The team starts resting; the rest room is seen under the HUD
+// at the start, so it is not in the table.
+TEST_F(RoomPressesTest, APressOnEachRoomAndOnItsLabelSendsTheTeamToItsTask) {
+    const RoomCase cases[] = {
+        {"scouting", []() -> house::GamePropBase* { return core::GMCEO::Get()->GetScoutingArea(); },
+         [](ui::UICEO3DTasks& s) -> ui::UIContextualTaskBase* { return s.scoutingUI.get(); },
+         CEOTimerTask::TeamScouting},
+        {"training", []() -> house::GamePropBase* { return core::GMCEO::Get()->GetTrainingArea(); },
+         [](ui::UICEO3DTasks& s) -> ui::UIContextualTaskBase* { return s.trainingUI.get(); },
+         CEOTimerTask::TeamTraining},
+        {"hype", []() -> house::GamePropBase* { return core::GMCEO::Get()->GetHypeArea(); },
+         [](ui::UICEO3DTasks& s) -> ui::UIContextualTaskBase* { return s.hypeUI.get(); },
+         CEOTimerTask::TeamHype},
+        {"initiative",
+         []() -> house::GamePropBase* { return core::GMCEO::Get()->GetIniciativeArea(); },
+         [](ui::UICEO3DTasks& s) -> ui::UIContextualTaskBase* { return s.iniciativaUI.get(); },
+         CEOTimerTask::TeamIniciative},
+    };
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    engine::ui::Screen::setSize(1280, 720);
+    ASSERT_TRUE(runUntil([&] {
+        first_house::answerHoldingScreens();
+        auto* player = first_house::player();
+        return player && player->CurrentStateName() == "CEO_Idle";
+    }));
+    ASSERT_TRUE(houseCamera());
+    ui::UICEO3DTasks* screen = labels();
+    ASSERT_TRUE(screen);
+    for (int i = 0; i < 30; ++i)
+        rt().frame();
+
+    auto press = [&](const RoomCase& row, bool onLabel) {
+        SCOPED_TRACE(std::string(row.room) + (onLabel ? "'s label" : " room"));
+        ASSERT_NE(timerTask(), row.task);
+        Vec2 at = onLabel ? labelPixel(row.label(*screen)) : roomPixel(row.area());
+        click(at);
+        EXPECT_EQ(timerTask(), row.task) << "pressed at " << at.x << "," << at.y;
+    };
+    for (const RoomCase& row : cases)
+        press(row, false);
+    for (const RoomCase& row : cases)
+        press(row, true);
+}
+
+}  // namespace
