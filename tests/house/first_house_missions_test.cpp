@@ -15,6 +15,7 @@
 #include "first_house_fixture.h"
 #include "house/ceo_team_member.h"
 #include "house/task_areas.h"
+#include "support/drawn_centre.h"
 #include "support/ui_input.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
@@ -58,21 +59,13 @@ class FirstHouseMissionsTest : public FirstHouseTest {
         auto* screen =
             labels ? labels->gameObject().getComponentInChildren<ui::UICEO3DTasks>() : nullptr;
         engine::GameObject* context = screen ? screen->scoutingUI->contextGO.get() : nullptr;
-        for (const auto& placed :
-             engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
-            if (context && &placed.graphic->gameObject() == context)
-                return {placed.rect.x + placed.rect.width / 2,
-                        placed.rect.y + placed.rect.height / 2};
+        if (auto at = drawnCentreOf(context)) return *at;
         ADD_FAILURE() << "the scouting label is not drawn";
         return {};
     }
     // The middle of an object's graphic as drawn; fails when it is not drawn.
     static Vec2 centreOf(const engine::GameObject& object) {
-        for (const auto& placed :
-             engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
-            if (&placed.graphic->gameObject() == &object)
-                return {placed.rect.x + placed.rect.width / 2,
-                        placed.rect.y + placed.rect.height / 2};
+        if (auto at = drawnCentreOf(&object)) return *at;
         ADD_FAILURE() << object.name() << " is not drawn";
         return {};
     }
@@ -191,15 +184,9 @@ TEST_F(FirstHouseMissionsTest, TheRadialMenuHeldByQOverTheMissionsWindowTakesThe
     ui::UICommonRadialMenuItem* scouting = nullptr;
     ASSERT_TRUE(menu->TryGetRadialItem(club::CoreValues::Scouting, scouting));
     ASSERT_TRUE(scouting->IsInteractable()) << "the scouting mission frees its item";
-    Vec2 at{};
-    bool drawn = false;
-    for (const auto& placed :
-         engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
-        if (&placed.graphic->gameObject() == &scouting->Button()->gameObject()) {
-            at = {placed.rect.x + placed.rect.width / 2, placed.rect.y + placed.rect.height / 2};
-            drawn = true;
-        }
+    const auto drawn = drawnCentreOf(&scouting->Button()->gameObject());
     ASSERT_TRUE(drawn);
+    const Vec2 at = *drawn;
     engine::GameObject* top = engine::ui::raycastAt(at);
     ASSERT_TRUE(top);
     EXPECT_TRUE(top == &scouting->Button()->gameObject() ||

@@ -11,6 +11,7 @@
 #include "engine/world/camera.h"
 #include "first_house_fixture.h"
 #include "house/task_areas.h"
+#include "support/drawn_centre.h"
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/framework/canvas_loader.h"
@@ -48,12 +49,7 @@ class RoomPressesTest : public FirstHouseTest {
     }
     // The middle of a room label's body, as drawn.
     static Vec2 labelPixel(ui::UIContextualTaskBase* widget) {
-        engine::GameObject* context = widget ? widget->contextGO.get() : nullptr;
-        for (const auto& placed :
-             engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height()))
-            if (context && &placed.graphic->gameObject() == context)
-                return {placed.rect.x + placed.rect.width / 2,
-                        placed.rect.y + placed.rect.height / 2};
+        if (auto at = drawnCentreOf(widget ? widget->contextGO.get() : nullptr)) return *at;
         ADD_FAILURE() << "the label is not drawn";
         return {};
     }

@@ -266,12 +266,7 @@ bool PlayDriver::click(GameObject& widget) {
                                                 ->rootCanvas()
                                                 ->gameObject())
                          : ""));
-    engine::inject::mouseMove(at);
-    frame();
-    engine::inject::mouseButton(0, true);
-    frame();
-    engine::inject::mouseButton(0, false);
-    frame();
+    pressAt(at);
     return !failed();
 }
 
@@ -336,13 +331,17 @@ bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     if (!hit || !isWithin(&hit->collider->gameObject(), object))
         return fail("the camera's ray at " + nameOf(&object) + " hits " +
                     (hit ? nameOf(&hit->collider->gameObject()) : std::string("nothing")));
+    pressAt(at);
+    return !failed();
+}
+
+void PlayDriver::pressAt(Vec2 at) {
     engine::inject::mouseMove(at);
     frame();
     engine::inject::mouseButton(0, true);
     frame();
     engine::inject::mouseButton(0, false);
     frame();
-    return !failed();
 }
 
 void PlayDriver::drag(Vec2 from, Vec2 to, int steps) {

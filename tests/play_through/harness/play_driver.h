@@ -120,6 +120,8 @@ class PlayDriver {
     void setStep(std::string step) { step_ = std::move(step); }
 
   private:
+    // The pointer moved to `at`, pressed and released, a frame each.
+    void pressAt(engine::ui::Vec2 at);
     void watchClock();
 
     vantaro::GameSession* session_;
