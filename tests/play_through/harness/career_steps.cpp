@@ -20,7 +20,6 @@ constexpr const char* kHired = "CEO_CEO_HIRED";
 constexpr const char* kWizard = "CEO_CREATE_TEAM_TUTORIAL";
 constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 constexpr const char* kTutorial = "CEO_TUTORIAL";
-constexpr const char* kMissions = "CEO_HISTORY";
 constexpr const char* kHud = "HUD_CEO";
 constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
 using club::CEOTimerTask;
