@@ -11,7 +11,9 @@ namespace engine::ui {
 
 // A list of listeners called in the order they were added. A listener added as an owner and
 // a member function is known by that pair, so the same pair can be removed again and adding it
-// twice keeps one; a plain function is known by the number `addListener` returns.
+// twice keeps one; a plain function is known by the number `addListener` returns. A persistent
+// listener is part of the control as authored: `removeAllListeners` keeps it, and it is called
+// after the others.
 template <class... Args>
 class UIEvent {
   public:
@@ -27,14 +29,11 @@ class UIEvent {
     }
     template <class Owner, class Method>
     void addListener(Owner* owner, Method method) {
-        Key key = makeKey(owner, method);
-        for (const Entry& e : entries_)
-            if (e.key && *e.key == key) return;
-        Entry entry;
-        entry.id = nextId_++;
-        entry.key = key;
-        entry.call = [owner, method](Args... args) { (owner->*method)(args...); };
-        entries_.push_back(std::move(entry));
+        add(owner, method, false);
+    }
+    template <class Owner, class Method>
+    void addPersistentListener(Owner* owner, Method method) {
+        add(owner, method, true);
     }
     void removeListener(Id id) {
         std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
@@ -44,15 +43,20 @@ class UIEvent {
         Key key = makeKey(owner, method);
         std::erase_if(entries_, [&key](const Entry& e) { return e.key && *e.key == key; });
     }
-    void removeAllListeners() { entries_.clear(); }
+    // Every listener but the persistent ones.
+    void removeAllListeners() {
+        std::erase_if(entries_, [](const Entry& e) { return !e.persistent; });
+    }
     size_t listenerCount() const { return entries_.size(); }
 
-    // Calls the listeners as they stand when the call begins; one removed meanwhile is skipped.
+    // Calls the listeners as they stand when the call begins, the persistent ones last (they
+    // hear what the control's own action did); one removed meanwhile is skipped.
     void invoke(Args... args) {
         std::vector<Id> ids;
         ids.reserve(entries_.size());
-        for (const Entry& e : entries_)
-            ids.push_back(e.id);
+        for (bool persistent : {false, true})
+            for (const Entry& e : entries_)
+                if (e.persistent == persistent) ids.push_back(e.id);
         for (Id id : ids)
             for (const Entry& e : entries_)
                 if (e.id == id) {
@@ -73,7 +77,20 @@ class UIEvent {
         Id id = 0;
         std::optional<Key> key;
         Function call;
+        bool persistent = false;
     };
+    template <class Owner, class Method>
+    void add(Owner* owner, Method method, bool persistent) {
+        Key key = makeKey(owner, method);
+        for (const Entry& e : entries_)
+            if (e.key && *e.key == key) return;
+        Entry entry;
+        entry.id = nextId_++;
+        entry.key = key;
+        entry.call = [owner, method](Args... args) { (owner->*method)(args...); };
+        entry.persistent = persistent;
+        entries_.push_back(std::move(entry));
+    }
     template <class Owner, class Method>
     static Key makeKey(Owner* owner, Method method) {
         static_assert(sizeof(Method) <= 2 * sizeof(void*));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -56,6 +58,29 @@ TEST_F(WidgetsTest, ButtonListenersAreKnownByIdentityAndOnlyAnInteractableButton
 
     button->onClick.removeAllListeners();
     EXPECT_EQ(button->onClick.listenerCount(), 0u);
+}
+
+TEST_F(WidgetsTest, APersistentListenerOutlivesRemoveAllListenersButNotItsOwnRemoval) {
+    auto& object = child(canvas(), "Button", {0, 0, 100, 40});
+    auto* button = object.addComponent<Button>();
+    Counter authored, rebound;
+    button->onClick.addPersistentListener(&authored, &Counter::hit);
+    button->onClick.addListener(&rebound, &Counter::hit);
+    // A screen rebinding its button clears what it added, not what the control carries.
+    button->onClick.removeAllListeners();
+    std::vector<std::string> order;
+    button->onClick.addListener([&] { order.push_back(authored.calls ? "late" : "action"); });
+    button->onClick.addListener(&rebound, &Counter::hit);
+    button->press();
+    EXPECT_EQ(authored.calls, 1);
+    EXPECT_EQ(rebound.calls, 1);
+    // The authored listener hears the press after the control's own action.
+    EXPECT_EQ(order, std::vector<std::string>{"action"});
+
+    button->onClick.removeListener(&authored, &Counter::hit);
+    button->press();
+    EXPECT_EQ(authored.calls, 1);
+    EXPECT_EQ(rebound.calls, 2);
 }
 
 TEST_F(WidgetsTest, AToggleGroupKeepsOneToggleOn) {

@@ -16,7 +16,15 @@ void UICEOHistoryButtonEvent::onEnable() {
     buttonComponent = engine::Ref<engine::ui::Button>(getComponent<engine::ui::Button>());
     if (!buttonComponent) return;
     buttonComponent->onClick.removeListener(this, &UICEOHistoryButtonEvent::triggerHistoryEvent);
-    buttonComponent->onClick.addListener(this, &UICEOHistoryButtonEvent::triggerHistoryEvent);
+    // Persistent: the screens rebind their buttons with removeAllListeners.
+    buttonComponent->onClick.addPersistentListener(this,
+                                                   &UICEOHistoryButtonEvent::triggerHistoryEvent);
+}
+
+void UICEOHistoryButtonEvent::onDestroy() {
+    if (buttonComponent)
+        buttonComponent->onClick.removeListener(this,
+                                                &UICEOHistoryButtonEvent::triggerHistoryEvent);
 }
 
 void UICEOHistoryButtonEvent::triggerHistoryEvent() {
@@ -29,8 +37,14 @@ void UICEOHistoryToggleEvent::onEnable() {
     if (!toggleComponent) return;
     toggleComponent->onValueChanged.removeListener(this,
                                                    &UICEOHistoryToggleEvent::triggerHistoryEvent);
-    toggleComponent->onValueChanged.addListener(this,
-                                                &UICEOHistoryToggleEvent::triggerHistoryEvent);
+    toggleComponent->onValueChanged.addPersistentListener(
+        this, &UICEOHistoryToggleEvent::triggerHistoryEvent);
+}
+
+void UICEOHistoryToggleEvent::onDestroy() {
+    if (toggleComponent)
+        toggleComponent->onValueChanged.removeListener(
+            this, &UICEOHistoryToggleEvent::triggerHistoryEvent);
 }
 
 void UICEOHistoryToggleEvent::triggerHistoryEvent(bool value) {
@@ -44,8 +58,14 @@ void UICEOHistoryButtonMissionEnabler::onEnable() {
     if (!buttonComponent) return;
     buttonComponent->onClick.removeListener(this,
                                             &UICEOHistoryButtonMissionEnabler::triggerMissionEvent);
-    buttonComponent->onClick.addListener(this,
-                                         &UICEOHistoryButtonMissionEnabler::triggerMissionEvent);
+    buttonComponent->onClick.addPersistentListener(
+        this, &UICEOHistoryButtonMissionEnabler::triggerMissionEvent);
+}
+
+void UICEOHistoryButtonMissionEnabler::onDestroy() {
+    if (buttonComponent)
+        buttonComponent->onClick.removeListener(
+            this, &UICEOHistoryButtonMissionEnabler::triggerMissionEvent);
 }
 
 void UICEOHistoryButtonMissionEnabler::triggerMissionEvent() {

@@ -20,6 +20,7 @@ class UICEOHistoryButtonEvent : public engine::Component {
     engine::Ref<engine::ui::Button> buttonComponent;
 
     void onEnable() override;
+    void onDestroy() override;
     void triggerHistoryEvent();
 };
 
@@ -30,6 +31,7 @@ class UICEOHistoryToggleEvent : public engine::Component {
     engine::Ref<engine::ui::Toggle> toggleComponent;
 
     void onEnable() override;
+    void onDestroy() override;
     void triggerHistoryEvent(bool value);
 };
 
@@ -40,6 +42,7 @@ class UICEOHistoryButtonMissionEnabler : public engine::Component {
     engine::Ref<engine::ui::Button> buttonComponent;
 
     void onEnable() override;
+    void onDestroy() override;
     void triggerMissionEvent();
 };
 

@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/missions/ui_ceo_history_triggers.h"
 #include "ui/layouts/club/ban_heroes_layouts.h"
 #include "ui/layouts/club/club_team_layouts.h"
@@ -294,6 +295,7 @@ TEST_F(MissionTableTest, TheClockStoppingMissionsEndWithAPressOfTheirButton) {
         toolkit::Node (*layout)();
         const char* button;
         const char* mission;
+        bool stopsTheClock = true;
     };
     const Case cases[] = {
         {[] { return toolkit::Node(layout::playMatchPromptLayout()); }, "Play", "TASK_MATCH"},
@@ -301,16 +303,25 @@ TEST_F(MissionTableTest, TheClockStoppingMissionsEndWithAPressOfTheirButton) {
         {layout::hudLayout, "Tactics Button", "TASK_OPEN_STRATEGY"},
         {[] { return toolkit::Node(layout::matchTacticsLayout()); }, "Accept",
          "TASK_SELECT_TACTIC_2"},
+        // Not a clock stopper, but the HUD binds its own click to the same button.
+        {layout::hudLayout, "Fast", "END_DAY", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         forgetEveryMission();
         activate(c.mission);
-        ASSERT_TRUE(history->isActiveMissionBlockingTime());
+        EXPECT_EQ(history->isActiveMissionBlockingTime(), c.stopsTheClock);
         auto* canvas = engine::GameObject::create("Canvas");
         canvas->addComponent<engine::ui::Canvas>();
+        ui::UICEOHUD* hud =
+            c.layout == layout::hudLayout ? canvas->addComponent<ui::UICEOHUD>() : nullptr;
         engine::GameObject& root = toolkit::expand(c.layout(), *canvas);
         root.setActive(true);
+        // The HUD binds its buttons after the layout's triggers: both must hear the press.
+        if (hud) {
+            hud->InitActionButtons();
+            hud->InitTime();
+        }
         engine::ui::layoutCanvases(1920, 1080);
         engine::GameObject* button = partNamed(root.transform(), c.button);
         ASSERT_NE(button, nullptr);
