@@ -223,7 +223,9 @@ void CEOState_PlayMatch::OnExit() {
     }
     match::KYNNextMatchInfo::Instance()->clearNextMatchInfo();
 
-    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MATCH))
+    // The first match's end completes "The final result", which opens saving; "Play the match"
+    // is done by then, so it cannot be what holds the report back.
+    if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::MATCH_END))
         core::GameMode_EventManager::TriggerEvent(
             CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_FINISH_MATCH, 1, true, false));
     if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_OPEN_PLAYER_HEROES) &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
@@ -296,6 +297,39 @@ TEST_F(MatchDayTest, FirstMatchAfterTheHeroesLessonTakesTheManagerToTheNextLevel
         EXPECT_EQ(current(), "CEO_Idle");
         EXPECT_FLOAT_EQ(team->CEOLevel(), c.level);
         EXPECT_FLOAT_EQ(team->CEOExperience(), c.experience);
+    }
+}
+
+TEST_F(MatchDayTest, TheFirstMatchsEndReportsTheFinalResultUntilThatMissionIsDone) {
+    struct Case {
+        const char* name;
+        bool finalResultDone;
+        size_t reports;
+    };
+    // "Play the match" is always done by the match's end: it is pressed to start it.
+    for (const Case& c :
+         {Case{"the final result still open", false, 1}, Case{"the final result done", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        startDay(5, false);
+        load(tableSection("Ceo_Missions", {"id", "id_mission", "completed"},
+                          {{"1", "TASK_MATCH", "True"},
+                           {"2", "MATCH_END", c.finalResultDone ? "True" : "False"}}));
+        std::vector<DB::CEOMissionObjective> raised;
+        struct Listener {
+            std::vector<DB::CEOMissionObjective>* raised;
+            void on(CEOHistoryActionEvent& e) {
+                if (e.objective == DB::CEOMissionObjective::EVENT_FINISH_MATCH)
+                    raised->push_back(e.objective);
+            }
+        } listener{&raised};
+        core::GameMode_EventManager::AddListener<CEOHistoryActionEvent>(&listener, &Listener::on);
+        playFriendly();
+        controller->ManageEvent(std::make_shared<core::StopTaskEvent>());
+        core::GameMode_EventManager::RemoveListener<CEOHistoryActionEvent>(&listener,
+                                                                           &Listener::on);
+        EXPECT_EQ(current(), "CEO_Idle");
+        EXPECT_EQ(raised.size(), c.reports);
     }
 }
 
