@@ -22,6 +22,12 @@ constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 constexpr const char* kTutorial = "CEO_TUTORIAL";
 constexpr const char* kHud = "HUD_CEO";
 constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+constexpr const char* kPrematch = "CEO_PREMATCH_INFO";
+constexpr const char* kAutoresolve = "CEO_PREMATCH_AUTORESOLVE";
+constexpr const char* kResult = "CEO_MATCH_RESULT";
+constexpr const char* kPause = "PAUSE";
+constexpr const char* kAlert = "ALERT";
+constexpr const char* kContinue = "Continue Box/Load Button";
 using club::CEOTimerTask;
 
 // A look around: the camera dragged across the house, then zoomed with the wheel.
@@ -183,31 +189,91 @@ std::vector<Step> buildCareerSteps() {
             {"the team is sent to scouting by a press on its room",
              clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
              teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            {"the scouting reaches the rival", nothing(),
+             missionDone(DB::CEOMissions::TASK_SCOUTING), 6000},
+            {"the initiative's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the house is back in its free time for the analysis", nothing(),
+             flowStateIs("CEO_Idle"), 600},
+            {"the team is sent to analysis by a press on its room",
+             clickTheRoom(&club::GameMode_CEO::GetIniciativeArea),
+             teamTaskIs(CEOTimerTask::TeamIniciative), 10},
+            {"the analysis tires the team", nothing(),
+             missionDone(DB::CEOMissions::TASK_TRAIN_INICIATIVE), 6000},
+            {"the rest's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the house is back in its free time for the rest", nothing(), flowStateIs("CEO_Idle"),
+             600},
+            {"the team is sent to rest by a press on its room",
+             clickTheRoom(&club::GameMode_CEO::GetRestArea), teamTaskIs(CEOTimerTask::TeamRest),
+             10},
+            {"the rest is done", nothing(), missionDone(DB::CEOMissions::TASK_REST), 600},
+            {"the match's preparation tips are read", readTipsToTheEnd(), screenClosed(kTutorial),
+             600},
             {"the day runs fast into its night", clickOn(kHud, "Fast"), screenOpen(kDaySummary),
              6000},
             {"the end of the day's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
             {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
              screenClosed(kDaySummary), 300},
-            // The first day ends short of the scouting the mission asks; the morning starts with
-            // the team idle and the blocking mission holding the clock until it is sent again.
-            {"the second day's scouting reaches the rival",
+            {"the second day's scouting starts by a press on its room",
              clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
-             missionDone(DB::CEOMissions::TASK_SCOUTING), 3000},
-            {"the initiative's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
-            // Next: the analysis, rest, the end of the day and the summaries, strategy, tactic
-            // and line-up, the first match with its draft, its result, a save from the pause
-            // menu, Exit and Continue, and the month up to its first morning after.
-            {"the house is back in its free time for the analysis", nothing(),
+             teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            {"the second day runs fast", clickOn(kHud, "Fast"), always()},
+            {"the second scouting is done", nothing(),
+             missionDone(DB::CEOMissions::TASK_SCOUTING_2), 6000},
+            {"the training's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the house is back in its free time for the training", nothing(),
              flowStateIs("CEO_Idle"), 600},
-            // Starting beside the analysis, "Train the team" holds every room but training.
             {"the team is sent to training by a press on its room",
              clickTheRoom(&club::GameMode_CEO::GetTrainingArea),
              teamTaskIs(CEOTimerTask::TeamTraining), 10},
-            {"the training is done", nothing(), missionDone(DB::CEOMissions::TASK_TRAIN_2), 3000,
-             "'Train the team' counts a rise of the team's training level; the training started at "
-             "10:30 on the second day runs until the friendly match at 20:00 without completing "
-             "it, so at 19:59 the match-day tip shows with 'Analyse the game' and 'Train the team' "
-             "both open and every room but training held"},
+            {"the training is done", nothing(), missionDone(DB::CEOMissions::TASK_TRAIN_2), 6000},
+            {"the after-training tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the training goes on", nothing(), missionDone(DB::CEOMissions::TASK_TRAIN), 6000},
+            {"the match day's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the match's tip is shown at its hour", nothing(), shown(kTutorial, "Next For Tips"),
+             3000},
+            {"the match's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"Play goes to the match", clickOn(kHud, "Play"),
+             missionDone(DB::CEOMissions::TASK_MATCH), 600},
+            {"the pre-match screen shows both teams", nothing(),
+             canPress(kPrematch, "Auto Resolve"), 600},
+            {"Auto-resolve is chosen", clickOn(kPrematch, "Auto Resolve"),
+             missionDone(DB::CEOMissions::TASK_PRE_MATCH), 60},
+            {"the chances are shown", nothing(), canPress(kAutoresolve, "Continue"), 300},
+            {"Continue resolves the match", clickOn(kAutoresolve, "Continue"),
+             missionDone(DB::CEOMissions::TASK_PRE_MATCH_RESOLVE), 300},
+            {"the result is shown", nothing(), canPress(kResult, "Next"), 600},
+            {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
+             allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
+            {"Next leaves the result", clickOn(kResult, "Next"),
+             missionDone(DB::CEOMissions::MATCH_END), 600},
+            {"the first tournament is presented", nothing(), shown(kTutorial, "Next"), 300},
+            {"the tournament's panel leads to its tip", clickOn(kTutorial, "Next"),
+             shown(kTutorial, "Next For Tips"), 300},
+            {"the tournament's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the HUD's Pause opens the pause menu", clickOn(kHud, "Pause Button"),
+             canPress(kPause, "Save Button"), 120},
+            {"Save keeps the career", clickOn(kPause, "Save Button"),
+             allOf({says(kAlert, "saved"), canPress(kAlert, "Accept Button")}), 300},
+            {"the saved note is accepted and the house is back", clickOn(kAlert, "Accept Button"),
+             allOf({screenClosed(kAlert), screenClosed(kPause)}), 120},
+            {"the pause menu is opened again", clickOn(kHud, "Pause Button"),
+             canPress(kPause, "Exit Button"), 120},
+            {"Exit asks to be sure", clickOn(kPause, "Exit Button"),
+             canPress(kAlert, "Accept Button"), 120},
+            {"the exit is confirmed and the title offers Continue",
+             clickOn(kAlert, "Accept Button"), canPress(kTitleMenu, kContinue), 3000},
+            {"Continue takes the career back into the house", clickOn(kTitleMenu, kContinue),
+             allOf({sceneIs("House_Team_Garage"), flowStateIs("CEO_Idle")}), 12000},
+            {"the career is where it was saved", nothing(),
+             allOf({[](const PlayDriver&) {
+                        return PlayDriver::clock().rfind("2018-01-02 21:5", 0) == 0;
+                    },
+                    missionDone(DB::CEOMissions::MATCH_END),
+                    [](const PlayDriver&) {
+                        auto* story = club::GameMode_CEOHistory::Get();
+                        return story && story->isInProgress(DB::CEOMissions::FIRST_TOURNAMENT);
+                    }}),
+             600},
         });
     return steps;
 }

@@ -8,9 +8,12 @@
 #include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/catalogs/missions.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -439,6 +442,13 @@ std::string PlayDriver::describe() const {
     const std::vector<std::string> screens = openScreens();
     for (const std::string& name : screens)
         out << " " << name;
+    if (club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get()) {
+        out << "\n  missions:";
+        for (const auto& mission : story->activeMissions)
+            if (!mission->missionProgress->completed) out << " " << mission->missionDef->id.str();
+        out << (story->checkingMissions ? "" : " (not counted)") << "; tutorial "
+            << enumName(club::CEOTutorialManager::currentTutorial);
+    }
     auto* events = engine::ui::EventSystem::current();
     out << "\n  focus: " << nameOf(events ? events->currentSelectedGameObject() : nullptr);
     const std::vector<GameObject*> roots = rootCanvasesTopFirst();
