@@ -15,15 +15,19 @@
 #include "core/save/current_game.h"
 #include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/store/challenges.h"
 #include "data/store/enc_dec.h"
 #include "data/store/save_file_format.h"
 #include "data/store/save_game_data.h"
+#include "data/store/save_paths.h"
+#include "data/store/typed_text.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
+#include "engine/ui/input_field.h"
 #include "support/stand_in.h"
 
 using core::CurrentGameType;
@@ -557,6 +561,46 @@ TEST_F(RealSave, NoFlippedByteOrCutLoadsAndEachLeavesTheFileAsItIs) {
     writeFile(path_, good);
     ASSERT_TRUE(manager_.LoadGame(path_, nullptr));
     EXPECT_EQ(DAO::getSaveGameData(), tables_);
+}
+
+// ---- Typed text ----
+
+TEST_F(SaveStorage, TypedNamesComeBackFromASaveAsTyped) {
+    // What a player may type or paste, the table text's own marks among it.
+    const std::vector<std::string> keys = {
+        "a",  "n", "Z",   " ",   "\\", "\\n",      "\t",           "\n",
+        "\r", "#", "###", "<b>", "\"", "\xC3\xB1", "\xE6\x9D\xB1", "\xF0\x9F\x8E\xAE"};
+    auto* object = engine::GameObject::create("Name field");
+    auto* field = object->addComponent<engine::ui::InputField>();
+    field->refusedCharacters = kRefusedTypedCharacters;
+    ASSERT_TRUE(manager_.LoadGame("", nullptr));
+    const std::string path = manager_.GetSaveDataPath("typed");
+    std::mt19937 random(4);
+    for (int i = 0; i < 150; ++i) {
+        std::string typed;
+        field->setText("");
+        field->activateInputField();
+        const int strokes = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int k = 0; k < strokes; ++k) {
+            const std::string& key =
+                keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+            typed += key;
+            field->typeText(key);
+        }
+        field->deactivateInputField();
+        const std::string name = field->text();
+        SCOPED_TRACE(printable(typed) + " shown as " + printable(name));
+        EXPECT_EQ(name.find_first_of("\\\t\n"), std::string::npos);
+        auto bio = std::make_shared<CCharacter_Bio>();
+        bio->id = 1 + i;
+        bio->Name = DbString(name);
+        DAO::Character_Bio->save(bio);
+        ASSERT_TRUE(manager_.SaveGame(path));
+        ASSERT_TRUE(manager_.LoadGame(path, nullptr));
+        auto back = DAO::Character_Bio->getByid(1 + i);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Name.str(), name);
+    }
 }
 
 // ---- Checkpoints ----
