@@ -112,6 +112,7 @@
 
 #include "app/game_scenes.h"
 #include "core/save/disk_full_alert_port.h"
+#include "core/save/load_refused_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -209,6 +210,19 @@ class ScreenDiskFullAlert : public DB::DiskFullAlertPort {
   public:
     void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) override {
         ui::showDiskFullAlert(titleKey, textKey);
+    }
+};
+
+// The alert screen of a save that cannot be loaded.
+class ScreenLoadRefusedAlert : public DB::LoadRefusedAlertPort {
+  public:
+    void showLoadRefused(const std::string& titleKey, const std::string& textKey) override {
+        ui::showLoadRefused(titleKey, textKey);
+    }
+    void offerBackup(const std::string& titleKey, const std::string& textKey,
+                     const std::string& acceptKey, const std::string& cancelKey,
+                     std::function<void()> onAccept) override {
+        ui::offerBackup(titleKey, textKey, acceptKey, cancelKey, std::move(onAccept));
     }
 };
 
@@ -395,6 +409,8 @@ void installPorts() {
     installPort<ui::ClubTeamScreenPort>(std::make_shared<ui::ClubTeamScreen>());
     // The save storage's disk-full alert opens the alert screen.
     installPort<DB::DiskFullAlertPort>(std::make_shared<ScreenDiskFullAlert>());
+    // A save that cannot be loaded is told on the alert screen.
+    installPort<DB::LoadRefusedAlertPort>(std::make_shared<ScreenLoadRefusedAlert>());
     // The members answer their individual tasks' bubbles, punch bag and phone themselves.
     installPort<house::MemberIndividualTaskPort>(
         std::make_shared<house::MemberPresenceIndividualTasks>());

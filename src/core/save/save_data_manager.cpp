@@ -58,6 +58,49 @@ std::string fileKeyOf(const std::string& gameID) {
     return gameID;
 }
 
+// The text of the save's check file; none when there is none, or none that reads (said once).
+std::optional<std::string> readCheck(const std::string& savePath) {
+    const std::string checkPath = SaveCheck::pathOf(savePath);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(checkPath, ec))) return std::nullopt;
+    std::string reason;
+    std::optional<std::string> text = engine::readFile(checkPath, &reason);
+    if (!text) {
+        engine::Log::warning("Save check " + quoted(checkPath) + " cannot be read :: " + reason +
+                             "; the save is read unchecked");
+        return std::nullopt;
+    }
+    if (SaveCheck::digestsIn(*text).empty()) {
+        engine::Log::warning("Save check " + quoted(checkPath) +
+                             " holds no digest; the save is read unchecked");
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The verdict on a save file's bytes; a digest that cannot be made leaves the file unchecked.
+SaveCheck::Verdict verdictOn(const std::string& savePath, std::string_view bytes) {
+    std::optional<std::string> check = readCheck(savePath);
+    try {
+        return SaveCheck::verify(bytes, check);
+    } catch (const std::exception& e) {
+        engine::Log::warning("Save file " + quoted(savePath) + " cannot be checked :: " + e.what());
+        return SaveCheck::Verdict::Unchecked;
+    }
+}
+
+// The digest of the sound file now at `path`, or none (no file, unreadable or damaged).
+std::optional<std::string> digestOfSoundFile(const std::string& path) {
+    if (!fileExists(path)) return std::nullopt;
+    std::optional<std::string> bytes = engine::readFile(path);
+    if (!bytes || verdictOn(path, *bytes) == SaveCheck::Verdict::Damaged) return std::nullopt;
+    try {
+        return SaveCheck::digestOf(*bytes);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // Clears read-only bits so that the tree can be removed, then removes it: files first, then the
 // sub-folders, then the folder. Links are removed, never followed.
 void removeTree(const fs::path& dir) {
@@ -213,15 +256,29 @@ engine::WriteResult SaveDataManagerStandalone::writeBytes(const std::string& pat
     return engine::writeFileAtomic(path, bytes);
 }
 
+engine::WriteResult SaveDataManagerStandalone::writeChecked(const std::string& path,
+                                                            std::string_view bytes,
+                                                            const std::string& digest) {
+    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
+    std::vector<std::string> digests = {digest};
+    if (auto previous = digestOfSoundFile(path); previous && *previous != digest)
+        digests.push_back(*previous);
+    engine::WriteResult check = writeBytes(SaveCheck::pathOf(path), SaveCheck::format(digests));
+    if (!check.ok) return check;
+    return writeBytes(path, bytes);
+}
+
 bool SaveDataManagerStandalone::Write(const std::string& path, const std::string& text) {
     std::string bytes;
+    std::string digest;
     try {
         bytes = SaveFileFormat::encode(text);
+        digest = SaveCheck::digestOf(bytes);
     } catch (const std::exception& e) {
         engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + e.what());
         return false;
     }
-    engine::WriteResult result = writeBytes(path, bytes);
+    engine::WriteResult result = writeChecked(path, bytes, digest);
     if (result.ok) return true;
     engine::Log::error("Save file " + quoted(path) + " cannot be written :: " + result.message);
     if (result.diskFull)
@@ -238,39 +295,42 @@ std::string SaveDataManagerStandalone::Read(const std::string& path) {
     return SaveFileFormat::decode(*bytes);
 }
 
+std::optional<SaveCheck::Verdict> SaveDataManagerStandalone::VerifySaveFile(
+    const std::string& path) {
+    if (!fileExists(path)) return std::nullopt;
+    std::optional<std::string> bytes = engine::readFile(path);
+    if (!bytes) return std::nullopt;
+    return verdictOn(path, *bytes);
+}
+
 bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
     // Numbers in the texts always use "." (the table codec uses no locale).
     engine::Log::info("TEST ---> LoadGame path " + path);
-    std::optional<std::string> bytes;
+    lastRefusal_ = LoadRefusal::None;
+    auto refuse = [&](LoadRefusal why, const std::string& reason) {
+        engine::Log::error("Save file " + quoted(path) + " " + reason +
+                           "; it is left as it is and nothing is loaded");
+        lastRefusal_ = why;
+        return false;
+    };
+    std::string text;
     std::error_code ec;
     if (!path.empty() && fs::exists(fs::symlink_status(path, ec))) {
         std::string reason;
-        bytes = engine::readFile(path, &reason);
-        if (!bytes) {
-            engine::Log::error("Save file " + quoted(path) + " cannot be read :: " + reason +
-                               "; it is left as it is and nothing is loaded");
-            return false;
-        }
+        std::optional<std::string> bytes = engine::readFile(path, &reason);
+        if (!bytes) return refuse(LoadRefusal::Unreadable, "cannot be read :: " + reason);
         engine::Log::info("TEST ---> File.Exists(path)");
+        if (verdictOn(path, *bytes) == SaveCheck::Verdict::Damaged)
+            return refuse(LoadRefusal::Damaged, "is damaged: it does not match its check " +
+                                                    quoted(SaveCheck::pathOf(path)));
+        text = SaveFileFormat::decode(*bytes);
+        if (!SaveFileFormat::holdsSection(text, isSavedTableName))
+            return refuse(LoadRefusal::NoGame, "is damaged: it holds no saved table");
     } else {
         engine::Log::info("TEST ---> No path found! ");
     }
     DAO::createEmpty();
     DAO::loadDefaultEst();
-    std::string text;
-    if (bytes) {
-        text = SaveFileFormat::decode(*bytes);
-        if (!SaveFileFormat::holdsSection(text, isSavedTableName)) {
-            std::string error;
-            auto copy = engine::keepDamagedCopy(path, &error);
-            engine::Log::error("Save file " + quoted(path) +
-                               " is damaged: it holds no saved table; it is kept as " +
-                               quoted(copy ? copy->string() : path) +
-                               " and the new-game data is loaded");
-            if (!copy) engine::Log::error(error + " :: " + path);
-            text.clear();
-        }
-    }
     if (text.empty()) text = DAO::getDefaultDinData();
     DAO::loadDinData(text);
     if (onLoadGame) onLoadGame();
@@ -288,14 +348,14 @@ void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {
     std::error_code ec;
     fs::remove(targetFile, ec);
     if (ec) engine::Log::warning(ec.message() + " :: " + targetFile);
+    // A save's check goes with it.
+    const std::string check = SaveCheck::pathOf(targetFile);
+    if (!fileExists(check)) return;
+    fs::remove(check, ec);
+    if (ec) engine::Log::warning(ec.message() + " :: " + check);
 }
 
-namespace {
-
-// Copies `from` over `to` so that `to` is replaced whole or not at all.
-bool copyOver(
-    const std::string& from, const std::string& to,
-    const std::function<engine::WriteResult(const std::string&, std::string_view)>& write) {
+bool SaveDataManagerStandalone::copyOver(const std::string& from, const std::string& to) {
     if (from.empty() || to.empty()) return false;
     std::optional<std::string> bytes;
     if (fileExists(from)) bytes = engine::readFile(from);
@@ -303,24 +363,31 @@ bool copyOver(
         engine::Log::error("File " + quoted(from) + " cannot be read");
         return false;
     }
-    engine::WriteResult r = write(to, *bytes);
+    if (verdictOn(from, *bytes) == SaveCheck::Verdict::Damaged) {
+        engine::Log::error("File " + quoted(from) +
+                           " is damaged: it does not match its check; it is not copied over " +
+                           quoted(to));
+        return false;
+    }
+    engine::WriteResult r;
+    try {
+        r = writeChecked(to, *bytes, SaveCheck::digestOf(*bytes));
+    } catch (const std::exception& e) {
+        r = engine::WriteResult{false, false, e.what()};
+    }
     if (!r.ok) engine::Log::error("File " + quoted(to) + " cannot be written :: " + r.message);
     return r.ok;
 }
 
-}  // namespace
-
 bool SaveDataManagerStandalone::RestoreGameOverCheckpoint(const std::string& gameID,
                                                           std::string& realGamePath) {
     realGamePath = GetSaveDataPath(gameID);
-    return copyOver(GetCheckpointGameOverSavePath(gameID), realGamePath,
-                    [this](const std::string& p, std::string_view b) { return writeBytes(p, b); });
+    return copyOver(GetCheckpointGameOverSavePath(gameID), realGamePath);
 }
 
 bool SaveDataManagerStandalone::CreateGameOverCheckpoint(const std::string& gameID) {
     GameType type = CurrentGameType::get();
-    return copyOver(GetAutoSaveDataPath(type), GetCheckpointGameOverSavePath(gameID),
-                    [this](const std::string& p, std::string_view b) { return writeBytes(p, b); });
+    return copyOver(GetAutoSaveDataPath(type), GetCheckpointGameOverSavePath(gameID));
 }
 
 // ---- File utilities ----

@@ -3,16 +3,26 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/game_type.h"
+#include "data/store/save_check.h"
 #include "data/store/save_paths.h"
 #include "engine/core/file_io.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace DB {
+
+// Why LoadGame read nothing.
+enum class LoadRefusal {
+    None,        // the last load was not refused
+    Unreadable,  // the file is there but cannot be read
+    Damaged,     // the file does not match its check
+    NoGame,      // the file holds no saved table
+};
 
 // The file-system layer under saving and loading: where the save files live, the save file
 // format, the database load of a game, and the photo and text file utilities.
@@ -38,8 +48,13 @@ class ISaveDataManager {
     virtual std::string Read(const std::string& path) = 0;
     // Loads the game at `path` (new-game data when there is no file there), then calls
     // `onLoadGame`. False, after naming the file and the reason, when a file is there but cannot
-    // be read: then the loaded tables stay as they were and `onLoadGame` is not called.
+    // be read, does not match its check or holds no game: then the file and the loaded tables
+    // stay as they were and `onLoadGame` is not called.
     virtual bool LoadGame(const std::string& path, LoadCallback onLoadGame) = 0;
+    // Why the last LoadGame returned false (None after one that loaded).
+    virtual LoadRefusal LastLoadRefusal() const = 0;
+    // The file's bytes against its check; none when there is no file or it cannot be read.
+    virtual std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) = 0;
     virtual bool SaveGame(const std::string& pathDinamico) = 0;
     virtual void DeleteFile(const std::string& targetFile) = 0;
     // False (after logging) when the checkpoint could not be copied.
@@ -80,6 +95,8 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     bool Write(const std::string& path, const std::string& text) override;
     std::string Read(const std::string& path) override;
     bool LoadGame(const std::string& path, LoadCallback onLoadGame) override;
+    LoadRefusal LastLoadRefusal() const override { return lastRefusal_; }
+    std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
     void DeleteFile(const std::string& targetFile) override;
     bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;
@@ -105,10 +122,18 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
 
   private:
     engine::WriteResult writeBytes(const std::string& path, std::string_view bytes);
+    // Writes the check of `bytes` (whose digest is `digest`) and then the bytes; the check also
+    // names the file being replaced when that one is sound, so a crash between leaves a pair
+    // that matches.
+    engine::WriteResult writeChecked(const std::string& path, std::string_view bytes,
+                                     const std::string& digest);
+    // Copies `from` over `to` with a check of its own; a damaged `from` is not copied.
+    bool copyOver(const std::string& from, const std::string& to);
     // The save folder + "/" + the game's file key + ".ksv", or "" (refused or empty id).
     std::string gameFilePath(const std::string& gameID, const std::string& folder);
 
     FileWriter writer_;
+    LoadRefusal lastRefusal_ = LoadRefusal::None;
 };
 
 // The single save-data manager of the run: the one found in the loaded scenes, else a new

@@ -13,6 +13,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"
+#include "core/save/load_refused_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
@@ -21,6 +22,7 @@
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/store/enc_dec.h"
+#include "data/store/save_file_format.h"
 #include "data/store/save_game_data.h"
 #include "data/store/save_paths.h"
 #include "data/story/npc_relation.h"
@@ -123,6 +125,42 @@ std::optional<std::vector<long>> versionParts(std::string_view text) {
         at = dot + 1;
     }
     return parts;
+}
+
+// The file key of the game in a game text: the Path of its first save row ("" when none).
+std::string gameKeyIn(std::string_view text) {
+    constexpr std::string_view section = "###Save_Game_Data";
+    std::size_t at = text.starts_with(section) ? 0 : text.find("\n" + std::string(section));
+    if (at == std::string_view::npos) return {};
+    if (at > 0) ++at;
+    std::size_t end = text.find("\n###", at + section.size());
+    DAO::CDAOList list = DAO::getDAOFromData(
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (!list.Save_Game_Data || list.Save_Game_Data->empty()) return {};
+    return list.Save_Game_Data->front()->Path.str();
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    fs::path x = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    if (ec) return false;
+    fs::path y = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ec && x == y;
+}
+
+// Tells the player that the save at `path` cannot be loaded; with `withBackup`, offers the
+// game's backup when it has one.
+void tellLoadRefused(const std::string& path, const char* textKey, bool withBackup) {
+    std::string backup = withBackup ? SaveGame::FindBackupOf(path) : std::string();
+    auto& alerts = base::port<LoadRefusedAlertPort>();
+    if (backup.empty()) {
+        alerts.showLoadRefused(SaveGame::kLoadRefusedTitleKey, textKey);
+        return;
+    }
+    engine::Log::info("Save file \"" + printable(path) + "\" has a backup: \"" + backup + "\"");
+    alerts.offerBackup(SaveGame::kLoadRefusedTitleKey, SaveGame::kBackupOfferKey,
+                       SaveGame::kLoadBackupKey, SaveGame::kCancelBackupKey,
+                       [backup] { SaveGame::LoadSlotFilename(backup); });
 }
 
 bool savePreference(const std::string& key, const std::string& value) {
@@ -373,14 +411,16 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
     if (!files || (!path.empty() && !isInside(path, files->GetSaveDataPath()))) {
         engine::Log::error("Save file \"" + printable(path) + "\" is not in the saves folder");
         base::port<core::ScreenPort>().LoadingHide();
+        tellLoadRefused(path, kUnreadableSaveKey, false);
         return;
     }
-    bool loaded = LoadAndClean(path, [] {
+    bool loaded = LoadAndClean(path, [path] {
         engine::Log::info("TEST ---> LoadSlotFilename LoadAndClean callback");
         auto rows = DAO::Save_Game_Data->fill();
         if (!rows || rows->empty()) {
             engine::Log::error("NO SAVE GAME DATA");
             base::port<core::ScreenPort>().LoadingHide();
+            tellLoadRefused(path, kDamagedSaveKey, true);
             return;
         }
         CSave_Game_DataPtr row = rows->front();
@@ -389,6 +429,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
                                  "\" is not a version number");
         if (CompareVersions(row->LastGameVersion.str(), kOldestLoadableVersion) < 0) {
             base::port<core::ScreenPort>().LoadingHide();
+            tellLoadRefused(path, kOldSaveKey, false);
             return;
         }
         engine::Log::info(
@@ -405,7 +446,38 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
         }
         SceneLoader::LoadScene(scene);
     });
-    if (!loaded) base::port<core::ScreenPort>().LoadingHide();
+    if (loaded) return;
+    base::port<core::ScreenPort>().LoadingHide();
+    tellLoadRefused(
+        path,
+        files->LastLoadRefusal() == LoadRefusal::Unreadable ? kUnreadableSaveKey : kDamagedSaveKey,
+        true);
+}
+
+std::string SaveGame::FindBackupOf(const std::string& path) {
+    ISaveDataManager* files = manager();
+    if (!files || path.empty() ||
+        !sameFolder(fs::path(path).parent_path(), files->GetSaveDataPath()))
+        return {};
+    const std::string key = fileKeyOf(path);
+    std::vector<fs::path> autoSaves;
+    std::error_code ec;
+    for (fs::directory_iterator it(files->GetAutoSaveDataPath(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->is_regular_file(typeEc) && it->path().filename().string().ends_with(".ksv"))
+            autoSaves.push_back(it->path());
+    }
+    ListSort::sort(autoSaves, [](const fs::path& a, const fs::path& b) { return a.compare(b); });
+    for (const fs::path& candidate : autoSaves) {
+        std::optional<SaveCheck::Verdict> verdict = files->VerifySaveFile(candidate.string());
+        if (!verdict || *verdict == SaveCheck::Verdict::Damaged) continue;
+        std::string text = files->Read(candidate.string());
+        if (!SaveFileFormat::holdsSection(text, SaveDataManagerStandalone::isSavedTableName))
+            continue;
+        if (gameKeyIn(text) == key) return candidate.string();
+    }
+    return {};
 }
 
 void SaveGame::DeleteSlot(const SaveGameSlotData* slot) {
@@ -461,10 +533,15 @@ bool SaveGame::RestoreGameOverCheckpoint() {
         engine::Log::error("There is no game-over checkpoint of game \"" + printable(GameID()) +
                            "\" to restore; the save is left as it is");
         base::port<core::ScreenPort>().LoadingHide();
+        tellLoadRefused(realGamePath, kUnreadableSaveKey, false);
         return false;
     }
     if (!LoadAndClean(realGamePath, [] { SceneLoader::LoadScene(SceneType::HOME, true); })) {
         base::port<core::ScreenPort>().LoadingHide();
+        tellLoadRefused(realGamePath,
+                        files->LastLoadRefusal() == LoadRefusal::Unreadable ? kUnreadableSaveKey
+                                                                            : kDamagedSaveKey,
+                        false);
         return false;
     }
     return true;

@@ -26,6 +26,15 @@ class SaveGame {
     // Games last saved by an older version are not entered.
     static constexpr const char* kOldestLoadableVersion = "0.0.2";
 
+    // The alert of a save that cannot be loaded (localisation keys).
+    static constexpr const char* kLoadRefusedTitleKey = "_ui_error_save_load_title";
+    static constexpr const char* kDamagedSaveKey = "_ui_error_save_damaged_desc";
+    static constexpr const char* kUnreadableSaveKey = "_ui_error_save_unreadable_desc";
+    static constexpr const char* kOldSaveKey = "_ui_error_save_too_old_desc";
+    static constexpr const char* kBackupOfferKey = "_ui_error_save_backup_desc";
+    static constexpr const char* kLoadBackupKey = "_ui_error_save_load_backup";
+    static constexpr const char* kCancelBackupKey = "_ui_cancel";
+
     // Names of the manager's two idle flow states, in which saving is allowed (the names the
     // club flow gives its states).
     static inline std::string IdleStateName = "CEO_Idle";
@@ -88,8 +97,12 @@ class SaveGame {
     static void LoadFileSavePath(const std::string& folder, std::vector<SaveGameSlotData>& list,
                                  const SaveSlots& slots, bool isAutoSave);
     static void LoadSlot(const SaveGameSlotData& slot);
-    // Loads a save file and enters the scene of its save row.
+    // Loads a save file and enters the scene of its save row. A save that cannot be loaded is
+    // left as it is and the player is told why, and offered its backup when there is one.
     static void LoadSlotFilename(const std::string& path);
+    // An earlier sound save of the game of the manual save at `path`: the auto-save whose save
+    // row has that file key. Empty when there is none (and for any file but a manual save).
+    static std::string FindBackupOf(const std::string& path);
     // Deletes the slot's file and its slot record; nothing for no slot.
     static void DeleteSlot(const SaveGameSlotData* slot);
 

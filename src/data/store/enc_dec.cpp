@@ -691,10 +691,12 @@ bool EncDec::IsBase64String(std::string_view s) {
     return true;
 }
 
-std::string EncDec::md5Hex(std::string_view bytes) {
+namespace {
+
+std::string hexDigest(std::string_view bytes, const EVP_MD* type) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (crypto().digest(bytes.data(), bytes.size(), digest, &size, crypto().md5(), nullptr) != 1)
+    if (crypto().digest(bytes.data(), bytes.size(), digest, &size, type, nullptr) != 1)
         throw CipherError("The digest could not be computed.");
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
@@ -703,6 +705,16 @@ std::string EncDec::md5Hex(std::string_view bytes) {
         out += hex[digest[i] & 15];
     }
     return out;
+}
+
+}  // namespace
+
+std::string EncDec::md5Hex(std::string_view bytes) {
+    return hexDigest(bytes, crypto().md5());
+}
+
+std::string EncDec::sha256Hex(std::string_view bytes) {
+    return hexDigest(bytes, crypto().sha256());
 }
 
 namespace {

@@ -61,6 +61,8 @@ class EncDec {
 
     // Lowercase hex MD5 digest of the bytes.
     static std::string md5Hex(std::string_view bytes);
+    // Lowercase hex SHA-256 digest of the bytes.
+    static std::string sha256Hex(std::string_view bytes);
 };
 
 }  // namespace DB

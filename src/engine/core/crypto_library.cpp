@@ -19,7 +19,8 @@ bool CryptoLibrary::open(const char* fileName, CryptoLibrary& out) {
                bindSymbol(library, "EVP_aes_192_cbc", found.aes192Cbc) &&
                bindSymbol(library, "EVP_aes_256_cbc", found.aes256Cbc) &&
                bindSymbol(library, "EVP_Digest", found.digest) &&
-               bindSymbol(library, "EVP_md5", found.md5);
+               bindSymbol(library, "EVP_md5", found.md5) &&
+               bindSymbol(library, "EVP_sha256", found.sha256);
     });
 }
 

@@ -17,6 +17,7 @@ struct CryptoLibrary {
     decltype(&::EVP_aes_256_cbc) aes256Cbc = nullptr;
     decltype(&::EVP_Digest) digest = nullptr;
     decltype(&::EVP_md5) md5 = nullptr;
+    decltype(&::EVP_sha256) sha256 = nullptr;
 
     // The system's libcrypto, opened once; null when it or one of its functions is missing
     // (said once in the log).

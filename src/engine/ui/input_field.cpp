@@ -30,6 +30,17 @@ std::string sanitise(std::string_view text, int limit) {
     return out;
 }
 
+std::string withoutRefused(std::string_view text, std::u32string_view refused) {
+    if (refused.empty()) return std::string(text);
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        char32_t point = decodeUtf8(text, at);
+        if (refused.find(point) == std::u32string_view::npos) appendUtf8(out, point);
+    }
+    return out;
+}
+
 // Line breaks and tabs as single spaces: pasted lines join into one.
 std::string oneLine(std::string_view text) {
     std::string out;
@@ -182,7 +193,9 @@ void InputField::deactivateInputField() {
 
 void InputField::replaceSelection(std::string_view utf8) {
     int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
-    std::string typed = sanitise(utf8, 0);
+    std::string allowed = sanitise(utf8, 0);
+    std::string typed = withoutRefused(allowed, refusedCharacters);
+    if (typed.empty() && !allowed.empty()) return;  // only refused characters: nothing replaced
     if (characterLimit > 0) {
         int room = characterLimit - (lengthOf(text_) - (to - from));
         // sanitise takes a limit of 0 as none.

@@ -28,6 +28,8 @@ class InputField : public Selectable,
     Ref<Graphic> placeholder;
     // Most code points kept; 0 is no limit.
     int characterLimit = 0;
+    // Code points that typing and pasting leave out of the text (text set by code keeps them).
+    std::u32string refusedCharacters;
     Color caretColor = Color::white();
     Color selectionColor{0.66f, 0.81f, 1, 0.5f};
     // Canvas units.

@@ -8,13 +8,34 @@ namespace ui {
 
 using core::GM;
 
-void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) {
+namespace {
+
+GameMode_GUIManager* managerFor(const std::string& titleKey) {
     GameMode_GUIManager* manager = GM::Get() ? GM::Get()->GUIManager() : nullptr;
-    if (!manager) {
-        engine::Log::warning("No screen manager for the alert " + titleKey);
-        return;
-    }
-    manager->ShowAlert(titleKey, textKey, false, nullptr);
+    if (!manager) engine::Log::warning("No screen manager for the alert " + titleKey);
+    return manager;
+}
+
+}  // namespace
+
+void showDiskFullAlert(const std::string& titleKey, const std::string& textKey) {
+    if (GameMode_GUIManager* manager = managerFor(titleKey))
+        manager->ShowAlert(titleKey, textKey, false, nullptr);
+}
+
+void showLoadRefused(const std::string& titleKey, const std::string& textKey) {
+    if (GameMode_GUIManager* manager = managerFor(titleKey))
+        manager->ShowAlert(titleKey, textKey, false, nullptr);
+}
+
+void offerBackup(const std::string& titleKey, const std::string& textKey,
+                 const std::string& acceptKey, const std::string& cancelKey,
+                 std::function<void()> onAccept) {
+    if (GameMode_GUIManager* manager = managerFor(titleKey))
+        manager->ShowSuperAlert(titleKey, textKey, true, acceptKey, cancelKey,
+                                [onAccept = std::move(onAccept)](bool ok) {
+                                    if (ok && onAccept) onAccept();
+                                });
 }
 
 }  // namespace ui

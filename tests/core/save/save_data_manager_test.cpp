@@ -3,25 +3,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/save/current_game.h"
 #include "core/save/disk_full_alert_port.h"
 #include "core/save/save_data_manager.h"
+#include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/store/challenges.h"
 #include "data/store/enc_dec.h"
 #include "data/store/save_file_format.h"
 #include "data/store/save_game_data.h"
+#include "data/store/save_paths.h"
+#include "data/store/typed_text.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
+#include "engine/ui/input_field.h"
 #include "support/stand_in.h"
 
 using core::CurrentGameType;
@@ -175,12 +181,12 @@ TEST_F(SaveStorage, WriteThenReadGivesTheSameText) {
     engine::LogCapture cap;
     EXPECT_EQ(manager_.Read(path), kSaved);
     EXPECT_TRUE(cap.lines().empty());
-    // Writing again replaces the file and leaves no temporary file behind.
+    // Writing again replaces the file and leaves no temporary file behind: the save and its check.
     ASSERT_TRUE(manager_.Write(path, kDin));
     EXPECT_EQ(manager_.Read(path), kDin);
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path).parent_path()),
                             fs::directory_iterator()),
-              1);
+              2);
 }
 
 TEST_F(SaveStorage, ReadOfAMissingFileLogsAndGivesNoText) {
@@ -302,32 +308,36 @@ TEST_F(SaveStorage, LoadGameWithoutAFileLoadsTheNewGameText) {
     }
 }
 
-TEST_F(SaveStorage, DamagedFileIsSetAsideAndTheNewGameLoads) {
+TEST_F(SaveStorage, SaveThatHoldsNoGameIsRefusedAndLeftAsItIs) {
     const std::vector<FileKind> damaged = {
         {"text without tables", "just some words"},
         {"only unknown or read-only sections", "###Nope\nid\n1\n###List_Challenges_Marvek\nid\n"},
         {"truncated save", SaveFileFormat::encode(kSaved).substr(0, 40)},
         {"empty file", ""},
     };
-    // The same slot damaged again and again: every copy is kept.
     const std::string path = manager_.GetSaveDataPath("game1");
-    const std::vector<std::string> copies = {path + ".damaged", path + ".damaged.2",
-                                             path + ".damaged.3", path + ".damaged.4"};
-    for (size_t i = 0; i < damaged.size(); ++i) {
-        const auto& k = damaged[i];
-        writeFile(path, k.bytes);
+    for (const auto& k : damaged) {
+        SCOPED_TRACE(k.name);
+        writeFile(path, k.bytes);  // written by hand: no check beside it
+        DAO::createEmpty();
+        DAO::loadDinData("###Save_Game_Data\nid\tPath\t\nplaying\tx\t\n");
         engine::LogCapture cap;
-        EXPECT_NO_THROW(manager_.LoadGame(path, nullptr)) << k.name;
+        bool called = false;
+        EXPECT_FALSE(manager_.LoadGame(path, [&] { called = true; }));
+        EXPECT_FALSE(called);
+        EXPECT_EQ(manager_.LastLoadRefusal(), LoadRefusal::NoGame);
         EXPECT_TRUE(cap.contains(LogLevel::Error,
                                  "Save file \"" + path +
-                                     "\" is damaged: it holds no saved table; it is kept as \"" +
-                                     copies[i] + "\" and the new-game data is loaded"))
-            << k.name;
-        EXPECT_FALSE(fs::exists(path)) << k.name;
-        EXPECT_EQ(savedPathOf("new_game"), "DEFAULT_GAME") << k.name;
+                                     "\" is damaged: it holds no saved table; it is left as it is "
+                                     "and nothing is loaded"));
+        EXPECT_EQ(slurp(path), k.bytes);
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+        EXPECT_EQ(savedPathOf("playing"), "x");
+        EXPECT_EQ(savedPathOf("new_game"), "<no row>");
     }
-    for (size_t i = 0; i < damaged.size(); ++i)
-        EXPECT_EQ(slurp(copies[i]), damaged[i].bytes) << damaged[i].name;
+    // A load that goes through clears the reason.
+    ASSERT_TRUE(manager_.LoadGame("", nullptr));
+    EXPECT_EQ(manager_.LastLoadRefusal(), LoadRefusal::None);
 }
 
 TEST_F(SaveStorage, SaveThatCannotBeReadStaysAndNothingIsLoaded) {
@@ -361,6 +371,7 @@ TEST_F(SaveStorage, SaveThatCannotBeReadStaysAndNothingIsLoaded) {
         bool called = false;
         EXPECT_FALSE(manager_.LoadGame(path.string(), [&] { called = true; }));
         EXPECT_FALSE(called);
+        EXPECT_EQ(manager_.LastLoadRefusal(), LoadRefusal::Unreadable);
         EXPECT_TRUE(
             cap.containsPart("Save file \"" + path.string() + "\" cannot be read :: " + c.reason));
         EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
@@ -382,6 +393,216 @@ TEST_F(SaveStorage, SaveGameWritesTheSavedTablesOfTheStore) {
     EXPECT_EQ(text.find("###List_Challenges_Marvek"), std::string::npos);
 }
 
+// ---- The check beside each save ----
+
+std::string checkOf(const std::string& savePath) {
+    return slurp(SaveCheck::pathOf(savePath));
+}
+
+TEST_F(SaveStorage, EachWriteKeepsTheDigestsOfTheNewFileAndOfTheOneItReplaced) {
+    // The standard SHA-256 test vector: the check is the digest other tools compute.
+    EXPECT_EQ(SaveCheck::digestOf("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string path = manager_.GetSaveDataPath("game1");
+    ASSERT_TRUE(manager_.Write(path, kSaved));
+    const std::string first = SaveCheck::digestOf(slurp(path));
+    EXPECT_EQ(checkOf(path), first + "\n");
+    ASSERT_TRUE(manager_.Write(path, kDin));
+    const std::string second = SaveCheck::digestOf(slurp(path));
+    EXPECT_EQ(checkOf(path), second + "\n" + first + "\n");
+    EXPECT_EQ(manager_.VerifySaveFile(path), SaveCheck::Verdict::Intact);
+    // The save file keeps its format exactly.
+    EXPECT_EQ(slurp(path), SaveFileFormat::encode(kDin));
+    // Deleting the save deletes its check.
+    manager_.DeleteFile(path);
+    EXPECT_FALSE(fs::exists(SaveCheck::pathOf(path)));
+    EXPECT_EQ(manager_.VerifySaveFile(path), std::nullopt);
+}
+
+TEST_F(SaveStorage, TheCheckBesideASaveDecidesWhetherItLoads) {
+    const std::string bytes = SaveFileFormat::encode(kSaved);
+    const std::string digest = SaveCheck::digestOf(bytes);
+    const std::string other = SaveCheck::digestOf("other bytes");
+    struct Case {
+        const char* name;
+        std::optional<std::string> check;  // none: no check file
+        SaveCheck::Verdict verdict;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"no check: a save from before checks", std::nullopt, SaveCheck::Verdict::Unchecked, false},
+        {"its digest", digest + "\n", SaveCheck::Verdict::Intact, false},
+        {"its digest as the replaced file's, CR LF", other + "\r\n" + digest + "\r\n",
+         SaveCheck::Verdict::Intact, false},
+        {"another file's digest", other + "\n", SaveCheck::Verdict::Damaged, false},
+        {"a check that holds no digest", "not a digest\n" + digest.substr(1) + "\n",
+         SaveCheck::Verdict::Unchecked, true},
+    };
+    const std::string path = manager_.GetSaveDataPath("game1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, bytes);
+        fs::remove(SaveCheck::pathOf(path));
+        if (c.check) writeFile(SaveCheck::pathOf(path), *c.check);
+        DAO::createEmpty();
+        DAO::loadDinData("###Save_Game_Data\nid\tPath\t\nplaying\tx\t\n");
+        engine::LogCapture cap;
+        EXPECT_EQ(manager_.VerifySaveFile(path), c.verdict);
+        const bool loads = c.verdict != SaveCheck::Verdict::Damaged;
+        EXPECT_EQ(manager_.LoadGame(path, nullptr), loads);
+        EXPECT_EQ(savedPathOf("0123456789abcdef0123456789abcdef"),
+                  loads ? "saved_key" : "<no row>");
+        EXPECT_EQ(savedPathOf("playing"), loads ? "<no row>" : "x");
+        EXPECT_EQ(cap.containsPart("holds no digest; the save is read unchecked"), c.warned);
+        if (!loads) {
+            EXPECT_EQ(manager_.LastLoadRefusal(), LoadRefusal::Damaged);
+            EXPECT_TRUE(cap.contains(LogLevel::Error,
+                                     "Save file \"" + path +
+                                         "\" is damaged: it does not match its check \"" + path +
+                                         ".sha256\"; it is left as it is and nothing is loaded"));
+        }
+        EXPECT_EQ(slurp(path), bytes);
+        EXPECT_EQ(c.check ? checkOf(path) : std::string("<missing>"),
+                  c.check.value_or("<missing>"));
+    }
+    // The save from before checks gets one when it is saved again.
+    fs::remove(SaveCheck::pathOf(path));
+    ASSERT_TRUE(manager_.LoadGame(path, nullptr));
+    ASSERT_TRUE(manager_.SaveGame(path));
+    EXPECT_EQ(manager_.VerifySaveFile(path), SaveCheck::Verdict::Intact);
+}
+
+TEST_F(SaveStorage, ASaveCutOffBetweenItsCheckAndItsFileStillLoads) {
+    const std::string path = manager_.GetSaveDataPath("game1");
+    ASSERT_TRUE(manager_.Write(path, kSaved));
+    // The check is written, then the power goes before the file is.
+    manager_.setFileWriter([](const fs::path& p, std::string_view bytes) {
+        if (p.string().ends_with(".sha256")) return engine::writeFileAtomic(p, bytes);
+        return engine::WriteResult{false, false, "the power went"};
+    });
+    EXPECT_FALSE(manager_.Write(path, kDin));
+    manager_.setFileWriter(nullptr);
+    EXPECT_EQ(manager_.VerifySaveFile(path), SaveCheck::Verdict::Intact);
+    ASSERT_TRUE(manager_.LoadGame(path, nullptr));
+    EXPECT_EQ(savedPathOf("0123456789abcdef0123456789abcdef"), "saved_key");
+    // A check that cannot be written writes no save either.
+    manager_.setFileWriter([](const fs::path& p, std::string_view bytes) {
+        if (!p.string().ends_with(".sha256")) return engine::writeFileAtomic(p, bytes);
+        return engine::WriteResult{false, true, "No space left on device"};
+    });
+    EXPECT_FALSE(manager_.Write(path, kDin));
+    manager_.setFileWriter(nullptr);
+    EXPECT_EQ(manager_.Read(path), kSaved);
+    EXPECT_EQ(manager_.VerifySaveFile(path), SaveCheck::Verdict::Intact);
+}
+
+TEST_F(SaveStorage, ADamagedSaveIsNeverCopiedOverAnother) {
+    CurrentGameType::set(GameType::PRO_MODE);
+    const std::string autoSave = manager_.GetAutoSaveDataPath(GameType::PRO_MODE);
+    ASSERT_TRUE(manager_.Write(autoSave, kSaved));
+    std::string bytes = slurp(autoSave);
+    bytes[bytes.size() / 2] ^= 0x10;
+    writeFile(autoSave, bytes);
+    engine::LogCapture cap;
+    EXPECT_FALSE(manager_.CreateGameOverCheckpoint("g"));
+    EXPECT_TRUE(cap.containsPart("is damaged: it does not match its check; it is not copied"));
+    EXPECT_FALSE(fs::exists(manager_.GetCheckpointGameOverSavePath("g")));
+}
+
+// A real game's save: the shipped new-game data, saved.
+class RealSave : public SaveStorage {
+  protected:
+    void SetUp() override {
+        SaveStorage::SetUp();
+        engine::Resources::setRoot({});
+        ASSERT_TRUE(manager_.LoadGame("", nullptr));
+        path_ = manager_.GetSaveDataPath("real");
+        ASSERT_TRUE(manager_.SaveGame(path_));
+        tables_ = DAO::getSaveGameData();
+        ASSERT_GT(tables_.size(), 10000u);
+    }
+    std::string path_;
+    std::string tables_;
+};
+
+// How many damaged copies the test tries: VANTARO_SAVE_DAMAGE_CASES, else a few hundred.
+int damageCases() {
+    const char* wanted = std::getenv("VANTARO_SAVE_DAMAGE_CASES");
+    int n = wanted ? std::atoi(wanted) : 0;
+    return n > 0 ? n : 400;
+}
+
+TEST_F(RealSave, NoFlippedByteOrCutLoadsAndEachLeavesTheFileAsItIs) {
+    const std::string good = slurp(path_);
+    const std::string check = checkOf(path_);
+    std::mt19937 random(115);
+    const int cases = damageCases();
+    for (int i = 0; i < cases; ++i) {
+        std::string bytes = good;
+        std::string what;
+        if (i % 4 == 3) {
+            bytes.resize(std::uniform_int_distribution<std::size_t>(0, good.size() - 1)(random));
+            what = "cut to " + std::to_string(bytes.size());
+        } else {
+            std::size_t at = std::uniform_int_distribution<std::size_t>(0, good.size() - 1)(random);
+            int bit = std::uniform_int_distribution<int>(0, 7)(random);
+            bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
+            what = "bit " + std::to_string(bit) + " of byte " + std::to_string(at);
+        }
+        SCOPED_TRACE(what);
+        writeFile(path_, bytes);
+        engine::LogCapture cap;
+        ASSERT_FALSE(manager_.LoadGame(path_, nullptr));
+        ASSERT_EQ(manager_.LastLoadRefusal(), LoadRefusal::Damaged);
+        ASSERT_EQ(slurp(path_), bytes);
+        ASSERT_EQ(checkOf(path_), check);
+        ASSERT_EQ(DAO::getSaveGameData(), tables_);
+    }
+    writeFile(path_, good);
+    ASSERT_TRUE(manager_.LoadGame(path_, nullptr));
+    EXPECT_EQ(DAO::getSaveGameData(), tables_);
+}
+
+// ---- Typed text ----
+
+TEST_F(SaveStorage, TypedNamesComeBackFromASaveAsTyped) {
+    // What a player may type or paste, the table text's own marks among it.
+    const std::vector<std::string> keys = {
+        "a",  "n", "Z",   " ",   "\\", "\\n",      "\t",           "\n",
+        "\r", "#", "###", "<b>", "\"", "\xC3\xB1", "\xE6\x9D\xB1", "\xF0\x9F\x8E\xAE"};
+    auto* object = engine::GameObject::create("Name field");
+    auto* field = object->addComponent<engine::ui::InputField>();
+    field->refusedCharacters = kRefusedTypedCharacters;
+    ASSERT_TRUE(manager_.LoadGame("", nullptr));
+    const std::string path = manager_.GetSaveDataPath("typed");
+    std::mt19937 random(4);
+    for (int i = 0; i < 150; ++i) {
+        std::string typed;
+        field->setText("");
+        field->activateInputField();
+        const int strokes = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int k = 0; k < strokes; ++k) {
+            const std::string& key =
+                keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+            typed += key;
+            field->typeText(key);
+        }
+        field->deactivateInputField();
+        const std::string name = field->text();
+        SCOPED_TRACE(printable(typed) + " shown as " + printable(name));
+        EXPECT_EQ(name.find_first_of("\\\t\n"), std::string::npos);
+        auto bio = std::make_shared<CCharacter_Bio>();
+        bio->id = 1 + i;
+        bio->Name = DbString(name);
+        DAO::Character_Bio->save(bio);
+        ASSERT_TRUE(manager_.SaveGame(path));
+        ASSERT_TRUE(manager_.LoadGame(path, nullptr));
+        auto back = DAO::Character_Bio->getByid(1 + i);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Name.str(), name);
+    }
+}
+
 // ---- Checkpoints ----
 
 TEST_F(SaveStorage, GameOverCheckpointIsCopiedOverTheSave) {
@@ -393,6 +614,10 @@ TEST_F(SaveStorage, GameOverCheckpointIsCopiedOverTheSave) {
     ASSERT_TRUE(manager_.RestoreGameOverCheckpoint("g", realGamePath));
     EXPECT_EQ(realGamePath, saveRoot() + "/Saves/g.ksv");
     EXPECT_EQ(manager_.Read(realGamePath), kSaved);
+    // Each copy carries a check of its own.
+    EXPECT_EQ(manager_.VerifySaveFile(manager_.GetCheckpointGameOverSavePath("g")),
+              SaveCheck::Verdict::Intact);
+    EXPECT_EQ(manager_.VerifySaveFile(realGamePath), SaveCheck::Verdict::Intact);
 
     engine::LogCapture cap;
     EXPECT_FALSE(manager_.RestoreGameOverCheckpoint("other", realGamePath));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "core/save/disk_full_alert_port.h"
+#include "core/save/load_refused_alert_port.h"
 #include "core/save/save_data_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/store/save_game_data.h"
+#include "data/store/save_paths.h"
 #include "engine/core/file_io.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -133,7 +136,7 @@ TEST_F(SaveGameTest, FirstSaveMakesTheIdTheFileAndTheSlot) {
 
     const std::string id = SaveGame::GameID();
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
-    EXPECT_EQ(filesIn(savesFolder()), std::vector<std::string>{id + ".ksv"});
+    EXPECT_EQ(filesIn(savesFolder()), (std::vector<std::string>{id + ".ksv", id + ".ksv.sha256"}));
     SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
     ASSERT_EQ(slots.size(), 1u);
     const SaveGameSlotData& slot = slots.at(id);
@@ -164,7 +167,8 @@ TEST_F(SaveGameTest, SaveAsReKeysOnTheFirstRenameOnlyAndKeepsTheFile) {
     // The plain save names the slot after the player again.
     ASSERT_TRUE(SaveGame::Save(""));
     EXPECT_EQ(SaveGame::GameID(), renamed);
-    EXPECT_EQ(filesIn(savesFolder()), std::vector<std::string>{key + ".ksv"});
+    EXPECT_EQ(filesIn(savesFolder()),
+              (std::vector<std::string>{key + ".ksv", key + ".ksv.sha256"}));
     SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots.at(key).visualName, "Alex");
@@ -247,7 +251,8 @@ TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
     EXPECT_NE(SaveGame::GameID(), first);
 
     const fs::path autoFile = files().GetAutoSaveDataPath(GameType::PRO_MODE);
-    EXPECT_EQ(filesIn(autoFile.parent_path()), std::vector<std::string>{"auto_PRO_MODE.ksv"});
+    EXPECT_EQ(filesIn(autoFile.parent_path()),
+              (std::vector<std::string>{"auto_PRO_MODE.ksv", "auto_PRO_MODE.ksv.sha256"}));
     EXPECT_NE(files().Read(autoFile).find(SaveGame::GameID()), std::string::npos);
     EXPECT_TRUE(filesIn(savesFolder()).empty());
     EXPECT_TRUE(SaveGame::GetSaveSlotsDictionary().empty());
@@ -260,7 +265,7 @@ TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
     EXPECT_EQ(list[0].filename, autoFile.string());
 
     SaveGame::DeleteSlot(&list[0]);
-    EXPECT_FALSE(fs::exists(autoFile));
+    EXPECT_TRUE(filesIn(autoFile.parent_path()).empty());  // the file and its check
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("autoSaveData_PRO_MODE"));
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }
@@ -384,6 +389,172 @@ TEST_F(SaveGameTest, SlotThatCannotBeReadIsKeptAndNoNewGameTakesItsPlace) {
     // The game in memory is the one played, not a new game.
     EXPECT_EQ(SaveGame::GameID(), playing);
     EXPECT_EQ(GameMode_DataManager::GetPlayerHistorySheet("EndGameCheckpoint")->Value, 5);
+}
+
+// The alert screen, noting what it is asked to tell.
+struct RefusalAlert {
+    std::string title, text, accept, cancel;
+    std::function<void()> onAccept;  // none for a plain alert
+};
+class RecordedRefusals : public LoadRefusedAlertPort {
+  public:
+    explicit RecordedRefusals(std::vector<RefusalAlert>& alerts) : alerts_(alerts) {}
+    void showLoadRefused(const std::string& title, const std::string& text) override {
+        alerts_.push_back({title, text, "", "", nullptr});
+    }
+    void offerBackup(const std::string& title, const std::string& text, const std::string& accept,
+                     const std::string& cancel, std::function<void()> onAccept) override {
+        alerts_.push_back({title, text, accept, cancel, std::move(onAccept)});
+    }
+
+  private:
+    std::vector<RefusalAlert>& alerts_;
+};
+
+void flipAByte(const fs::path& file) {
+    std::string bytes = engine::readFile(file).value();
+    bytes[bytes.size() / 3] ^= 0x04;
+    writeFile(file, bytes);
+}
+
+TEST_F(SaveGameTest, ASlotThatCannotBeLoadedStaysListedAndThePlayerIsToldWhy) {
+    struct Case {
+        const char* name;
+        std::function<fs::path()> make;
+        const char* textKey;
+    };
+    const std::string old = "0123456789abcdef0123456789abcdef";
+    const std::vector<Case> cases = {
+        {"a byte changed on disk",
+         [&] {
+             const fs::path file = savesFolder() / "flipped.ksv";
+             EXPECT_TRUE(files().Write(file, saveRowText("flipped", "HOME", "CEO_MODE", "0.1.0")));
+             flipAByte(file);
+             return file;
+         },
+         SaveGame::kDamagedSaveKey},
+        {"no game in it",
+         [&] {
+             writeFile(savesFolder() / "words.ksv", "just some words");
+             return savesFolder() / "words.ksv";
+         },
+         SaveGame::kDamagedSaveKey},
+        {"a folder in its place",
+         [&] {
+             fs::create_directories(savesFolder() / "folder.ksv");
+             return savesFolder() / "folder.ksv";
+         },
+         SaveGame::kUnreadableSaveKey},
+        {"an older version's save",
+         [&] {
+             const fs::path file = savesFolder() / (old + ".ksv");
+             EXPECT_TRUE(files().Write(file, saveRowText(old, "HOME", "CEO_MODE", "0.0.1")));
+             return file;
+         },
+         SaveGame::kOldSaveKey},
+        {"outside the saves folder",
+         [&] {
+             writeFile(dir_ / "outside.ksv", "x");
+             return dir_ / "outside.ksv";
+         },
+         SaveGame::kUnreadableSaveKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneLoader::resetForTesting();
+        std::vector<RefusalAlert> alerts;
+        standIn<LoadRefusedAlertPort>(std::make_shared<RecordedRefusals>(alerts));
+        const fs::path file = c.make();
+        const auto before = engine::readFile(file);
+        SaveGame::LoadSlotFilename(file.string());
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, SaveGame::kLoadRefusedTitleKey);
+        EXPECT_EQ(alerts[0].text, c.textKey);
+        EXPECT_FALSE(alerts[0].onAccept);
+        EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
+        support::letTheLoadingScreenFade();
+        EXPECT_FALSE(ui::Loading::IsOpen());
+        EXPECT_EQ(engine::readFile(file), before);
+        EXPECT_TRUE(fs::exists(file));
+        if (file.parent_path() == savesFolder() && !fs::is_directory(file)) {
+            std::vector<SaveGameSlotData> list = SaveGame::GetAllSavedGames();
+            EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const SaveGameSlotData& slot) {
+                return slot.filename == file.string();
+            }));
+        }
+    }
+}
+
+TEST_F(SaveGameTest, ADamagedSlotOffersTheAutoSaveOfItsOwnGame) {
+    // Another game's auto-save first: it is no backup of this one.
+    CurrentGameType::set(GameType::CEO_MODE);
+    ASSERT_TRUE(SaveGame::AutoSave());
+    DAO::Save_Game_Data->Delete(SaveGame::FindSaveGameData());
+    SaveGame::SetGameID("");
+    CurrentGameType::set(GameType::PRO_MODE);
+    ASSERT_TRUE(SaveGame::Save("Mine"));
+    const std::string key = SaveGame::FindSaveGameData()->Path.str();
+    const std::string id = SaveGame::GameID();
+    const fs::path slot = savesFolder() / (key + ".ksv");
+    const fs::path autoSave = files().GetAutoSaveDataPath(GameType::PRO_MODE);
+
+    struct Case {
+        const char* name;
+        bool autoSaved;
+        bool autoSaveDamaged;
+        bool offered;
+    };
+    for (const Case& c : {Case{"no auto-save of the game", false, false, false},
+                          Case{"its auto-save", true, false, true},
+                          Case{"its auto-save damaged too", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.autoSaved) {
+            ASSERT_TRUE(SaveGame::AutoSave());
+        }
+        if (c.autoSaveDamaged) flipAByte(autoSave);
+        ASSERT_TRUE(SaveGame::Save("Mine"));
+        flipAByte(slot);
+        const auto damaged = engine::readFile(slot);
+        SceneLoader::resetForTesting();
+        std::vector<RefusalAlert> alerts;
+        standIn<LoadRefusedAlertPort>(std::make_shared<RecordedRefusals>(alerts));
+        SaveGame::LoadSlotFilename(slot.string());
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].title, SaveGame::kLoadRefusedTitleKey);
+        EXPECT_EQ(static_cast<bool>(alerts[0].onAccept), c.offered);
+        if (!c.offered) {
+            EXPECT_EQ(alerts[0].text, SaveGame::kDamagedSaveKey);
+            continue;
+        }
+        EXPECT_EQ(alerts[0].text, SaveGame::kBackupOfferKey);
+        EXPECT_EQ(alerts[0].accept, "_ui_error_save_load_backup");
+        EXPECT_EQ(alerts[0].cancel, "_ui_cancel");
+        engine::LogCapture log;
+        alerts[0].onAccept();
+        EXPECT_TRUE(log.contains(LogLevel::Info, "TEST ---> LoadGame path " + autoSave.string()));
+        EXPECT_NE(SceneLoader::LoadingScene(), SceneType::NONE);
+        EXPECT_EQ(SaveGame::GameID(), id);
+        EXPECT_EQ(engine::readFile(slot), damaged);
+    }
+}
+
+TEST_F(SaveGameTest, SlotNamesComeBackAsTyped) {
+    const std::vector<std::string> keys = {
+        "a", "n", " ", "\\", "\\n", "\t", "\n", "\"", "{", "\xC3\xB1", "\xF0\x9F\x8E\xAE"};
+    std::mt19937 random(5);
+    for (int i = 0; i < 40; ++i) {
+        std::string name;
+        const int strokes = std::uniform_int_distribution<int>(1, 10)(random);
+        for (int k = 0; k < strokes; ++k)
+            name += keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(random)];
+        SCOPED_TRACE(printable(name));
+        ASSERT_TRUE(SaveGame::Save(name));
+        engine::PlayerPrefs::reload();
+        EXPECT_EQ(SaveGame::GetSaveSlotsDictionary()
+                      .at(SaveGame::FindSaveGameData()->Path.str())
+                      .visualName,
+                  name);
+    }
 }
 
 TEST_F(SaveGameTest, PreferencesNotWrittenIsAFailedSave) {

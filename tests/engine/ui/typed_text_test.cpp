@@ -127,6 +127,7 @@ TEST_F(TypedTextTest, KeyAndTextEventsEditTheFocusedFieldByWholeLetters) {
         std::string text;
         int limit = 0;
         std::string clipboard;
+        std::u32string refused;
     };
     // The field after; the text shown and the clipboard are as before when not given.
     struct After {
@@ -229,11 +230,24 @@ TEST_F(TypedTextTest, KeyAndTextEventsEditTheFocusedFieldByWholeLetters) {
          {"ab"},
          {composing("ka"), composing("")},
          {"ab", 2}},
+        {"refused characters are left out of what is typed and pasted",
+         {"", 0, "a\\b\tc", U"\\"},
+         {typed("x\\n"), control(KeyCode::V)},
+         {"xnab c", 6}},
+        {"a refused character typed over a selection leaves it",
+         {"Hello", 0, "", U"\\"},
+         {shiftLeft, typed("\\")},
+         {"Hello", 4}},
+        {"text set by the game keeps refused characters",
+         {"a\\nb", 0, "", U"\\"},
+         {typed("c")},
+         {"a\\nbc", 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         system->setSelectedGameObject(nullptr);
         field->characterLimit = c.before.limit;
+        field->refusedCharacters = c.before.refused;
         field->setText(c.before.text);
         engine::Clipboard::setText(c.before.clipboard);
         field->select();  // focused, the caret at the end

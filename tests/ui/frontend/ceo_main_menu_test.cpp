@@ -31,6 +31,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 #include "ui/club/main_menu/ceo_main_menu_panels.h"
 #include "ui/club/main_menu/ceo_main_menu_settings.h"
+#include "ui/framework/ui_alert_text.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/layouts/frontend/main_menu_layout.h"
 
@@ -64,7 +65,8 @@ class CeoMainMenuTest : public PadTest {
         std::error_code ec;
         for (const std::string& folder : {files->GetSaveDataPath(), files->GetAutoSaveDataPath()})
             for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-                if (it->path().extension() == ".ksv") fs::remove(it->path(), ec);
+                if (it->path().extension() == ".ksv" || it->path().extension() == ".sha256")
+                    fs::remove(it->path(), ec);
     }
     // A save file with its slot record.
     void addSlot(const std::string& key, SaveGameSlotData slot, bool autoSave = false) {
@@ -298,6 +300,37 @@ TEST_F(CeoMainMenuTest, DeletingRefillsContinueAndTheLastDeletionTurnsItOff) {
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
     EXPECT_FALSE(menu->continueButton->interactable());
     EXPECT_TRUE(menu->loadGameButton->interactable());
+}
+
+TEST_F(CeoMainMenuTest, ADamagedSlotIsToldInThePlayersLanguageAndStaysListed) {
+    SaveGameSlotData manual;
+    manual.pawnName = "Ana";
+    addSlot("manual", manual);  // a file that holds no game
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        core::LocaleManager::loadLocale(language);
+        ui::UICEOMainMenu* menu = open();
+        ASSERT_NE(menu, nullptr);
+        menu->loadGameButton->onClick.invoke();
+        frames(2);
+        ASSERT_EQ(menu->loadingPanel->boxes().size(), 1u);
+        menu->loadingPanel->boxes()[0]->loadGameButton->onClick.invoke();
+        frames(40);
+        ASSERT_TRUE(manager->IsGUILoaded(GUIType::ALERT));
+        auto* alert = dynamic_cast<ui::UIAlertText*>(manager->GetGUI(GUIType::ALERT)->screen.get());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(alert->IsOpen());
+        EXPECT_EQ(alert->titleText->text(),
+                  core::LocaleManager::getLiteral(SaveGame::kLoadRefusedTitleKey));
+        EXPECT_EQ(alert->messageText->text(),
+                  core::LocaleManager::getLiteral(SaveGame::kDamagedSaveKey));
+        EXPECT_NE(alert->messageText->text(), SaveGame::kDamagedSaveKey);
+        EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::NONE);
+        alert->acceptButton->onClick.invoke();
+        frames(2);
+        EXPECT_EQ(SaveGame::GetAllSavedGames().size(), 1u);
+    }
+    core::LocaleManager::loadLocale("en");
 }
 
 TEST_F(CeoMainMenuTest, SwitchingFromSettingsToLoadHidesWaitsAndStoresTheOptions) {

@@ -85,6 +85,14 @@ TEST_F(CreatorNameTest, BlankKeepsFinishOffAndANewClubGameStartsWithTheManagersP
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATION_NAME));
 }
 
+TEST_F(CreatorNameTest, TheNameFieldLeavesOutWhatATableCellCannotHold) {
+    ui::UICharacterCreatorPanelName* name = openName();
+    ASSERT_TRUE(name && name->nameInputField);
+    name->nameInputField->activateInputField();
+    name->nameInputField->typeText("A\\na\\");
+    EXPECT_EQ(name->nameInputField->text(), "Ana");
+}
+
 TEST_F(CreatorNameTest, TheManagersModeGoesOnToTheTeamChoice) {
     core::GameMode_DataManager::setGameType(core::GameType::CEO_MODE);
     ui::UICharacterCreatorPanelName* name = openName();

@@ -13,6 +13,7 @@
 #include "data/league/kyn_league_type.h"
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
+#include "data/store/typed_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -111,6 +112,7 @@ void UICEOCreatorTeamEditor::Init(UICEOCreatorTeam* wizard) {
     if (conferencePopup) conferencePopup->Init(this, wizard);
     if (nameInput) {
         nameInput->characterLimit = kNameLimit;
+        nameInput->refusedCharacters = DB::kRefusedTypedCharacters;
         nameInput->onEndEdit.removeAllListeners();
         nameInput->onEndEdit.addListener(this, &UICEOCreatorTeamEditor::checkName);
     }

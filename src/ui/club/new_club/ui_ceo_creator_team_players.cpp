@@ -15,6 +15,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/store/typed_text.h"
 #include "data/world/countries.h"
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
@@ -276,6 +277,7 @@ void UICEOCreatorTeamGamerEditBasic::Init(GamerPtr gamer, std::function<void()> 
         engine::ui::InputField* input = field->get();
         if (!input) continue;
         input->characterLimit = kNameLimit;
+        input->refusedCharacters = DB::kRefusedTypedCharacters;
         if (gamerDataCEO) input->setTextWithoutNotify(read(*gamerDataCEO));
         input->onEndEdit.removeAllListeners();
         input->onEndEdit.addListener(this, &UICEOCreatorTeamGamerEditBasic::UpdateTextValues);

@@ -7,6 +7,7 @@
 #include "data/catalogs/random_names.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/store/typed_text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "ui/console/console_pad_shortcuts.h"
@@ -47,6 +48,7 @@ void UICharacterCreatorPanelName::FillData() {
     }
     // No platform served gives a user name.
     if (engine::ui::InputField* field = nameInputField.get()) {
+        field->refusedCharacters = DB::kRefusedTypedCharacters;
         field->onValueChanged.removeAllListeners();
         field->onValueChanged.addListener(this, &UICharacterCreatorPanelName::CheckInputField);
         field->setTextWithoutNotify("");

@@ -126,6 +126,14 @@ TEST_F(TeamEditorTest, CustomizationIsOkOnlyOnceBothDesignersWereSaved) {
     EXPECT_TRUE(editor->gameObject().getComponent<engine::ui::CanvasGroup>()->interactable);
 }
 
+TEST_F(TeamEditorTest, TheClubNameLeavesOutWhatATableCellCannotHold) {
+    ASSERT_TRUE(editor->nameInput);
+    editor->nameInput->setText("");
+    editor->nameInput->activateInputField();
+    editor->nameInput->typeText("Club\\nA\\");
+    EXPECT_EQ(editor->nameInput->text(), "ClubnA");
+}
+
 TEST_F(TeamEditorTest, ThePauseScreenTakesTheNavigationOnceAndGivesItBackOnce) {
     using Mode = Navigation::Mode;
     const std::vector<Mode> off(3, Mode::None), on(3, Mode::Automatic);

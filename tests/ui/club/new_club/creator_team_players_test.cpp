@@ -74,6 +74,23 @@ TEST_F(TeamPlayersTest, SevenGamersFillFiveCardsWithTheFirstFiveInContractOrder)
     }
 }
 
+TEST_F(TeamPlayersTest, TheNameFieldsLeaveOutWhatATableCellCannotHold) {
+    UICEOCreatorTeamGamerEditBasic* editor = editFirst();
+    ASSERT_TRUE(editor);
+    const int id = firstGamer();
+    for (engine::ui::InputField* field :
+         {editor->nameInputField.get(), editor->surnameInputField.get(),
+          editor->nickInputField.get()}) {
+        ASSERT_TRUE(field);
+        field->setText("");
+        field->activateInputField();
+        field->typeText("Ro\\nok\\");
+        field->deactivateInputField();
+        EXPECT_EQ(field->text(), "Ronok");
+    }
+    EXPECT_EQ(DB::DAO::Character_Bio->getByid(id)->Nick.str(), "Ronok");
+}
+
 TEST_F(TeamPlayersTest, ANickIsStoredAtTheEndOfItsEditAndTheCommitHandsTheControlsBack) {
     UICEOCreatorTeamGamerEditBasic* editor = editFirst();
     ASSERT_TRUE(editor);
