@@ -20,6 +20,8 @@ namespace club {
 
 namespace {
 
+constexpr float kMaxScoutingPoints = 300;
+
 int levelOf(float points) {
     return static_cast<int>(points) / 100;
 }
@@ -95,7 +97,7 @@ void GameMode_CEOTeam::setScoutingPoints(float value) {
     auto row = CEOTeamData();
     if (!row) return;
     float old = row->match_scouting;
-    row->match_scouting = std::clamp(value, 0.0f, 300.0f);
+    row->match_scouting = std::clamp(value, 0.0f, kMaxScoutingPoints);
     if (old != value) raiseChanged(CoreValues::Scouting);
 }
 
@@ -103,8 +105,11 @@ void GameMode_CEOTeam::increaseScoutingPoints(float value) {
     float before = ScoutingPoints();
     setScoutingPoints(before + value);
     float after = ScoutingPoints();
-    if (levelOf(before) == levelOf(after)) return;
-    core::GameMode_EventManager::TriggerEvent(CEOScoutingLvlChangeEvent(levelOf(after)));
+    const bool levelChanged = levelOf(before) != levelOf(after);
+    // At the cap no level can be crossed any more: a mission that starts there still counts.
+    if (!levelChanged && after < kMaxScoutingPoints) return;
+    if (levelChanged)
+        core::GameMode_EventManager::TriggerEvent(CEOScoutingLvlChangeEvent(levelOf(after)));
 
     struct MissionStep {
         const char* mission;

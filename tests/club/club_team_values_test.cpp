@@ -118,6 +118,16 @@ TEST_F(ClubValuesTest, ScoutingAndTrainingMissionSteps) {
     team->increaseScoutingPoints(20);  // 115: no new level
     EXPECT_TRUE(story->actions.empty());
 
+    // A mission that starts with the scouting at its cap counts at the next scouting, though
+    // no level is crossed any more; the level itself is not announced again.
+    club()->match_scouting = 300;
+    story->inProgress = {"TASK_SCOUTING_3"};
+    EventRecorder<CEOScoutingLvlChangeEvent> scoutingLevel;
+    team->increaseScoutingPoints(5);
+    EXPECT_EQ(story->actions, (std::vector<std::string>{"EVENT_PRESSET_SCOUTING"}));
+    EXPECT_TRUE(scoutingLevel.events.empty());
+
+    story->actions.clear();
     club()->match_training = 199;
     story->inProgress = {"TASK_TRAIN", "TASK_TRAIN_2"};
     team->IncreaseTrainingPoints(2);

@@ -25,6 +25,7 @@ constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
 constexpr const char* kPrematch = "CEO_PREMATCH_INFO";
 constexpr const char* kAutoresolve = "CEO_PREMATCH_AUTORESOLVE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
+constexpr const char* kMatchInfo = "CEO_INFO_MATCH";
 constexpr const char* kPause = "PAUSE";
 constexpr const char* kAlert = "ALERT";
 constexpr const char* kContinue = "Continue Box/Load Button";
@@ -39,7 +40,7 @@ Action lookAroundTheHouse() {
     };
 }
 
-// A press on a room of the house, at the middle of its click box, through the camera's ray.
+// A press on a room of the house through the camera's ray, where the room shows.
 template <typename Area>
 Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
     return [area](PlayDriver& driver) {
@@ -47,7 +48,24 @@ Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
         Area* room = mode ? (mode->*area)() : nullptr;
         engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
         if (!box) return driver.fail("the room has no click box");
-        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(box->center));
+        // Its middle, or else the first part of the room in sight that no panel covers.
+        const engine::Vec3 c = box->center, h = box->size * 0.35f;
+        const engine::Vec3 spots[] = {c,
+                                      {c.x - h.x, c.y, c.z - h.z},
+                                      {c.x + h.x, c.y, c.z - h.z},
+                                      {c.x - h.x, c.y, c.z + h.z},
+                                      {c.x + h.x, c.y, c.z + h.z}};
+        // Where none does, the player zooms out a notch and looks again.
+        for (int zoom = 0; zoom < 4; ++zoom) {
+            for (const engine::Vec3& spot : spots) {
+                const engine::Vec3 point = box->transform().transformPoint(spot);
+                if (driver.reachableInWorld(box->gameObject(), point))
+                    return driver.clickInWorld(box->gameObject(), point);
+            }
+            if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
+            driver.frames(30);
+        }
+        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
     };
 }
 
@@ -274,6 +292,35 @@ std::vector<Step> buildCareerSteps() {
                         return story && story->isInProgress(DB::CEOMissions::FIRST_TOURNAMENT);
                     }}),
              600},
+            {"the night passes into the third morning's summary", nothing(),
+             canPress(kDaySummary, "Schedule"), 3000},
+            {"the third morning's summary is closed", clickOn(kDaySummary, "Schedule"),
+             screenClosed(kDaySummary), 300},
+            // Training opens once the rival is scouted enough to see it.
+            {"the team scouts on the third day", clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
+             teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            {"the third day runs fast into the fourth morning's summary", clickOn(kHud, "Fast"),
+             canPress(kDaySummary, "Schedule"), 6000},
+            {"the fourth morning's summary is closed", clickOn(kDaySummary, "Schedule"),
+             screenClosed(kDaySummary), 300},
+            {"the rival is scouted for the next match",
+             clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
+             teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            {"the rival is known", nothing(), missionDone(DB::CEOMissions::TASK_SCOUTING_3), 6000},
+            {"the strategy's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"Tactics opens the strategy", clickOn(kHud, "Tactics Button"),
+             missionDone(DB::CEOMissions::TASK_OPEN_STRATEGY), 300},
+            {"the tactic's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"Change Tactic opens the tactics", clickOn(kMatchInfo, "Change Tactic"),
+             missionDone(DB::CEOMissions::TASK_SELECT_TACTIC), 300},
+            {"another tactic is picked and accepted",
+             inOrder({choose(kMatchInfo, "Tactics", 1), clickOn(kMatchInfo, "Accept")}),
+             missionDone(DB::CEOMissions::TASK_SELECT_TACTIC_2), 300},
+            {"the strategy is closed", clickOn(kMatchInfo, "Close Button"),
+             missionDone(DB::CEOMissions::TASK_SELECT_TACTIC_OUT), 300},
+            {"the rival line-up's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the house is back in its free time after the strategy", nothing(),
+             flowStateIs("CEO_Idle"), 600},
         });
     return steps;
 }

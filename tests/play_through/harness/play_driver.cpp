@@ -338,6 +338,19 @@ bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     return !failed();
 }
 
+bool PlayDriver::reachableInWorld(GameObject& object, const engine::Vec3& point) const {
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    if (!camera) return false;
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
+    if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1)
+        return false;
+    const Vec2 at{viewport.x * camera->pixelWidth(), (1 - viewport.y) * camera->pixelHeight()};
+    if (GameObject* widget = hitAt(at); widget && !handsPressTo(widget, object)) return false;
+    const auto hit =
+        engine::Physics::Raycast(camera->ScreenPointToRay(at), input::InputManager::kClickDistance);
+    return hit && isWithin(&hit->collider->gameObject(), object);
+}
+
 void PlayDriver::pressAt(Vec2 at) {
     engine::inject::mouseMove(at);
     frame();

@@ -87,6 +87,9 @@ class PlayDriver {
     // through that pixel hits the object (or something below it) and that no widget covers it.
     bool clickInWorld(engine::GameObject& object);
     bool clickInWorld(engine::GameObject& object, const engine::Vec3& point);
+    // Whether a press at the point would reach the object: in view, its ray on the object and
+    // no widget over it but one that hands presses to it.
+    bool reachableInWorld(engine::GameObject& object, const engine::Vec3& point) const;
     // A drag with the left button from one pixel to another over `steps` frames.
     void drag(engine::ui::Vec2 from, engine::ui::Vec2 to, int steps = 10);
     void scroll(engine::ui::Vec2 at, float amount);
