@@ -53,6 +53,7 @@
 #include "house/ceo_team_member.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_animator_controllers.h"
+#include "house/house_menus.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_presence_ports.h"
@@ -256,12 +257,16 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
         view::addCharacterOutline(o);
+        // A member's options come from his situation when he is clicked.
+        house::addContextMenu(o, {});
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
         view::addCharacterOutline(o);
+        // A staff member's options are his kind's, given when he learns his kind.
+        house::addContextMenu(o, {});
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);

@@ -1,0 +1,206 @@
+#include <string>
+#include <vector>
+
+#include "base/ports/port_slot.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/market.h"
+#include "data/catalogs/mission_types.h"
+#include "data/hub/dao.h"
+#include "data/league/contracts.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_types.h"
+#include "engine/physics/collider.h"
+#include "first_house_fixture.h"
+#include "house/ceo_staff_member.h"
+#include "house/ceo_team_member.h"
+#include "house/gamer_npc_controller.h"
+#include "play_through/harness/play_driver.h"
+#include "ui/club/context_menu/ui_context_menu.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace {
+
+using O = view::ContextOptionType;
+
+// A founded club's first house, loaded as the flow loads it, with the story skipped; the
+// player clicks its props and people where the house camera shows them.
+class HouseMenusTest : public FirstHouseTest {
+  protected:
+    void SetUp() override {
+        FirstHouseTest::SetUp();
+        playsItsDays = true;
+    }
+    // What the player did logged no error and reached no stand-in.
+    void TearDown() override {
+        EXPECT_EQ(errors(log), std::vector<std::string>{});
+        EXPECT_FALSE(log.containsPart("NOT BUILT"));
+        FirstHouseTest::TearDown();
+    }
+    void enterAndSettle() {
+        ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+        engine::ui::Screen::setSize(1280, 720);
+        ASSERT_TRUE(runUntil([&] {
+            first_house::answerHoldingScreens();
+            return state() == "CEO_Idle";
+        }));
+        driver.frames(30);
+    }
+    static std::string state() {
+        auto* player = first_house::player();
+        return player ? player->CurrentStateName() : std::string();
+    }
+    static ui::GameMode_GUIManager* gui() { return core::GM::Get()->GUIManager(); }
+    static ui::UIContextMenu* openMenu() {
+        if (!gui()->IsScreenOpen(ui::GUIType::CONTEXTUAL)) return nullptr;
+        ui::CanvasLoader* loader = gui()->GetGUI(ui::GUIType::CONTEXTUAL);
+        return dynamic_cast<ui::UIContextMenu*>(loader ? loader->screen.get() : nullptr);
+    }
+    // The options of the open menu, in the order of its buttons.
+    static std::vector<O> shownOptions() {
+        std::vector<O> options;
+        if (ui::UIContextMenu* menu = openMenu())
+            for (const auto& button : menu->optionButtonsList)
+                if (button) options.push_back(button->contextOptionType);
+        return options;
+    }
+    // The pointer leaves what it rested on, and the house camera comes over the object, as
+    // a player who pans there.
+    void lookAt(engine::GameObject& object) {
+        engine::inject::mouseMove({2, 2});
+        driver.frame();
+        core::GM::Get()->CameraManager()->MoveManCameraToOffset(&object.transform(), {0, 0, -15},
+                                                                false);
+        driver.frames(5);
+    }
+    // A click on the top of the object's click box, where the camera sees it.
+    bool clickTopOf(engine::GameObject& object) {
+        engine::Vec3 top = object.transform().position();
+        if (auto* box = object.getComponentInChildren<engine::BoxCollider>(true))
+            top =
+                box->transform().transformPoint(box->center + engine::Vec3(0, box->size.y / 2, 0));
+        if (!driver.clickInWorld(object, top)) return false;
+        driver.frames(3);
+        return true;
+    }
+    engine::LogCapture log;
+    play_through::PlayDriver driver;
+};
+
+struct PropCase {
+    const char* name;
+    std::vector<O> options;
+};
+
+// Each kind of clickable furniture opens its own menu at a click, and Escape closes it.
+TEST_F(HouseMenusTest, EachKindOfPropOpensItsMenuWhereThePlayerClicksIt) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const PropCase cases[] = {
+        {"Desk_Director",
+         {O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM, O::CEO_STAFF_DIRECTOR_DIETS}},
+        {"Table_Coach", {O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}},
+        {"Table_Marketing", {O::CEO_MARQUETING_SPONSORS}},
+        {"Table_Psychologist", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
+        {"Area_Team_Building", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
+        {"PC_1", {O::CEO_PLAYER_INFO}},
+        {"Prop_Bed_1", {O::CEO_SLEEP}},
+    };
+    for (const PropCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        engine::GameObject* prop = engine::GameObject::find(row.name);
+        ASSERT_TRUE(prop);
+        lookAt(*prop);
+        ASSERT_TRUE(clickTopOf(*prop)) << driver.failure();
+        EXPECT_EQ(shownOptions(), row.options);
+        driver.press(engine::KeyCode::Escape);
+        EXPECT_FALSE(openMenu()) << "Escape leaves the menu open";
+    }
+}
+
+// A member's menu offers his information and Return opens it; the manager's own character
+// offers the director's screens.
+TEST_F(HouseMenusTest, AMemberAndTheManagersCharacterOpenTheirMenusWhereThePlayerClicksThem) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_TRUE(
+        club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::PLAYER_INFO));
+    house::CEOTeamMember* member = team->GetTeamMemberByIndex(1);
+    ASSERT_TRUE(member);
+    lookAt(member->gameObject());
+    ASSERT_TRUE(clickTopOf(member->gameObject())) << driver.failure();
+    ASSERT_EQ(shownOptions(), std::vector<O>{O::CEO_PLAYER_INFO});
+    driver.press(engine::KeyCode::Return);
+    driver.frames(5);
+    EXPECT_FALSE(openMenu());
+    EXPECT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN));
+    driver.press(engine::KeyCode::Escape);
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+
+    house::CEOStaffMember* manager = team->GetStaffByType(club::CEOStaffType::CEO, false);
+    ASSERT_TRUE(manager);
+    lookAt(manager->gameObject());
+    ASSERT_TRUE(clickTopOf(manager->gameObject())) << driver.failure();
+    // The staff menu opens once the portrait is taken.
+    ASSERT_TRUE(runUntil([] { return openMenu() != nullptr; }));
+    EXPECT_EQ(shownOptions(),
+              (std::vector<O>{O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM,
+                              O::CEO_STAFF_DIRECTOR_DIETS}));
+}
+
+// A free agent asked to negotiate comes to the door; his menu there offers the negotiation,
+// which signs him.
+TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
+    int agent = 0;
+    for (const auto& gamer : *DB::DAO::Gamer_Data_Ceo->fill()) {
+        auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get());
+        if ((contract && contract->id_team != 0) || gamer->is_retiring) continue;
+        if (market->CanNegotiateWith(gamer->id.get())) {
+            agent = gamer->id.get();
+            break;
+        }
+    }
+    ASSERT_NE(agent, 0);
+    market->RequestNewNegotiation(agent);
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    // The day he was asked for has come.
+    for (const auto& row : market->getPendingNegotiations())
+        row->negotiation_time = 0;
+    // Back from a screen, the day hub finds him at the door.
+    ASSERT_TRUE(driver.click("HUD_CEO", "Team Button")) << driver.failure();
+    driver.frames(10);
+    driver.press(engine::KeyCode::Escape);
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_PeopleWaitingOutside"; }));
+    driver.frames(30);
+
+    auto gamers = rt().findObjectsOfType<house::GamerNPCController>();
+    ASSERT_EQ(gamers.size(), 1u);
+    house::GamerNPCController* gamer = gamers.front();
+    ASSERT_EQ(gamer->idNPC, agent);
+    engine::inject::mouseMove({2, 2});
+    driver.frame();
+    ASSERT_TRUE(clickTopOf(gamer->gameObject())) << driver.failure();
+    ASSERT_EQ(shownOptions(), (std::vector<O>{O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK}));
+
+    ASSERT_TRUE(driver.click(openMenu()->optionButtonsList[0]->optionButton->gameObject()))
+        << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_SALARY_NEGOTIATION", "Accept"); }));
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Accept")) << driver.failure();
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Close")) << driver.failure();
+    // The closing message, then the hub.
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_ALERT", "Accept Button"); }));
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
+    EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+}
+
+}  // namespace
