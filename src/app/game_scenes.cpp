@@ -62,9 +62,11 @@
 #include "story/props/story_prop_content.h"
 #include "story/town/serving_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widgets/hero_boxes.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/layouts/club/presentation_layouts.h"
+#include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "view/camera/house_camera_rig.h"
 #include "view/cinematics/ceo_cinematic_presentations_controller.h"
@@ -184,6 +186,12 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
 template <class Mode>
 void clubModeObject(engine::GameObject& object) {
     gameModeObject<Mode>(object, true);
+    // The one hero information popup the hero boxes show on pointer-over, hidden until then.
+    if (auto* screens = object.getComponent<ui::GameMode_GUIManager>()) {
+        ui::UICEOCommonHeroInfo& heroInfo = layout::buildHeroInfo(object);
+        heroInfo.Hide();
+        screens->_existingCeoHeroInfo = engine::Ref<ui::UICEOCommonHeroInfo>(&heroInfo);
+    }
     CameraAssets::assign(*object.getComponent<GameMode_CameraManager>(), true);
     object.addComponent<club::GameMode_CEOTeam>();
     object.addComponent<club::GameMode_CEOHistory>();

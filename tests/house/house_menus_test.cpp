@@ -6,6 +6,7 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/game_mode_camera_manager.h"
+#include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
 #include "data/catalogs/mission_types.h"
@@ -201,6 +202,30 @@ TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
     ASSERT_TRUE(contract);
     EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
     EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+}
+
+// The coach's desk orders a single team meeting: its information, the two hours played fast,
+// and its result, each answered by the player.
+TEST_F(HouseMenusTest, TheCoachsDeskOrdersATeamMeetingWithItsInformationAndResult) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    engine::GameObject* desk = engine::GameObject::find("Table_Coach");
+    ASSERT_TRUE(desk);
+    lookAt(*desk);
+    ASSERT_TRUE(clickTopOf(*desk)) << driver.failure();
+    ASSERT_EQ(shownOptions(), (std::vector<O>{O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}));
+    ASSERT_TRUE(driver.click(openMenu()->optionButtonsList[0]->optionButton->gameObject()))
+        << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK", "Start Task"); }));
+    EXPECT_EQ(state(), "CEO_TeamTaskInfo");
+    const float before = core::ScheduleManager::Instance->GetTime();
+    ASSERT_TRUE(driver.click("CEO_TEAMTASK", "Start Task")) << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK_RESULT", "Accept"); }));
+    EXPECT_EQ(state(), "CEO_TeamTask");
+    ASSERT_TRUE(driver.click("CEO_TEAMTASK_RESULT", "Accept")) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    // The two hours of the task, and the minutes the clock ran meanwhile.
+    const float hours = (core::ScheduleManager::Instance->GetTime() - before) * 24;
+    EXPECT_NEAR(hours, 2.1f, 0.15f);
 }
 
 }  // namespace

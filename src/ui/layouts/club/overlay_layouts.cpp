@@ -369,8 +369,7 @@ Node taskInfoLayout() {
                 Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
         .spacing(8)
         .padding(24)
-        .color(palette::panel)
-        .with<Info>();
+        .color(palette::panel);
 }
 
 Node taskResultLayout() {
@@ -397,8 +396,7 @@ Node taskResultLayout() {
                                   Button("_ui_accept").name("Accept").bind(&Result::acceptButton)})
         .spacing(8)
         .padding(24)
-        .color(palette::panel)
-        .with<Result>();
+        .color(palette::panel);
 }
 
 Node taskAllInfoLayout() {
@@ -450,12 +448,26 @@ void registerOverlayPrefabs(engine::Runtime& runtime) {
     });
 }
 
+namespace {
+
+// A screen's component on an object of its own, with its layout made on that object.
+template <class Screen>
+Screen& screenWith(Node tree, const char* name, engine::GameObject& parent) {
+    engine::GameObject* root = engine::GameObject::create(name, parent.scene());
+    root->transform().setParent(&parent.transform(), false);
+    auto* screen = root->addComponent<Screen>();
+    expandOnto(tree, *root);
+    return *screen;
+}
+
+}  // namespace
+
 ui::UICEOTaskInfo& buildTaskInfo(engine::GameObject& parent) {
-    return *expand(taskInfoLayout(), parent).getComponent<Info>();
+    return screenWith<Info>(taskInfoLayout(), "Task Info", parent);
 }
 
 ui::UICEOTaskResult& buildTaskResult(engine::GameObject& parent) {
-    return *expand(taskResultLayout(), parent).getComponent<Result>();
+    return screenWith<Result>(taskResultLayout(), "Task Result", parent);
 }
 
 ui::UICEOTaskAllinfo& buildTaskAllInfo(engine::GameObject& parent) {

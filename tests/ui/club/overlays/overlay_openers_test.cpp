@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/events/screen_events.h"
+#include "data/club/team_tasks.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/screen_fixture.h"
@@ -41,22 +43,25 @@ TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScree
     ui::GUIManagerScreens screens;
     core::ScreenValues hover;
     hover.member = nullptr;
-    screens.open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, hover);
-    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
-    // The member's card has no asset.
-    screens.open(GUIType::CEO_CONTEXTUAL_INFO, hover);
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CONTEXTUAL_INFO));
+    for (GUIType card : {GUIType::CEO_CONTEXTUAL_STAFF_INFO, GUIType::CEO_CONTEXTUAL_INFO}) {
+        screens.open(card, hover);
+        EXPECT_TRUE(screens.isOpen(card)) << enumName(card);
+    }
 }
 
-TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
+TEST_F(OverlayOpenersTest, TheTeamTaskScreensOpenWithTheirTaskAndNotTwice) {
     engine::LogCapture log;
-    manager->ShowCEOContextualInfo(nullptr, {});
-    manager->ShowCEOTaskInfo(nullptr);
-    manager->ShowCEOTaskResult(nullptr);
-    manager->ShowCEOTaskResult(nullptr);
-    for (GUIType type :
-         {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
-        EXPECT_FALSE(manager->IsGUILoaded(type)) << enumName(type);
+    auto task = std::make_shared<DB::CCeo_List_Team_Tasks>();
+    manager->ShowCEOTaskInfo(task);
+    manager->ShowCEOTaskResult(task);
+    for (GUIType type : {GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
+        EXPECT_TRUE(manager->IsScreenOpen(type)) << enumName(type);
+    auto* info = dynamic_cast<ui::UICEOTaskInfo*>(screenOf(manager->GetGUI(GUIType::CEO_TEAMTASK)));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->teamTask, task);
+    // An open screen keeps the task it shows.
+    manager->ShowCEOTaskInfo(std::make_shared<DB::CCeo_List_Team_Tasks>());
+    EXPECT_EQ(info->teamTask, task);
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }
 
