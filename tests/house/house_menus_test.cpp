@@ -6,6 +6,7 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/game_mode_camera_manager.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
@@ -20,6 +21,7 @@
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/gamer_npc_controller.h"
+#include "house/social_npc_controller.h"
 #include "play_through/harness/play_driver.h"
 #include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/framework/canvas_loader.h"
@@ -90,6 +92,47 @@ class HouseMenusTest : public FirstHouseTest {
         return true;
     }
     engine::LogCapture log;
+    // A free agent asked to negotiate, whose day has come; none when there is none.
+    static int agentDueToday() {
+        club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
+        for (const auto& gamer : *DB::DAO::Gamer_Data_Ceo->fill()) {
+            auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get());
+            if ((contract && contract->id_team != 0) || gamer->is_retiring) continue;
+            if (!market->CanNegotiateWith(gamer->id.get())) continue;
+            market->RequestNewNegotiation(gamer->id.get());
+            for (const auto& row : market->getPendingNegotiations())
+                row->negotiation_time = 0;
+            return gamer->id.get();
+        }
+        return 0;
+    }
+    // Back from a screen, the day hub finds who waits at the door.
+    void backToTheHub() {
+        ASSERT_TRUE(driver.click("HUD_CEO", "Team Button")) << driver.failure();
+        driver.frames(10);
+        driver.press(engine::KeyCode::Escape);
+        ASSERT_TRUE(runUntil([] { return state() == "CEO_PeopleWaitingOutside"; }));
+        driver.frames(30);
+    }
+    // Clicks the one visitor of that kind and expects his menu's options.
+    template <class Visitor>
+    Visitor* clickTheVisitor(const std::vector<O>& options) {
+        auto visitors = rt().findObjectsOfType<Visitor>();
+        EXPECT_EQ(visitors.size(), 1u);
+        if (visitors.size() != 1) return nullptr;
+        Visitor* visitor = visitors.front();
+        engine::inject::mouseMove({2, 2});
+        driver.frame();
+        EXPECT_TRUE(clickTopOf(visitor->gameObject())) << driver.failure();
+        EXPECT_EQ(shownOptions(), options);
+        return visitor;
+    }
+    // Chooses the open menu's option at that place.
+    bool choose(size_t index) {
+        ui::UIContextMenu* menu = openMenu();
+        if (!menu || index >= menu->optionButtonsList.size()) return false;
+        return driver.click(menu->optionButtonsList[index]->optionButton->gameObject());
+    }
     play_through::PlayDriver driver;
 };
 
@@ -157,40 +200,16 @@ TEST_F(HouseMenusTest, AMemberAndTheManagersCharacterOpenTheirMenusWhereThePlaye
 // which signs him.
 TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
-    club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
-    int agent = 0;
-    for (const auto& gamer : *DB::DAO::Gamer_Data_Ceo->fill()) {
-        auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get());
-        if ((contract && contract->id_team != 0) || gamer->is_retiring) continue;
-        if (market->CanNegotiateWith(gamer->id.get())) {
-            agent = gamer->id.get();
-            break;
-        }
-    }
+    const int agent = agentDueToday();
     ASSERT_NE(agent, 0);
-    market->RequestNewNegotiation(agent);
     ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
-    // The day he was asked for has come.
-    for (const auto& row : market->getPendingNegotiations())
-        row->negotiation_time = 0;
-    // Back from a screen, the day hub finds him at the door.
-    ASSERT_TRUE(driver.click("HUD_CEO", "Team Button")) << driver.failure();
-    driver.frames(10);
-    driver.press(engine::KeyCode::Escape);
-    ASSERT_TRUE(runUntil([] { return state() == "CEO_PeopleWaitingOutside"; }));
-    driver.frames(30);
-
-    auto gamers = rt().findObjectsOfType<house::GamerNPCController>();
-    ASSERT_EQ(gamers.size(), 1u);
-    house::GamerNPCController* gamer = gamers.front();
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    auto* gamer =
+        clickTheVisitor<house::GamerNPCController>({O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK});
+    ASSERT_TRUE(gamer);
     ASSERT_EQ(gamer->idNPC, agent);
-    engine::inject::mouseMove({2, 2});
-    driver.frame();
-    ASSERT_TRUE(clickTopOf(gamer->gameObject())) << driver.failure();
-    ASSERT_EQ(shownOptions(), (std::vector<O>{O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK}));
 
-    ASSERT_TRUE(driver.click(openMenu()->optionButtonsList[0]->optionButton->gameObject()))
-        << driver.failure();
+    ASSERT_TRUE(choose(0)) << driver.failure();
     ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_SALARY_NEGOTIATION", "Accept"); }));
     ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Accept")) << driver.failure();
     ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Close")) << driver.failure();
@@ -202,6 +221,37 @@ TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
     ASSERT_TRUE(contract);
     EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
     EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+}
+
+// Sending the only waiting gamer away ends the visit: he leaves and the hub is back.
+TEST_F(HouseMenusTest, AGamerSentAwayFromTheDoorLeavesAndTheHubIsBack) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const int agent = agentDueToday();
+    ASSERT_NE(agent, 0);
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    ASSERT_TRUE(
+        clickTheVisitor<house::GamerNPCController>({O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK}));
+    ASSERT_TRUE(choose(1)) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    driver.frames(5);
+    EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+    EXPECT_TRUE(club::GameMode_CEOMarket::Get()->getPendingNegotiations().empty());
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
+    EXPECT_TRUE(!contract || contract->id_team != club::GameMode_CEOTeam::Get()->TeamId());
+}
+
+// A special visitor at the door offers his talk, which takes him to the office meeting.
+TEST_F(HouseMenusTest, ASpecialVisitorAtTheDoorIsTalkedToThroughHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    core::DM::Get()->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 0);
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    auto* visitor = clickTheVisitor<house::SocialNPCController>({O::CEO_SPECIAL_CHARACTER_TALK});
+    ASSERT_TRUE(visitor);
+    EXPECT_TRUE(visitor->isSpecialCharacter);
+    ASSERT_TRUE(choose(0)) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_SpecialCharacterVisit"; }));
+    EXPECT_TRUE(runUntil([] { return gui()->IsScreenOpen(ui::GUIType::CEO_OFFICE_MEETING); }));
 }
 
 // The coach's desk orders a single team meeting: its information, the two hours played fast,
