@@ -307,27 +307,31 @@ Node tasks3DLayout() {
         .anchor(Edge::Fill);
 }
 
+// The hover cards only show: the pointer goes through them to the house behind, so a card
+// opened beside the pointer never takes the click meant for the character.
 Node npcTooltipLayout() {
-    return Stack(
-        "Tooltip",
-        {Column("Card", {Node(gamerAvatarBoxLayout()),
-                         tooltipBar("_ui_tooltip_energy", &NpcTip::energySlider),
-                         tooltipBar("_ui_tooltip_mood", &NpcTip::moodSlider),
-                         tooltipBar("_ui_tooltip_games", &NpcTip::gamesSlider),
-                         StartsHidden(tooltipBar("_ui_tooltip_focus", &NpcTip::focusSlider))})
-             .spacing(6)
-             .padding(10)
-             .color(palette::panel)
-             .anchor(Edge::TopLeft)
-             .bind(&NpcTip::menuBoxTransform)});
+    return pointer(
+        Stack("Tooltip",
+              {Column("Card", {Node(gamerAvatarBoxLayout()),
+                               tooltipBar("_ui_tooltip_energy", &NpcTip::energySlider),
+                               tooltipBar("_ui_tooltip_mood", &NpcTip::moodSlider),
+                               tooltipBar("_ui_tooltip_games", &NpcTip::gamesSlider),
+                               StartsHidden(tooltipBar("_ui_tooltip_focus", &NpcTip::focusSlider))})
+                   .spacing(6)
+                   .padding(10)
+                   .color(palette::panel)
+                   .anchor(Edge::TopLeft)
+                   .bind(&NpcTip::menuBoxTransform)}),
+        false);
 }
 
 Node staffTooltipLayout() {
-    return Stack("Tooltip", {Column("Card", {Node(staffCardLayout())})
-                                 .padding(10)
-                                 .color(palette::panel)
-                                 .anchor(Edge::TopLeft)
-                                 .bind(&StaffTip::menuBoxTransform)});
+    return pointer(Stack("Tooltip", {Column("Card", {Node(staffCardLayout())})
+                                         .padding(10)
+                                         .color(palette::panel)
+                                         .anchor(Edge::TopLeft)
+                                         .bind(&StaffTip::menuBoxTransform)}),
+                   false);
 }
 
 Node taskInfoLayout() {

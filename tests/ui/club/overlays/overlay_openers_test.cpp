@@ -3,7 +3,10 @@
 #include "core/events/screen_events.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "play_through/harness/play_driver.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
@@ -46,6 +49,25 @@ TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScree
     for (GUIType card : {GUIType::CEO_CONTEXTUAL_STAFF_INFO, GUIType::CEO_CONTEXTUAL_INFO}) {
         screens.open(card, hover);
         EXPECT_TRUE(screens.isOpen(card)) << enumName(card);
+    }
+}
+
+// A card opened beside the pointer lets a press through to the house under it.
+TEST_F(OverlayOpenersTest, TheHoverCardsLetThePointerThrough) {
+    manager->ShowCEOContextualInfo(nullptr, {});
+    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    engine::Runtime::get().runFrames(2);
+    engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height());
+    for (GUIType card : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_CONTEXTUAL_STAFF_INFO}) {
+        SCOPED_TRACE(enumName(card));
+        auto* tooltip = dynamic_cast<ui::UICEOHoverTooltipBase*>(screenOf(manager->GetGUI(card)));
+        ASSERT_NE(tooltip, nullptr);
+        ASSERT_TRUE(tooltip->menuBoxTransform);
+        engine::ui::Rect box = tooltip->menuBoxTransform->pixelRect();
+        ASSERT_GT(box.width, 0);
+        engine::GameObject* hit =
+            play_through::PlayDriver::hitAt({box.x + box.width / 2, box.y + box.height / 2});
+        EXPECT_TRUE(!hit || !hit->transform().isChildOf(tooltip->transform())) << hit->name();
     }
 }
 
