@@ -53,6 +53,7 @@
 #include "house/ceo_team_member.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_animator_controllers.h"
+#include "house/house_menus.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_presence_ports.h"
@@ -61,9 +62,11 @@
 #include "story/props/story_prop_content.h"
 #include "story/town/serving_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widgets/hero_boxes.h"
 #include "ui/frontend/splashscreen.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/layouts/club/presentation_layouts.h"
+#include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/layouts/frontend/loading_layouts.h"
 #include "view/camera/house_camera_rig.h"
 #include "view/cinematics/ceo_cinematic_presentations_controller.h"
@@ -183,6 +186,12 @@ void gameModeObject(engine::GameObject& object, bool challenges) {
 template <class Mode>
 void clubModeObject(engine::GameObject& object) {
     gameModeObject<Mode>(object, true);
+    // The one hero information popup the hero boxes show on pointer-over, hidden until then.
+    if (auto* screens = object.getComponent<ui::GameMode_GUIManager>()) {
+        ui::UICEOCommonHeroInfo& heroInfo = layout::buildHeroInfo(object);
+        heroInfo.Hide();
+        screens->_existingCeoHeroInfo = engine::Ref<ui::UICEOCommonHeroInfo>(&heroInfo);
+    }
     CameraAssets::assign(*object.getComponent<GameMode_CameraManager>(), true);
     object.addComponent<club::GameMode_CEOTeam>();
     object.addComponent<club::GameMode_CEOHistory>();
@@ -256,12 +265,16 @@ void GameScenes::registerPrefabs(engine::Runtime& runtime) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
         view::addCharacterOutline(o);
+        // A member's options come from his situation when he is clicked.
+        house::addContextMenu(o, {});
         o.addComponent<house::CEOTeamMember>();
     });
     runtime.registerPrefab("NPC_CEO_StaffMember", [](engine::GameObject& o) {
         o.addComponent<engine::Animator>();
         characters::addNPCLocomotion(o);
         view::addCharacterOutline(o);
+        // A staff member's options are his kind's, given when he learns his kind.
+        house::addContextMenu(o, {});
         o.addComponent<house::CEOStaffMember>();
     });
     house::registerStructureModels(runtime);

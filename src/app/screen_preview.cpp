@@ -42,6 +42,7 @@
 #include "data/club/member_state.h"
 #include "data/club/staff_state.h"
 #include "data/club/structures.h"
+#include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
@@ -52,10 +53,12 @@
 #include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
+#include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/frontend/title_scene_screens.h"
 #include "ui/layouts/screen_types.h"
 
@@ -160,6 +163,16 @@ void showMemberMenu(ui::GameMode_GUIManager& manager) {
                                {screen.x * 0.6f, screen.y * 0.4f, 0}, -1);
 }
 
+// The hover card of the fixture gamer, beside a pointer left of the middle.
+void showMemberCard(ui::GameMode_GUIManager& manager) {
+    engine::ui::Vec2 screen = engine::ui::Screen::size();
+    manager.ShowCEOContextualInfo(nullptr, {screen.x * 0.3f, screen.y * 0.3f, 0});
+    ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_CONTEXTUAL_INFO);
+    auto* card = dynamic_cast<ui::UICEONPCTolltipInfo*>(loader ? loader->screen.get() : nullptr);
+    if (card && card->avatarBox)
+        card->avatarBox->Init(DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()), 0);
+}
+
 // The sheet opens on the overview of a gamer who is banned, injured and off his position.
 void showGamerSheet(ui::GameMode_GUIManager& manager) {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
@@ -215,6 +228,12 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
                type.type == ui::GUIType::CEO_MATCH_PICKS) {
         manager.ShowGUI(type.type);
         fillHeroDraft();
+    } else if (type.type == ui::GUIType::CEO_TEAMTASK) {
+        manager.ShowCEOTaskInfo(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+    } else if (type.type == ui::GUIType::CEO_TEAMTASK_RESULT) {
+        manager.ShowCEOTaskResult(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+    } else if (type.type == ui::GUIType::CEO_CONTEXTUAL_INFO) {
+        showMemberCard(manager);
     } else if (type.type == ui::GUIType::CONTEXTUAL) {
         showMemberMenu(manager);
     } else if (type.type == ui::GUIType::CEO_HERO_DETAIL) {

@@ -171,9 +171,13 @@ engine::GameObject* GameMode_CEOTeam::GetNPCInstance(const std::string& npcResou
     if (auto bio = DB::DAO::Character_Bio->getByid(idGamer))
         if (isNamedBody(bio->Special_prefab().str())) body = bio->Special_prefab().str();
 
-    engine::GameObject* instance = runtime.instantiate(npcResource);
+    // Built under the inactive holder, so the character starts with its body and finds the
+    // body's click box.
+    engine::GameObject* instance = runtime.instantiate(npcResource, &cached->transform());
     if (!instance) return nullptr;
     if (runtime.hasPrefab(body)) runtime.instantiate(body, &instance->transform());
+    instance->setActive(false);
+    instance->transform().setParent(nullptr, true);
     instance->setActive(true);
 
     if (auto* outline = instance->getComponentInChildren<view::OutlineObject>(true)) {

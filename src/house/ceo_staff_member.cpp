@@ -15,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"
 #include "house/animation_events.h"
+#include "house/house_menus.h"
 #include "house/plain_props.h"
 #include "house/staff_ports.h"
 #include "house/staff_speech_event.h"
@@ -74,6 +75,7 @@ void CEOStaffMember::Init(int idStaffBio) {
             parseEnum<CEOStaffType>(staffData->type.str(), true).value_or(CEOStaffType::None);
     else
         engine::Log::warning("CEOStaffMember without staff row: " + std::to_string(idStaffBio));
+    giveStaffMenu(contextMenuBuilder.get(), staffType);
 
     unregisterHandlers();
     m_stateMachine = std::make_unique<core::HStateMachine>(

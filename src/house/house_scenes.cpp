@@ -1,12 +1,15 @@
 #include "house/house_scenes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
 #include "house/house_looks.h"
+#include "house/house_menus.h"
 #include "house/house_nav_mesh.h"
 #include "house/house_player_points.h"
 #include "house/house_visitor_places.h"
@@ -34,6 +37,25 @@ Prop* prop(GameObject* parent, const std::string& name, Vec3 position, Vec3 size
     GameObject* object = place(parent, name, position);
     object->addComponent<engine::BoxCollider>()->size = size;
     return object->addComponent<Prop>();
+}
+
+// A prop that also carries a context menu with those options.
+template <class Prop>
+Prop* menuProp(GameObject* parent, const std::string& name, Vec3 position, MenuOptions options,
+               int teamMemberIndex = 0, Vec3 size = {1, 1, 1}) {
+    GameObject* object = place(parent, name, position);
+    object->addComponent<engine::BoxCollider>()->size = size;
+    addContextMenu(*object, std::move(options), teamMemberIndex);
+    return object->addComponent<Prop>();
+}
+
+// A camera place in front of a spot and above it, looking down at it as the house camera looks
+// at the house.
+GameObject* cameraPlace(GameObject* spot, const std::string& name, float height, float back) {
+    GameObject* camera = place(spot, name, {0, height, -back});
+    camera->transform().localRotation =
+        engine::Quat::euler(std::atan2(height, back) * 180.0f / 3.14159265f, 0, 0);
+    return camera;
 }
 
 template <class Anchor>
@@ -143,7 +165,9 @@ void buildTaskAreas(GameObject* house) {
                                                   {static_cast<float>(i) - 2, 0, 2});
         bed->actionTrigger = static_cast<ActionTriggerNightSleep>(i);
         *beds[i] = bed;
-        prop<GamePropBed_CEO>(room, "Prop_Bed_" + number, {static_cast<float>(i) - 2, 0, 2})
+        // A bed stands out of the bedroom's own box, so a click on it reaches the bed.
+        menuProp<GamePropBed_CEO>(room, "Prop_Bed_" + number, {static_cast<float>(i) - 2, 0, 2},
+                                  memberBedMenuOptions(), i + 1, {0.9f, 2.4f, 1.8f})
             ->TeamMemberID = i + 1;
     }
     bedroom->BeadCeo = place(bedroomObject, "Bed_CEO", {3, 0, -2});
@@ -165,6 +189,7 @@ void withStartAction(GamePropBase* table) {
 }
 
 void buildServiceAreas(GameObject* house) {
+    using club::CEOStaffType;
     GameObject* room = place(house, "Room_Living", {10, 0, 20});
     fiveSeats<SofaActionsAnchor>(prop<GamePropIdleArea_CEO>(room, "Area_Sofa", {}), "Sofa_");
     fiveSeats<ActionsAnchorRelax>(
@@ -184,11 +209,11 @@ void buildServiceAreas(GameObject* house) {
     office->anchorB = anchor<MettingOfficeActionAnchor>(officeObject, "Office_B", {1, 0, 1});
     office->anchorSit = anchor<MettingOfficeActionAnchor>(officeObject, "Office_Sit", {0, 0, 1});
     office->anchorCEO = anchor<MettingOfficeActionAnchor>(officeObject, "Office_CEO", {0, 0, -1});
-    office->anchorCamera = place(officeObject, "Office_Camera", {0, 3, 4});
+    office->anchorCamera = cameraPlace(officeObject, "Office_Camera", 4, 5);
     office->anchorCEO->actionTrigger = ActionTriggerStaff::CEOSTAFF_TABLE_IDLE;
-    withStartAction(prop<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2}));
+    withStartAction(menuProp<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2},
+                                                        staffMenuOptions(CEOStaffType::CEO)));
 
-    using club::CEOStaffType;
     const std::pair<club::CEOStaffType, const char*> talks[] = {
         {club::CEOStaffType::Coach, "Coach"},
         {club::CEOStaffType::Marketing, "Marketing"},
@@ -204,9 +229,12 @@ void buildServiceAreas(GameObject* house) {
         talk->staffAnchor = place(&talk->gameObject(), "Talk_Staff", {0, 0, -1});
         x += 3;
     }
-    withStartAction(prop<GamePropCoachTable_CEO>(room, "Table_Coach", {0, 0, 6}));
-    withStartAction(prop<GamePropMarquetingTable_CEO>(room, "Table_Marketing", {3, 0, 6}));
-    withStartAction(prop<GamePropPsicologistTable_CEO>(room, "Table_Psychologist", {6, 0, 6}));
+    withStartAction(menuProp<GamePropCoachTable_CEO>(room, "Table_Coach", {0, 0, 6},
+                                                     staffMenuOptions(CEOStaffType::Coach)));
+    withStartAction(menuProp<GamePropMarquetingTable_CEO>(
+        room, "Table_Marketing", {3, 0, 6}, staffMenuOptions(CEOStaffType::Marketing)));
+    withStartAction(menuProp<GamePropPsicologistTable_CEO>(room, "Table_Psychologist", {6, 0, 6},
+                                                           staffMenuOptions(CEOStaffType::Shrink)));
 
     room = place(house, "Room_Hall", {0, 0, 30});
     auto* quarrel = prop<GamePropDiscussionArea_CEO>(room, "Area_Quarrel", {});
@@ -229,7 +257,8 @@ void buildServiceAreas(GameObject* house) {
     staff->anchorPsycho->actionTrigger = ActionTriggerStaff::PSYCHOSTAFF_CHAT_IDLE;
     staff->anchorMarketing->actionTrigger = ActionTriggerStaff::MARKETSTAFF_CHAT_IDLE;
 
-    auto* building = prop<GamePropTeamBuildingArea_CEO>(room, "Area_Team_Building", {12, 0, 0});
+    auto* building = menuProp<GamePropTeamBuildingArea_CEO>(room, "Area_Team_Building", {12, 0, 0},
+                                                            teamBuildingMenuOptions());
     building->ConsoleParent = place(&building->gameObject(), "Console", {-2, 0, 0});
     building->BoardgameParent = place(&building->gameObject(), "Boardgame", {2, 0, 0});
     anchorRow<ActionsAnchorConsoleGame>(building->ConsoleParent.get(), "Console_", 5);
@@ -249,7 +278,7 @@ void buildServiceAreas(GameObject* house) {
     GameObject* outside = place(house, "Outside", {0, 0, -10});
     auto* benches = prop<GamePropWaitingOutsideArea_CEO>(outside, "Area_Benches", {});
     benches->anchors = anchorRow<WaitingOutsideActionAnchor>(&benches->gameObject(), "Bench_", 3);
-    benches->cameraAnchor = place(&benches->gameObject(), "Benches_Camera", {0, 3, 4});
+    benches->cameraAnchor = cameraPlace(&benches->gameObject(), "Benches_Camera", 4, 5);
 }
 
 void buildFurniture(GameObject* house) {
@@ -263,8 +292,9 @@ void buildFurniture(GameObject* house) {
     prop<GamePropPairings>(room, "Pairings", {9, 0, 5});
     prop<GamePropActivities>(room, "Activities", {12, 0, 5});
     for (int i = 1; i <= 5; ++i) {
-        auto* pc = prop<GamePropPC_CEO>(room, "PC_" + std::to_string(i),
-                                        {static_cast<float>(i) * 2, 0, 0});
+        auto* pc = menuProp<GamePropPC_CEO>(room, "PC_" + std::to_string(i),
+                                            {static_cast<float>(i) * 2, 0, 0},
+                                            memberComputerMenuOptions(), i);
         pc->TeamMemberID = i;
         pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, 1});
     }
@@ -275,7 +305,7 @@ void buildFurniture(GameObject* house) {
     auto visitorPlace = [&](const std::string& name, Vec3 position) {
         auto* spot = anchor<AnchorsSpecialCharacter>(&visitors->gameObject(), name, position);
         spot->characterAnchor = place(&spot->gameObject(), "Character", {});
-        spot->cameraAnchor = place(&spot->gameObject(), "Camera", {0, 2, 3});
+        spot->cameraAnchor = cameraPlace(&spot->gameObject(), "Camera", 3, 4);
         return spot;
     };
     visitors->doorCameraAnchor = visitorPlace("Visitor_Door", {});

@@ -3,6 +3,7 @@
 #include "characters/npc/npc_locomotion_controller.h"
 #include "engine/core/runtime.h"
 #include "house/game_mode_spawner_manager.h"
+#include "house/house_menus.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
 
@@ -14,6 +15,8 @@ void registerSpawnerPrefabs(engine::Runtime& runtime) {
         bubble->transform().setParent(&o.transform(), false);
         bubble->addComponent<NPCBubbleHolder>();
         characters::addNPCLocomotion(o);
+        // A visitor offers what whoever placed him gave him.
+        addContextMenu(o, {});
         o.addComponent<SocialNPCController>();
     });
 }

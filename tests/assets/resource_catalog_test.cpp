@@ -28,8 +28,8 @@ std::vector<ResourceHandle*> everyHandle() {
 }
 
 TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
-    EXPECT_EQ(assets::catalogFolders().size(), 109u);
-    EXPECT_EQ(everyHandle().size(), 775u);
+    EXPECT_EQ(assets::catalogFolders().size(), 112u);
+    EXPECT_EQ(everyHandle().size(), 779u);
     EXPECT_EQ(assets::catalogAccessors().size(), 307u);
 
     struct KindTotal {
@@ -38,7 +38,7 @@ TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
         int accessors;
     };
     const std::vector<KindTotal> totals{
-        {AssetKind::Template, 333, 120},       {AssetKind::Sprite, 308, 127},
+        {AssetKind::Template, 337, 120},       {AssetKind::Sprite, 308, 127},
         {AssetKind::AudioClip, 109, 60},       {AssetKind::TextFile, 8, 0},
         {AssetKind::Material, 5, 0},           {AssetKind::Shader, 5, 0},
         {AssetKind::PostProcessProfile, 5, 0}, {AssetKind::RenderTexture, 2, 0}};

@@ -83,13 +83,13 @@ TEST_F(ResourceHandleTest, TemplatesComeFromTheRegisteredBuilders) {
 
 TEST_F(ResourceHandleTest, MissingEntriesAreCountedWithoutLoading) {
     size_t before = assets::missingEntries().size();
-    EXPECT_EQ(before, 775u);
+    EXPECT_EQ(before, 779u);
     writeFile("Positions/sprite_position_01.png", "x");
     registerTemplate("GUI_Loading");
     engine::LogCapture log;
-    EXPECT_EQ(assets::reportMissingEntries(), 773u);
+    EXPECT_EQ(assets::reportMissingEntries(), 777u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "Asset catalog: 773 of 775 entries have no asset in this build"));
+                             "Asset catalog: 777 of 779 entries have no asset in this build"));
     EXPECT_FALSE(TSResources::Positions::sprite_position_01().IsLoaded());
 }
 

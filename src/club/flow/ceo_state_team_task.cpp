@@ -47,7 +47,9 @@ void CEOState_TeamTaskInfo::OnEnter() {
     engine::Log::warning(kTimeWarning);
     if (controller && controller->CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) {
         lockCamera();
-        core::screens().open(ui::GUIType::CEO_TEAMTASK);
+        core::ScreenValues task;
+        task.teamTask = teamTaskDB;
+        core::screens().open(ui::GUIType::CEO_TEAMTASK, task);
     } else {
         GameMode_CEO::OnCanNotExecuteTask();
         stopTask();
@@ -107,7 +109,9 @@ void CEOState_TeamTask::ShowResult() {
                                                  false, false);
     sendToAllMembers(std::make_shared<house::TMStopTeamTaskEvent>());
     core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
-    core::screens().open(ui::GUIType::CEO_TEAMTASK_RESULT);
+    core::ScreenValues result;
+    result.teamTask = teamTaskDB;
+    core::screens().open(ui::GUIType::CEO_TEAMTASK_RESULT, result);
 }
 
 void CEOState_TeamTask::ManageEvent(const core::BaseEventPtr& e) {

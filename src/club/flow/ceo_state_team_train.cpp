@@ -67,7 +67,9 @@ void CEOState_TeamTrain::ShowResult() {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->SendEventToAllTeamMembers(std::make_shared<house::TMStopTeamTaskEvent>());
     core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
-    core::screens().open(ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+    core::ScreenValues result;
+    result.tactic = tactic;
+    core::screens().open(ui::GUIType::CEO_TEAM_TRAINING_RESULT, result);
 }
 
 void CEOState_TeamTrain::ManageEvent(const core::BaseEventPtr& e) {

@@ -152,6 +152,10 @@ struct ScreenValues {
     std::optional<bool> portraitLoading;
     // The start-of-competition alert's competition.
     std::optional<ScreenCompetitionStart> competitionStart;
+    // The team task the task information and result screens show (the row may be none).
+    std::optional<DB::CCeo_List_Team_TasksPtr> teamTask;
+    // The tactic the team training's result shows (the row may be none).
+    std::optional<DB::CCeo_Tactics_QorPtr> tactic;
 };
 
 class ScreenService {

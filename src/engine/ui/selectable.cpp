@@ -113,8 +113,18 @@ void Selectable::onDeselect() {
 }
 
 void Selectable::onMove(MoveDirection direction) {
-    if (Selectable* next = findSelectable(direction); next && next->isInteractable())
-        next->select();
+    // A move steps over the controls that cannot be used, along their own links, and stops
+    // where it started.
+    const Selectable* from = this;
+    for (int step = 0; step < 256; ++step) {
+        Selectable* next = from->findSelectable(direction);
+        if (!next || next == this) return;
+        if (next->isInteractable()) {
+            next->select();
+            return;
+        }
+        from = next;
+    }
 }
 
 void Selectable::onEnable() {

@@ -75,7 +75,10 @@ void GameMode_GUIManager::ShowCEOHeroInfo(const DB::CCeo_List_HeroesPtr& hero,
 }
 
 void GameMode_GUIManager::HideCEOHeroInfo() {
-    if (_existingCeoHeroInfo) _existingCeoHeroInfo->Hide();
+    if (!_existingCeoHeroInfo) return;
+    _existingCeoHeroInfo->Hide();
+    // Back home, so that closing the screen it was shown over keeps it for the next one.
+    _existingCeoHeroInfo->gameObject().transform().setParent(&transform(), false);
 }
 
 void GameMode_GUIManager::ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,

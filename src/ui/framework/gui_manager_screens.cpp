@@ -23,6 +23,7 @@
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/house/ui_ceo_move_house.h"
 #include "ui/club/hud/hud_day_prompts.h"
+#include "ui/club/hud/hud_gamer_info.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
@@ -47,11 +48,12 @@ namespace ui {
 namespace {
 
 bool isGamerCard(ui::GUIType screen) {
-    return screen == ui::GUIType::CEO_PLAYER_INFO || screen == ui::GUIType::CEO_HUD_GAMER_INFO;
+    return screen == ui::GUIType::CEO_PLAYER_INFO;
 }
 
 bool takesGamer(ui::GUIType screen) {
-    return isGamerCard(screen) || screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN;
+    return isGamerCard(screen) || screen == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN ||
+           screen == ui::GUIType::CEO_HUD_GAMER_INFO;
 }
 
 // The card the flow shows is filled with its gamer once open: the stacked type's newest copy.
@@ -308,6 +310,18 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
         if (manager) manager->ShowCEOHireStaffGUI(*values.staffType);
         return;
     }
+    if (values.teamTask && manager && screen == ui::GUIType::CEO_TEAMTASK) {
+        manager->ShowCEOTaskInfo(*values.teamTask);
+        return;
+    }
+    if (values.teamTask && manager && screen == ui::GUIType::CEO_TEAMTASK_RESULT) {
+        manager->ShowCEOTaskResult(*values.teamTask);
+        return;
+    }
+    if (values.tactic && manager && screen == ui::GUIType::CEO_TEAM_TRAINING_RESULT) {
+        manager->ShowCEOTeamTrainingResult(*values.tactic);
+        return;
+    }
     if (values.stackable && values.gamerId) {
         if (manager) manager->ShowPlayerInfoStackable(*values.gamerId);
         return;
@@ -324,6 +338,10 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
     if (manager) manager->ShowGUI(screen);
     if (values.gamerId && manager && isGamerCard(screen))
         initGamerCard(*manager, screen, *values.gamerId);
+    if (values.gamerId && manager && screen == ui::GUIType::CEO_HUD_GAMER_INFO)
+        if (CanvasLoader* loader = manager->GetGUI(screen))
+            if (auto* mood = dynamic_cast<UICEOHUD_GamerInfo*>(loader->screen.get()))
+                mood->Init(*values.gamerId);
     if (values.amount && manager && screen == ui::GUIType::CEO_FINANCES_ADVISE)
         if (CanvasLoader* loader = manager->GetGUI(screen))
             if (auto* alert = dynamic_cast<UICEOLowMoneyAlert*>(loader->screen.get())) {

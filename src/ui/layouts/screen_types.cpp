@@ -20,6 +20,7 @@
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
+#include "ui/club/hud/hud_gamer_info.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
@@ -42,6 +43,7 @@
 #include "ui/club/new_club/ui_ceo_select_team.h"
 #include "ui/club/new_club/ui_ceo_team_offers.h"
 #include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/club/physio/ui_ceo_fisio.h"
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
@@ -103,6 +105,7 @@
 #include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/layouts/club/house_layouts.h"
 #include "ui/layouts/club/hud_layout.h"
+#include "ui/layouts/club/hud_lineup_layouts.h"
 #include "ui/layouts/club/hud_message_layouts.h"
 #include "ui/layouts/club/hud_preseason_layout.h"
 #include "ui/layouts/club/info_match_layouts.h"
@@ -260,9 +263,9 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::CEO_PLAYER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
          "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, true,
          screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
-        {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info",
-         "_ui_title_player_info", L::GUI_Screens, Frame::Full, true, false,
-         screenOf<ui::UICEOPlayerInfo>(), gamerCardLayout},
+        {GUIType::CEO_HUD_GAMER_INFO, "CEOMode/UICEOHUD/GUI_CEO_HUD_Gamer_Info",
+         "_ui_title_gamer_mood", L::GUI_Popups, Frame::Hud, true, false,
+         screenOf<ui::UICEOHUD_GamerInfo>(), gamerInfoPopupScreenLayout},
         {GUIType::CEO_PLAYER_INFO_FULLSCREEN,
          "CEOMode/UICEOPlayerInfo/GUI_CEO_Player_Info_Fullscreen", "_ui_title_player_profile",
          L::GUI_Screens, Frame::Full, true, false, screenOf<ui::UICEOPlayerInfoFullScreen>(),
@@ -304,6 +307,14 @@ const std::vector<ScreenType>& screenTypes() {
          sponsorResultsScreen(), sponsorResultsLayout},
         {GUIType::CEO_SPONSORS, "CEOMode/UICEOSponsors/GUI_CEO_Sponsors", "_ui_title_sponsors",
          L::GUI_Screens, Frame::Full, false, false, screenOf<ui::UICEOSponsors>(), sponsorsLayout},
+        {GUIType::CEO_CONTEXTUAL_INFO, "CEOMode/UICEONPCTolltipInfo/GUI_CEO_NPC_Tolltip_Info",
+         "_ui_title_member_info", L::GUI_Tooltips, Frame::Hud, false, false,
+         screenOf<ui::UICEONPCTolltipInfo>(), npcTooltipLayout},
+        {GUIType::CEO_TEAMTASK, "CEOMode/UICEOTaskInfo/GUI_CEO_Task_Info", "_ui_title_team_task",
+         L::GUI_Popups, Frame::Popup, true, false, screenOf<ui::UICEOTaskInfo>(), taskInfoLayout},
+        {GUIType::CEO_TEAMTASK_RESULT, "CEOMode/UICEOTaskResult/GUI_CEO_Task_Result",
+         "_ui_title_team_task_result", L::GUI_Popups, Frame::Popup, false, false,
+         screenOf<ui::UICEOTaskResult>(), taskResultLayout},
         {GUIType::CEO_CONTEXTUAL_STAFF_INFO,
          "CEOMode/UICEOStaffTolltipInfo/GUI_CEO_Staff_Tolltip_Info", "_ui_title_staff_info",
          L::GUI_Tooltips, Frame::Hud, false, false, screenOf<ui::UICEOStaffTolltipInfo>(),
@@ -506,9 +517,6 @@ const std::vector<ScreenType>& screenTypes() {
         {GUIType::SUPER_ALERT},
         {GUIType::PAUSE_SAVEAS},
         {GUIType::MATCH_MODE_TEAM_SELECTOR},
-        {GUIType::CEO_CONTEXTUAL_INFO},
-        {GUIType::CEO_TEAMTASK},
-        {GUIType::CEO_TEAMTASK_RESULT},
         {GUIType::END_TOURNAMENT_REWARDS},
         {GUIType::CHANGE_SPEED},
         {GUIType::CEO_PLAYER_TRAINING},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,11 +52,16 @@ class ScreenLog : public QuietFlowPort, public ScreensUnderTest {
         shown.push_back(guiType);
     }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
+        filled[guiType] = values;
+    }
     int timesShown(ui::GUIType guiType) const {
         return static_cast<int>(std::count(shown.begin(), shown.end(), guiType));
     }
     std::set<ui::GUIType> open;
     std::vector<ui::GUIType> shown;
+    // What each screen was last opened with.
+    std::map<ui::GUIType, core::ScreenValues> filled;
 };
 
 class FlowMode : public GameMode_CEO {
@@ -145,6 +151,7 @@ TEST_F(TaskAndEventStatesTest, TaskCountdownShowsTheResultOnceAndExitJumpsTwoHou
     frame(5.0f);  // longer than what is left
     frame(5.0f);
     EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAMTASK_RESULT), 1);
+    EXPECT_EQ(screens->filled[ui::GUIType::CEO_TEAMTASK_RESULT].teamTask, task);
     EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     EXPECT_EQ(minutesNow(), 10 * 60);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
@@ -308,6 +315,7 @@ TEST_F(TaskAndEventStatesTest, TrainingSendsEachMemberItsHeroThenShowsTheResultO
     frame(5.0f);
     frame(5.0f);
     EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAM_TRAINING_RESULT), 1);
+    EXPECT_EQ(screens->filled[ui::GUIType::CEO_TEAM_TRAINING_RESULT].tactic, tactic);
     EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");

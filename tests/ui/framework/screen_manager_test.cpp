@@ -71,9 +71,9 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
             ++without;
         }
     }
-    EXPECT_EQ(withAsset, 102);
-    EXPECT_EQ(without, 134);
-    EXPECT_EQ(assets.size(), 101u);  // the gamer information serves two types
+    EXPECT_EQ(withAsset, 105);
+    EXPECT_EQ(without, 131);
+    EXPECT_EQ(assets.size(), 105u);
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
     for (ui::GUIType unregistered :
@@ -81,7 +81,8 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
           ui::GUIType::MONITOR_VIDREL_MESSAGES, ui::GUIType::CEO_TACTICS,
           ui::GUIType::MONITOR_MOC_UNRANKED})
         EXPECT_EQ(registry.count(unregistered), 0u) << enumName(unregistered);
-    EXPECT_EQ(registry.at(ui::GUIType::CEO_PLAYER_INFO),
+    // The mood pop-up has its own asset beside the gamer card's.
+    EXPECT_NE(registry.at(ui::GUIType::CEO_PLAYER_INFO),
               registry.at(ui::GUIType::CEO_HUD_GAMER_INFO));
     for (const auto& [type, handle] : registry) {
         if (handle) {
@@ -198,7 +199,7 @@ TEST_F(ScreenManagerTest, AScreenOnlyFetchedIsLoadedButNotOpen) {
 
 TEST_F(ScreenManagerTest, TypesWithoutAnAssetOrUnregisteredLoadNothing) {
     size_t before = engine::Runtime::get().objectCount();
-    EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_TEAMTASK), nullptr);
+    EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_PLAYER_TRAINING), nullptr);
     EXPECT_EQ(manager->GetGUI(ui::GUIType::CEO_TACTICS), nullptr);
     manager->ShowGUI(ui::GUIType::STOP_TASK);
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::STOP_TASK));

@@ -174,6 +174,8 @@ void Screen::RefreshListFilter() {
 void Screen::finish(const DB::CCeo_List_HeroesPtr& hero) {
     if (finished_) return;
     finished_ = true;
+    // The pointer may still rest on the chosen box: its popup goes before the screen does.
+    if (GameMode_GUIManager* manager = UI::Get()) manager->HideCEOHeroInfo();
     if (onHeroSelected) onHeroSelected(hero);
 }
 

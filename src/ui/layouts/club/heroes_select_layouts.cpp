@@ -1,5 +1,8 @@
 #include "ui/layouts/club/heroes_select_layouts.h"
 
+#include <utility>
+
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "ui/toolkit/palette.h"
 
@@ -18,10 +21,15 @@ Node filter(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
 }  // namespace
 
 WidgetPart<Box> heroesSelectBoxLayout() {
+    // The card shows the hero over the box's button: a press on it reaches the button.
+    Node card(heroBoxCompactLayout(true));
+    card.additions.push_back([](engine::GameObject& object) {
+        object.addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+    });
     return Stack("Hero Box",
                  {
                      Button("").name("Select").unlocalized().bind(&Box::selectButton),
-                     Node(heroBoxCompactLayout(true)),
+                     std::move(card),
                      Space("Info Left").size(1, 1).anchor(Edge::Left).bind(&Box::infoAnchorLeft),
                      Space("Info Right").size(1, 1).anchor(Edge::Right).bind(&Box::infoAnchorRight),
                  })

@@ -217,7 +217,9 @@ Node solutionRow(int index) {
 
 }  // namespace
 
-WidgetPart<Popup> gamerInfoPopupLayout() {
+namespace {
+
+auto gamerInfoPopupSlots() {
     Node card = Column("Gamer",
                        {
                            popupText("Nick", 24).bold().bind(&Card::nameText),
@@ -273,7 +275,17 @@ WidgetPart<Popup> gamerInfoPopupLayout() {
             Stack("Slot " + std::to_string(position), {}).flex(1, 0).bind(&Popup::anchors));
     // The panel starts at the first slot; Init moves it to the gamer's.
     anchors.front() = Stack("Slot 1", {std::move(panel)}).flex(1, 0).bind(&Popup::anchors);
-    return Row("Slots", std::move(anchors)).anchor(Edge::Bottom, {528, 0, 24, 240}).with<Popup>();
+    return Row("Slots", std::move(anchors)).anchor(Edge::Bottom, {528, 0, 24, 240});
+}
+
+}  // namespace
+
+WidgetPart<Popup> gamerInfoPopupLayout() {
+    return gamerInfoPopupSlots().with<Popup>();
+}
+
+toolkit::Node gamerInfoPopupScreenLayout() {
+    return gamerInfoPopupSlots();
 }
 
 }  // namespace layout

@@ -17,5 +17,7 @@ WidgetPart<ui::UICEOHUD_TeamMemberInfo> teamMemberInfoLayout();
 // The mood pop-up: five slot anchors along the bottom and the panel that moves to one, with the
 // gamer, his mood bar and three solution rows.
 WidgetPart<ui::UICEOHUD_GamerInfo> gamerInfoPopupLayout();
+// The same as the screen of its own type, whose component the screen's root carries.
+toolkit::Node gamerInfoPopupScreenLayout();
 
 }  // namespace layout

@@ -307,27 +307,31 @@ Node tasks3DLayout() {
         .anchor(Edge::Fill);
 }
 
+// The hover cards only show: the pointer goes through them to the house behind, so a card
+// opened beside the pointer never takes the click meant for the character.
 Node npcTooltipLayout() {
-    return Stack(
-        "Tooltip",
-        {Column("Card", {Node(gamerAvatarBoxLayout()),
-                         tooltipBar("_ui_tooltip_energy", &NpcTip::energySlider),
-                         tooltipBar("_ui_tooltip_mood", &NpcTip::moodSlider),
-                         tooltipBar("_ui_tooltip_games", &NpcTip::gamesSlider),
-                         StartsHidden(tooltipBar("_ui_tooltip_focus", &NpcTip::focusSlider))})
-             .spacing(6)
-             .padding(10)
-             .color(palette::panel)
-             .anchor(Edge::TopLeft)
-             .bind(&NpcTip::menuBoxTransform)});
+    return pointer(
+        Stack("Tooltip",
+              {Column("Card", {Node(gamerAvatarBoxLayout()),
+                               tooltipBar("_ui_tooltip_energy", &NpcTip::energySlider),
+                               tooltipBar("_ui_tooltip_mood", &NpcTip::moodSlider),
+                               tooltipBar("_ui_tooltip_games", &NpcTip::gamesSlider),
+                               StartsHidden(tooltipBar("_ui_tooltip_focus", &NpcTip::focusSlider))})
+                   .spacing(6)
+                   .padding(10)
+                   .color(palette::panel)
+                   .anchor(Edge::TopLeft)
+                   .bind(&NpcTip::menuBoxTransform)}),
+        false);
 }
 
 Node staffTooltipLayout() {
-    return Stack("Tooltip", {Column("Card", {Node(staffCardLayout())})
-                                 .padding(10)
-                                 .color(palette::panel)
-                                 .anchor(Edge::TopLeft)
-                                 .bind(&StaffTip::menuBoxTransform)});
+    return pointer(Stack("Tooltip", {Column("Card", {Node(staffCardLayout())})
+                                         .padding(10)
+                                         .color(palette::panel)
+                                         .anchor(Edge::TopLeft)
+                                         .bind(&StaffTip::menuBoxTransform)}),
+                   false);
 }
 
 Node taskInfoLayout() {
@@ -369,8 +373,7 @@ Node taskInfoLayout() {
                 Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
         .spacing(8)
         .padding(24)
-        .color(palette::panel)
-        .with<Info>();
+        .color(palette::panel);
 }
 
 Node taskResultLayout() {
@@ -397,8 +400,7 @@ Node taskResultLayout() {
                                   Button("_ui_accept").name("Accept").bind(&Result::acceptButton)})
         .spacing(8)
         .padding(24)
-        .color(palette::panel)
-        .with<Result>();
+        .color(palette::panel);
 }
 
 Node taskAllInfoLayout() {
@@ -450,12 +452,26 @@ void registerOverlayPrefabs(engine::Runtime& runtime) {
     });
 }
 
+namespace {
+
+// A screen's component on an object of its own, with its layout made on that object.
+template <class Screen>
+Screen& screenWith(Node tree, const char* name, engine::GameObject& parent) {
+    engine::GameObject* root = engine::GameObject::create(name, parent.scene());
+    root->transform().setParent(&parent.transform(), false);
+    auto* screen = root->addComponent<Screen>();
+    expandOnto(tree, *root);
+    return *screen;
+}
+
+}  // namespace
+
 ui::UICEOTaskInfo& buildTaskInfo(engine::GameObject& parent) {
-    return *expand(taskInfoLayout(), parent).getComponent<Info>();
+    return screenWith<Info>(taskInfoLayout(), "Task Info", parent);
 }
 
 ui::UICEOTaskResult& buildTaskResult(engine::GameObject& parent) {
-    return *expand(taskResultLayout(), parent).getComponent<Result>();
+    return screenWith<Result>(taskResultLayout(), "Task Result", parent);
 }
 
 ui::UICEOTaskAllinfo& buildTaskAllInfo(engine::GameObject& parent) {

@@ -251,4 +251,57 @@ TEST_F(ContextMenuScreenTest, KeyboardAndPadGoRoundTheButtonsAndChoose) {
     cards::useGamepad(false);
 }
 
+// A disabled option says why beside its label, and the arrows and the pad step over it both
+// ways.
+TEST_F(ContextMenuScreenTest, TheArrowsStepOverADisabledOptionThatShowsWhy) {
+    builder->TeamMemberIndex = 1;
+    builder->OverrideOptions({O::CEO_FREE_DAY, O::CEO_RELAX, O::CEO_GO_TO_FISIO});
+    builder->DisableOption(O::CEO_RELAX);
+    builder->SetAditionalInfo(O::CEO_RELAX, "Resting already");
+    for (bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "pad" : "keyboard");
+        if (pad)
+            cards::useGamepad(true);
+        else
+            ui_input::useKeyboard();
+        clicked.clear();
+        gui->ShowContextualMenu(*builder, &prop->transform(), {960, 540, 0}, -1);
+        UIContextMenu* screen = menu();
+        ASSERT_NE(screen, nullptr);
+        frames(2);
+        ASSERT_EQ(screen->optionButtonsList.size(), 3u);
+        auto button = [&](size_t i) {
+            return &screen->optionButtonsList[i]->optionButton->gameObject();
+        };
+        EXPECT_EQ(
+            labelOf(*screen->optionButtonsList[1]),
+            core::LocaleManager::getLiteral("_ceo_contextual_gamer_relax") + " - Resting already");
+        auto down = [&] {
+            if (pad)
+                ui_input::pressPad(engine::PadButton::DPadDown);
+            else
+                ui_input::press(engine::KeyCode::DownArrow);
+        };
+        auto up = [&] {
+            if (pad)
+                ui_input::pressPad(engine::PadButton::DPadUp);
+            else
+                ui_input::press(engine::KeyCode::UpArrow);
+        };
+        EXPECT_EQ(ui_input::selectedObject(), button(0));
+        down();
+        EXPECT_EQ(ui_input::selectedObject(), button(2));
+        up();
+        EXPECT_EQ(ui_input::selectedObject(), button(0));
+        up();
+        EXPECT_EQ(ui_input::selectedObject(), button(2));
+        if (pad)
+            ui_input::pressPad(engine::PadButton::A);
+        else
+            ui_input::press(engine::KeyCode::Return);
+        EXPECT_EQ(clicked, std::vector<O>{O::CEO_GO_TO_FISIO});
+    }
+    cards::useGamepad(false);
+}
+
 }  // namespace

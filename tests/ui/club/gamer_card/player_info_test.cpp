@@ -287,20 +287,17 @@ TEST_F(GamerCardTest, TheCardTheFlowShowsIsFilledWithItsGamer) {
     ui::GUIManagerScreens screens;
     core::ScreenValues values;
     values.gamerId = 3;
-    for (GUIType type : {GUIType::CEO_PLAYER_INFO, GUIType::CEO_HUD_GAMER_INFO}) {
-        SCOPED_TRACE(enumName(type));
-        screens.open(type, values);
-        engine::Runtime::get().runFrames(1);
-        ui::CanvasLoader* loader = nullptr;
-        for (const auto& copy : gui->StackableOpenGUIs())
-            if (copy && copy->screen && copy->screen->guiType == type) loader = copy.get();
-        if (type == GUIType::CEO_HUD_GAMER_INFO) loader = gui->GetGUI(type);
-        auto* shownCard = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
-        ASSERT_NE(shownCard, nullptr);
-        ASSERT_NE(shownCard->gamerDataCeo, nullptr);
-        EXPECT_EQ(shownCard->gamerDataCeo->id.get(), 3);
-        EXPECT_TRUE(shown(shownCard->myPlayerPanel.get()));
-    }
+    screens.open(GUIType::CEO_PLAYER_INFO, values);
+    engine::Runtime::get().runFrames(1);
+    ui::CanvasLoader* loader = nullptr;
+    for (const auto& copy : gui->StackableOpenGUIs())
+        if (copy && copy->screen && copy->screen->guiType == GUIType::CEO_PLAYER_INFO)
+            loader = copy.get();
+    auto* shownCard = dynamic_cast<UICEOPlayerInfo*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_NE(shownCard, nullptr);
+    ASSERT_NE(shownCard->gamerDataCeo, nullptr);
+    EXPECT_EQ(shownCard->gamerDataCeo->id.get(), 3);
+    EXPECT_TRUE(shown(shownCard->myPlayerPanel.get()));
     EXPECT_EQ(gui->StackableOpenGUIs().size(), 1u);
 }
 

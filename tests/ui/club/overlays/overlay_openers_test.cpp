@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/events/screen_events.h"
+#include "data/club/team_tasks.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "play_through/harness/play_driver.h"
 #include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/screen_fixture.h"
@@ -41,22 +46,44 @@ TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScree
     ui::GUIManagerScreens screens;
     core::ScreenValues hover;
     hover.member = nullptr;
-    screens.open(GUIType::CEO_CONTEXTUAL_STAFF_INFO, hover);
-    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
-    // The member's card has no asset.
-    screens.open(GUIType::CEO_CONTEXTUAL_INFO, hover);
-    EXPECT_FALSE(manager->IsGUILoaded(GUIType::CEO_CONTEXTUAL_INFO));
+    for (GUIType card : {GUIType::CEO_CONTEXTUAL_STAFF_INFO, GUIType::CEO_CONTEXTUAL_INFO}) {
+        screens.open(card, hover);
+        EXPECT_TRUE(screens.isOpen(card)) << enumName(card);
+    }
 }
 
-TEST_F(OverlayOpenersTest, ScreensWithoutAnAssetOpenNothing) {
-    engine::LogCapture log;
+// A card opened beside the pointer lets a press through to the house under it.
+TEST_F(OverlayOpenersTest, TheHoverCardsLetThePointerThrough) {
     manager->ShowCEOContextualInfo(nullptr, {});
-    manager->ShowCEOTaskInfo(nullptr);
-    manager->ShowCEOTaskResult(nullptr);
-    manager->ShowCEOTaskResult(nullptr);
-    for (GUIType type :
-         {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
-        EXPECT_FALSE(manager->IsGUILoaded(type)) << enumName(type);
+    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    engine::Runtime::get().runFrames(2);
+    engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height());
+    for (GUIType card : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_CONTEXTUAL_STAFF_INFO}) {
+        SCOPED_TRACE(enumName(card));
+        auto* tooltip = dynamic_cast<ui::UICEOHoverTooltipBase*>(screenOf(manager->GetGUI(card)));
+        ASSERT_NE(tooltip, nullptr);
+        ASSERT_TRUE(tooltip->menuBoxTransform);
+        engine::ui::Rect box = tooltip->menuBoxTransform->pixelRect();
+        ASSERT_GT(box.width, 0);
+        engine::GameObject* hit =
+            play_through::PlayDriver::hitAt({box.x + box.width / 2, box.y + box.height / 2});
+        EXPECT_TRUE(!hit || !hit->transform().isChildOf(tooltip->transform())) << hit->name();
+    }
+}
+
+TEST_F(OverlayOpenersTest, TheTeamTaskScreensOpenWithTheirTaskAndNotTwice) {
+    engine::LogCapture log;
+    auto task = std::make_shared<DB::CCeo_List_Team_Tasks>();
+    manager->ShowCEOTaskInfo(task);
+    manager->ShowCEOTaskResult(task);
+    for (GUIType type : {GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
+        EXPECT_TRUE(manager->IsScreenOpen(type)) << enumName(type);
+    auto* info = dynamic_cast<ui::UICEOTaskInfo*>(screenOf(manager->GetGUI(GUIType::CEO_TEAMTASK)));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->teamTask, task);
+    // An open screen keeps the task it shows.
+    manager->ShowCEOTaskInfo(std::make_shared<DB::CCeo_List_Team_Tasks>());
+    EXPECT_EQ(info->teamTask, task);
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-// The gamer card screen, with its card filled, driven by the keyboard and by the pads.
+// A member's hover card, with its gamer card filled, driven by the keyboard and by the pads.
 class GamerCardKeysTest : public PadTest {
   protected:
     void SetUp() override {
@@ -25,7 +25,7 @@ class GamerCardKeysTest : public PadTest {
         gamer = std::make_shared<DB::CGamer_Data_Ceo>();
         gamer->id = 8901;
         DB::DAO::Gamer_Data_Ceo->save(gamer, false);
-        manager->ShowGUI(ui::GUIType::CEO_HUD_GAMER_INFO);
+        manager->ShowGUI(ui::GUIType::CEO_CONTEXTUAL_INFO);
         frames(1);
         card = engine::Runtime::get().findObjectOfType<ui::UICEOCommonGamerAvatarBox>();
         ASSERT_NE(card, nullptr);

@@ -1,0 +1,281 @@
+#include <string>
+#include <vector>
+
+#include "base/ports/port_slot.h"
+#include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/camera/game_mode_camera_manager.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/time/schedule_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/market.h"
+#include "data/catalogs/mission_types.h"
+#include "data/hub/dao.h"
+#include "data/league/contracts.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_types.h"
+#include "engine/physics/collider.h"
+#include "first_house_fixture.h"
+#include "house/ceo_staff_member.h"
+#include "house/ceo_team_member.h"
+#include "house/gamer_npc_controller.h"
+#include "house/social_npc_controller.h"
+#include "play_through/harness/play_driver.h"
+#include "ui/club/context_menu/ui_context_menu.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+
+namespace {
+
+using O = view::ContextOptionType;
+
+// A founded club's first house, loaded as the flow loads it, with the story skipped; the
+// player clicks its props and people where the house camera shows them.
+class HouseMenusTest : public FirstHouseTest {
+  protected:
+    void SetUp() override {
+        FirstHouseTest::SetUp();
+        playsItsDays = true;
+    }
+    // What the player did logged no error and reached no stand-in.
+    void TearDown() override {
+        EXPECT_EQ(errors(log), std::vector<std::string>{});
+        EXPECT_FALSE(log.containsPart("NOT BUILT"));
+        FirstHouseTest::TearDown();
+    }
+    void enterAndSettle() {
+        ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+        engine::ui::Screen::setSize(1280, 720);
+        ASSERT_TRUE(runUntil([&] {
+            first_house::answerHoldingScreens();
+            return state() == "CEO_Idle";
+        }));
+        driver.frames(30);
+    }
+    static std::string state() {
+        auto* player = first_house::player();
+        return player ? player->CurrentStateName() : std::string();
+    }
+    static ui::GameMode_GUIManager* gui() { return core::GM::Get()->GUIManager(); }
+    static ui::UIContextMenu* openMenu() {
+        if (!gui()->IsScreenOpen(ui::GUIType::CONTEXTUAL)) return nullptr;
+        ui::CanvasLoader* loader = gui()->GetGUI(ui::GUIType::CONTEXTUAL);
+        return dynamic_cast<ui::UIContextMenu*>(loader ? loader->screen.get() : nullptr);
+    }
+    // The options of the open menu, in the order of its buttons.
+    static std::vector<O> shownOptions() {
+        std::vector<O> options;
+        if (ui::UIContextMenu* menu = openMenu())
+            for (const auto& button : menu->optionButtonsList)
+                if (button) options.push_back(button->contextOptionType);
+        return options;
+    }
+    // The pointer leaves what it rested on, and the house camera comes over the object, as
+    // a player who pans there.
+    void lookAt(engine::GameObject& object) {
+        engine::inject::mouseMove({2, 2});
+        driver.frame();
+        core::GM::Get()->CameraManager()->MoveManCameraToOffset(&object.transform(), {0, 0, -15},
+                                                                false);
+        driver.frames(5);
+    }
+    // A click on the top of the object's click box, where the camera sees it.
+    bool clickTopOf(engine::GameObject& object) {
+        engine::Vec3 top = object.transform().position();
+        if (auto* box = object.getComponentInChildren<engine::BoxCollider>(true))
+            top =
+                box->transform().transformPoint(box->center + engine::Vec3(0, box->size.y / 2, 0));
+        if (!driver.clickInWorld(object, top)) return false;
+        driver.frames(3);
+        return true;
+    }
+    engine::LogCapture log;
+    // A free agent asked to negotiate, whose day has come; none when there is none.
+    static int agentDueToday() {
+        club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
+        for (const auto& gamer : *DB::DAO::Gamer_Data_Ceo->fill()) {
+            auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer->id.get());
+            if ((contract && contract->id_team != 0) || gamer->is_retiring) continue;
+            if (!market->CanNegotiateWith(gamer->id.get())) continue;
+            market->RequestNewNegotiation(gamer->id.get());
+            for (const auto& row : market->getPendingNegotiations())
+                row->negotiation_time = 0;
+            return gamer->id.get();
+        }
+        return 0;
+    }
+    // Back from a screen, the day hub finds who waits at the door.
+    void backToTheHub() {
+        ASSERT_TRUE(driver.click("HUD_CEO", "Team Button")) << driver.failure();
+        driver.frames(10);
+        driver.press(engine::KeyCode::Escape);
+        ASSERT_TRUE(runUntil([] { return state() == "CEO_PeopleWaitingOutside"; }));
+        driver.frames(30);
+    }
+    // Clicks the one visitor of that kind and expects his menu's options.
+    template <class Visitor>
+    Visitor* clickTheVisitor(const std::vector<O>& options) {
+        auto visitors = rt().findObjectsOfType<Visitor>();
+        EXPECT_EQ(visitors.size(), 1u);
+        if (visitors.size() != 1) return nullptr;
+        Visitor* visitor = visitors.front();
+        engine::inject::mouseMove({2, 2});
+        driver.frame();
+        EXPECT_TRUE(clickTopOf(visitor->gameObject())) << driver.failure();
+        EXPECT_EQ(shownOptions(), options);
+        return visitor;
+    }
+    // Chooses the open menu's option at that place.
+    bool choose(size_t index) {
+        ui::UIContextMenu* menu = openMenu();
+        if (!menu || index >= menu->optionButtonsList.size()) return false;
+        return driver.click(menu->optionButtonsList[index]->optionButton->gameObject());
+    }
+    play_through::PlayDriver driver;
+};
+
+struct PropCase {
+    const char* name;
+    std::vector<O> options;
+};
+
+// Each kind of clickable furniture opens its own menu at a click, and Escape closes it.
+TEST_F(HouseMenusTest, EachKindOfPropOpensItsMenuWhereThePlayerClicksIt) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const PropCase cases[] = {
+        {"Desk_Director",
+         {O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM, O::CEO_STAFF_DIRECTOR_DIETS}},
+        {"Table_Coach", {O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}},
+        {"Table_Marketing", {O::CEO_MARQUETING_SPONSORS}},
+        {"Table_Psychologist", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
+        {"Area_Team_Building", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
+        {"PC_1", {O::CEO_PLAYER_INFO}},
+        {"Prop_Bed_1", {O::CEO_SLEEP}},
+    };
+    for (const PropCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        engine::GameObject* prop = engine::GameObject::find(row.name);
+        ASSERT_TRUE(prop);
+        lookAt(*prop);
+        ASSERT_TRUE(clickTopOf(*prop)) << driver.failure();
+        EXPECT_EQ(shownOptions(), row.options);
+        driver.press(engine::KeyCode::Escape);
+        EXPECT_FALSE(openMenu()) << "Escape leaves the menu open";
+    }
+}
+
+// A member's menu offers his information and Return opens it; the manager's own character
+// offers the director's screens.
+TEST_F(HouseMenusTest, AMemberAndTheManagersCharacterOpenTheirMenusWhereThePlayerClicksThem) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_TRUE(
+        club::GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock::PLAYER_INFO));
+    house::CEOTeamMember* member = team->GetTeamMemberByIndex(1);
+    ASSERT_TRUE(member);
+    lookAt(member->gameObject());
+    ASSERT_TRUE(clickTopOf(member->gameObject())) << driver.failure();
+    ASSERT_EQ(shownOptions(), std::vector<O>{O::CEO_PLAYER_INFO});
+    driver.press(engine::KeyCode::Return);
+    driver.frames(5);
+    EXPECT_FALSE(openMenu());
+    EXPECT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN));
+    driver.press(engine::KeyCode::Escape);
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+
+    house::CEOStaffMember* manager = team->GetStaffByType(club::CEOStaffType::CEO, false);
+    ASSERT_TRUE(manager);
+    lookAt(manager->gameObject());
+    ASSERT_TRUE(clickTopOf(manager->gameObject())) << driver.failure();
+    // The staff menu opens once the portrait is taken.
+    ASSERT_TRUE(runUntil([] { return openMenu() != nullptr; }));
+    EXPECT_EQ(shownOptions(),
+              (std::vector<O>{O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM,
+                              O::CEO_STAFF_DIRECTOR_DIETS}));
+}
+
+// A free agent asked to negotiate comes to the door; his menu there offers the negotiation,
+// which signs him.
+TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const int agent = agentDueToday();
+    ASSERT_NE(agent, 0);
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    auto* gamer =
+        clickTheVisitor<house::GamerNPCController>({O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK});
+    ASSERT_TRUE(gamer);
+    ASSERT_EQ(gamer->idNPC, agent);
+
+    ASSERT_TRUE(choose(0)) << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_SALARY_NEGOTIATION", "Accept"); }));
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Accept")) << driver.failure();
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Close")) << driver.failure();
+    // The closing message, then the hub.
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_ALERT", "Accept Button"); }));
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
+    EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+}
+
+// Sending the only waiting gamer away ends the visit: he leaves and the hub is back.
+TEST_F(HouseMenusTest, AGamerSentAwayFromTheDoorLeavesAndTheHubIsBack) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const int agent = agentDueToday();
+    ASSERT_NE(agent, 0);
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    ASSERT_TRUE(
+        clickTheVisitor<house::GamerNPCController>({O::CEO_NEGOTIATE, O::CEO_NEGOTIATE_KICK}));
+    ASSERT_TRUE(choose(1)) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    driver.frames(5);
+    EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+    EXPECT_TRUE(club::GameMode_CEOMarket::Get()->getPendingNegotiations().empty());
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
+    EXPECT_TRUE(!contract || contract->id_team != club::GameMode_CEOTeam::Get()->TeamId());
+}
+
+// A special visitor at the door offers his talk, which takes him to the office meeting.
+TEST_F(HouseMenusTest, ASpecialVisitorAtTheDoorIsTalkedToThroughHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    core::DM::Get()->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 0);
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    auto* visitor = clickTheVisitor<house::SocialNPCController>({O::CEO_SPECIAL_CHARACTER_TALK});
+    ASSERT_TRUE(visitor);
+    EXPECT_TRUE(visitor->isSpecialCharacter);
+    ASSERT_TRUE(choose(0)) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_SpecialCharacterVisit"; }));
+    EXPECT_TRUE(runUntil([] { return gui()->IsScreenOpen(ui::GUIType::CEO_OFFICE_MEETING); }));
+}
+
+// The coach's desk orders a single team meeting: its information, the two hours played fast,
+// and its result, each answered by the player.
+TEST_F(HouseMenusTest, TheCoachsDeskOrdersATeamMeetingWithItsInformationAndResult) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    engine::GameObject* desk = engine::GameObject::find("Table_Coach");
+    ASSERT_TRUE(desk);
+    lookAt(*desk);
+    ASSERT_TRUE(clickTopOf(*desk)) << driver.failure();
+    ASSERT_EQ(shownOptions(), (std::vector<O>{O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}));
+    ASSERT_TRUE(driver.click(openMenu()->optionButtonsList[0]->optionButton->gameObject()))
+        << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK", "Start Task"); }));
+    EXPECT_EQ(state(), "CEO_TeamTaskInfo");
+    const float before = core::ScheduleManager::Instance->GetTime();
+    ASSERT_TRUE(driver.click("CEO_TEAMTASK", "Start Task")) << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK_RESULT", "Accept"); }));
+    EXPECT_EQ(state(), "CEO_TeamTask");
+    ASSERT_TRUE(driver.click("CEO_TEAMTASK_RESULT", "Accept")) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    // The two hours of the task, and the minutes the clock ran meanwhile.
+    const float hours = (core::ScheduleManager::Instance->GetTime() - before) * 24;
+    EXPECT_NEAR(hours, 2.1f, 0.15f);
+}
+
+}  // namespace
