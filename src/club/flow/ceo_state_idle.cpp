@@ -52,11 +52,15 @@ bool inProgress(DB::CEOMissions mission) {
     return story && story->isInProgress(mission);
 }
 
-// The mission trigger after a match, when the story has reached it; the entry stops either way.
-void triggerAfterMatch(DB::CEOMissions reached, DB::CEOMissions next) {
-    if (GameMode_CEOHistory::isMissionCompleted(reached) &&
-        !GameMode_CEOHistory::isMissionCompleted(next))
-        triggerMission(next);
+// The mission trigger after a match, when the story has reached it: true when it fired (the
+// entry stops there), false when the entry goes on. A mission already running is not started
+// again: nothing would bring the hub back and its clock would stay stopped.
+bool triggerAfterMatch(DB::CEOMissions reached, DB::CEOMissions next) {
+    if (!GameMode_CEOHistory::isMissionCompleted(reached) ||
+        GameMode_CEOHistory::isMissionCompleted(next) || inProgress(next))
+        return false;
+    triggerMission(next);
+    return true;
 }
 
 }  // namespace
@@ -149,14 +153,14 @@ bool CEOState_Idle::leadAway() {
     }
     if (afterMatchLeagueId >= 1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER,
-                          DB::CEOMissions::TASK_OPEN_PLAYER_HEROES);
-        return true;
+        if (triggerAfterMatch(DB::CEOMissions::TASK_BAN_PLAYER,
+                              DB::CEOMissions::TASK_OPEN_PLAYER_HEROES))
+            return true;
     }
     if (afterMatchLeagueId == -1) {
         afterMatchLeagueId = 0;
-        triggerAfterMatch(DB::CEOMissions::TASK_SCOUTING_3, DB::CEOMissions::TASK_OPEN_PLAYER);
-        return true;
+        if (triggerAfterMatch(DB::CEOMissions::TASK_SCOUTING_3, DB::CEOMissions::TASK_OPEN_PLAYER))
+            return true;
     }
     if (inProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
         sendToController(std::make_shared<CEOShowGenericGUIEvent>(

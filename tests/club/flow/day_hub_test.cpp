@@ -219,7 +219,8 @@ TEST_F(DayHubTest, TwoQueuedAlertsAreShownOneEntryAfterTheOther) {
     EXPECT_EQ(hub()->pendingAlertEvent, nullptr);
 }
 
-TEST_F(DayHubTest, TheLastMatchIsConsumedOnTheFirstEntryAndTheClockStaysStopped) {
+TEST_F(DayHubTest, TheLastMatchIsConsumedOnTheFirstEntryAndTheClockGoesOnWithoutAStoryStep) {
+    // No mission follows the match here: the entry goes on and the clock runs again.
     for (int left : {3, -1}) {
         SCOPED_TRACE(left);
         g_timeStarts.clear();
@@ -228,7 +229,7 @@ TEST_F(DayHubTest, TheLastMatchIsConsumedOnTheFirstEntryAndTheClockStaysStopped)
         EXPECT_EQ(CEOState_Idle::afterMatchLeagueId, 0);
         EXPECT_EQ(current(), CEOState_Idle::Name);
         core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
-        EXPECT_TRUE(g_timeStarts.empty());
+        EXPECT_FALSE(g_timeStarts.empty());
     }
 }
 
@@ -410,12 +411,22 @@ TEST_F(DayHubStepsTest, StoryTriggersOfTheHub) {
          -1,
          {DB::CEOMissions::TASK_OPEN_PLAYER}},
         {"scouting not done after a story match", {}, -1, {}},
+        // Started by its own time already: starting it again would leave the hub stopped.
+        {"open player already running after a story match",
+         {{"1", "TASK_SCOUTING_3", "True"}, {"2", "TASK_OPEN_PLAYER", "False"}},
+         -1,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearPending();
         DB::DAO::Ceo_Missions->clear();
         if (!c.progress.empty()) missions(c.progress);
+        story->activeMissions.clear();
+        // A mission not completed is running.
+        for (const auto& row : c.progress)
+            if (row[2] == "False")
+                if (auto running = parseEnum<DB::CEOMissions>(row[1])) inProgress(*running);
         CEOState_Idle::afterMatchLeagueId = c.afterMatch;
         EventRecorder<club::CEOMissionTriggerEvent> triggers;
         enterHub();

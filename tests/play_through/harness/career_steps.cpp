@@ -2,7 +2,9 @@
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "core/time/schedule_manager.h"
 #include "data/catalogs/mission_types.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/collider.h"
@@ -22,6 +24,7 @@ constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 constexpr const char* kTutorial = "CEO_TUTORIAL";
 constexpr const char* kHud = "HUD_CEO";
 constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+constexpr const char* kWeekSummary = "CEO_WEEK_SUMMARY";
 constexpr const char* kPrematch = "CEO_PREMATCH_INFO";
 constexpr const char* kAutoresolve = "CEO_PREMATCH_AUTORESOLVE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
@@ -93,6 +96,73 @@ Action readTipsToTheEnd() {
             driver.frames(30);
         }
         return !driver.failed();
+    };
+}
+
+// What a player presses whenever it shows once the lessons are done: tips and panels read,
+// the summaries closed, the alerts accepted, each match day's match auto-resolved and its
+// result read. True when it pressed one.
+bool answerWhatShows(PlayDriver& driver) {
+    static const std::pair<const char*, const char*> kPresses[] = {
+        {kTutorial, "Next"},
+        {kTutorial, "Next For Tips"},
+        {kDaySummary, "Schedule"},
+        {kWeekSummary, "Schedule"},
+        {kAlert, "Accept Button"},
+        {kPrematch, "Auto Resolve"},
+        {kAutoresolve, "Continue"},
+        {kResult, "Next"},
+        {kHud, "Play"},
+    };
+    for (const auto& [screen, path] : kPresses)
+        if (driver.pressable(screen, path)) {
+            driver.click(screen, path);
+            driver.frames(3);
+            return true;
+        }
+    return false;
+}
+
+// An idle team is sent to work: to rest when it is tired, else to scout the next rival until
+// it is known, else to train. A room that does not take the task is left for a while.
+bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
+    club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (!timer || !team || PlayDriver::flowState() != "CEO_Idle" ||
+        timer->getCurrentTimerTask() != CEOTimerTask::None || driver.framesRun() < waitUntilFrame)
+        return false;
+    const bool tired = team->TeamEnergy() < 35;
+    if (tired)
+        clickTheRoom (&club::GameMode_CEO::GetRestArea)(driver);
+    else if (team->getScoutingLevel() < 3)
+        clickTheRoom (&club::GameMode_CEO::GetScoutingArea)(driver);
+    else
+        clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
+    driver.frames(3);
+    if (timer->getCurrentTimerTask() == CEOTimerTask::None)
+        waitUntilFrame = driver.framesRun() + 600;
+    return !driver.failed();
+}
+
+// Day after day at fast speed, as a player lives them, until the morning of `day`
+// ("YYYY-MM-DD") in the house's free time.
+Action liveTheDaysUntil(std::string day) {
+    return [day](PlayDriver& driver) {
+        constexpr int kFrameBudget = 60000;
+        int waitUntilFrame = 0;
+        const int last = driver.framesRun() + kFrameBudget;
+        while (!driver.failed() && driver.framesRun() < last) {
+            if (PlayDriver::clock() >= day && PlayDriver::flowState() == "CEO_Idle") return true;
+            if (answerWhatShows(driver) || keepTheTeamBusy(driver, waitUntilFrame)) continue;
+            core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+            if (clock && clock->getTimeMultiplier() <= 1 && driver.pressable(kHud, "Fast") &&
+                PlayDriver::flowState() == "CEO_Idle") {
+                driver.click(kHud, "Fast");
+                continue;
+            }
+            driver.frames(1);
+        }
+        return driver.fail("the days did not reach " + day);
     };
 }
 
@@ -268,6 +338,10 @@ std::vector<Step> buildCareerSteps() {
             {"the tournament's panel leads to its tip", clickOn(kTutorial, "Next"),
              shown(kTutorial, "Next For Tips"), 300},
             {"the tournament's tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
+            {"the night passes into the third morning's summary", nothing(),
+             canPress(kDaySummary, "Schedule"), 3000},
+            {"the third morning's summary is closed", clickOn(kDaySummary, "Schedule"),
+             screenClosed(kDaySummary), 300},
             {"the HUD's Pause opens the pause menu", clickOn(kHud, "Pause Button"),
              canPress(kPause, "Save Button"), 120},
             {"Save keeps the career", clickOn(kPause, "Save Button"),
@@ -283,8 +357,9 @@ std::vector<Step> buildCareerSteps() {
             {"Continue takes the career back into the house", clickOn(kTitleMenu, kContinue),
              allOf({sceneIs("House_Team_Garage"), flowStateIs("CEO_Idle")}), 12000},
             {"the career is where it was saved", nothing(),
-             allOf({[](const PlayDriver&) {
-                        return PlayDriver::clock().rfind("2018-01-02 21:5", 0) == 0;
+             allOf({canPress(kHud, "Pause Button"),
+                    [](const PlayDriver&) {
+                        return PlayDriver::clock().rfind("2018-01-03 10:", 0) == 0;
                     },
                     missionDone(DB::CEOMissions::MATCH_END),
                     [](const PlayDriver&) {
@@ -292,10 +367,6 @@ std::vector<Step> buildCareerSteps() {
                         return story && story->isInProgress(DB::CEOMissions::FIRST_TOURNAMENT);
                     }}),
              600},
-            {"the night passes into the third morning's summary", nothing(),
-             canPress(kDaySummary, "Schedule"), 3000},
-            {"the third morning's summary is closed", clickOn(kDaySummary, "Schedule"),
-             screenClosed(kDaySummary), 300},
             // Training opens once the rival is scouted enough to see it.
             {"the team scouts on the third day", clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
              teamTaskIs(CEOTimerTask::TeamScouting), 10},
@@ -321,6 +392,13 @@ std::vector<Step> buildCareerSteps() {
             {"the rival line-up's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
             {"the house is back in its free time after the strategy", nothing(),
              flowStateIs("CEO_Idle"), 600},
+            {"the days are lived to the morning of January 8", liveTheDaysUntil("2018-01-08"),
+             flowStateIs("CEO_Idle"), 1},
+            {"the month is lived to the first morning of February", liveTheDaysUntil("2018-02-01"),
+             flowStateIs("CEO_Idle"), 1,
+             "on January 9 the story's first visitor waits at the door (TASK_SPECIAL_CHARACTER_1) "
+             "with the clock stopped until the player talks to him, and the day routine of this "
+             "table does not yet answer the door"},
         });
     return steps;
 }

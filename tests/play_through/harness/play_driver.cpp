@@ -455,6 +455,11 @@ std::string PlayDriver::describe() const {
     const std::vector<std::string> screens = openScreens();
     for (const std::string& name : screens)
         out << " " << name;
+    if (core::ScheduleManager* clock = core::ScheduleManager::Instance.get())
+        out << "\n  clock: counting " << clock->IsCOuntingTime() << ", story counting "
+            << clock->isCeoHistoryCountingTime() << ", paused " << clock->IsGamePaused()
+            << ", advancing " << clock->hasToIncrementDate() << ", speed x"
+            << clock->getTimeMultiplier();
     if (club::GameMode_CEOHistory* story = club::GameMode_CEOHistory::Get()) {
         out << "\n  missions:";
         for (const auto& mission : story->activeMissions)
