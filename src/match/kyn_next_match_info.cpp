@@ -283,7 +283,7 @@ bool KYNNextMatchInfo::canSeeMatchRival(ScoutRevealType revealType) {
     if (!nextMatchInfo || !ScheduleManager::Instance.get() ||
         !DB::Ckyn_league_dataDAO::getMyNextMatch())
         return false;
-    std::string_view name = enumName(revealType);
+    const std::string name = enumName(revealType);
     bool first = nextMatchInfo->first_reveal.str() == name;
     bool second = nextMatchInfo->second_reveal.str() == name;
     bool third = nextMatchInfo->third_reveal.str() == name;
