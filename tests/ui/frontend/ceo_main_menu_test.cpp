@@ -163,6 +163,7 @@ TEST_F(CeoMainMenuTest, EveryButtonOfThePanelsIsReachedAndPressedByKeyboardAndPa
         {"normal mode", [](Menu& m) { return m.newGamePanel->gameModeNormal.get(); }, Pad::Focus},
         {"licensed mode", [](Menu& m) { return m.newGamePanel->gameModeLicensed.get(); },
          Pad::Focus},
+        {"take over", [](Menu& m) { return m.newGamePanel->gameModeTakeOver.get(); }, Pad::Focus},
         {"new game back", [](Menu& m) { return m.newGamePanel->backButton.get(); }, Pad::Back},
         {"settings back", [](Menu& m) { return m.optionsPanel->backButton.get(); }, Pad::Back},
         {"favourite team", [](Menu& m) { return m.optionsPanel->generalPanel->teamButton.get(); },
@@ -499,6 +500,20 @@ TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWitho
     menu->newGamePanel->gameModeNormal->onClick.invoke();
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::PRO_MODE);
+    EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
+    EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
+}
+
+TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerInTheCreator) {
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->newGameButton->onClick.invoke();
+    frames(2);
+    ASSERT_TRUE(menu->newGamePanel->IsOpen());
+    engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    menu->newGamePanel->gameModeTakeOver->onClick.invoke();
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
+    EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }

@@ -41,15 +41,23 @@ void rebind(engine::ui::Button* button, std::function<void()> action) {
 void UICEOMainMenuNewGame::Init() {
     if (gameModeNormal) gameModeNormal->onClick.removeAllListeners();
     if (gameModeLicensed) gameModeLicensed->onClick.removeAllListeners();
+    if (gameModeTakeOver) gameModeTakeOver->onClick.removeAllListeners();
     if (gameModeNormal)
         gameModeNormal->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeNormal);
     if (gameModeLicensed)
         gameModeLicensed->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeLicensed);
+    if (gameModeTakeOver)
+        gameModeTakeOver->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeTakeOver);
 }
 
 void UICEOMainMenuNewGame::OnClickGameModeNormal() {
     core::GameOptions::Save();
     DB::SaveGame::CreateNewGame(core::GameType::PRO_MODE);
+}
+
+void UICEOMainMenuNewGame::OnClickGameModeTakeOver() {
+    core::GameOptions::Save();
+    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
 }
 
 void UICEOMainMenuNewGame::Open() {
