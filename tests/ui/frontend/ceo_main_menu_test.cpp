@@ -7,6 +7,7 @@
 
 #include "../../support/reference_image.h"
 #include "../console/pad_fixture.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/save/save_data_manager.h"
@@ -497,7 +498,10 @@ TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWitho
     menu->newGamePanel->gameModeLicensed->onClick.invoke();
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::NONE);
     engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    // A take-over left before its house does not skip a new club's story.
+    club::GameMode_CEOHistory::ignoreTutorialHard = true;
     menu->newGamePanel->gameModeNormal->onClick.invoke();
+    EXPECT_FALSE(club::GameMode_CEOHistory::ignoreTutorialHard);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::PRO_MODE);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
@@ -514,6 +518,8 @@ TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerIn
     menu->newGamePanel->gameModeTakeOver->onClick.invoke();
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);
+    // The club's house starts with the founding story done.
+    EXPECT_TRUE(club::GameMode_CEOHistory::ignoreTutorialHard);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }
