@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
+#include "house/social_npc_controller.h"
 #include "house/task_areas.h"
 
 namespace play_through {
@@ -34,6 +35,7 @@ constexpr const char* kHud = "HUD_CEO";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 
 constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
 using club::CEOTimerTask;
 
 // The club the player took over, as its choice screen named it.
@@ -101,6 +103,20 @@ Condition teamTaskIs(CEOTimerTask task) {
     return [task](const PlayDriver&) {
         club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
         return timer && timer->getCurrentTimerTask() == task;
+    };
+}
+
+// A press on the special character waiting in the house, through the camera's ray.
+Action clickTheVisitor() {
+    return [](PlayDriver& driver) {
+        for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>()) {
+            if (!npc->isSpecialCharacter) continue;
+            engine::BoxCollider* box = npc->GetClickCollider();
+            if (!box) return driver.fail("the visitor has no click box");
+            return driver.clickInWorld(box->gameObject(),
+                                       box->transform().transformPoint(box->center));
+        }
+        return driver.fail("no visitor in the house");
     };
 }
 
@@ -172,8 +188,18 @@ std::vector<Step> buildTakeoverSteps() {
         {"the team is sent to scouting by a press on its room",
          clickTheRoom(&club::GameMode_CEO::GetScoutingArea), teamTaskIs(CEOTimerTask::TeamScouting),
          10},
-        {"the first day runs fast into its night", clickOn(kHud, "Fast"), screenOpen(kDaySummary),
+        {"the first day runs fast until its night or a visitor", clickOn(kHud, "Fast"),
+         [](const PlayDriver& driver) {
+             return driver.screen(kDaySummary) || driver.screen(kVisitorBanner);
+         },
          6000},
+        {"a visitor at the door is talked to", clickTheVisitor(),
+         flowStateIs("CEO_SpecialCharacterVisit"), 300,
+         "the visitor waits at the door's anchor (0, 0, -12) but the camera sent there ends "
+         "beside it looking away (forward +z), so the visitor is not on screen to press; the "
+         "visit holds the clock",
+         "", screenOpen(kVisitorBanner)},
+        {"the day runs into its night", nothing(), screenOpen(kDaySummary), 6000},
         {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
          screenClosed(kDaySummary), 300},
     };
