@@ -36,6 +36,7 @@ constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 
 constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
 constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
+constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 using club::CEOTimerTask;
 
 // The club the player took over, as its choice screen named it.
@@ -202,6 +203,15 @@ std::vector<Step> buildTakeoverSteps() {
         {"the day runs into its night", nothing(), screenOpen(kDaySummary), 6000},
         {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
          screenClosed(kDaySummary), 300},
+        {"the second morning tells the league has started", nothing(),
+         canPress(kCompetitionAlert, "Close"), 600},
+        {"the alert is closed", clickOn(kCompetitionAlert, "Close"),
+         screenClosed(kCompetitionAlert), 300},
+        {"the day runs fast to the first league match", clickOn(kHud, "Fast"),
+         canPress(kHud, "Play"), 9000},
+        {"Play leads to the match's preparation", clickOn(kHud, "Play"), screenOpen("CEO_PREMATCH"),
+         600},
+        // Next: the pre-match, the draft and the match, its result, and the rest of the month.
     };
 }
 
