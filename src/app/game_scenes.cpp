@@ -337,7 +337,9 @@ void GameScenes::registerScenes(engine::Runtime& runtime) {
         {"Scene_Base", decorationScene},
         {"PhotocallGeneration", gameScene({kGameModePhotocall})},
         {"PlayerWardroveTest", npcGeneratorScene()},
-        {"DeveloperToolsTest", developerToolsTestScene}};
+        {"DeveloperToolsTest", developerToolsTestScene},
+        // The manager's start at an existing club: its sponsor, then its presentation.
+        {"CEO_ManagerStart", gameScene({kGameModeCEO})}};
     // The engine numbers scenes in registration order, which is the build order.
     for (const auto& [name, builder] : scenes)
         runtime.registerScene(name, builder);

@@ -21,6 +21,7 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/current_house.h"
+#include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/fixtures.h"
@@ -150,9 +151,14 @@ void GameMode_CEOHistory::skipStory() {
                                           DB::SheetKey::ceo_current_season)
                                           ->Value) +
                        1;
-    if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
-        team->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid(1),
-                             DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), season);
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    if (!team) return;
+    // A club taken over has signed its own main sponsor for that season at the manager's
+    // start: it stays.
+    for (const auto& contract : team->GetActiveSponsors())
+        if (contract && contract->is_main_sponsor == 1 && contract->season == season) return;
+    team->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid(1),
+                         DB::DAO::Ceo_List_Sponsors_Objectives->getByid(1), season);
 }
 
 bool GameMode_CEOHistory::isHistoryBlockUnlocked(DB::CEOHistoryBlock block) {

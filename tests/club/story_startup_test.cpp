@@ -192,4 +192,26 @@ TEST_F(StoryStartUpTest, TheSkipMarksTheWholeStoryDoneOnceOnTheFirstStart) {
     EXPECT_FLOAT_EQ(ScheduleManager::Instance->GetTime(), 9.0f);
 }
 
+TEST_F(StoryStartUpTest, TheSkipKeepsTheMainSponsorThatAClubTakenOverSigned) {
+    bronzeLeague();
+    for (int id : {1, 2}) {
+        auto sponsor = std::make_shared<DB::CCeo_List_Sponsors>();
+        sponsor->id = id;
+        sponsor->seasson_money = 1000 * id;
+        DB::DAO::Ceo_List_Sponsors->save(sponsor, false);
+    }
+    startClockAt(0.2);
+    ASSERT_NE(club::GameMode_CEOTeam::Get(), nullptr);
+    club::GameMode_CEOTeam::Get()->SetMainSponsor(DB::DAO::Ceo_List_Sponsors->getByid(2), nullptr,
+                                                  1);
+    GameMode_CEOHistory::ignoreTutorialHard = true;
+    startStory();
+
+    EXPECT_FALSE(GameMode_CEOHistory::ignoreTutorialHard);
+    auto contracts = DB::DAO::Ceo_Sponsor_State->fillByactive(1);
+    ASSERT_EQ(contracts.size(), 1u);
+    EXPECT_EQ(contracts[0]->id_sponsor, 2);
+    EXPECT_EQ(contracts[0]->season, 1);
+}
+
 }  // namespace

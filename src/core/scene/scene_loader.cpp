@@ -36,6 +36,7 @@ const std::map<SceneType, const SceneHandle*>& scenes() {
         {SceneType::HOUSE_CEO_5, &TSScenes::House_Team_Scifi()},
         {SceneType::CEO_CREATE_TEAM, &TSScenes::CEO_CreateTeam_Menu()},
         {SceneType::CEO_SELECT_TEAM, &TSScenes::CEO_SelectTeam_Menu()},
+        {SceneType::CEO_MANAGER_START, &TSScenes::CEO_ManagerStart()},
         {SceneType::CEO_CUSTOMIZE_MENU, &TSScenes::CEO_Customize_Menu()},
         {SceneType::CEO_CINEMATICS, &TSScenes::Ceo_CutScene_Present()},
         {SceneType::CEO_PHOTOCALL_GAMERS, &TSScenes::PhotocallGeneration()},

@@ -28,7 +28,7 @@ class SceneHandle {
 // The build's scene list, by build index.
 class TSScenes {
   public:
-    static constexpr int kCount = 23;
+    static constexpr int kCount = 24;
     static constexpr std::array<const char*, kCount> kNames{"SplashScreen",
                                                             "Main",
                                                             "Loading",
@@ -51,7 +51,8 @@ class TSScenes {
                                                             "Scene_Base",
                                                             "PhotocallGeneration",
                                                             "PlayerWardroveTest",
-                                                            "DeveloperToolsTest"};
+                                                            "DeveloperToolsTest",
+                                                            "CEO_ManagerStart"};
 
     // Every handle ("__all"); element i has build index i.
     static const std::vector<SceneHandle>& all();
@@ -71,6 +72,7 @@ class TSScenes {
     static const SceneHandle& PhotocallGeneration() { return all()[20]; }
     static const SceneHandle& PlayerWardroveTest() { return all()[21]; }
     static const SceneHandle& DeveloperToolsTest() { return all()[22]; }
+    static const SceneHandle& CEO_ManagerStart() { return all()[23]; }
 };
 
 }  // namespace core

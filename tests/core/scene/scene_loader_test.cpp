@@ -109,6 +109,17 @@ TEST_F(SceneLoaderTest, TheNpcGeneratorStartsTheManagerInTheWardrobeOnItsSpot) {
     EXPECT_TRUE(rt().findObjectOfType<characters::MirrorEffect>());
 }
 
+TEST_F(SceneLoaderTest, TheManagerStartHasItsOwnSceneAndStartsTheManagerAtItsSponsors) {
+    travel(SceneType::MAIN, "Main");
+    engine::LogCapture log;
+    travel(SceneType::CEO_MANAGER_START, "CEO_ManagerStart");
+    EXPECT_FALSE(log.containsPart("not present on the scenes Dictionary"));
+    EXPECT_EQ(SceneLoader::ActualScene(), SceneType::CEO_MANAGER_START);
+    auto* controller = dynamic_cast<club::PlayerControllerCEO*>(GM::Get()->Player());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->CurrentStateName(), "CEO_ManagerStart");
+}
+
 TEST_F(SceneLoaderTest, LoadingTheMainSceneEndsTheClock) {
     travel(SceneType::MAIN, "Main");
     travel(SceneType::HOUSE_CEO_1, "House_Team_Garage");

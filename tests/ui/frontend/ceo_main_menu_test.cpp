@@ -7,6 +7,7 @@
 
 #include "../../support/reference_image.h"
 #include "../console/pad_fixture.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/save/save_data_manager.h"
@@ -165,6 +166,7 @@ TEST_F(CeoMainMenuTest, EveryButtonOfThePanelsIsReachedAndPressedByKeyboardAndPa
         {"normal mode", [](Menu& m) { return m.newGamePanel->gameModeNormal.get(); }, Pad::Focus},
         {"licensed mode", [](Menu& m) { return m.newGamePanel->gameModeLicensed.get(); },
          Pad::Focus},
+        {"take over", [](Menu& m) { return m.newGamePanel->gameModeTakeOver.get(); }, Pad::Focus},
         {"new game back", [](Menu& m) { return m.newGamePanel->backButton.get(); }, Pad::Back},
         {"settings back", [](Menu& m) { return m.optionsPanel->backButton.get(); }, Pad::Back},
         {"favourite team", [](Menu& m) { return m.optionsPanel->generalPanel->teamButton.get(); },
@@ -529,9 +531,28 @@ TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWitho
     menu->newGamePanel->gameModeLicensed->onClick.invoke();
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::NONE);
     engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    // A take-over left before its house does not skip a new club's story.
+    club::GameMode_CEOHistory::ignoreTutorialHard = true;
     menu->newGamePanel->gameModeNormal->onClick.invoke();
+    EXPECT_FALSE(club::GameMode_CEOHistory::ignoreTutorialHard);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::PRO_MODE);
+    EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
+    EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
+}
+
+TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerInTheCreator) {
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->newGameButton->onClick.invoke();
+    frames(2);
+    ASSERT_TRUE(menu->newGamePanel->IsOpen());
+    engine::PlayerPrefs::DeleteKey(core::GameOptions::kPreferenceKey);
+    menu->newGamePanel->gameModeTakeOver->onClick.invoke();
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
+    EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);
+    // The club's house starts with the founding story done.
+    EXPECT_TRUE(club::GameMode_CEOHistory::ignoreTutorialHard);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/events/event_manager.h"
+#include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/save/save_game.h"
@@ -41,15 +42,26 @@ void rebind(engine::ui::Button* button, std::function<void()> action) {
 void UICEOMainMenuNewGame::Init() {
     if (gameModeNormal) gameModeNormal->onClick.removeAllListeners();
     if (gameModeLicensed) gameModeLicensed->onClick.removeAllListeners();
+    if (gameModeTakeOver) gameModeTakeOver->onClick.removeAllListeners();
     if (gameModeNormal)
         gameModeNormal->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeNormal);
     if (gameModeLicensed)
         gameModeLicensed->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeLicensed);
+    if (gameModeTakeOver)
+        gameModeTakeOver->onClick.addListener(this, &UICEOMainMenuNewGame::OnClickGameModeTakeOver);
 }
 
 void UICEOMainMenuNewGame::OnClickGameModeNormal() {
     core::GameOptions::Save();
+    club::GameMode_CEOHistory::ignoreTutorialHard = false;
     DB::SaveGame::CreateNewGame(core::GameType::PRO_MODE);
+}
+
+void UICEOMainMenuNewGame::OnClickGameModeTakeOver() {
+    core::GameOptions::Save();
+    // The club's founding story is not this career's: its house starts with the story done.
+    club::GameMode_CEOHistory::ignoreTutorialHard = true;
+    DB::SaveGame::CreateNewGame(core::GameType::CEO_MODE);
 }
 
 void UICEOMainMenuNewGame::Open() {

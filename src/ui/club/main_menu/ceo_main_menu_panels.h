@@ -19,10 +19,13 @@ class UICEOMainMenuNewGame : public UICEOMainMenuBase {
   public:
     engine::Ref<engine::ui::Button> gameModeNormal;
     engine::Ref<engine::ui::Button> gameModeLicensed;
+    engine::Ref<engine::ui::Button> gameModeTakeOver;
 
     void Init();
     // Saves the options and starts a new career.
     void OnClickGameModeNormal();
+    // Saves the options and starts a career at the head of one of the league's clubs.
+    void OnClickGameModeTakeOver();
     // The licensed content has no action.
     void OnClickGameModeLicensed() {}
     void Open() override;

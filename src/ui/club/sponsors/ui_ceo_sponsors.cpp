@@ -324,7 +324,9 @@ void UICEOSponsors::onClickContinue() {
     if (confirmed_ || !isChoiceComplete()) return;
     confirmed_ = true;
     const bool wizard = core::SceneLoader::ActualScene() == core::SceneType::CEO_MANAGER_START;
-    const int season = currentSeason() + (wizard ? 0 : 1);
+    // Both sign for the next season: the pre-season's, and the one that the league start after
+    // the manager's start begins (a contract for the running season would never pay).
+    const int season = currentSeason() + 1;
     if (club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get()) {
         team->SetMainSponsor(mainSponsorSelected, objectiveSelected, season);
         if (newSecondarySponsorSelected)

@@ -33,6 +33,12 @@ std::string money(float value) {
     return LocaleManager::formatMoney(value, 0);
 }
 
+bool hasMainSponsor(GameMode_CEOTeam& team) {
+    for (const auto& contract : team.GetActiveSponsors())
+        if (contract && contract->is_main_sponsor == 1) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<toolkit::ReferenceField> UICEOCommonSponsor::referenceFields() {
@@ -196,9 +202,12 @@ void UICEOCommonSponsor::fill() {
         DB::Ckyn_team_dataPtr club = team->KynTeam();
         auto division =
             club ? parseEnum<DB::KYNLeagueType>(club->current_division.str()) : std::nullopt;
-        auto mainObjective = team->GetSponsorObjective();
-        topThree = division == DB::KYNLeagueType::LeagueChallenger && mainObjective &&
-                   mainObjective->id == 2;
+        // Before the club signs its first main sponsor (the offers of a club just taken over)
+        // there is no objective of its own to read.
+        if (division == DB::KYNLeagueType::LeagueChallenger && hasMainSponsor(*team)) {
+            auto mainObjective = team->GetSponsorObjective();
+            topThree = mainObjective && mainObjective->id == 2;
+        }
     }
     if (topThree)
         objectiveText->setText(LocaleManager::getLiteral("_ui_objetive_sponsors_top_three"));

@@ -206,6 +206,12 @@ Node newGamePanel() {
                                 .height(84)
                                 .color(palette::accent)
                                 .bind(&P::gameModeNormal),
+                            Button("_ui_mainmenu_mode_take_over")
+                                .name("Take Over Button")
+                                .font(32)
+                                .height(84)
+                                .color(palette::accent)
+                                .bind(&P::gameModeTakeOver),
                             Button("_ui_mainmenu_mode_licensed")
                                 .name("Licensed Mode Button")
                                 .font(32)

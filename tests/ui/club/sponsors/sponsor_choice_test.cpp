@@ -123,13 +123,14 @@ TEST_F(SponsorChoiceTest, TwoSlotsQueueTheLastTwoPicks) {
     EXPECT_FALSE(canContinue());
 }
 
-TEST_F(SponsorChoiceTest, ContinueSignsOnceForTheSeasonOfTheScene) {
+TEST_F(SponsorChoiceTest, ContinueSignsOnceForTheNextSeason) {
     struct Case {
         core::SceneType scene;
         int season;
         bool nextStep;
     };
-    const Case cases[] = {{core::SceneType::CEO_MANAGER_START, 1, true},
+    // The manager's start leads to a league start, which counts the season on.
+    const Case cases[] = {{core::SceneType::CEO_MANAGER_START, 2, true},
                           {core::SceneType::HOUSE_CEO_1, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.season);

@@ -6,6 +6,7 @@
 #include "card_controls.h"
 #include "club_cards_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/log.h"
 #include "engine/ui/utf8_case.h"
 #include "support/stand_in.h"
 #include "ui/framework/widgets/club_team_screen_port.h"
@@ -147,16 +148,20 @@ TEST_F(SponsorCardTest, TopThreeObjectiveInTheChallengerDivision) {
         {"LeagueChallenger", 2, "_ui_objetive_sponsors_top_three"},
         {"LeagueChallenger", 3, "_ui_objetive_sponsors_win_league"},
         {"LeagueGold", 2, "_ui_objetive_sponsors_win_league"},
+        // No main sponsor signed yet: the offer's own objective, and no error line.
+        {"LeagueChallenger", 0, "_ui_objetive_sponsors_win_league"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.division) + " " + std::to_string(c.mainObjective));
         DB::DAO::Ceo_Sponsor_State->clear();
-        contract(3, true, 0, 0, c.mainObjective);
+        if (c.mainObjective != 0) contract(3, true, 0, 0, c.mainObjective);
         placeClub(2, c.division);
+        engine::LogCapture log;
         auto* offer = cards::build<UICEOCommonSponsor>(layout::sponsorCardLayout());
         // Sponsor 1's own objective is to win the league.
         offer->Init(DB::DAO::Ceo_List_Sponsors->getByid(1), true);
         EXPECT_EQ(offer->objectiveText->text(), LocaleManager::getLiteral(c.expected));
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     }
 }
 

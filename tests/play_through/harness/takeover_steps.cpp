@@ -1,0 +1,225 @@
+#include "play_through/harness/takeover_steps.h"
+
+#include <string>
+
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_ceo_timer.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/localization/locale_manager.h"
+#include "data/catalogs/sponsors.h"
+#include "data/club/sponsor_state.h"
+#include "data/club/staff_state.h"
+#include "data/hub/dao.h"
+#include "data/league/teams.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "house/ceo_team_member.h"
+#include "house/social_npc_controller.h"
+#include "house/task_areas.h"
+
+namespace play_through {
+
+namespace {
+
+constexpr const char* kTeamChoice = "UIMainSelectTeam";
+constexpr const char* kTitleMenu = "CEO_MAIN_MENU";
+constexpr const char* kCreator = "CHARACTER_CREATION";
+constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
+constexpr const char* kSelectTeam = "CEO_SELECT_TEAM";
+constexpr const char* kSponsors = "CEO_SPONSORS";
+constexpr const char* kCaption = "GUI_Cinematic_Caption(Clone)";
+constexpr const char* kHud = "HUD_CEO";
+constexpr const char* kStartLeague = "CEO_START_LEAGUE";
+
+constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
+constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
+using club::CEOTimerTask;
+
+// The club the player took over, as its choice screen named it.
+std::string& chosenClub() {
+    static std::string name;
+    return name;
+}
+
+// The main sponsor the player picked, as its card named it.
+std::string& pickedSponsor() {
+    static std::string name;
+    return name;
+}
+
+// Notes the name a text of a screen shows, as the player reads it.
+Action noteTheText(const char* screen, const char* path, std::string& (*into)()) {
+    return [screen, path, into](PlayDriver& driver) {
+        engine::GameObject* shown = driver.find(screen, path);
+        auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
+        if (!text || text->text().empty()) return driver.fail(std::string("no text at ") + path);
+        into() = text->text();
+        return true;
+    };
+}
+
+// The house runs the chosen club: its league team, its five gamers, a manager and coach of
+// its own staff, and a main sponsor signed.
+Condition theHouseRunsTheChosenClub() {
+    return [](const PlayDriver&) {
+        club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+        auto league = team ? team->KynTeam() : nullptr;
+        if (!league || league->name.str() != chosenClub()) return false;
+        int gamers = 0;
+        for (auto* member : engine::Runtime::get().findObjectsOfType<house::CEOTeamMember>())
+            gamers += member ? 1 : 0;
+        // Signed for the season the club plays, which pays its quarters and weekly shares.
+        core::GameMode_DataManager* data = core::DM::Get();
+        bool mainSponsor = false;
+        for (const auto& contract : team->GetActiveSponsors()) {
+            if (!contract || contract->is_main_sponsor != 1 || !data ||
+                contract->season != data->getCurrentSeason())
+                continue;
+            auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(contract->id_sponsor);
+            mainSponsor =
+                sponsor && core::LocaleManager::getLiteral(sponsor->name.str()) == pickedSponsor();
+        }
+        return gamers >= 5 && mainSponsor &&
+               !DB::DAO::Ceo_Staff_State->fillByid_team(team->TeamId()).empty();
+    };
+}
+
+// A press on a room of the house, at the middle of its click box, through the camera's ray.
+template <typename Area>
+Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
+    return [area](PlayDriver& driver) {
+        club::GameMode_CEO* mode = core::GMCEO::Get();
+        Area* room = mode ? (mode->*area)() : nullptr;
+        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
+        if (!box) return driver.fail("the room has no click box");
+        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(box->center));
+    };
+}
+
+Condition teamTaskIs(CEOTimerTask task) {
+    return [task](const PlayDriver&) {
+        club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
+        return timer && timer->getCurrentTimerTask() == task;
+    };
+}
+
+// A press on the special character waiting in the house, through the camera's ray.
+Action clickTheVisitor() {
+    return [](PlayDriver& driver) {
+        for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>()) {
+            if (!npc->isSpecialCharacter) continue;
+            engine::BoxCollider* box = npc->GetClickCollider();
+            if (!box) return driver.fail("the visitor has no click box");
+            return driver.clickInWorld(box->gameObject(),
+                                       box->transform().transformPoint(box->center));
+        }
+        return driver.fail("no visitor in the house");
+    };
+}
+
+// Secondary sponsors picked one by one, as many as Continue waits for.
+Action pickSecondaries() {
+    return [](PlayDriver& driver) {
+        for (int box = 1; box <= 8 && !driver.pressable(kSponsors, "Continue"); ++box) {
+            const std::string pick = "Secondary " + std::to_string(box) + "/Pick";
+            if (!driver.pressable(kSponsors, pick)) continue;
+            if (!driver.click(kSponsors, pick)) return false;
+            driver.frames(2);
+        }
+        return !driver.failed();
+    };
+}
+
+std::vector<Step> buildTakeoverSteps() {
+    return {
+        {"the first start asks for a favourite team", nothing(),
+         canPress(kTeamChoice, "Accept Button"), 1800},
+        {"the favourite team is accepted and the title menu opens",
+         clickOn(kTeamChoice, "Accept Button"), canPress(kTitleMenu, "New Game Button"), 600},
+        {"New game opens its panel", clickOn(kTitleMenu, "New Game Button"),
+         canPress(kTitleMenu, "Take Over Button")},
+        {"taking over a club starts the creator", clickOn(kTitleMenu, "Take Over Button"),
+         sceneIs("CEO_Customize_Menu"), 1800},
+        {"the creator shows its sections", nothing(), canPress(kCreator, "_ui_creator_head"), 3000},
+        {"the creator's hair section", clickOn(kCreator, "_ui_creator_hair"),
+         shown(kCreator, "Hair Panel"), 300},
+        {"a hair is chosen", choose(kCreator, "Hair Panel", 2), always()},
+        {"the look is complete", clickOn(kCreator, "Complete"), screenClosed(kCreator), 300},
+        {"the name panel asks for a name", nothing(), canPress(kNamePanel, "Name Field"), 300},
+        {"the name is typed", typeInto(kNamePanel, "Name Field", kTakeoverManagerName),
+         canPress(kNamePanel, "Finish")},
+        {"the name is kept and the clubs are offered", clickOn(kNamePanel, "Finish"),
+         allOf({sceneIs("CEO_SelectTeam_Menu"), canPress(kSelectTeam, "Team 2")}), 1800},
+        {"another club of the region is looked at", clickOn(kSelectTeam, "Team 2"),
+         canPress(kSelectTeam, "Next")},
+        {"the club is taken over and the manager presented",
+         inOrder({noteTheText(kSelectTeam, "Team Info/Facts/Name", chosenClub),
+                  clickOn(kSelectTeam, "Next")}),
+         sceneIs("Ceo_CutScene_Present"), 1800},
+        {"the manager's presentation names the manager", nothing(),
+         allOf({says(kCaption, kTakeoverManagerName), screenClosed("Panel")}), 3000},
+        {"the presentation leads to the manager's start", nothing(),
+         allOf({sceneIs("CEO_ManagerStart"), flowStateIs("CEO_ManagerStart")}), 6000},
+        {"the club's sponsors are offered", nothing(), canPress(kSponsors, "Main 2/Pick"), 1200},
+        {"a main sponsor is picked",
+         inOrder({noteTheText(kSponsors, "Main 2/Name", pickedSponsor),
+                  clickOn(kSponsors, "Main 2/Pick")}),
+         always()},
+        {"the secondary sponsors the marketing staff can sign are picked", pickSecondaries(),
+         canPress(kSponsors, "Continue")},
+        {"the sponsors are signed and the team presented", clickOn(kSponsors, "Continue"),
+         sceneIs("Ceo_CutScene_Present"), 1800},
+        {"the presentation leads into the club's house", nothing(),
+         allOf({[](const PlayDriver&) {
+                    engine::Scene* active = engine::Runtime::get().activeScene();
+                    return active && active->name().rfind("House_", 0) == 0;
+                },
+                [](const PlayDriver&) { return !PlayDriver::flowState().empty(); }}),
+         12000},
+        {"the league's start shows the club's division", nothing(), canPress(kStartLeague, "Next"),
+         3000},
+        {"the season is started", clickOn(kStartLeague, "Next"), screenClosed(kStartLeague), 600},
+        {"the house shows its HUD", nothing(), canPress(kHud, "Fast"), 3000},
+        {"the house holds the chosen club's gamers, staff and sponsor", nothing(),
+         theHouseRunsTheChosenClub(), 1},
+        {"the team is sent to scouting by a press on its room",
+         clickTheRoom(&club::GameMode_CEO::GetScoutingArea), teamTaskIs(CEOTimerTask::TeamScouting),
+         10},
+        {"the first day runs fast until its night or a visitor", clickOn(kHud, "Fast"),
+         [](const PlayDriver& driver) {
+             return driver.screen(kDaySummary) || driver.screen(kVisitorBanner);
+         },
+         6000},
+        {"a visitor at the door is talked to", clickTheVisitor(),
+         flowStateIs("CEO_SpecialCharacterVisit"), 300,
+         "the visitor waits at the door's anchor (0, 0, -12) but the camera sent there ends "
+         "beside it looking away (forward +z), so the visitor is not on screen to press; the "
+         "visit holds the clock",
+         "", screenOpen(kVisitorBanner)},
+        {"the day runs into its night", nothing(), screenOpen(kDaySummary), 6000},
+        {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
+         screenClosed(kDaySummary), 300},
+        {"the second morning tells the league has started", nothing(),
+         canPress(kCompetitionAlert, "Close"), 600},
+        {"the alert is closed", clickOn(kCompetitionAlert, "Close"),
+         screenClosed(kCompetitionAlert), 300},
+        {"the day runs fast to the first league match", clickOn(kHud, "Fast"),
+         canPress(kHud, "Play"), 9000},
+        {"Play leads to the match's preparation", clickOn(kHud, "Play"), screenOpen("CEO_PREMATCH"),
+         600},
+        // Next: the pre-match, the draft and the match, its result, and the rest of the month.
+    };
+}
+
+}  // namespace
+
+const std::vector<Step>& takeoverSteps() {
+    static const std::vector<Step> steps = buildTakeoverSteps();
+    return steps;
+}
+
+}  // namespace play_through
