@@ -9,6 +9,7 @@
 #include "engine/input/input_types.h"
 #include "engine/physics/collider.h"
 #include "house/task_areas.h"
+#include "play_through/harness/house_steps.h"
 
 namespace play_through {
 
@@ -40,42 +41,6 @@ Action lookAroundTheHouse() {
         return driver.dragAcrossTheHouse({640, 380}, {440, 330}) &&
                driver.scrollOverTheHouse({640, 380}, 1) &&
                driver.scrollOverTheHouse({640, 380}, -1);
-    };
-}
-
-// A press on a room of the house through the camera's ray, where the room shows.
-template <typename Area>
-Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
-    return [area](PlayDriver& driver) {
-        club::GameMode_CEO* mode = core::GMCEO::Get();
-        Area* room = mode ? (mode->*area)() : nullptr;
-        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
-        if (!box) return driver.fail("the room has no click box");
-        // Its middle, or else the first part of the room in sight that no panel covers.
-        const engine::Vec3 c = box->center, h = box->size * 0.35f;
-        const engine::Vec3 spots[] = {c,
-                                      {c.x - h.x, c.y, c.z - h.z},
-                                      {c.x + h.x, c.y, c.z - h.z},
-                                      {c.x - h.x, c.y, c.z + h.z},
-                                      {c.x + h.x, c.y, c.z + h.z}};
-        // Where none does, the player zooms out a notch and looks again.
-        for (int zoom = 0; zoom < 4; ++zoom) {
-            for (const engine::Vec3& spot : spots) {
-                const engine::Vec3 point = box->transform().transformPoint(spot);
-                if (driver.reachableInWorld(box->gameObject(), point))
-                    return driver.clickInWorld(box->gameObject(), point);
-            }
-            if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
-            driver.frames(30);
-        }
-        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
-    };
-}
-
-Condition teamTaskIs(club::CEOTimerTask task) {
-    return [task](const PlayDriver&) {
-        club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
-        return timer && timer->getCurrentTimerTask() == task;
     };
 }
 

@@ -19,6 +19,7 @@
 #include "house/ceo_team_member.h"
 #include "house/social_npc_controller.h"
 #include "house/task_areas.h"
+#include "play_through/harness/house_steps.h"
 
 namespace play_through {
 
@@ -85,25 +86,6 @@ Condition theHouseRunsTheChosenClub() {
         }
         return gamers >= 5 && mainSponsor &&
                !DB::DAO::Ceo_Staff_State->fillByid_team(team->TeamId()).empty();
-    };
-}
-
-// A press on a room of the house, at the middle of its click box, through the camera's ray.
-template <typename Area>
-Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
-    return [area](PlayDriver& driver) {
-        club::GameMode_CEO* mode = core::GMCEO::Get();
-        Area* room = mode ? (mode->*area)() : nullptr;
-        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
-        if (!box) return driver.fail("the room has no click box");
-        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(box->center));
-    };
-}
-
-Condition teamTaskIs(CEOTimerTask task) {
-    return [task](const PlayDriver&) {
-        club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
-        return timer && timer->getCurrentTimerTask() == task;
     };
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// Steps in the house shared by the play-throughs: presses on its rooms and what the team does.
+
+#include "club/game_mode_ceo.h"
+#include "engine/physics/collider.h"
+#include "play_through/harness/play_steps.h"
+
+namespace play_through {
+
+// A press on a room of the house through the camera's ray, where the room shows: its middle,
+// or else the first part of it in sight that no panel covers; where none is, the player zooms
+// out a notch and looks again.
+template <typename Area>
+Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
+    return [area](PlayDriver& driver) {
+        club::GameMode_CEO* mode = core::GMCEO::Get();
+        Area* room = mode ? (mode->*area)() : nullptr;
+        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
+        if (!box) return driver.fail("the room has no click box");
+        const engine::Vec3 c = box->center, h = box->size * 0.35f;
+        const engine::Vec3 spots[] = {c,
+                                      {c.x - h.x, c.y, c.z - h.z},
+                                      {c.x + h.x, c.y, c.z - h.z},
+                                      {c.x - h.x, c.y, c.z + h.z},
+                                      {c.x + h.x, c.y, c.z + h.z}};
+        for (int zoom = 0; zoom < 4; ++zoom) {
+            for (const engine::Vec3& spot : spots) {
+                const engine::Vec3 point = box->transform().transformPoint(spot);
+                if (driver.reachableInWorld(box->gameObject(), point))
+                    return driver.clickInWorld(box->gameObject(), point);
+            }
+            if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
+            driver.frames(30);
+        }
+        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
+    };
+}
+
+// The team's current task is `task`.
+Condition teamTaskIs(club::CEOTimerTask task);
+
+}  // namespace play_through
