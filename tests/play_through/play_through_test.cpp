@@ -1,93 +1,20 @@
 // A new career played as a player plays it, from the first start to the first morning after
 // its first month: pointer events at the widgets' places, keys, typed text and house clicks
 // through the camera, nothing else. Headless at 1/60 s a frame, once per seed.
-//
-// VANTARO_PLAY_THROUGH_TRACE=<folder> prints what is on screen after every step and saves a
-// screenshot of it there (step number and name).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "app/game_session.h"
-#include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/platform/sdl_backend.h"
 #include "play_through/harness/career_steps.h"
-#include "play_through/harness/play_driver.h"
+#include "play_through/judged_play_through.h"
 
 namespace {
 
-using play_through::Outcome;
-using play_through::PlayDriver;
-
 class PlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
-std::string fileNameOf(size_t index, const std::string& step) {
-    std::string name = (index < 9 ? "0" : "") + std::to_string(index + 1) + "_";
-    for (char c : step)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name.substr(0, 60) + ".png";
-}
-
 TEST_P(PlayThroughTest, ANewCareerIsPlayedFromTheTitleThroughItsFirstMonth) {
-    engine::LogCapture log;
-    // The tests' data root is emptied before every test: no save, no preferences.
-    const auto root = engine::Paths::root();
-    ASSERT_TRUE(root && std::filesystem::is_empty(*root));
-
-    vantaro::LaunchOptions options;
-    options.headless = true;
-    options.seed = GetParam();
-    vantaro::GameSession session;
-    ASSERT_TRUE(session.start(options));
-    PlayDriver driver(&session);
-
-    const char* trace = std::getenv("VANTARO_PLAY_THROUGH_TRACE");
-    auto afterEach = [&](size_t index, const play_through::Step& step) {
-        if (!trace) return;
-        std::cout << "[" << index + 1 << "] " << step.name << "\n" << driver.describe() << "\n";
-        session.backend()->saveScreenshot(std::string(trace) + "/" + fileNameOf(index, step.name));
-    };
-    const Outcome outcome =
-        play_through::play(driver, play_through::careerSteps(), log, {}, afterEach);
-    if (trace && !outcome.failure.empty())
-        session.backend()->saveScreenshot(std::string(trace) + "/failure.png");
-
-    RecordProperty("steps_done", static_cast<int>(outcome.done.size()));
-    RecordProperty("frames", driver.framesRun());
-    // Each error line once, with how often it came.
-    std::vector<std::pair<std::string, int>> lines;
-    for (const std::string& line : outcome.errorLines) {
-        auto seen = std::find_if(lines.begin(), lines.end(),
-                                 [&](const auto& entry) { return entry.first == line; });
-        if (seen == lines.end())
-            lines.emplace_back(line, 1);
-        else
-            ++seen->second;
-    }
-    for (const auto& [line, count] : lines)
-        std::cout << "error line in " << line
-                  << (count > 1 ? " (" + std::to_string(count) + " times)" : "") << "\n";
-    ASSERT_TRUE(outcome.failure.empty())
-        << "after " << outcome.done.size() << " steps: " << outcome.failure;
-    for (const std::string& fault : outcome.openFaults)
-        std::cout << "known fault in " << fault << "\n";
-    if (!outcome.blockedAt.empty())
-        GTEST_SKIP() << "played " << outcome.done.size() << " steps; stops before '"
-                     << outcome.blockedAt << "': " << outcome.blockedBy;
-    if (!outcome.openFaults.empty() || !outcome.errorLines.empty())
-        GTEST_SKIP() << "played to the end past " << outcome.openFaults.size()
-                     << " known faults and " << outcome.errorLines.size()
-                     << " error lines of faults not yet mended";
+    play_through::playAndJudge(play_through::careerSteps(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayThroughTest, ::testing::Values(1u, 2u, 3u));
