@@ -10,21 +10,16 @@
 #include "engine/physics/collider.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/screen_names.h"
 
 namespace play_through {
 
 namespace {
 
-constexpr const char* kTeamChoice = "UIMainSelectTeam";
-constexpr const char* kTitleMenu = "CEO_MAIN_MENU";
-constexpr const char* kCreator = "CHARACTER_CREATION";
-constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
 constexpr const char* kHired = "CEO_CEO_HIRED";
 constexpr const char* kWizard = "CEO_CREATE_TEAM_TUTORIAL";
 constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 constexpr const char* kTutorial = "CEO_TUTORIAL";
-constexpr const char* kHud = "HUD_CEO";
-constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
 constexpr const char* kWeekSummary = "CEO_WEEK_SUMMARY";
 constexpr const char* kPrematch = "CEO_PREMATCH_INFO";
 constexpr const char* kAutoresolve = "CEO_PREMATCH_AUTORESOLVE";

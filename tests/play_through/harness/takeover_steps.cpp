@@ -20,22 +20,17 @@
 #include "house/social_npc_controller.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/screen_names.h"
 
 namespace play_through {
 
 namespace {
 
-constexpr const char* kTeamChoice = "UIMainSelectTeam";
-constexpr const char* kTitleMenu = "CEO_MAIN_MENU";
-constexpr const char* kCreator = "CHARACTER_CREATION";
-constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
 constexpr const char* kSelectTeam = "CEO_SELECT_TEAM";
 constexpr const char* kSponsors = "CEO_SPONSORS";
 constexpr const char* kCaption = "GUI_Cinematic_Caption(Clone)";
-constexpr const char* kHud = "HUD_CEO";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 
-constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
 constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 using club::CEOTimerTask;
