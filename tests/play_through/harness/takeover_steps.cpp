@@ -173,9 +173,8 @@ std::vector<Step> buildTakeoverSteps() {
          6000},
         {"a visitor at the door is talked to", clickTheVisitor(),
          flowStateIs("CEO_SpecialCharacterVisit"), 300,
-         "the visitor waits at the door's anchor (0, 0, -12) but the camera sent there ends "
-         "beside it looking away (forward +z), so the visitor is not on screen to press; the "
-         "visit holds the clock",
+         "the camera sent to the door shows the visitor under the HUD's bottom menu, so he "
+         "cannot be pressed; the visit holds the clock",
          "", screenOpen(kVisitorBanner)},
         {"the day runs into its night", nothing(), screenOpen(kDaySummary), 6000},
         {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
