@@ -3,7 +3,8 @@
 // A play-through as its tests judge it: the steps played from a first start with the seed,
 // headless; the test fails on a fault or an error line and is skipped where a blocked step
 // stops it. VANTARO_PLAY_THROUGH_TRACE=<folder> prints what is on screen after every step and
-// saves a screenshot of it there (step number and name).
+// saves a screenshot of it there (step number and name); a failure also prints the game's
+// last log lines.
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,13 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed) {
         session.backend()->saveScreenshot(std::string(trace) + "/" + fileNameOf(index, step.name));
     };
     const play_through::Outcome outcome = play_through::play(driver, steps, log, {}, afterEach);
-    if (trace && !outcome.failure.empty())
+    if (trace && !outcome.failure.empty()) {
         session.backend()->saveScreenshot(std::string(trace) + "/failure.png");
+        // The game's last words before the failure.
+        const auto& all = log.lines();
+        for (size_t i = all.size() > 60 ? all.size() - 60 : 0; i < all.size(); ++i)
+            std::cout << "log: " << all[i].text << "\n";
+    }
 
     ::testing::Test::RecordProperty("steps_done", static_cast<int>(outcome.done.size()));
     ::testing::Test::RecordProperty("frames", driver.framesRun());

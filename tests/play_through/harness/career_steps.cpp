@@ -1,5 +1,8 @@
 #include "play_through/harness/career_steps.h"
 
+#include <cstdlib>
+#include <iostream>
+
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -10,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
 
 namespace play_through {
@@ -26,6 +30,8 @@ constexpr const char* kAutoresolve = "CEO_PREMATCH_AUTORESOLVE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kMatchInfo = "CEO_INFO_MATCH";
 constexpr const char* kPause = "PAUSE";
+constexpr const char* kStructureBreak = "CEO_STRUCTURE_BREAK";
+constexpr const char* kTutorialBackdrop = "CEO_TUTORIAL_BLACK";
 constexpr const char* kAlert = "ALERT";
 constexpr const char* kContinue = "Continue Box/Load Button";
 using club::CEOTimerTask;
@@ -73,6 +79,7 @@ bool answerWhatShows(PlayDriver& driver) {
         {kAutoresolve, "Continue"},
         {kResult, "Next"},
         {kHud, "Play"},
+        {kStructureBreak, "OK"},
     };
     for (const auto& [screen, path] : kPresses)
         if (driver.pressable(screen, path)) {
@@ -81,6 +88,25 @@ bool answerWhatShows(PlayDriver& driver) {
             return true;
         }
     return false;
+}
+
+// A lesson that waits for a press on one control (the dark layer covers everything else) gets
+// that press. True when it pressed one.
+bool followTheLesson(PlayDriver& driver) {
+    if (!driver.screen(kTutorial) || driver.pressable(kTutorial, "Next") ||
+        driver.pressable(kTutorial, "Next For Tips"))
+        return false;
+    std::vector<engine::GameObject*> targets;
+    for (const std::string& name : PlayDriver::openScreens()) {
+        if (name == kTutorial || name == kTutorialBackdrop) continue;
+        if (engine::GameObject* root = driver.screen(name))
+            for (engine::GameObject* control : PlayDriver::pressableControlsIn(*root))
+                targets.push_back(control);
+    }
+    if (targets.size() != 1) return false;
+    driver.click(*targets.front());
+    driver.frames(3);
+    return !driver.failed();
 }
 
 // An idle team is sent to work: to rest when it is tired, else to scout the next rival until
@@ -108,12 +134,20 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
 // ("YYYY-MM-DD") in the house's free time.
 Action liveTheDaysUntil(std::string day) {
     return [day](PlayDriver& driver) {
-        constexpr int kFrameBudget = 60000;
+        constexpr int kFrameBudget = 100000;
         int waitUntilFrame = 0;
         const int last = driver.framesRun() + kFrameBudget;
+        const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
+        int nextTrace = 0;
         while (!driver.failed() && driver.framesRun() < last) {
             if (PlayDriver::clock() >= day && PlayDriver::flowState() == "CEO_Idle") return true;
-            if (answerWhatShows(driver) || keepTheTeamBusy(driver, waitUntilFrame)) continue;
+            if (tracing && driver.framesRun() >= nextTrace) {
+                nextTrace = driver.framesRun() + 3000;
+                std::cerr << "living the days:\n" << driver.describe() << "\n";
+            }
+            if (answerWhatShows(driver) || followTheLesson(driver) || answerTheDoor(driver) ||
+                keepTheTeamBusy(driver, waitUntilFrame))
+                continue;
             core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
             if (clock && clock->getTimeMultiplier() <= 1 && driver.pressable(kHud, "Fast") &&
                 PlayDriver::flowState() == "CEO_Idle") {
@@ -304,7 +338,8 @@ std::vector<Step> buildCareerSteps() {
              screenClosed(kDaySummary), 300},
             {"the HUD's Pause opens the pause menu", clickOn(kHud, "Pause Button"),
              canPress(kPause, "Save Button"), 120},
-            {"Save keeps the career", clickOn(kPause, "Save Button"),
+            {"Save keeps the career",
+             inOrder({clickOn(kPause, "Save Button"), rememberTheSavedWorld()}),
              allOf({says(kAlert, "saved"), canPress(kAlert, "Accept Button")}), 300},
             {"the saved note is accepted and the house is back", clickOn(kAlert, "Accept Button"),
              allOf({screenClosed(kAlert), screenClosed(kPause)}), 120},
@@ -316,6 +351,7 @@ std::vector<Step> buildCareerSteps() {
              clickOn(kAlert, "Accept Button"), canPress(kTitleMenu, kContinue), 3000},
             {"Continue takes the career back into the house", clickOn(kTitleMenu, kContinue),
              allOf({sceneIs("House_Team_Garage"), flowStateIs("CEO_Idle")}), 12000},
+            {"the loaded world is the saved one", checkTheWorldIsAsSaved(), always(), 1},
             {"the career is where it was saved", nothing(),
              allOf({canPress(kHud, "Pause Button"),
                     [](const PlayDriver&) {
@@ -355,10 +391,7 @@ std::vector<Step> buildCareerSteps() {
             {"the days are lived to the morning of January 8", liveTheDaysUntil("2018-01-08"),
              flowStateIs("CEO_Idle"), 1},
             {"the month is lived to the first morning of February", liveTheDaysUntil("2018-02-01"),
-             flowStateIs("CEO_Idle"), 1,
-             "on January 9 the story's first visitor waits at the door (TASK_SPECIAL_CHARACTER_1) "
-             "with the clock stopped until the player talks to him, and the day routine of this "
-             "table does not yet answer the door"},
+             flowStateIs("CEO_Idle"), 1},
         });
     return steps;
 }

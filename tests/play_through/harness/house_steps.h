@@ -37,6 +37,13 @@ Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
     };
 }
 
+// What a player does while someone waits at the door, one press at a time: presses a visitor
+// (a special character, or a gamer on the benches), takes the last option of his menu (the talk,
+// or sending the gamer away) and gives the meeting's first answer. True when it pressed one.
+bool answerTheDoor(PlayDriver& driver);
+// A visit holds the house: the door's banner, the visitor's menu or the meeting shows.
+bool someoneAtTheDoor(const PlayDriver& driver);
+
 // The team's current task is `task`.
 Condition teamTaskIs(club::CEOTimerTask task);
 

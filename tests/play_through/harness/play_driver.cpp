@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "app/game_session.h"
 #include "base/house/game_prop_base.h"
@@ -187,9 +188,18 @@ bool PlayDriver::fail(const std::string& why) {
 
 GameObject* PlayDriver::screen(const std::string& name) const {
     // Found without a fresh layout: one screen has one root canvas.
-    for (auto* canvas : engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>())
+    if (canvasesSeenAt_ != frames_) {
+        canvases_.clear();
+        for (auto* canvas : engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>(true))
+            canvases_.emplace_back(canvas);
+        canvasesSeenAt_ = frames_;
+    }
+    for (const auto& seen : canvases_) {
+        engine::ui::Canvas* canvas = seen.get();
+        if (!canvas || !canvas->enabled() || !canvas->gameObject().activeInHierarchy()) continue;
         if (canvas->isRootCanvas() && namesScreen(canvas->gameObject(), name))
             return &canvas->gameObject();
+    }
     return nullptr;
 }
 
@@ -321,6 +331,7 @@ bool PlayDriver::clickInWorld(GameObject& object) {
 
 bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     if (failed()) return false;
+    letTheCameraSettle();
     engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
     if (!camera) return fail("no active camera to click " + nameOf(&object) + " through");
     const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
@@ -336,6 +347,24 @@ bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
                     (hit ? nameOf(&hit->collider->gameObject()) : std::string("nothing")));
     pressAt(at);
     return !failed();
+}
+
+void PlayDriver::letTheCameraSettle() {
+    auto pose = [] {
+        engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+        if (!camera) return std::pair<engine::Vec3, engine::Vec3>{};
+        const engine::Transform& at = camera->transform();
+        return std::pair{at.position(), at.forward()};
+    };
+    // A player waits for a gliding view to stop before aiming at something in it.
+    for (int frame = 0; frame < 240; ++frame) {
+        const auto before = pose();
+        this->frame();
+        const auto after = pose();
+        if (engine::Vec3::distance(before.first, after.first) < 1e-4f &&
+            engine::Vec3::distance(before.second, after.second) < 1e-5f)
+            return;
+    }
 }
 
 bool PlayDriver::reachableInWorld(GameObject& object, const engine::Vec3& point) const {

@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/input/input_types.h"
 #include "engine/ui/geometry.h"
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Canvas;
 }
+}  // namespace engine
 
 namespace vantaro {
 class GameSession;
@@ -87,6 +91,8 @@ class PlayDriver {
     // through that pixel hits the object (or something below it) and that no widget covers it.
     bool clickInWorld(engine::GameObject& object);
     bool clickInWorld(engine::GameObject& object, const engine::Vec3& point);
+    // Steps frames until the world camera stops moving (a few seconds at most).
+    void letTheCameraSettle();
     // Whether a press at the point would reach the object: in view, its ray on the object and
     // no widget over it but one that hands presses to it.
     bool reachableInWorld(engine::GameObject& object, const engine::Vec3& point) const;
@@ -129,6 +135,10 @@ class PlayDriver {
 
     vantaro::GameSession* session_;
     int frames_ = 0;
+    // Every canvas, active or not, as of frame `canvasesSeenAt_`: the checks read screens many
+    // times a frame, and a scan of every object each time costs more than the game's frame.
+    mutable std::vector<engine::Ref<engine::ui::Canvas>> canvases_;
+    mutable int canvasesSeenAt_ = -1;
     std::string failure_;
     std::string step_;
     // The clock watch: the game time last seen moving and the real seconds since.

@@ -119,8 +119,8 @@ Outcome play(PlayDriver& driver, const std::vector<Step>& steps, const engine::L
     size_t linesSeen = 0;
     for (size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
+        if (step.onlyWhile && !step.onlyWhile(driver)) continue;
         if (!step.blockedBy.empty()) {
-            if (step.blockedWhile && !step.blockedWhile(driver)) continue;
             outcome.blockedAt = step.name;
             outcome.blockedBy = step.blockedBy;
             return outcome;

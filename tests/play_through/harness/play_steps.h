@@ -31,9 +31,10 @@ struct Step {
     // Set while a fault of the game keeps the condition from holding, though a player can go
     // on: the play-through notes the fault and goes on.
     std::string knownFault = {};
-    // With blockedBy: the case the fault stops the player in (a visitor that only some seeds
-    // bring); when it does not hold the step is passed over. None: the fault always stops.
-    Condition blockedWhile = {};
+    // The case the step is played in (a visitor that only some seeds bring); when it does not
+    // hold the step is passed over. With blockedBy: the case the fault stops the player in.
+    // None: always.
+    Condition onlyWhile = {};
 };
 
 // --- Actions ---

@@ -10,5 +10,9 @@ inline constexpr const char* kCreator = "CHARACTER_CREATION";
 inline constexpr const char* kNamePanel = "CHARACTER_CREATION_NAME";
 inline constexpr const char* kHud = "HUD_CEO";
 inline constexpr const char* kDaySummary = "CEO_DAY_SUMMARY";
+inline constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
+inline constexpr const char* kContextMenu = "CONTEXTUAL";
+inline constexpr const char* kCeoAlert = "CEO_ALERT";
+inline constexpr const char* kMeeting = "CEO_OFFICE_MEETING";
 
 }  // namespace play_through

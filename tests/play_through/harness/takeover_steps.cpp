@@ -31,7 +31,6 @@ constexpr const char* kSponsors = "CEO_SPONSORS";
 constexpr const char* kCaption = "GUI_Cinematic_Caption(Clone)";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 
-constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 using club::CEOTimerTask;
 
@@ -85,16 +84,15 @@ Condition theHouseRunsTheChosenClub() {
 }
 
 // A press on the special character waiting in the house, through the camera's ray.
-Action clickTheVisitor() {
+// The visitor at the door pressed, talked to and answered until he leaves.
+Action answerTheVisit() {
     return [](PlayDriver& driver) {
-        for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>()) {
-            if (!npc->isSpecialCharacter) continue;
-            engine::BoxCollider* box = npc->GetClickCollider();
-            if (!box) return driver.fail("the visitor has no click box");
-            return driver.clickInWorld(box->gameObject(),
-                                       box->transform().transformPoint(box->center));
-        }
-        return driver.fail("no visitor in the house");
+        for (int press = 0; press < 20 && someoneAtTheDoor(driver); ++press)
+            if (!driver.waitUntil(
+                    "something to press at the door",
+                    [&] { return answerTheDoor(driver) || !someoneAtTheDoor(driver); }, 600))
+                return false;
+        return !driver.failed();
     };
 }
 
@@ -171,11 +169,9 @@ std::vector<Step> buildTakeoverSteps() {
              return driver.screen(kDaySummary) || driver.screen(kVisitorBanner);
          },
          6000},
-        {"a visitor at the door is talked to", clickTheVisitor(),
-         flowStateIs("CEO_SpecialCharacterVisit"), 300,
-         "the camera sent to the door shows the visitor under the HUD's bottom menu, so he "
-         "cannot be pressed; the visit holds the clock",
-         "", screenOpen(kVisitorBanner)},
+        {"the visitor at the door is answered", answerTheVisit(),
+         [](const PlayDriver& driver) { return !someoneAtTheDoor(driver); }, 600, "", "",
+         screenOpen(kVisitorBanner)},
         {"the day runs into its night", nothing(), screenOpen(kDaySummary), 6000},
         {"the day summary's Schedule closes it", clickOn(kDaySummary, "Schedule"),
          screenClosed(kDaySummary), 300},
