@@ -1,6 +1,7 @@
 #include "ui/framework/ui_tooltip.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ui {
@@ -69,6 +70,10 @@ void UITooltip::TooltipPosition() {
     rect.anchorMin = rect.anchorMax = {toRight ? 1.f : 0.f, downward ? 0.f : 1.f};
     rect.pivot = {toRight ? 0.f : 1.f, downward ? 0.f : 1.f};
     rect.anchoredPosition = {toRight ? data.posX : -data.posX, downward ? data.posY : -data.posY};
+    // The panel fits its height to its text at its current width: give it its width before
+    // the first fit, so that a wrapped description is measured as it is drawn.
+    auto* element = gameObject().getComponent<engine::ui::LayoutElement>();
+    if (element && element->preferredWidth > 0) rect.sizeDelta.x = element->preferredWidth;
 }
 
 void UITooltip::FillData() {

@@ -86,7 +86,10 @@ TEST_F(GamerCardTooltipTest, TheMoodTooltipShowsBesideTheIconAfterItsDelayAndHid
 
         const Rect box = rectOf(*panel);
         EXPECT_GT(box.width, 0);
-        EXPECT_GT(box.height, 0);
+        // The panel holds its wrapped description from the first frame it shows.
+        const Rect text = engine::ui::worldRectOf(shown->descriptionText->gameObject());
+        EXPECT_GT(text.height, shown->descriptionText->preferredHeight(0)) << "not wrapped";
+        EXPECT_LE(text.y + text.height, box.y + box.height);
         if (c.toRight)
             EXPECT_GE(box.x, icon.x + icon.width);
         else
