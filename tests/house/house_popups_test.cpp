@@ -1,16 +1,23 @@
 #include <memory>
 #include <vector>
 
+#include "base/ports/port_slot.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
 #include "first_house_fixture.h"
 #include "house/ceo_team_member.h"
+#include "house/member_events.h"
+#include "input/input_ports.h"
 #include "play_through/harness/play_driver.h"
 #include "ui/club/hud/hud_gamer_info.h"
+#include "ui/club/hud/hud_team_group.h"
 #include "ui/club/match/heroes_select.h"
+#include "ui/club/overlays/hover_tooltips.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
@@ -91,13 +98,21 @@ TEST_F(HousePopupsTest, TheHeroChooserShowsTheHerosPopUpUnderThePointerEveryTime
     }
 }
 
-// The mood pop-up opens on its own layout at the gamer's slot, showing that gamer.
-TEST_F(HousePopupsTest, TheMoodPopUpShowsTheGamerAtHisSlot) {
+// A press on a troubled gamer's mood icon in the HUD opens the mood pop-up on its own layout
+// at the gamer's slot, showing that gamer.
+TEST_F(HousePopupsTest, TheMoodIconInTheHudOpensTheMoodPopUpAtTheGamersSlot) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
     house::CEOTeamMember* member = club::GameMode_CEOTeam::Get()->GetTeamMemberByIndex(2);
     ASSERT_TRUE(member && member->GamerDataCEO);
-    first_house::player()->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-        ui::GUIType::CEO_HUD_GAMER_INFO, ui::GUIType::NONE, member->GamerDataCEO->id.get()));
+    member->GamerDataCEO->Mood_State = DB::DbString("Stressed");
+    core::GameMode_EventManager::TriggerEvent(
+        house::CEOMemberChangedMoodEvent(member->GamerDataCEO));
+    driver.frames(2);
+    ui::UICEOHUD_TeamMember* slot = nullptr;
+    for (auto* box : rt().findObjectsOfType<ui::UICEOHUD_TeamMember>())
+        if (box->teamMember == member) slot = box;
+    ASSERT_TRUE(slot && slot->moodButton);
+    ASSERT_TRUE(driver.click(slot->moodButton->gameObject())) << driver.failure();
     driver.frames(3);
     auto* popup = screenOf<ui::UICEOHUD_GamerInfo>(ui::GUIType::CEO_HUD_GAMER_INFO);
     ASSERT_TRUE(popup);
@@ -107,6 +122,41 @@ TEST_F(HousePopupsTest, TheMoodPopUpShowsTheGamerAtHisSlot) {
     EXPECT_TRUE(popup->panelGO->transform().isChildOf(popup->anchors[1]->transform()));
     ASSERT_TRUE(popup->avatarBox);
     EXPECT_EQ(popup->avatarBox->gamerDataCeo, member->GamerDataCEO);
+}
+
+// The pointer resting on a member in the house opens his card beside it; moving off him
+// closes it.
+TEST_F(HousePopupsTest, RestingThePointerOnAMemberShowsHisCard) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    house::CEOTeamMember* member = club::GameMode_CEOTeam::Get()->GetTeamMemberByIndex(1);
+    ASSERT_TRUE(member && member->GamerDataCEO);
+    engine::inject::mouseMove({2, 2});
+    driver.frame();
+    core::GM::Get()->CameraManager()->MoveManCameraToOffset(&member->transform(), {0, 0, -15},
+                                                            false);
+    driver.frames(5);
+    auto* body = member->gameObject().getComponentInChildren<engine::BoxCollider>(true);
+    ASSERT_TRUE(body);
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    ASSERT_TRUE(camera);
+    const engine::Vec3 point = body->transform().transformPoint(body->center);
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
+    const engine::ui::Vec2 at{viewport.x * camera->pixelWidth(),
+                              (1 - viewport.y) * camera->pixelHeight()};
+    ASSERT_FALSE(play_through::PlayDriver::hitAt(at)) << "a widget covers the member";
+    engine::inject::mouseMove(at);
+    driver.frames(3);
+    ASSERT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_INFO));
+    auto* card = screenOf<ui::UICEONPCTolltipInfo>(ui::GUIType::CEO_CONTEXTUAL_INFO);
+    ASSERT_TRUE(card && card->avatarBox);
+    EXPECT_EQ(card->teamMember, member);
+    EXPECT_EQ(card->avatarBox->gamerDataCeo, member->GamerDataCEO);
+    ASSERT_TRUE(card->menuBoxTransform);
+    EXPECT_LT(card->menuBoxTransform->anchoredPosition.x, 1e8f) << "the card stays off screen";
+
+    engine::inject::mouseMove({2, 2});
+    driver.frames(3);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_INFO));
 }
 
 }  // namespace

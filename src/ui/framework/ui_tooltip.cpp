@@ -1,5 +1,7 @@
 #include "ui/framework/ui_tooltip.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ui {
@@ -50,8 +52,28 @@ void UITooltip::DefaultUI() {
 
 void UITooltip::TooltipPosition() {
     if (!parent) return;
-    gameObject().transform().localPosition = {parent->tooltipData.posX, parent->tooltipData.posY,
-                                              0};
+    engine::ui::RectTransform& rect = engine::ui::rectTransformOf(gameObject());
+    // The panel sits beside the widget it is put in, toward the middle of the screen: right of
+    // it in the left half, left of it in the right half; level with its top in the upper half
+    // and with its bottom in the lower. (posX, posY) is its offset from that corner.
+    const engine::Transform* holder = gameObject().transform().parent();
+    engine::ui::Rect beside = holder ? engine::ui::worldRectOf(holder->gameObject())
+                                     : engine::ui::worldRectOf(gameObject());
+    engine::ui::Vec2 screen = engine::ui::Screen::size();
+    if (auto* canvas = gameObject().getComponentInParent<engine::ui::Canvas>()) {
+        engine::ui::Rect root = canvas->rootCanvas()->rootRect();
+        screen = {root.x + root.width, root.y + root.height};
+    }
+    const bool toRight = beside.x + beside.width / 2 <= screen.x / 2;
+    const bool downward = beside.y + beside.height / 2 <= screen.y / 2;
+    const TooltipData& data = parent->tooltipData;
+    rect.anchorMin = rect.anchorMax = {toRight ? 1.f : 0.f, downward ? 0.f : 1.f};
+    rect.pivot = {toRight ? 0.f : 1.f, downward ? 0.f : 1.f};
+    rect.anchoredPosition = {toRight ? data.posX : -data.posX, downward ? data.posY : -data.posY};
+    // The panel fits its height to its text at its current width: give it its width before
+    // the first fit, so that a wrapped description is measured as it is drawn.
+    auto* element = gameObject().getComponent<engine::ui::LayoutElement>();
+    if (element && element->preferredWidth > 0) rect.sizeDelta.x = element->preferredWidth;
 }
 
 void UITooltip::FillData() {

@@ -2,6 +2,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "engine/ui/rect_transform.h"
 #include "screen_fixture.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/framework/ui_tooltip.h"
@@ -134,7 +135,8 @@ TEST_F(StacksAndPopupsTest, TooltipShowsItsDataAfterTheDelayAndHidesOnLeave) {
     ASSERT_TRUE(panel->activeSelf());
     EXPECT_EQ(tooltip->titleText->text(), LocaleManager::getLiteral("_ui_accept"));
     EXPECT_FALSE(image->gameObject().activeSelf());
-    EXPECT_EQ(panel->transform().localPosition.x, 40);
+    // Beside its widget, the offset away from it.
+    EXPECT_EQ(engine::ui::rectTransformOf(*panel).anchoredPosition.x, 40);
     owner->onPointerExit(pointer);
     EXPECT_FALSE(panel->activeSelf());
 

@@ -95,7 +95,8 @@ std::vector<toolkit::ReferenceField> UICEOHUD_TeamMember::referenceFields() {
             field("talkCEOButton", &B::talkCEOButton),
             field("renewButton", &B::renewButton),
             field("retireButton", &B::retireButton),
-            field("gamerButton", &B::gamerButton)};
+            field("gamerButton", &B::gamerButton),
+            field("moodButton", &B::moodButton)};
 }
 
 int UICEOHUD_TeamMember::gamerId() const {
@@ -122,6 +123,7 @@ void UICEOHUD_TeamMember::Init(UICEOHUD_TeamGroup* group, house::CEOTeamMember* 
         button->onClick.addListener(this, method);
     };
     rebind(gamerButton, &B::onClickGamerButton);
+    rebind(moodButton, &B::OnClickMoodButton);
     rebind(heroUpButton, &B::OnClickHeroUpButton);
     rebind(skillUpButton, &B::OnClickSkillUpButton);
     rebind(talkCEOButton, &B::OnClickTalkCEOButton);
@@ -294,6 +296,13 @@ void UICEOHUD_TeamMember::RefreshContract() {
 void UICEOHUD_TeamMember::onClickGamerButton() {
     if (parent) parent->CloseAllMenus();
     OpenMenu();
+}
+
+void UICEOHUD_TeamMember::OnClickMoodButton() {
+    if (parent) parent->CloseAllMenus();
+    if (gamerId() < 0) return;
+    sendToManager(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_HUD_GAMER_INFO,
+                                                                 GUIType::NONE, gamerId()));
 }
 
 void UICEOHUD_TeamMember::OpenMenu() {
@@ -474,8 +483,11 @@ void UICEOHUD_TeamGroup::onDestroy() {
 void UICEOHUD_TeamGroup::OnPlayerChangeState(core::PlayerChangeStateEvent&) {}
 
 void UICEOHUD_TeamGroup::setMainButtonsClickable(bool clickable) {
-    for (const auto& box : teamMembers)
-        if (box && box->gamerButton) box->gamerButton->setInteractable(clickable);
+    for (const auto& box : teamMembers) {
+        if (!box) continue;
+        if (box->gamerButton) box->gamerButton->setInteractable(clickable);
+        if (box->moodButton) box->moodButton->setInteractable(clickable);
+    }
 }
 
 void UICEOHUD_TeamGroup::OnTimerChangedTask(club::CEOTimerChangedTaskEvent& e) {

@@ -55,6 +55,8 @@ class UICEOHUD_TeamMember : public engine::Component, public engine::ui::Pointer
     engine::Ref<engine::Animator> animator;
     ButtonRef heroUpButton, skillUpButton, talkCEOButton, renewButton, retireButton;
     ButtonRef gamerButton;
+    // The mood icon's button: opens the gamer's mood pop-up at his slot.
+    ButtonRef moodButton;
     std::string lastStateName;
     static std::vector<toolkit::ReferenceField> referenceFields();
 
@@ -66,6 +68,7 @@ class UICEOHUD_TeamMember : public engine::Component, public engine::ui::Pointer
     void OnClickTalkCEOButton();
     void onShowContract();
     void onClickGamerButton();
+    void OnClickMoodButton();
     // The gamer's full-screen information, on the tab the situation asks for.
     void OpenMenu();
 

@@ -8,6 +8,7 @@
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/framework/display_bars.h"
 #include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -108,32 +109,38 @@ WidgetPart<Member> teamMemberLayout() {
                     .flex(1, 0)
                     .with<Card>()
                     .bind(&Group::teamMemberAvatarBoxList);
-    Node top = Row("Top",
-                   {
-                       Button("")
-                           .name("Gamer")
-                           .unlocalized()
-                           .size(72, 72)
-                           .contains({
-                               Image("Avatar").size(64, 64).bind(&Member::avatarImage),
-                               StartsHidden(Stack("Task", {Image("Task Icon")
-                                                               .size(24, 24)
-                                                               .bind(&Member::individualTaskImage)})
-                                                .size(28, 28)
-                                                .anchor(Edge::BottomRight)
-                                                .bind(&Member::individualTaskBox)),
-                           })
-                           .bind(&Member::gamerButton),
-                       std::move(card),
-                       StartsHidden(Stack("Mood", {Image("Mood Icon")
-                                                       .size(32, 32)
-                                                       .with<ui::UIAddTooltip>()
-                                                       .bind(&Member::relationshipImage)
-                                                       .bind(&Member::moodStateTooltip)})
-                                        .size(36, 36)
-                                        .bind(&Member::moodParent)),
-                   })
-                   .spacing(8);
+    Node top =
+        Row("Top",
+            {
+                Button("")
+                    .name("Gamer")
+                    .unlocalized()
+                    .size(72, 72)
+                    .contains({
+                        Image("Avatar").size(64, 64).bind(&Member::avatarImage),
+                        StartsHidden(Stack("Task", {Image("Task Icon")
+                                                        .size(24, 24)
+                                                        .bind(&Member::individualTaskImage)})
+                                         .size(28, 28)
+                                         .anchor(Edge::BottomRight)
+                                         .bind(&Member::individualTaskBox)),
+                    })
+                    .bind(&Member::gamerButton),
+                std::move(card),
+                // The mood icon names the mood on hover and opens the mood pop-up.
+                StartsHidden(Button("")
+                                 .name("Mood")
+                                 .unlocalized()
+                                 .size(36, 36)
+                                 .contains({withTooltipPanel(Image("Mood Icon")
+                                                                 .size(32, 32)
+                                                                 .with<ui::UIAddTooltip>()
+                                                                 .bind(&Member::relationshipImage)
+                                                                 .bind(&Member::moodStateTooltip))})
+                                 .bind(&Member::moodButton)
+                                 .bind(&Member::moodParent)),
+            })
+            .spacing(8);
     Node buttons =
         Row("Attention",
             {

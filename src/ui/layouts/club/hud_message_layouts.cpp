@@ -8,6 +8,7 @@
 #include "ui/framework/ui_tooltip.h"
 #include "ui/layouts/club/hud_pad_glyphs.h"
 #include "ui/layouts/framework/display_bars.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/palette.h"
 
@@ -50,7 +51,7 @@ WidgetPart<Item> notificationCardLayout() {
         return true;
     });
     // Twelve cards fit the column between the HUD's two bars.
-    Node card =
+    Node card = withTooltipPanel(
         Button("")
             .name("Notification")
             .width(440)
@@ -90,7 +91,7 @@ WidgetPart<Item> notificationCardLayout() {
             .bind(&Item::notificationButton)
             .bind(&Item::canvasGroup)
             .bind(&Item::tooltip)
-            .bind(&Notifications::notificationsGO);
+            .bind(&Notifications::notificationsGO));
     return WidgetPart<Item>(StartsHidden(std::move(card)));
 }
 

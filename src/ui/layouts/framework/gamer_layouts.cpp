@@ -4,6 +4,7 @@
 
 #include "ui/framework/ui_tooltip.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -54,11 +55,11 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                         Image("Position Icon").size(32, 32).bind(&Card::rolImage),
                         Label("").name("Position").font(22).flex(1, 0).bind(&Card::rolText),
                         Image("Tier").size(32, 32).bind(&Card::tierIcon),
-                        Image("Contract Role")
-                            .size(32, 32)
-                            .with<ui::UIAddTooltip>()
-                            .bind(&Card::contractRoleImage)
-                            .bind(&Card::contractTooltip),
+                        withTooltipPanel(Image("Contract Role")
+                                             .size(32, 32)
+                                             .with<ui::UIAddTooltip>()
+                                             .bind(&Card::contractRoleImage)
+                                             .bind(&Card::contractTooltip)),
                         Value("Rating", 40)
                             .bold()
                             .width(72)
@@ -74,11 +75,11 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                {
                    Row("Mood",
                        {
-                           Image("Mood Icon")
-                               .size(32, 32)
-                               .with<ui::UIAddTooltip>()
-                               .bind(&Card::relationshipImage)
-                               .bind(&Card::moodStateTooltip),
+                           withTooltipPanel(Image("Mood Icon")
+                                                .size(32, 32)
+                                                .with<ui::UIAddTooltip>()
+                                                .bind(&Card::relationshipImage)
+                                                .bind(&Card::moodStateTooltip)),
                            Label("")
                                .name("Diet Hint")
                                .font(20)

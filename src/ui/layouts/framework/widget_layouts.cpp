@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "assets/ts_sorting_layers.h"
 #include "base/util/enum_util.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "ui/toolkit/palette.h"
 
@@ -14,36 +16,60 @@ using Dropdown = ui::UICEODropdown;
 using Item = ui::UICEODropdownItem;
 
 TooltipPart tooltipLayout() {
-    return Column("Tooltip",
-                  {
-                      Row("Title Row",
-                          {
-                              Image("Title Image").size(32, 32).bind(&ui::UITooltip::titleImage),
-                              Label("").name("Title").font(26).bold().flex(1, 0).bind(
-                                  &ui::UITooltip::titleText),
-                          })
-                          .spacing(8),
-                      Row("Description Row",
-                          {
-                              Image("Description Image")
-                                  .size(32, 32)
-                                  .bind(&ui::UITooltip::descriptionImage),
-                              Label("")
-                                  .name("Description")
-                                  .font(22)
-                                  .fit(TextFit::Wrap)
-                                  .flex(1, 0)
-                                  .bind(&ui::UITooltip::descriptionText),
-                          })
-                          .spacing(8),
-                  })
+    return Column(
+               "Tooltip",
+               {
+                   Row("Title Row",
+                       {
+                           Image("Title Image").size(32, 32).bind(&ui::UITooltip::titleImage),
+                           Label("").name("Title").font(26).bold().flex(1, 0).bind(
+                               &ui::UITooltip::titleText),
+                       })
+                       .spacing(8),
+                   Image("Description Image").size(32, 32).bind(&ui::UITooltip::descriptionImage),
+                   // Straight in the column, which gives the wrapped text its width.
+                   Label("")
+                       .name("Description")
+                       .font(22)
+                       .fit(TextFit::Wrap)
+                       .bind(&ui::UITooltip::descriptionText),
+               })
         .anchor(Edge::TopLeft)
         .width(420)
         .padding(16)
         .spacing(8)
-        .color(palette::panel)
+        .color(palette::bar)
         .with<ui::UITooltip>()
         .bind(&ui::UITooltip::rectTransform);
+}
+
+toolkit::Node tooltipPanel() {
+    // The gap between the widget and its panel.
+    constexpr float kGap = 8;
+    Node panel = tooltipLayout().name("Tooltip Panel");
+    panel.additions.push_back([](engine::GameObject& object) {
+        auto* canvas = object.addComponent<engine::ui::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Tooltips().Name());
+        auto* group = object.addComponent<engine::ui::CanvasGroup>();
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    });
+    panel.bindings.push_back([](engine::GameObject& object) {
+        engine::Transform* holder = object.transform().parent();
+        auto* owner = holder ? holder->gameObject().getComponent<ui::UIAddTooltip>() : nullptr;
+        if (!owner) return false;
+        owner->tooltipObject = engine::Ref<engine::GameObject>(&object);
+        owner->tooltipData.posX = kGap;
+        owner->tooltipData.posY = 0;
+        return true;
+    });
+    return StartsHidden(std::move(panel));
+}
+
+toolkit::Node withTooltipPanel(toolkit::Node part) {
+    part.children.push_back(tooltipPanel());
+    return part;
 }
 
 ClubDropdownItemPart clubDropdownItemLayout() {

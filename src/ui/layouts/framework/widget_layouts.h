@@ -20,8 +20,13 @@ using ClubDropdownItemPart =
     toolkit::Part<engine::GameObject, engine::ui::RectTransform, engine::ui::Button,
                   engine::ui::Image, ui::TextZanth, ui::UICEODropdownItem>;
 
-// A title with its icon over a wrapped description, in the top-left corner it is moved from.
+// A title with its icon over a wrapped description with its own icon.
 TooltipPart tooltipLayout();
+// The hidden panel of the tooltip of the part it is put in (a part with a `UIAddTooltip`):
+// beside that part, drawn above every screen and never in the pointer's way.
+toolkit::Node tooltipPanel();
+// The part with its tooltip's panel inside it; the part carries the `UIAddTooltip`.
+toolkit::Node withTooltipPanel(toolkit::Node part);
 // The button showing the chosen item, over the list of items (copies of the item layout).
 ClubDropdownPart clubDropdownLayout();
 ClubDropdownItemPart clubDropdownItemLayout();

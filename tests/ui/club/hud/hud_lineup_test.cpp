@@ -191,9 +191,26 @@ TEST_F(HudLineupTest, TheBoxesAreLockedFromDinnerToTheDaysTask) {
     for (const Step& step : steps) {
         SCOPED_TRACE(enumName(step.to));
         Events::TriggerEvent(club::CEOTimerChangedTaskEvent(step.to, step.from));
-        for (int position = 1; position <= 5; ++position)
+        for (int position = 1; position <= 5; ++position) {
             EXPECT_EQ(box(position).gamerButton->interactable(), step.clickable);
+            EXPECT_EQ(box(position).moodButton->interactable(), step.clickable);
+        }
     }
+}
+
+// The mood icon of a gamer out of his normal mood asks for that gamer's mood pop-up.
+TEST_F(HudLineupTest, TheMoodIconOpensTheMoodPopUpOfItsGamer) {
+    gamer(2)->Mood_State = DB::DbString("Stressed");
+    buildGroup();
+    ASSERT_TRUE(box(2).moodParent->activeSelf());
+    EXPECT_FALSE(box(1).moodParent->activeSelf());
+    box(2).moodButton->press();
+    ASSERT_EQ(manager->events.size(), 1u);
+    auto open = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(manager->events[0]);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->guiType, ui::GUIType::CEO_HUD_GAMER_INFO);
+    EXPECT_EQ(open->returnGuiType, ui::GUIType::NONE);
+    EXPECT_EQ(open->extraId, 2);
 }
 
 TEST_F(HudLineupTest, TheMainClickOpensTheGamerOnTheTabTheSituationAsks) {
