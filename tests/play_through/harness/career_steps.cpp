@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/people_steps.h"
 #include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
 
@@ -260,6 +261,7 @@ std::vector<Step> buildCareerSteps() {
              12000},
             {"the house's first tutorial is shown", nothing(), shown(kTutorial, "Next"), 1800},
             {"the tutorial names the manager", nothing(), says(kTutorial, kManagerName), 1},
+            noteWhereThePeopleStand(),
             {"the tutorial's Next leads to its tip", clickOn(kTutorial, "Next"),
              shown(kTutorial, "Next For Tips"), 300},
             {"the tutorial's tips are read to its end", readTipsToTheEnd(), screenClosed(kTutorial),
@@ -298,6 +300,7 @@ std::vector<Step> buildCareerSteps() {
             {"the second day's scouting starts by a press on its room",
              clickTheRoom(&club::GameMode_CEO::GetScoutingArea),
              teamTaskIs(CEOTimerTask::TeamScouting), 10},
+            thePeopleHaveMovedAndStandApart(),
             {"the second day runs fast", clickOn(kHud, "Fast"), always()},
             {"the second scouting is done", nothing(),
              missionDone(DB::CEOMissions::TASK_SCOUTING_2), 6000},
