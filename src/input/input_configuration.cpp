@@ -114,14 +114,21 @@ std::map<std::string, AxisBinding> bindingsByName() {
         {"CameraPanRight", keys({K::D, K::RightArrow})},
         {"Camera Joystick Horizontal Rotation", stick(PadAxis::RightX)},
         {"Camera Joystick Vertical Rotation", stick(PadAxis::RightY)},
+        // The camera turns both readings round: the right trigger zooms in and the stick
+        // pushed up pans forward, as W does.
         {"Camera Joystick Zoom",
          [] {
-             AxisBinding b = stick(PadAxis::RightTrigger);
-             b.negativePadAxis = PadAxis::LeftTrigger;
+             AxisBinding b = stick(PadAxis::LeftTrigger);
+             b.negativePadAxis = PadAxis::RightTrigger;
              return b;
          }()},
         {"Camera Joystick Pan X", stick(PadAxis::LeftX)},
-        {"Camera Joystick Pan Y", stick(PadAxis::LeftY)},
+        {"Camera Joystick Pan Y",
+         [] {
+             AxisBinding b = stick(PadAxis::LeftY);
+             b.invert = true;
+             return b;
+         }()},
         {"Customizer_CharacterRotation", mouseButton(0)},
         {"Customize Camera Mouse Horizontal Rotation", pointer(MouseAxis::X, mouse)},
         {"Customize_Camera_Keyboard_Horizontal_Rotation",

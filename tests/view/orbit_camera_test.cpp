@@ -273,12 +273,14 @@ TEST_F(OrbitCameraTest, TheClubPadStaysSilentAfterAnUnlockWhileItsStickIsHeld) {
 
 TEST_F(OrbitCameraTest, TheClubKeyboardPansByItsKeysOverThePanSpeed) {
     auto* keys = rig->addComponent<view::CameraMoveStandAlone_CEO>();
+    frames(1);
     engine::InputAxes::setHeld("CameraPanUp", true);
     engine::InputAxes::setHeld("CameraPanLeft", true);
     keys->GetInputValues();
     EXPECT_TRUE(camera->isCameraPanEnabled);
-    EXPECT_FLOAT_EQ(keys->controlYPan, 1 / 0.5f);
-    EXPECT_FLOAT_EQ(keys->controlXPan, -1 / 0.5f);
+    // The keys' speed is per second.
+    EXPECT_FLOAT_EQ(keys->controlYPan, 1.0f / 60 / 0.5f);
+    EXPECT_FLOAT_EQ(keys->controlXPan, -1.0f / 60 / 0.5f);
     engine::InputAxes::setHeld("CameraPanUp", false);
     engine::InputAxes::setHeld("CameraPanLeft", false);
 }

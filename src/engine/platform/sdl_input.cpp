@@ -68,8 +68,12 @@ KeyCode keyOf(SDL_Keycode key) {
         case SDLK_RGUI:
             return KeyCode::RightCommand;
         case SDLK_MINUS:
+        case SDLK_KP_MINUS:
             return KeyCode::Minus;
+        // Where the layout has no key of its own for '+', it shares the '=' key.
         case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
             return KeyCode::Plus;
         case SDLK_COMMA:
             return KeyCode::Comma;

@@ -66,10 +66,28 @@ void CameraMoveCommon::onDisable() {
 }
 
 void CameraMoveCommon::chooseInputSource() {
-    // The touch source serves every device: the desktop's mouse arrives as touches.
-    currentCameraMove = getComponent<view::CameraMoveTouch_CEO>();
+    // The touch source starts: the desktop's mouse arrives as touches. The keys and the pad take
+    // over when the player works them (followDeviceInUse).
     for (view::CameraMoveBase* source : gameObject().getComponents<view::CameraMoveBase>())
         if (!source->CameraMoveCommon()) source->setCameraMoveCommon(this);
+    if (!currentCameraMove) currentCameraMove = getComponent<view::CameraMoveTouch_CEO>();
+}
+
+void CameraMoveCommon::followDeviceInUse() {
+    using Device = view::CameraMoveBase::Device;
+    const Device device = view::CameraMoveBase::DeviceInUse();
+    // Left alone, the camera keeps the last source used: it reports its keys or stick let go.
+    if (device == Device::None || (currentCameraMove && currentCameraMove->device() == device))
+        return;
+    for (view::CameraMoveBase* source : gameObject().getComponents<view::CameraMoveBase>()) {
+        if (source->device() != device || !source->enabled()) continue;
+        currentCameraMove = source;
+        // The switches of the source left behind do not carry over.
+        isCameraHorizontalRotationEnabled = isCameraVerticalRotationEnabled = false;
+        isCameraPanEnabled = isCameraZoomEnabled = false;
+        source->Resume();
+        return;
+    }
 }
 
 void CameraMoveCommon::findSceneMarkers() {
@@ -118,6 +136,7 @@ void CameraMoveCommon::lateUpdate() {
 }
 
 void CameraMoveCommon::GetInputValues() {
+    followDeviceInUse();
     if (currentCameraMove) currentCameraMove->GetInputValues();
 }
 

@@ -95,6 +95,8 @@ class CameraMoveCommon : public engine::Component {
 
   private:
     void chooseInputSource();
+    // Hands the input to the source of the device the player works in this frame.
+    void followDeviceInUse();
     void findSceneMarkers();
     void takeSceneBounds();
     void setupStep();

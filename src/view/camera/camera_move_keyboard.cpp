@@ -53,6 +53,12 @@ void CameraMoveStandAlone_CEO::readMouse(bool blocked) {
     mousePosition = now;
 }
 
+void CameraMoveStandAlone_CEO::Resume() {
+    // The pointer moved while another source served: the next drag measures from here.
+    mousePosition = pointerUpward();
+    mouseDelta = engine::Vec3::zero();
+}
+
 void CameraMoveStandAlone_CEO::GetInputValues() {
     if (!core::GameMode_Base::Get() || !cameraMoveCommon_) return;
     blocked_ = HudBlock();
@@ -78,10 +84,14 @@ void CameraMoveStandAlone_CEO::UpdateHorizontalPan() {
                                 held("CameraPanLeft") || held("CameraPanRight");
     if (camera.isCameraHorizontalRotationEnabled) camera.isCameraPanEnabled = false;
     if (!camera.isCameraPanEnabled) return;
-    if (held("CameraPanUp")) controlYPan = InputKeysMovement_Speed / yPanSpeed;
-    if (held("CameraPanDown")) controlYPan = -InputKeysMovement_Speed / yPanSpeed;
-    if (held("CameraPanRight")) controlXPan = InputKeysMovement_Speed / xPanSpeed;
-    if (held("CameraPanLeft")) controlXPan = -InputKeysMovement_Speed / xPanSpeed;
+    // The keys' speed is world units per second: the camera multiplies by the pan speed again.
+    const float step = InputKeysMovement_Speed * engine::Time::deltaTime();
+    if (held("CameraPanUp")) controlYPan = step / yPanSpeed;
+    if (held("CameraPanDown")) controlYPan = -step / yPanSpeed;
+    if (held("CameraPanRight")) controlXPan = step / xPanSpeed;
+    if (held("CameraPanLeft")) controlXPan = -step / xPanSpeed;
+    if (controlXPan != 0 || controlYPan != 0)
+        ReportTutorial(static_cast<int>(DB::CEOMissionObjective::MOVE_CAMERA), 1.5f);
 }
 
 void CameraMoveStandAlone_CEO::UpdateZoom() {

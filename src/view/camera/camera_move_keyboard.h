@@ -27,6 +27,8 @@ class CameraMoveStandAlone_CEO : public CameraMoveStandAlone_Base {
     void UpdateHorizontalPan() override;
     void UpdateRotation() override {}
     void UpdateZoom() override;
+    Device device() const override { return Device::Keys; }
+    void Resume() override;
 
   protected:
     // The pointer's move since the last frame (none under the HUD block).
@@ -60,6 +62,7 @@ class CameraMoveGamepad_Base : public CameraMoveBase {
     void GetInputValues() override {}
     void RayFromScreenCenter() override;
     void OnPlayerRequestFocus() override;
+    Device device() const override { return Device::Pad; }
     virtual void UpdatePan() = 0;
     virtual void UpdateTilt() = 0;
     virtual void UpdateZoom() = 0;

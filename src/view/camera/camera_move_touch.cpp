@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -47,6 +48,20 @@ void CameraMoveBase::ReportTutorial(int objective, float wait) {
     history->CompleteAfterWait(static_cast<DB::CEOMissionObjective>(objective), wait);
 }
 
+CameraMoveBase::Device CameraMoveBase::DeviceInUse() {
+    if (engine::Input::touchCount() > 0) return Device::Touch;
+    // Letters typed into a field do not pan the house.
+    if (!engine::Input::textInputActive())
+        for (const char* axis : {"CameraPanUp", "CameraPanDown", "CameraPanLeft", "CameraPanRight",
+                                 "CameraPanModeOn", "CameraZoomKeyboard"})
+            if (engine::InputAxes::held(axis)) return Device::Keys;
+    for (const char* axis :
+         {"Camera Joystick Pan X", "Camera Joystick Pan Y", "Camera Joystick Zoom"})
+        if (std::fabs(engine::InputAxes::value(axis)) > std::numeric_limits<float>::min())
+            return Device::Pad;
+    return Device::None;
+}
+
 void CameraMoveBase::GetInputValues() {
     core::CameraMoveCommon* camera = cameraMoveCommon_;
     if (!camera) return;
@@ -79,6 +94,7 @@ void CameraMoveTouch_CEO::GetInputValues() {
         engine::Vec2 at = upward(touch.position);
         if (touch.phase == engine::TouchPhase::Began) {
             mousePosition = at;
+            dragTravel_ = 0;
             // A new touch is no drag yet: only the release of a drag is kept from the house.
             cameraMoveCommon_->isTouchePhaseMoveActive = false;
         } else if (touch.phase == engine::TouchPhase::Moved) {
@@ -126,7 +142,9 @@ void CameraMoveTouch_CEO::UpdateHorizontalPan() {
         float width = static_cast<float>(std::max(1, engine::ui::Screen::width()));
         controlYPan = -mouseDelta.y / width;
         controlXPan = -mouseDelta.x / width;
-        if ((std::fabs(mouseDelta.y) > 5 || std::fabs(mouseDelta.x) > 5) && core::GMCEO::Get())
+        // The lesson counts the drag once it has gone 5 pixels, however slowly it goes.
+        dragTravel_ += length(mouseDelta);
+        if (dragTravel_ > 5 && core::GMCEO::Get())
             ReportTutorial(static_cast<int>(DB::CEOMissionObjective::MOVE_CAMERA), 1.5f);
     } else {
         cameraMoveCommon_->isCameraPanEnabled = false;

@@ -23,6 +23,9 @@ class CameraHudPort {
 // reads each frame.
 class CameraMoveBase : public engine::Component {
   public:
+    // What a player works a source with.
+    enum class Device { None, Touch, Keys, Pad };
+
     float xPanSpeed = 0.5f, yPanSpeed = 0.5f;
     float xRotationSpeed = 120, yRotationSpeed = 120;
     float zoomSpeed = 0.5f;
@@ -42,6 +45,14 @@ class CameraMoveBase : public engine::Component {
     virtual void RayFromScreenCenter() {}
     virtual void OnPlayerRequestFocus() {}
     void ClampInput();
+
+    virtual Device device() const { return Device::None; }
+    // The source becomes the camera's current one: it forgets what it measured while another
+    // source served.
+    virtual void Resume() {}
+    // The device the player works the camera with in this frame; none when the camera is left
+    // alone.
+    static Device DeviceInUse();
 
     // A gamepad controls the game and a HUD panel that takes the pad is open.
     static bool HudBlock();
@@ -72,10 +83,17 @@ class CameraMoveTouch_CEO : public CameraMoveStandAlone_Base {
     void UpdateHorizontalPan() override;
     void UpdateRotation() override {}
     void UpdateZoom() override;
+    Device device() const override { return Device::Touch; }
+    void Resume() override {
+        pinching_ = false;
+        dragTravel_ = 0;
+    }
 
   private:
     // The last frame had two fingers down.
     bool pinching_ = false;
+    // Pixels the finger has dragged since it went down.
+    float dragTravel_ = 0;
 };
 
 // A mobile source that reports nothing.

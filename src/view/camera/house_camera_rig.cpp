@@ -78,10 +78,14 @@ engine::AnimationCurve easeOut() {
     return engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
 }
 
+// World units a second that a held W, A, S or D pans the house.
+constexpr float kKeysPanSpeed = 12;
+
 void orbitCamera(engine::GameObject& rig) {
+    // The orbit camera follows whichever of them the player works.
     rig.addComponent<CameraMoveTouch_CEO>();
-    rig.addComponent<CameraMoveStandAlone_CEO>()->setEnabled(false);
-    rig.addComponent<CameraMoveGamepad_CEO>()->setEnabled(false);
+    rig.addComponent<CameraMoveStandAlone_CEO>()->InputKeysMovement_Speed = kKeysPanSpeed;
+    rig.addComponent<CameraMoveGamepad_CEO>();
     auto* orbit = rig.addComponent<core::CameraMoveCommon>();
     orbit->CameraLerp_PositionPercentage = easeOut();
     rig.addComponent<OutlineHover>();

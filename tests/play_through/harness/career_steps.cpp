@@ -268,6 +268,7 @@ std::vector<Step> buildCareerSteps() {
              600},
             {"the camera is dragged across the house and zoomed", lookAroundTheHouse(),
              missionDone(DB::CEOMissions::TASK_MOVE_CAMERA), 300},
+            {"the camera is moved by W, + and -", lookAroundTheHouseByKeys(), always(), 1},
             {"the next match's tip is shown", nothing(), shown(kTutorial, "Next For Tips"), 600},
             {"the tip is read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
             {"the team is sent to scouting by a press on its room",

@@ -47,4 +47,8 @@ bool someoneAtTheDoor(const PlayDriver& driver);
 // The team's current task is `task`.
 Condition teamTaskIs(club::CEOTimerTask task);
 
+// A look around by the keyboard: W held, then + and - each held a moment; a fault when the
+// house's view does not move.
+Action lookAroundTheHouseByKeys();
+
 }  // namespace play_through

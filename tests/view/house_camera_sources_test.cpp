@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "club/game_mode_ceo_history.h"
+#include "data/catalogs/mission_types.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/input/input_axes.h"
+#include "engine/ui/canvas.h"
+#include "house/first_house_fixture.h"
+#include "input/input_configuration.h"
+#include "play_through/harness/house_steps.h"
+#include "play_through/harness/play_driver.h"
+#include "support/running_game.h"
+#include "view/camera/camera_move_common.h"
+#include "view/camera/camera_move_keyboard.h"
+#include "view/camera/camera_move_touch.h"
+
+namespace {
+
+using Device = view::CameraMoveBase::Device;
+using engine::KeyCode;
+using engine::PadAxis;
+
+// The house's camera rig in a running game: the orbit camera with its touch, keyboard and pad
+// sources, its floor point at the origin and room to pan and zoom.
+class HouseCameraSourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Runtime::get().setFixedDelta(1.0f / 60);
+        engine::ui::Screen::setSize(1000, 500);
+        ASSERT_NE(startRunningGame(), nullptr);
+        input::configureGameInput();
+        auto* rig = engine::GameObject::create("Rig");
+        rig->transform().setPosition({0, 10, -10});
+        rig->addComponent<view::CameraMoveTouch_CEO>();
+        rig->addComponent<view::CameraMoveStandAlone_CEO>()->InputKeysMovement_Speed = 12;
+        rig->addComponent<view::CameraMoveGamepad_CEO>();
+        camera = rig->addComponent<core::CameraMoveCommon>();
+        camera->minX = camera->minZ = -50;
+        camera->maxX = camera->maxZ = 50;
+        camera->minRadius = 2;
+        camera->maxRadius = 60;
+        frames(5);
+    }
+    void TearDown() override {
+        engine::Input::setTextInputActive(false);
+        engine::ui::Screen::clearSize();
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine::Runtime::get().frame();
+    }
+    engine::Vec3 floor() const { return camera->floorPoint->position(); }
+    float distance() const {
+        return engine::Vec3::distance(camera->RealCameraDestiny_Position,
+                                      camera->floorPoint->position());
+    }
+
+    core::CameraMoveCommon* camera = nullptr;
+};
+
+// Which way a measure went: -1, 0 or +1 (0 within a hundredth).
+int sign(float change) {
+    return change > 0.01f ? 1 : change < -0.01f ? -1 : 0;
+}
+
+TEST_F(HouseCameraSourcesTest, EachDeviceMovesTheCameraAndStopsWhenLetGo) {
+    struct Case {
+        std::string what;
+        std::function<void()> press, release;
+        Device device;
+        int x, z, zoom;  // floor point across, floor point along, distance to the floor point
+    };
+    auto key = [](KeyCode k) {
+        return std::pair{[k] { engine::inject::key(k, true); },
+                         [k] { engine::inject::key(k, false); }};
+    };
+    auto stick = [](PadAxis axis) {
+        return std::pair{[axis] { engine::inject::padAxis(axis, 1); },
+                         [axis] { engine::inject::padAxis(axis, 0); }};
+    };
+    auto keyCase = [&](std::string what, KeyCode k, int x, int z, int zoom) {
+        auto [press, release] = key(k);
+        return Case{std::move(what), press, release, Device::Keys, x, z, zoom};
+    };
+    auto padCase = [&](std::string what, PadAxis axis, int x, int z, int zoom) {
+        auto [press, release] = stick(axis);
+        return Case{std::move(what), press, release, Device::Pad, x, z, zoom};
+    };
+    const Case cases[] = {
+        keyCase("W pans forward", KeyCode::W, 0, 1, 0),
+        keyCase("S pans back", KeyCode::S, 0, -1, 0),
+        keyCase("the left arrow pans left", KeyCode::LeftArrow, -1, 0, 0),
+        keyCase("D pans right", KeyCode::D, 1, 0, 0),
+        keyCase("+ zooms in", KeyCode::Plus, 0, 0, -1),
+        keyCase("- zooms out", KeyCode::Minus, 0, 0, 1),
+        padCase("the stick right pans right", PadAxis::LeftX, 1, 0, 0),
+        padCase("the stick up pans forward", PadAxis::LeftY, 0, 1, 0),
+        padCase("the right trigger zooms in", PadAxis::RightTrigger, 0, 0, -1),
+        padCase("the left trigger zooms out", PadAxis::LeftTrigger, 0, 0, 1),
+        Case{"a left drag to the left pans right",
+             [] {
+                 engine::inject::mouseMove({700, 250});
+                 engine::inject::mouseButton(0, true);
+             },
+             [] { engine::inject::mouseButton(0, false); }, Device::Touch, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec3 floorBefore = floor();
+        const float distanceBefore = distance();
+        c.press();
+        for (int i = 0; i < 30; ++i) {
+            // The drag sweeps 300 pixels; the keys and sticks are held.
+            if (c.device == Device::Touch) engine::inject::mouseMove({700.0f - 10 * i, 250});
+            frames(1);
+        }
+        c.release();
+        frames(1);
+        ASSERT_NE(camera->currentCameraMove, nullptr);
+        EXPECT_EQ(camera->currentCameraMove->device(), c.device);
+        EXPECT_EQ(sign(floor().x - floorBefore.x), c.x);
+        EXPECT_EQ(sign(floor().z - floorBefore.z), c.z);
+        EXPECT_EQ(sign(distance() - distanceBefore), c.zoom);
+
+        // Let go, the camera settles where it is.
+        frames(30);
+        const engine::Vec3 floorLetGo = floor();
+        const float distanceLetGo = distance();
+        frames(30);
+        EXPECT_EQ(sign(floor().x - floorLetGo.x), 0);
+        EXPECT_EQ(sign(floor().z - floorLetGo.z), 0);
+        EXPECT_EQ(sign(distance() - distanceLetGo), 0);
+    }
+}
+
+TEST_F(HouseCameraSourcesTest, KeysPanAtTheirSpeedWhateverTheFrameRate) {
+    for (float frameTime : {1.0f / 30, 1.0f / 120}) {
+        SCOPED_TRACE(frameTime);
+        engine::Runtime::get().setFixedDelta(frameTime);
+        const float before = floor().x;
+        engine::inject::key(KeyCode::D, true);
+        frames(1);  // the key goes down
+        frames(static_cast<int>(std::lround(0.5f / frameTime)));
+        engine::inject::key(KeyCode::D, false);
+        frames(1);
+        EXPECT_NEAR(floor().x - before, 12 * 0.5f, 12 * frameTime + 0.01f);
+    }
+}
+
+TEST_F(HouseCameraSourcesTest, LettersTypedIntoAFieldDoNotPanTheHouse) {
+    engine::Input::setTextInputActive(true);
+    const engine::Vec3 before = floor();
+    engine::inject::key(KeyCode::W, true);
+    frames(20);
+    engine::inject::key(KeyCode::W, false);
+    frames(1);
+    EXPECT_EQ(sign(floor().z - before.z), 0);
+}
+
+// A new game in its first house, its tips read: the camera lesson waits for the player.
+class CameraLessonTest : public FirstHouseTest {
+  protected:
+    void SetUp() override {
+        FirstHouseTest::SetUp();
+        engine::ui::Screen::setSize(1280, 720);
+    }
+    void TearDown() override {
+        engine::ui::Screen::clearSize();
+        FirstHouseTest::TearDown();
+    }
+    bool readTips() {
+        for (int i = 0; i < 1200; ++i) {
+            if (driver.pressable("CEO_TUTORIAL", "Next")) {
+                driver.click("CEO_TUTORIAL", "Next");
+                driver.frames(30);
+            } else if (driver.pressable("CEO_TUTORIAL", "Next For Tips")) {
+                driver.click("CEO_TUTORIAL", "Next For Tips");
+                driver.frames(30);
+            } else if (!driver.screen("CEO_TUTORIAL") && i > 100) {
+                return true;
+            } else {
+                driver.frame();
+            }
+        }
+        return false;
+    }
+    play_through::PlayDriver driver;
+};
+
+TEST_F(CameraLessonTest, KeysAloneCompleteTheCameraLesson) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    ASSERT_TRUE(readTips()) << driver.failure();
+    ASSERT_FALSE(club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA));
+    ASSERT_TRUE(play_through::lookAroundTheHouseByKeys()(driver)) << driver.failure();
+    EXPECT_TRUE(driver.waitUntil("the camera lesson done", [] {
+        return club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA);
+    })) << driver.failure();
+}
+
+TEST_F(CameraLessonTest, ASlowDragCountsForTheCameraLesson) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    ASSERT_TRUE(readTips()) << driver.failure();
+    // A hundred pixels over a second: under two pixels a frame.
+    driver.drag({640, 380}, {540, 380}, 60);
+    driver.scroll({640, 380}, 1);
+    EXPECT_TRUE(driver.waitUntil("the camera lesson done", [] {
+        return club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA);
+    })) << driver.failure();
+}
+
+}  // namespace
