@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/camera/camera_setup.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -56,11 +55,6 @@ GameObject* cameraPlace(GameObject* spot, const std::string& name, float height,
     GameObject* camera = place(spot, name, {0, height, -back});
     camera->transform().localRotation =
         engine::Quat::euler(std::atan2(height, back) * 180.0f / 3.14159265f, 0, 0);
-    // The camera goes to the marker itself and keeps its own field of view.
-    auto* anchor = camera->addComponent<core::CameraAnchor>();
-    anchor->FOV = -1;
-    anchor->targetType = core::CameraTargetType::CUSTOM;
-    anchor->horizontalMovementOnly = false;
     return camera;
 }
 

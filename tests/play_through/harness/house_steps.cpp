@@ -66,16 +66,17 @@ Action lookAroundTheHouseByKeys() {
     return [](PlayDriver& driver) {
         engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
         if (!camera) return driver.fail("no active camera to look around with");
-        const engine::Vec3 start = camera->transform().position();
-        for (engine::KeyCode key :
-             {engine::KeyCode::W, engine::KeyCode::Plus, engine::KeyCode::Minus}) {
+        // Each key there and back again, so the rooms stay where the next steps press them.
+        for (engine::KeyCode key : {engine::KeyCode::W, engine::KeyCode::S, engine::KeyCode::Plus,
+                                    engine::KeyCode::Minus}) {
+            const engine::Vec3 before = camera->transform().position();
             engine::inject::key(key, true);
             driver.frames(20);
             engine::inject::key(key, false);
             driver.frames(20);
+            if (engine::Vec3::distance(camera->transform().position(), before) < 0.1f)
+                return driver.fail("the house's view did not move under a key of W, S, + and -");
         }
-        if (engine::Vec3::distance(camera->transform().position(), start) < 0.1f)
-            return driver.fail("the house's view did not move under W, + and -");
         return !driver.failed();
     };
 }

@@ -18,6 +18,8 @@ Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
         Area* room = mode ? (mode->*area)() : nullptr;
         engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
         if (!box) return driver.fail("the room has no click box");
+        // A player waits for a gliding view to stop before aiming at the room.
+        driver.letTheCameraSettle();
         const engine::Vec3 c = box->center, h = box->size * 0.35f;
         const engine::Vec3 spots[] = {c,
                                       {c.x - h.x, c.y, c.z - h.z},
@@ -47,8 +49,8 @@ bool someoneAtTheDoor(const PlayDriver& driver);
 // The team's current task is `task`.
 Condition teamTaskIs(club::CEOTimerTask task);
 
-// A look around by the keyboard: W held, then + and - each held a moment; a fault when the
-// house's view does not move.
+// A look around by the keyboard: W, S, + and - each held a moment; a fault when one of them
+// does not move the house's view.
 Action lookAroundTheHouseByKeys();
 
 }  // namespace play_through

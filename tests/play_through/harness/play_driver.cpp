@@ -17,6 +17,7 @@
 #include "data/catalogs/missions.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -188,17 +189,24 @@ bool PlayDriver::fail(const std::string& why) {
 
 GameObject* PlayDriver::screen(const std::string& name) const {
     // Found without a fresh layout: one screen has one root canvas.
-    if (canvasesSeenAt_ != frames_) {
+    const engine::Runtime& runtime = engine::Runtime::get();
+    if (canvasesSeenAt_ != runtime.frameCount() || canvasesSeenIn_ != &runtime ||
+        objectsSeen_ != runtime.objectCount()) {
         canvases_.clear();
-        for (auto* canvas : engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>(true))
+        for (auto* canvas : runtime.findObjectsOfType<engine::ui::Canvas>(true))
             canvases_.emplace_back(canvas);
-        canvasesSeenAt_ = frames_;
+        canvasesSeenAt_ = runtime.frameCount();
+        canvasesSeenIn_ = &runtime;
+        objectsSeen_ = runtime.objectCount();
     }
     for (const auto& seen : canvases_) {
         engine::ui::Canvas* canvas = seen.get();
-        if (!canvas || !canvas->enabled() || !canvas->gameObject().activeInHierarchy()) continue;
-        if (canvas->isRootCanvas() && namesScreen(canvas->gameObject(), name))
-            return &canvas->gameObject();
+        if (!canvas || !canvas->enabled()) continue;
+        GameObject& object = canvas->gameObject();
+        const engine::Scene* scene = object.scene();
+        if (!object.alive() || !scene || !scene->isLoaded() || !object.activeInHierarchy())
+            continue;
+        if (canvas->isRootCanvas() && namesScreen(object, name)) return &object;
     }
     return nullptr;
 }
@@ -331,7 +339,6 @@ bool PlayDriver::clickInWorld(GameObject& object) {
 
 bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     if (failed()) return false;
-    letTheCameraSettle();
     engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
     if (!camera) return fail("no active camera to click " + nameOf(&object) + " through");
     const engine::Vec3 viewport = camera->WorldToViewportPoint(point);

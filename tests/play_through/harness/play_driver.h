@@ -9,6 +9,7 @@
 // Every frame it also watches the game clock: standing still for longer than two game hours
 // of real time while the house's flow state should run it is a fault.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -135,10 +136,13 @@ class PlayDriver {
 
     vantaro::GameSession* session_;
     int frames_ = 0;
-    // Every canvas, active or not, as of frame `canvasesSeenAt_`: the checks read screens many
-    // times a frame, and a scan of every object each time costs more than the game's frame.
+    // Every canvas, active or not, as of the runtime's frame `canvasesSeenAt_` when it held
+    // `objectsSeen_` objects: the checks read screens many times a frame, and a scan of every
+    // object each time costs more than the game's frame.
     mutable std::vector<engine::Ref<engine::ui::Canvas>> canvases_;
-    mutable int canvasesSeenAt_ = -1;
+    mutable int64_t canvasesSeenAt_ = -1;
+    mutable const void* canvasesSeenIn_ = nullptr;
+    mutable size_t objectsSeen_ = 0;
     std::string failure_;
     std::string step_;
     // The clock watch: the game time last seen moving and the real seconds since.
