@@ -5,6 +5,8 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout_cache.h"
 
 namespace {
 
@@ -71,6 +74,40 @@ void BM_CanvasPass500Widgets(benchmark::State& state) {
     engine::Runtime::reset();
 }
 
+// The same screen measured with the game's fonts, on frames where nothing changed. With `cold`
+// the laid-out text is forgotten before every frame, as when every label was measured again.
+void canvasPassWithFonts(benchmark::State& state, bool cold) {
+    engine::render::FontLibrary fonts;
+    if (!fonts.available()) {
+        state.SkipWithError("the game's fonts are not installed");
+        return;
+    }
+    engine::Runtime::reset();
+    engine::Runtime::get().setFixedDelta(1.0f / 60.0f);
+    engine::render::setTextMetrics(&fonts);
+    buildScreen();
+    engine::render::DrawList list;
+    engine::ui::collectCanvases(list, 1920, 1080);
+    for (auto _ : state) {
+        if (cold) engine::ui::TextLayoutCache::clear();
+        list.clear();
+        engine::ui::collectCanvases(list, 1920, 1080);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    engine::render::setTextMetrics(nullptr);
+    engine::ui::resetCanvasLayer();
+    engine::Runtime::reset();
+}
+
+void BM_CanvasPass500WidgetsUnchanged(benchmark::State& state) {
+    canvasPassWithFonts(state, false);
+}
+
+void BM_CanvasPass500WidgetsTextMeasuredAgain(benchmark::State& state) {
+    canvasPassWithFonts(state, true);
+}
+
 // The same screen laid out and drawn by the headless renderer and read back, as for a saved frame.
 void BM_CanvasDraw500Widgets(benchmark::State& state) {
     engine::Runtime::reset();
@@ -95,4 +132,6 @@ void BM_CanvasDraw500Widgets(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CanvasPass500Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasPass500WidgetsUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasPass500WidgetsTextMeasuredAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasDraw500Widgets)->Unit(benchmark::kMillisecond);

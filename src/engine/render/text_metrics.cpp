@@ -19,6 +19,7 @@ class EstimatedMetrics : public TextMetrics {
 
 const EstimatedMetrics estimated;
 const TextMetrics* current = &estimated;
+unsigned generation = 0;
 
 }  // namespace
 
@@ -28,6 +29,11 @@ const TextMetrics& textMetrics() {
 
 void setTextMetrics(const TextMetrics* metrics) {
     current = metrics ? metrics : &estimated;
+    ++generation;
+}
+
+unsigned textMetricsGeneration() {
+    return generation;
 }
 
 }  // namespace engine::render

@@ -22,5 +22,7 @@ class TextMetrics {
 const TextMetrics& textMetrics();
 // Installs other metrics (the font library does at start-up); null restores the estimate.
 void setTextMetrics(const TextMetrics* metrics);
+// Rises each time other metrics are installed; what was measured before is stale.
+unsigned textMetricsGeneration();
 
 }  // namespace engine::render

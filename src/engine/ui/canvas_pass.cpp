@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout_cache.h"
 
 namespace engine::ui {
 
@@ -165,6 +166,7 @@ void resetCanvasLayer() {
     Screen::clearSize();
     g_placed.clear();
     g_sorted.clear();
+    TextLayoutCache::clear();
     EventSystem::resetForTesting();
 }
 

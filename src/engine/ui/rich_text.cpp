@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/text_metrics.h"
+#include "engine/ui/text_layout_cache.h"
 #include "engine/ui/utf8_case.h"
 
 namespace engine::ui {
@@ -243,9 +244,7 @@ std::vector<Piece> breakWord(const Piece& word, const TextSpan& span, float maxW
     return parts;
 }
 
-}  // namespace
-
-TextLayout layoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings) {
+TextLayout layOut(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings) {
     const render::TextMetrics& metrics = render::textMetrics();
     std::vector<std::vector<Piece>> lines(1);
     float x = 0;
@@ -338,6 +337,12 @@ TextLayout layoutText(const std::vector<TextSpan>& spans, const TextLayoutSettin
         top += m.height;
     }
     return layout;
+}
+
+}  // namespace
+
+TextLayout layoutText(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings) {
+    return TextLayoutCache::find(spans, settings, [&] { return layOut(spans, settings); });
 }
 
 }  // namespace engine::ui
