@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tests/league/league_world.h"
@@ -29,6 +31,8 @@
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loaded_event.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
 #include "data/hub/player_history_sheet.h"
@@ -38,6 +42,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "hero_world.h"
 
 using core::GameDate;
 using core::ScheduleManager;
@@ -89,14 +94,15 @@ double residentMegabytes() {
            (1024.0 * 1024.0);
 }
 
-// A fresh headless game: the 72-team world of season 0 with the club as team 30, the clock on
-// 20 January, the club game mode with its managers and the manager's controller.
+// A fresh headless game: the 72-team world of season 0 with the club as team 30 (with the
+// shipped heroes and tactics when asked), the clock on 20 January, the club game mode with its
+// managers and the manager's controller.
 struct BenchGame {
     ScheduleManager* clock = nullptr;
     core::GameMode_DataManager* data = nullptr;
     club::PlayerControllerCEO* controller = nullptr;
 
-    void start() {
+    bool start(bool heroes = false) {
         engine::Resets::resetAll();
         auto leagueClub = std::make_shared<BenchLeagueClub>();
         base::installPort<DB::LeagueClubPort>(leagueClub);
@@ -111,6 +117,7 @@ struct BenchGame {
         core::GameMode_EventManager::TriggerEvent(core::SceneLoadedEvent());
         engine::Random::seed(21);
         league_world::build(kClub);
+        if (heroes && !bench_support::loadShippedHeroes()) return false;
         DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value = kClub;
         clock->setCurrentDate(GameDate(2018, 1, 20, 10));
         auto* object = engine::GameObject::create("GameMode");
@@ -139,6 +146,7 @@ struct BenchGame {
         objective->bonus_multiplier = 1.5f;
         DB::DAO::Ceo_List_Sponsors_Objectives->save(objective, false);
         signSponsor(1);
+        return true;
     }
 
     // Stands in for the sponsor screens' continue.
@@ -359,5 +367,67 @@ void BM_FortyHeadlessSeasonCyclesWithoutSaving(benchmark::State& state) {
     engine::Resets::resetAll();
 }
 BENCHMARK(BM_FortyHeadlessSeasonCyclesWithoutSaving)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+namespace {
+
+// Rows of the hero-mastery table: all, those of gamers no longer in the world, and how many
+// rows there are for each gamer and hero pair at most.
+struct MasteryRows {
+    size_t rows = 0;
+    size_t ofGoneGamers = 0;
+    size_t mostForAPair = 0;
+
+    static MasteryRows count() {
+        MasteryRows out;
+        std::map<std::pair<int, int>, size_t> pairs;
+        for (const auto& row : *DB::DAO::Ceo_Gamer_Domain->fill()) {
+            ++out.rows;
+            if (!DB::DAO::Gamer_Data_Ceo->getByid(row->id_gamer)) ++out.ofGoneGamers;
+            out.mostForAPair = std::max(out.mostForAPair, ++pairs[{row->id_gamer, row->id_domain}]);
+        }
+        return out;
+    }
+};
+
+// Ten season cycles as above in the world with heroes, so each of the club's matches sets the
+// computer rival's hero mastery: the CPU of season 10 against season 2 and the mastery table
+// after seasons 2 and 10.
+void BM_TenHeroWorldSeasonCycles(benchmark::State& state) {
+    setUpRun();
+    constexpr int kSeasons = 10;
+    BenchGame game;
+    std::vector<double> cpu(kSeasons + 1, 0);
+    MasteryRows at2, at10;
+    for (auto _ : state) {
+        if (!game.start(true)) {
+            state.SkipWithError("the shipped heroes or tactics are missing");
+            return;
+        }
+        DB::SaveDataManager::resetForTesting();
+        DB::SaveDataManager::markShuttingDown();
+        for (int season = 1; season <= kSeasons; ++season) {
+            double start = cpuSeconds();
+            game.playCycle();
+            cpu[static_cast<size_t>(season)] = cpuSeconds() - start;
+            if (season == 2 || season == kSeasons) {
+                state.PauseTiming();
+                (season == 2 ? at2 : at10) = MasteryRows::count();
+                state.ResumeTiming();
+            }
+        }
+        DB::SaveDataManager::resetForTesting();
+    }
+    state.counters["cpu_s2_ms"] = cpu[2] * 1e3;
+    state.counters["cpu_s10_ms"] = cpu[kSeasons] * 1e3;
+    state.counters["cpu_10_vs_2"] = cpu[kSeasons] / cpu[2];
+    state.counters["mastery_rows_s2"] = static_cast<double>(at2.rows);
+    state.counters["mastery_rows_s10"] = static_cast<double>(at10.rows);
+    state.counters["gone_gamer_rows_s10"] = static_cast<double>(at10.ofGoneGamers);
+    state.counters["most_rows_for_a_pair"] = static_cast<double>(at10.mostForAPair);
+    engine::Resets::resetAll();
+}
+BENCHMARK(BM_TenHeroWorldSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

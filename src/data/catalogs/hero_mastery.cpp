@@ -74,10 +74,19 @@ void raiseHeroLevelNotice(int gamerId) {
 
 }  // namespace
 
+CCeo_Gamer_DomainPtr CCeo_Gamer_DomainDAO::findDomain(int gamerId, int domainId) const {
+    CCeo_Gamer_DomainPtr found;
+    byGamer_.forEach(gamerId, [&](const CCeo_Gamer_DomainPtr& row) {
+        if (row->id_domain != domainId) return true;
+        found = row;
+        return false;
+    });
+    return found;
+}
+
 CCeo_Gamer_DomainPtr CCeo_Gamer_DomainDAO::getDomain(int gamerId, int domainId) {
     auto& table = DAO::Ceo_Gamer_Domain;
-    for (const auto& row : table->fillByid_gamer(gamerId))
-        if (row->id_domain == domainId) return row;
+    if (auto row = table->findDomain(gamerId, domainId)) return row;
     if (domainId == 0)
         engine::Log::error(" Gamer_Domain saved con id_domain(id_hero) 0 !!!!! gamerId " +
                            std::to_string(gamerId));

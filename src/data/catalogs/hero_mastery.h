@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/catalogs/heroes.h"
+#include "data/store/column_index.h"
 #include "data/store/row.h"
 #include "data/store/table_access.h"
 
@@ -36,12 +37,12 @@ class CCeo_Gamer_DomainDAO : public TableAccess<CCeo_Gamer_Domain> {
     static constexpr int kMaxLevel = 5;
     using HeroList = std::vector<CCeo_List_HeroesPtr>;
 
-    List fillByid_gamer(int id_gamer) const {
-        return fillWhere(&CCeo_Gamer_Domain::id_gamer, id_gamer);
-    }
-    List fillByid_domain(int id_domain) const {
-        return fillWhere(&CCeo_Gamer_Domain::id_domain, id_domain);
-    }
+    // The table holds a row for every gamer and hero ever asked about, so both finders read
+    // only the rows filed under the value. A row's gamer and hero are set before it is stored.
+    List fillByid_gamer(int id_gamer) const { return byGamer_.rowsWith(id_gamer); }
+    List fillByid_domain(int id_domain) const { return byDomain_.rowsWith(id_domain); }
+    // The gamer's first row for the hero in the table's order; none when there is none.
+    CCeo_Gamer_DomainPtr findDomain(int gamerId, int domainId) const;
 
     // The gamer's row for the hero; a missing one is made with 0 experience and saved.
     static CCeo_Gamer_DomainPtr getDomain(int gamerId, int domainId);
@@ -91,6 +92,10 @@ class CCeo_Gamer_DomainDAO : public TableAccess<CCeo_Gamer_Domain> {
     // The monthly rework: wipes the mastery of 3 or 4 random heroes (the shared hero list is
     // shuffled) and sends the rework mail.
     static void resetRandomHeroesDomain();
+
+  private:
+    IntColumnIndex<CCeo_Gamer_Domain> byGamer_{*this, &CCeo_Gamer_Domain::id_gamer};
+    IntColumnIndex<CCeo_Gamer_Domain> byDomain_{*this, &CCeo_Gamer_Domain::id_domain};
 };
 
 }  // namespace DB

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
@@ -255,6 +256,19 @@ void EventSystem::navigateInReadingOrder(bool backwards) {
         next = backwards ? (here + order.size() - 1) % order.size() : (here + 1) % order.size();
     }
     order[next].selectable->select();
+    revealSelected();
+}
+
+void EventSystem::revealSelected() {
+    GameObject* selected = selected_.get();
+    if (!selected) return;
+    // A keyboard or pad move brings the new focus into view in the lists around it.
+    layoutCanvases(Screen::width(), Screen::height());
+    for (Transform* at = selected->transform().parent(); at; at = at->parent())
+        if (auto* scroll = at->gameObject().getComponent<ScrollRect>()) {
+            scroll->reveal(*selected);
+            layoutCanvases(Screen::width(), Screen::height());
+        }
 }
 
 void EventSystem::navigate(MoveDirection direction) {
@@ -269,6 +283,7 @@ void EventSystem::navigate(MoveDirection direction) {
     }
     if (GameObject* target = handlerObject<MoveHandler>(selected_.get()))
         handlerOn<MoveHandler>(*target)->onMove(direction);
+    revealSelected();
 }
 
 }  // namespace engine::ui

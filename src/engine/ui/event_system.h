@@ -52,6 +52,8 @@ class EventSystem : public Component {
     // (none selected: of the topmost canvas that has any). With none selected, the first (or
     // last).
     void navigateInReadingOrder(bool backwards = false);
+    // Scrolls the scroll views holding the selected object until it shows.
+    void revealSelected();
     // Typed text or an editing key to the selected object; true when it used it.
     bool textEdit(const TextEdit& edit);
 

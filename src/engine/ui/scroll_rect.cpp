@@ -53,6 +53,22 @@ void ScrollRect::scrollBy(Vec2 units) {
     setNormalizedPosition(next);
 }
 
+void ScrollRect::reveal(const GameObject& object) {
+    const Rect item = worldRectOf(object);
+    const Rect view = worldRectOf(viewport ? viewport->gameObject() : gameObject());
+    const float scale = pixelScaleOf(gameObject());
+    if (!(scale > 0)) return;
+    // How far (pixels) the content must move so the item sits inside the view on one axis.
+    auto shift = [](float itemStart, float itemSize, float viewStart, float viewSize) {
+        if (itemStart < viewStart || itemSize > viewSize) return itemStart - viewStart;
+        const float past = itemStart + itemSize - (viewStart + viewSize);
+        return past > 0 ? past : 0.f;
+    };
+    const Vec2 units{horizontal ? shift(item.x, item.width, view.x, view.width) / scale : 0,
+                     vertical ? shift(item.y, item.height, view.y, view.height) / scale : 0};
+    if (units.x != 0 || units.y != 0) scrollBy(units);
+}
+
 void ScrollRect::onBeginDrag(PointerEventData&) {}
 
 void ScrollRect::onDrag(PointerEventData& data) {

@@ -34,6 +34,9 @@ class ScrollRect : public Component,
     void setVerticalNormalizedPosition(float y) { setNormalizedPosition({position_.x, y}); }
     // How far the content reaches past the viewport (canvas units), from the last layout.
     Vec2 overflow() const { return overflow_; }
+    // Scrolls the least that brings the object (inside the content) wholly into the view, or
+    // its leading edge when it is larger than the view.
+    void reveal(const GameObject& object);
 
     void arrangeChildren(const Rect& rect) override;
     void onBeginDrag(PointerEventData& data) override;

@@ -50,7 +50,9 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
         return link->get();
     }
     // The nearest interactable selectable of the same root canvas (a screen does not pass the
-    // focus to one under it) whose centre lies in that direction.
+    // focus to one under it) whose centre lies in that direction. The sideways gap counts from
+    // the other's edges, so a wide row straight below is next even when its centre lies aside,
+    // and it weighs twice the distance ahead: a list is entered at its nearest row.
     auto rootOf = [](const GameObject& object) {
         Canvas* canvas = object.getComponentInParent<Canvas>();
         return canvas ? canvas->rootCanvas() : nullptr;
@@ -71,7 +73,12 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
         Vec2 offset = Vec2{r.x + r.width / 2, r.y + r.height / 2} - from;
         float along = offset.x * dir.x + offset.y * dir.y;
         if (along <= 0) continue;
-        float score = (offset.x * offset.x + offset.y * offset.y) / along;
+        const bool vertical = dir.x == 0;
+        const float low = vertical ? r.x : r.y;
+        const float high = low + (vertical ? r.width : r.height);
+        const float at = vertical ? from.x : from.y;
+        const float aside = at < low ? low - at : at > high ? at - high : 0.f;
+        float score = along + 2 * aside;
         if (score < bestScore) {
             bestScore = score;
             best = other;

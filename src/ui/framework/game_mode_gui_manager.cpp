@@ -267,6 +267,32 @@ void GameMode_GUIManager::CloseLastOpenedGUIRequest() {
         LoadedScreensOrder_.push_back(*it);
 }
 
+UIScreenBase* GameMode_GUIManager::TopStackedScreen() const {
+    UIScreenBase* top = nullptr;
+    int topOrder = 0;
+    for (const auto& copy : _stackableOpenGUIS) {
+        UIScreenBase* screen = screenOf(copy.get());
+        if (!screen || !screen->IsOpen()) continue;
+        engine::ui::Canvas* canvas = copy->canvas.get();
+        const int order = canvas ? canvas->sortingOrder : 0;
+        // Later copies win ties: they were shown after.
+        if (!top || order >= topOrder) {
+            top = screen;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+void GameMode_GUIManager::CloseTopScreenRequest() {
+    if (UIScreenBase* stacked = TopStackedScreen()) {
+        // A card over a screen takes Back for itself, closable or not: the screen below stays.
+        if (stacked->UserCanCloseIt) stacked->CloseScreen();
+        return;
+    }
+    CloseLastOpenedGUIRequest();
+}
+
 bool GameMode_GUIManager::IsScreenOpen(GUIType guiType) const {
     auto loaded = LoadedScreens_.find(guiType);
     if (loaded == LoadedScreens_.end()) return false;

@@ -78,6 +78,9 @@ class GameMode_GUIManager : public engine::Component {
     engine::Routine cUnloader();
     // Closes the most recently loaded screen that the user may close.
     void CloseLastOpenedGUIRequest();
+    // Back: the stacked copy drawn on top when one is open, else the last loaded closable
+    // screen.
+    void CloseTopScreenRequest();
 
     // Whether a screen of the type was shown and is still there (stacked copies not seen).
     bool IsScreenOpen(GUIType guiType) const;
@@ -235,6 +238,8 @@ class GameMode_GUIManager : public engine::Component {
 
   private:
     UIScreenBase* screenOf(CanvasLoader* loader) const;
+    // The open stacked copy drawn over the others, if any.
+    UIScreenBase* TopStackedScreen() const;
     template <class Screen>
     Screen* screenFor(GUIType guiType);
     engine::Routine UpdatingSelected(engine::Ref<engine::GameObject> go);

@@ -27,7 +27,7 @@ void GameMode_GUIManager::start() {
     if (auto* system = gameObject().getComponent<engine::ui::EventSystem>())
         system->onUnhandledCancel.addListener([self = engine::Ref<GameMode_GUIManager>(this)] {
             if (self && !input::InputEventManager::IsGamePadControlled())
-                self->CloseLastOpenedGUIRequest();
+                self->CloseTopScreenRequest();
         });
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog_fixture.h"
@@ -119,6 +121,112 @@ TEST_F(HeroMasteryTest, RowsAreMadeOncePerGamerAndHero) {
     EXPECT_TRUE(cap.contains(engine::LogLevel::Error,
                              " Gamer_Domain saved con id_domain(id_hero) 0 !!!!! gamerId 500"));
     EXPECT_EQ(DAO::Ceo_Gamer_Domain->count(), 2u);
+}
+
+// The rows the finders read through the table's indexes against a whole-table scan, over
+// seasons of rival set-ups in which gamers retire and are replaced under new ids and rows are
+// deleted and stored again: the same rows in the same order, and one row per gamer and hero.
+TEST_F(HeroMasteryTest, FindersMatchAWholeTableScanOverSeasons) {
+    std::string gamers = "###Gamer_Data_Ceo\nid\tnatural_position\tcurrent_position\t\n";
+    std::string contracts = "###kyn_team_member\nid\tid_gamer\tid_team\t\n";
+    for (int i = 0; i < 4; ++i) {
+        const std::string id = std::to_string(700 + i);
+        const std::string lane = i % 2 ? "3" : "1";
+        gamers += id + "\t" + lane + "\t" + lane + "\t\n";
+        contracts += std::to_string(i + 1) + "\t" + id + "\t" + std::to_string(20 + i / 2) + "\t\n";
+    }
+    load(gamers + "\n" + contracts + "\n");
+    std::vector<Ckyn_team_dataPtr> teams;
+    for (int id : {20, 21}) {
+        teams.push_back(std::make_shared<Ckyn_team_data>());
+        teams.back()->id = id;
+        teams.back()->calculated_avg = 75;
+    }
+
+    auto& table = DAO::Ceo_Gamer_Domain;
+    auto expectSameAsScan = [&](int gamerId) {
+        EXPECT_EQ(table->fillByid_gamer(gamerId),
+                  table->fillWhere(&CCeo_Gamer_Domain::id_gamer, gamerId));
+        for (int hero = 0; hero <= 8; ++hero) {
+            CCeo_Gamer_DomainPtr scanned;
+            for (const auto& r : table->fillWhere(&CCeo_Gamer_Domain::id_gamer, gamerId))
+                if (r->id_domain == hero) {
+                    scanned = r;
+                    break;
+                }
+            EXPECT_EQ(table->findDomain(gamerId, hero), scanned) << gamerId << " " << hero;
+        }
+    };
+
+    std::vector<int> everyGamer{700, 701, 702, 703};
+    for (int season = 1; season <= 4; ++season) {
+        SCOPED_TRACE(season);
+        for (int match = 0; match < 3; ++match)
+            for (const auto& team : teams)
+                CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(*team, 1);
+        // One row per gamer and hero, however often the gamer was met.
+        std::set<std::pair<int, int>> pairs;
+        for (const auto& r : *table->fill())
+            pairs.emplace(r->id_gamer, r->id_domain);
+        EXPECT_EQ(table->count(), pairs.size());
+        EXPECT_LE(table->count(), everyGamer.size() * 8);
+        for (int hero : {1, 4, 8})
+            EXPECT_EQ(table->fillByid_domain(hero),
+                      table->fillWhere(&CCeo_Gamer_Domain::id_domain, hero));
+        for (int gamerId : everyGamer)
+            expectSameAsScan(gamerId);
+
+        // A gamer retires: his contract goes to a new gamer; one of his rows is deleted and
+        // its place taken by a row of another gamer.
+        const int retired = everyGamer[static_cast<size_t>(season - 1)];
+        const int fresh = 800 + season;
+        everyGamer.push_back(fresh);
+        auto contract = DAO::kyn_team_member->getByid_gamer(retired);
+        ASSERT_TRUE(contract);
+        contract->id_gamer = fresh;
+        DAO::kyn_team_member->save(contract, false);
+        auto record = std::make_shared<CGamer_Data_Ceo>();
+        record->id = fresh;
+        record->natural_position = record->current_position = 1;
+        DAO::Gamer_Data_Ceo->save(record, false);
+        auto retiredRows = table->fillByid_gamer(retired);
+        ASSERT_FALSE(retiredRows.empty());
+        table->Delete(retiredRows.front());
+        CCeo_Gamer_DomainDAO::getDomain(702, 8);
+    }
+    expectSameAsScan(702);
+    EXPECT_EQ(table->findDomain(702, 8)->id_gamer, 702);
+}
+
+// Older saves may hold two rows for one gamer and hero: both load, the first in the table's
+// order is the one read and written, and no third row is made.
+TEST_F(HeroMasteryTest, ASaveWithTwoRowsForAPairUsesTheFirst) {
+    load(
+        "###Ceo_Gamer_Domain\nid\tid_gamer\tid_domain\tdomain_exp_points\t"
+        "pending_see_new_level\t\n"
+        "7\t500\t3\t150\t0\t\n"
+        "2\t500\t1\t100\t0\t\n"
+        "4\t500\t3\t600\t1\t\n\n");
+    auto& table = DAO::Ceo_Gamer_Domain;
+    ASSERT_EQ(table->count(), 3u);
+    EXPECT_EQ(row(3)->id, 7);
+    EXPECT_EQ(CCeo_Gamer_DomainDAO::GetDomainLevel(500, 3), 2);
+    EXPECT_TRUE(CCeo_Gamer_DomainDAO::IncreaseHeroDomainExp(gamer, 3, 100));
+    EXPECT_EQ(table->getByid(7)->domain_exp_points, 250);
+    EXPECT_EQ(table->getByid(4)->domain_exp_points, 600);
+    EXPECT_EQ(table->count(), 3u);
+    EXPECT_EQ(table->fillByid_gamer(500).size(), 3u);
+    EXPECT_EQ(table->fillByid_domain(3).size(), 2u);
+
+    // The save writes both back and the next load reads the same row.
+    const std::string saved = DAO::getSaveGameData();
+    DAO::createEmpty();
+    load(kCurve);
+    load(kHeroes);
+    load(saved);
+    EXPECT_EQ(DAO::Ceo_Gamer_Domain->count(), 3u);
+    EXPECT_EQ(row(3)->id, 7);
+    EXPECT_EQ(row(3)->domain_exp_points, 250);
 }
 
 TEST_F(HeroMasteryTest, GainsLevelUpStopAtFiveAndTrimTheFifthLevel) {

@@ -143,13 +143,21 @@ void Panel::onClickSkillUp(int skillNum) {
 void Panel::onClickHeroUp(int) {}
 
 Panel::RemainingTime Panel::remainingTime(float daysLeft) {
-    constexpr float kHour = 1.0f / 24.0f;
-    if (daysLeft > 1)
-        return {static_cast<int>(daysLeft), daysLeft < 2 ? "_ui_common_day" : "_ui_common_days"};
-    if (daysLeft > kHour)
-        return {static_cast<int>(daysLeft * 24),
-                daysLeft < 2 * kHour ? "_ui_common_hour" : "_ui_common_hours"};
-    const int minutes = std::max(0, static_cast<int>(daysLeft * 24 * 60));
+    if (!(daysLeft > 0)) return {0, "_ui_common_minutes"};
+    // Clock times are stored as float days, so a whole-minute gap can come out a few seconds
+    // short; a quarter minute of slack keeps 30 minutes left reading 30. While any time is left
+    // the text never drops below one minute.
+    constexpr double kSlackMinutes = 0.25;
+    constexpr int kMinutesPerHour = 60;
+    constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
+    const double exactMinutes = static_cast<double>(daysLeft) * kMinutesPerDay;
+    const int minutes = std::max(1, static_cast<int>(std::floor(exactMinutes + kSlackMinutes)));
+    if (minutes > kMinutesPerDay)
+        return {minutes / kMinutesPerDay,
+                minutes < 2 * kMinutesPerDay ? "_ui_common_day" : "_ui_common_days"};
+    if (minutes > kMinutesPerHour)
+        return {minutes / kMinutesPerHour,
+                minutes < 2 * kMinutesPerHour ? "_ui_common_hour" : "_ui_common_hours"};
     return {minutes, minutes < 2 ? "_ui_common_minute" : "_ui_common_minutes"};
 }
 

@@ -112,6 +112,44 @@ TEST_F(PlayersLevelUpTest, TheCoolDownShowsItsShareAndTheTimeLeftInItsLargestUni
     }
 }
 
+// The change date is stored as float days like the game stores it, and the clock stands at a
+// whole minute late in a long career, where float days are coarse.
+TEST_F(PlayersLevelUpTest, TheLastMinutesOfTheCoolDownReadWholeAtAnyClockTime) {
+    struct Case {
+        double changeDay;
+        int minutesLeft;
+        double secondsLeft;
+        const char* number;
+        const char* unitKey;
+    };
+    const Case cases[] = {
+        {7.0 + 13.0 / 24, 30, 0, "30", "_ui_common_minutes"},
+        {212.0 + 17.0 / 24 + 35.0 / 1440, 30, 0, "30", "_ui_common_minutes"},
+        {845.0 + 9.0 / 24 + 5.0 / 1440, 30, 0, "30", "_ui_common_minutes"},
+        {1533.0 + 22.0 / 24 + 55.0 / 1440, 30, 0, "30", "_ui_common_minutes"},
+        {1533.0 + 22.0 / 24 + 55.0 / 1440, 60, 0, "60", "_ui_common_minutes"},
+        {1533.0 + 22.0 / 24 + 55.0 / 1440, 180, 0, "3", "_ui_common_hours"},
+        {212.0 + 17.0 / 24 + 35.0 / 1440, 1, 0, "1", "_ui_common_minute"},
+        {845.0 + 9.0 / 24 + 5.0 / 1440, 0, 20, "1", "_ui_common_minute"},
+        {7.0 + 13.0 / 24, 0, 5, "1", "_ui_common_minute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.changeDay << " days, " << c.minutesLeft << " min "
+                                        << c.secondsLeft << " s left");
+        freshCase();
+        openSeven();
+        const core::GameDate changed = core::GameDate::startDate().addDays(c.changeDay);
+        sheet("ceo_captain_change_date")->Value = core::ScheduleManager::GetDateToTime(changed);
+        core::ScheduleManager::Instance->setCurrentDate(
+            changed.addDays(3).addMinutes(-c.minutesLeft - c.secondsLeft / 60));
+        ui::UICEOPlayersLevelUp& p = select(2);
+        ASSERT_EQ(marks(), (std::vector<bool>{false, true, false}));
+        EXPECT_EQ(p.captainSkillCooldownRemainingNumberText->text(), c.number);
+        EXPECT_EQ(p.captainSkillCooldownRemainingText->text(),
+                  core::LocaleManager::getLiteral(c.unitKey));
+    }
+}
+
 TEST_F(PlayersLevelUpTest, TheMarksFollowTheRoleTheTalentAndTheSeason) {
     struct Case {
         const char* what;
