@@ -5,7 +5,7 @@
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
 #include "base/game_type.h"
-#include "bench_club_screen.h"
+#include "bench_club_hud.h"
 #include "core/events/time_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -21,21 +21,9 @@
 
 namespace {
 
-// The whole club HUD filled over an empty store.
-ui::UICEOHUD* openHud() {
-    startClubScreenBench("vantaro_club_hud_bench");
-    auto* canvas = engine::GameObject::create("HUD Canvas");
-    canvas->addComponent<engine::ui::Canvas>();
-    engine::ui::rectTransformOf(*canvas).stretch();
-    auto* hud = canvas->addComponent<ui::UICEOHUD>();
-    toolkit::expand(layout::hudLayout(), *canvas);
-    hud->FillData();
-    return hud;
-}
-
 // One clock tick as the HUD and its boxes hear it.
 void BM_ClubHudClockTick(benchmark::State& state) {
-    ui::UICEOHUD* hud = openHud();
+    ui::UICEOHUD* hud = openClubHudBench("vantaro_club_hud_bench");
     const core::TimeTickEvent tick(core::GameDate::startDate());
     for (auto _ : state) {
         core::TimeTickEvent e = tick;
@@ -47,7 +35,7 @@ void BM_ClubHudClockTick(benchmark::State& state) {
 
 // One frame of the game with the HUD open.
 void BM_ClubHudFrame(benchmark::State& state) {
-    openHud();
+    openClubHudBench("vantaro_club_hud_bench");
     engine::Runtime& runtime = engine::Runtime::get();
     for (auto _ : state)
         runtime.frame();

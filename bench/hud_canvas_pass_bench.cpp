@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench_club_screen.h"
+#include "bench_club_hud.h"
 #include "engine/core/resets.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
@@ -15,17 +15,6 @@
 
 namespace {
 
-// The club HUD filled over an empty store, measured with the game's fonts.
-void openHud() {
-    startClubScreenBench("vantaro_hud_canvas_pass_bench");
-    auto* canvas = engine::GameObject::create("HUD Canvas");
-    canvas->addComponent<engine::ui::Canvas>();
-    engine::ui::rectTransformOf(*canvas).stretch();
-    auto* hud = canvas->addComponent<ui::UICEOHUD>();
-    toolkit::expand(layout::hudLayout(), *canvas);
-    hud->FillData();
-}
-
 // The canvas pass (layout and draw commands) on frames where nothing changed, at the height in
 // pixels given (16:9). With `cold` the laid-out text is forgotten before every frame, as when
 // every label was measured again each frame.
@@ -35,7 +24,7 @@ void hudCanvasPass(benchmark::State& state, bool cold) {
         state.SkipWithError("the game's fonts are not installed");
         return;
     }
-    openHud();
+    openClubHudBench("vantaro_hud_canvas_pass_bench");
     engine::render::setTextMetrics(&fonts);
     int height = static_cast<int>(state.range(0)), width = height * 16 / 9;
     engine::render::DrawList list;
