@@ -159,12 +159,19 @@ void EventSystem::clickObject(GameObject& object, PointerButton button) {
     click({r.x + r.width / 2, r.y + r.height / 2}, button);
 }
 
+void EventSystem::forgetHiddenSelection() {
+    // A selection whose screen has closed takes no keys or pad presses.
+    if (selected_ && !selected_->activeInHierarchy()) setSelectedGameObject(nullptr);
+}
+
 void EventSystem::submit() {
+    forgetHiddenSelection();
     if (GameObject* target = handlerObject<SubmitHandler>(selected_.get()))
         handlerOn<SubmitHandler>(*target)->onSubmit();
 }
 
 void EventSystem::cancel() {
+    forgetHiddenSelection();
     if (GameObject* target = handlerObject<CancelHandler>(selected_.get())) {
         CancelHandler* handler = handlerOn<CancelHandler>(*target);
         if (handler->takesCancel()) {
@@ -176,6 +183,7 @@ void EventSystem::cancel() {
 }
 
 bool EventSystem::textEdit(const TextEdit& edit) {
+    forgetHiddenSelection();
     GameObject* selected = selected_.get();
     if (!selected) return false;
     auto* handler = handlerOn<TextInputHandler>(*selected);
@@ -243,6 +251,7 @@ std::vector<Placed> readingOrder(GameObject* selected) {
 
 void EventSystem::navigateInReadingOrder(bool backwards) {
     if (!sendNavigationEvents) return;
+    forgetHiddenSelection();
     std::vector<Placed> order = readingOrder(selected_.get());
     if (order.empty()) return;
     auto at = std::find_if(order.begin(), order.end(), [this](const Placed& p) {
@@ -273,9 +282,10 @@ void EventSystem::revealSelected() {
 
 void EventSystem::navigate(MoveDirection direction) {
     if (!sendNavigationEvents) return;
+    forgetHiddenSelection();
     if (!selected_) {
         // Nothing to move from: the first object, else the first in reading order.
-        if (firstSelectedGameObject)
+        if (firstSelectedGameObject && firstSelectedGameObject->activeInHierarchy())
             resetSelection();
         else
             navigateInReadingOrder();

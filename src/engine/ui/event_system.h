@@ -64,6 +64,7 @@ class EventSystem : public Component {
     static void resetForTesting();
 
   private:
+    void forgetHiddenSelection();
     void updateHover(GameObject* hit);
 
     Ref<GameObject> selected_;

@@ -332,12 +332,18 @@ void buildControl(const Node& node, GameObject& object) {
             if (!node.key.empty()) addCaption(object, node, eui::HorizontalAlign::Left);
             return;
         }
-        case Kind::Slider: {
+        case Kind::Slider:
+        case Kind::Meter: {
             addImage(object, node, palette::track);
             auto* slider = object.addComponent<eui::Slider>();
             GameObject& fill = makeChild(object, "Fill");
             fill.addComponent<eui::Image>()->color = palette::accent;
             slider->fillRect = engine::Ref<eui::RectTransform>(&eui::rectTransformOf(fill));
+            if (node.kind == Kind::Meter) {
+                slider->setInteractable(false);
+                slider->setValueWithoutNotify(slider->value());
+                return;
+            }
             // The knob travels an area inset by half its width, so it stays on the part.
             GameObject& area = makeChild(object, "Handle Area");
             eui::rectTransformOf(area).stretch(kKnobWidth / 2, 0, kKnobWidth / 2, 0);

@@ -52,6 +52,7 @@ enum class Kind {
     RawImage,
     Toggle,
     Slider,
+    Meter,  // a read-only slider
     Dropdown,
     InputField,
     Bar,  // a filled image
@@ -421,6 +422,11 @@ inline TogglePart Toggle(std::string key) {
 }
 inline SliderPart Slider(std::string name = "Slider") {
     return SliderPart(Kind::Slider, std::move(name));
+}
+// A bar that only shows a value (a relation, experience, progress): a slider without a knob
+// that the pointer, the keys and the pad pass over.
+inline SliderPart Meter(std::string name = "Meter") {
+    return SliderPart(Kind::Meter, std::move(name));
 }
 inline DropdownPart Dropdown(std::string name = "Dropdown") {
     return DropdownPart(Kind::Dropdown, std::move(name));

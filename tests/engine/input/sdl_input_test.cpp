@@ -59,3 +59,36 @@ TEST_F(SdlInputTest, PointerPositionsAreScaledToTheDrawablesPixels) {
     EXPECT_EQ(SdlInput::toCanvasPixels({100, 50}, 640, 360, 640, 360), (Vec2{100, 50}));
     EXPECT_EQ(SdlInput::toCanvasPixels({100, 50}, 0, 0, 1280, 720), (Vec2{100, 50}));
 }
+
+// A pad plugged in as SDL sees one (a virtual game controller, so CI needs no device): it is
+// opened when SDL announces it, and its buttons and sticks reach the game's input.
+TEST_F(SdlInputTest, AVirtualPadIsOpenedAndItsButtonsAndSticksReachTheInput) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int device = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (device < 0) GTEST_SKIP() << "no virtual joysticks in this SDL: " << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr) << SDL_GetError();
+    auto pump = [&] {
+        SDL_JoystickUpdate();
+        SDL_GameControllerUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            send(event);
+        rt().frame();
+    };
+    pump();  // the device-added event opens the pad
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    pump();
+    EXPECT_TRUE(Input::getPadButton(PadButton::A));
+    EXPECT_GT(Input::getPadAxis(PadAxis::LeftX), 0.9f);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+    pump();
+    EXPECT_FALSE(Input::getPadButton(PadButton::A));
+
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+}

@@ -129,3 +129,20 @@ TEST_F(EventSystemTest, SubmitCancelAndExplicitNavigationGoToTheSelectedObject) 
     system->click({10, 10});
     EXPECT_EQ(system->currentSelectedGameObject(), &a->gameObject());
 }
+
+// A screen that closes under the focus: the pad and the keys act on the screen that is left.
+TEST_F(EventSystemTest, AFocusLeftOnAClosedScreenMovesToTheOpenOneAndClicksNothing) {
+    auto& closed = canvas("Closed", 1);
+    auto& open = canvas("Open", 0);
+    Button* stale = target(closed, "Stale", {0, 0, 50, 50}).addComponent<Button>();
+    Button* first = target(open, "First", {0, 100, 50, 50}).addComponent<Button>();
+    int staleClicks = 0;
+    stale->onClick.addListener([&] { ++staleClicks; });
+    system->setSelectedGameObject(&stale->gameObject());
+    closed.setActive(false);
+
+    system->submit();
+    EXPECT_EQ(staleClicks, 0);
+    system->navigate(MoveDirection::Down);
+    EXPECT_EQ(system->currentSelectedGameObject(), &first->gameObject());
+}

@@ -1,6 +1,7 @@
 #include "play_through/harness/play_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <utility>
 
@@ -33,6 +34,7 @@
 #include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "ui/club/overlays/room_task_widgets.h"
+#include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace play_through {
@@ -333,6 +335,77 @@ void PlayDriver::press(engine::KeyCode key) {
     frame();
 }
 
+void PlayDriver::connectPad() {
+    if (padConnected_) return;
+    padConnected_ = true;
+    engine::inject::padConnected("Play-through pad", 0);
+    frame();
+}
+
+void PlayDriver::pressPad(engine::PadButton button) {
+    connectPad();
+    engine::inject::padButton(button, true, 0);
+    frame();
+    engine::inject::padButton(button, false, 0);
+    frame();
+}
+
+void PlayDriver::holdPadAxis(engine::PadAxis axis, float value, int count) {
+    connectPad();
+    engine::inject::padAxis(axis, value, 0);
+    frames(count);
+    engine::inject::padAxis(axis, 0, 0);
+    frame();
+}
+
+GameObject* PlayDriver::focused() {
+    auto* events = engine::ui::EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
+bool PlayDriver::padPress(const std::string& screenName, const std::string& path) {
+    if (failed()) return false;
+    GameObject* target = find(screenName, path);
+    if (!target) return fail("no '" + path + "' on " + screenName + " to reach with the pad");
+    // The first press of a pad gives it the focus; then the D-pad walks towards the target,
+    // the way that leads there most directly first, the others when that one moves nothing.
+    connectPad();
+    using engine::PadButton;
+    std::string walked;
+    for (int move = 0; move < 40 && focused() != target; ++move) {
+        GameObject* from = focused();
+        if (move < 12) walked += " " + nameOf(from);
+        std::vector<PadButton> ways{PadButton::DPadDown};
+        if (from) {
+            const Vec2 a = centreOf(*from), b = centreOf(*target);
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            const PadButton across = dx > 0 ? PadButton::DPadRight : PadButton::DPadLeft;
+            const PadButton along = dy > 0 ? PadButton::DPadDown : PadButton::DPadUp;
+            const PadButton back = dx > 0 ? PadButton::DPadLeft : PadButton::DPadRight;
+            const PadButton up = dy > 0 ? PadButton::DPadUp : PadButton::DPadDown;
+            ways = std::abs(dx) > std::abs(dy) ? std::vector{across, along, up, back}
+                                               : std::vector{along, across, back, up};
+        }
+        bool moved = false;
+        for (PadButton way : ways) {
+            pressPad(way);
+            frames(2);
+            if (!from || focused() != from) {
+                if (move < 12) walked += "(" + std::to_string(static_cast<int>(way)) + "@" + std::to_string(int(centreOf(*focused()).x)) + "," + std::to_string(int(centreOf(*focused()).y)) + ")";
+                moved = true;
+                break;
+            }
+        }
+        if (!moved)
+            return fail("the pad's D-pad does not move the focus from " + nameOf(from) +
+                        " towards " + path);
+    }
+    if (focused() != target)
+        return fail("the pad's focus never reaches " + path + "; it went" + walked);
+    pressPad(engine::PadButton::A);
+    return !failed();
+}
+
 bool PlayDriver::clickInWorld(GameObject& object) {
     return clickInWorld(object, object.transform().position());
 }
@@ -505,6 +578,10 @@ std::string PlayDriver::describe() const {
     }
     auto* events = engine::ui::EventSystem::current();
     out << "\n  focus: " << nameOf(events ? events->currentSelectedGameObject() : nullptr);
+    if (ui::ConsoleUIManager* console = ui::ConsoleUIManager::existing();
+        console && console->IsThereAnyActiveConsoleUI())
+        out << "\n  pad screens: " << console->ActiveConsoleUICount() << ", on top "
+            << nameOf(console->GetCurrentConsoleUI());
     const std::vector<GameObject*> roots = rootCanvasesTopFirst();
     for (size_t i = 0; i < roots.size() && i < 2; ++i) {
         out << "\n  controls of " << roots[i]->name() << ":";

@@ -88,6 +88,16 @@ class PlayDriver {
     bool typeInto(const std::string& screen, const std::string& path, const std::string& text);
     void type(const std::string& text);
     void press(engine::KeyCode key);
+    // --- The pad (one connected at index 0 on first use) ---
+    // A pad button pressed and released, a frame each.
+    void pressPad(engine::PadButton button);
+    // A stick or trigger held at `value` for `frames` frames, then let go.
+    void holdPadAxis(engine::PadAxis axis, float value, int frames);
+    // The focus walked onto the widget with the D-pad, one press towards it at a time, then
+    // A pressed on it; false (a fault) when the focus cannot reach it.
+    bool padPress(const std::string& screen, const std::string& path);
+    // The object the keyboard and pad act on now; none.
+    static engine::GameObject* focused();
     // A left click at the point of a house object on screen; checks that the camera's ray
     // through that pixel hits the object (or something below it) and that no widget covers it.
     bool clickInWorld(engine::GameObject& object);
@@ -132,6 +142,7 @@ class PlayDriver {
   private:
     // The pointer moved to `at`, pressed and released, a frame each.
     void pressAt(engine::ui::Vec2 at);
+    void connectPad();
     void watchClock();
 
     vantaro::GameSession* session_;
@@ -145,6 +156,7 @@ class PlayDriver {
     mutable size_t objectsSeen_ = 0;
     std::string failure_;
     std::string step_;
+    bool padConnected_ = false;
     // The clock watch: the game time last seen moving and the real seconds since.
     float lastGameTime_ = -1;
     float stillSeconds_ = 0;

@@ -37,6 +37,12 @@ Action pressKey(engine::KeyCode key) {
     };
 }
 
+Action padOn(std::string screen, std::string path) {
+    return [screen = std::move(screen), path = std::move(path)](PlayDriver& driver) {
+        return driver.padPress(screen, path);
+    };
+}
+
 Action wait(int frames) {
     return [frames](PlayDriver& driver) {
         driver.frames(frames);

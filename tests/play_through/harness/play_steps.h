@@ -46,6 +46,8 @@ Action typeInto(std::string screen, std::string path, std::string text);
 Action choose(std::string screen, std::string container, int index,
               std::vector<std::string> skip = {});
 Action pressKey(engine::KeyCode key);
+// The focus walked onto the widget with the pad's D-pad, then A pressed on it.
+Action padOn(std::string screen, std::string path);
 Action wait(int frames);
 // The actions in order, each after the one before has been done.
 Action inOrder(std::vector<Action> actions);

@@ -131,6 +131,8 @@ void UICEOSelectTeamInfo::RefreshInfo() {
         if (posts[i].maxLevel >= 1)
             employee = club::GameMode_CEOMarket::EmployeeForIATeam(team, posts[i].kind);
         staffsBox[i]->Init(posts[i].kind, employee, false);
+        // A club being chosen is only looked at: its staff cannot be fired from here.
+        if (staffsBox[i]->fireButton) staffsBox[i]->fireButton->gameObject().setActive(false);
     }
 }
 

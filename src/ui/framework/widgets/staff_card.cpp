@@ -102,7 +102,11 @@ void UICEOCommonStaff::Init(CEOStaffType _staffType,
         hire->onClick.addListener(this, &UICEOCommonStaff::OnHire);
     }
     if (fireButton) {
-        fireButton->gameObject().setActive(staffState != nullptr);
+        // Only the club's own employee can be fired: not a candidate in the staff market nor
+        // the staff of a club the player is only looking at.
+        club::GameMode_CEOTeam* club = club::GameMode_CEOTeam::Get();
+        fireButton->gameObject().setActive(staffState && club &&
+                                           staffState->id_team == club->TeamId());
         fireButton->onClick.removeListener(this, &UICEOCommonStaff::OnFire);
         fireButton->onClick.addListener(this, &UICEOCommonStaff::OnFire);
     }

@@ -164,7 +164,7 @@ Node calendarTeamRelationRowLayout() {
                        Image("Flag").size(30, 20).bind(&TeamRow::countryIcon),
                        Value("Name", 20).width(300).fit(TextFit::Ellipsis).bind(&TeamRow::teamName),
                        Value("Level", 20).width(60).bind(&TeamRow::levelText),
-                       Slider("Relation").size(200, 10).bind(&TeamRow::relationSlider),
+                       Meter("Relation").size(200, 10).bind(&TeamRow::relationSlider),
                        Value("Relation Name", 18)
                            .width(140)
                            .fit(TextFit::Ellipsis)

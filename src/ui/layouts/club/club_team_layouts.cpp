@@ -202,7 +202,7 @@ Node overviewStaffCard(const char* titleKey) {
              Column("Names",
                     {Value("Name", 22).bold().fit(TextFit::Ellipsis).bind(&Staff::nameText),
                      Value("Salary", 18).bind(&Staff::salaryText),
-                     Slider("Quality").height(10).bind(&Staff::qualitySlider)})
+                     Meter("Quality").height(10).bind(&Staff::qualitySlider)})
                  .spacing(2)
                  .flex(1, 0),
              smallButton("_ui_staff_replace", "Replace").bind(&Staff::hireWithStaffButton),
@@ -478,7 +478,7 @@ Node teamRelationRowLayout() {
                  .width(kLeagueColumn)
                  .align(Align::Center),
              Row("Relation",
-                 {Slider("Relation Bar").size(220, 14).bind(&RelationRow::relationSlider),
+                 {Meter("Relation Bar").size(220, 14).bind(&RelationRow::relationSlider),
                   Value("Relation Name", 20)
                       .flex(1, 0)
                       .fit(TextFit::Ellipsis)

@@ -36,7 +36,7 @@ namespace {
 Node progressLine(const char* key, engine::Ref<engine::ui::Text> Member::*points,
                   engine::Ref<engine::ui::Slider> Member::*slider) {
     return Row("Line", {Label(key).width(90).fit(TextFit::Ellipsis),
-                        Slider("Progress").size(160, 10).bind(slider),
+                        Meter("Progress").size(160, 10).bind(slider),
                         Value("Points", 18).width(90).bind(points)})
         .spacing(8)
         .align(Align::Center);
@@ -66,7 +66,7 @@ template <class Box>
 Node fameLine() {
     return Row("Fame",
                {Label("_ui_day_summary_fame"), Value("Fame Points", 18).bind(&Box::famePointsText),
-                Slider("Fame Level").size(120, 8).bind(&Box::fameSlider),
+                Meter("Fame Level").size(120, 8).bind(&Box::fameSlider),
                 Value("Fame Status", 16).bind(&Box::fameStatusText)})
         .spacing(8)
         .bind(&Box::fameBox);
@@ -115,7 +115,7 @@ Node eventBox() {
                        .spacing(8),
                    Row("Relation",
                        {Label("_ui_day_summary_relation"),
-                        Slider("Relation").size(140, 8).bind(&EventBox::relationSponsorSlider),
+                        Meter("Relation").size(140, 8).bind(&EventBox::relationSponsorSlider),
                         Value("Relation Change", 18).bind(&EventBox::pointsRelationText)})
                        .spacing(8),
                    fameLine<EventBox>()})

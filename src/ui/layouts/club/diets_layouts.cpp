@@ -84,12 +84,7 @@ Node meal(const char* name, const char* captionKey, ButtonField button, ImageFie
 
 // Read only: the diet's lean from happy (left) to healthy (right).
 Node balance() {
-    Node slider = Slider("Balance").size(kBalanceWidth, 12).bind(&Gamer::balanceSlider);
-    slider.bindings.push_back([](engine::GameObject& object) {
-        auto* bar = object.getComponent<engine::ui::Slider>();
-        if (bar) bar->setInteractable(false);
-        return bar != nullptr;
-    });
+    Node slider = Meter("Balance").size(kBalanceWidth, 12).bind(&Gamer::balanceSlider);
     return Column("Balance", {Row("Ends", {Label("_ui_diets_balance_happy")
                                                .font(16)
                                                .color(palette::muted)

@@ -71,7 +71,7 @@ Node sellTeamRow() {
                        Image("Flag").size(30, 20).bind(&TeamRow::countryIcon),
                        Value("Name", 20).width(260).fit(TextFit::Ellipsis).bind(&TeamRow::teamName),
                        Value("Level", 20).width(60).bind(&TeamRow::levelText),
-                       Slider("Relation").size(160, 10).bind(&TeamRow::relationSlider),
+                       Meter("Relation").size(160, 10).bind(&TeamRow::relationSlider),
                        Value("Relation Value", 18)
                            .width(120)
                            .fit(TextFit::Ellipsis)

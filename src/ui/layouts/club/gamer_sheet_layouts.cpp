@@ -256,7 +256,7 @@ Node skillsPanel() {
         Column(
             "Content",
             {Row("Experience", {Label("_ui_player_sheet_experience").font(18).width(220),
-                                Slider("XP").size(260, 12).bind(&Skills::gamerXPSlider),
+                                Meter("XP").size(260, 12).bind(&Skills::gamerXPSlider),
                                 Label("_ui_player_sheet_points").font(18),
                                 Value("Points", 22).bold().bind(&Skills::unusedPointsText)})
                  .spacing(12)
@@ -284,7 +284,7 @@ Node skillsPanel() {
                                      TextFit::Wrap)})
                  .spacing(4),
              Row("Relation", {Label("_ui_player_sheet_ceo_relation").font(18).width(220),
-                              Slider("Relation").size(260, 12).bind(&Skills::ceoRelationSlider)})
+                              Meter("Relation").size(260, 12).bind(&Skills::ceoRelationSlider)})
                  .spacing(12)
                  .align(Align::Center),
              Row("Natural Position", {Image("Icon").size(40, 40).bind(&Skills::naturalPositionIcon),
@@ -374,7 +374,7 @@ Node heroesPanel() {
         cards.push_back(heroCard(k));
     Node chosen =
         Column("Chosen Hero",
-               {Row("Experience", {Slider("XP").size(200, 12).bind(&Heroes::gamerXPSlider),
+               {Row("Experience", {Meter("XP").size(200, 12).bind(&Heroes::gamerXPSlider),
                                    Value("XP Text", 18).bind(&Heroes::gamerXPText),
                                    Label("_ui_player_sheet_points").font(18),
                                    Value("Points", 22).bold().bind(&Heroes::unusedPointsText)})

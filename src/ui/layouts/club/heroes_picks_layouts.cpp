@@ -54,7 +54,7 @@ Node statsPanel(bool club) {
                       Row("Initiative Bar",
                           {
                               Value("Mine", 16).width(40).bind(&Stats::myIniciativa),
-                              Slider("Chance").height(14).flex(1, 0).bind(&Stats::iniciativaSlider),
+                              Meter("Chance").height(14).flex(1, 0).bind(&Stats::iniciativaSlider),
                               Value("Theirs", 16)
                                   .width(40)
                                   .textAlign(HorizontalAlign::Right)
@@ -187,7 +187,7 @@ toolkit::Part<engine::GameObject, engine::ui::RectTransform, Item> heroesPicksHe
                                     .textAlign(HorizontalAlign::Center)
                                     .fit(TextFit::Ellipsis)
                                     .bind(&Item::nameText),
-                                Slider("Domain").height(8).bind(&Item::levelSlider),
+                                Meter("Domain").height(8).bind(&Item::levelSlider),
                             })
                          .padding(4)
                          .spacing(3),

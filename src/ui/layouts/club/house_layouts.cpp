@@ -35,8 +35,8 @@ namespace {
 
 // Two sliders over each other: the reachable maximum under the current value.
 Part<engine::GameObject, engine::ui::RectTransform, Stars> starRow(const char* name) {
-    return Stack(name, {Slider("Max").size(150, 10).bind(&Stars::maxValue),
-                        Slider("Current").size(150, 10).bind(&Stars::currentValue)})
+    return Stack(name, {Meter("Max").size(150, 10).bind(&Stars::maxValue),
+                        Meter("Current").size(150, 10).bind(&Stars::currentValue)})
         .with<Stars>();
 }
 
@@ -150,7 +150,7 @@ Node upgradeItem(const char* name, engine::Ref<Item> UpgradesPanel::*field) {
                                    Label("_ui_ceo_infohouse_bonus").font(16).color(palette::muted),
                                    Value("Bonus", 18).bold().bind(&Item::totalBonusText)})
                                   .spacing(6),
-                              Slider("Steps").size(240, 10).bind(&Item::upgradeSlider),
+                              Meter("Steps").size(240, 10).bind(&Item::upgradeSlider),
                               StartsHidden(Label("_ui_ceo_infohouse_max_level")
                                                .name("Maximum")
                                                .font(18)
@@ -284,8 +284,8 @@ namespace {
 Node moveSlider(const char* key, engine::Ref<engine::ui::Slider> MoveBox::*limit,
                 engine::Ref<engine::ui::Slider> MoveBox::*current) {
     return Row(key, {Label(key).font(18).width(200).fit(TextFit::Ellipsis),
-                     Stack("Stars", {Slider("Limit").size(160, 10).bind(limit),
-                                     Slider("Current").size(160, 10).bind(current)})})
+                     Stack("Stars", {Meter("Limit").size(160, 10).bind(limit),
+                                     Meter("Current").size(160, 10).bind(current)})})
         .spacing(10)
         .align(Align::Center);
 }

@@ -30,12 +30,12 @@ WidgetPart<EndDay> endDayPromptLayout() {
                            Label("_ui_hud_prompt_energy").font(16).color(palette::muted),
                            Stack("Bars",
                                  {
-                                     displayBar(Slider("Final Energy")
+                                     displayBar(Meter("Final Energy")
                                                     .height(12)
                                                     .bind(&EndDay::finalEnergySlider),
                                                 0, 100),
                                      displayBar(
-                                         Slider("Energy Now").height(12).bind(&EndDay::timeSlider),
+                                         Meter("Energy Now").height(12).bind(&EndDay::timeSlider),
                                          0, 100),
                                  })
                                .flex(1, 0),

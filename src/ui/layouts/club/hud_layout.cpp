@@ -104,7 +104,7 @@ Node followersBox() {
                                        .fit(engine::ui::TextFit::Ellipsis)
                                        .bind(&Box::followersText)})
                        .spacing(6),
-                   displayBar(Slider("Fame Bar").height(8).flex(1, 0).bind(&Box::fameSlider), 0, 1),
+                   displayBar(Meter("Fame Bar").height(8).flex(1, 0).bind(&Box::fameSlider), 0, 1),
                    StartsHidden(Label("_ui_hud_followers_cap")
                                     .name("Cap Advice")
                                     .font(12)
@@ -169,9 +169,9 @@ Node knobOnly(Node slider) {
 Node dayBar() {
     using Bar = ui::UICEOHUD_TimeBar;
     return Stack("Day Bar",
-                 {displayBar(Slider("Hour Cursor").height(8).bind(&Bar::timeSlider), 10, 22),
+                 {displayBar(Meter("Hour Cursor").height(8).bind(&Bar::timeSlider), 10, 22),
                   StartsHidden(knobOnly(displayBar(
-                      Slider("Event Marker").height(8).bind(&Bar::eventSlider).bind(&Bar::eventGO),
+                      Meter("Event Marker").height(8).bind(&Bar::eventSlider).bind(&Bar::eventGO),
                       10, 22)))})
         .height(8)
         .with<Bar>();

@@ -79,7 +79,7 @@ Node hiddenCardDetails() {
                                       .with<ui::UIAddTooltip>()
                                       .bind(&Card::contractRoleImage)
                                       .bind(&Card::contractTooltip),
-                                  Slider("Team Relation").bind(&Card::teamRelationSlider),
+                                  Meter("Team Relation").bind(&Card::teamRelationSlider),
                                   text("Team Relation Text", &Card::teamRelationText),
                                   text("Captain Skill", &Card::captainSkillTittle),
                                   text("Captain Skill Text", &Card::captainSkillDesc),
@@ -261,7 +261,7 @@ auto gamerInfoPopupSlots() {
                     {
                         Image("Normal Icon").size(28, 28).bind(&Popup::normalIcon),
                         popupText("Normal", 16).width(80).bind(&Popup::normalState),
-                        displayBar(Slider("Value").height(10).flex(1, 0).bind(&Popup::valueSlider),
+                        displayBar(Meter("Value").height(10).flex(1, 0).bind(&Popup::valueSlider),
                                    0, 100),
                         popupText("Mood", 16).width(80).bind(&Popup::specialState),
                         Image("Mood Icon").size(28, 28).bind(&Popup::specialIcon),

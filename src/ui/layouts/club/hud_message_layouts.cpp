@@ -39,7 +39,7 @@ constexpr engine::Color kBad{0.93f, 0.33f, 0.29f, 1};
 }  // namespace
 
 WidgetPart<Item> notificationCardLayout() {
-    Node bar = displayBar(Slider("Progress").height(8).bind(&Item::progressSlider), 0, 1);
+    Node bar = displayBar(Meter("Progress").height(8).bind(&Item::progressSlider), 0, 1);
     // The bar's fill turns grey while shown and green once completed.
     bar.bindings.push_back([](engine::GameObject& object) {
         auto* slider = object.getComponent<engine::ui::Slider>();
@@ -120,7 +120,7 @@ WidgetPart<Mails> ceoMailsLayout() {
                                {
                                    Label("_ui_ceo_level").font(20).width(90),
                                    Value("Level Value", 22).width(48).bind(&Mails::ceoLevelText),
-                                   displayBar(Slider("Experience")
+                                   displayBar(Meter("Experience")
                                                   .height(12)
                                                   .flex(1, 0)
                                                   .bind(&Mails::ceoExperienceSlider),
@@ -266,16 +266,16 @@ WidgetPart<Cookies> cookiesPanelLayout() {
     Node ceo =
         Row("CEO",
             {Image("Team").size(64, 64).bind(&CeoCookie::icon),
-             Column("Texts", {cookieTitle().bind(&CeoCookie::title),
-                              Row("Relation",
-                                  {displayBar(Slider("Relation")
-                                                  .height(12)
-                                                  .flex(1, 0)
-                                                  .bind(&CeoCookie::relationSlider),
-                                              0, 100),
-                                   Value("Points", 20).width(60).bind(&CeoCookie::pointsText),
-                                   Value("Change", 20).width(60).bind(&CeoCookie::valueChangeText)})
-                                  .spacing(6)})
+             Column(
+                 "Texts",
+                 {cookieTitle().bind(&CeoCookie::title),
+                  Row("Relation",
+                      {displayBar(
+                           Meter("Relation").height(12).flex(1, 0).bind(&CeoCookie::relationSlider),
+                           0, 100),
+                       Value("Points", 20).width(60).bind(&CeoCookie::pointsText),
+                       Value("Change", 20).width(60).bind(&CeoCookie::valueChangeText)})
+                      .spacing(6)})
                  .flex(1, 0)})
             .with<CeoCookie>()
             .bind(&Cookies::ceoPanel);
@@ -313,7 +313,7 @@ WidgetPart<Box> bonusBoxLayout() {
                               Value("Title", 20).bold().bind(&Box::title),
                               Value("Description", 16).fit(TextFit::Wrap).bind(&Box::description),
                               Row("Time",
-                                  {displayBar(Slider("Time Left")
+                                  {displayBar(Meter("Time Left")
                                                   .height(10)
                                                   .flex(1, 0)
                                                   .bind(&Box::timeRemainingSlider),

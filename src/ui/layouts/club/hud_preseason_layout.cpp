@@ -88,9 +88,9 @@ Node staffRow(const char* name, const char* key, engine::Ref<engine::ui::Image> 
               engine::Ref<engine::ui::Text> House::*salary) {
     return Row(name,
                {Image("Portrait").size(48, 48).bind(image),
-                Column("Levels", {caption(key),
-                                  displayBar(Slider("Max Level").height(6).bind(maxLevel), 0, 5),
-                                  displayBar(Slider("Level").height(10).bind(level), 0, 5)})
+                Column("Levels",
+                       {caption(key), displayBar(Meter("Max Level").height(6).bind(maxLevel), 0, 5),
+                        displayBar(Meter("Level").height(10).bind(level), 0, 5)})
                     .spacing(4)
                     .flex(1, 0),
                 Value("Salary", 18).width(120).bind(salary)})
@@ -147,7 +147,7 @@ Node hudPreseasonLayout() {
          Column("Pre-season",
                 {preseasonCalendarLayout(),
                  Row("Time",
-                     {displayBar(Slider("Time Bar").height(12).flex(1, 0).bind(&Hud::timeBarSlider),
+                     {displayBar(Meter("Time Bar").height(12).flex(1, 0).bind(&Hud::timeBarSlider),
                                  0, 13),
                       Value("Hint", 16).fit(TextFit::Ellipsis).width(260).bind(&Hud::nextDayText)})
                      .spacing(12)})

@@ -159,7 +159,7 @@ Node laneBar(const char* key, engine::Ref<engine::GameObject> Screen::*holder,
     return Row(key,
                {
                    Label(key).name("Lane").font(16).width(120),
-                   displayBar(Slider("Chance").height(16).flex(1, 0).bind(slider), 30, 70),
+                   displayBar(Meter("Chance").height(16).flex(1, 0).bind(slider), 30, 70),
                    Button("_ui_info_match_zoom").name("Zoom").font(16).size(90, 36).bind(zoom),
                })
         .spacing(8)
@@ -396,7 +396,7 @@ Node zoomPopup() {
                              Row("Domain",
                                  {
                                      Label("_ui_info_match_lane_chance").font(16).width(200),
-                                     displayBar(Slider("Chance").height(16).flex(1, 0).bind(
+                                     displayBar(Meter("Chance").height(16).flex(1, 0).bind(
                                                     &Zoom::laneDomainSlider),
                                                 30, 70),
                                  })

@@ -96,7 +96,7 @@ auto gamerRow(int index, bool withBars) {
                     Row("Skill",
                         {
                             caption("_ui_match_result_skill").width(70),
-                            Slider("Skill Bar").size(220, 14).bind(&Exp::skillExpSlider),
+                            Meter("Skill Bar").size(220, 14).bind(&Exp::skillExpSlider),
                             Value("Current", 16).width(80).bind(&Exp::skillCurrentExpText),
                             Value("Gain", 16).color(kGold).width(50).bind(&Exp::gainedSkillExpText),
                             Label("_ui_match_result_level_up")
@@ -115,7 +115,7 @@ auto gamerRow(int index, bool withBars) {
                     Row("Hero",
                         {
                             caption("_ui_match_result_hero").width(70),
-                            Slider("Hero Bar").size(220, 14).bind(&Exp::heroExpSlider),
+                            Meter("Hero Bar").size(220, 14).bind(&Exp::heroExpSlider),
                             Value("Current", 16).width(80).bind(&Exp::heroCurrentExpText),
                             Value("Gain", 16).color(kGold).width(50).bind(&Exp::gainedHeroExpText),
                             Label("_ui_match_result_level_up")
@@ -127,8 +127,8 @@ auto gamerRow(int index, bool withBars) {
                         .spacing(6),
                     Row("Domain",
                         {
-                            Slider("Before").size(100, 10).bind(&Exp::heroDomainSlider),
-                            Slider("After").size(100, 10).bind(&Exp::heroDomainFinalSlider),
+                            Meter("Before").size(100, 10).bind(&Exp::heroDomainSlider),
+                            Meter("After").size(100, 10).bind(&Exp::heroDomainFinalSlider),
                         })
                         .spacing(6),
                 })

@@ -80,8 +80,8 @@ Node chanceBar() {
                        }),
                    Stack("Chance Bar",
                          {
-                             displayBar(Slider("Win Power").bind(&Screen::winpowerSlider), 0, 100),
-                             StartsHidden(displayBar(Slider("Initiative Marker")
+                             displayBar(Meter("Win Power").bind(&Screen::winpowerSlider), 0, 100),
+                             StartsHidden(displayBar(Meter("Initiative Marker")
                                                          .bind(&Screen::targetSlider)
                                                          .bind(&Screen::targetGo),
                                                      0, 100)),
@@ -230,7 +230,7 @@ WidgetPart<StatsBar> tacticStatsBarLayout(const char* key) {
     return Row(key,
                {
                    Label(key).name("Caption").font(18).width(170),
-                   displayBar(Slider("Bar").height(12).flex(1, 0).bind(&StatsBar::valueSlider), 0,
+                   displayBar(Meter("Bar").height(12).flex(1, 0).bind(&StatsBar::valueSlider), 0,
                               50),
                    Value("Value", 18).bold().width(56).bind(&StatsBar::valueText),
                })

@@ -187,7 +187,7 @@ Node towerView(const std::string& name, const std::string& laneKey,
                                                "tower_dead"),
                                    })
                                  .size(44, 44),
-                             displayBar(Slider("Life").height(8).bind(&Tower::towerSlider), 0, 1),
+                             displayBar(Meter("Life").height(8).bind(&Tower::towerSlider), 0, 1),
                              Value("Life Text", 16).bold().bind(&Tower::currentHPText),
                          })
                          .padding(4)
@@ -222,7 +222,7 @@ Node nexusView() {
                        {
                            Label("_ui_match_nexus").name("Caption").font(14).color(palette::muted),
                            picture(Image("Picture").size(56, 56), "nexus"),
-                           displayBar(Slider("Life").height(10).bind(&Panel::nexusHPSlider), 0, 1),
+                           displayBar(Meter("Life").height(10).bind(&Panel::nexusHPSlider), 0, 1),
                            Value("Life Text", 20).bold().bind(&Panel::nexusHPText),
                        })
                        .padding(4)
@@ -254,39 +254,38 @@ Node nexusView() {
 
 // The turn's dice: a kill chance and a nexus damage gauge with their effects.
 Node dice() {
-    return Stack(
-               "Dice",
-               {
-                   Column("Gauges",
-                          {
-                              displayBar(
-                                  Slider("Kill Chance").height(6).bind(&Panel::killChanceSlider), 0,
-                                  100),
-                              displayBar(Slider("Kill Chance Effect")
-                                             .height(6)
-                                             .bind(&Panel::killChanceEffectSlider),
-                                         0, 100),
-                              displayBar(
-                                  Slider("Nexus Damage").height(6).bind(&Panel::nexusDamageSlider),
-                                  0, 1),
-                              displayBar(Slider("Nexus Damage Effect")
-                                             .height(6)
-                                             .bind(&Panel::nexusDamageEffectSlider),
-                                         0, 1),
-                              Value("Chance", 14).bind(&Panel::chanceText),
-                          })
-                       .spacing(2),
-                   Stack("Damage Effect", {Value("Damage", 18).bind(&Panel::damageText)})
-                       .bind(&Panel::damageEffect),
-                   picture(
-                       Image("Kill").size(24, 24).anchor(Edge::TopLeft).bind(&Panel::killEffect),
-                       "die"),
-                   picture(Image("Miss")
-                               .size(24, 24)
-                               .anchor(Edge::TopRight)
-                               .bind(&Panel::killEffectMiss),
-                           "block"),
-               })
+    return Stack("Dice",
+                 {
+                     Column("Gauges",
+                            {
+                                displayBar(
+                                    Meter("Kill Chance").height(6).bind(&Panel::killChanceSlider),
+                                    0, 100),
+                                displayBar(Meter("Kill Chance Effect")
+                                               .height(6)
+                                               .bind(&Panel::killChanceEffectSlider),
+                                           0, 100),
+                                displayBar(
+                                    Meter("Nexus Damage").height(6).bind(&Panel::nexusDamageSlider),
+                                    0, 1),
+                                displayBar(Meter("Nexus Damage Effect")
+                                               .height(6)
+                                               .bind(&Panel::nexusDamageEffectSlider),
+                                           0, 1),
+                                Value("Chance", 14).bind(&Panel::chanceText),
+                            })
+                         .spacing(2),
+                     Stack("Damage Effect", {Value("Damage", 18).bind(&Panel::damageText)})
+                         .bind(&Panel::damageEffect),
+                     picture(
+                         Image("Kill").size(24, 24).anchor(Edge::TopLeft).bind(&Panel::killEffect),
+                         "die"),
+                     picture(Image("Miss")
+                                 .size(24, 24)
+                                 .anchor(Edge::TopRight)
+                                 .bind(&Panel::killEffectMiss),
+                             "block"),
+                 })
         .height(48)
         .bind(&Panel::dice);
 }
@@ -447,9 +446,8 @@ Node rivalRow(int slot) {
     return Row("Rival " + laneKey,
                {
                    Label(laneKey).name("Lane").font(16).bold().width(70),
-                   displayBar(
-                       Slider("Aggressivity").height(14).flex(1, 0).bind(&Rival::laneSliders),
-                       Board::kMinStep, Board::kMaxStep),
+                   displayBar(Meter("Aggressivity").height(14).flex(1, 0).bind(&Rival::laneSliders),
+                              Board::kMinStep, Board::kMaxStep),
                    Stack(
                        "Focus",
                        {
@@ -467,7 +465,7 @@ Node analysisBar(const std::string& key, engine::Ref<engine::ui::Slider> Analysi
     return Row(key,
                {
                    Label(key).name("Caption").font(13).color(palette::muted).width(110),
-                   displayBar(Slider("Bar").height(8).flex(1, 0).bind(bar), 0, 100),
+                   displayBar(Meter("Bar").height(8).flex(1, 0).bind(bar), 0, 100),
                })
         .spacing(4);
 }
@@ -551,7 +549,7 @@ WidgetPart<Dragon> matchDragonLayout() {
                 Column("Life",
                        {
                            Label("_ui_match_dragon").name("Caption").font(18).bold(),
-                           displayBar(Slider("Gauge").height(10).bind(&Dragon::dragonSlider), 0, 1),
+                           displayBar(Meter("Gauge").height(10).bind(&Dragon::dragonSlider), 0, 1),
                            Value("Life Text", 20).bold().bind(&Dragon::currentHPText),
                        })
                     .flex(1, 0)

@@ -31,7 +31,7 @@ Node objectiveRow(int index) {
     return Row("Objective " + std::to_string(index + 1),
                {Image("Icon").size(14, 14).color(palette::muted).bind(&Objective::objectiveImg),
                 Value("Text", 16).width(196).fit(TextFit::Wrap).bind(&Objective::objTitleText),
-                Column("Progress", {Slider("Slider").size(90, 8).bind(&Objective::progressSlider),
+                Column("Progress", {Meter("Slider").size(90, 8).bind(&Objective::progressSlider),
                                     Value("Amount", 13).width(90).bind(&Objective::sliderText)})
                     .spacing(2),
                 StartsHidden(Stack("Completed", {Image("Tick").size(16, 16).color(kReached)})

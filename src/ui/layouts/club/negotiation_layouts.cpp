@@ -170,7 +170,7 @@ Node askingBox() {
 }
 
 Node countdown() {
-    Node slider = Slider("Time").size(360, 12).bind(&Screen::timerSliderText);
+    Node slider = Meter("Time").size(360, 12).bind(&Screen::timerSliderText);
     slider.bindings.push_back([](engine::GameObject& object) {
         auto* bar = object.getComponent<engine::ui::Slider>();
         if (bar) bar->setInteractable(false);

@@ -45,10 +45,7 @@ Node ranged(SliderPart slider, float most) {
     Node node = std::move(slider);
     node.bindings.push_back([most](engine::GameObject& object) {
         auto* bar = object.getComponent<engine::ui::Slider>();
-        if (bar) {
-            bar->setRange(0, most);
-            bar->setInteractable(false);
-        }
+        if (bar) bar->setRange(0, most);
         return bar != nullptr;
     });
     return node;
@@ -175,7 +172,7 @@ Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field)
 Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
                engine::Ref<engine::ui::Text> Info::*text) {
     return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
-                     ranged(Slider("Bar").size(160, 10).bind(slider), 100),
+                     ranged(Meter("Bar").size(160, 10).bind(slider), 100),
                      Value("Change", 18).width(60).bind(text)})
         .spacing(8)
         .align(Align::Center);
@@ -185,7 +182,7 @@ template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
               engine::Ref<engine::ui::Text> Owner::*text, float most) {
     return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
-                     ranged(Slider("Bar").size(200, 12).bind(slider), most),
+                     ranged(Meter("Bar").size(200, 12).bind(slider), most),
                      Value("Change", 18).width(70).bind(text)})
         .spacing(8)
         .align(Align::Center);
@@ -195,8 +192,8 @@ Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*front,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
     return Row(key, {Label(key).width(90).fit(TextFit::Ellipsis),
-                     Stack("Bars", {ranged(Slider("Back").size(140, 10).bind(back), 100),
-                                    ranged(Slider("Front").size(140, 10).bind(front), 100)})
+                     Stack("Bars", {ranged(Meter("Back").size(140, 10).bind(back), 100),
+                                    ranged(Meter("Front").size(140, 10).bind(front), 100)})
                          .size(140, 10),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
@@ -226,8 +223,8 @@ Node memberRow(int index) {
 }
 
 Node tooltipBar(const char* key, engine::Ref<engine::ui::Slider> NpcTip::*field) {
-    return Row(key, {Label(key).width(90).font(16),
-                     ranged(Slider("Bar").size(180, 10).bind(field), 100)})
+    return Row(key,
+               {Label(key).width(90).font(16), ranged(Meter("Bar").size(180, 10).bind(field), 100)})
         .spacing(8)
         .align(Align::Center);
 }
@@ -409,9 +406,9 @@ Node taskAllInfoLayout() {
                                              Value("Level", 20).bind(&AllInfo::levelText),
                                              Value("Money", 20).bind(&AllInfo::moneyText)})
                                     .spacing(8),
-                                Slider("Teamwork").size(200, 10).bind(&AllInfo::teamworkSlider),
-                                Slider("Team Fame").size(200, 10).bind(&AllInfo::teamfameSlider),
-                                Slider("Team Level").size(200, 10).bind(&AllInfo::teamlevelSlider),
+                                Meter("Teamwork").size(200, 10).bind(&AllInfo::teamworkSlider),
+                                Meter("Team Fame").size(200, 10).bind(&AllInfo::teamfameSlider),
+                                Meter("Team Level").size(200, 10).bind(&AllInfo::teamlevelSlider),
                                 Grid("Tasks", {}).cells(300, 90, 2).bind(&AllInfo::tasksParent)})
         .spacing(8)
         .padding(24)
@@ -436,7 +433,7 @@ Node worldTaskInfoLayout() {
                                 Image("Task Icon").size(40, 40).bind(&TaskPanel::taskIconSprite),
                                 Value("End", 20).bind(&TaskPanel::endDateText)})
                        .spacing(6),
-                   ranged(Slider("Progress").size(120, 10).bind(&TaskPanel::progressSlider), 1)})
+                   ranged(Meter("Progress").size(120, 10).bind(&TaskPanel::progressSlider), 1)})
         .spacing(4)
         .padding(6)
         .color(palette::panel)

@@ -237,14 +237,14 @@ Node levelUpPanel() {
             .with<Card>()
             .bind(&P::gamerBox);
     Node experience =
-        Row_("Experience",
-             {
-                 Label("_ui_players_skill_xp").font(18).color(palette::muted),
-                 displayBar(Slider("Skill Xp").height(14).flex(1, 0).bind(&P::skillXpSlider), 0,
-                            100),
-                 Label("_ui_players_skill_points").font(18).color(palette::muted),
-                 Value("Skill Points", 24).bold().width(40).bind(&P::skillPointsText),
-             })
+        Row_(
+            "Experience",
+            {
+                Label("_ui_players_skill_xp").font(18).color(palette::muted),
+                displayBar(Meter("Skill Xp").height(14).flex(1, 0).bind(&P::skillXpSlider), 0, 100),
+                Label("_ui_players_skill_points").font(18).color(palette::muted),
+                Value("Skill Points", 24).bold().width(40).bind(&P::skillPointsText),
+            })
             .spacing(8);
     Node heroes =
         Stack("Heroes",
@@ -296,7 +296,7 @@ Node levelUpPanel() {
                     .spacing(8),
                 Row_("Cooldown",
                      {
-                         StartsHidden(displayBar(Slider("Cooldown")
+                         StartsHidden(displayBar(Meter("Cooldown")
                                                      .height(14)
                                                      .flex(1, 0)
                                                      .bind(&P::captainSkillCooldownRemainingSlider),
@@ -335,13 +335,12 @@ Node levelUpPanel() {
 
 Node heroSlot(int index) {
     using R = ui::UICEOPlayersHeroesGamer;
-    Node level =
-        Stack("Level",
-              {
-                  displayBar(Slider("Before").bind(&R::preHeroLevelSlider), 0, 5),
-                  displayBar(Slider("Level").color(kClear).bind(&R::heroLevelSlider), 0, 5),
-              })
-            .height(8);
+    Node level = Stack("Level",
+                       {
+                           displayBar(Meter("Before").bind(&R::preHeroLevelSlider), 0, 5),
+                           displayBar(Meter("Level").color(kClear).bind(&R::heroLevelSlider), 0, 5),
+                       })
+                     .height(8);
     return Toggle("")
         .name("Hero " + std::to_string(index))
         .unlocalized()
@@ -616,8 +615,7 @@ Node heroDetailLayout() {
                                   Value("Star Bonus", 18).color(kGold).bind(&H::bonusStatsTexts)})
                        .spacing(10),
                    Row("Domain Bar",
-                       {displayBar(Slider("Domain").height(12).flex(1, 0).bind(&H::expSlider), 0,
-                                   5),
+                       {displayBar(Meter("Domain").height(12).flex(1, 0).bind(&H::expSlider), 0, 5),
                         Image("Skill 1").size(24, 24).bind(&H::sliderSkill1Image),
                         Image("Skill 2").size(24, 24).bind(&H::sliderSkill2Image)})
                        .spacing(8),

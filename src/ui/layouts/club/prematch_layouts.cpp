@@ -203,7 +203,7 @@ Node chances() {
                   {
                       Label("_ui_ceo_autoresolve_win_chance").font(22).bold(),
                       term("Level", "_ui_ceo_autoresolve_level",
-                           {Slider("Average").size(240, 20).bind(&Auto::averageSlider),
+                           {Meter("Average").size(240, 20).bind(&Auto::averageSlider),
                             chanceValue(&Auto::averageWinchanceText)}),
                       term("Training", "_ui_ceo_prematch_training",
                            {chanceValue(&Auto::trainingWinchanceText),

@@ -155,7 +155,7 @@ Node preseasonCalendarLayout() {
         days.push_back(dayBox(i));
     return Column("PreSeason Calendar",
                   {Row("Days", std::move(days)).spacing(4),
-                   Row("Today", {Slider("Day Progress").flex(1, 0).bind(&Today::dayProgressBar)})
+                   Row("Today", {Meter("Day Progress").flex(1, 0).bind(&Today::dayProgressBar)})
                        .height(12)
                        .with<Today>()})
         .spacing(4)

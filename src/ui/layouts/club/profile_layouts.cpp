@@ -85,7 +85,7 @@ Node infoCeoLayout() {
                                               Value("Level", 26).bold().bind(&Screen::levelText)})
                                     .spacing(8)
                                     .align(Align::Center),
-                                Slider("Experience").size(420, 12).bind(&Screen::expSlider)})
+                                Meter("Experience").size(420, 12).bind(&Screen::expSlider)})
                             .spacing(8)})
                        .spacing(20)
                        .align(Align::Center),
@@ -105,8 +105,8 @@ Node infoCeoTalentBoxLayout() {
                          {Column("Body",
                                  {Image("Icon").size(48, 48).bind(&Talent::icon),
                                   Value("Points", 16).bind(&Talent::pointsText),
-                                  Slider("Max Stars").size(80, 8).bind(&Talent::maxStarsSlider),
-                                  Slider("Stars").size(80, 8).bind(&Talent::currentStarsSlider)})
+                                  Meter("Max Stars").size(80, 8).bind(&Talent::maxStarsSlider),
+                                  Meter("Stars").size(80, 8).bind(&Talent::currentStarsSlider)})
                               .spacing(4)
                               .align(Align::Center),
                           StartsHidden(Image("Owned")

@@ -45,7 +45,7 @@ Node header() {
 
 Node relationBox() {
     return Row("Relation", {Label("_ui_rival_team_relation").font(20).color(palette::muted),
-                            Slider("Relation Bar").size(320, 16).bind(&Screen::relationSlider),
+                            Meter("Relation Bar").size(320, 16).bind(&Screen::relationSlider),
                             Value("Relation Name", 22)
                                 .bold()
                                 .width(180)

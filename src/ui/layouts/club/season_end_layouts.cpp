@@ -208,7 +208,7 @@ Node seasonSponsorBox(int index) {
                                    &SeasonSponsorBox::incomeBonusText),
                        Value("Contract Status", 16).bind(&SeasonSponsorBox::statusContractText),
                        Row("Relation", {Label("_ui_ceo_end_season_relation").font(18).width(120),
-                                        Slider("Relation Slider")
+                                        Meter("Relation Slider")
                                             .height(12)
                                             .flex(1, 0)
                                             .bind(&SeasonSponsorBox::relationSlider)})

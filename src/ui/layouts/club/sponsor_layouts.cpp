@@ -107,7 +107,7 @@ auto secondaryGrid(std::vector<engine::Ref<Item>> Owner::*boxes) {
 }
 
 Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {
-    return Slider(name).size(260, 12).bind(field);
+    return Meter(name).size(260, 12).bind(field);
 }
 
 Node effect(const char* key, engine::Ref<engine::ui::Slider> Result::*increase,
@@ -128,8 +128,8 @@ Node memberRow(int index) {
                 Value("Name", 18).width(160).fit(TextFit::Ellipsis).bind(&Member::nameText),
                 Image("Personality").size(22, 22).bind(&Member::personalityImage),
                 Image("Score").size(22, 22).bind(&Member::scoreImage),
-                Stack("Mood Bars", {Slider("Back").size(100, 10).bind(&Member::moodSliderBack),
-                                    Slider("Front").size(100, 10).bind(&Member::moodSliderFront)})
+                Stack("Mood Bars", {Meter("Back").size(100, 10).bind(&Member::moodSliderBack),
+                                    Meter("Front").size(100, 10).bind(&Member::moodSliderFront)})
                     .size(100, 10),
                 Value("Mood", 16).width(50).bind(&Member::moodText),
                 Value("Energy", 16).width(50).bind(&Member::energyText)})
@@ -282,11 +282,11 @@ Node sponsorEventResultLayout() {
                          .font(20)
                          .width(200)
                          .fit(TextFit::Ellipsis),
-                     Stack("Bars", {Slider("Increase")
-                                        .size(260, 12)
-                                        .bind(&Result::eventRelationshipSliderIncrease),
-                                    Slider("Base").size(260, 12).bind(
-                                        &Result::eventRelationshipSliderBase)})
+                     Stack("Bars",
+                           {Meter("Increase")
+                                .size(260, 12)
+                                .bind(&Result::eventRelationshipSliderIncrease),
+                            Meter("Base").size(260, 12).bind(&Result::eventRelationshipSliderBase)})
                          .size(260, 12),
                      Image("Relation Fill")
                          .size(12, 12)
@@ -316,7 +316,7 @@ Node sponsorChallengeLayout() {
     auto progress = [](const char* name, engine::Ref<engine::ui::Slider> Mission::*bar,
                        engine::Ref<engine::ui::Text> Mission::*text) {
         return Row(name,
-                   {Slider("Bar").size(180, 10).bind(bar), Value("Count", 18).width(70).bind(text)})
+                   {Meter("Bar").size(180, 10).bind(bar), Value("Count", 18).width(70).bind(text)})
             .spacing(8)
             .align(Align::Center);
     };

@@ -470,7 +470,7 @@ Node webRankingRowLayout() {
                          .spacing(4)})
                  .width(kRankLeague),
              number("Points", &RankingRow::pointsText), number("Level", &RankingRow::levelText),
-             Slider("CEO Level").size(120, 12).bind(&RankingRow::ceoLevelSlider),
+             Meter("CEO Level").size(120, 12).bind(&RankingRow::ceoLevelSlider),
              number("Games", &RankingRow::gamesText), number("Wins", &RankingRow::winsText),
              number("Draws", &RankingRow::drawsText), number("Defeats", &RankingRow::defeatsText),
              Value("Win Rate", 18).width(kRate).bind(&RankingRow::winrateText)})

@@ -82,7 +82,7 @@ Node economy() {
 Node fame() {
     return Row("Fame", {Value("Followers", 20).width(260).bind(&Summary::famePointsText),
                         Value("Change", 20).width(220).bind(&Summary::fameDifferenceText),
-                        Slider("Fame Level").size(160, 10).bind(&Summary::fameSlider),
+                        Meter("Fame Level").size(160, 10).bind(&Summary::fameSlider),
                         Value("Fame Status", 18)
                             .width(160)
                             .fit(TextFit::Ellipsis)

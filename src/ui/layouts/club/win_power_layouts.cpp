@@ -19,13 +19,7 @@ namespace {
 // A read-only bar: the screen sets its range.
 template <class Owner>
 Node bar(engine::Ref<engine::ui::Slider> Owner::*field, float width) {
-    Node node = Slider("Bar").size(width, 12).bind(field);
-    node.bindings.push_back([](engine::GameObject& object) {
-        auto* slider = object.getComponent<engine::ui::Slider>();
-        if (slider) slider->setInteractable(false);
-        return slider != nullptr;
-    });
-    return node;
+    return Meter("Bar").size(width, 12).bind(field);
 }
 
 Node category(const char* key, engine::Ref<engine::ui::Slider> Screen::*slider,

@@ -122,7 +122,7 @@ CardPart<Sponsor> sponsorCardLayout() {
                             .name("Caption")
                             .font(20)
                             .color(palette::muted),
-                        Slider("Relation Slider")
+                        Meter("Relation Slider")
                             .flex(1, 0)
                             .height(16)
                             .bind(&Sponsor::relationslider),
@@ -200,7 +200,7 @@ CardPart<Staff> staffCardLayout() {
                                   {
                                       Value("Name", 28).bold().bind(&Staff::nameText),
                                       Value("Salary", 22).bind(&Staff::salaryText),
-                                      Slider("Quality").height(16).bind(&Staff::qualitySlider),
+                                      Meter("Quality").height(16).bind(&Staff::qualitySlider),
                                   })
                                .flex(1, 0)
                                .spacing(6),

@@ -71,49 +71,47 @@ GamerPart<Card> gamerAvatarBoxLayout() {
             .spacing(4)
             .flex(1, 0);
     Node condition =
-        Column("Condition",
-               {
-                   Row("Mood",
-                       {
-                           withTooltipPanel(Image("Mood Icon")
-                                                .size(32, 32)
-                                                .with<ui::UIAddTooltip>()
-                                                .bind(&Card::relationshipImage)
-                                                .bind(&Card::moodStateTooltip)),
-                           Label("")
-                               .name("Diet Hint")
-                               .font(20)
-                               .flex(1, 0)
-                               .bind(&Card::relationshipText),
-                       })
-                       .spacing(8),
-                   Row("Injury",
-                       {
-                           Image("Injury Icon").size(32, 32).bind(&Card::injuriesImage),
-                           Label("_ui_gamer_card_injured").font(20),
-                           Value("Injury Left", 20).flex(1, 0).bind(&Card::injuryRemainingText),
-                       })
-                       .spacing(8)
-                       .bind(&Card::injuryBox),
-                   Row("Ban",
-                       {
-                           Image("Ban Icon").size(32, 32).bind(&Card::bannedImage),
-                           Label("_ui_gamer_card_banned").font(20),
-                           Value("Ban Left", 20).flex(1, 0).bind(&Card::bannedRemainingText),
-                       })
-                       .spacing(8)
-                       .bind(&Card::BanBox),
-                   Row("Relation",
-                       {
-                           Label("_ui_gamer_card_relation").font(20).width(140),
-                           Slider("Relation Bar")
-                               .height(16)
-                               .flex(1, 0)
-                               .bind(&Card::teamRelationSlider),
-                           Value("Relation Value", 20).width(56).bind(&Card::teamRelationText),
-                       })
-                       .spacing(8),
-               })
+        Column(
+            "Condition",
+            {
+                Row("Mood",
+                    {
+                        withTooltipPanel(Image("Mood Icon")
+                                             .size(32, 32)
+                                             .with<ui::UIAddTooltip>()
+                                             .bind(&Card::relationshipImage)
+                                             .bind(&Card::moodStateTooltip)),
+                        Label("")
+                            .name("Diet Hint")
+                            .font(20)
+                            .flex(1, 0)
+                            .bind(&Card::relationshipText),
+                    })
+                    .spacing(8),
+                Row("Injury",
+                    {
+                        Image("Injury Icon").size(32, 32).bind(&Card::injuriesImage),
+                        Label("_ui_gamer_card_injured").font(20),
+                        Value("Injury Left", 20).flex(1, 0).bind(&Card::injuryRemainingText),
+                    })
+                    .spacing(8)
+                    .bind(&Card::injuryBox),
+                Row("Ban",
+                    {
+                        Image("Ban Icon").size(32, 32).bind(&Card::bannedImage),
+                        Label("_ui_gamer_card_banned").font(20),
+                        Value("Ban Left", 20).flex(1, 0).bind(&Card::bannedRemainingText),
+                    })
+                    .spacing(8)
+                    .bind(&Card::BanBox),
+                Row("Relation",
+                    {
+                        Label("_ui_gamer_card_relation").font(20).width(140),
+                        Meter("Relation Bar").height(16).flex(1, 0).bind(&Card::teamRelationSlider),
+                        Value("Relation Value", 20).width(56).bind(&Card::teamRelationText),
+                    })
+                    .spacing(8),
+            })
             .spacing(6);
     Node personality =
         Row("Personality",
@@ -215,8 +213,8 @@ GamerPart<ui::UICEOCommonGamerSkillsSlidersBox> gamerSkillsSlidersBoxLayout() {
                                Label(skill.key).font(20).width(140),
                                Stack("Bars",
                                      {
-                                         Slider("Preview").bind(skill.bonus),
-                                         Slider("Base").color(kClear).bind(skill.base),
+                                         Meter("Preview").bind(skill.bonus),
+                                         Meter("Base").color(kClear).bind(skill.base),
                                      })
                                    .height(16)
                                    .flex(1, 0),
@@ -232,8 +230,8 @@ GamerPart<ui::UICEOCommonGamerSkillsSlidersBox> gamerSkillsSlidersBoxLayout() {
 GamerPart<ui::UICEOCommonGamerGeneralBox> gamerGeneralBoxLayout() {
     using B = ui::UICEOCommonGamerGeneralBox;
     auto bar = [](const char* key, engine::Ref<engine::ui::Slider> B::*field) -> Node {
-        return Row(key, {Label(key).font(20).width(140),
-                         Slider("Bar").height(16).flex(1, 0).bind(field)})
+        return Row(key,
+                   {Label(key).font(20).width(140), Meter("Bar").height(16).flex(1, 0).bind(field)})
             .spacing(8);
     };
     return Column("General Box",

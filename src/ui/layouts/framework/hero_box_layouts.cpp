@@ -42,7 +42,7 @@ Node infoRow(const std::string& key, engine::Ref<engine::ui::Slider> Info::*slid
     return Row(key,
                {
                    Label(key).name("Caption").font(20).width(130),
-                   displayBar(Slider("Bar").height(16).flex(1, 0).bind(slider), 0, kStatScale),
+                   displayBar(Meter("Bar").height(16).flex(1, 0).bind(slider), 0, kStatScale),
                })
         .spacing(8);
 }
@@ -107,7 +107,7 @@ WidgetPart<Box> heroBoxLayout() {
                                                   .bold()
                                                   .width(40)
                                                   .bind(&Box::levelText),
-                                              displayBar(Slider("Level Bar")
+                                              displayBar(Meter("Level Bar")
                                                              .height(14)
                                                              .flex(1, 0)
                                                              .bind(&Box::TotalLevelSlider),
@@ -127,9 +127,9 @@ WidgetPart<Box> heroBoxLayout() {
                                .width(150)
                                .bind(&Box::lvlUpText),
                            displayBar(
-                               Slider("Level Up Bar").height(10).flex(1, 0).bind(&Box::lvlUpSlider),
+                               Meter("Level Up Bar").height(10).flex(1, 0).bind(&Box::lvlUpSlider),
                                0, kLevels),
-                           displayBar(Slider("Experience Bar")
+                           displayBar(Meter("Experience Bar")
                                           .height(10)
                                           .flex(1, 0)
                                           .bind(&Box::preLvlSlider),

@@ -60,7 +60,7 @@ WidgetPart<Typing> autoTypeTextLayout(const std::string& key) {
 }
 
 WidgetPart<Stats> statsBarLayout(float maxValue) {
-    Node change = displayBar(Slider("Change").bind(&Stats::prevSlider), 0, maxValue);
+    Node change = displayBar(Meter("Change").bind(&Stats::prevSlider), 0, maxValue);
     // The change shows through the slider's fill.
     change.bindings.push_back([](engine::GameObject& object) {
         auto* bar = object.getComponent<engine::ui::Slider>();
@@ -71,7 +71,7 @@ WidgetPart<Stats> statsBarLayout(float maxValue) {
         owner->prevImage = engine::Ref<engine::ui::Image>(image);
         return true;
     });
-    Node base = displayBar(Slider("Base").bind(&Stats::baseSlider), 0, maxValue);
+    Node base = displayBar(Meter("Base").bind(&Stats::baseSlider), 0, maxValue);
     // The base bar shows only its fill, over the change.
     base.bindings.push_back([](engine::GameObject& object) {
         auto* own = object.getComponent<engine::ui::Image>();

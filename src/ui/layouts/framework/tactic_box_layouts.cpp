@@ -17,7 +17,7 @@ Node barRow(const std::string& key, engine::Ref<engine::ui::Slider> Box::*bar, f
     return Row(key,
                {
                    Label(key).name("Caption").font(18).width(170),
-                   displayBar(Slider("Bar").height(12).flex(1, 0).bind(bar), 0, maxValue),
+                   displayBar(Meter("Bar").height(12).flex(1, 0).bind(bar), 0, maxValue),
                })
         .spacing(8);
 }
@@ -70,9 +70,9 @@ WidgetPart<Box> tacticBoxLayout() {
                                        .font(18)
                                        .width(170)
                                        .bind(&Box::levelUpText),
-                                   displayBar(Slider("Bar").height(12).flex(1, 0).bind(
-                                                  &Box::levelUpSlider),
-                                              0, Box::kMaxLevel),
+                                   displayBar(
+                                       Meter("Bar").height(12).flex(1, 0).bind(&Box::levelUpSlider),
+                                       0, Box::kMaxLevel),
                                })
                                .spacing(8),
                            Stack("State",

@@ -47,49 +47,49 @@ Node logoRow() {
 // The panel and its backdrop: the logo, the tip, the bar with its percentage and the
 // description of the step.
 Node loadingTree(const char* titleKey) {
-    return Stack("Loading", {
-                                Column("Panel",
-                                       {
-                                           Space("Top").flex(0, 1),
-                                           logoRow(),
-                                           Label(titleKey)
-                                               .name("Title")
-                                               .font(34)
-                                               .textAlign(HorizontalAlign::Center)
-                                               .height(56),
-                                           Space("Middle").flex(0, 1),
-                                           Label("")
-                                               .name("Tip")
-                                               .font(30)
-                                               .fit(engine::ui::TextFit::Wrap)
-                                               .textAlign(HorizontalAlign::Center)
-                                               .height(120)
-                                               .bind(&Base::tipsText),
-                                           Row("Progress",
-                                               {
-                                                   Slider("Progress Bar")
-                                                       .height(24)
-                                                       .flex(1, 0)
-                                                       .bind(&Base::progressSlider),
-                                                   Value("Percent", 30)
-                                                       .width(120)
-                                                       .textAlign(HorizontalAlign::Right)
-                                                       .bind(&Base::progressText),
-                                               })
-                                               .spacing(24)
-                                               .height(48),
-                                           Label("")
-                                               .name("Description")
-                                               .font(24)
-                                               .textAlign(HorizontalAlign::Center)
-                                               .height(40)
-                                               .bind(&Base::descriptionText),
-                                       })
-                                    .padding(240, 80)
-                                    .spacing(24)
-                                    .color(kLoadingBackdrop)
-                                    .bind(&Base::loadingPanel),
-                            });
+    return Stack(
+        "Loading",
+        {
+            Column(
+                "Panel",
+                {
+                    Space("Top").flex(0, 1),
+                    logoRow(),
+                    Label(titleKey)
+                        .name("Title")
+                        .font(34)
+                        .textAlign(HorizontalAlign::Center)
+                        .height(56),
+                    Space("Middle").flex(0, 1),
+                    Label("")
+                        .name("Tip")
+                        .font(30)
+                        .fit(engine::ui::TextFit::Wrap)
+                        .textAlign(HorizontalAlign::Center)
+                        .height(120)
+                        .bind(&Base::tipsText),
+                    Row("Progress",
+                        {
+                            Meter("Progress Bar").height(24).flex(1, 0).bind(&Base::progressSlider),
+                            Value("Percent", 30)
+                                .width(120)
+                                .textAlign(HorizontalAlign::Right)
+                                .bind(&Base::progressText),
+                        })
+                        .spacing(24)
+                        .height(48),
+                    Label("")
+                        .name("Description")
+                        .font(24)
+                        .textAlign(HorizontalAlign::Center)
+                        .height(40)
+                        .bind(&Base::descriptionText),
+                })
+                .padding(240, 80)
+                .spacing(24)
+                .color(kLoadingBackdrop)
+                .bind(&Base::loadingPanel),
+        });
 }
 
 }  // namespace

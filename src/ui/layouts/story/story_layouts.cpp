@@ -222,7 +222,7 @@ Node taskResultsLayout() {
     using S = ui::UITaskResults;
     return Column(
                "Task Results",
-               {Slider("Loading").height(16).bind(&S::loadingSlider),
+               {Meter("Loading").height(16).bind(&S::loadingSlider),
                 Column("Rewards", {})
                     .spacing(8)
                     .flex(1, 1)

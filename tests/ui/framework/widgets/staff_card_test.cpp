@@ -115,6 +115,24 @@ TEST_F(StaffCardTest, AnEmptyPostOffersHiringThroughTheFlow) {
         "staffBio NULL type Shrink idStaff: 999999 id: " + std::to_string(orphan->id)));
 }
 
+TEST_F(StaffCardTest, OnlyTheClubsOwnEmployeeCanBeFired) {
+    struct Case {
+        const char* who;
+        int team;
+        bool fireShown;
+    };
+    const Case cases[] = {{"the club's own", kClub, true},
+                          {"a candidate in the staff market", 0, false},
+                          {"another club's", kClub + 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        auto row = employee("Coach", 1000);
+        row->id_team = c.team;
+        card->Init(CEOStaffType::Coach, row);
+        EXPECT_EQ(card->fireButton->gameObject().activeSelf(), c.fireShown);
+    }
+}
+
 TEST_F(StaffCardTest, FiringAsksWithTheCostAndEachAnswerClosesOnce) {
     struct Case {
         float salary;
