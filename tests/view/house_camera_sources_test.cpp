@@ -10,6 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_axes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "house/first_house_fixture.h"
 #include "input/input_configuration.h"
 #include "play_through/harness/house_steps.h"
@@ -161,6 +164,49 @@ TEST_F(HouseCameraSourcesTest, LettersTypedIntoAFieldDoNotPanTheHouse) {
     engine::inject::key(KeyCode::W, false);
     frames(1);
     EXPECT_EQ(sign(floor().z - before.z), 0);
+}
+
+// A panel over the left half of the screen: what the pointer does on it works the panel.
+TEST_F(HouseCameraSourcesTest, ADragOrAWheelOnAScreenLeavesTheHouseWhereItIs) {
+    if (!engine::ui::EventSystem::current())
+        engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    auto* screen = engine::GameObject::create("Screen");
+    screen->addComponent<engine::ui::Canvas>();
+    auto* panel = engine::GameObject::create("Panel");
+    panel->transform().setParent(&screen->transform(), false);
+    engine::ui::rectTransformOf(*panel).setTopLeft(0, 0, 500, 500);
+    panel->addComponent<engine::ui::Image>();
+    frames(2);
+    struct Case {
+        const char* what;
+        float x;
+        bool wheel;
+        bool moves;
+    };
+    for (const Case& c : {Case{"a drag begun on the panel", 400, false, false},
+                          Case{"the wheel over the panel", 400, true, false},
+                          Case{"a drag begun on the house", 900, false, true},
+                          Case{"the wheel over the house", 900, true, true}}) {
+        SCOPED_TRACE(c.what);
+        frames(30);
+        const engine::Vec3 floorBefore = floor();
+        const float distanceBefore = distance();
+        engine::inject::mouseMove({c.x, 250});
+        frames(1);
+        if (!c.wheel) engine::inject::mouseButton(0, true);
+        for (int i = 0; i < 20; ++i) {
+            if (c.wheel)
+                engine::inject::scroll({0, 1});
+            else
+                engine::inject::mouseMove({c.x + 10 * i, 250});  // off the panel, too
+            frames(1);
+        }
+        if (!c.wheel) engine::inject::mouseButton(0, false);
+        frames(5);
+        const bool moved =
+            sign(floor().x - floorBefore.x) != 0 || sign(distance() - distanceBefore) != 0;
+        EXPECT_EQ(moved, c.moves);
+    }
 }
 
 // A new game in its first house, its tips read: the camera lesson waits for the player.

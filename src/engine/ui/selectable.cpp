@@ -52,7 +52,10 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
     // The nearest interactable selectable of the same root canvas (a screen does not pass the
     // focus to one under it) whose centre lies in that direction. The sideways gap counts from
     // the other's edges, so a wide row straight below is next even when its centre lies aside,
-    // and it weighs twice the distance ahead: a list is entered at its nearest row.
+    // and it weighs twice the distance ahead: a list is entered at its nearest row. One that
+    // lies more aside than ahead is taken only when nothing lies within that cone, and one
+    // that lies four times more aside than ahead never (a neighbour a pixel lower is not
+    // "below").
     auto rootOf = [](const GameObject& object) {
         Canvas* canvas = object.getComponentInParent<Canvas>();
         return canvas ? canvas->rootCanvas() : nullptr;
@@ -65,6 +68,7 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
                : direction == MoveDirection::Left ? Vec2{-1, 0}
                                                   : Vec2{1, 0};
     Selectable* best = nullptr;
+    bool bestInCone = false;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* other : Runtime::get().findObjectsOfType<Selectable>()) {
         if (other == this || !other->isInteractable() || rootOf(other->gameObject()) != root)
@@ -78,9 +82,12 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
         const float high = low + (vertical ? r.width : r.height);
         const float at = vertical ? from.x : from.y;
         const float aside = at < low ? low - at : at > high ? at - high : 0.f;
-        float score = along + 2 * aside;
-        if (score < bestScore) {
+        if (aside > 4 * along) continue;
+        const float score = along + 2 * aside;
+        const bool inCone = aside <= along;
+        if ((inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             bestScore = score;
+            bestInCone = inCone;
             best = other;
         }
     }

@@ -329,7 +329,9 @@ void buildControl(const Node& node, GameObject& object) {
             toggle->targetGraphic = engine::Ref<eui::Graphic>(boxImage);
             toggle->graphic = engine::Ref<eui::Graphic>(markImage);
             markImage->setEnabled(toggle->isOn());  // the mark shows the state from the start
-            if (!node.key.empty()) addCaption(object, node, eui::HorizontalAlign::Left);
+            // A click on the caption switches the toggle, as one on its box does.
+            if (!node.key.empty())
+                addCaption(object, node, eui::HorizontalAlign::Left).raycastTarget = true;
             return;
         }
         case Kind::Slider:

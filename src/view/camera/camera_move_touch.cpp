@@ -13,6 +13,7 @@
 #include "engine/input/input_axes.h"
 #include "engine/ui/canvas.h"
 #include "input/input_event_manager.h"
+#include "input/input_manager.h"
 #include "view/camera/camera_move_common.h"
 
 namespace view {
@@ -89,6 +90,16 @@ void CameraMoveStandAlone_Base::OnPlayerRequestFocus() {
 void CameraMoveTouch_CEO::GetInputValues() {
     if (!core::GameMode_Base::Get() || !cameraMoveCommon_) return;
     int touches = engine::Input::touchCount();
+    // A drag or a wheel that works a screen (a list scrolled, a slider dragged, a panel
+    // pressed) does not move the house behind it.
+    if (touches > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began) {
+        onScreen_ = input::InputManager::IsMouseOverGUI();
+        // A new touch is no drag yet, wherever it begins.
+        cameraMoveCommon_->isTouchePhaseMoveActive = false;
+    } else if (touches == 0)
+        onScreen_ = false;
+    const bool wheel = touches == 2 && !engine::Input::getMouseButton(0);
+    if (onScreen_ || (wheel && input::InputManager::IsMouseOverGUI())) touches = 0;
     if (touches == 1) {
         engine::Touch touch = engine::Input::getTouch(0);
         engine::Vec2 at = upward(touch.position);

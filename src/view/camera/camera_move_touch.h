@@ -87,9 +87,12 @@ class CameraMoveTouch_CEO : public CameraMoveStandAlone_Base {
     void Resume() override {
         pinching_ = false;
         dragTravel_ = 0;
+        onScreen_ = false;
     }
 
   private:
+    // The finger went down on a screen: until it is lifted it works that screen, not the house.
+    bool onScreen_ = false;
     // The last frame had two fingers down.
     bool pinching_ = false;
     // Pixels the finger has dragged since it went down.

@@ -146,3 +146,35 @@ TEST_F(EventSystemTest, AFocusLeftOnAClosedScreenMovesToTheOpenOneAndClicksNothi
     system->navigate(MoveDirection::Down);
     EXPECT_EQ(system->currentSelectedGameObject(), &first->gameObject());
 }
+
+// Automatic navigation on a screen laid out like the club chooser: a row of cards a pixel or two
+// out of line, a wide list row below them, and a button down in the corner.
+TEST_F(EventSystemTest, TheArrowsMoveToWhatLiesThatWayNotToANeighbourAPixelLower) {
+    auto& root = canvas();
+    auto button = [&](const std::string& name, Rect rect) {
+        return &target(root, name, rect).addComponent<Button>()->gameObject();
+    };
+    engine::GameObject* left = button("Left card", {100, 102, 100, 100});
+    engine::GameObject* right = button("Right card", {250, 100, 100, 100});
+    engine::GameObject* row = button("Wide row", {0, 300, 1000, 40});
+    engine::GameObject* corner = button("Corner", {900, 600, 100, 40});
+    struct Case {
+        engine::GameObject* from;
+        MoveDirection way;
+        engine::GameObject* to;
+    };
+    const Case cases[] = {
+        {right, MoveDirection::Down, row},  // not the card beside, two pixels lower
+        {left, MoveDirection::Up, left},    // nothing above: it stays
+        {right, MoveDirection::Left, left},
+        {row, MoveDirection::Down, corner},  // well aside, but the only one below
+        {corner, MoveDirection::Up, row},    // the wide row straight above
+        {left, MoveDirection::Right, right},
+    };
+    for (const Case& c : cases) {
+        system->setSelectedGameObject(c.from);
+        system->navigate(c.way);
+        EXPECT_EQ(system->currentSelectedGameObject(), c.to)
+            << c.from->name() << " moving " << static_cast<int>(c.way);
+    }
+}

@@ -163,7 +163,9 @@ void PlayDriver::frames(int count) {
 
 void PlayDriver::watchClock() {
     core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
-    if (!schedule || clockMayStand()) {
+    // A clock the player paused stands by his choice; one stuck paused keeps the days from
+    // coming, which the steps waiting for them find.
+    if (!schedule || schedule->IsGamePaused() || clockMayStand()) {
         lastGameTime_ = -1;
         stillSeconds_ = 0;
         return;
@@ -391,7 +393,6 @@ bool PlayDriver::padPress(const std::string& screenName, const std::string& path
             pressPad(way);
             frames(2);
             if (!from || focused() != from) {
-                if (move < 12) walked += "(" + std::to_string(static_cast<int>(way)) + "@" + std::to_string(int(centreOf(*focused()).x)) + "," + std::to_string(int(centreOf(*focused()).y)) + ")";
                 moved = true;
                 break;
             }
@@ -547,11 +548,12 @@ std::vector<std::string> PlayDriver::controlsOf(const std::string& screenName) c
     GameObject* root = screen(screenName);
     if (!root) return out;
     for (auto* control : root->getComponentsInChildren<engine::ui::Selectable>(false))
-        if (control->isInteractable())
-            out.push_back(control->gameObject().name() +
-                          (isWithin(hitAt(centreOf(control->gameObject())), control->gameObject())
-                               ? ""
-                               : " (covered)"));
+        if (control->isInteractable()) {
+            GameObject* hit = hitAt(centreOf(control->gameObject()));
+            out.push_back(
+                control->gameObject().name() +
+                (isWithin(hit, control->gameObject()) ? "" : " (covered by " + nameOf(hit) + ")"));
+        }
     return out;
 }
 

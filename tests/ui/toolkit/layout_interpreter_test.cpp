@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../../engine/ui/ui_fixture.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -280,6 +281,7 @@ class Controls : public engine::Component {
     engine::Ref<engine::ui::Slider> volume;
     engine::Ref<engine::ui::Dropdown> language;
     engine::Ref<engine::ui::InputField> clubName;
+    engine::Ref<engine::ui::Slider> level;
 };
 
 TEST_F(LayoutInterpreterTest, ControlsComeWiredToTheirOwnParts) {
@@ -290,15 +292,26 @@ TEST_F(LayoutInterpreterTest, ControlsComeWiredToTheirOwnParts) {
                          Slider("Volume").height(24).bind(&Controls::volume),
                          Dropdown("Language").bind(&Controls::language),
                          InputField("_ui_cancel").name("Club Name").bind(&Controls::clubName),
+                         Meter("Level").height(24).bind(&Controls::level),
                      })
                   .with<Controls>());
     auto* controls = root.getComponent<Controls>();
-    ASSERT_TRUE(controls->sound && controls->volume && controls->language && controls->clubName);
+    ASSERT_TRUE(controls->sound && controls->volume && controls->language && controls->clubName &&
+                controls->level);
 
     controls->sound->setIsOn(false);
     EXPECT_FALSE(controls->sound->graphic->enabled());
     controls->sound->setIsOn(true);
     EXPECT_TRUE(controls->sound->graphic->enabled());
+    // A click on the caption switches the toggle, as one on its box does.
+    auto* events = GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    engine::ui::layoutCanvases(1920, 1080);
+    const Rect toggleRect = rectOf(root, "Sound");
+    events->click({toggleRect.x + toggleRect.width - 4, toggleRect.y + toggleRect.height / 2});
+    EXPECT_FALSE(controls->sound->isOn());
+    // A meter only shows its value: the focus and the pointer pass it by.
+    EXPECT_FALSE(controls->level->isInteractable());
+    EXPECT_EQ(controls->level->handleRect.get(), nullptr);
 
     controls->volume->setValue(0.25f);
     EXPECT_FLOAT_EQ(controls->volume->fillRect->anchorMax.x, 0.25f);
