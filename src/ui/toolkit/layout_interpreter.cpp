@@ -430,7 +430,10 @@ void expandNode(const Node& node, GameObject& object) {
     if (node.hasColor && (node.kind == Kind::Column || node.kind == Kind::Row ||
                           node.kind == Kind::Stack || node.kind == Kind::Grid))
         addImage(object, node, node.color);
-    if (node.kind != Kind::Tabs) expandChildren(node, object);
+    if (node.kind == Kind::ScrollList)
+        expandChildren(node, object.transform().find("Content")->gameObject());
+    else if (node.kind != Kind::Tabs)
+        expandChildren(node, object);
     for (const Binding& binding : node.bindings)
         if (!binding(object))
             engine::Log::warning("Layout part '" + node.name + "' found nothing to bind");

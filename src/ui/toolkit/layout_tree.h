@@ -392,6 +392,13 @@ inline ScrollListPart ScrollList(std::string name, Node row) {
     return part;
 }
 
+// One part (a grid its screen fills, say) in a view that scrolls it under a scrollbar.
+inline ScrollListPart Scroll(std::string name, Node content) {
+    std::vector<Node> children;
+    children.push_back(std::move(content));
+    return ScrollListPart(Kind::ScrollList, std::move(name), std::move(children));
+}
+
 // A localised label; its key shows as it is when the table has no such key.
 inline LabelPart Label(std::string key) {
     LabelPart part(Kind::Label, "Label");

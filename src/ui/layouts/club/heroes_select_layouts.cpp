@@ -50,12 +50,13 @@ Node heroesSelectLayout() {
                               filter("_ui_common_support", &Screen::togglePosition5),
                           })
                           .spacing(8),
-                      Grid("Heroes", {})
-                          .cells(260, 120, 0)
-                          .spacing(10)
-                          .flex(1, 1)
-                          .bind(&Screen::boxesParentContainer)
-                          .copies(&Screen::heroBoxTemplate, heroesSelectBoxLayout()),
+                      Scroll("Heroes View",
+                             Grid("Heroes", {})
+                                 .cells(260, 120, 0)
+                                 .spacing(10)
+                                 .bind(&Screen::boxesParentContainer)
+                                 .copies(&Screen::heroBoxTemplate, heroesSelectBoxLayout()))
+                          .flex(1, 1),
                       Button("_ui_draft_back")
                           .name("Back")
                           .font(22)

@@ -373,13 +373,19 @@ WidgetPart<Panel> matchTeamPanelLayout(bool clubSide) {
                                   .spacing(4),
                           })
                           .spacing(6),
-                      dice(),
-                      Row("Tactic",
-                          {
-                              Node(matchTacticStripLayout().flex(1, 0).bind(
-                                  &Panel::extendedSetTactic)),
-                          }),
-                      Node(tacticBoxLayout().bind(&Panel::tacticBox)),
+                      Scroll("Tactic View",
+                             Column("Tactic Column",
+                                    {
+                                        dice(),
+                                        Row("Tactic",
+                                            {
+                                                Node(matchTacticStripLayout().flex(1, 0).bind(
+                                                    &Panel::extendedSetTactic)),
+                                            }),
+                                        Node(tacticBoxLayout().bind(&Panel::tacticBox)),
+                                    })
+                                 .spacing(6))
+                          .flex(1, 1),
                   })
         .padding(10)
         .spacing(6)
@@ -636,21 +642,22 @@ Node matchRoundWidgetsLayout() {
     return Row("Round Widgets",
                {
                    Node(matchTeamPanelLayout(true)),
-                   Column("Middle",
-                          {
-                              Node(matchDragonLayout()),
-                              Node(matchGameLogLayout()),
-                              Column("Lane Chances", std::move(chances))
-                                  .padding(8)
-                                  .spacing(2)
-                                  .color(kBox),
-                              Node(matchGameButtonsLayout()),
-                              Node(matchRivalCommandsLayout()),
-                              Node(matchMissionBoxLayout()),
-                              Node(matchInfoPanelLayout()),
-                          })
-                       .spacing(8)
-                       .flex(1, 0),
+                   // What does not fit the screen's height scrolls.
+                   Scroll("Middle View", Column("Middle",
+                                                {
+                                                    Node(matchDragonLayout()),
+                                                    Node(matchGameLogLayout()),
+                                                    Column("Lane Chances", std::move(chances))
+                                                        .padding(8)
+                                                        .spacing(2)
+                                                        .color(kBox),
+                                                    Node(matchGameButtonsLayout()),
+                                                    Node(matchRivalCommandsLayout()),
+                                                    Node(matchMissionBoxLayout()),
+                                                    Node(matchInfoPanelLayout()),
+                                                })
+                                             .spacing(8))
+                       .flex(1, 1),
                    Node(matchTeamPanelLayout(false)),
                })
         .padding(12)

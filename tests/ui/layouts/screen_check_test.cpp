@@ -1,0 +1,153 @@
+// Every screen type, opened alone through its preview at two sizes and in both languages, is
+// looked at by rule: no two usable controls overlap, none lies outside the screen, and no text
+// shows a locale key or a placeholder.
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_scenes.h"
+#include "app/screen_preview.h"
+#include "core/game_mode/game_core_fixture.h"
+#include "core/localization/locale_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "house/spawner_prefabs.h"
+#include "ui/layouts/screen_layouts.h"
+
+namespace {
+
+using core::LocaleManager;
+using engine::GameObject;
+using engine::ui::Rect;
+
+struct View {
+    int width;
+    int height;
+    const char* language;
+};
+
+constexpr View kViews[] = {{1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}};
+
+bool overlaps(const Rect& a, const Rect& b, float by) {
+    const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return across > by && down > by;
+}
+
+std::string nameOf(const GameObject& object) {
+    const engine::Transform* parent = object.transform().parent();
+    return (parent ? parent->gameObject().name() + "/" : std::string()) + object.name();
+}
+
+// The part of the screen the object can be seen in: its scroll views' viewports, in pixels.
+Rect clipOf(const GameObject& object, Rect screen) {
+    for (const engine::Transform* at = object.transform().parent(); at; at = at->parent())
+        if (auto* scroll = at->gameObject().getComponent<engine::ui::ScrollRect>()) {
+            const GameObject& view =
+                scroll->viewport ? scroll->viewport->gameObject() : scroll->gameObject();
+            const Rect r = engine::ui::rectTransformOf(const_cast<GameObject&>(view)).pixelRect();
+            const float x = std::max(screen.x, r.x), y = std::max(screen.y, r.y);
+            screen = {x, y, std::max(0.f, std::min(screen.x + screen.width, r.x + r.width) - x),
+                      std::max(0.f, std::min(screen.y + screen.height, r.y + r.height) - y)};
+        }
+    return screen;
+}
+
+bool inside(const Rect& r, const Rect& area, float slack) {
+    return r.x >= area.x - slack && r.y >= area.y - slack &&
+           r.x + r.width <= area.x + area.width + slack &&
+           r.y + r.height <= area.y + area.height + slack;
+}
+
+const engine::ui::Canvas* rootCanvasOf(const GameObject& object) {
+    auto* canvas = object.getComponentInParent<engine::ui::Canvas>();
+    return canvas ? canvas->rootCanvas() : nullptr;
+}
+
+bool isAncestor(const GameObject& a, const GameObject& b) {
+    return b.transform().isChildOf(a.transform()) || a.transform().isChildOf(b.transform());
+}
+
+// What a screen shows that a player should not see; empty when nothing.
+std::vector<std::string> faultsOnScreen(const View& view) {
+    std::vector<std::string> faults;
+    const Rect screen{0, 0, static_cast<float>(view.width), static_cast<float>(view.height)};
+    engine::ui::layoutCanvases(view.width, view.height);
+    struct Placed {
+        GameObject* object;
+        Rect rect;
+    };
+    std::vector<Placed> controls;
+    for (auto* control : engine::Runtime::get().findObjectsOfType<engine::ui::Selectable>()) {
+        GameObject& object = control->gameObject();
+        if (!control->isInteractable() || !object.activeInHierarchy()) continue;
+        const Rect r = engine::ui::rectTransformOf(object).pixelRect();
+        const Rect clip = clipOf(object, screen);
+        if (r.width <= 0 || r.height <= 0 || !overlaps(r, clip, 0)) continue;  // scrolled away
+        if (!inside(r, clip, 2) && clip.width == screen.width && clip.height == screen.height)
+            faults.push_back(nameOf(object) + " lies outside the screen");
+        // What a scroll view shows of it.
+        const float x = std::max(r.x, clip.x), y = std::max(r.y, clip.y);
+        controls.push_back({&object, Rect{x, y, std::min(r.x + r.width, clip.x + clip.width) - x,
+                                          std::min(r.y + r.height, clip.y + clip.height) - y}});
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            // A screen drawn over another covers it; only one screen's own controls clash.
+            if (rootCanvasOf(*controls[i].object) == rootCanvasOf(*controls[j].object) &&
+                !isAncestor(*controls[i].object, *controls[j].object) &&
+                overlaps(controls[i].rect, controls[j].rect, 4))
+                faults.push_back(nameOf(*controls[i].object) + " overlaps " +
+                                 nameOf(*controls[j].object));
+    for (auto* text : engine::Runtime::get().findObjectsOfType<engine::ui::Text>()) {
+        if (!text->isActiveAndEnabled()) continue;
+        const std::string shown = text->shownText();
+        if (shown.rfind("_ui_", 0) == 0 || shown.find("NOT BUILT") != std::string::npos ||
+            shown.find("{0}") != std::string::npos)
+            faults.push_back(nameOf(text->gameObject()) + " shows \"" + shown + "\"");
+    }
+    return faults;
+}
+
+class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        GameCoreTest::SetUp();
+        core::GameScenes::registerAll(rt());
+        house::registerSpawnerPrefabs(rt());
+        layout::registerScreenLayouts(rt());
+    }
+    void TearDown() override {
+        LocaleManager::loadLocale("en");
+        engine::ui::Screen::clearSize();
+        GameCoreTest::TearDown();
+    }
+};
+
+TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
+    for (const View& view : kViews) {
+        SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
+                     view.language);
+        LocaleManager::loadLocale(view.language);
+        engine::ui::Screen::setSize(view.width, view.height);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), GetParam()));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        std::ostringstream found;
+        for (const std::string& fault : faultsOnScreen(view))
+            found << "\n  " << fault;
+        EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCheckTest,
+                         ::testing::ValuesIn(vantaro::openableScreens()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
