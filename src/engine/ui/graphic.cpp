@@ -11,6 +11,9 @@ void Image::setFillAmount(float amount) {
 
 void Image::populate(DrawContext& context) const {
     Color tint = tinted(context.alpha);
+    if (hiddenWithoutSprite && (!sprite || !sprite->texture) && color.r >= 0.99f &&
+        color.g >= 0.99f && color.b >= 0.99f)
+        return;
     if (type == Type::Sliced && sprite && sprite->texture && sprite->hasBorder()) {
         render::NineSlice slice;
         slice.rect = context.rect;

@@ -54,6 +54,9 @@ class Image : public Graphic {
     enum class Type { Simple, Sliced, Filled };
 
     std::shared_ptr<const Sprite> sprite;
+    // A picture that is not there draws nothing rather than a white block (tinted, it still
+    // draws its colour).
+    bool hiddenWithoutSprite = false;
     Type type = Type::Simple;
     render::FillMethod fillMethod = render::FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -298,7 +298,8 @@ void buildControl(const Node& node, GameObject& object) {
             return;
         }
         case Kind::Image:
-            addImage(object, node, engine::Color::white());
+            // A picture part shows its picture; one with a colour of its own is a block.
+            addImage(object, node, engine::Color::white()).hiddenWithoutSprite = !node.hasColor;
             return;
         case Kind::RawImage: {
             auto* image = object.addComponent<eui::RawImage>();

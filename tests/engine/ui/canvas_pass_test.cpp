@@ -139,6 +139,24 @@ TEST_F(CanvasPassTest, GroupsFadeInactiveObjectsVanishAndScrollViewsClip) {
     EXPECT_FLOAT_EQ(scroll->overflow().y, 200);
 }
 
+// A picture whose sprite is missing leaves no white block; a tinted one and a plain block draw.
+TEST_F(CanvasPassTest, APictureWithoutItsSpriteDrawsNothingUnlessTinted) {
+    auto& root = canvas();
+    auto* missing = child(root, "Missing", {0, 0, 10, 10}).addComponent<Image>();
+    missing->hiddenWithoutSprite = true;
+    auto* tinted = child(root, "Tinted", {20, 0, 10, 10}).addComponent<Image>();
+    tinted->hiddenWithoutSprite = true;
+    tinted->color = engine::Color(0.8f, 0.2f, 0.2f);
+    child(root, "Block", {40, 0, 10, 10}).addComponent<Image>();
+
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].rect, (Rect{20, 0, 10, 10}));
+    EXPECT_EQ(drawn[1].rect, (Rect{40, 0, 10, 10}));
+}
+
 TEST_F(CanvasPassTest, LayoutGroupsStackChildrenAndFittersGrowTheirContent) {
     auto& root = canvas();
     auto& list = child(root, "List", {0, 0, 300, 10});
