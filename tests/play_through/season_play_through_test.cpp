@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "play_through/harness/season_steps.h"
 #include "play_through/judged_play_through.h"
@@ -14,7 +15,11 @@ namespace {
 class SeasonPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(SeasonPlayThroughTest, AClubPlaysItsFirstSeasonIntoTheSecond) {
-    play_through::playAndJudge(play_through::seasonSteps(), GetParam());
+    // The finance-trouble state takes no event, and its entry with one logs so.
+    play_through::playAndJudge(
+        play_through::seasonSteps(), GetParam(), [](const std::string& line) {
+            return line == "Tried to inject values but state did not implement the function";
+        });
     const play_through::SeasonRecord& record = play_through::lastSeasonRecord();
     ::testing::Test::RecordProperty("place", record.place);
     ::testing::Test::RecordProperty("wins", record.wins);

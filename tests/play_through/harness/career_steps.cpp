@@ -152,7 +152,8 @@ Action liveTheDays(DayLiving living) {
             if (living.watch && !living.watch(driver)) return false;
             if ((living.answer && living.answer(driver)) || answerWhatShows(driver) ||
                 followTheLesson(driver) || answerTheDoor(driver) ||
-                keepTheTeamBusy(driver, waitUntilFrame))
+                keepTheTeamBusy(driver, waitUntilFrame) ||
+                (living.lastResort && living.lastResort(driver)))
                 continue;
             core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
             if (clock && clock->getTimeMultiplier() <= 1 && driver.pressable(kHud, "Fast") &&

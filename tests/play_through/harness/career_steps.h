@@ -28,6 +28,8 @@ struct DayLiving {
     Condition done;
     std::function<bool(PlayDriver&)> answer = {};
     std::function<bool(PlayDriver&)> watch = {};
+    // Tried when nothing else pressed.
+    std::function<bool(PlayDriver&)> lastResort = {};
     int frameBudget = 100000;
 };
 

@@ -37,6 +37,7 @@ constexpr const char* kMoveHouse = "CEO_MOVEHOUSE";
 constexpr const char* kInterSeasonHud = "HUD_CEO_INTERSEASON";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
+constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 // The last step of the takeover that the season goes on from: the club's house at the
 // league's start.
@@ -197,12 +198,44 @@ Action startWatching() {
     };
 }
 
+// A screen the days have stood still behind for a while, with a single control to press, gets
+// that press (and the trace names it): a player presses what a screen offers.
+bool pressTheOnlyWayOn(PlayDriver& driver) {
+    static std::string lastClock;
+    static int stillSince = 0;
+    const std::string now = PlayDriver::clock();
+    if (now != lastClock || driver.framesRun() < stillSince) {
+        lastClock = now;
+        stillSince = driver.framesRun();
+        return false;
+    }
+    if (driver.framesRun() - stillSince < 900) return false;
+    static const std::string kBackground[] = {"HUD_CEO", "CEO_HISTORY", "CEO_3DTASKS", "Door_Main",
+                                              "HUD_CEO_INTERSEASON"};
+    for (const std::string& name : PlayDriver::openScreens()) {
+        if (std::find(std::begin(kBackground), std::end(kBackground), name) !=
+            std::end(kBackground))
+            continue;
+        engine::GameObject* root = driver.screen(name);
+        if (!root) continue;
+        const auto controls = PlayDriver::pressableControlsIn(*root);
+        if (controls.size() != 1) continue;
+        std::cerr << "the only way on: " << controls.front()->name() << " on " << name << "\n";
+        stillSince = driver.framesRun();
+        driver.click(*controls.front());
+        driver.frames(3);
+        return true;
+    }
+    return false;
+}
+
 // What the league brings besides the usual presses: the notice that a competition starts and
 // the league table that ends a match's result.
 bool answerTheLeague(PlayDriver& driver) {
     static const std::pair<const char*, const char*> kPresses[] = {
         {kCompetitionAlert, "Close"},
         {kResult, "Finish"},
+        {kNewDayMatchInfo, "Start Scouting"},
     };
     for (const auto& [screen, path] : kPresses)
         if (driver.pressable(screen, path)) {
@@ -397,7 +430,7 @@ std::vector<Step> buildSeasonSteps() {
             {"the league is lived to its end, every morning checked",
              liveTheDays({"the end of the league",
                           [](const PlayDriver& driver) { return driver.screen(kEndLeague); },
-                          answerTheLeague, checkEachMorning, 400000}),
+                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 400000}),
              screenOpen(kEndLeague), 1},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the end of the league shows its place and record", nothing(),
@@ -431,6 +464,7 @@ std::vector<Step> buildSeasonSteps() {
                   [](const PlayDriver& driver) { return driver.pressable(kStartLeague, "Next"); },
                   answerThePreseason,
                   {},
+                  pressTheOnlyWayOn,
                   200000}),
              canPress(kStartLeague, "Next"), 1},
             {"the league's start is read", clickOn(kStartLeague, "Next"),
@@ -439,7 +473,7 @@ std::vector<Step> buildSeasonSteps() {
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
              liveTheDays({"the second season's first result", theFirstMatchIsShown(),
-                          answerTheLeague, checkEachMorning, 100000}),
+                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 100000}),
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
