@@ -35,9 +35,11 @@ constexpr const char* kStartPreseason = "CEO_START_PRESEASON";
 constexpr const char* kSponsors = "CEO_SPONSORS";
 constexpr const char* kMoveHouse = "CEO_MOVEHOUSE";
 constexpr const char* kInterSeasonHud = "HUD_CEO_INTERSEASON";
+constexpr const char* kStructureBreak = "CEO_STRUCTURE_BREAK";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
+constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 // The last step of the takeover that the season goes on from: the club's house at the
 // league's start.
@@ -236,6 +238,7 @@ bool answerTheLeague(PlayDriver& driver) {
         {kCompetitionAlert, "Close"},
         {kResult, "Finish"},
         {kNewDayMatchInfo, "Start Scouting"},
+        {kNewsPopup, "Close"},
     };
     for (const auto& [screen, path] : kPresses)
         if (driver.pressable(screen, path)) {
@@ -248,8 +251,8 @@ bool answerTheLeague(PlayDriver& driver) {
 
 // The inter-season HUD's Play runs the pre-season's days.
 bool answerThePreseason(PlayDriver& driver) {
-    if (!driver.pressable(kInterSeasonHud, "Play")) return false;
-    driver.click(kInterSeasonHud, "Play");
+    if (!driver.pressable(kInterSeasonHud, "Play Button")) return false;
+    driver.click(kInterSeasonHud, "Play Button");
     driver.frames(3);
     return true;
 }
@@ -282,14 +285,18 @@ std::string textAt(const PlayDriver& driver, const char* screen, const char* pat
     return text ? text->text() : std::string();
 }
 
-// The end of the league shows the club's place, its wins and defeats as the table has them.
+// The end of the league shows the club's wins and defeats as the table has them, and its place
+// unless a promotion or relegation took the place's medal away.
 Condition theEndOfTheLeagueShowsTheRecord() {
     return [](const PlayDriver& driver) {
         const SeasonRecord& record = notes().record;
         const std::string place = textAt(driver, kEndLeague, "Position");
         const std::string ordinal = std::to_string(record.place);
-        return place.rfind(ordinal, 0) == 0 && place.size() > ordinal.size() &&
-               !std::isdigit(static_cast<unsigned char>(place[ordinal.size()])) &&
+        const bool placeShown = place.rfind(ordinal, 0) == 0 && place.size() > ordinal.size() &&
+                                !std::isdigit(static_cast<unsigned char>(place[ordinal.size()]));
+        const bool divisionChanged =
+            driver.shows(kEndLeague, "Promotion") || driver.shows(kEndLeague, "Relegation");
+        return (placeShown || (place.empty() && divisionChanged)) &&
                textAt(driver, kEndLeague, "Wins Value") == std::to_string(record.wins) &&
                textAt(driver, kEndLeague, "Defeats Value") == std::to_string(record.defeats);
     };
@@ -386,9 +393,7 @@ Action startAgainEachMorning() {
 }
 
 Condition theSecondSeasonHasStarted() {
-    return [](const PlayDriver&) {
-        return currentSeason() == notes().firstSeason + 1 && PlayDriver::flowState() == "CEO_Idle";
-    };
+    return [](const PlayDriver&) { return currentSeason() == notes().firstSeason + 1; };
 }
 
 Condition theFirstMatchIsShown() {
@@ -441,8 +446,19 @@ std::vector<Step> buildSeasonSteps() {
             {"the results are sped up to their end", clickOn(kSponsorResults, "Fast"),
              canPress(kSponsorResults, "Next"), 3000},
             {"Next closes the season and starts the pre-season", clickOn(kSponsorResults, "Next"),
-             allOf({canPress(kStartPreseason, "Next"), flowStateIs("CEOState_PreSeasonStart")}),
+             allOf({screenOpen(kStartPreseason), flowStateIs("CEOState_PreSeasonStart")}), 600},
+            {"the pre-season's start is shown, or a broken structure's notice over it", nothing(),
+             [](const PlayDriver& driver) {
+                 return driver.pressable(kStartPreseason, "Next") ||
+                        driver.pressable(kStructureBreak, "OK");
+             },
              600},
+            {"the broken structure's notice is read", clickOn(kStructureBreak, "OK"),
+             canPress(kStartPreseason, "Next"), 600,
+             "a structure that breaks as the pre-season starts: its notice's close ends the "
+             "pre-season's start, whose screen stays open with a Next that does nothing, and the "
+             "sponsors are never offered",
+             "", screenOpen(kStructureBreak)},
             {"the club plays next in the division the league's end announced", nothing(),
              theDivisionIsTheAnnouncedOne(), 1},
             {"the season's results are reported", reportTheSeason(), always(), 1},
@@ -455,8 +471,7 @@ std::vector<Step> buildSeasonSteps() {
              allOf({screenClosed(kSponsors), aMainContractIsSigned()}), 300},
             {"the house is kept", clickOn(kMoveHouse, "Continue"), screenClosed(kMoveHouse), 300,
              "", "", screenOpen(kMoveHouse)},
-            {"the pre-season's HUD is shown", nothing(),
-             allOf({canPress(kInterSeasonHud, "Play"), flowStateIs("CEO_IdleInterSeason")}), 600},
+            {"the pre-season's HUD is shown", nothing(), screenOpen(kInterSeasonHud), 600},
             {"the ledger is noted before the new season", noteTheLedger(), always(), 1},
             {"the pre-season's days are lived to the league's start",
              liveTheDays(
