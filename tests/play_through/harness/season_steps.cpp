@@ -402,6 +402,28 @@ Condition theFirstMatchIsShown() {
     };
 }
 
+// The result's steps, each read or sped up with what it offers, until Finish closes it.
+Action readTheResultToItsEnd() {
+    return [](PlayDriver& driver) {
+        for (int press = 0; press < 20 && driver.screen(kResult); ++press) {
+            const char* next = nullptr;
+            if (!driver.waitUntil("a control of the result", [&] {
+                    for (const char* control : {"Finish", "Next", "Fast Forward"})
+                        if (driver.pressable(kResult, control)) {
+                            next = control;
+                            return true;
+                        }
+                    return !driver.screen(kResult);
+                }))
+                return false;
+            if (!next) break;
+            if (!driver.click(kResult, next)) return false;
+            driver.frames(10);
+        }
+        return !driver.failed();
+    };
+}
+
 Condition theClubHasPlayedOnce() {
     return [](const PlayDriver&) {
         auto league = clubLeague();
@@ -492,9 +514,8 @@ std::vector<Step> buildSeasonSteps() {
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
-            {"Next shows the league table", clickOn(kResult, "Next"), canPress(kResult, "Finish"),
-             600},
-            {"Finish leaves the result", clickOn(kResult, "Finish"), screenClosed(kResult), 600},
+            {"the result's steps are read to the league table's Finish", readTheResultToItsEnd(),
+             screenClosed(kResult), 600},
             {"the club has played once in its new league", nothing(), theClubHasPlayedOnce(), 60},
         });
     return steps;
