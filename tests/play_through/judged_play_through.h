@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -34,7 +35,9 @@ inline std::string fileNameOf(size_t index, const std::string& step) {
     return name.substr(0, 60) + ".png";
 }
 
-inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed) {
+// `tolerated` names error lines the game logs by design on the way (still reported).
+inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
+                         const std::function<bool(const std::string&)>& tolerated = {}) {
     engine::LogCapture log;
     // The tests' data root is emptied before every test: no save, no preferences.
     const auto root = engine::Paths::root();
@@ -53,7 +56,8 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed) {
         std::cout << "[" << index + 1 << "] " << step.name << "\n" << driver.describe() << "\n";
         session.backend()->saveScreenshot(std::string(trace) + "/" + fileNameOf(index, step.name));
     };
-    const play_through::Outcome outcome = play_through::play(driver, steps, log, {}, afterEach);
+    const play_through::Outcome outcome =
+        play_through::play(driver, steps, log, tolerated, afterEach);
     if (trace && !outcome.failure.empty()) {
         session.backend()->saveScreenshot(std::string(trace) + "/failure.png");
         // The game's last words before the failure.

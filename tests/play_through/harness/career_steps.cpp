@@ -66,6 +66,8 @@ Action readTipsToTheEnd() {
     };
 }
 
+}  // namespace
+
 // What a player presses whenever it shows once the lessons are done: tips and panels read,
 // the summaries closed, the alerts accepted, each match day's match auto-resolved and its
 // result read. True when it pressed one.
@@ -90,6 +92,8 @@ bool answerWhatShows(PlayDriver& driver) {
         }
     return false;
 }
+
+namespace {
 
 // A lesson that waits for a press on one control (the dark layer covers everything else) gets
 // that press. True when it pressed one.
@@ -131,23 +135,25 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     return !driver.failed();
 }
 
-// Day after day at fast speed, as a player lives them, until the morning of `day`
-// ("YYYY-MM-DD") in the house's free time.
-Action liveTheDaysUntil(std::string day) {
-    return [day](PlayDriver& driver) {
-        constexpr int kFrameBudget = 100000;
+}  // namespace
+
+Action liveTheDays(DayLiving living) {
+    return [living](PlayDriver& driver) {
         int waitUntilFrame = 0;
-        const int last = driver.framesRun() + kFrameBudget;
+        const int last = driver.framesRun() + living.frameBudget;
         const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
         int nextTrace = 0;
         while (!driver.failed() && driver.framesRun() < last) {
-            if (PlayDriver::clock() >= day && PlayDriver::flowState() == "CEO_Idle") return true;
+            if (living.done(driver)) return true;
             if (tracing && driver.framesRun() >= nextTrace) {
                 nextTrace = driver.framesRun() + 3000;
                 std::cerr << "living the days:\n" << driver.describe() << "\n";
             }
-            if (answerWhatShows(driver) || followTheLesson(driver) || answerTheDoor(driver) ||
-                keepTheTeamBusy(driver, waitUntilFrame))
+            if (living.watch && !living.watch(driver)) return false;
+            if ((living.answer && living.answer(driver)) || answerWhatShows(driver) ||
+                followTheLesson(driver) || answerTheDoor(driver) ||
+                keepTheTeamBusy(driver, waitUntilFrame) ||
+                (living.lastResort && living.lastResort(driver)))
                 continue;
             core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
             if (clock && clock->getTimeMultiplier() <= 1 && driver.pressable(kHud, "Fast") &&
@@ -157,9 +163,18 @@ Action liveTheDaysUntil(std::string day) {
             }
             driver.frames(1);
         }
-        return driver.fail("the days did not reach " + day);
+        return driver.fail("the days did not reach " + living.until);
     };
 }
+
+Action liveTheDaysUntil(std::string day) {
+    return liveTheDays({day, [day](const PlayDriver&) {
+                            return PlayDriver::clock() >= day &&
+                                   PlayDriver::flowState() == "CEO_Idle";
+                        }});
+}
+
+namespace {
 
 struct CreatorSection {
     const char* button;

@@ -1,0 +1,539 @@
+#include "play_through/harness/season_steps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "base/util/enum_util.h"
+#include "club/game_mode_ceo_team.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "data/club/experience.h"
+#include "data/club/finances.h"
+#include "data/club/sponsor_state.h"
+#include "data/hub/dao.h"
+#include "data/league/competitions.h"
+#include "data/league/kyn_league_type.h"
+#include "data/league/teams.h"
+#include "engine/ui/text.h"
+#include "house/ceo_team_member.h"
+#include "play_through/harness/career_steps.h"
+#include "play_through/harness/screen_names.h"
+#include "play_through/harness/takeover_steps.h"
+
+namespace play_through {
+
+namespace {
+
+constexpr const char* kEndLeague = "CEO_END_LEAGUE";
+constexpr const char* kSponsorResults = "CEO_SPONSOR_RESULTS";
+constexpr const char* kStartPreseason = "CEO_START_PRESEASON";
+constexpr const char* kSponsors = "CEO_SPONSORS";
+constexpr const char* kMoveHouse = "CEO_MOVEHOUSE";
+constexpr const char* kInterSeasonHud = "HUD_CEO_INTERSEASON";
+constexpr const char* kStructureBreak = "CEO_STRUCTURE_BREAK";
+constexpr const char* kStartLeague = "CEO_START_LEAGUE";
+constexpr const char* kResult = "CEO_MATCH_RESULT";
+constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
+constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
+constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
+// The last step of the takeover that the season goes on from: the club's house at the
+// league's start.
+constexpr const char* kTakeoverLastStep =
+    "the house holds the chosen club's gamers, staff and sponsor";
+
+// What the steps have seen of the career so far.
+struct SeasonNotes {
+    SeasonRecord record;
+    int firstSeason = 0;
+    // The morning the checks last ran on, with the money then and the last ledger row by then.
+    std::string morning;
+    float money = 0;
+    int lastLedgerId = 0;
+    int matchDaysSeen = 0;
+    int gamesSeen = -1;
+    // What the end of the league showed of the club's next division.
+    bool promotionShown = false;
+    bool relegationShown = false;
+    // The main sponsor signed in the pre-season, and the ledger row before its quarter.
+    int signedSponsorContract = 0;
+    int ledgerIdBeforeStart = 0;
+};
+
+SeasonNotes& notes() {
+    static SeasonNotes seen;
+    return seen;
+}
+
+int currentSeason() {
+    core::GameMode_DataManager* data = core::DM::Get();
+    return data ? data->getCurrentSeason() : 0;
+}
+
+float money() {
+    core::GameMode_DataManager* data = core::DM::Get();
+    return data ? data->GetMoney() : 0;
+}
+
+std::shared_ptr<DB::Ckyn_team_data> clubTeam() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    return team ? team->KynTeam() : nullptr;
+}
+
+// This season's competition of the club's division; none between two seasons.
+DB::Ckyn_league_dataPtr clubLeague() {
+    auto team = clubTeam();
+    return team ? DB::DAO::kyn_league_data->findByTypeAndEdition(team->current_division.str(),
+                                                                 currentSeason())
+                : nullptr;
+}
+
+DB::Ckyn_league_teamPtr clubStanding(const DB::Ckyn_league_data& league) {
+    auto team = clubTeam();
+    return team ? DB::DAO::kyn_league_team->findInLeague(league.id, team->id.get()) : nullptr;
+}
+
+int lastLedgerId() {
+    int last = 0;
+    if (club::GameMode_Finances* finances = club::GameMode_Finances::Get())
+        for (const auto& row : finances->GetAllBalance())
+            last = std::max(last, row->id);
+    return last;
+}
+
+float bookedSince(int ledgerId) {
+    float sum = 0;
+    if (club::GameMode_Finances* finances = club::GameMode_Finances::Get())
+        for (const auto& row : finances->GetAllBalance())
+            if (row->id > ledgerId) sum += row->amount;
+    return sum;
+}
+
+void noteTheMorning(const std::string& day) {
+    SeasonNotes& seen = notes();
+    seen.morning = day;
+    seen.money = money();
+    seen.lastLedgerId = lastLedgerId();
+}
+
+// The money the club holds is the last morning's and what the ledger booked since.
+bool checkTheMoney(PlayDriver& driver) {
+    const SeasonNotes& seen = notes();
+    const float expected = seen.money + bookedSince(seen.lastLedgerId);
+    if (std::fabs(money() - expected) < 0.5f) return true;
+    return driver.fail("the club holds " + std::to_string(money()) + " on " + PlayDriver::clock() +
+                       " but the morning of " + seen.morning + " held " +
+                       std::to_string(seen.money) + " and the ledger booked " +
+                       std::to_string(bookedSince(seen.lastLedgerId)) + " since");
+}
+
+// Every team's record adds up (wins and defeats are its games, its points are what they
+// earn) and no team has played more than one match more than another.
+bool checkTheStandings(PlayDriver& driver, const DB::Ckyn_league_data& league) {
+    const auto& experience = *DB::DAO::Ceo_List_Experience_Teams;
+    const int win = experience.win_match ? experience.win_match->experience : 0;
+    const int lose = experience.lose_match ? experience.lose_match->experience : 0;
+    const auto rows = DB::DAO::kyn_league_team->fillByidLeague(league.id);
+    if (rows.empty())
+        return driver.fail("the club's league " + league.name.str() + " has no table");
+    int fewest = rows.front()->games_played;
+    int most = fewest;
+    for (const auto& row : rows) {
+        const std::string team = "team " + std::to_string(row->idTeam);
+        if (row->wins + row->defeats != row->games_played)
+            return driver.fail(team + " has " + std::to_string(row->wins) + " wins and " +
+                               std::to_string(row->defeats) + " defeats in " +
+                               std::to_string(row->games_played) + " games");
+        if (row->ranking_score != row->wins * win + row->defeats * lose)
+            return driver.fail(team + " has " + std::to_string(row->ranking_score) +
+                               " points for " + std::to_string(row->wins) + " wins and " +
+                               std::to_string(row->defeats) + " defeats");
+        fewest = std::min(fewest, row->games_played);
+        most = std::max(most, row->games_played);
+    }
+    if (most - fewest > 1)
+        return driver.fail("in " + league.name.str() + " one team played " + std::to_string(most) +
+                           " games and another " + std::to_string(fewest));
+    return true;
+}
+
+bool checkTheLineUp(PlayDriver& driver) {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (!team) return driver.fail("no club team");
+    for (int position = 1; position <= 5; ++position)
+        if (!team->GetTeamMemberByCurrentPosition(position))
+            return driver.fail("the club's position " + std::to_string(position) + " is empty");
+    return true;
+}
+
+// Each new morning of the league, in the house's free time: the money, the standings and the
+// line-up checked. The first morning only notes where things stand.
+bool checkEachMorning(PlayDriver& driver) {
+    if (PlayDriver::flowState() != "CEO_Idle") return true;
+    const std::string day = PlayDriver::clock().substr(0, 10);
+    SeasonNotes& seen = notes();
+    if (day == seen.morning) return true;
+    if (!seen.morning.empty() && !checkTheMoney(driver)) return false;
+    if (auto league = clubLeague()) {
+        if (!checkTheStandings(driver, *league)) return false;
+        if (auto standing = clubStanding(*league)) {
+            if (seen.gamesSeen >= 0 && standing->games_played > seen.gamesSeen)
+                ++seen.matchDaysSeen;
+            seen.gamesSeen = standing->games_played;
+        }
+    }
+    if (!checkTheLineUp(driver)) return false;
+    noteTheMorning(day);
+    return true;
+}
+
+Action startWatching() {
+    return [](PlayDriver&) {
+        SeasonNotes& seen = notes();
+        seen = SeasonNotes{};
+        seen.firstSeason = currentSeason();
+        return true;
+    };
+}
+
+// A screen the days have stood still behind for a while, with a single control to press, gets
+// that press (and the trace names it): a player presses what a screen offers.
+bool pressTheOnlyWayOn(PlayDriver& driver) {
+    static std::string lastClock;
+    static int stillSince = 0;
+    const std::string now = PlayDriver::clock();
+    if (now != lastClock || driver.framesRun() < stillSince) {
+        lastClock = now;
+        stillSince = driver.framesRun();
+        return false;
+    }
+    if (driver.framesRun() - stillSince < 900) return false;
+    static const std::string kBackground[] = {"HUD_CEO", "CEO_HISTORY", "CEO_3DTASKS", "Door_Main",
+                                              "HUD_CEO_INTERSEASON"};
+    for (const std::string& name : PlayDriver::openScreens()) {
+        if (std::find(std::begin(kBackground), std::end(kBackground), name) !=
+            std::end(kBackground))
+            continue;
+        engine::GameObject* root = driver.screen(name);
+        if (!root) continue;
+        const auto controls = PlayDriver::pressableControlsIn(*root);
+        if (controls.size() != 1) continue;
+        std::cerr << "the only way on: " << controls.front()->name() << " on " << name << "\n";
+        stillSince = driver.framesRun();
+        driver.click(*controls.front());
+        driver.frames(3);
+        return true;
+    }
+    return false;
+}
+
+// What the league brings besides the usual presses: the notice that a competition starts and
+// the league table that ends a match's result.
+bool answerTheLeague(PlayDriver& driver) {
+    static const std::pair<const char*, const char*> kPresses[] = {
+        {kCompetitionAlert, "Close"},
+        {kResult, "Finish"},
+        {kNewDayMatchInfo, "Start Scouting"},
+        {kNewsPopup, "Close"},
+    };
+    for (const auto& [screen, path] : kPresses)
+        if (driver.pressable(screen, path)) {
+            driver.click(screen, path);
+            driver.frames(3);
+            return true;
+        }
+    return false;
+}
+
+// The inter-season HUD's Play runs the pre-season's days.
+bool answerThePreseason(PlayDriver& driver) {
+    if (!driver.pressable(kInterSeasonHud, "Play Button")) return false;
+    driver.click(kInterSeasonHud, "Play Button");
+    driver.frames(3);
+    return true;
+}
+
+// The club's record in the league as it ends: its division, place, wins and defeats.
+Action noteTheSeason() {
+    return [](PlayDriver& driver) {
+        auto league = clubLeague();
+        auto team = clubTeam();
+        if (!league || !team) return driver.fail("the ended league is not the club's");
+        auto standing = clubStanding(*league);
+        if (!standing) return driver.fail("the club has no row in " + league->name.str());
+        if (!checkTheStandings(driver, *league)) return false;
+        SeasonRecord& record = notes().record;
+        record.division = team->current_division.str();
+        record.place = DB::Ckyn_league_dataDAO::getPositionInLeague(*league, *team);
+        record.teams =
+            static_cast<int>(DB::DAO::kyn_league_team->fillByidLeague(league->id).size());
+        record.wins = standing->wins;
+        record.defeats = standing->defeats;
+        record.points = standing->ranking_score;
+        record.matchDays = notes().matchDaysSeen;
+        return true;
+    };
+}
+
+std::string textAt(const PlayDriver& driver, const char* screen, const char* path) {
+    engine::GameObject* field = driver.find(screen, path);
+    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// The end of the league shows the club's wins and defeats as the table has them, and its place
+// unless a promotion or relegation took the place's medal away.
+Condition theEndOfTheLeagueShowsTheRecord() {
+    return [](const PlayDriver& driver) {
+        const SeasonRecord& record = notes().record;
+        const std::string place = textAt(driver, kEndLeague, "Position");
+        const std::string ordinal = std::to_string(record.place);
+        const bool placeShown = place.rfind(ordinal, 0) == 0 && place.size() > ordinal.size() &&
+                                !std::isdigit(static_cast<unsigned char>(place[ordinal.size()]));
+        const bool divisionChanged =
+            driver.shows(kEndLeague, "Promotion") || driver.shows(kEndLeague, "Relegation");
+        return (placeShown || (place.empty() && divisionChanged)) &&
+               textAt(driver, kEndLeague, "Wins Value") == std::to_string(record.wins) &&
+               textAt(driver, kEndLeague, "Defeats Value") == std::to_string(record.defeats);
+    };
+}
+
+Action noteTheDivisionChange() {
+    return [](PlayDriver& driver) {
+        SeasonNotes& seen = notes();
+        seen.promotionShown = driver.shows(kEndLeague, "Promotion");
+        seen.relegationShown = driver.shows(kEndLeague, "Relegation");
+        if (seen.promotionShown && seen.relegationShown)
+            return driver.fail("the end of the league shows both a promotion and a relegation");
+        return true;
+    };
+}
+
+// The club's division after the league's end is the one the end of the league announced.
+Condition theDivisionIsTheAnnouncedOne() {
+    return [](const PlayDriver&) {
+        const SeasonNotes& seen = notes();
+        auto team = clubTeam();
+        if (!team) return false;
+        auto before = parseEnum<DB::KYNLeagueType>(seen.record.division);
+        auto after = parseEnum<DB::KYNLeagueType>(team->current_division.str());
+        if (!before || !after) return false;
+        const int step = seen.promotionShown ? 1 : seen.relegationShown ? -1 : 0;
+        notes().record.nextDivision = team->current_division.str();
+        return static_cast<int>(*after) == static_cast<int>(*before) + step;
+    };
+}
+
+Action pickTheSecondaries() {
+    return [](PlayDriver& driver) {
+        for (int box = 1; box <= 8 && !driver.pressable(kSponsors, "Continue"); ++box) {
+            const std::string pick = "Secondary " + std::to_string(box) + "/Pick";
+            if (!driver.pressable(kSponsors, pick)) continue;
+            if (!driver.click(kSponsors, pick)) return false;
+            driver.frames(2);
+        }
+        return !driver.failed();
+    };
+}
+
+// A main contract is signed for the coming season.
+Condition aMainContractIsSigned() {
+    return [](const PlayDriver&) {
+        const int season = currentSeason() + 1;
+        auto signed_ = DB::DAO::Ceo_Sponsor_State->findFirstIf([season](const auto& row) {
+            return row.active == 1 && row.is_main_sponsor == 1 && row.season == season;
+        });
+        if (!signed_) return false;
+        notes().signedSponsorContract = signed_->id;
+        return true;
+    };
+}
+
+Action noteTheLedger() {
+    return [](PlayDriver&) {
+        notes().ledgerIdBeforeStart = lastLedgerId();
+        return true;
+    };
+}
+
+// Every contract of the new season has paid its first quarter into the ledger.
+Condition theQuartersArePaid() {
+    return [](const PlayDriver&) {
+        const int season = currentSeason();
+        const auto contracts = DB::DAO::Ceo_Sponsor_State->fillIf(
+            [season](const auto& row) { return row.active == 1 && row.season == season; });
+        club::GameMode_Finances* finances = club::GameMode_Finances::Get();
+        if (contracts.empty() || !finances) return false;
+        const auto sponsorRows = finances->GetAllBalanceOfType(club::FinancesType::Sponsor);
+        const bool signedOne = std::any_of(contracts.begin(), contracts.end(), [](const auto& row) {
+            return row->id == notes().signedSponsorContract;
+        });
+        return signedOne &&
+               std::all_of(contracts.begin(), contracts.end(), [&](const auto& contract) {
+                   const float quarter = std::trunc(contract->season_money / 4.0f);
+                   return std::any_of(sponsorRows.begin(), sponsorRows.end(), [&](const auto& row) {
+                       return row->id > notes().ledgerIdBeforeStart &&
+                              std::fabs(row->amount - quarter) < 0.5f;
+                   });
+               });
+    };
+}
+
+// The checks start again from the new season's first morning.
+Action startAgainEachMorning() {
+    return [](PlayDriver&) {
+        notes().morning.clear();
+        notes().gamesSeen = -1;
+        return true;
+    };
+}
+
+Condition theSecondSeasonHasStarted() {
+    return [](const PlayDriver&) { return currentSeason() == notes().firstSeason + 1; };
+}
+
+Condition theFirstMatchIsShown() {
+    return [](const PlayDriver& driver) {
+        return currentSeason() == notes().firstSeason + 1 && driver.pressable(kResult, "Next");
+    };
+}
+
+// The result's steps, each read or sped up with what it offers, until Finish closes it.
+Action readTheResultToItsEnd() {
+    return [](PlayDriver& driver) {
+        for (int press = 0; press < 20 && driver.screen(kResult); ++press) {
+            const char* next = nullptr;
+            if (!driver.waitUntil("a control of the result", [&] {
+                    for (const char* control : {"Finish", "Next", "Fast Forward"})
+                        if (driver.pressable(kResult, control)) {
+                            next = control;
+                            return true;
+                        }
+                    return !driver.screen(kResult);
+                }))
+                return false;
+            if (!next) break;
+            if (!driver.click(kResult, next)) return false;
+            driver.frames(10);
+        }
+        return !driver.failed();
+    };
+}
+
+Condition theClubHasPlayedOnce() {
+    return [](const PlayDriver&) {
+        auto league = clubLeague();
+        auto standing = league ? clubStanding(*league) : nullptr;
+        return standing && standing->games_played == 1;
+    };
+}
+
+Action reportTheSeason() {
+    return [](PlayDriver&) {
+        const SeasonRecord& record = notes().record;
+        std::cout << "season " << notes().firstSeason << ": place " << record.place << " of "
+                  << record.teams << " in " << record.division << ", " << record.wins << " wins, "
+                  << record.defeats << " defeats, " << record.points << " points over "
+                  << record.matchDays << " match days; next season in " << record.nextDivision
+                  << "\n";
+        return true;
+    };
+}
+
+std::vector<Step> buildSeasonSteps() {
+    std::vector<Step> steps;
+    for (const Step& step : takeoverSteps()) {
+        steps.push_back(step);
+        if (step.name == kTakeoverLastStep) break;
+    }
+    steps.insert(
+        steps.end(),
+        {
+            {"the checks note where the club stands", startWatching(), always(), 1},
+            {"the league is lived to its end, every morning checked",
+             liveTheDays({"the end of the league",
+                          [](const PlayDriver& driver) { return driver.screen(kEndLeague); },
+                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 400000}),
+             screenOpen(kEndLeague), 1},
+            {"the club's record is noted", noteTheSeason(), always(), 1},
+            {"the end of the league shows its place and record", nothing(),
+             allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
+            {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
+            {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
+             canPress(kSponsorResults, "Fast"), 600},
+            {"the results are sped up to their end", clickOn(kSponsorResults, "Fast"),
+             canPress(kSponsorResults, "Next"), 3000},
+            {"Next closes the season and starts the pre-season", clickOn(kSponsorResults, "Next"),
+             allOf({screenOpen(kStartPreseason), flowStateIs("CEOState_PreSeasonStart")}), 600},
+            {"the pre-season's start is shown, or a broken structure's notice over it", nothing(),
+             [](const PlayDriver& driver) {
+                 return driver.pressable(kStartPreseason, "Next") ||
+                        driver.pressable(kStructureBreak, "OK");
+             },
+             600},
+            {"the broken structure's notice is read", clickOn(kStructureBreak, "OK"),
+             canPress(kStartPreseason, "Next"), 600,
+             "a structure that breaks as the pre-season starts: its notice's close ends the "
+             "pre-season's start, whose screen stays open with a Next that does nothing, and the "
+             "sponsors are never offered",
+             "", screenOpen(kStructureBreak)},
+            {"the club plays next in the division the league's end announced", nothing(),
+             theDivisionIsTheAnnouncedOne(), 1},
+            {"the season's results are reported", reportTheSeason(), always(), 1},
+            {"Next offers the sponsors", clickOn(kStartPreseason, "Next"),
+             canPress(kSponsors, "Main 1/Pick"), 600},
+            {"a main sponsor is picked", clickOn(kSponsors, "Main 1/Pick"), always()},
+            {"the secondary sponsors the marketing staff can sign are picked", pickTheSecondaries(),
+             canPress(kSponsors, "Continue"), 60},
+            {"Continue signs the sponsors for the coming season", clickOn(kSponsors, "Continue"),
+             allOf({screenClosed(kSponsors), aMainContractIsSigned()}), 300},
+            {"the house is kept", clickOn(kMoveHouse, "Continue"), screenClosed(kMoveHouse), 300,
+             "", "", screenOpen(kMoveHouse)},
+            {"the pre-season's HUD is shown", nothing(), screenOpen(kInterSeasonHud), 600},
+            {"the ledger is noted before the new season", noteTheLedger(), always(), 1},
+            {"the pre-season's days are lived to the league's start",
+             liveTheDays(
+                 {"the start of the second league",
+                  [](const PlayDriver& driver) { return driver.pressable(kStartLeague, "Next"); },
+                  answerThePreseason,
+                  {},
+                  pressTheOnlyWayOn,
+                  200000}),
+             canPress(kStartLeague, "Next"), 1},
+            {"the league's start is read", clickOn(kStartLeague, "Next"),
+             allOf({screenClosed(kStartLeague), theSecondSeasonHasStarted()}), 600},
+            {"the sponsors have paid their first quarter", nothing(), theQuartersArePaid(), 1},
+            {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
+            {"the second season is lived to its first match's result",
+             liveTheDays({"the second season's first result", theFirstMatchIsShown(),
+                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 100000}),
+             theFirstMatchIsShown(), 1},
+            {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
+             allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
+            {"the result's steps are read to the league table's Finish", readTheResultToItsEnd(),
+             screenClosed(kResult), 600},
+            {"the club has played once in its new league", nothing(), theClubHasPlayedOnce(), 60},
+        });
+    return steps;
+}
+
+SeasonRecord& recordOf() {
+    return notes().record;
+}
+
+}  // namespace
+
+const std::vector<Step>& seasonSteps() {
+    static const std::vector<Step> steps = buildSeasonSteps();
+    return steps;
+}
+
+const SeasonRecord& lastSeasonRecord() {
+    return recordOf();
+}
+
+}  // namespace play_through

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play_through/harness/play_steps.h"
+
+namespace play_through {
+
+// A club's whole first season and on into the second: an existing club taken over (the story
+// career's first league waits for a match played live), then the league lived to its end (the
+// money, the standings and the line-up checked after every match day), the end of the league, the
+// sponsor results, the pre-season with a sponsor signed and the house kept, the pre-season's days,
+// the second league's start with the sponsor's quarter paid, and the second season's first match to
+// its result.
+const std::vector<Step>& seasonSteps();
+
+// How the club's first season went, as the end of the league showed it.
+struct SeasonRecord {
+    std::string division;
+    std::string nextDivision;
+    int place = 0;
+    int teams = 0;
+    int wins = 0;
+    int defeats = 0;
+    int points = 0;
+    int matchDays = 0;
+};
+
+// The last season record the steps noted.
+const SeasonRecord& lastSeasonRecord();
+
+}  // namespace play_through
