@@ -3,7 +3,11 @@
 #include "match/kyn_match_simulator.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
@@ -29,14 +33,34 @@ engine::Ref<KYNMatchSimulator>& instanceRef() {
     return instance;
 }
 
+// x^e for a whole x >= 0. The scores take powers of small whole numbers over and over, so
+// the powers of one exponent are kept; any other x or exponent is worked out each time.
+float powerOf(int x, float e) {
+    constexpr int kKept = 1024;
+    thread_local std::array<float, kKept> kept{};
+    thread_local std::array<bool, kKept> known{};
+    thread_local float keptExponent = std::numeric_limits<float>::quiet_NaN();
+    if (x >= kKept) return std::pow(static_cast<float>(x), e);
+    if (std::bit_cast<uint32_t>(e) != std::bit_cast<uint32_t>(keptExponent)) {
+        known.fill(false);
+        keptExponent = e;
+    }
+    auto i = static_cast<size_t>(x);
+    if (!known[i]) {
+        kept[i] = std::pow(static_cast<float>(x), e);
+        known[i] = true;
+    }
+    return kept[i];
+}
+
 // Attack against defence as att^e / (2 def^e) x 100. A negative value counts as 0 (no attack,
 // no defence); 0 against 0 counts as an even score.
 float matchScore(int attack, int defense) {
     float e = match_tables::value(&Balance::gb_Match_Skills_expo);
-    float att = static_cast<float>(std::max(attack, 0));
-    float def = static_cast<float>(std::max(defense, 0));
-    if (att == 0 && def == 0) return 50.0f;
-    return std::pow(att, e) / (2.0f * std::pow(def, e)) * 100.0f;
+    int a = std::max(attack, 0);
+    int d = std::max(defense, 0);
+    if (a == 0 && d == 0) return 50.0f;
+    return powerOf(a, e) / (2.0f * powerOf(d, e)) * 100.0f;
 }
 
 // Between the bounds of a balance range; a range given the wrong way round ends at its top.

@@ -1,5 +1,8 @@
 #include "match/kyn_match_stats_manager.h"
 
+#include <algorithm>
+#include <span>
+
 #include "base/events/event_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/gamer_data.h"
@@ -45,17 +48,8 @@ Map& orDefault(std::optional<Map>& map, Make make) {
     return *map;
 }
 
-GamerAttributesList laneEntries(const MatchTeamRoundStatsPtr& stats, LaneFight lane) {
-    GamerAttributesList entries;
-    if (!stats) return entries;
-    auto positions = CEOGameInfo::lanePositions(lane);
-    for (const auto& gamer : stats->gamerTotalAtts)
-        for (DB::CEOPosition position : positions)
-            if (gamer->position == position) {
-                entries.push_back(gamer);
-                break;
-            }
-    return entries;
+bool playsLane(const MatchGamerTotalAttributes& gamer, std::span<const DB::CEOPosition> positions) {
+    return std::find(positions.begin(), positions.end(), gamer.position) != positions.end();
 }
 
 struct Sums {
@@ -95,6 +89,19 @@ struct Sums {
         coreDefense /= n;
     }
 };
+
+// The sums of the team's gamers who play the lane, and how many they are.
+size_t laneSums(const MatchTeamRoundStatsPtr& stats, LaneFight lane, Sums& sums) {
+    if (!stats) return 0;
+    auto positions = CEOGameInfo::lanePositions(lane);
+    size_t count = 0;
+    for (const auto& gamer : stats->gamerTotalAtts)
+        if (playsLane(*gamer, positions)) {
+            sums.add(*gamer);
+            ++count;
+        }
+    return count;
+}
 
 }  // namespace
 
@@ -157,12 +164,15 @@ void KYNMatchStatsManager::ResetAllComands() {
 }
 
 void KYNMatchStatsManager::applyMatchConfigurationsRound() {
-    for (LaneFight lane :
-         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
-        LaneAggresivity()[lane] = ProvisionalLaneAggresivity()[lane];
-    for (LaneFight lane :
-         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
-        RivalLaneAggresivity()[lane] = RivalProvisionalLaneAggresivity()[lane];
+    auto apply = [](AggressivityMap& current, AggressivityMap& provisional) {
+        for (LaneFight lane : {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE,
+                               LaneFight::DRAGON_LANE})
+            current[lane] = provisional[lane];
+    };
+    AggressivityMap& mine = LaneAggresivity();
+    apply(mine, ProvisionalLaneAggresivity());
+    AggressivityMap& rival = RivalLaneAggresivity();
+    apply(rival, RivalProvisionalLaneAggresivity());
 }
 
 void KYNMatchStatsManager::resetLaneStats() {
@@ -219,17 +229,14 @@ LaneFight KYNMatchStatsManager::getRivalLaneSelected() {
     return focused(RivalLaneFocus());
 }
 
-TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAttributesList& mine,
-                                                   const GamerAttributesList& rival,
-                                                   bool withbonuses, bool provisionalAggresivity,
-                                                   bool withRivalAggresivity) {
-    Sums player, other;
-    for (const auto& gamer : mine)
-        player.add(*gamer);
-    for (const auto& gamer : rival)
-        other.add(*gamer);
+namespace {
+
+// The lane statistics of both sides' sums over `mine` and `rival` gamers.
+TeamGlobalStats statsOfSums(LaneFight lane, Sums& player, size_t mine, Sums& other, size_t rival,
+                            bool withbonuses, bool provisionalAggresivity,
+                            bool withRivalAggresivity) {
     if (withbonuses) {
-        auto* manager = Instance();
+        auto* manager = KYNMatchStatsManager::Instance();
         auto* engineObject = KYNMatchSimulator::Instance();
         player.aggressivity(provisionalAggresivity ? manager->ProvisionalLaneAggresivity()[lane]
                                                    : manager->LaneAggresivity()[lane]);
@@ -238,8 +245,8 @@ TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAt
         if (engineObject->RivalHasDragon()) other.scale(buff);
         if (withRivalAggresivity) other.aggressivity(manager->RivalLaneAggresivity()[lane]);
     }
-    player.average(mine.size());
-    other.average(rival.size());
+    player.average(mine);
+    other.average(rival);
 
     TeamGlobalStats stats;
     stats.HeroAttack =
@@ -252,12 +259,29 @@ TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAt
     return stats;
 }
 
+}  // namespace
+
+TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAttributesList& mine,
+                                                   const GamerAttributesList& rival,
+                                                   bool withbonuses, bool provisionalAggresivity,
+                                                   bool withRivalAggresivity) {
+    Sums player, other;
+    for (const auto& gamer : mine)
+        player.add(*gamer);
+    for (const auto& gamer : rival)
+        other.add(*gamer);
+    return statsOfSums(lane, player, mine.size(), other, rival.size(), withbonuses,
+                       provisionalAggresivity, withRivalAggresivity);
+}
+
 TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(LaneFight lane, bool withBonuses,
                                                        bool useProvisionalAggresivity,
                                                        bool useRivalAgressivity) {
-    return calculeStats(lane, laneEntries(myTeamStatsBase, lane),
-                        laneEntries(rivalTeamStatsBase, lane), withBonuses,
-                        useProvisionalAggresivity, useRivalAgressivity);
+    Sums player, other;
+    size_t mine = laneSums(myTeamStatsBase, lane, player);
+    size_t rival = laneSums(rivalTeamStatsBase, lane, other);
+    return statsOfSums(lane, player, mine, other, rival, withBonuses, useProvisionalAggresivity,
+                       useRivalAgressivity);
 }
 
 TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(
@@ -315,14 +339,19 @@ MatchGamerTotalAttributesPtr KYNMatchStatsManager::getTeamPositionStats(DB::CEOP
 int KYNMatchStatsManager::calculateTotalAttackLaneValues(LaneFight lane, bool isDamagePhase,
                                                          bool iAttack, bool calculatingAttack) {
     bool player = iAttack == calculatingAttack;
-    auto entries = laneEntries(player ? myTeamStatsBase : rivalTeamStatsBase, lane);
-    if (entries.empty()) return 0;
+    const auto& team = player ? myTeamStatsBase : rivalTeamStatsBase;
+    if (!team) return 0;
+    auto positions = CEOGameInfo::lanePositions(lane);
     int sum = 0;
-    for (const auto& gamer : entries) {
+    int count = 0;
+    for (const auto& gamer : team->gamerTotalAtts) {
+        if (!playsLane(*gamer, positions)) continue;
+        ++count;
         float value = isDamagePhase ? (calculatingAttack ? gamer->CoreAttack : gamer->CoreDefense)
                                     : (calculatingAttack ? gamer->HeroAttack : gamer->HeroDefense);
         sum += truncToInt(value);
     }
+    if (count == 0) return 0;
     auto* engineObject = KYNMatchSimulator::Instance();
     if (player ? engineObject->IHaveDragon() : engineObject->RivalHasDragon())
         sum = truncToInt(static_cast<float>(sum) *
@@ -334,17 +363,22 @@ int KYNMatchStatsManager::calculateTotalAttackLaneValues(LaneFight lane, bool is
     else
         factor = calculatingAttack ? RivalLaneAggresivity()[lane] : 2 - LaneAggresivity()[lane];
     int value = truncToInt(static_cast<float>(sum) * factor);
-    return value / static_cast<int>(entries.size());
+    return value / count;
 }
 
 void KYNMatchStatsManager::OnNewTurn(CEOMatchTurnPassedEvent& e) {
     if (!e.roundResult) return;
     myTeamStatsBase = e.roundResult->myStats;
     rivalTeamStatsBase = e.roundResult->rivalStats;
-    for (LaneFight lane :
-         {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE})
-        cachedLane(lane) =
-            std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, true));
+    for (LaneFight lane : {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE,
+                           LaneFight::DRAGON_LANE}) {
+        auto& cached = cachedLane(lane);
+        // A screen still holding last turn's stats keeps them; otherwise they are written over.
+        if (cached && cached.use_count() == 1)
+            *cached = calculeLaneStats(lane, true, false, true);
+        else
+            cached = std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, true));
+    }
     GameMode_EventManager::TriggerEvent(CEOMatchStatsRecalculedEvent());
 }
 

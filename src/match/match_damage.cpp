@@ -66,8 +66,11 @@ int KYNMatchSimulator::calculeLaneDamage(bool iAttack, const GamerAttributesList
                         CEOMatchLogPhaseType::BUILDING_DAMAGE));
                 }
     }
-    GameMode_EventManager::TriggerEvent(CEOMatchLogLaneDamageEvent(attackers, defenders, 0, 0));
-    GameMode_EventManager::TriggerEvent(CEOMatchLogBuildingDamageEvent(damage, attackers, lane));
+    if (GameMode_EventManager::IsHeard<CEOMatchLogLaneDamageEvent>())
+        GameMode_EventManager::TriggerEvent(CEOMatchLogLaneDamageEvent(attackers, defenders, 0, 0));
+    if (GameMode_EventManager::IsHeard<CEOMatchLogBuildingDamageEvent>())
+        GameMode_EventManager::TriggerEvent(
+            CEOMatchLogBuildingDamageEvent(damage, attackers, lane));
     return damage;
 }
 

@@ -144,8 +144,9 @@ bool KYNMatchSimulator::calculeLaneKill(MatchTeamRoundStats& attackingStats,
     float defenseMultiplier = CalculeLaneMultipliers(defenders, attackers, false, false);
     int totalAttack = truncToInt(attackMultiplier * static_cast<float>(attackValue));
     int totalDefense = truncToInt(defenseMultiplier * static_cast<float>(defenseValue));
-    GameMode_EventManager::TriggerEvent(
-        CEOMatchLogLaneAttackEvent(attackers, defenders, totalAttack, totalDefense));
+    if (GameMode_EventManager::IsHeard<CEOMatchLogLaneAttackEvent>())
+        GameMode_EventManager::TriggerEvent(
+            CEOMatchLogLaneAttackEvent(attackers, defenders, totalAttack, totalDefense));
 
     auto holds = [](const std::vector<KYNTacticSkill>& skills, TacticSkillType type) {
         return std::any_of(skills.begin(), skills.end(),
@@ -177,8 +178,9 @@ bool KYNMatchSimulator::calculeLaneKill(MatchTeamRoundStats& attackingStats,
     GameMode_EventManager::TriggerEvent(CEOMatchLogAttackResultEvent(truncToInt(roll)));
     if (missCounter > 1 || roll <= static_cast<float>(chance)) return true;
 
-    GameMode_EventManager::TriggerEvent(
-        CEOMatchLogGamerDeadEvent({}, laneHeroes(defenderStats, lane), DB::CEOPosition::None));
+    if (GameMode_EventManager::IsHeard<CEOMatchLogGamerDeadEvent>())
+        GameMode_EventManager::TriggerEvent(
+            CEOMatchLogGamerDeadEvent({}, laneHeroes(defenderStats, lane), DB::CEOPosition::None));
     return false;
 }
 
@@ -283,8 +285,9 @@ void KYNMatchSimulator::GamerDie(MatchTeamRoundStats& attackerStats,
                                  std::vector<DB::CEOPosition>& deadPositions, int index,
                                  DB::CEOPosition position, LaneFight lane) {
     auto defenders = FetchRelevantGamers(defenderStats.gamerTotalAtts, lane);
-    GameMode_EventManager::TriggerEvent(
-        CEOMatchLogGamerDeadEvent(defenderStats.heroes, laneHeroes(defenderStats, lane), position));
+    if (GameMode_EventManager::IsHeard<CEOMatchLogGamerDeadEvent>())
+        GameMode_EventManager::TriggerEvent(CEOMatchLogGamerDeadEvent(
+            defenderStats.heroes, laneHeroes(defenderStats, lane), position));
     if (index >= 0 && static_cast<size_t>(index) < defendTeam.size()) {
         defendTeam[static_cast<size_t>(index)].deaths += 1;
         if (static_cast<size_t>(index) < defenderStats.gamerTotalAtts.size()) {

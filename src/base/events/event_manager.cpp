@@ -79,7 +79,9 @@ void GameMode_EventManager::addDelegate(EntryPtr entry, bool once) {
     }
     entry->once = once;
     delegateLookup_.emplace(entry->key, entry);
-    auto& slot = delegates_[entry->key.eventType];
+    auto [place, added] = delegates_.try_emplace(entry->key.eventType);
+    if (added) slots_.clear();
+    auto& slot = place->second;
     auto list = slot ? std::make_shared<EntryList>(*slot) : std::make_shared<EntryList>();
     list->push_back(std::move(entry));
     slot = std::move(list);
@@ -97,22 +99,33 @@ void GameMode_EventManager::dropEntry(const EntryPtr& entry) {
     if (auto it = delegates_.find(entry->key.eventType); it != delegates_.end()) {
         auto list = std::make_shared<EntryList>(*it->second);
         list->erase(std::remove(list->begin(), list->end(), entry), list->end());
-        if (list->empty())
+        if (list->empty()) {
             delegates_.erase(it);
-        else
+            slots_.clear();
+        } else {
             it->second = std::move(list);
+        }
     }
     if (auto it = delegateLookup_.find(entry->key);
         it != delegateLookup_.end() && it->second == entry)
         delegateLookup_.erase(it);
 }
 
+const GameMode_EventManager::ListPtr* GameMode_EventManager::slotOf(const std::type_info& type) {
+    auto known = slots_.find(&type);
+    if (known != slots_.end()) return known->second;
+    auto it = delegates_.find(std::type_index(type));
+    const ListPtr* slot = it == delegates_.end() ? nullptr : &it->second;
+    slots_.emplace(&type, slot);
+    return slot;
+}
+
 void GameMode_EventManager::raise(GameEvent& event) {
-    const std::type_index type(typeid(event));
-    auto it = delegates_.find(type);
-    if (it == delegates_.end()) return;
+    const std::type_info& type = typeid(event);
+    const ListPtr* slot = slotOf(type);
+    if (!slot) return;
     // The list as it stands now; changes made by listeners build new lists.
-    ListPtr snapshot = it->second;
+    ListPtr snapshot = *slot;
     auto self = lifeToken();
     for (const EntryPtr& entry : *snapshot) {
         if (entry->removed || !entry->ownerAlive()) continue;
@@ -120,9 +133,9 @@ void GameMode_EventManager::raise(GameEvent& event) {
         if (!self->alive) return;  // a listener destroyed the bus
     }
 
-    it = delegates_.find(type);
-    if (it == delegates_.end()) return;
-    ListPtr now = it->second;
+    slot = slotOf(type);
+    if (!slot) return;
+    ListPtr now = *slot;
     for (const EntryPtr& entry : *now)
         if (entry->once || !entry->ownerAlive()) dropEntry(entry);
 }
@@ -132,6 +145,7 @@ void GameMode_EventManager::removeAll() {
         entry->removed = true;
     delegates_.clear();
     delegateLookup_.clear();
+    slots_.clear();
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -87,6 +88,12 @@ class GameMode_EventManager : public engine::Component {
     // "Event Manager has not been instanciated".
     static void TriggerEvent(GameEvent& event);
     static void TriggerEvent(GameEvent&& event) { TriggerEvent(event); }
+    // Whether TriggerEvent of a T would reach anyone or log: false only when the current bus
+    // has no listener of T, so the caller may skip building an event nobody reads.
+    template <class T>
+    static bool IsHeard() {
+        return !s_Instance || s_Instance->slotOf(typeid(T)) != nullptr;
+    }
     // A notification to whoever listens: raised on the current bus, nothing without one.
     static void Notify(GameEvent&& event) {
         if (s_Instance) s_Instance->raise(event);
@@ -198,12 +205,17 @@ class GameMode_EventManager : public engine::Component {
     void dropEntry(const EntryPtr& entry);
     const Entry* findLive(const Key& key) const;
     void teardown();
+    // The listener list of an event class, or none. The hash of a type_index reads the class
+    // name, so the class objects already asked for are kept (forgotten when the classes with
+    // lists change).
+    const ListPtr* slotOf(const std::type_info& type);
 
     static inline GameMode_EventManager* s_Instance = nullptr;
     static inline bool s_isQuitting = false;
 
     std::unordered_map<std::type_index, ListPtr> delegates_;
     std::unordered_map<Key, EntryPtr, KeyHash> delegateLookup_;
+    std::unordered_map<const std::type_info*, const ListPtr*> slots_;
 };
 
 }  // namespace core

@@ -42,8 +42,9 @@ void Log::error(std::string_view message) {
 }
 
 void Log::write(LogLevel level, std::string_view message) {
-    std::string text(message);
     auto& s = state();
+    if (!s.console && s.sinks.empty()) return;
+    std::string text(message);
     if (s.console) {
         std::FILE* out = level == LogLevel::Info ? stdout : stderr;
         std::fprintf(out, "[%s] %s\n", logLevelName(level), text.c_str());
