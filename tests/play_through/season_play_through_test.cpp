@@ -15,11 +15,7 @@ namespace {
 class SeasonPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(SeasonPlayThroughTest, AClubPlaysItsFirstSeasonIntoTheSecond) {
-    // The finance-trouble state takes no event, and its entry with one logs so.
-    play_through::playAndJudge(
-        play_through::seasonSteps(), GetParam(), [](const std::string& line) {
-            return line == "Tried to inject values but state did not implement the function";
-        });
+    play_through::playAndJudge(play_through::seasonSteps(), GetParam());
     const play_through::SeasonRecord& record = play_through::lastSeasonRecord();
     ::testing::Test::RecordProperty("place", record.place);
     ::testing::Test::RecordProperty("wins", record.wins);

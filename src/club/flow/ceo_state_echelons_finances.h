@@ -18,6 +18,9 @@ class CEOState_EchelonsFinances : public CEOState_Base {
     CEOState_EchelonsFinances() : CEOState_Base(false, 999) {}
     std::string GetName() const override { return Name; }
 
+    // Entered by a forced change that hands its event over; what the state shows comes from
+    // the ledger and the club, not from the event.
+    void InjectValues(const core::BaseEventPtr&) override {}
     void OnEnter() override;
     void ManageEvent(const core::BaseEventPtr& e) override;
     void OnExit() override;

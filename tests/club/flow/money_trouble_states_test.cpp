@@ -188,6 +188,18 @@ TEST_F(MoneyTroubleTest, OnlyForcedChangesLeaveTheTroubleStates) {
     }
 }
 
+// Both states are entered by the event that forces them; taking it over is no error.
+TEST_F(MoneyTroubleTest, TheForcingEventsEnterTheTroubleStatesWithoutAnError) {
+    engine::LogCapture log;
+    pendingAdvice(LowMoneyAdvise::Advise);
+    send(std::make_shared<CEOEcheleonsFinancesEvent>());
+    EXPECT_EQ(current(), CEOState_EchelonsFinances::Name);
+    send(std::make_shared<CEOForceGameOverScreenEvent>());
+    EXPECT_EQ(current(), CEOState_GameOver::Name);
+    for (const auto& line : log.lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(MoneyTroubleTest, GameOverLeadsToTheTeamOffers) {
     send(std::make_shared<CEOForceGameOverScreenEvent>());
     EXPECT_TRUE(screens->open.count(ui::GUIType::CEO_GAMEOVER));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/match_steps.h"
 #include "play_through/harness/people_steps.h"
 #include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
@@ -114,24 +116,50 @@ bool followTheLesson(PlayDriver& driver) {
     return !driver.failed();
 }
 
-// An idle team is sent to work: to rest when it is tired, else to scout the next rival until
-// it is known, else to train. A room that does not take the task is left for a while.
+// The team is kept at work as a player keeps it: resting when it is tired until it is fresh
+// again, else, while the first tournament asks for followers, promoting the club until its hype
+// is full, else scouting the next rival until it is known, else training. A task of the day
+// (a match, a meal) is left alone; a room that does not take the task is left for a while.
 bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     if (!timer || !team || PlayDriver::flowState() != "CEO_Idle" ||
-        timer->getCurrentTimerTask() != CEOTimerTask::None || driver.framesRun() < waitUntilFrame)
+        driver.framesRun() < waitUntilFrame)
         return false;
-    const bool tired = team->TeamEnergy() < 35;
-    if (tired)
-        clickTheRoom (&club::GameMode_CEO::GetRestArea)(driver);
-    else if (team->getScoutingLevel() < 3)
-        clickTheRoom (&club::GameMode_CEO::GetScoutingArea)(driver);
-    else
-        clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
+    const CEOTimerTask task = timer->getCurrentTimerTask();
+    const float energy = team->TeamEnergy();
+    if (task == CEOTimerTask::TeamRest && energy < 80) return false;
+    // The marketing room takes presses once the story has opened it.
+    club::GameMode_CEO* mode = core::GMCEO::Get();
+    auto* hype = mode ? mode->GetHypeArea() : nullptr;
+    engine::BoxCollider* hypeBox = hype ? hype->GetClickCollider() : nullptr;
+    const bool promote =
+        hypeBox && hypeBox->isActiveAndEnabled() && team->GetHypeLevel() < 5 &&
+        !club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT);
+    const CEOTimerTask wanted = energy < 35                    ? CEOTimerTask::TeamRest
+                                : promote                      ? CEOTimerTask::TeamHype
+                                : team->getScoutingLevel() < 3 ? CEOTimerTask::TeamScouting
+                                                               : CEOTimerTask::TeamTraining;
+    const bool atWork = task == CEOTimerTask::None || task == CEOTimerTask::TeamRest ||
+                        task == CEOTimerTask::TeamScouting || task == CEOTimerTask::TeamHype ||
+                        task == CEOTimerTask::TeamTraining;
+    if (task == wanted || !atWork) return false;
+    switch (wanted) {
+        case CEOTimerTask::TeamRest:
+            clickTheRoom (&club::GameMode_CEO::GetRestArea)(driver);
+            break;
+        case CEOTimerTask::TeamScouting:
+            clickTheRoom (&club::GameMode_CEO::GetScoutingArea)(driver);
+            break;
+        case CEOTimerTask::TeamHype:
+            clickTheRoom (&club::GameMode_CEO::GetHypeArea)(driver);
+            break;
+        default:
+            clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
+            break;
+    }
     driver.frames(3);
-    if (timer->getCurrentTimerTask() == CEOTimerTask::None)
-        waitUntilFrame = driver.framesRun() + 600;
+    if (timer->getCurrentTimerTask() != wanted) waitUntilFrame = driver.framesRun() + 600;
     return !driver.failed();
 }
 
@@ -176,6 +204,26 @@ Action liveTheDaysUntil(std::string day) {
 
 namespace {
 
+// The days lived until the morning of `day`, the match days' choices kept in `matchDays`: a
+// match is watched when it is its turn.
+Action liveTheDaysUntil(std::string day, std::shared_ptr<MatchDays> matchDays) {
+    DayLiving living{day, [day](const PlayDriver&) {
+                         return PlayDriver::clock() >= day && PlayDriver::flowState() == "CEO_Idle";
+                     }};
+    living.answer = [matchDays](PlayDriver& driver) {
+        const Answer answerTheRest = [](PlayDriver& d) {
+            return answerWhatShows(d) || followTheLesson(d);
+        };
+        return watchTheMatchWhenItsTurn(driver, *matchDays, answerTheRest);
+    };
+    living.frameBudget = 200000;
+    return liveTheDays(living);
+}
+
+}  // namespace
+
+namespace {
+
 struct CreatorSection {
     const char* button;
     const char* panel;
@@ -214,6 +262,11 @@ void addCreatorSections(std::vector<Step>& steps) {
 }
 
 std::vector<Step> buildCareerSteps() {
+    const auto matchDays = std::make_shared<MatchDays>();
+    const Action freshMatchDays = [matchDays](PlayDriver&) {
+        *matchDays = {};
+        return true;
+    };
     std::vector<Step> steps{
         {"the first start asks for a favourite team", nothing(),
          canPress(kTeamChoice, "Accept Button"), 1800},
@@ -407,10 +460,13 @@ std::vector<Step> buildCareerSteps() {
             {"the rival line-up's tips are read", readTipsToTheEnd(), screenClosed(kTutorial), 600},
             {"the house is back in its free time after the strategy", nothing(),
              flowStateIs("CEO_Idle"), 600},
-            {"the days are lived to the morning of January 8", liveTheDaysUntil("2018-01-08"),
+            {"the days are lived to the morning of January 8",
+             inOrder({freshMatchDays, liveTheDaysUntil("2018-01-08", matchDays)}),
              flowStateIs("CEO_Idle"), 1},
-            {"the month is lived to the first morning of February", liveTheDaysUntil("2018-02-01"),
-             flowStateIs("CEO_Idle"), 1},
+            {"the month is lived to the first morning of February",
+             liveTheDaysUntil("2018-02-01", matchDays), flowStateIs("CEO_Idle"), 1},
+            {"a match of the month was watched", nothing(),
+             [matchDays](const PlayDriver&) { return matchDays->watched > 0; }, 1},
         });
     return steps;
 }
