@@ -43,10 +43,12 @@ void CEOState_PreSeasonStart::cleanUp() {
     DB::CCeo_StructuresDAO::RepairAllStructures();
     core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
     if (!schedule) return;
+    // The structures were just repaired: a break due in the weeks the clock jumps over would
+    // fall on the pre-season's start.
     using Type = core::CalendarDateType;
     for (Type type : {Type::CEO_SPONSOR_EVENT, Type::FRIENDLY_MATCH, Type::CEO_PLAY_MATCH,
                       Type::CEO_TEAM_DINNER, Type::CEO_TEAM_SLEEP, Type::CEO_TEAM_BREAKFAST,
-                      Type::CEO_TEAM_START_TASKS})
+                      Type::CEO_TEAM_START_TASKS, Type::CEO_BREAK_STRUCTURE})
         schedule->ClearAllEventsOfType(type);
 }
 

@@ -274,6 +274,30 @@ TEST_F(SeasonCycleTest, ThePreSeasonScreensSkipTheMoveFromTheTopHouse) {
     }
 }
 
+int g_breaksDue = 0;
+void countBreaks(core::CalendarEvent& e) {
+    for (const auto& date : e.calendarDates)
+        if (date && date->eventType == core::CalendarDateType::CEO_BREAK_STRUCTURE) ++g_breaksDue;
+}
+
+// The house is repaired as the pre-season starts: a break due in the weeks the clock jumps over
+// does not fall on it (its notice would end the pre-season's start under its own screen).
+TEST_F(SeasonCycleTest, NoStructureBreaksAsThePreSeasonStarts) {
+    loadClub(lineUp({2, 2, 2, 2, 2}));
+    sheet("ceo_current_season")->Value = 1;
+    startFlow(GameDate(2018, 5, 3, 10));
+    data->setSeasonActive(true);
+    clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
+        GameDate(2018, 5, 10, 12), core::CalendarDateType::CEO_BREAK_STRUCTURE, "-1", 1));
+    g_breaksDue = 0;
+    core::GameMode_EventManager::AddListener<core::CalendarEvent>(&countBreaks);
+    send(std::make_shared<CEOShowStartPreseasonEvent>());
+    engine::Runtime::get().frame();
+    core::GameMode_EventManager::RemoveListener<core::CalendarEvent>(&countBreaks);
+    EXPECT_EQ(g_breaksDue, 0);
+    EXPECT_EQ(current(), CEOState_PreSeasonStart::Name);
+}
+
 // --- The league end ---
 
 TEST_F(SeasonCycleTest, TheLeaguePrizeIsBookedOnceEvenWhenTheScreensAreLeftWithBack) {

@@ -35,7 +35,6 @@ constexpr const char* kStartPreseason = "CEO_START_PRESEASON";
 constexpr const char* kSponsors = "CEO_SPONSORS";
 constexpr const char* kMoveHouse = "CEO_MOVEHOUSE";
 constexpr const char* kInterSeasonHud = "HUD_CEO_INTERSEASON";
-constexpr const char* kStructureBreak = "CEO_STRUCTURE_BREAK";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
@@ -469,18 +468,7 @@ std::vector<Step> buildSeasonSteps() {
              canPress(kSponsorResults, "Next"), 3000},
             {"Next closes the season and starts the pre-season", clickOn(kSponsorResults, "Next"),
              allOf({screenOpen(kStartPreseason), flowStateIs("CEOState_PreSeasonStart")}), 600},
-            {"the pre-season's start is shown, or a broken structure's notice over it", nothing(),
-             [](const PlayDriver& driver) {
-                 return driver.pressable(kStartPreseason, "Next") ||
-                        driver.pressable(kStructureBreak, "OK");
-             },
-             600},
-            {"the broken structure's notice is read", clickOn(kStructureBreak, "OK"),
-             canPress(kStartPreseason, "Next"), 600,
-             "a structure that breaks as the pre-season starts: its notice's close ends the "
-             "pre-season's start, whose screen stays open with a Next that does nothing, and the "
-             "sponsors are never offered",
-             "", screenOpen(kStructureBreak)},
+            {"the pre-season's start is shown", nothing(), canPress(kStartPreseason, "Next"), 600},
             {"the club plays next in the division the league's end announced", nothing(),
              theDivisionIsTheAnnouncedOne(), 1},
             {"the season's results are reported", reportTheSeason(), always(), 1},
