@@ -6,8 +6,12 @@
 #include <memory>
 #include <string_view>
 
+#include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
+#include "data/league/contracts.h"
 #include "data/league/teams.h"
+#include "data/world/init_teams.h"
+#include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 #include "match/match_records.h"
 
@@ -46,3 +50,22 @@ class BenchPreparation : public match::MatchPreparationPort {
     void rivalCalculeCommands() override {}
     void checkClearRoundResults(match::MatchCEOResult&) override {}
 };
+
+// Five starters of the team, one per position, under contract and rolled at `level` as the
+// world generation rolls them, added to the side.
+inline void addRolledStarters(match::MatchSide& side, int teamId, int level) {
+    using namespace DB;
+    for (int position = 1; position <= 5; ++position) {
+        auto gamer = std::make_shared<CGamer_Data_Ceo>();
+        gamer->id = teamId * 10 + position;
+        gamer->current_position = gamer->natural_position = position;
+        DAO::Gamer_Data_Ceo->save(gamer, false);
+        auto contract = std::make_shared<Ckyn_team_member>();
+        contract->id = gamer->id.get();
+        contract->id_gamer = gamer->id.get();
+        contract->id_team = teamId;
+        DAO::kyn_team_member->save(contract, false);
+        CCeo_List_Init_Teams_DataDAO::setInitAttributes(level, *gamer);
+        side.gamers.push_back(gamer);
+    }
+}

@@ -97,19 +97,7 @@ match::MatchSide mirroredSide(int teamId) {
 // them; nobody holds any hero mastery yet.
 match::MatchSide rolledSide(int teamId, int level) {
     match::MatchSide side = emptySide(teamId, level);
-    for (int position = 1; position <= 5; ++position) {
-        auto gamer = std::make_shared<CGamer_Data_Ceo>();
-        gamer->id = teamId * 10 + position;
-        gamer->current_position = gamer->natural_position = position;
-        DAO::Gamer_Data_Ceo->save(gamer, false);
-        auto contract = std::make_shared<Ckyn_team_member>();
-        contract->id = gamer->id.get();
-        contract->id_gamer = gamer->id.get();
-        contract->id_team = teamId;
-        DAO::kyn_team_member->save(contract, false);
-        CCeo_List_Init_Teams_DataDAO::setInitAttributes(level, *gamer);
-        side.gamers.push_back(gamer);
-    }
+    addRolledStarters(side, teamId, level);
     return side;
 }
 

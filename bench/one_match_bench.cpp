@@ -70,19 +70,7 @@ match::MatchSide shippedTeam(int teamId, int tacticId) {
     DAO::kyn_team_data->save(team, false);
     side.team = team;
     side.tactic = DAO::Ceo_Tactics_Qor->getByid(tacticId);
-    for (int position = 1; position <= 5; ++position) {
-        auto gamer = std::make_shared<CGamer_Data_Ceo>();
-        gamer->id = teamId * 10 + position;
-        gamer->current_position = gamer->natural_position = position;
-        DAO::Gamer_Data_Ceo->save(gamer, false);
-        auto contract = std::make_shared<Ckyn_team_member>();
-        contract->id = gamer->id.get();
-        contract->id_gamer = gamer->id.get();
-        contract->id_team = teamId;
-        DAO::kyn_team_member->save(contract, false);
-        CCeo_List_Init_Teams_DataDAO::setInitAttributes(level, *gamer);
-        side.gamers.push_back(gamer);
-    }
+    addRolledStarters(side, teamId, level);
     CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(*team, tacticId);
     return side;
 }
