@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/reference_image.h"
+#include "core/time/schedule_manager.h"
 #include "engine/core/file_io.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/image_codec.h"
@@ -24,8 +25,8 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 
-std::filesystem::path reference() {
-    return std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "house_morning.png";
+std::filesystem::path reference(const std::string& name = "house_morning") {
+    return std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / (name + ".png");
 }
 
 class HouseMorningTest : public FirstHouseTest {
@@ -59,6 +60,20 @@ class HouseMorningTest : public FirstHouseTest {
         for (int i = 0; i < 30; ++i)
             rt().frame();
     }
+
+    // The day lived on from its morning task until the clock shows that hour.
+    void liveUntilHour(int hour) {
+        core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+        ASSERT_TRUE(clock);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                first_house::answerHoldingScreens();
+                return clock->CurrentDate().hour() == hour;
+            },
+            40000));
+        for (int i = 0; i < 30; ++i)
+            rt().frame();
+    }
 };
 
 using HouseReferenceImage = HouseMorningTest;
@@ -68,6 +83,18 @@ TEST_F(HouseReferenceImage, TheFirstHouseWithItsMembersAtTheirMorningTask) {
     ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
     ASSERT_NO_FATAL_FAILURE(reachTheMorningTask());
     expectMatchesReference(drawing.frame(), reference());
+    drawing.detach();
+}
+
+// The same house as the day goes on: the low sun of the evening, then the lamps of the night.
+TEST_F(HouseReferenceImage, TheFirstHouseInTheEveningAndAtNight) {
+    HeadlessDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
+    ASSERT_NO_FATAL_FAILURE(reachTheMorningTask());
+    ASSERT_NO_FATAL_FAILURE(liveUntilHour(18));
+    expectMatchesReference(drawing.frame(), reference("house_evening"));
+    ASSERT_NO_FATAL_FAILURE(liveUntilHour(1));
+    expectMatchesReference(drawing.frame(), reference("house_night"));
     drawing.detach();
 }
 

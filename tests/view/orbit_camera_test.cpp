@@ -9,7 +9,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/input_axes.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
 #include "support/running_game.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_keyboard.h"
@@ -286,3 +288,32 @@ TEST_F(OrbitCameraTest, TheClubKeyboardPansByItsKeysOverThePanSpeed) {
 }
 
 }  // namespace
+
+// The camera's own lens with a graded profile: the fade darkens its gain and gives it back.
+TEST_F(OrbitCameraTest, TheFadeDarkensTheGainToBlackAndGivesItBack) {
+    auto* lens = engine::GameObject::create("Lens");
+    lens->transform().setParent(&rig->transform(), false);
+    lens->addComponent<engine::Camera>();
+    auto profile = std::make_shared<engine::PostProcessProfile>();
+    profile->colorGrading.enabled = true;
+    profile->colorGrading.linearGain = {0.8f, 0.9f, 1, 1};
+    profile->colorGrading.saturation = 0.7f;
+    lens->addComponent<engine::PostProcessingBehaviour>()->profile = profile;
+    const engine::Color& gain = profile->colorGrading.linearGain;
+
+    // Three seconds at 60 frames a second: a second darkening, a second black, a second back.
+    camera->StartCameraFadeOutIn(3);
+    frames(30);
+    EXPECT_NEAR(gain.r, 0.4f, 0.03f) << "half way down";
+    EXPECT_NEAR(gain.g, 0.45f, 0.03f);
+    frames(60);
+    EXPECT_EQ(gain.r, 0) << "black";
+    EXPECT_EQ(gain.b, 0);
+    EXPECT_FLOAT_EQ(profile->colorGrading.saturation, 0.7f) << "only the gain changes";
+    frames(60);
+    EXPECT_GT(gain.r, 0.2f) << "coming back";
+    EXPECT_LT(gain.r, 0.8f);
+    frames(40);
+    EXPECT_FLOAT_EQ(gain.r, 0.8f) << "the gain as it was";
+    EXPECT_FLOAT_EQ(gain.g, 0.9f);
+}

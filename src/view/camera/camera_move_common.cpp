@@ -13,6 +13,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/world/camera.h"
 #include "input/input_events.h"
 #include "story/player/player_controller_marvek.h"
@@ -41,6 +42,7 @@ void CameraMoveCommon::onEnable() {
     chooseInputSource();
     cameraObject =
         engine::Ref<engine::Camera>(gameObject().getComponentInChildren<engine::Camera>());
+    findPostProcessing();
     findSceneMarkers();
     takeSceneBounds();
     if (listening_) return;
@@ -452,9 +454,54 @@ void CameraMoveCommon::OnInputDeviceChanged(input::InputDeviceChangedEvent&) {
     chooseInputSource();
 }
 
-void CameraMoveCommon::StartCameraFadeOutIn(float) {
-    // The camera carries no post-processing profile to fade: one frame and done.
-    if (gameObject().activeInHierarchy()) startRoutine(oneFrame());
+void CameraMoveCommon::findPostProcessing() {
+    if (!cameraObject)
+        cameraObject =
+            engine::Ref<engine::Camera>(gameObject().getComponentInChildren<engine::Camera>());
+    if (engine::Camera* camera = cameraObject.get(); camera && !postProcessing)
+        postProcessing = engine::Ref<engine::PostProcessingBehaviour>(
+            camera->getComponent<engine::PostProcessingBehaviour>());
+}
+
+void CameraMoveCommon::StartCameraFadeOutIn(float timeDelay) {
+    findPostProcessing();
+    if (gameObject().activeInHierarchy()) startRoutine(fadeOutIn(timeDelay));
+}
+
+// A third of the time darkening, a third black, a third back. The profile's gain multiplies
+// the picture, so each write scales the gain as read at the start (1 unchanged, 0 black) and
+// keeps every other setting as it was then.
+engine::Routine CameraMoveCommon::fadeOutIn(float timeDelay) {
+    engine::PostProcessingBehaviour* stack = postProcessing.get();
+    if (!stack || !stack->profile || timeDelay <= 0) {
+        co_await engine::nextFrame();
+        co_return;
+    }
+    const std::shared_ptr<engine::PostProcessProfile> profile = stack->profile;
+    const engine::ColorGradingModel settings = profile->colorGrading;
+    const engine::Color gain = settings.linearGain;
+    auto write = [&](float kept) {
+        engine::ColorGradingModel faded = settings;
+        faded.linearGain = {gain.r * kept, gain.g * kept, gain.b * kept, gain.a * kept};
+        profile->colorGrading = faded;
+    };
+    const float s = timeDelay / 3;
+    float c = 0;
+    engine::Log::info("FADE OUT!!!!!!!!!!!!!!!!!!!!!!!");
+    while (c < s) {
+        write(1 - c / s);
+        c += engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    write(0);
+    c = 2 * s;
+    co_await engine::seconds(s);
+    while (c < timeDelay) {
+        write((c - 2 * s) / s);
+        c += engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    profile->colorGrading = settings;
 }
 
 engine::Routine CameraMoveCommon::oneFrame() {
@@ -466,8 +513,13 @@ void CameraMoveCommon::SetcurrentCameraProfile(const std::string& profile, bool)
 }
 
 void CameraMoveCommon::ChangeCamaraProfile_DepthFocusDistance(float newFocus) {
-    // Without a post-processing profile there is no depth of field to aim.
-    (void)newFocus;
+    findPostProcessing();
+    engine::PostProcessingBehaviour* stack = postProcessing.get();
+    if (!stack || !stack->profile || newFocus == 0) return;
+    // Only recorded: nothing aims the depth of field at it yet.
+    focusDistance_Destiny = newFocus;
+    if (focusRoutine_) stopRoutine(focusRoutine_);
+    focusRoutine_ = gameObject().activeInHierarchy() ? startRoutine(oneFrame()) : 0;
 }
 
 void CameraMoveCommon::DefaultCamaraProfile_DepthFocusDistance() {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class PostProcessingBehaviour;
+}  // namespace engine
 namespace core {
 class LockCameraEvent;
 class UnlockCameraEvent;
@@ -61,6 +62,8 @@ class CameraMoveCommon : public engine::Component {
     float originalPostProcessing_DepthFocusdistance = 10;
     engine::Vec3 CEO_initialCameraLookingVector;
     engine::Ref<engine::Camera> cameraObject;
+    // The camera's post-processing stack, which the fade darkens; none when it has none.
+    engine::Ref<engine::PostProcessingBehaviour> postProcessing;
     engine::Vec3 RealCameraDestiny_Position;
     float focusDistance_Destiny = 0;
     // The scene's initial post-processing profile, kept and not applied.
@@ -114,6 +117,9 @@ class CameraMoveCommon : public engine::Component {
     bool rayOnPlayerPlane(engine::Vec3 origin, engine::Vec3 direction, engine::Vec3& hit,
                           float* distance = nullptr) const;
     engine::Routine oneFrame();
+    engine::Routine fadeOutIn(float timeDelay);
+    // The stack of the rig's camera, once the camera is there.
+    void findPostProcessing();
 
     bool listening_ = false;
     engine::Quat arrivalRotation_;

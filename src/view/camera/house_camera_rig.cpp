@@ -7,6 +7,8 @@
 #include "core/camera/camera_setup.h"
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/runtime.h"
+#include "engine/render/post_process_profile.h"
+#include "engine/world/camera.h"
 #include "house/house_scenes.h"
 #include "view/camera/camera_free_mouse_look.h"
 #include "view/camera/camera_intro_house_controller.h"
@@ -92,6 +94,13 @@ void orbitCamera(engine::GameObject& rig) {
     // Off until the debug switch puts it in the orbit camera's place.
     rig.addComponent<CameraFreeMouseLook>()->setEnabled(false);
     core::CameraAssets::buildCameraMan(rig);
+    // A neutral grade of its own, which the camera's fade darkens.
+    if (auto* camera = rig.getComponentInChildren<engine::Camera>(true)) {
+        auto profile = std::make_shared<engine::PostProcessProfile>();
+        profile->name = "House";
+        profile->colorGrading.enabled = true;
+        camera->gameObject().addComponent<engine::PostProcessingBehaviour>()->profile = profile;
+    }
 }
 
 // Limits of each house: a bigger house lets the camera roam further.
