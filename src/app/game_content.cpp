@@ -274,7 +274,7 @@ void installPorts() {
     installPort<core::ScreenService>(std::make_shared<ui::GUIManagerScreens>());
     // The manager flow's club mode, camera and body.
     installPort<club::FlowPort>(std::make_shared<club::GameModeFlowPort>());
-    // The HUD hands the night its speed back (the week summary is not built yet); the weekly
+    // The HUD hands the night its speed back and keeps the week summary's follow-up; the weekly
     // deck answers for itself.
     installPort<club::NightPort>(std::make_shared<ui::HudNight>());
     installPort<club::WeeklyEventsPort>(std::make_shared<club::HouseWeeklyEvents>());
@@ -295,8 +295,8 @@ void installPorts() {
     installPort<club::ClubPortraitsPort>(std::make_shared<club::PortraitRigClubPortraits>());
     installPort<club::ClubCamerasPort>(std::make_shared<club::GameModeClubCameras>());
     installPort<club::CeoStartupPort>(std::make_shared<club::CeoStartup>());
-    // The club story for the club team, with the house structures and flow events it reaches;
-    // not built yet: the tutorial tips.
+    // The club story for the club team, with the house structures and flow events it reaches,
+    // and the tutorial tips' objects.
     installPort<club::TutorialTipPort>(std::make_shared<ui::TutorialTipObjects>());
     installPort<ui::HudPadsPort>(std::make_shared<ui::HudPads>());
     installPort<club::StoryClubPort>(std::make_shared<club::StoryClubFlow>());
@@ -311,7 +311,7 @@ void installPorts() {
     installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
-    // refreshes its team (the renewal negotiation is not built yet).
+    // refreshes its team and opens the renewal negotiation.
     installPort<club::ClubHousePort>(std::make_shared<house::MemberClubHousePort>());
     installPort<club::ClubTeamHooksPort>(std::make_shared<ui::HudTeamHooks>());
     // The house characters' breaks, effects and body hooks, on their locomotion.
@@ -326,8 +326,7 @@ void installPorts() {
     installPort<ui::OverlayScreensPort>(std::make_shared<ui::TeamTrainingResultScreens>());
     installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
     installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
-    // The screen manager answers whether a screen takes the input; not built yet: the house
-    // camera and outlines, and the characters' locomotion.
+    // The screen manager answers whether a screen takes the input.
     installPort<house::HouseViewPort>(std::make_shared<ui::HouseViewScreens>());
     // The house characters' looks builder and walks.
     installPort<house::CharacterPartsPort>(std::make_shared<house::CharacterPartsPort>());
@@ -363,7 +362,7 @@ void installPorts() {
     installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
-    // The camera man's orbit camera; not built yet: the house intro rig and the free camera.
+    // The camera man's orbit camera, the house intro rig and the free camera.
     installPort<core::CameraRigPort>(std::make_shared<view::HouseCameraRig>());
     // The camera's pad sources and the clickable manager read the open HUD.
     installPort<view::CameraHudPort>(std::make_shared<ui::HudCameraBlock>());

@@ -1,6 +1,6 @@
 #pragma once
 
-// A visitor's looks as its looks builder holds them; the portraits are not built yet.
+// A visitor's looks as its looks builder holds them.
 
 #include "house/social_npc_ports.h"
 

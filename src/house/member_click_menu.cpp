@@ -86,7 +86,7 @@ void CEOTeamMember::OnSetOutline() {
     if (own && own->IsOutlineForced()) return;
     core::ScreenValues hover;
     hover.member = this;
-    hover.pointer = input::InputManager::pointerPosition();
+    hover.pointer = input::InputManager::aimPosition();
     core::screens().open(ui::GUIType::CEO_CONTEXTUAL_INFO, hover);
 }
 

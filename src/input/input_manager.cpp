@@ -64,6 +64,15 @@ size_t InputManager::ClickRegister::size() {
     return entries_.size();
 }
 
+std::vector<engine::Collider*> InputManager::ClickRegister::colliders() {
+    prune();
+    std::vector<engine::Collider*> out;
+    out.reserve(entries_.size());
+    for (auto& entry : entries_)
+        out.push_back(entry.first.get());
+    return out;
+}
+
 // --- start-up and registers ---
 
 void InputManager::Init() {
@@ -82,8 +91,19 @@ void InputManager::CleanRegisters() {
 }
 
 bool InputManager::IsMouseOverGUI() {
+    return IsGUIAt(pointerPosition());
+}
+
+bool InputManager::IsGUIAt(engine::Vec3 screenPosition) {
     if (!engine::ui::EventSystem::current()) return false;
-    return engine::ui::raycastAt(Input::mousePosition()) != nullptr;
+    return engine::ui::raycastAt({screenPosition.x, screenPosition.y}) != nullptr;
+}
+
+bool InputManager::ClickUpAt(engine::Vec3 screenPosition) {
+    InputManager* manager = instance();
+    if (!manager || IsGUIAt(screenPosition)) return false;
+    manager->RaycastScreenPosition(gameObjectClicksUp, screenPosition);
+    return true;
 }
 
 engine::Vec3 InputManager::pointerPosition() {
@@ -256,6 +276,7 @@ void InputManager::resetForTesting() {
     OnMouseUpEvent.clear();
     OnScrollWheelEvent.clear();
     _lastMousePosition = {};
+    aimedPoint.reset();
     s_instance.reset();
 }
 

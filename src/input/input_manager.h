@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ class InputManager : public engine::Component {
         // The callback of a live collider, or none.
         const OnClickDelegate* find(engine::Collider* collider);
         size_t size();
+        // The live colliders, in the order they were registered.
+        std::vector<engine::Collider*> colliders();
 
       private:
         void prune();
@@ -67,6 +70,10 @@ class InputManager : public engine::Component {
     static engine::Vec3 GetMousePosition() { return _lastMousePosition; }
     // The engine's pointer position, z = 0.
     static engine::Vec3 pointerPosition();
+    // Where the player aims: the point that keys or the pad picked in the world while they
+    // hold a pick, else the pointer.
+    static engine::Vec3 aimPosition() { return aimedPoint ? *aimedPoint : pointerPosition(); }
+    static inline std::optional<engine::Vec3> aimedPoint;
 
     static void RegisterGameObjectClick(engine::Collider* col, OnClickDelegate mouseCallback);
     static void UnRegisterGameObjectClick(engine::Collider* col);
@@ -102,6 +109,10 @@ class InputManager : public engine::Component {
                                              const InputButtonDelegate& callback);
 
     void RaycastScreenPosition(ClickRegister& clicks, engine::Vec3 screenPosition);
+    // What a left button let go at that screen point does, for keys and pads that aim at a
+    // point; false when a screen covers it or there is no manager.
+    static bool ClickUpAt(engine::Vec3 screenPosition);
+    static bool IsGUIAt(engine::Vec3 screenPosition);
     void PlaySoundOnClick(engine::ui::Vec2 clickPos);
 
     void awake() override;

@@ -1,3 +1,5 @@
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "ui/club/context_menu/ui_context_menu.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "view/clickables/house_picker.h"
 
 namespace {
 
@@ -164,6 +167,61 @@ TEST_F(HouseMenusTest, EachKindOfPropOpensItsMenuWhereThePlayerClicksIt) {
         driver.press(engine::KeyCode::Escape);
         EXPECT_FALSE(openMenu()) << "Escape leaves the menu open";
     }
+}
+
+// Whether the collider is the object's or one of its parts'.
+bool partOf(const engine::Collider* collider, const engine::GameObject& object) {
+    for (const engine::Transform* at = collider ? &collider->transform() : nullptr; at;
+         at = at->parent())
+        if (&at->gameObject() == &object) return true;
+    return false;
+}
+
+// Keys and the pad reach what a click reaches: X (the pad's right shoulder) steps through the
+// things on screen, Z back, and Return (the pad's A) opens the picked one's menu.
+TEST_F(HouseMenusTest, KeysAndThePadPickAThingOfTheHouseAndOpenItsMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    auto pickers = rt().findObjectsOfType<view::HousePicker>();
+    ASSERT_EQ(pickers.size(), 1u);
+    view::HousePicker* picker = pickers.front();
+    engine::GameObject* desk = engine::GameObject::find("Desk_Director");
+    ASSERT_TRUE(desk);
+    lookAt(*desk);
+    EXPECT_FALSE(picker->picked());
+
+    // Steps until the desk is picked; each press picks something else that a click reaches.
+    auto stepTo = [&](const std::function<void()>& next) {
+        std::set<engine::Collider*> seen;
+        for (int i = 0; i < 60 && !partOf(picker->picked(), *desk); ++i) {
+            next();
+            engine::Collider* picked = picker->picked();
+            EXPECT_TRUE(picked) << "a press picked nothing";
+            if (!picked || !seen.insert(picked).second) break;
+        }
+        return partOf(picker->picked(), *desk);
+    };
+    ASSERT_TRUE(stepTo([&] { driver.press(engine::KeyCode::X); }));
+    engine::Collider* onDesk = picker->picked();
+    driver.press(engine::KeyCode::X);
+    driver.press(engine::KeyCode::Z);
+    EXPECT_EQ(picker->picked(), onDesk) << "Z goes back to the one before";
+    driver.press(engine::KeyCode::Return);
+    driver.frames(3);
+    EXPECT_EQ(shownOptions(),
+              (std::vector<O>{O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM,
+                              O::CEO_STAFF_DIRECTOR_DIETS}));
+    driver.press(engine::KeyCode::Escape);
+    ASSERT_FALSE(openMenu());
+
+    // Moving the mouse gives the house back to the pointer.
+    engine::inject::mouseMove({40, 40});
+    driver.frame();
+    EXPECT_FALSE(picker->picked());
+
+    ASSERT_TRUE(stepTo([&] { driver.pressPad(engine::PadButton::RightShoulder); }));
+    driver.pressPad(engine::PadButton::A);
+    driver.frames(3);
+    EXPECT_EQ(shownOptions().size(), 3u) << "A opens the picked desk's menu";
 }
 
 // A member's menu offers his information and Return opens it; the manager's own character

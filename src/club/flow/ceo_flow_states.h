@@ -76,14 +76,4 @@ class CEOState_Shell : public CEOState_Base {
     CEOState_Shell(bool hasHud, int priority) : CEOState_Base(hasHud, priority) {}
 };
 
-#define VANTARO_FLOW_STATE(StateClass, stateName, hasHud, priority, rule, takesEvent) \
-    class StateClass : public CEOState_Shell<FlowLockRule::rule, takesEvent> {        \
-      public:                                                                         \
-        static inline const std::string Name = stateName;                             \
-        StateClass() : CEOState_Shell(hasHud, priority) { StateClass::Reset(); }      \
-        std::string GetName() const override { return Name; }                         \
-    };
-
-#undef VANTARO_FLOW_STATE
-
 }  // namespace club

@@ -2,8 +2,7 @@
 
 // What the new-game states need of the camera manager, the spawner, the customisable character's
 // looks builder and the scene's mirrors, and what they and the season start need of the
-// cinematics scene, which is not built yet: its NotBuilt implementation logs
-// "NOT BUILT: <operation>". The character's locomotion is its own (new_game_pawn_port.h).
+// cinematics scene. The character's locomotion is its own (new_game_pawn_port.h).
 
 #include <vector>
 

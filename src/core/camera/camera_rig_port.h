@@ -14,7 +14,8 @@ class CameraMoveCommon;
 class CameraIntroHouseController;
 
 // The camera man's mover, the free camera and the house intro rig, which the house view
-// provides; not built yet. The stand-in finds no rig and says so at the info level.
+// provides. The stand-in, for a run without the house view, finds no rig and says so at the
+// info level.
 class CameraRigPort {
   public:
     virtual ~CameraRigPort() = default;

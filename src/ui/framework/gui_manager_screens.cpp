@@ -72,12 +72,13 @@ void initGamerCard(GameMode_GUIManager& manager, ui::GUIType screen, int gamerId
     if (card && gamer) card->Init(gamer);
 }
 
-// The set-ups of the screens that are not built yet, for the values they take.
-void setUpNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
+// Values handed to a screen that takes none of them: the screen has no set-up for them.
+void reportValuesNoScreenTakes(ui::GUIType screen, const core::ScreenValues& values) {
     const bool memberScreen =
         screen == ui::GUIType::CEO_FISIO || screen == ui::GUIType::CEO_GAMER_BANINJURY;
     if ((values.gamerId && !takesGamer(screen)) || (values.member && !memberScreen))
-        base::notBuilt("UIScreen.Init " + std::string(enumNameView(screen)));
+        engine::Log::error("The screen " + std::string(enumNameView(screen)) +
+                           " takes none of the values it was opened with");
 }
 
 // The loaded screen of that type as its class, or none.
@@ -191,9 +192,10 @@ void openWebOnLeague(int leagueId) {
         web->openLeague(leagueId);
 }
 
-// The fills of screens that are open already, or that the flow opens its own way; the time
-// lapses and the portraits' loading screen, whose opening is not built.
-bool fillNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
+// The fills of screens that are open already, or that the flow opens its own way: the time
+// lapses, the sponsor challenge, the web on a league, the refreshes, the sponsor event and the
+// portraits' loading screen.
+bool fillShownScreen(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.timeLapse && screen == ui::GUIType::CEO_TIME_LAPSE_SEASON) {
         const core::ScreenTimeLapse& lapse = *values.timeLapse;
         if (GameMode_GUIManager* manager = UI::Get())
@@ -248,9 +250,9 @@ void showStructureBreak(int structureId) {
         alert->Init(DB::DAO::Ceo_List_Structures->getByid(structureId));
 }
 
-// The screens that are not built yet at all, and the fills of screens that the flow opened:
-// they log and open nothing.
-bool openNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
+// The screens that open with their own values (the break alert, the hover cards), else the fills
+// of shown screens; true when the request was one of them.
+bool openWithOwnValues(ui::GUIType screen, const core::ScreenValues& values) {
     if (values.structureId) {
         showStructureBreak(*values.structureId);
         return true;
@@ -267,7 +269,7 @@ bool openNotBuilt(ui::GUIType screen, const core::ScreenValues& values) {
                 dynamic_cast<house::CEOStaffMember*>(*values.member), values.pointer);
         return true;
     }
-    return fillNotBuilt(screen, values);
+    return fillShownScreen(screen, values);
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ bool GUIManagerScreens::canShow(ui::GUIType screen) {
 }
 
 void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& values) {
-    if (openNotBuilt(screen, values)) return;
+    if (openWithOwnValues(screen, values)) return;
     GameMode_GUIManager* manager = UI::Get();
     if (values.alert) {
         // No cancel answer: an alert with a cancel button is left through its accept button.
@@ -393,7 +395,7 @@ void GUIManagerScreens::open(ui::GUIType screen, const core::ScreenValues& value
                 players->setComingFromMatch();
     if (values.memberMeeting || values.storyMeeting)
         if (auto* meeting = loadedScreen<UICEOMeeting>(screen)) initMeeting(*meeting, values);
-    setUpNotBuilt(screen, values);
+    reportValuesNoScreenTakes(screen, values);
 }
 
 void GUIManagerScreens::close(ui::GUIType screen) {

@@ -15,6 +15,7 @@
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_keyboard.h"
 #include "view/camera/camera_move_touch.h"
+#include "view/clickables/house_picker.h"
 #include "view/outline/outline_world.h"
 
 namespace view {
@@ -91,6 +92,7 @@ void orbitCamera(engine::GameObject& rig) {
     auto* orbit = rig.addComponent<core::CameraMoveCommon>();
     orbit->CameraLerp_PositionPercentage = easeOut();
     rig.addComponent<OutlineHover>();
+    rig.addComponent<HousePicker>();
     // Off until the debug switch puts it in the orbit camera's place.
     rig.addComponent<CameraFreeMouseLook>()->setEnabled(false);
     core::CameraAssets::buildCameraMan(rig);

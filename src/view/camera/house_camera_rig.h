@@ -11,8 +11,8 @@ class GameObject;
 
 namespace view {
 
-// The camera man's orbit camera behind the camera manager's port. The house intro rig and the
-// free camera are not built yet: those operations say so and do nothing.
+// The camera man's orbit camera, the house intro rig and the free camera behind the camera
+// manager's port.
 class HouseCameraRig : public core::CameraRigPort {
   public:
     core::CameraMoveCommon* moverOf(engine::GameObject& holder) override;

@@ -18,14 +18,13 @@ core::GameMode_CameraManager* cameras() {
     return mode ? mode->CameraManager() : nullptr;
 }
 
-// The outline on the object or above it, else its prop's.
+}  // namespace
+
 OutlineObject* outlineOf(engine::GameObject& object) {
     if (auto* own = object.getComponentInParent<OutlineObject>()) return own;
     auto* prop = object.getComponentInParent<house::GamePropBase>();
     return prop ? prop->GetOutline() : nullptr;
 }
-
-}  // namespace
 
 bool GameOutlineWorld::registerOutline(OutlineObject& outline) {
     core::GameMode_Base* mode = core::GameMode_Base::Get();

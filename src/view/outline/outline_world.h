@@ -24,6 +24,9 @@ class OutlineCameraLock : public input::InputWorldPort {
     bool CameraLocked(engine::GameObject& object) override;
 };
 
+// The outline on the object or above it, else its prop's.
+OutlineObject* outlineOf(engine::GameObject& object);
+
 // Sends the pointer's enter, over and exit steps to the outline under it, found by a ray from
 // the active camera through the pointer (mouse only: a pad or touch drag hovers nothing).
 class OutlineHover : public engine::Component {
