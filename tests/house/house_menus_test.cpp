@@ -19,6 +19,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "first_house_fixture.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
@@ -222,6 +224,20 @@ TEST_F(HouseMenusTest, KeysAndThePadPickAThingOfTheHouseAndOpenItsMenu) {
     driver.pressPad(engine::PadButton::A);
     driver.frames(3);
     EXPECT_EQ(shownOptions().size(), 3u) << "A opens the picked desk's menu";
+    driver.press(engine::KeyCode::Escape);
+    engine::inject::mouseMove({60, 60});
+    driver.frame();
+
+    // In a text field being typed in, X and Z are letters.
+    engine::GameObject* name = engine::GameObject::create("Typed Name");
+    auto* field = name->addComponent<engine::ui::InputField>();
+    engine::ui::EventSystem::current()->setSelectedGameObject(name);
+    field->activateInputField();
+    ASSERT_TRUE(field->isFocused());
+    driver.press(engine::KeyCode::X);
+    driver.press(engine::KeyCode::Z);
+    EXPECT_FALSE(picker->picked());
+    EXPECT_TRUE(field->isFocused());
 }
 
 // A member's menu offers his information and Return opens it; the manager's own character

@@ -467,6 +467,10 @@ std::vector<Step> buildCareerSteps() {
              liveTheDaysUntil("2018-02-01", matchDays), flowStateIs("CEO_Idle"), 1},
             {"a match of the month was watched", nothing(),
              [matchDays](const PlayDriver&) { return matchDays->watched > 0; }, 1},
+            {"the day is paused from the HUD", clickOn(kHud, "Pause"), canPress(kHud, "Play"), 60},
+            {"the keys open the house's things and Escape closes them", openWhatTheKeysPick(3),
+             allOf({flowStateIs("CEO_Idle"), canPress(kHud, "Play")}), 600},
+            {"the day runs again", clickOn(kHud, "Play"), canPress(kHud, "Pause"), 60},
         });
     return steps;
 }

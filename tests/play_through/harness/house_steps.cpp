@@ -1,6 +1,10 @@
 #include "play_through/harness/house_steps.h"
 
+#include <algorithm>
+#include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/ports/port_slot.h"
 #include "club/game_mode_ceo_timer.h"
@@ -8,8 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "house/social_npc_controller.h"
+#include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "play_through/harness/screen_names.h"
+#include "view/clickables/house_picker.h"
 
 namespace play_through {
 
@@ -59,6 +65,68 @@ Condition teamTaskIs(club::CEOTimerTask task) {
     return [task](const PlayDriver&) {
         club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
         return timer && timer->getCurrentTimerTask() == task;
+    };
+}
+
+namespace {
+
+// The screens a press opened: those open now that were not in `before`, but for the hover
+// cards, which pointing opens and leaving closes.
+std::vector<std::string> openedSince(const std::vector<std::string>& before) {
+    std::vector<std::string> added;
+    for (const std::string& name : PlayDriver::openScreens())
+        if (std::find(before.begin(), before.end(), name) == before.end() &&
+            name.rfind("CEO_CONTEXTUAL_", 0) != 0)
+            added.push_back(name);
+    return added;
+}
+
+// Escape pressed until what opened since `before` is closed; false when it stays.
+bool escapeBackTo(PlayDriver& driver, const std::vector<std::string>& before) {
+    for (int escape = 0; escape < 3 && !openedSince(before).empty(); ++escape) {
+        driver.press(engine::KeyCode::Escape);
+        driver.frames(5);
+    }
+    return openedSince(before).empty();
+}
+
+}  // namespace
+
+Action openWhatTheKeysPick(int atLeast) {
+    return [atLeast](PlayDriver& driver) {
+        auto pickers = engine::Runtime::get().findObjectsOfType<view::HousePicker>();
+        if (pickers.size() != 1) return driver.fail("the house camera has no key picker");
+        view::HousePicker* picker = pickers.front();
+        driver.letTheCameraSettle();
+        std::set<engine::Collider*> seen;
+        int opened = 0;
+        std::string what;
+        for (int press = 0; press < 40; ++press) {
+            driver.press(engine::KeyCode::X);
+            driver.frames(2);
+            engine::Collider* picked = picker->picked();
+            if (!picked) return driver.fail("X picked nothing in the house");
+            // Round once: a room's menu can move the view, so the round ends at a pick met
+            // before.
+            if (!seen.insert(picked).second) break;
+            const std::string name = picked->gameObject().name();
+            const std::vector<std::string> before = PlayDriver::openScreens();
+            driver.press(engine::KeyCode::Return);
+            driver.frames(5);
+            const std::vector<std::string> shown = openedSince(before);
+            if (!escapeBackTo(driver, before))
+                return driver.fail("Escape left " + openedSince(before).front() + " open over " +
+                                   name);
+            if (shown.empty()) continue;
+            ++opened;
+            what += " [" + name + " -> " + shown.front() + "]";
+            driver.letTheCameraSettle();
+        }
+        std::cout << "opened by the keys:" << what << "\n";
+        if (opened < atLeast)
+            return driver.fail("the keys opened " + std::to_string(opened) + " of " +
+                               std::to_string(seen.size()) + " things picked in the house");
+        return !driver.failed();
     };
 }
 

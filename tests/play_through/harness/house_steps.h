@@ -49,6 +49,11 @@ bool someoneAtTheDoor(const PlayDriver& driver);
 // The team's current task is `task`.
 Condition teamTaskIs(club::CEOTimerTask task);
 
+// The keys' way through the house: X steps round the things in view that a click reaches,
+// Return on each opens what a click opens there and Escape closes it. A fault when Escape leaves
+// one open or fewer than `atLeast` things opened anything.
+Action openWhatTheKeysPick(int atLeast);
+
 // A look around by the keyboard: W, S, + and - each held a moment; a fault when one of them
 // does not move the house's view.
 Action lookAroundTheHouseByKeys();
