@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/reference_image.h"
+#include "characters/photocall.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/file_io.h"
 #include "engine/platform/sdl_backend.h"
@@ -95,6 +96,27 @@ TEST_F(HouseReferenceImage, TheFirstHouseInTheEveningAndAtNight) {
     expectMatchesReference(drawing.frame(), reference("house_evening"));
     ASSERT_NO_FATAL_FAILURE(liveUntilHour(1));
     expectMatchesReference(drawing.frame(), reference("house_night"));
+    drawing.detach();
+}
+
+// A gamer of the club as the portrait rig photographs him for the screens.
+TEST_F(HouseReferenceImage, AClubGamersPortrait) {
+    HeadlessDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.attach(kWidth, kHeight));
+    ASSERT_NO_FATAL_FAILURE(reachTheMorningTask());
+    int gamerId = 0;
+    for (auto* member : rt().findObjectsOfType<house::CEOTeamMember>())
+        if (member->GamerDataCEO && (!gamerId || member->GetId() < gamerId))
+            gamerId = member->GetId();
+    ASSERT_NE(gamerId, 0);
+    std::shared_ptr<const engine::ui::Sprite> portrait;
+    characters::Photocall::GetPhoto(
+        gamerId, [&](std::shared_ptr<const engine::ui::Sprite> sprite) { portrait = sprite; },
+        true);
+    for (int i = 0; i < 600 && !portrait; ++i)
+        rt().frame();
+    ASSERT_TRUE(portrait && portrait->texture) << "no portrait of gamer " << gamerId;
+    expectMatchesReference(*portrait->texture, reference("gamer_portrait"));
     drawing.detach();
 }
 
