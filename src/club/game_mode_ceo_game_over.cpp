@@ -28,12 +28,12 @@ bool GameMode_CEO::IsGameOver() {
 
 void GameMode_CEO::CEO_NoMoneyEnd() {
     MarkGameAsLost(GameOverType::Money);
-    engine::Log::error("YOU ARE A LOSER AND FREAKING BAD PLAYER. MONEY GAME OVER");
+    engine::Log::info("YOU ARE A LOSER AND FREAKING BAD PLAYER. MONEY GAME OVER");
 }
 
 void GameMode_CEO::CEO_WrongObjectivesEnd() {
     MarkGameAsLost(GameOverType::Objectives);
-    engine::Log::error("YOU ARE A LOSER AND FREAKING BAD PLAYER. OBJECTIVES GAME OVER");
+    engine::Log::info("YOU ARE A LOSER AND FREAKING BAD PLAYER. OBJECTIVES GAME OVER");
 }
 
 }  // namespace club

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/camera/camera_setup.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -58,6 +59,14 @@ GameObject* cameraPlace(GameObject* spot, const std::string& name, float height,
     return camera;
 }
 
+// The place the camera goes to when the area's structure is evolved or repaired from the
+// structures screen.
+void areaCamera(GameObject* area) {
+    auto* camera = cameraPlace(area, "Area_Camera", 6, 7)->addComponent<core::CameraAnchor>();
+    camera->FOV = -1;
+    camera->horizontalMovementOnly = false;
+}
+
 template <class Anchor>
 Anchor* anchor(GameObject* parent, const std::string& name, Vec3 position) {
     return place(parent, name, position)->addComponent<Anchor>();
@@ -107,6 +116,7 @@ Area* dayTaskArea(GameObject* room, const std::string& name, Vec3 position,
     area->pasiveDecoration = place(object, "Decoration_Passive");
     area->activeDecoration = place(object, "Decoration_Active");
     labelAnchors(object);
+    areaCamera(object);
     return area;
 }
 
@@ -155,6 +165,7 @@ void buildTaskAreas(GameObject* house) {
 
     room = place(house, "Room_Bedroom", {20, 0, 10});
     auto* bedroom = prop<CEOTaskGroup_NightSleep>(room, "Area_Bedroom", {}, {6, 2, 6});
+    areaCamera(&bedroom->gameObject());
     GameObject* bedroomObject = &bedroom->gameObject();
     labelAnchors(bedroomObject);
     engine::Ref<TaskNightAnchor_Sleep>* beds[] = {&bedroom->Bead1, &bedroom->Bead2, &bedroom->Bead3,

@@ -291,8 +291,10 @@ TEST_F(GameModeCeoServicesTest, GameOverMarksKeepTheirKindUntilCleared) {
     engine::LogCapture log;
     GameMode_CEO::CEO_NoMoneyEnd();
     EXPECT_EQ(GameMode_CEO::GetGameOverType(), GameMode_CEO::GameOverType::Money);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+    // A lost career is an outcome of play, not a fault: it is told, not logged as an error.
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info,
                              "YOU ARE A LOSER AND FREAKING BAD PLAYER. MONEY GAME OVER"));
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
     GameMode_CEO::CEO_WrongObjectivesEnd();
     EXPECT_EQ(GameMode_CEO::GetGameOverType(), GameMode_CEO::GameOverType::Objectives);
     GameMode_CEO::UnSet_GameOver();

@@ -2,6 +2,7 @@
 
 #include "base/events/event_manager.h"
 #include "club/game_mode_ceo.h"
+#include "core/camera/camera_setup.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "data/club/structures.h"
@@ -107,6 +108,8 @@ TEST(HouseScenesTest, EveryHouseLoadsWithEveryAreaAndEachStructureAreaWithItsMod
             EXPECT_NE(area->structureInstance.get(), nullptr);
             EXPECT_FALSE(area->WorkingGOList.empty());
             EXPECT_FALSE(area->CosmeticOnEnterGOList.empty());
+            // The structures screen moves the camera here on an evolve or a repair.
+            EXPECT_NE(area->gameObject().getComponentInChildren<core::CameraAnchor>(true), nullptr);
         }
         EXPECT_EQ(mode->GetTrainingArea()->structureInstances.size(), 5u);
         EXPECT_NE(mode->GetEatArea()->GetStartPosition(7), nullptr);
