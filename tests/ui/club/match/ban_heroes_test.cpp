@@ -6,6 +6,7 @@
 #include "club/flow/ceo_state_play_match.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas_pass.h"
 
 namespace {
 
@@ -232,6 +233,43 @@ TEST_F(BanHeroesTest, PreviewsHighlightTheSideActedOnAndHideAnUnscoutedRivalInTh
     EXPECT_EQ(rival.borderImage->color, rival.normalBorder);
     EXPECT_TRUE(active(rival.hiddenGO));
     EXPECT_FALSE(active(mine.hiddenGO));
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer's target at the middle of a grid item's portrait, as the canvas lays it out.
+engine::GameObject* hitAtPortraitOf(const ui::UICEOBanHeroesHero& item) {
+    for (const auto& placed : engine::ui::layoutCanvases(1280, 720))
+        if (&placed.graphic->gameObject() == &item.heroImage->gameObject())
+            return engine::ui::raycastAt(
+                {placed.rect.x + placed.rect.width / 2, placed.rect.y + placed.rect.height / 2});
+    return nullptr;
+}
+
+TEST_F(BanHeroesTest, APressOnAGridItemsPictureReachesItsButtonInBothPhases) {
+    for (Phase phase : {Phase::Ban, Phase::Pick}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        auto& screen = opened();
+        if (phase == Phase::Pick) {
+            screen.onClickSkipButton();
+            seconds(0.45);
+        }
+        ASSERT_EQ(screen.phase, phase);
+        ASSERT_TRUE(clubTurn(screen));
+        int open = 0;
+        for (const auto& item : screen.heroBoxes) {
+            if (!clickable(item.get())) continue;
+            ++open;
+            engine::GameObject* hit = hitAtPortraitOf(*item);
+            auto* pressed = hit ? hit->getComponentInParent<engine::ui::Button>() : nullptr;
+            EXPECT_EQ(pressed, item->thisButton.get())
+                << "covered by " << (hit ? hit->name() : "nothing");
+        }
+        EXPECT_GT(open, 0);
+        screen.gameObject().setActive(false);
+    }
 }
 
 }  // namespace
