@@ -41,8 +41,16 @@ void playGuiSound(const char* clip) {
         sounds->PlaySound2D(std::string("GUI/") + clip, core::SoundManager_SoundLayer::GuiFx);
 }
 
+// The screen manager of the running mode, without the error when there is none (the mode may
+// be going away while the screens are destroyed).
+GameMode_GUIManager* runningManager() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->GUIManager() : nullptr;
+}
+
+// Quiet: the tutorial's screens are disabled too when their scene unloads under them.
 bool hudOpen() {
-    GameMode_GUIManager* manager = UI::Get();
+    GameMode_GUIManager* manager = runningManager();
     return manager && manager->IsScreenOpen(GUIType::HUD_CEO);
 }
 
@@ -55,13 +63,6 @@ void lockTutorial() {
 void unlockTutorial() {
     if (ConsoleUIManager* console = ConsoleUIManager::existing()) console->DeactivateTutorial();
     if (hudOpen()) base::port<HudPadsPort>().AddConsolePadListeners(false);
-}
-
-// The screen manager of the running mode, without the error when there is none (the mode may
-// be going away while the screens are destroyed).
-GameMode_GUIManager* runningManager() {
-    core::GameMode_Base* mode = core::GM::Get();
-    return mode ? mode->GUIManager() : nullptr;
 }
 
 void resumeClockOnPad() {

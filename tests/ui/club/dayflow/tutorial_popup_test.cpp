@@ -173,4 +173,20 @@ TEST_F(TutorialInputTest, TheBackdropGoesWhenThePopupIsClosedFromOutside) {
     EXPECT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
 }
 
+// As the player leaves the house with a lesson on screen (the league's invitation loads the
+// club's creation): the popup and its backdrop go with the scene, and no error is logged.
+TEST_F(TutorialInputTest, ALessonOnScreenGoesQuietlyWithItsScene) {
+    start();
+    ASSERT_TRUE(open(ui::GUIType::CEO_TUTORIAL));
+    ASSERT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+    engine::LogCapture log;
+    engine::Runtime& rt = engine::Runtime::get();
+    rt.registerScene("AfterTheLesson", [](engine::Scene&) {});
+    rt.loadScene("AfterTheLesson");
+    for (int i = 0; i < 5; ++i)
+        rt.frame();
+    EXPECT_EQ(core::GM::Get(), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+}
+
 }  // namespace
