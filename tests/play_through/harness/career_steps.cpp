@@ -216,7 +216,8 @@ Action liveTheDaysUntil(std::string day, std::shared_ptr<MatchDays> matchDays) {
         };
         return watchTheMatchWhenItsTurn(driver, *matchDays, answerTheRest);
     };
-    living.frameBudget = 200000;
+    // Every other match of the month is watched through its draft.
+    living.frameBudget = 320000;
     return liveTheDays(living);
 }
 

@@ -19,12 +19,12 @@ constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kLaneFocus = "_ui_common_lane_mid_short Focus";
 // A best-of-three at the slowest speed fits in this many frames.
 constexpr int kMatchFrames = 60000;
-// Whether the matches after the first, which open with the hero draft, are watched too: off
-// while the draft's pick turns cannot be pressed through (the grid is covered once the picks
-// begin), so only the first match, read through its walk-through, is watched.
-constexpr bool kWatchDrafts = false;
-// The club bans three heroes and picks five.
+// Whether the matches after the first, which open with the hero draft, are watched too.
+constexpr bool kWatchDrafts = true;
+// The club bans three heroes and picks five; a press that lands as its turn changes is pressed
+// again, up to this many times in a draft.
 constexpr int kClubDraftTurns = 8;
+constexpr int kPressesAgain = 2;
 // Frames a player leaves between two presses on the speed panel, and the pause held.
 constexpr int kSpeedGap = 40;
 constexpr int kPauseHeld = 90;
@@ -146,7 +146,8 @@ bool watchTheMatch(PlayDriver& driver, const Answer& answerTheRest) {
             std::cerr << "watching the match:\n" << driver.describe() << "\n";
         }
         if (watch.resultSeen && !driver.screen(kResult)) {
-            if (watch.draftChoices != 0 && watch.draftChoices != kClubDraftTurns)
+            if (watch.draftChoices != 0 && (watch.draftChoices < kClubDraftTurns ||
+                                            watch.draftChoices > kClubDraftTurns + kPressesAgain))
                 return driver.fail("the draft took " + std::to_string(watch.draftChoices) +
                                    " choices of the club");
             if (watch.draftChoices == 0 && watch.walkThroughPresses == 0)
