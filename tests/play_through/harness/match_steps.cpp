@@ -19,8 +19,13 @@ constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kLaneFocus = "_ui_common_lane_mid_short Focus";
 // A best-of-three at the slowest speed fits in this many frames.
 constexpr int kMatchFrames = 60000;
-// Whether the matches after the first, which open with the hero draft, are watched too.
+// Whether the matches after the first, which open with the hero draft, are watched too; not
+// under the address sanitizer, where a month of watched drafts outlasts the run's time limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kWatchDrafts = false;
+#else
 constexpr bool kWatchDrafts = true;
+#endif
 // The club bans three heroes and picks five; a press that lands as its turn changes is pressed
 // again, up to this many times in a draft.
 constexpr int kClubDraftTurns = 8;
