@@ -22,6 +22,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -456,6 +457,14 @@ Node StartsHidden(P part) {
     node.bindings.push_back([](engine::GameObject& object) {
         object.setActive(false);
         return true;
+    });
+    return node;
+}
+
+// A part laid over a control (a picture on a button): a press on it reaches the control.
+inline Node PassesPresses(Node node) {
+    node.additions.push_back([](engine::GameObject& object) {
+        object.addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
     });
     return node;
 }

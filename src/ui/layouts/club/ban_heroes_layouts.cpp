@@ -1,7 +1,5 @@
 #include "ui/layouts/club/ban_heroes_layouts.h"
 
-#include "engine/ui/canvas.h"
-
 #include "ui/layouts/club/info_match_layouts.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/match_simulator_layouts.h"
@@ -57,14 +55,6 @@ Node banPanel(engine::Ref<BanPanel> Screen::*field) {
         .spacing(4)
         .with<BanPanel>()
         .bind(field);
-}
-
-// A picture laid over a grid item's button: a press on it reaches the button.
-Node passesPresses(Node node) {
-    node.additions.push_back([](engine::GameObject& object) {
-        object.addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
-    });
-    return node;
 }
 
 void hideOnStart(Node& node) {
@@ -311,10 +301,10 @@ WidgetPart<Item> banHeroesHeroLayout() {
                      ReportsObjective(
                          Button("").name("Hero Button").unlocalized().bind(&Item::thisButton),
                          DB::CEOMissionObjective::EVENT_CHOOSE_BAN_HEROES),
-                     StartsHidden(passesPresses(Image("Map Hover")
+                     StartsHidden(PassesPresses(Image("Map Hover")
                                                     .color({0.98f, 0.78f, 0.24f, 0.5f})
                                                     .bind(&Item::mapHoverGO))),
-                     passesPresses(Column("Content",
+                     PassesPresses(Column("Content",
                                           {
                                               Image("Portrait").size(72, 72).bind(&Item::heroImage),
                                               Value("Name", 15)
@@ -324,16 +314,16 @@ WidgetPart<Item> banHeroesHeroLayout() {
                                           })
                                        .padding(4)
                                        .spacing(2)),
-                     passesPresses(Image("Class")
+                     PassesPresses(Image("Class")
                                        .size(22, 22)
                                        .anchor(Edge::TopLeft, {4, 4, 0, 0})
                                        .bind(&Item::iconImage)),
-                     StartsHidden(passesPresses(Image("Club Best")
+                     StartsHidden(PassesPresses(Image("Club Best")
                                                     .size(14, 14)
                                                     .color(kBlueText)
                                                     .anchor(Edge::TopRight, {0, 4, 4, 0})
                                                     .bind(&Item::playerBestGO))),
-                     StartsHidden(passesPresses(Image("Rival Best")
+                     StartsHidden(PassesPresses(Image("Rival Best")
                                                     .size(14, 14)
                                                     .color(kRedText)
                                                     .anchor(Edge::TopRight, {0, 22, 4, 0})

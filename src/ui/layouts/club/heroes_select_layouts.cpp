@@ -22,10 +22,7 @@ Node filter(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
 
 WidgetPart<Box> heroesSelectBoxLayout() {
     // The card shows the hero over the box's button: a press on it reaches the button.
-    Node card(heroBoxCompactLayout(true));
-    card.additions.push_back([](engine::GameObject& object) {
-        object.addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
-    });
+    Node card = PassesPresses(heroBoxCompactLayout(true));
     return Stack("Hero Box",
                  {
                      Button("").name("Select").unlocalized().bind(&Box::selectButton),
