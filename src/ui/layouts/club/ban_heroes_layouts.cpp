@@ -23,6 +23,10 @@ namespace {
 
 using namespace layout::match_colors;
 constexpr engine::Color kLane{0.15f, 0.17f, 0.24f, 0.9f};
+// The bars above and below the grid keep one height whatever they show, so that the grid
+// between them stays where it is through the phases and the hovers.
+constexpr float kTopBarHeight = 84;
+constexpr float kBottomBarHeight = 152;
 
 const char* const kLaneKeys[] = {"_ui_common_position_moba_01", "_ui_common_position_moba_02",
                                  "_ui_common_position_moba_03", "_ui_common_position_moba_04",
@@ -149,7 +153,11 @@ Node heroGrid() {
     for (const char* key : kLaneKeys) {
         lanes.push_back(Stack(key,
                               {
+                                  // Spread over the lane; it asks for no room of its own,
+                                  // so showing it never makes its lane taller.
                                   StartsHidden(Image("Lane Highlight")
+                                                   .size(0, 0)
+                                                   .flex(1, 1)
                                                    .color({0.98f, 0.78f, 0.24f, 0.25f})
                                                    .bind(&Screen::laneHoverImages)),
                                   Row("Lane",
@@ -219,15 +227,17 @@ Node heroPreview(bool club) {
                      Column("Body",
                             {
                                 heroBoxCompactLayout(true).bind(&Preview::heroBox),
-                                StartsHidden(Label("_ui_draft_hero_hidden")
-                                                 .name("Hidden")
-                                                 .font(18)
-                                                 .color(palette::muted)
-                                                 .bind(&Preview::hiddenGO)),
                                 Space("Visible").height(1).bind(&Preview::visibleGO),
                                 Image("Stars").height(4).color(kGold).bind(&Preview::starsGO),
                             })
                          .padding(6),
+                     // Over the box, so an unscouted rival's preview is no taller.
+                     StartsHidden(Label("_ui_draft_hero_hidden")
+                                      .name("Hidden")
+                                      .font(18)
+                                      .color(palette::muted)
+                                      .anchor(Edge::Center)
+                                      .bind(&Preview::hiddenGO)),
                  })
         .width(380)
         .with<Preview>()
@@ -244,27 +254,40 @@ Node bottomBar() {
                        })
                        .bind(&Screen::heroesPreview),
                    Space().flex(1, 0),
-                   Button("_ui_draft_back")
-                       .name("Back")
-                       .font(22)
-                       .size(170, 52)
-                       .bind(&Screen::backButton),
-                   Button("_ui_draft_change_tactic")
-                       .name("Change Tactic")
-                       .font(22)
-                       .size(230, 52)
-                       .bind(&Screen::changeTacticButton),
-                   // In the pick phase the skip picks what is left and starts the match.
-                   ReportsObjective(Button("_ui_draft_skip")
-                                        .name("Skip")
-                                        .font(22)
-                                        .size(200, 52)
-                                        .bind(&Screen::automaticButton),
-                                    DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS),
+                   // A stack keeps the buttons at their own height in the taller bar.
+                   Stack("Buttons",
+                         {
+                             Row("Row",
+                                 {
+                                     Button("_ui_draft_back")
+                                         .name("Back")
+                                         .font(22)
+                                         .size(170, 52)
+                                         .bind(&Screen::backButton),
+                                     Button("_ui_draft_change_tactic")
+                                         .name("Change Tactic")
+                                         .font(22)
+                                         .size(230, 52)
+                                         .bind(&Screen::changeTacticButton),
+                                     // In the pick phase the skip picks what is left and starts the
+                                     // match.
+                                     ReportsObjective(
+                                         Button("_ui_draft_skip")
+                                             .name("Skip")
+                                             .font(22)
+                                             .size(200, 52)
+                                             .bind(&Screen::automaticButton),
+                                         DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_ROUNDS),
+                                 })
+                                 .spacing(12),
+                         })
+                       .align(Align::Center),
                })
         .spacing(12)
         .padding(12, 6)
         .align(Align::Center)
+        .height(kBottomBarHeight)
+        .min(-1, kBottomBarHeight)
         .color(kBox);
 }
 
@@ -390,7 +413,9 @@ Node banHeroesLayout() {
                             teamHeader(false),
                         })
                         .padding(12, 6)
-                        .align(Align::Center),
+                        .align(Align::Center)
+                        .height(kTopBarHeight)
+                        .min(-1, kTopBarHeight),
                     Row("Body",
                         {
                             tagged(teamColumn(true), "TUTORIAL_BANS_INJURIES"),
