@@ -271,7 +271,12 @@ Vec2 GridLayoutGroup::preferredSize(float width) {
 void ContentSizeFitter::fitSize(const Rect& parent) {
     RectTransform& rect = rectTransformOf(gameObject());
     Rect current = rect.placeIn(parent);
-    Vec2 wanted = preferredSizeOf(gameObject(), current.width);
+    // A part that takes its content's width measures it in at least the room its parent gives:
+    // measured in its own last width alone it would never grow past what it first got.
+    float room = fitWidth ? std::max(parent.width, current.width) : current.width;
+    Vec2 wanted = preferredSizeOf(gameObject(), room);
+    // Its height is the one its content takes at the width it gets.
+    if (fitWidth && wanted.x != room) wanted.y = preferredSizeOf(gameObject(), wanted.x).y;
     float spanX = (rect.anchorMax.x - rect.anchorMin.x) * parent.width;
     float spanY = (rect.anchorMax.y - rect.anchorMin.y) * parent.height;
     if (fitWidth) rect.sizeDelta.x = wanted.x - spanX;

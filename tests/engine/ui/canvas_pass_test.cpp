@@ -183,6 +183,25 @@ TEST_F(CanvasPassTest, LayoutGroupsStackChildrenAndFittersGrowTheirContent) {
                     10 + 3 * 40 + 3 * 5 + textHeight + 10);
 }
 
+// A part that takes its content's width starts at none; measured in its own width alone it
+// would stay there, its text cut to nothing.
+TEST_F(CanvasPassTest, AFitterThatTakesItsContentsWidthGrowsToTheWholeText) {
+    auto& root = canvas();
+    auto& label = child(root, "Label", {100, 100, 0, 0});
+    auto* text = label.addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("Structure level");
+    auto* fitter = label.addComponent<ContentSizeFitter>();
+    fitter->fitWidth = true;
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        layoutCanvases(1920, 1080);
+        Rect placed = rectTransformOf(label).worldRect();
+        EXPECT_FLOAT_EQ(placed.width, text->preferredWidth());
+        EXPECT_FLOAT_EQ(placed.height, text->preferredHeight(text->preferredWidth()));
+    }
+}
+
 TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     auto& root = canvas();
     auto* scaler = root.addComponent<CanvasScaler>();
