@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_layout_cache.h"
 
 namespace engine::ui {
@@ -104,6 +105,7 @@ const std::vector<PlacedGraphic>& layoutCanvases(int width, int height) {
             roots.push_back(canvas);
     for (Canvas* canvas : roots) {
         pass.scale = canvas->scaleFactor();
+        TextMeasureScale measured(pass.scale);
         Inherited state;
         state.entry = pass.addEntry(*canvas);
         pass.visit(canvas->gameObject(), canvas->rootRect(), state, true);

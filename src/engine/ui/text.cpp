@@ -127,6 +127,8 @@ TextLayout ellipsis(const std::vector<TextSpan>& spans, const Placement& placeme
     return cutToFit(line, cut ? count : count - 1, placement, width, height, false);
 }
 
+float g_measureScale = 1;
+
 std::vector<TextSpan> scaledBy(std::vector<TextSpan> spans, float factor) {
     for (TextSpan& span : spans)
         span.style.pixelSize *= factor;
@@ -201,16 +203,27 @@ TextLayout Text::layout(float width, float height) const {
 
 float Text::preferredWidth() const {
     TextLayoutSettings settings;
-    std::vector<TextSpan> shown = spans();
+    const float scale = g_measureScale;
+    std::vector<TextSpan> shown = scale == 1 ? spans() : scaledBy(spans(), scale);
     if (fit == TextFit::Ellipsis) {
         bool cut = false;
-        return layoutText(firstLine(shown, cut), settings).width;
+        return layoutText(firstLine(shown, cut), settings).width / scale;
     }
-    return layoutText(shown, settings).width;
+    return layoutText(shown, settings).width / scale;
 }
 
 float Text::preferredHeight(float width) const {
-    return layout(width).height;
+    const float scale = g_measureScale;
+    if (scale == 1) return layout(width).height;
+    return fitText(*this, scaledBy(spans(), scale), width * scale, 0).height / scale;
+}
+
+TextMeasureScale::TextMeasureScale(float pixelsPerUnit) : previous_(g_measureScale) {
+    if (std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0) g_measureScale = pixelsPerUnit;
+}
+
+TextMeasureScale::~TextMeasureScale() {
+    g_measureScale = previous_;
 }
 
 std::string Text::shownText() const {

@@ -53,6 +53,9 @@ class Text : public Graphic {
     float preferredWidth() const;
     // The height the fitted text needs at that width.
     float preferredHeight(float width) const;
+    // Both are measured with the font at the pixel size it is drawn at (see TextMeasureScale)
+    // and given back in canvas units: whole-pixel glyphs of a scaled canvas are relatively wider
+    // than the canvas-unit font, and a label sized by the smaller measure is cut when drawn.
     // What a reader sees (no tags).
     std::string shownText() const;
 
@@ -60,6 +63,19 @@ class Text : public Graphic {
 
   private:
     std::string text_;
+};
+
+// While it lives, texts measure themselves at this many pixels per canvas unit: the canvas
+// pass sets each canvas's scale for its layout.
+class TextMeasureScale {
+  public:
+    explicit TextMeasureScale(float pixelsPerUnit);
+    ~TextMeasureScale();
+    TextMeasureScale(const TextMeasureScale&) = delete;
+    TextMeasureScale& operator=(const TextMeasureScale&) = delete;
+
+  private:
+    float previous_;
 };
 
 }  // namespace engine::ui

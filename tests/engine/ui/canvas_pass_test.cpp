@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/sorting_layers.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -200,6 +203,51 @@ TEST_F(CanvasPassTest, AFitterThatTakesItsContentsWidthGrowsToTheWholeText) {
         EXPECT_FLOAT_EQ(placed.width, text->preferredWidth());
         EXPECT_FLOAT_EQ(placed.height, text->preferredHeight(text->preferredWidth()));
     }
+}
+
+namespace {
+
+// Glyphs of whole pixels, as a real font at a small size: half the size rounded up, plus one.
+struct WholePixelMetrics : engine::render::TextMetrics {
+    float advance(const engine::render::FontStyle& style, std::string_view utf8) const override {
+        return static_cast<float>(utf8.size()) * (std::ceil(style.pixelSize / 2) + 1);
+    }
+    float lineHeight(const engine::render::FontStyle& style) const override {
+        return std::ceil(style.pixelSize * 1.2f);
+    }
+    float ascent(const engine::render::FontStyle& style) const override {
+        return std::ceil(style.pixelSize * 0.8f);
+    }
+};
+
+}  // namespace
+
+// On a canvas drawn at two thirds, a label laid out by its canvas-unit measure was drawn wider
+// than its box and cut to an ellipsis.
+TEST_F(CanvasPassTest, ALabelSizedToItsTextIsDrawnWholeOnAScaledCanvas) {
+    WholePixelMetrics metrics;
+    engine::render::setTextMetrics(&metrics);
+    auto& root = canvas();
+    auto* scaler = root.addComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    auto& row = child(root, "Row", {100, 100, 0, 30});
+    row.addComponent<HorizontalLayoutGroup>();
+    row.addComponent<ContentSizeFitter>()->fitWidth = true;
+    auto& caption = child(row, "Caption", {0, 0, 0, 0});
+    auto* label = caption.addComponent<Text>();
+    label->fontSize = 14;
+    label->fit = TextFit::Ellipsis;
+    label->setText("Structure");
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        DrawList list;
+        collectCanvases(list, width, height);
+        std::string drawn;
+        for (const auto& command : list.commands)
+            if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+        EXPECT_EQ(drawn, "Structure");
+    }
+    engine::render::setTextMetrics(nullptr);
 }
 
 TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {

@@ -332,7 +332,7 @@ Node housePanel() {
                    Image("Photo").size(300, 120).bind(&House::casaPhoto),
                    figure("_ui_changehouse_rent", Value("Rent", 18).bind(&House::alquilerText)),
                    figure("_ui_changehouse_internet", Value("Internet", 18)
-                                                          .width(150)
+                                                          .width(200)
                                                           .fit(TextFit::Ellipsis)
                                                           .bind(&House::internetText)),
                    figure("_ui_changehouse_pc_level",

@@ -394,6 +394,17 @@ Node structureBreakLayout() {
 
 namespace {
 
+// A figure of a house's box: five boxes stand side by side, so the caption is narrower than on
+// the information page and the value takes what is left of the box.
+Node boxFigure(const char* key, Node value) {
+    value.flexWidth = 1;
+    value.textAlign = engine::ui::HorizontalAlign::Right;
+    return Row(key, {Label(key).font(18).color(palette::muted).width(130).fit(TextFit::Ellipsis),
+                     std::move(value)})
+        .spacing(8)
+        .align(Align::Center);
+}
+
 Node changeBox(int level) {
     return Stack(
                "House " + std::to_string(level + 1),
@@ -410,20 +421,19 @@ Node changeBox(int level) {
                                       .font(16)
                                       .color(palette::accent)
                                       .bind(&ChangeBox::casaActualGo)),
-                     figure("_ui_changehouse_rent",
-                            Value("Rent", 18).bind(&ChangeBox::alquilerText)),
-                     figure("_ui_changehouse_internet", Value("Internet", 18)
-                                                            .width(160)
-                                                            .fit(TextFit::Ellipsis)
-                                                            .bind(&ChangeBox::internetText)),
-                     figure("_ui_changehouse_pc_level",
-                            Value("PC", 18).bind(&ChangeBox::levelComponentsText)),
-                     figure("_ui_changehouse_initiative",
-                            Value("Initiative", 18).bind(&ChangeBox::initiativeIncreaseText)),
-                     figure("_ui_changehouse_followers",
-                            Value("Followers", 18).bind(&ChangeBox::maxfollowersText)),
-                     figure("_ui_changehouse_moving_cost",
-                            Value("Moving", 18).bind(&ChangeBox::costeMudanzaText)),
+                     boxFigure("_ui_changehouse_rent",
+                               Value("Rent", 18).bind(&ChangeBox::alquilerText)),
+                     boxFigure("_ui_changehouse_internet", Value("Internet", 18)
+                                                               .fit(TextFit::Ellipsis)
+                                                               .bind(&ChangeBox::internetText)),
+                     boxFigure("_ui_changehouse_pc_level",
+                               Value("PC", 18).bind(&ChangeBox::levelComponentsText)),
+                     boxFigure("_ui_changehouse_initiative",
+                               Value("Initiative", 18).bind(&ChangeBox::initiativeIncreaseText)),
+                     boxFigure("_ui_changehouse_followers",
+                               Value("Followers", 18).bind(&ChangeBox::maxfollowersText)),
+                     boxFigure("_ui_changehouse_moving_cost",
+                               Value("Moving", 18).bind(&ChangeBox::costeMudanzaText)),
                      Value("Status", 18).width(280).fit(TextFit::Wrap).bind(&ChangeBox::statusText),
                      StartsHidden(Button("_ui_changehouse_button_move")
                                       .name("Move")
