@@ -129,6 +129,23 @@ TextLayout ellipsis(const std::vector<TextSpan>& spans, const Placement& placeme
 
 float g_measureScale = 1;
 
+// The smallest size in pixels a text is drawn at on a canvas drawn smaller than its units; a
+// text set smaller than that in canvas units keeps its own size, and on a very small canvas a
+// text grows by half its scaled size at most, so that its layout still holds it.
+constexpr float kLegiblePixels = 11;
+constexpr float kMostGrowth = 1.5f;
+
+// The spans at the pixel size they are drawn at on a canvas of that scale.
+std::vector<TextSpan> atPixels(std::vector<TextSpan> spans, float scale) {
+    for (TextSpan& span : spans) {
+        const float scaled = span.style.pixelSize * scale;
+        const float legible =
+            std::min({kLegiblePixels, span.style.pixelSize, scaled * kMostGrowth});
+        span.style.pixelSize = std::max(scaled, legible);
+    }
+    return spans;
+}
+
 std::vector<TextSpan> scaledBy(std::vector<TextSpan> spans, float factor) {
     for (TextSpan& span : spans)
         span.style.pixelSize *= factor;
@@ -204,7 +221,7 @@ TextLayout Text::layout(float width, float height) const {
 float Text::preferredWidth() const {
     TextLayoutSettings settings;
     const float scale = g_measureScale;
-    std::vector<TextSpan> shown = scale == 1 ? spans() : scaledBy(spans(), scale);
+    std::vector<TextSpan> shown = scale == 1 ? spans() : atPixels(spans(), scale);
     if (fit == TextFit::Ellipsis) {
         bool cut = false;
         return layoutText(firstLine(shown, cut), settings).width / scale;
@@ -215,7 +232,7 @@ float Text::preferredWidth() const {
 float Text::preferredHeight(float width) const {
     const float scale = g_measureScale;
     if (scale == 1) return layout(width).height;
-    return fitText(*this, scaledBy(spans(), scale), width * scale, 0).height / scale;
+    return fitText(*this, atPixels(spans(), scale), width * scale, 0).height / scale;
 }
 
 TextMeasureScale::TextMeasureScale(float pixelsPerUnit) : previous_(g_measureScale) {
@@ -236,10 +253,9 @@ std::string Text::shownText() const {
 void Text::populate(DrawContext& context) const {
     if (text_.empty()) return;
     // Laid out at the drawn pixel size, so that measuring and drawing use the same font size.
-    std::vector<TextSpan> scaledSpans = spans();
+    std::vector<TextSpan> scaledSpans = atPixels(spans(), context.scale);
     // A selectable's state tints the label too.
     for (TextSpan& span : scaledSpans) {
-        span.style.pixelSize *= context.scale;
         span.color = {span.color.r * stateTint.r, span.color.g * stateTint.g,
                       span.color.b * stateTint.b, span.color.a * stateTint.a * context.alpha};
     }

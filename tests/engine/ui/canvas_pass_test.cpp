@@ -250,6 +250,36 @@ TEST_F(CanvasPassTest, ALabelSizedToItsTextIsDrawnWholeOnAScaledCanvas) {
     engine::render::setTextMetrics(nullptr);
 }
 
+// Small captions stay legible on a smaller screen: not under 11 pixels, unless set smaller, and
+// on a tiny screen not more than half again their scaled size.
+TEST_F(CanvasPassTest, SmallTextIsDrawnNoSmallerThanElevenPixelsWhereItCan) {
+    const struct {
+        float fontSize;
+        int width, height;
+        float pixels;
+    } cases[] = {
+        {12, 1920, 1080, 12}, {12, 1280, 720, 11}, {24, 1280, 720, 16},
+        {9, 1920, 1080, 9},   {9, 1280, 720, 9},   {12, 640, 360, 6},
+    };
+    auto& root = canvas();
+    root.addComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    auto& box = child(root, "Label", {0, 0, 400, 100});
+    auto* label = box.addComponent<Text>();
+    label->setText("Level");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontSize) + " at " + std::to_string(c.height));
+        label->fontSize = c.fontSize;
+        DrawList list;
+        collectCanvases(list, c.width, c.height);
+        std::vector<float> sizes;
+        for (const auto& command : list.commands)
+            if (auto* run = std::get_if<engine::render::TextRun>(&command))
+                sizes.push_back(run->style.pixelSize);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_FLOAT_EQ(sizes[0], c.pixels);
+    }
+}
+
 TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     auto& root = canvas();
     auto* scaler = root.addComponent<CanvasScaler>();

@@ -20,7 +20,7 @@ using TextField = engine::Ref<engine::ui::Text> Fisio::*;
 
 // A figure of the treatment: its caption over its value.
 Node figure(const char* name, const char* captionKey, TextField value) {
-    return Column(name, {Label(captionKey).font(16).color(palette::muted).fit(TextFit::Ellipsis),
+    return Column(name, {Label(captionKey).font(16).color(palette::muted).fit(TextFit::Wrap),
                          Value("Value", 26).bold().bind(value)})
         .spacing(4)
         .padding(12, 8)
