@@ -36,6 +36,8 @@ struct Inherited {
     bool blocksRaycasts = true;
     render::Clip clip;
     size_t entry = 0;
+    // The content of the scroll view around: its rows outside the clip are not laid out.
+    const GameObject* scrollContent = nullptr;
 };
 
 struct Pass {
@@ -85,6 +87,11 @@ struct Pass {
         for (auto* controller : object.getComponents<LayoutController>())
             if (auto* c = dynamic_cast<Component*>(controller); c && c->enabled())
                 controller->arrangeChildren(rect);
+        // A list's rows out of its view draw nothing: they are neither laid out nor placed.
+        const bool cullRows = state.clip.enabled && &object == state.scrollContent;
+        if (auto* scroll = object.getComponent<ScrollRect>(); scroll && scroll->enabled())
+            if (RectTransform* content = scroll->content.get())
+                state.scrollContent = &content->gameObject();
         for (Transform* child : object.transform().children()) {
             GameObject& o = child->gameObject();
             if (!o.activeSelf()) continue;
@@ -92,7 +99,12 @@ struct Pass {
                 if (auto* c = dynamic_cast<Component*>(fitter); c && c->enabled())
                     fitter->fitSize(rect);
             auto* placement = o.getComponent<RectTransform>();
-            visit(o, placement ? placement->placeIn(rect) : rect, state, false);
+            Rect placed = placement ? placement->placeIn(rect) : rect;
+            if (cullRows) {
+                Rect seen = intersect(state.clip.rect, scaled(placed, scale));
+                if (seen.width <= 0 || seen.height <= 0) continue;
+            }
+            visit(o, placed, state, false);
         }
     }
 };

@@ -340,3 +340,42 @@ TEST_F(CanvasPassTest, ScreenSizeGroupsAndScrollingAreSeenWithoutOtherChanges) {
     ASSERT_EQ(quads(list).size(), 1u);
     EXPECT_EQ(quads(list)[0].rect, (Rect{0, -100, 100, 150}));
 }
+
+// Rows a list shows are laid out and drawn; the others keep their places in the list but their
+// insides wait until they scroll into view.
+TEST_F(CanvasPassTest, AListLaysOutTheInsidesOfTheRowsInItsViewOnly) {
+    auto& root = canvas();
+    auto& view = child(root, "View", {0, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 0});
+    content.addComponent<VerticalLayoutGroup>();
+    content.addComponent<ContentSizeFitter>();
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    std::vector<engine::GameObject*> rows, cells;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = child(content, "Row", {0, 0, 0, 0});
+        row.addComponent<LayoutElement>()->preferredHeight = 50;
+        row.addComponent<HorizontalLayoutGroup>()->childForceExpandWidth = true;
+        auto& cell = child(row, "Cell", {0, 0, 0, 0});
+        cell.addComponent<Image>();
+        rows.push_back(&row);
+        cells.push_back(&cell);
+    }
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).sizeDelta, (Vec2{0, 0}));
+    // Every row has its place, so that the focus can be brought to any of them.
+    EXPECT_EQ(worldRectOf(*rows[9]), (Rect{0, 450, 100, 50}));
+
+    scroll->reveal(*rows[9]);
+    list.clear();
+    collectCanvases(list, 1920, 1080);
+    drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).worldRect(), (Rect{0, 50, 100, 50}));
+}
