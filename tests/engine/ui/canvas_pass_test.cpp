@@ -301,3 +301,159 @@ TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     EXPECT_FLOAT_EQ(runs[0].baseline, 50 + 16);  // the ascent of size 20
     EXPECT_TRUE(runs[1].style.bold);
 }
+
+namespace {
+
+// A column laid out by a group: a label, a spacer and a marker whose place shows the layout.
+struct Column {
+    engine::GameObject* panel = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    Text* label = nullptr;
+    LayoutElement* spacer = nullptr;
+    engine::GameObject* marker = nullptr;
+};
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(Column&);
+};
+
+}  // namespace
+
+// Whatever a layout reads is seen to change on the next frame; nothing changed, nothing is
+// laid out again.
+TEST_F(CanvasPassTest, ALayoutIsRedoneOnlyWhenSomethingItReadsChanged) {
+    const ChangeCase cases[] = {
+        {"text", [](Column& c) { c.label->setText("one\ntwo"); }},
+        {"font size", [](Column& c) { c.label->fontSize = 40; }},
+        {"child hidden", [](Column& c) { c.label->gameObject().setActive(false); }},
+        {"child added",
+         [](Column& c) {
+             auto* extra = engine::GameObject::create("Extra");
+             extra->transform().setParent(&c.panel->transform(), false);
+             rectTransformOf(*extra).sizeDelta = {10, 30};
+             extra->transform().setAsFirstSibling();
+         }},
+        {"sibling order", [](Column& c) { c.marker->transform().setAsFirstSibling(); }},
+        {"layout element", [](Column& c) { c.spacer->preferredHeight = 60; }},
+        {"group padding", [](Column& c) { c.group->padding.top = 15; }},
+        {"group spacing", [](Column& c) { c.group->spacing = 7; }},
+        {"moved", [](Column& c) { rectTransformOf(*c.panel).anchoredPosition.x = 50; }},
+        {"scaled",
+         [](Column& c) {
+             c.panel->transform().localScale = {2, 2, 1};
+         }},
+    };
+    for (const ChangeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto& root = canvas();
+        Column c;
+        c.panel = &child(root, "Panel", {0, 0, 300, 400});
+        c.group = c.panel->addComponent<VerticalLayoutGroup>();
+        c.group->childForceExpandHeight = false;
+        auto& label = child(*c.panel, "Label", {0, 0, 0, 0});
+        c.label = label.addComponent<Text>();
+        c.label->fontSize = 20;
+        c.label->setText("one");
+        c.spacer = child(*c.panel, "Spacer", {0, 0, 0, 0}).addComponent<LayoutElement>();
+        c.spacer->preferredHeight = 20;
+        c.marker = &child(*c.panel, "Marker", {0, 0, 40, 40});
+        c.marker->addComponent<Image>();
+
+        DrawList list;
+        collectCanvases(list, 1920, 1080);
+        collectCanvases(list, 1920, 1080);
+        const size_t settled = canvasLayoutCount();
+        list.clear();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_EQ(canvasLayoutCount(), settled);
+        ASSERT_EQ(quads(list).size(), 1u);
+        const Rect before = quads(list)[0].rect;
+        EXPECT_EQ(before, rectTransformOf(*c.marker).pixelRect());
+
+        test.change(c);
+        list.clear();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_GT(canvasLayoutCount(), settled);
+        ASSERT_EQ(quads(list).size(), 1u);
+        EXPECT_NE(quads(list)[0].rect, before);
+        // Once settled, no more layouts.
+        collectCanvases(list, 1920, 1080);
+        const size_t after = canvasLayoutCount();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_EQ(canvasLayoutCount(), after);
+        engine::destroyImmediate(&root);
+    }
+}
+
+TEST_F(CanvasPassTest, ScreenSizeGroupsAndScrollingAreSeenWithoutOtherChanges) {
+    auto& root = canvas();
+    auto& panel = child(root, "Panel", {0, 0, 0, 0});
+    rectTransformOf(panel).stretch(10, 10, 10, 10);
+    auto* group = panel.addComponent<CanvasGroup>();
+    panel.addComponent<Image>();
+    auto& view = child(root, "View", {0, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 300});
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    child(content, "Row", {0, 0, 100, 150}).addComponent<Image>();
+
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 2u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{10, 10, 780, 580}));
+
+    group->alpha = 0;
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 1u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{0, 0, 100, 150}));
+
+    scroll->setVerticalNormalizedPosition(0.5f);
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 1u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{0, -100, 100, 150}));
+}
+
+// Rows a list shows are laid out and drawn; the others keep their places in the list but their
+// insides wait until they scroll into view.
+TEST_F(CanvasPassTest, AListLaysOutTheInsidesOfTheRowsInItsViewOnly) {
+    auto& root = canvas();
+    auto& view = child(root, "View", {0, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 0});
+    content.addComponent<VerticalLayoutGroup>();
+    content.addComponent<ContentSizeFitter>();
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    std::vector<engine::GameObject*> rows, cells;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = child(content, "Row", {0, 0, 0, 0});
+        row.addComponent<LayoutElement>()->preferredHeight = 50;
+        row.addComponent<HorizontalLayoutGroup>()->childForceExpandWidth = true;
+        auto& cell = child(row, "Cell", {0, 0, 0, 0});
+        cell.addComponent<Image>();
+        rows.push_back(&row);
+        cells.push_back(&cell);
+    }
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).sizeDelta, (Vec2{0, 0}));
+    // Every row has its place, so that the focus can be brought to any of them.
+    EXPECT_EQ(worldRectOf(*rows[9]), (Rect{0, 450, 100, 50}));
+
+    scroll->reveal(*rows[9]);
+    list.clear();
+    collectCanvases(list, 1920, 1080);
+    drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).worldRect(), (Rect{0, 50, 100, 50}));
+}
