@@ -190,6 +190,32 @@ bool partOf(const engine::Collider* collider, const engine::GameObject& object) 
 
 // Keys and the pad reach what a click reaches: X (the pad's right shoulder) steps through the
 // things on screen, Z back, and Return (the pad's A) opens the picked one's menu.
+// The staff's empty places and the talk corners have no menu while no staff is hired: X steps
+// over them, though a click reaches them, and each thing it picks opens something.
+TEST_F(HouseMenusTest, TheKeysStepOverThingsWhoseClickDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    auto pickers = rt().findObjectsOfType<view::HousePicker>();
+    ASSERT_EQ(pickers.size(), 1u);
+    view::HousePicker* picker = pickers.front();
+    engine::GameObject* staff = engine::GameObject::find("Area_Staff");
+    ASSERT_TRUE(staff);
+    lookAt(*staff);
+    auto* area = staff->getComponentInChildren<engine::Collider>(true);
+    engine::Vec3 point;
+    ASSERT_TRUE(area && view::HousePicker::pressPointOf(*area, point)) << "not in view";
+    std::set<engine::Collider*> seen;
+    for (int i = 0; i < 60; ++i) {
+        driver.press(engine::KeyCode::X);
+        engine::Collider* picked = picker->picked();
+        ASSERT_TRUE(picked);
+        if (!seen.insert(picked).second) break;
+        const std::string name = picked->gameObject().name();
+        EXPECT_NE(name, "Area_Staff");
+        EXPECT_NE(name.rfind("Area_Talk_", 0), 0u) << name;
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
 TEST_F(HouseMenusTest, KeysAndThePadPickAThingOfTheHouseAndOpenItsMenu) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
     auto pickers = rt().findObjectsOfType<view::HousePicker>();

@@ -117,12 +117,15 @@ Action openWhatTheKeysPick(int atLeast) {
             if (!escapeBackTo(driver, before))
                 return driver.fail("Escape left " + openedSince(before).front() + " open over " +
                                    name);
-            if (shown.empty()) continue;
+            if (shown.empty()) {
+                what += " [" + name + " -> nothing]";
+                continue;
+            }
             ++opened;
             what += " [" + name + " -> " + shown.front() + "]";
             driver.letTheCameraSettle();
         }
-        std::cout << "opened by the keys:" << what << "\n";
+        std::cout << "picked by the keys:" << what << "\n";
         if (opened < atLeast)
             return driver.fail("the keys opened " + std::to_string(opened) + " of " +
                                std::to_string(seen.size()) + " things picked in the house");
