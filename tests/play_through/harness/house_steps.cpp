@@ -97,7 +97,14 @@ Action openWhatTheKeysPick(int atLeast) {
         auto pickers = engine::Runtime::get().findObjectsOfType<view::HousePicker>();
         if (pickers.size() != 1) return driver.fail("the house camera has no key picker");
         view::HousePicker* picker = pickers.front();
-        driver.letTheCameraSettle();
+        // Zoomed out a little, as a player who wants to see more of the house, and back after.
+        auto zoom = [&](engine::KeyCode key) {
+            engine::inject::key(key, true);
+            driver.frames(15);
+            engine::inject::key(key, false);
+            driver.letTheCameraSettle();
+        };
+        zoom(engine::KeyCode::Minus);
         std::set<engine::Collider*> seen;
         int opened = 0;
         std::string what;
@@ -126,6 +133,7 @@ Action openWhatTheKeysPick(int atLeast) {
             driver.letTheCameraSettle();
         }
         std::cout << "picked by the keys:" << what << "\n";
+        zoom(engine::KeyCode::Plus);
         if (opened < atLeast)
             return driver.fail("the keys opened " + std::to_string(opened) + " of " +
                                std::to_string(seen.size()) + " things picked in the house");
