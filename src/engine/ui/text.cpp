@@ -247,7 +247,7 @@ float Text::preferredWidth() const {
     const float scale = g_measureScale;
     if (hasWidth_ && widthScale_ == scale) return width_;
     TextLayoutSettings settings;
-    std::vector<TextSpan> shown = scale == 1 ? spans() : atPixels(spans(), scale);
+    std::vector<TextSpan> shown = atPixels(spans(), scale);
     bool cut = false;
     width_ = layoutText(fit == TextFit::Ellipsis ? firstLine(shown, cut) : shown, settings).width /
              scale;
@@ -261,9 +261,7 @@ float Text::preferredHeight(float width) const {
     const float scale = g_measureScale;
     for (int i = 0; i < heightCount_; ++i)
         if (heights_[i].width == width && heights_[i].scale == scale) return heights_[i].height;
-    float height = scale == 1
-                       ? layout(width).height
-                       : fitText(*this, atPixels(spans(), scale), width * scale, 0).height / scale;
+    float height = fitText(*this, atPixels(spans(), scale), width * scale, 0).height / scale;
     // The newest first; the oldest of two drops out.
     heights_[1] = heights_[0];
     heights_[0] = {width, scale, height};
