@@ -24,7 +24,7 @@ Node figure(const char* name, const char* captionKey, TextField value) {
                          Value("Value", 26).bold().bind(value)})
         .spacing(4)
         .padding(12, 8)
-        .width(180)
+        .width(210)
         .color(palette::bar);
 }
 
