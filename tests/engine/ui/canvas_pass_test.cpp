@@ -205,6 +205,54 @@ TEST_F(CanvasPassTest, AFitterThatTakesItsContentsWidthGrowsToTheWholeText) {
     }
 }
 
+// A wrapped text in a narrow column of a wide row was measured at the whole row's width: one
+// line tall, its other lines cut off or drawn over the row below.
+TEST_F(CanvasPassTest, ARowIsAsTallAsAWrappedTextAtItsColumnsWidth) {
+    auto& root = canvas();
+    auto& list = child(root, "List", {0, 0, 600, 10});
+    list.addComponent<VerticalLayoutGroup>();
+    list.addComponent<ContentSizeFitter>();
+    auto& row = child(list, "Row", {0, 0, 0, 0});
+    row.addComponent<HorizontalLayoutGroup>();
+    auto& column = child(row, "Column", {0, 0, 0, 0});
+    auto* text = column.addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("one two three four five six seven eight nine ten");
+    column.addComponent<LayoutElement>()->preferredWidth = 120;
+    auto& after = child(list, "After", {0, 0, 50, 40});
+    after.addComponent<Image>();
+    layoutCanvases(1920, 1080);
+    const float wrapped = text->preferredHeight(120);
+    ASSERT_GT(wrapped, text->preferredHeight(600));  // it wraps in its column only
+    EXPECT_FLOAT_EQ(rectTransformOf(column).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(row).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(after).worldRect().y, wrapped);
+}
+
+// A row narrower than its texts squeezes those that may shrink; each is as tall as it wraps at
+// its share.
+TEST_F(CanvasPassTest, ASqueezedTextInARowTakesTheHeightItWrapsTo) {
+    auto& root = canvas();
+    auto& row = child(root, "Row", {0, 0, 300, 0});
+    row.addComponent<HorizontalLayoutGroup>();
+    row.addComponent<ContentSizeFitter>();
+    Text* texts[2];
+    for (Text*& text : texts) {
+        auto& label = child(row, "Text", {0, 0, 0, 0});
+        label.addComponent<LayoutElement>()->minWidth = 50;
+        text = label.addComponent<Text>();
+        text->fontSize = 20;
+        text->setText("one two three four five six seven eight nine ten");
+    }
+    layoutCanvases(1920, 1080);
+    ASSERT_GT(texts[0]->preferredWidth(), 150);
+    const float wrapped = texts[0]->preferredHeight(150);
+    ASSERT_GT(wrapped, texts[0]->preferredHeight(300));
+    for (Text* text : texts)
+        EXPECT_FLOAT_EQ(rectTransformOf(text->gameObject()).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(row).worldRect().height, wrapped);
+}
+
 namespace {
 
 // Glyphs of whole pixels, as a real font at a small size: half the size rounded up, plus one.
