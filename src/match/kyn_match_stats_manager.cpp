@@ -295,11 +295,19 @@ namespace {
 
 // The index in kStatLanes of the lane the position plays; none for a position outside them.
 std::optional<size_t> laneIndexOf(DB::CEOPosition position) {
-    for (size_t i = 0; i < std::size(kStatLanes); ++i) {
-        auto positions = CEOGameInfo::lanePositions(kStatLanes[i]);
-        if (std::find(positions.begin(), positions.end(), position) != positions.end()) return i;
+    switch (position) {
+        case DB::CEOPosition::Top:
+            return 0;
+        case DB::CEOPosition::Mid:
+            return 1;
+        case DB::CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Support:
+            return 2;
+        case DB::CEOPosition::Jungler:
+            return 3;
+        default:
+            return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -442,8 +450,13 @@ void KYNMatchStatsManager::OnNewTurn(CEOMatchTurnPassedEvent& e) {
     // The turn's statistics are worked out when first asked for (nothing asks in a match played
     // without screens), from what the lanes hold now: the gamers' totals change as turns go.
     if (!pending_) pending_ = std::make_unique<PendingTurn>();
+    auto* engineObject = KYNMatchSimulator::Instance();
+    const bool myDragon = engineObject->IHaveDragon(), rivalDragon = engineObject->RivalHasDragon();
+    AggressivityMap& mine = LaneAggresivity();
+    AggressivityMap& rival = RivalLaneAggresivity();
     for (size_t i = 0; i < std::size(kStatLanes); ++i)
-        pending_->lanes[i].emplace().bonuses = currentBonuses(kStatLanes[i], false, true);
+        pending_->lanes[i].emplace().bonuses = {mine[kStatLanes[i]], myDragon, rivalDragon,
+                                                rival[kStatLanes[i]]};
     auto addTeam = [&](const MatchTeamRoundStatsPtr& team, bool mine) {
         if (!team) return;
         for (const auto& gamer : team->gamerTotalAtts) {
