@@ -17,9 +17,9 @@
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "ui/club/market/market_layouts.h"
 #include "ui/club/market/market_players_panel.h"
 #include "ui/club/market/ui_ceo_market.h"
-#include "ui/layouts/club/market_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The one place that names a screen type beyond its number: the catalog path of its asset, its
-// frame and title, the layout tree its asset is built from and the screen component its builder
-// adds. A type without an asset has no screen yet.
+// What a screen type is beyond its number: the catalog path of its asset, its frame and title,
+// the layout tree its asset is built from and the screen component its builder adds. A type
+// without an asset has no screen yet. Each screen's folder defines its entry; the table gathers
+// them in the order screen_registry.inc lists.
 
 #include <string>
 #include <string_view>

@@ -17,9 +17,9 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "ui/frontend/team_select/team_select_layout.h"
 #include "ui/frontend/team_select/team_select_render.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
-#include "ui/layouts/frontend/team_select_layout.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "data/league/contracts.h"
 #include "engine/ui/canvas.h"
 #include "hud_test_time.h"
+#include "ui/club/hud/hud_message_layouts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/screen_fixture.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_message_layouts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "sponsor_screens_fixture.h"
+#include "ui/club/sponsors/sponsor_layouts.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
-#include "ui/layouts/club/sponsor_layouts.h"
 
 namespace {
 
