@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/market_preview.h"
 #include "bench_club_screen.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "ui/club/market/market_layouts.h"
 #include "ui/club/market/market_players_panel.h"
+#include "ui/club/market/market_preview.h"
 #include "ui/club/market/ui_ceo_market.h"
 #include "ui/toolkit/layout_interpreter.h"
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/game_scenes.h"
-#include "app/screen_preview.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
+#include "preview/screen_preview.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/diets_preview.h"
+#include "ui/club/diets/diets_preview.h"
 
 #include <memory>
 #include <string>

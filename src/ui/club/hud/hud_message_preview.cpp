@@ -1,4 +1,4 @@
-#include "app/hud_message_preview.h"
+#include "ui/club/hud/hud_message_preview.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/house_labels_preview.h"
+#include "ui/club/overlays/house_labels_preview.h"
 
 #include <memory>
 #include <string>

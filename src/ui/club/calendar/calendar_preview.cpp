@@ -1,6 +1,6 @@
-#include "app/calendar_preview.h"
+#include "ui/club/calendar/calendar_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 

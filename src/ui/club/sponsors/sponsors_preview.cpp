@@ -1,4 +1,4 @@
-#include "app/sponsors_preview.h"
+#include "ui/club/sponsors/sponsors_preview.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/draft_preview.h"
+#include "ui/club/match/draft_preview.h"
 
 #include <memory>
 #include <vector>

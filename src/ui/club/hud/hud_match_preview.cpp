@@ -1,6 +1,6 @@
-#include "app/hud_match_preview.h"
+#include "ui/club/hud/hud_match_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <cctype>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/story_preview.h"
+#include "ui/story/story_preview.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/market_preview.h"
+#include "ui/club/market/market_preview.h"
 
 #include <memory>
 #include <string>

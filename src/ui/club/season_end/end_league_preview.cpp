@@ -1,6 +1,6 @@
-#include "app/end_league_preview.h"
+#include "ui/club/season_end/end_league_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 #include <string>

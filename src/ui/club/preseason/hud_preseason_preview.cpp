@@ -1,4 +1,4 @@
-#include "app/hud_preseason_preview.h"
+#include "ui/club/preseason/hud_preseason_preview.h"
 
 #include <cmath>
 #include <memory>

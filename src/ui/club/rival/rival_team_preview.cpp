@@ -1,6 +1,6 @@
-#include "app/rival_team_preview.h"
+#include "ui/club/rival/rival_team_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 

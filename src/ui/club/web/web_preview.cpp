@@ -1,6 +1,6 @@
-#include "app/web_preview.h"
+#include "ui/club/web/web_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 #include <string>

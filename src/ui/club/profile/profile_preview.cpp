@@ -1,4 +1,4 @@
-#include "app/profile_preview.h"
+#include "ui/club/profile/profile_preview.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "app/competition_preview.h"
+#include "ui/club/competition/competition_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "app/week_summary_preview.h"
+#include "ui/club/week_summary/week_summary_preview.h"
 
-#include "app/preview_league.h"
+#include "preview/preview_league.h"
 
 #include <memory>
 #include <string>

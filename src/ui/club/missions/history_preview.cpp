@@ -1,4 +1,4 @@
-#include "app/history_preview.h"
+#include "ui/club/missions/history_preview.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/mail_meeting_preview.h"
+#include "ui/club/mail/mail_meeting_preview.h"
 
 #include <memory>
 #include <string>
