@@ -11,7 +11,7 @@
 #include "data/league/news_templates.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
-#include "ui/layouts/story/story_layouts.h"
+#include "ui/story/story_layouts.h"
 #include "ui/story/ui_knowledge_challenge_popups.h"
 #include "ui/story/ui_task_results.h"
 #include "ui/story/ui_time_left.h"

@@ -12,9 +12,9 @@
 #include "data/league/mails.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/hud/hud_lineup_layouts.h"
+#include "ui/club/hud/hud_message_layouts.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/layouts/club/hud_lineup_layouts.h"
-#include "ui/layouts/club/hud_message_layouts.h"
 
 namespace vantaro {
 namespace {

@@ -1,5 +1,0 @@
-#pragma once
-
-// Moved beside its screen; kept for the previews until they include the new place.
-
-#include "ui/club/hud/hud_lineup_layouts.h"
