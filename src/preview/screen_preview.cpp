@@ -33,6 +33,9 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -203,23 +206,22 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         showGamerSheet(manager);
     } else if (type.type == ui::GUIType::CEO_PLAYER_INFO ||
                type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
-        core::ScreenValues card;
-        card.stackable = type.stackable;
-        card.gamerId = gamerToShow();
-        core::screens().open(type.type, card);
+        if (type.stackable)
+            core::screens().open(core::StackedGamerCardRequest{gamerToShow()});
+        else if (type.type == ui::GUIType::CEO_PLAYER_INFO)
+            core::screens().open(core::GamerCardRequest{gamerToShow()});
+        else
+            core::screens().open(core::GamerMoodRequest{gamerToShow()});
     } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
         // A signing talk with the fixture gamer.
-        core::ScreenValues talk;
-        talk.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
-        core::screens().open(type.type, talk);
+        core::screens().open(
+            core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow())});
     } else if (type.type == ui::GUIType::CEO_FINANCES_ADVISE) {
         // The board's first rescue of a club in the red.
         core::GameMode_DataManager::GetPlayerHistorySheet(
             club::GameMode_Finances::playerPendingAdviseType_sheetKey)
             ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
-        core::ScreenValues advice;
-        advice.amount = 5000.0f;
-        core::screens().open(type.type, advice);
+        core::screens().open(core::BoardAdviceRequest{5000.0f});
     } else if (type.type == ui::GUIType::CEO_GAMEOVER) {
         // A career lost through money.
         club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
@@ -259,10 +261,11 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         openSponsorsPreview();
     } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
         // The alert names the first structure of the catalog.
-        core::ScreenValues alert;
         auto structures = DB::DAO::Ceo_List_Structures->fill();
-        if (!structures->empty()) alert.structureId = structures->front()->id;
-        core::screens().open(type.type, alert);
+        if (!structures->empty())
+            core::screens().open(core::StructureBreakRequest{structures->front()->id});
+        else
+            core::screens().open(type.type);
     } else if (type.type == ui::GUIType::CEO_GAMER_PROGRESSION_INFO) {
         manager.ShowGUI(type.type);
         ui::CanvasLoader* loader = manager.GetGUI(type.type);
@@ -283,15 +286,13 @@ void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         fillWebPreview(engine::Runtime::get());
     } else if (type.type == ui::GUIType::CEO_ALERT_START_COMPETITION) {
         // The alert announces the Gold division.
-        core::ScreenValues alert;
         const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
         const auto& trophies = DB::Ckyn_league_dataDAO::LeagueTrophies();
         const auto gold = DB::KYNLeagueType::LeagueGold;
-        alert.competitionStart = core::ScreenCompetitionStart{
+        core::screens().open(core::CompetitionStartRequest{
             icons.count(gold) ? icons.at(gold) : base::TSResourceEntry{},
             trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
-            league::KYNTournamentInfo::getLeagueName(gold)};
-        core::screens().open(type.type, alert);
+            league::KYNTournamentInfo::getLeagueName(gold)});
     } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
         openCompetitionPreview();
     } else if (type.type == ui::GUIType::CEO_TUTORIAL ||

@@ -7,6 +7,7 @@
 #include "base/ui/gui_type.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
@@ -75,9 +76,7 @@ void openCompetitionPreview() {
     }
     saveMatch(kMatch, clubId, 1, 0.5f, clubId);
     saveMatch(kMatch + 1, clubId, 2, 3.75f, 0);
-    core::ScreenValues venue;
-    venue.tab = 0;
-    core::screens().open(ui::GUIType::CEO_COMPETITION_HUD, venue);
+    core::screens().open(core::CompetitionVenueRequest{0});
 }
 
 }  // namespace vantaro

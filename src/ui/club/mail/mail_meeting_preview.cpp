@@ -6,6 +6,7 @@
 #include "base/club/ceo_types.h"
 #include "base/ui/gui_type.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -53,12 +54,10 @@ void openMailPreview(int gamerId) {
 }
 
 void openMeetingPreview(int gamerId) {
-    core::ScreenValues meeting;
     auto gifts = DB::DAO::Template_KYN_Mails_Special_Gifs->fill();
-    meeting.memberMeeting = core::ScreenMemberMeeting{DB::DAO::Gamer_Data_Ceo->getByid(gamerId),
-                                                      nullptr, club::CEOMeetingType::WAITING_GIFT,
-                                                      gifts->empty() ? nullptr : gifts->front()};
-    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING, meeting);
+    core::screens().open(core::MemberMeetingRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerId),
+                                                    nullptr, club::CEOMeetingType::WAITING_GIFT,
+                                                    gifts->empty() ? nullptr : gifts->front()});
 }
 
 }  // namespace vantaro
