@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_entries.h"
 
+#include "ui/framework/alert_requests.h"
 #include "ui/framework/framework_layouts.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_auto_save.h"
@@ -20,7 +21,8 @@ ScreenType screens::clubAlert() {
             .layer = L::GUI_Alerts,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOAlertText>(),
-            .layout = clubAlertLayout};
+            .layout = clubAlertLayout,
+            .requests = ui::addAlertRequests};
 }
 
 ScreenType screens::alert() {

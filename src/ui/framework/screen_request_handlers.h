@@ -1,7 +1,8 @@
 #pragma once
 
 // The screen layer's handlers of typed screen requests, one per request type. Each screen folder
-// adds its own (`add<Folder>Requests`); `addScreenRequests` calls every folder's.
+// adds its own (`add<Folder>Requests`), named by one of its screen-type entries
+// (`ScreenType::requests`); `addScreenRequests` calls every folder's.
 
 #include <functional>
 #include <typeindex>
@@ -21,6 +22,10 @@ class ScreenRequestHandlers {
                 h(*request.as<Request>());
             };
     }
+    template <core::ScreenRequestType Request>
+    bool handles() const {
+        return handlers_.contains(typeid(Request));
+    }
     // Runs the request's handler; false when none handles it.
     bool handle(const core::ScreenRequest& request) const {
         auto handler = handlers_.find(request.type);
@@ -33,7 +38,7 @@ class ScreenRequestHandlers {
     std::unordered_map<std::type_index, std::function<void(const core::ScreenRequest&)>> handlers_;
 };
 
-// Every screen folder's handlers.
+// Every screen folder's handlers, from the screen types' entries.
 void addScreenRequests(ScreenRequestHandlers& handlers);
 
 }  // namespace ui

@@ -14,6 +14,9 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/screen_layouts.h"
 
+namespace ui {
+class ScreenRequestHandlers;
+}  // namespace ui
 namespace toolkit {
 struct Node;
 struct ReferenceField;
@@ -55,6 +58,9 @@ struct ScreenType {
     toolkit::Node (*layout)() = nullptr;
     // Runs on the built screen (animator states the tree cannot say); none for most.
     void (*finish)(engine::GameObject& root) = nullptr;
+    // Adds the handlers of the typed requests its folder's screens take; one entry of each
+    // folder carries them, the others none.
+    void (*requests)(ui::ScreenRequestHandlers& handlers) = nullptr;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/ui/gui_type.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/dayflow_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/hud_requests.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/sponsor_requests.h"
+#include "core/screens/team_requests.h"
 
 namespace {
 
@@ -47,6 +57,35 @@ TEST(ScreenRequestHandlers, TheHandedOnRequestNamesItsScreenTypeAndData) {
     EXPECT_EQ(request.as<requests::OtherCard>(), nullptr);
     EXPECT_FALSE(request.is<requests::Team>());
     EXPECT_EQ(core::requestName<requests::OtherCard>(), "OtherCard");
+}
+
+template <class... Requests>
+std::vector<std::string> unhandled(const ui::ScreenRequestHandlers& handlers) {
+    std::vector<std::string> missing;
+    ((handlers.handles<Requests>() ? void() : missing.push_back(typeid(Requests).name())), ...);
+    return missing;
+}
+
+// A folder whose screen entry does not name its handlers leaves its requests unanswered.
+TEST(ScreenRequestHandlers, EveryRequestTheGameSendsHasAHandler) {
+    ui::ScreenRequestHandlers handlers;
+    ui::addScreenRequests(handlers);
+    using namespace core;
+    EXPECT_EQ(
+        (unhandled<AlertRequest, BoardAdviceRequest, CompetitionStartRequest,
+                   PortraitLoadingRequest, TaskTimeLapseRequest, SeasonTimeLapseRequest,
+                   TutorialRequest, MemberMeetingRequest, StoryMeetingRequest, ClubCreationRequest,
+                   TutorialClubCreationRequest, GamerCardRequest, StackedGamerCardRequest,
+                   GamerSheetRequest, GamerMoodRequest, PhysioRequest, BanInjuryRequest,
+                   NegotiationRequest, ContextMenuRequest, TeamMemberHoverRequest,
+                   StaffMemberHoverRequest, StructureBreakRequest, LooksEditorRefreshRequest,
+                   HudRefreshRequest, PreseasonHudRefreshRequest, PeopleWaitingRequest,
+                   RivalTeamRequest, MatchLineUpRequest, DefaultedMatchResultRequest,
+                   CompetitionVenueRequest, WebLeagueRequest, SponsorTimeLapseRequest,
+                   SponsorEventResultRequest, SponsorEventStartRequest, SponsorChallengeRequest,
+                   SponsorChallengeCompletedRequest, HireStaffRequest, TeamTaskInfoRequest,
+                   TeamTaskResultRequest, TeamTrainingResultRequest>(handlers)),
+        std::vector<std::string>{});
 }
 
 }  // namespace

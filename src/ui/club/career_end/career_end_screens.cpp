@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/career_end/career_end_layouts.h"
+#include "ui/club/career_end/career_end_requests.h"
 #include "ui/club/career_end/ui_ceo_credit_screen.h"
 #include "ui/club/career_end/ui_ceo_game_over.h"
 #include "ui/club/career_end/ui_ceo_low_money_alert.h"
@@ -20,7 +21,8 @@ ScreenType screens::gameOver() {
             .titleKey = "_ui_title_game_over",
             .closable = false,
             .factory = screenOf<ui::UICEOGameOver>(),
-            .layout = gameOverLayout};
+            .layout = gameOverLayout,
+            .requests = ui::addCareerEndRequests};
 }
 
 ScreenType screens::lowMoneyAlert() {

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/competition/competition_layouts.h"
+#include "ui/club/competition/competition_requests.h"
 #include "ui/club/competition/ui_ceo_alert_start_competition.h"
 #include "ui/club/competition/ui_ceo_competition.h"
 
@@ -20,7 +21,8 @@ ScreenType screens::alertStartCompetition() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOAlertStartCompetition>(),
-            .layout = alertStartCompetitionLayout};
+            .layout = alertStartCompetitionLayout,
+            .requests = ui::addCompetitionRequests};
 }
 
 ScreenType screens::competition() {

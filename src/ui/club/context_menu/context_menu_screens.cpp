@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/context_menu/context_menu_layout.h"
+#include "ui/club/context_menu/context_menu_requests.h"
 #include "ui/club/context_menu/ui_context_menu.h"
 
 namespace layout {
@@ -19,7 +20,8 @@ ScreenType screens::contextMenu() {
             .layer = L::GUI_contextual_Menu,
             .frame = Frame::Hud,
             .factory = screenOf<ui::UIContextMenu>(),
-            .layout = contextMenuLayout};
+            .layout = contextMenuLayout,
+            .requests = ui::addContextMenuRequests};
 }
 
 }  // namespace layout

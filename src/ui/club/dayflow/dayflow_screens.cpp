@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/dayflow/dayflow_layouts.h"
+#include "ui/club/dayflow/dayflow_requests.h"
 #include "ui/club/dayflow/ui_ceo_day_summary.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
@@ -22,7 +23,8 @@ ScreenType screens::timeLapse() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOTimeLapse>(),
-            .layout = timeLapseLayout};
+            .layout = timeLapseLayout,
+            .requests = ui::addDayflowRequests};
 }
 
 ScreenType screens::tutorial() {

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/gamer_card/gamer_card_layouts.h"
+#include "ui/club/gamer_card/gamer_card_requests.h"
 #include "ui/club/gamer_card/ui_ceo_player_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 
@@ -19,7 +20,8 @@ ScreenType screens::gamerCard() {
             .titleKey = "_ui_title_player_info",
             .stackable = true,
             .factory = screenOf<ui::UICEOPlayerInfo>(),
-            .layout = gamerCardLayout};
+            .layout = gamerCardLayout,
+            .requests = ui::addGamerCardRequests};
 }
 
 ScreenType screens::progressionAlert() {

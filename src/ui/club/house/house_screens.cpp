@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/house/house_layouts.h"
+#include "ui/club/house/house_requests.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_info_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
@@ -19,7 +20,8 @@ ScreenType screens::infoHouse() {
             .assetPath = "CEOMode/UICEOInfoHouse/GUI_CEO_InfoHouse",
             .titleKey = "_ui_title_structures",
             .factory = screenOf<ui::UICEOInfoHouse>(),
-            .layout = infoHouseLayout};
+            .layout = infoHouseLayout,
+            .requests = ui::addHouseRequests};
 }
 
 ScreenType screens::moveHouse() {

@@ -5,6 +5,7 @@
 #include "ui/club/hud/hud_lineup_layouts.h"
 #include "ui/club/hud/hud_message_layouts.h"
 #include "ui/club/hud/hud_people_waiting.h"
+#include "ui/club/hud/hud_requests.h"
 #include "ui/club/hud/radial_menu_layout.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
@@ -26,7 +27,8 @@ ScreenType screens::hud() {
             .frame = Frame::Hud,
             .closable = false,
             .factory = screenOf<ui::UICEOHUD>(),
-            .layout = hudLayout};
+            .layout = hudLayout,
+            .requests = ui::addHudRequests};
 }
 
 ScreenType screens::peopleWaiting() {

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/match_result/match_result_layouts.h"
+#include "ui/club/match_result/match_result_requests.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
 
 namespace layout {
@@ -18,7 +19,8 @@ ScreenType screens::matchResult() {
             .closable = false,
             .factory = screenOf<ui::UICEOMatchResult>(),
             .layout = matchResultLayout,
-            .finish = finishMatchResult};
+            .finish = finishMatchResult,
+            .requests = ui::addMatchResultRequests};
 }
 
 }  // namespace layout

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/meeting/meeting_layouts.h"
+#include "ui/club/meeting/meeting_requests.h"
 #include "ui/club/meeting/ui_ceo_meeting.h"
 
 namespace layout {
@@ -16,7 +17,8 @@ ScreenType screens::meeting() {
             .assetPath = "CEOMode/UICEOMeeting/GUI_CEO_Meeting",
             .titleKey = "_ui_title_meeting",
             .factory = screenOf<ui::UICEOMeeting>(),
-            .layout = meetingLayout};
+            .layout = meetingLayout,
+            .requests = ui::addMeetingRequests};
 }
 
 }  // namespace layout

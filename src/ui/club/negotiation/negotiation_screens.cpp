@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/negotiation/negotiation_layouts.h"
+#include "ui/club/negotiation/negotiation_requests.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
 
 namespace layout {
@@ -17,7 +18,8 @@ ScreenType screens::negotiation() {
             .titleKey = "_ui_title_negotiation",
             .closable = false,
             .factory = screenOf<ui::UICEONegotiation>(),
-            .layout = negotiationLayout};
+            .layout = negotiationLayout,
+            .requests = ui::addNegotiationRequests};
 }
 
 }  // namespace layout

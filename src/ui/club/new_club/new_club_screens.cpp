@@ -2,6 +2,7 @@
 
 #include "ui/club/new_club/new_club_layouts.h"
 #include "ui/club/new_club/new_club_players_layouts.h"
+#include "ui/club/new_club/new_club_requests.h"
 #include "ui/club/new_club/select_team_layouts.h"
 #include "ui/club/new_club/ui_ceo_creator_team_players.h"
 #include "ui/club/new_club/ui_ceo_select_team.h"
@@ -22,7 +23,8 @@ ScreenType screens::creatorTeam() {
             .closable = false,
             .factory = creatorTeamScreen(),
             .layout = creatorTeamLayout,
-            .finish = finishCreatorTeam};
+            .finish = finishCreatorTeam,
+            .requests = ui::addNewClubRequests};
 }
 
 ScreenType screens::ceoHired() {

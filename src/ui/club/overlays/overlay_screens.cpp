@@ -2,6 +2,7 @@
 
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/overlay_layouts.h"
+#include "ui/club/overlays/overlay_requests.h"
 #include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 
@@ -22,7 +23,8 @@ ScreenType screens::tasks3D() {
             .frame = Frame::Hud,
             .closable = false,
             .factory = screenOf<ui::UICEO3DTasks>(),
-            .layout = tasks3DLayout};
+            .layout = tasks3DLayout,
+            .requests = ui::addOverlayRequests};
 }
 
 ScreenType screens::npcTooltip() {

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/physio/physio_layouts.h"
+#include "ui/club/physio/physio_requests.h"
 #include "ui/club/physio/ui_ceo_fisio.h"
 #include "ui/club/physio/ui_ceo_gamer_ban_injury.h"
 
@@ -20,7 +21,8 @@ ScreenType screens::gamerBanInjury() {
             .layer = L::GUI_Alerts,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOGamerBanInjury>(),
-            .layout = gamerBanInjuryLayout};
+            .layout = gamerBanInjuryLayout,
+            .requests = ui::addPhysioRequests};
 }
 
 ScreenType screens::fisio() {

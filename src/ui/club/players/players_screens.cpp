@@ -2,6 +2,7 @@
 
 #include "ui/club/players/players_heroes.h"
 #include "ui/club/players/players_layouts.h"
+#include "ui/club/players/players_requests.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/players/win_power_layouts.h"
@@ -19,7 +20,8 @@ ScreenType screens::heroDetail() {
             .assetPath = "CEOMode/UICEOCommon/GUI_Hero_Info",
             .titleKey = "_ui_title_hero_info",
             .factory = screenOf<ui::UICEOPlayersHeroPanel>(),
-            .layout = heroDetailLayout};
+            .layout = heroDetailLayout,
+            .requests = ui::addPlayersRequests};
 }
 
 ScreenType screens::players() {

@@ -3,6 +3,7 @@
 #include "ui/club/preseason/hud_preseason_layout.h"
 #include "ui/club/preseason/preseason_layouts.h"
 #include "ui/club/preseason/preseason_league.h"
+#include "ui/club/preseason/preseason_requests.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
@@ -24,7 +25,8 @@ ScreenType screens::hudPreseason() {
             .frame = Frame::Hud,
             .closable = false,
             .factory = screenOf<ui::UICEOHUD_Pretemporada>(),
-            .layout = hudPreseasonLayout};
+            .layout = hudPreseasonLayout,
+            .requests = ui::addPreseasonRequests};
 }
 
 ScreenType screens::startPreSeason() {

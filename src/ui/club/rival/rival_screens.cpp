@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/rival/rival_team_layouts.h"
+#include "ui/club/rival/rival_team_requests.h"
 #include "ui/club/rival/ui_ceo_rival_team.h"
 
 namespace layout {
@@ -16,7 +17,8 @@ ScreenType screens::rivalTeam() {
             .assetPath = "CEOMode/UICEORivalTeam/GUI_CEO_Rival_Team",
             .titleKey = "_ui_title_rival_team",
             .factory = screenOf<ui::UICEORivalTeam>(),
-            .layout = rivalTeamLayout};
+            .layout = rivalTeamLayout,
+            .requests = ui::addRivalTeamRequests};
 }
 
 }  // namespace layout

@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/club/sponsors/sponsor_layouts.h"
+#include "ui/club/sponsors/sponsor_requests.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
@@ -19,7 +20,8 @@ ScreenType screens::selectSponsor() {
             .assetPath = "CEOMode/UICEOSelectSponsor/GUI_CEO_Select_Sponsor",
             .titleKey = "_ui_title_select_sponsor",
             .factory = screenOf<ui::UICEOSelectSponsor>(),
-            .layout = selectSponsorLayout};
+            .layout = selectSponsorLayout,
+            .requests = ui::addSponsorRequests};
 }
 
 ScreenType screens::sponsorEventResult() {

@@ -2,6 +2,7 @@
 
 #include "ui/club/team/club_team_layouts.h"
 #include "ui/club/team/team_layouts.h"
+#include "ui/club/team/team_requests.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/club/team/ui_ceo_team.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
@@ -19,7 +20,8 @@ ScreenType screens::finances() {
             .assetPath = "CEOMode/UICEOFinances/GUI_CEO_Finances",
             .titleKey = "_ui_title_finances",
             .factory = screenOf<ui::UICEOTeam_Finances>(),
-            .layout = financesLayout};
+            .layout = financesLayout,
+            .requests = ui::addTeamRequests};
 }
 
 ScreenType screens::hireStaff() {

@@ -3,6 +3,7 @@
 #include "ui/club/training/team_training.h"
 #include "ui/club/training/team_training_layouts.h"
 #include "ui/club/training/team_training_result.h"
+#include "ui/club/training/training_requests.h"
 
 namespace layout {
 
@@ -18,7 +19,8 @@ ScreenType screens::teamTraining() {
             .assetPath = "CEOMode/UICEOTeamTraining/GUI_CEO_Team_Training",
             .titleKey = "_ui_title_team_training",
             .factory = screenOf<ui::UICEOTeamTraining>(),
-            .layout = teamTrainingLayout};
+            .layout = teamTrainingLayout,
+            .requests = ui::addTrainingRequests};
 }
 
 ScreenType screens::teamTrainingResult() {

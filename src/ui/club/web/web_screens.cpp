@@ -3,6 +3,7 @@
 #include "ui/club/web/ui_ceo_web.h"
 #include "ui/club/web/web_layouts.h"
 #include "ui/club/web/web_news.h"
+#include "ui/club/web/web_requests.h"
 
 namespace layout {
 
@@ -20,7 +21,8 @@ ScreenType screens::newsPopup() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEONewsPopup>(),
-            .layout = newsPopupLayout};
+            .layout = newsPopupLayout,
+            .requests = ui::addWebRequests};
 }
 
 ScreenType screens::web() {

@@ -2,6 +2,7 @@
 
 #include "ui/frontend/creator/creator_layouts.h"
 #include "ui/frontend/creator/creator_name_layouts.h"
+#include "ui/frontend/creator/creator_requests.h"
 #include "ui/frontend/creator/ui_character_creator.h"
 #include "ui/frontend/creator/ui_character_creator_name.h"
 #include "ui/frontend/creator/ui_character_creator_talents.h"
@@ -24,7 +25,8 @@ ScreenType screens::characterCreator() {
             .titleKey = "_ui_title_character_creator",
             .closable = false,
             .factory = screenOf<ui::UICharacterCreator>(),
-            .layout = characterCreatorLayout};
+            .layout = characterCreatorLayout,
+            .requests = ui::addCreatorRequests};
 }
 
 ScreenType screens::characterTalents() {
