@@ -18,11 +18,13 @@ void place(GameObject& child, float x, float y, float width, float height) {
     rect.sizeDelta = {width, height};
 }
 
-// A child of a fixed width is measured at that width: a wrapped text in it is taller than in
-// the room around it.
+// A child of a fixed width is measured at that width, or in the room there is when that is
+// narrower: a wrapped text in it is taller than in the room around it.
 float measuredWidthOf(const GameObject& child, float availableWidth) {
     auto* element = child.getComponent<LayoutElement>();
-    return element && element->preferredWidth >= 0 ? element->preferredWidth : availableWidth;
+    return element && element->preferredWidth >= 0
+               ? std::min(element->preferredWidth, availableWidth)
+               : availableWidth;
 }
 
 }  // namespace

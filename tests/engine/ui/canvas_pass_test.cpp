@@ -229,6 +229,26 @@ TEST_F(CanvasPassTest, ARowIsAsTallAsAWrappedTextAtItsColumnsWidth) {
     EXPECT_FLOAT_EQ(rectTransformOf(after).worldRect().y, wrapped);
 }
 
+// A card asking for more width than its list has is laid out at the list's width: its height is
+// the one its wrapped text takes there, not at the width it asked for.
+TEST_F(CanvasPassTest, ACardWiderThanItsListTakesTheHeightOfItsTextAtTheListsWidth) {
+    auto& root = canvas();
+    auto& list = child(root, "List", {0, 0, 200, 10});
+    list.addComponent<VerticalLayoutGroup>()->childControlWidth = true;
+    list.addComponent<ContentSizeFitter>();
+    auto& card = child(list, "Card", {0, 0, 0, 0});
+    card.addComponent<VerticalLayoutGroup>()->childControlWidth = true;
+    card.addComponent<LayoutElement>()->preferredWidth = 400;
+    auto* text = child(card, "Text", {0, 0, 0, 0}).addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("one two three four five six seven eight nine ten");
+    layoutCanvases(1920, 1080);
+    const float wrapped = text->preferredHeight(200);
+    ASSERT_GT(wrapped, text->preferredHeight(400));
+    EXPECT_FLOAT_EQ(rectTransformOf(card).worldRect().width, 200);
+    EXPECT_FLOAT_EQ(rectTransformOf(card).worldRect().height, wrapped);
+}
+
 // A row narrower than its texts squeezes those that may shrink; each is as tall as it wraps at
 // its share.
 TEST_F(CanvasPassTest, ASqueezedTextInARowTakesTheHeightItWrapsTo) {
