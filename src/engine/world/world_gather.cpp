@@ -110,10 +110,11 @@ void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
     frame.grade = render::finalGradeOf(stack && stack->enabled() ? stack->profile.get() : nullptr);
 
     const Runtime& runtime = Runtime::get();
-    // A camera's own light (one on its object or below) shines for that camera alone, in place of
-    // the world's first light.
+    // A camera's own directional light (one on its object or below) shines for that camera alone,
+    // in place of the world's first light.
     const Light* shining = camera.gameObject().getComponentInChildren<Light>();
-    if (shining && !shining->isActiveAndEnabled()) shining = nullptr;
+    if (shining && (!shining->isActiveAndEnabled() || shining->type != LightType::Directional))
+        shining = nullptr;
     if (!shining)
         for (Light* light : runtime.findObjectsOfType<Light>())
             if (light->type == LightType::Directional &&
