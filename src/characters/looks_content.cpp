@@ -66,9 +66,6 @@ BodyPartSpec part(Primitive primitive, const char* bone, Vec3 offset, int subMes
 constexpr Vec3 kSkullCentre{0, 0.12f, 0};
 constexpr Vec3 kSkullHalf{0.12f, 0.14f, 0.125f};
 
-// A feature sitting on the front of the skull at (x, y) of the head bone: its centre `out`
-// along the skull's normal there (negative: sunk in), facing along that normal and turned by
-// `tilt` degrees about it.
 // How far forward the skull's surface stands at (x, y) of the head bone.
 float skullFront(float x, float y) {
     const float nx = x / kSkullHalf.x;
@@ -76,6 +73,9 @@ float skullFront(float x, float y) {
     return kSkullHalf.z * std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
 }
 
+// A feature sitting on the front of the skull at (x, y) of the head bone: its centre `out`
+// along the skull's normal there (negative: sunk in), facing along that normal and turned by
+// `tilt` degrees about it.
 BodyPartSpec onFace(Primitive primitive, float x, float y, float out, int subMesh,
                     engine::Color color = engine::Color::white(), float tilt = 0) {
     const float z = skullFront(x, y);
