@@ -400,8 +400,16 @@ void BM_TenHeroWorldSeasonCycles(benchmark::State& state) {
     BenchGame game;
     std::vector<double> cpu(kSeasons + 1, 0);
     MasteryRows at2, at10;
+    // Error lines of the ten seasons; the first is shown as the run's label.
+    int errors = 0;
+    std::string firstError;
+    int sink = engine::Log::addSink([&](engine::LogLevel level, const std::string& line) {
+        if (level != engine::LogLevel::Error) return;
+        if (errors++ == 0) firstError = line;
+    });
     for (auto _ : state) {
         if (!game.start(true)) {
+            engine::Log::removeSink(sink);
             state.SkipWithError("the shipped heroes or tactics are missing");
             return;
         }
@@ -426,6 +434,9 @@ void BM_TenHeroWorldSeasonCycles(benchmark::State& state) {
     state.counters["mastery_rows_s10"] = static_cast<double>(at10.rows);
     state.counters["gone_gamer_rows_s10"] = static_cast<double>(at10.ofGoneGamers);
     state.counters["most_rows_for_a_pair"] = static_cast<double>(at10.mostForAPair);
+    engine::Log::removeSink(sink);
+    state.counters["error_lines"] = errors;
+    if (errors > 0) state.SetLabel("first error: " + firstError);
     engine::Resets::resetAll();
 }
 BENCHMARK(BM_TenHeroWorldSeasonCycles)->Unit(benchmark::kMillisecond)->Iterations(1);

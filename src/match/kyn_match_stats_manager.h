@@ -3,12 +3,12 @@
 // Lane commands of both teams (staged aggressivity, focus) and the per-lane statistics that
 // the match screens show and the lane fights use.
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "match/lane_table.h"
 #include "match/match_records.h"
 
 namespace match {
@@ -17,8 +17,8 @@ class CEOMatchTurnPassedEvent;
 
 class KYNMatchStatsManager : public engine::Component {
   public:
-    using AggressivityMap = std::map<LaneFight, float>;
-    using FocusMap = std::map<LaneFight, bool>;
+    using AggressivityMap = LaneTable<float>;
+    using FocusMap = LaneTable<bool>;
 
     KYNMatchStatsManager();
     ~KYNMatchStatsManager() override;

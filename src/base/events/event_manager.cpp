@@ -25,6 +25,7 @@ size_t GameMode_EventManager::KeyHash::operator()(const Key& k) const {
 
 GameMode_EventManager::GameMode_EventManager() {
     s_Instance = this;
+    ++s_generation;
 }
 
 GameMode_EventManager::~GameMode_EventManager() {
@@ -44,6 +45,7 @@ void GameMode_EventManager::teardown() {
     // A bus that was replaced empties only itself; the current one stays untouched.
     removeAll();
     if (s_Instance == this) s_Instance = nullptr;
+    ++s_generation;
 }
 
 GameMode_EventManager* GameMode_EventManager::Instance() {
@@ -80,7 +82,7 @@ void GameMode_EventManager::addDelegate(EntryPtr entry, bool once) {
     entry->once = once;
     delegateLookup_.emplace(entry->key, entry);
     auto [place, added] = delegates_.try_emplace(entry->key.eventType);
-    if (added) slots_.clear();
+    if (added) forgetSlots();
     auto& slot = place->second;
     auto list = slot ? std::make_shared<EntryList>(*slot) : std::make_shared<EntryList>();
     list->push_back(std::move(entry));
@@ -101,7 +103,7 @@ void GameMode_EventManager::dropEntry(const EntryPtr& entry) {
         list->erase(std::remove(list->begin(), list->end(), entry), list->end());
         if (list->empty()) {
             delegates_.erase(it);
-            slots_.clear();
+            forgetSlots();
         } else {
             it->second = std::move(list);
         }
@@ -120,24 +122,34 @@ const GameMode_EventManager::ListPtr* GameMode_EventManager::slotOf(const std::t
     return slot;
 }
 
-void GameMode_EventManager::raise(GameEvent& event) {
-    const std::type_info& type = typeid(event);
-    const ListPtr* slot = slotOf(type);
-    if (!slot) return;
+void GameMode_EventManager::forgetSlots() {
+    slots_.clear();
+    ++s_generation;
+}
+
+bool GameMode_EventManager::deliver(GameEvent& event, const ListPtr& list) {
     // The list as it stands now; changes made by listeners build new lists.
-    ListPtr snapshot = *slot;
+    ListPtr snapshot = list;
     auto self = lifeToken();
     for (const EntryPtr& entry : *snapshot) {
         if (entry->removed || !entry->ownerAlive()) continue;
         entry->call(event);
-        if (!self->alive) return;  // a listener destroyed the bus
+        if (!self->alive) return false;  // a listener destroyed the bus
     }
+    return true;
+}
 
-    slot = slotOf(type);
+void GameMode_EventManager::dropSpent(const ListPtr* slot) {
     if (!slot) return;
     ListPtr now = *slot;
     for (const EntryPtr& entry : *now)
         if (entry->once || !entry->ownerAlive()) dropEntry(entry);
+}
+
+void GameMode_EventManager::raise(GameEvent& event) {
+    const std::type_info& type = typeid(event);
+    const ListPtr* slot = slotOf(type);
+    if (slot && deliver(event, *slot)) dropSpent(slotOf(type));
 }
 
 void GameMode_EventManager::removeAll() {
@@ -145,7 +157,7 @@ void GameMode_EventManager::removeAll() {
         entry->removed = true;
     delegates_.clear();
     delegateLookup_.clear();
-    slots_.clear();
+    forgetSlots();
 }
 
 }  // namespace core

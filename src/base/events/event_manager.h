@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -16,6 +17,11 @@
 #include "engine/core/object.h"
 
 namespace core {
+
+// An event of a class derived from GameEvent, as the caller knows it.
+template <class E>
+concept DerivedEvent = std::is_base_of_v<GameEvent, std::remove_cvref_t<E>> &&
+    !std::is_same_v<GameEvent, std::remove_cvref_t<E>>;
 
 // The game's publish-and-subscribe bus: a component of the scene's game-mode object. Events
 // are delivered at once, on the caller's thread, to the listeners of the event's exact class
@@ -88,15 +94,30 @@ class GameMode_EventManager : public engine::Component {
     // "Event Manager has not been instanciated".
     static void TriggerEvent(GameEvent& event);
     static void TriggerEvent(GameEvent&& event) { TriggerEvent(event); }
+    // The same for an event whose class is known here: its listener list is found without
+    // hashing while the buses' lists stay as they were.
+    template <DerivedEvent E>
+    static void TriggerEvent(E&& event) {
+        auto* bus = Instance();
+        if (!bus) {
+            TriggerEvent(static_cast<GameEvent&>(event));
+            return;
+        }
+        bus->raiseAs<std::remove_cvref_t<E>>(event);
+    }
     // Whether TriggerEvent of a T would reach anyone or log: false only when the current bus
     // has no listener of T, so the caller may skip building an event nobody reads.
     template <class T>
     static bool IsHeard() {
-        return !s_Instance || s_Instance->slotOf(typeid(T)) != nullptr;
+        return !s_Instance || s_Instance->slotFor<T>() != nullptr;
     }
     // A notification to whoever listens: raised on the current bus, nothing without one.
     static void Notify(GameEvent&& event) {
         if (s_Instance) s_Instance->raise(event);
+    }
+    template <DerivedEvent E>
+    static void Notify(E&& event) {
+        if (s_Instance) s_Instance->raiseAs<std::remove_cvref_t<E>>(event);
     }
     // Drops every registration of the current bus.
     static void RemoveAll();
@@ -130,6 +151,17 @@ class GameMode_EventManager : public engine::Component {
 
     void raise(GameEvent& event);
     void raise(GameEvent&& event) { raise(event); }
+    // Raises an event of class T (or, when its object is of a class derived from T, of that
+    // class, as `raise` does).
+    template <class T>
+    void raiseAs(GameEvent& event) {
+        if (typeid(event) != typeid(T)) {
+            raise(event);
+            return;
+        }
+        const ListPtr* slot = slotFor<T>();
+        if (slot && deliver(event, *slot)) dropSpent(slotFor<T>());
+    }
     void removeAll();
 
     // Registered listeners of an event class (those of destroyed owners included until the
@@ -209,9 +241,33 @@ class GameMode_EventManager : public engine::Component {
     // name, so the class objects already asked for are kept (forgotten when the classes with
     // lists change).
     const ListPtr* slotOf(const std::type_info& type);
+    // slotOf for a class known at compile time, remembered per class until any bus's set of
+    // lists changes or the current bus does.
+    template <class T>
+    const ListPtr* slotFor() {
+        struct Remembered {
+            uint64_t generation = 0;
+            const ListPtr* slot = nullptr;
+        };
+        static Remembered remembered;
+        if (remembered.generation != s_generation || s_Instance != this) {
+            const ListPtr* slot = slotOf(typeid(T));
+            if (s_Instance != this) return slot;
+            remembered = {s_generation, slot};
+        }
+        return remembered.slot;
+    }
+    // Calls the live listeners of a list as it stands; false when a listener destroyed the bus.
+    bool deliver(GameEvent& event, const ListPtr& list);
+    // Drops the once-only listeners and those of destroyed owners from a list after a dispatch.
+    void dropSpent(const ListPtr* slot);
+    // Forgets every remembered slot.
+    void forgetSlots();
 
     static inline GameMode_EventManager* s_Instance = nullptr;
     static inline bool s_isQuitting = false;
+    // Changes whenever a bus's slots may have moved, so remembered slots are looked up again.
+    static inline uint64_t s_generation = 1;
 
     std::unordered_map<std::type_index, ListPtr> delegates_;
     std::unordered_map<Key, EntryPtr, KeyHash> delegateLookup_;

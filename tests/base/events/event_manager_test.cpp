@@ -115,6 +115,28 @@ const std::vector<BusCase>& busCases() {
              c.raise<EventA>();
          },
          "P1 | P0 |"},
+        {"a class raised unheard is heard once listened to, and again after its list emptied",
+         [](T& c) {
+             c.raise<EventA>();
+             c.addA(0);
+             c.raise<EventA>();
+             c.removeA(0);
+             c.raise<EventA>();
+             c.addA(1);
+             c.raise<EventA>();
+         },
+         "| P0 | | P1 |"},
+        {"an event raised by a reference to its base class reaches its own class",
+         [](T& c) {
+             c.addA(0);
+             GameMode_EventManager::AddListener<DerivedA>(c.p[1], &Probe::onDerived);
+             DerivedA derived;
+             EventA& asBase = derived;
+             GameMode_EventManager::TriggerEvent(asBase);
+             GameMode_EventManager::Notify(static_cast<EventA&&>(derived));
+             c.raise<EventA>();
+         },
+         "P1 P1 P0 |"},
         {"a second registration keeps the first place; re-adding after removal goes last",
          [](T& c) {
              c.addA(0), c.addA(1), c.addA(0);
