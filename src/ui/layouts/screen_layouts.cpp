@@ -11,6 +11,7 @@
 #include "ui/club/dayflow/dayflow_layouts.h"
 #include "ui/club/diets/diets_layouts.h"
 #include "ui/club/market/market_layouts.h"
+#include "ui/club/match_result/match_result_layouts.h"
 #include "ui/club/overlays/overlay_layouts.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/framework_layouts.h"
@@ -124,6 +125,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
     registerTeamSelectPrefabs(runtime);
     registerOverlayPrefabs(runtime);
     registerDietsPrefabs(runtime);
+    registerMatchResultPrefabs(runtime);
     registerCalendarPrefabs(runtime);
     registerMarketPrefabs(runtime);
     registerPresentationPrefabs(runtime);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/ts_resources_catalog.h"
 #include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_team.h"
@@ -274,7 +275,9 @@ void Overview::fillStatus() {
             showMoodButton("_ui_problems_button_meet", &Overview::onMeeting);
         }
         if (moodState == DB::ClubMember::MoodState::Normal) {
-            if (moodImage) widgets::setIcon(moodImage.get(), "GUI/mood_balloon");
+            if (moodImage)
+                widgets::setIcon(moodImage.get(),
+                                 assets::TSResources::MoodIcons::sprite_mood_balloon().Path());
             setShown(moodImage.get(), true);
             setText(moodStatusName, "");
         }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "assets/ts_resources_catalog.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world/animator.h"
 #include "ui/club/match_result/result_gamer_rows.h"
 #include "ui/club/match_result/result_league_panels.h"
@@ -601,6 +605,15 @@ void finishMatchResult(engine::GameObject& root) {
     for (const auto& step : {screen->step1GO, screen->step2GO, screen->stepMatchpaymentPanel,
                              screen->stepSchedulePanel, screen->stepLeagueTablePanel})
         if (step) step->setActive(false);
+}
+
+void registerMatchResultPrefabs(engine::Runtime& runtime) {
+    using Catalog = assets::TSResources::CEOMode::UICEOMatchResult;
+    runtime.registerPrefab(Catalog::GUI_CEO_Match_Result_LevelUp_Bonus_Text().Name(),
+                           [](engine::GameObject& root) {
+                               engine::ui::rectTransformOf(root);
+                               root.addComponent<engine::ui::Text>()->fontSize = 22;
+                           });
 }
 
 }  // namespace layout

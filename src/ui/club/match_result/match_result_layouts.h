@@ -7,12 +7,15 @@
 
 namespace engine {
 class GameObject;
-}
+class Runtime;
+}  // namespace engine
 
 namespace layout {
 
 toolkit::Node matchResultLayout();
 // Gives the built screen its steps' "Hide" triggers and the statistics its screen.
 void finishMatchResult(engine::GameObject& root);
+// The payment step's bonus line: a bare text the panel spawns once per bonus.
+void registerMatchResultPrefabs(engine::Runtime& runtime);
 
 }  // namespace layout

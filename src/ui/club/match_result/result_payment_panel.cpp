@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "assets/ts_resources_catalog.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -157,11 +158,11 @@ std::string Panel::bonusAmount(float amount) {
 
 void Panel::showBonusText(const std::string& key, float amount) {
     if (!bonusTextParentAnchor) return;
-    auto* object = engine::GameObject::create("GUI_CEO_Match_Result_LevelUp_Bonus_Text");
-    engine::ui::rectTransformOf(*object);
-    object->transform().setParent(&bonusTextParentAnchor->transform(), false);
-    auto* text = object->addComponent<engine::ui::Text>();
-    text->fontSize = 22;
+    engine::GameObject* object =
+        assets::TSResources::CEOMode::UICEOMatchResult::GUI_CEO_Match_Result_LevelUp_Bonus_Text()
+            .Instantiate(&bonusTextParentAnchor->transform());
+    auto* text = object ? object->getComponent<engine::ui::Text>() : nullptr;
+    if (!text) return;
     text->setText(LocaleManager::getLiteral(key, {{"amount", bonusAmount(amount)}}));
     bonusTexts.emplace_back(text);
 }

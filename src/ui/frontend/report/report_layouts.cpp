@@ -1,5 +1,6 @@
 #include "ui/frontend/report/report_layouts.h"
 
+#include "assets/ts_resources_catalog.h"
 #include "assets/ts_sorting_layers.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -76,7 +77,8 @@ Node reportFormLayout() {
 }
 
 void registerReportPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab(UIReportLog::kAsset, buildReportForm);
+    runtime.registerPrefab(assets::TSResources::ReportLog::Canvas_ReportBug().Name(),
+                           buildReportForm);
 }
 
 }  // namespace layout

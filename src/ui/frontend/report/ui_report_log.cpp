@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "assets/ts_resources_catalog.h"
 #include "core/localization/locale_manager.h"
 #include "core/platform/platform_inicialization.h"
 #include "core/save/save_data_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
-#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -113,7 +113,7 @@ UIReportLog* UIReportLog::instance() {
 }
 
 UIReportLog* UIReportLog::GetOrCreate() {
-    if (!liveForm()) engine::Runtime::get().instantiate(kAsset);
+    if (!liveForm()) assets::TSResources::ReportLog::Canvas_ReportBug().Instantiate();
     return liveForm().get();
 }
 

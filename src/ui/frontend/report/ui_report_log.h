@@ -21,7 +21,6 @@ struct ReportForm;
 
 class UIReportLog : public engine::Component, public engine::ui::CancelHandler {
   public:
-    static constexpr const char* kAsset = "ReportLog/Canvas_ReportBug";
     static constexpr const char* kSendAutomaticallyPreference = "SendReportsAutomatically";
     static constexpr const char* kGameStartedPreference = "GameStartedCheck";
     static constexpr int kLogCapacity = 50;

@@ -131,6 +131,11 @@ TEST_F(GamerSheetTest, APendingMeetingWithoutAFreeCeoNamesHimBusyAndOffersNoButt
                   {{"staff_name", core::LocaleManager::getLiteral("_ui_common_ceo")}}));
     EXPECT_FALSE(shown(overview.healMoodButton.get()));
     EXPECT_FALSE(screen->statusToggle->interactable());
+    // A gamer in a normal mood shows the shipped mood balloon instead of a mood face.
+    ASSERT_TRUE(overview.moodImage && overview.moodImage->sprite);
+    EXPECT_TRUE(shown(overview.moodImage.get()));
+    EXPECT_EQ(overview.moodImage->sprite->name, "MoodIcons/sprite_mood_balloon");
+    EXPECT_NE(overview.moodImage->sprite->texture, nullptr);
 }
 
 TEST_F(GamerSheetTest, APendingMeetingIsOfferedOnlyWhileTheHouseCeoIsFree) {

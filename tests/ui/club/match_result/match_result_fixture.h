@@ -97,6 +97,7 @@ class MatchResultTest : public ClubTeamTest {
     }
 
     ui::UICEOMatchResult& build() {
+        layout::registerMatchResultPrefabs(engine::Runtime::get());
         auto* canvasObject = engine::GameObject::create("Result Canvas");
         canvasObject->addComponent<engine::ui::Canvas>();
         auto* scaler = canvasObject->addComponent<engine::ui::CanvasScaler>();
