@@ -312,7 +312,8 @@ void buildFurniture(GameObject* house) {
                                             {static_cast<float>(i) * 2, 0, 0},
                                             memberComputerMenuOptions(), i);
         pc->TeamMemberID = i;
-        pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, 1});
+        // Before the desk, facing its screen.
+        pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, -1});
     }
     place(house, "Scene_Exit_Pos", {0, 0, -15})->setTag("Scene_Exit_Pos");
 
