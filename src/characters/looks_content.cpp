@@ -114,12 +114,14 @@ std::vector<BodyPartSpec> headParts() {
                              engine::Color::white()));
         parts.push_back(onFace(small(PrimitiveShape::Sphere, 0.056f, 0.042f, 0.03f), x, 0.148f,
                                -0.006f, kHeadFace, white));
-        // Iris and pupil look straight ahead, whatever way the skin turns there.
+        // Iris and pupil look straight ahead, whatever way the skin turns there; the pupil is
+        // a thin disc standing just before the iris's front, so it shows whole and round.
         const float eyeFront = skullFront(x, 0.147f);
         parts.push_back(part(small(PrimitiveShape::Sphere, 0.028f, 0.03f, 0.02f), kHead,
                              {x, 0.147f, eyeFront + 0.006f}, kHeadEyes));
-        parts.push_back(part(small(PrimitiveShape::Sphere, 0.014f, 0.015f, 0.012f), kHead,
-                             {x, 0.147f, eyeFront + 0.012f}, kHeadEyes, pupil));
+        parts.push_back(part({PrimitiveShape::Cylinder, {0.013f, 0.0012f, 0.013f}, 16}, kHead,
+                             {x, 0.147f, eyeFront + 0.0168f}, kHeadEyes, pupil,
+                             Quat::angleAxis(90, Vec3::right())));
         parts.push_back(onFace(small(PrimitiveShape::Box, 0.062f, 0.014f, 0.016f), x, 0.186f,
                                0.002f, kHeadBrows, engine::Color::white(), 5 * side));
     }

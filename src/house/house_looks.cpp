@@ -261,8 +261,9 @@ Look& lowTable(Look& look, Vec3 at, Vec3 size, Color color) {
             look.box({0.05f, size.y, 0.05f}, {at.x + x, size.y / 2, at.z + z}, color);
     return look;
 }
+// A rug lies on the room's floor, which stands on the ground.
 Look& rug(Look& look, Vec3 size, Color color, Vec3 at = {}) {
-    return look.box({size.x, 0.02f, size.z}, {at.x, 0.01f, at.z}, color);
+    return look.box({size.x, 0.02f, size.z}, {at.x, kGround + kRoomFloor + 0.01f, at.z}, color);
 }
 // A board on two posts, its face towards -z with a few pinned notes.
 Look& board(Look& look, Vec3 at, float width, Color face, int notes = 4) {

@@ -25,6 +25,9 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
+// The relax room stands right of the hall, its left wall clear of the hall's staff corner.
+constexpr float kRelaxRoomX = 12.5f;
+
 GameObject* place(GameObject* parent, const std::string& name, Vec3 position = {}) {
     GameObject* object = GameObject::create(name);
     if (parent) object->transform().setParent(&parent->transform(), false);
@@ -206,7 +209,8 @@ void buildServiceAreas(GameObject* house) {
     fiveSeats<ActionsAnchorRelax>(
         prop<GamePropIndividualRestArea_CEO>(room, "Area_Individual_Rest", {4, 0, 0}),
         "Individual_Rest_");
-    auto* party = prop<GamePropPartyArea_CEO>(room, "Area_Party", {-4, 0, 0});
+    // The party table stands behind the TV, clear of the kitchen beside the room.
+    auto* party = prop<GamePropPartyArea_CEO>(room, "Area_Party", {0, 0, 3.4f});
     engine::Ref<GameObject>* partySeats[] = {&party->Seat1, &party->Seat2, &party->Seat3,
                                              &party->Seat4, &party->Seat5};
     for (int i = 0; i < 5; ++i)
@@ -268,14 +272,15 @@ void buildServiceAreas(GameObject* house) {
     staff->anchorPsycho->actionTrigger = ActionTriggerStaff::PSYCHOSTAFF_CHAT_IDLE;
     staff->anchorMarketing->actionTrigger = ActionTriggerStaff::MARKETSTAFF_CHAT_IDLE;
 
-    auto* building = menuProp<GamePropTeamBuildingArea_CEO>(room, "Area_Team_Building", {12, 0, 0},
+    // The team-building corner takes the hall's left end, clear of the relax room beside it.
+    auto* building = menuProp<GamePropTeamBuildingArea_CEO>(room, "Area_Team_Building", {-8, 0, 0},
                                                             teamBuildingMenuOptions());
     building->ConsoleParent = place(&building->gameObject(), "Console", {-2, 0, 0});
     building->BoardgameParent = place(&building->gameObject(), "Boardgame", {2, 0, 0});
     anchorRow<ActionsAnchorConsoleGame>(building->ConsoleParent.get(), "Console_", 5);
     anchorRow<ActionsAnchorBoardGame>(building->BoardgameParent.get(), "Boardgame_", 5);
 
-    room = place(house, "Room_Relax", {10, 0, 30});
+    room = place(house, "Room_Relax", {kRelaxRoomX, 0, 30});
     for (int kind = 0; kind <= static_cast<int>(CEOMemberRelaxType::Loud); ++kind) {
         auto type = static_cast<CEOMemberRelaxType>(kind);
         auto* relax = prop<GamePropRelaxArea_CEO>(room, "Area_Relax_" + enumName(type),
@@ -307,7 +312,8 @@ void buildFurniture(GameObject* house) {
                                             {static_cast<float>(i) * 2, 0, 0},
                                             memberComputerMenuOptions(), i);
         pc->TeamMemberID = i;
-        pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, 1});
+        // Before the desk, facing its screen.
+        pc->StartAction = place(&pc->gameObject(), "StartAction", {0, 0, -1});
     }
     place(house, "Scene_Exit_Pos", {0, 0, -15})->setTag("Scene_Exit_Pos");
 

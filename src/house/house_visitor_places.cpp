@@ -35,8 +35,12 @@ void buildVisitorPlaces(engine::GameObject* house, int houseNumber) {
         point->CanBeStrangerAndFreek = false;
     }
 
-    // Strangers wander between the living room, the hall and the relax room.
-    const engine::Vec3 rooms[] = {{10, 0, 20}, {0, 0, 30}, {10, 0, 30}};
+    // Strangers wander between the living room, the hall and the relax room, wherever they are.
+    engine::Vec3 rooms[] = {{10, 0, 20}, {0, 0, 30}, {12.5f, 0, 30}};
+    const char* roomNames[] = {"Room_Living", "Room_Hall", "Room_Relax"};
+    for (int i = 0; i < 3; ++i)
+        if (const engine::Transform* room = house->transform().find(roomNames[i]))
+            rooms[i] = room->localPosition;
     int count = kStrangerPointsBase + kStrangerPointsPerHouse * (houseNumber - 1);
     for (int i = 0; i < count; ++i) {
         engine::Vec3 room = rooms[i % 3];

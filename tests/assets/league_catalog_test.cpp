@@ -51,7 +51,7 @@ TEST_F(LeagueCatalogTest, ThreeDLogosAreListedInCatalogOrderAndLoadedByName) {
 
     engine::GameObject* eagle = catalog.load3DLogo("kyn_team_icon_3d_eagle");
     ASSERT_NE(eagle, nullptr);
-    // Listed, but this build has no template for it; and a name the folder does not hold.
+    // Listed, but no template is registered for it here; and a name the folder does not hold.
     EXPECT_EQ(catalog.load3DLogo("kyn_team_icon_3d_Red_hawks"), nullptr);
     EXPECT_EQ(catalog.load3DLogo("kyn_team_icon_3d_nobody"), nullptr);
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/resets.h"
@@ -34,6 +36,14 @@ bool onFloor(const engine::Bounds& floor, const engine::Vec3& at) {
            at.z <= floor.max().z;
 }
 
+// Whether two rooms share floor, beyond walls that merely stand back to back.
+bool overlapOnTheGround(const engine::Bounds& a, const engine::Bounds& b) {
+    constexpr float kWalls = 0.15f;
+    const float x = std::min(a.max().x, b.max().x) - std::max(a.min().x, b.min().x);
+    const float z = std::min(a.max().z, b.max().z) - std::max(a.min().z, b.min().z);
+    return x > kWalls && z > kWalls;
+}
+
 // How many of the five seats of each area of that kind have a look of their own.
 template <class Area>
 int drawnSeats(const GameObject& house) {
@@ -44,9 +54,9 @@ int drawnSeats(const GameObject& house) {
     return drawn;
 }
 
-// Every room of every house has a floor under all it holds and walls around it; every prop is
-// drawn where its click box is, and every seat of a day task and of the dinner table has a
-// stool under it.
+// Every room of every house has a floor under all it holds and walls around it, apart from the
+// other rooms, so no wall cuts furniture; every prop is drawn where its click box is, within its
+// room, and every seat of a day task and of the dinner table has a stool under it.
 TEST(HouseLooksTest, RoomsHaveFloorsAndWallsAndEveryPropAndSeatIsDrawnInPlace) {
     int number = 0;
     for (const std::string& scene : house::houseSceneNames()) {
@@ -61,24 +71,32 @@ TEST(HouseLooksTest, RoomsHaveFloorsAndWallsAndEveryPropAndSeatIsDrawnInPlace) {
         ASSERT_NE(house, nullptr);
         EXPECT_EQ(house->getComponentsInChildren<engine::Light>().size(), 1u);
 
-        int rooms = 0;
+        std::vector<std::pair<std::string, engine::Bounds>> rooms;
         for (size_t i = 0; i < house->transform().childCount(); ++i) {
             GameObject& room = house->transform().child(i)->gameObject();
             if (room.name().rfind("Room_", 0) != 0 && room.name() != "Outside") continue;
             SCOPED_TRACE(room.name());
-            ++rooms;
             auto* look = room.getComponent<MeshRenderer>();
             ASSERT_NE(look, nullptr);
             const engine::Bounds bounds = look->worldBounds();
+            for (const auto& [other, otherBounds] : rooms)
+                EXPECT_FALSE(overlapOnTheGround(bounds, otherBounds)) << "a wall cuts " << other;
+            rooms.emplace_back(room.name(), bounds);
             EXPECT_GT(bounds.max().y, 2.0f) << "a wall stands higher than a person";
-            for (auto* prop : room.getComponentsInChildren<house::GamePropBase>(true))
+            for (auto* prop : room.getComponentsInChildren<house::GamePropBase>(true)) {
                 EXPECT_TRUE(onFloor(bounds, prop->transform().position()))
                     << prop->gameObject().name();
+                if (auto* drawn = prop->gameObject().getComponent<MeshRenderer>()) {
+                    EXPECT_TRUE(onFloor(bounds, drawn->worldBounds().min()) &&
+                                onFloor(bounds, drawn->worldBounds().max()))
+                        << prop->gameObject().name() << " stands within its walls";
+                }
+            }
             for (auto* seat : room.getComponentsInChildren<house::ActionAnchorBase>(true))
                 EXPECT_TRUE(onFloor(bounds, seat->transform().position()))
                     << seat->gameObject().name();
         }
-        EXPECT_GE(rooms, 12);
+        EXPECT_GE(rooms.size(), 12u);
 
         auto props = house->getComponentsInChildren<house::GamePropBase>(true);
         EXPECT_GE(props.size(), 30u);

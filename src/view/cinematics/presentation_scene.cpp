@@ -23,6 +23,9 @@ using engine::Vec3;
 using Controller = CEOCinematicPresentationsController;
 
 constexpr float kDuration = 9;
+// The stage stands away from the world's origin, where the club's own characters of the game
+// mode wait out of the camera's sight while the scene plays.
+constexpr Vec3 kStage{0, 0, 40};
 // Boards before a logo is on them; a logo shows through the tint.
 constexpr engine::Color kBoard{0.82f, 0.84f, 0.9f, 1};
 
@@ -46,8 +49,12 @@ std::shared_ptr<engine::Material> panel(GameObject* parent, const std::string& n
     return material;
 }
 
+// A place on the stage; whoever stands there faces the stage camera (-z), since a character
+// faces +z when unturned.
 engine::Transform* anchor(GameObject* set, const std::string& name, Vec3 position) {
-    return &child(set, name, position)->transform();
+    engine::Transform* place = &child(set, name, position)->transform();
+    place->localRotation = engine::Quat::euler(0, 180, 0);
+    return place;
 }
 
 // The stage: a floor, a back wall with the sponsors' boards and the team's emblem.
@@ -55,6 +62,7 @@ CEOPresentacionCinematic buildSet(CEOCinematicType type) {
     CEOPresentacionCinematic set;
     set.type = type;
     GameObject* root = GameObject::create("Presentation_" + enumName(type));
+    root->transform().localPosition = kStage;
     set.parentGO = engine::Ref<GameObject>(root);
     panel(root, "Stage", {0, -0.1f, 1}, {12, 0.2f, 6}, {0.16f, 0.17f, 0.22f, 1});
     panel(root, "Back_Wall", {0, 2.5f, 3.6f}, {14, 5.2f, 0.2f}, {0.08f, 0.1f, 0.18f, 1});
@@ -151,14 +159,16 @@ class GlideIntoTheShot : public engine::Component {
     void start() override {
         auto* glide = getComponent<CameraMoveCommonSuperInitial>();
         if (!glide) return;
+        // The glide orbits its target: the stage's centre, as far ahead as the shot is.
+        if (glide->target) glide->target->transform().setPosition(kStage);
         const engine::Quat shotTurn = engine::Quat::euler(6, 0, 0);
-        transform().setPosition({0, 2.6f, -9.5f});
+        transform().setPosition(kStage + Vec3{0, 2.6f, -9.5f});
         transform().setRotation(shotTurn);
         core::CameraSetup shot;
         shot.targetType = core::CameraTargetType::CUSTOM;
         shot.lookAtTarget = false;
         shot.targetTransform = std::make_shared<core::TransformCopy>();
-        shot.targetTransform->position = {0, 2.1f, -7.5f};
+        shot.targetTransform->position = kStage + Vec3{0, 2.1f, -7.5f};
         shot.targetTransform->rotation = shotTurn;
         glide->TransformCameraTo(shot, true);
     }
@@ -174,7 +184,7 @@ void glideIntoTheShot(GameObject& stageCamera) {
 
 Controller* buildPresentationScene() {
     GameObject* stageCamera = GameObject::create("Camera_Presentation");
-    stageCamera->transform().setPosition({0, 2.1f, -7.5f});
+    stageCamera->transform().setPosition(kStage + Vec3{0, 2.1f, -7.5f});
     stageCamera->transform().setRotation(engine::Quat::euler(6, 0, 0));
     auto* camera = stageCamera->addComponent<engine::Camera>();
     camera->fieldOfView = 50;
@@ -186,7 +196,7 @@ Controller* buildPresentationScene() {
     light->addComponent<engine::Light>()->intensity = 1;
 
     GameObject* module = GameObject::create("CEOCinematicPresentations");
-    module->transform().setPosition({0, 0, -1});
+    module->transform().setPosition(kStage + Vec3{0, 0, -1});
     auto* controller = module->addComponent<Controller>();
     for (CEOCinematicType type :
          {CEOCinematicType::PresentacionCEO, CEOCinematicType::PresentacionFichaje,

@@ -23,7 +23,8 @@ GameObject* place(GameObject* parent, const std::string& name, Vec3 position) {
     return object;
 }
 
-// A row of four computers along x; the gamers sit on the +z side of each, turned by `yaw`.
+// A row of four computers along x, turned by `yaw`; each gamer sits on the computer's -z side,
+// facing +z like a seated member, so he looks at the screen (which faces -z).
 std::vector<house::GamePropComputer_Base*> row(GameObject* room, const std::string& team, float z,
                                                float yaw) {
     std::vector<house::GamePropComputer_Base*> computers;
@@ -33,7 +34,7 @@ std::vector<house::GamePropComputer_Base*> row(GameObject* room, const std::stri
         object->transform().localRotation = engine::Quat::euler(0, yaw, 0);
         object->addComponent<engine::BoxCollider>()->size = {1.2f, 1, 0.8f};
         auto* computer = object->addComponent<house::GamePropPCGamer>();
-        computer->StartAction = place(object, "StartAction", {0, 0, 0.75f});
+        computer->StartAction = place(object, "StartAction", {0, 0, -0.75f});
         computers.push_back(computer);
     }
     return computers;
@@ -46,8 +47,9 @@ TorneoActions* buildTestStadium() {
     place(stadium, "Floor", {0, 0, 0})->addComponent<engine::BoxCollider>()->size = {20, 0.1f, 16};
     GameObject* room = place(stadium, "Stadium_Rows", {0, 0, 0});
     auto* module = stadium->addComponent<TorneoActions>();
-    module->TeamAComputers = row(room, "A", 1.2f, 0);
-    module->TeamBComputers = row(room, "B", -1.2f, 180);
+    // The two teams face each other across their screens.
+    module->TeamAComputers = row(room, "A", 1.2f, 180);
+    module->TeamBComputers = row(room, "B", -1.2f, 0);
     module->SceneEnterAnchor = &place(stadium, "Scene_Enter", {7, 0, 6})->transform();
     house::buildHouseNavMesh(*stadium);
     house::dressHouse(*stadium, 4);

@@ -1,6 +1,9 @@
 #include "view/emblems/team_pro_cosmetic_loader.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/team_logos.h"
 #include "assets/ts_resources_catalog.h"
@@ -11,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_files.h"
 #include "engine/world/mesh_renderer.h"
 
@@ -55,27 +59,72 @@ std::shared_ptr<engine::Mesh> flatLogoMesh() {
     return mesh;
 }
 
-}  // namespace
+constexpr engine::Color kEagleGold{0.86f, 0.68f, 0.25f, 1};
+constexpr engine::Color kSteel{0.55f, 0.58f, 0.62f, 1};
 
-void TeamProCosmeticLoader::registerContent(engine::Runtime& runtime) {
-    const auto& eagle = assets::TSResources::ProTeamLogos3D::kyn_team_icon_3d_eagle();
-    runtime.registerPrefab(eagle.Name(), [](engine::GameObject& emblem) {
+std::shared_ptr<engine::Mesh> plateMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = [] {
         engine::Primitive disc;
         disc.shape = engine::PrimitiveShape::Cylinder;
         disc.size = {1.1f, 0.12f, 1.1f};
         disc.segments = 24;
         engine::MeshBuilder builder;
         builder.add(disc, {}, engine::Quat::euler(90, 0, 0));
-        emblem.addComponent<engine::MeshFilter>()->mesh = builder.build("Eagle_Emblem_3D");
-        auto gold = std::make_shared<engine::Material>("Eagle_Gold");
-        gold->setColor({0.86f, 0.68f, 0.25f, 1});
-        emblem.addComponent<engine::MeshRenderer>()->materials = {gold};
-        engine::GameObject* face = AddFlatLogo(
-            emblem, engine::loadTextureAsset(
-                        assets::TSResources::kyn_Team_Icons::kyn_team_icon_eagle().Path()));
-        face->transform().localPosition = {0, 0, -0.07f};
-        face->transform().localScale = {0.9f, 0.9f, 1};
-    });
+        return builder.build("Team_Emblem_3D");
+    }();
+    return mesh;
+}
+
+// The plate's metal: the picture's mean opaque colour, a little darker so the icon stands out
+// on it; steel when there is no picture.
+engine::Color plateColour(const engine::Texture* picture) {
+    if (!picture || picture->empty()) return kSteel;
+    double sum[3] = {0, 0, 0};
+    double weight = 0;
+    const std::vector<std::uint8_t>& pixels = picture->pixels();
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const double alpha = pixels[i + 3] / 255.0;
+        for (int c = 0; c < 3; ++c)
+            sum[c] += alpha * pixels[i + static_cast<std::size_t>(c)];
+        weight += alpha;
+    }
+    if (weight < 1) return kSteel;
+    auto channel = [&](int c) { return static_cast<float>(sum[c] / weight / 255.0 * 0.7); };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
+// A disc plate facing -z whose front carries the flat icon, square within the disc's rim; a
+// plate without a picture stays bare.
+void buildPlate(engine::GameObject& emblem, const std::string& name,
+                std::shared_ptr<const engine::Texture> picture,
+                std::optional<engine::Color> metal) {
+    emblem.addComponent<engine::MeshFilter>()->mesh = plateMesh();
+    auto plate = std::make_shared<engine::Material>(name + "_Plate");
+    plate->setColor(metal ? *metal : plateColour(picture.get()));
+    emblem.addComponent<engine::MeshRenderer>()->materials = {plate};
+    if (!picture || picture->empty()) return;
+    engine::GameObject* face = TeamProCosmeticLoader::AddFlatLogo(emblem, std::move(picture));
+    face->transform().localPosition = {0, 0, -0.07f};
+    face->transform().localScale = {0.76f, 0.76f, 1};
+}
+
+}  // namespace
+
+void TeamProCosmeticLoader::registerContent(engine::Runtime& runtime) {
+    const std::string prefix = assets::TeamLogos::k3DPrefix;
+    for (assets::ResourceHandle* handle : assets::TSResources::ProTeamLogos3D::GetContents()) {
+        const std::string name = handle->Name();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string icon = assets::TeamLogos::kIconPrefix + name.substr(prefix.size());
+        runtime.registerPrefab(name, [name, icon](engine::GameObject& emblem) {
+            // The icon is read when the logo is built, so it shows whatever picture is there.
+            auto picture = engine::loadTextureAsset(assets::TeamLogos::LogoPath(icon));
+            const bool eagle =
+                name == assets::TSResources::ProTeamLogos3D::kyn_team_icon_3d_eagle().Name();
+            buildPlate(emblem, name, std::move(picture),
+                       eagle ? std::optional<engine::Color>(kEagleGold) : std::nullopt);
+        });
+    }
 }
 
 int TeamProCosmeticLoader::ShownTeamId() {

@@ -34,7 +34,8 @@ class TeamProCosmeticLoader : public engine::Component {
 
     // The team whose colours the scene wears.
     static int ShownTeamId();
-    // The eagle's 3D emblem: a gold disc carrying the flat eagle.
+    // The league's 3D emblems: each a disc plate carrying its team's flat icon (the eagle's
+    // plate is gold).
     static void registerContent(engine::Runtime& runtime);
     // A flat emblem under the holder: a quad showing the image (none leaves it blank).
     static engine::GameObject* AddFlatLogo(engine::GameObject& holder,

@@ -4,12 +4,15 @@
 // and its end, which starts the league and takes the club home.
 
 #include <filesystem>
+#include <set>
 
 #include "../../support/reference_image.h"
+#include "characters/customizer.h"
 #include "club/game_mode_ceo.h"
 #include "core/localization/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 #include "house/first_house_fixture.h"
 #include "support/headless_drawing.h"
@@ -72,6 +75,38 @@ TEST_F(PresentationScene, TheTeamPresentationAtItsSecondCaptionLooksAsStored) {
                                                 "team_presentation.png");
     engine::ui::Screen::clearSize();
     drawing.detach();
+}
+
+// Characters face +z unturned; everyone on the stage shows the stage camera their face, and no
+// other character of the club stands in its sight.
+TEST_F(PresentationScene, EveryPresentedActorFacesTheStageCameraAndNoOneElseIsInSight) {
+    Controller* controller = presentTheTeam();
+    ASSERT_NE(controller, nullptr);
+    seconds(1.5f);
+    engine::GameObject* stage = engine::GameObject::find("Camera_Presentation");
+    ASSERT_NE(stage, nullptr);
+    auto* camera = stage->getComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(controller->game_actors.empty());
+    std::set<const engine::GameObject*> actors;
+    for (const auto& member : controller->game_actors) {
+        ASSERT_TRUE(member.actor);
+        actors.insert(member.actor.get());
+        const engine::Transform& body = member.actor->transform();
+        engine::Vec3 toCamera = stage->transform().position() - body.position();
+        toCamera.y = 0;
+        EXPECT_GT(engine::Vec3::dot(body.forward(), toCamera.normalized()), 0.8f)
+            << member.actor->name();
+    }
+    for (auto* looks : rt().findObjectsOfType<characters::Customizer>()) {
+        const engine::Transform* root = &looks->transform();
+        while (root->parent())
+            root = root->parent();
+        if (actors.count(&root->gameObject())) continue;
+        const engine::Vec3 seen = camera->WorldToViewportPoint(root->position());
+        EXPECT_FALSE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << root->gameObject().name() << " stands on the stage";
+    }
 }
 
 TEST_F(PresentationScene, TheTeamPresentationStartsTheLeagueThenTheHouse) {

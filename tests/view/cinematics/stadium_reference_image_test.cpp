@@ -14,6 +14,7 @@
 #include "house/gamer_animator_controllers.h"
 #include "house/gamer_npc_controller.h"
 #include "house/npc_states.h"
+#include "house/plain_props.h"
 #include "house/spawner_content.h"
 #include "house/spawner_fixture.h"
 #include "support/headless_drawing.h"
@@ -97,11 +98,20 @@ TEST_F(StadiumReferenceImage, TheTwoRowsOfComputersWithTheirGamersSeated) {
     for (int frame = 0; frame < 200 && seated() < 8; ++frame)
         rt.frame();
     ASSERT_EQ(seated(), 8);
-    // Each gamer stands at his seat's start point.
+    // Each gamer stands at his seat's start point, facing the screen of the nearest computer.
+    std::vector<house::GamePropComputer_Base*> computers = stadium->TeamAComputers;
+    computers.insert(computers.end(), stadium->TeamBComputers.begin(),
+                     stadium->TeamBComputers.end());
     for (auto* gamer : engine::Runtime::get().findObjectsOfType<house::GamerNPCController>()) {
         SCOPED_TRACE(gamer->idNPC);
         const engine::Vec3 at = gamer->transform().position();
         EXPECT_NEAR(std::abs(at.z), 1.95f, 1e-4);
+        engine::Vec3 nearest = computers.front()->transform().position();
+        for (auto* computer : computers)
+            if ((computer->transform().position() - at).magnitude() < (nearest - at).magnitude())
+                nearest = computer->transform().position();
+        EXPECT_GT(engine::Vec3::dot(gamer->transform().forward(), (nearest - at).normalized()),
+                  0.8f);
     }
     for (int frame = 0; frame < 8; ++frame)
         rt.frame();

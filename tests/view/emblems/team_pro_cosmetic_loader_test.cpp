@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "../../assets/asset_fixture.h"
+#include "assets/team_logos.h"
+#include "assets/ts_resources_catalog.h"
 #include "core/options/game_options.h"
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
 #include "engine/core/runtime.h"
+#include "engine/render/image_codec.h"
 #include "engine/render/material.h"
 #include "engine/world/mesh_renderer.h"
 #include "support/stand_in.h"
@@ -84,6 +88,43 @@ TEST_F(TeamProCosmeticLoaderTest, TheFlatEmblemsGoUnderTheirHolders) {
         ASSERT_EQ(holder->transform().childCount(), 1u);
         auto& logo = holder->transform().child(0)->gameObject();
         EXPECT_NE(logo.getComponent<engine::MeshRenderer>(), nullptr);
+    }
+}
+
+// The league's 3D logos, each built from its team's icon in a resources root of its own.
+class ThreeDLogos : public AssetTest {};
+
+TEST_F(ThreeDLogos, EveryEntryIsBuiltAsAPlateBearingWhateverIconItsTeamHas) {
+    engine::Texture red(4, 4);
+    red.fill({200, 20, 20, 255});
+    std::string png;
+    ASSERT_TRUE(engine::encodePng(red, png).ok);
+    writeFile("kyn_Team_Icons/kyn_team_icon_Red_hawks.png", png);
+    view::TeamProCosmeticLoader::registerContent(engine::Runtime::get());
+
+    const std::string prefix = assets::TeamLogos::k3DPrefix;
+    for (assets::ResourceHandle* handle : assets::TSResources::ProTeamLogos3D::GetContents()) {
+        SCOPED_TRACE(handle->Name());
+        const std::string stem = handle->Name().substr(prefix.size());
+        engine::LogCapture log;
+        auto logo = assets::TeamLogos::Logo3D(assets::TeamLogos::kIconPrefix + stem, stem);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_FALSE(logo->isEmpty());
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+        engine::GameObject* built = logo->instantiate();
+        ASSERT_NE(built, nullptr);
+        auto* plate = built->getComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(plate && plate->material());
+        // A team without a picture yet gets a bare plate, no blank square.
+        const bool pictured = stem == "Red_hawks";
+        ASSERT_EQ(built->transform().childCount(), pictured ? 1u : 0u);
+        if (!pictured) continue;
+        // The picture on the disc is the one in the icon folder, and the metal takes its hue.
+        auto* face = built->transform().child(0)->gameObject().getComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(face && face->material() && face->material()->mainTexture);
+        EXPECT_EQ(face->material()->mainTexture->pixel(1, 1), (engine::Rgba8{200, 20, 20, 255}));
+        const engine::Color metal = plate->material()->color();
+        EXPECT_GT(metal.r, 2 * metal.g);
     }
 }
 
