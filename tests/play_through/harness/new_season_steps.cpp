@@ -65,9 +65,16 @@ bool createTheClub(PlayDriver& driver) {
     }
     if (driver.shows(kCreateTeam, "Sponsor Step/Empty")) return press(kCreateTeam, "Sponsor");
     if (press(kCreateTeam, "Finish")) return true;
-    if (driver.shows(kCreateTeam, "Position 5/Empty") && press(kCreateTeam, "Random Team"))
+    if (press(kPlayers, "Next")) return true;
+    // A roster left empty or over the budget: a random one within it, a few times at most.
+    static int randomTeams = 0;
+    if (driver.shows(kCreateTeam, "Random Team") && randomTeams < 5 &&
+        press(kCreateTeam, "Random Team")) {
+        ++randomTeams;
+        driver.frames(10);
         return true;
-    return press(kPlayers, "Next");
+    }
+    return false;
 }
 
 std::vector<Step> buildNewSeasonSteps() {
