@@ -312,10 +312,15 @@ GamerList UICEOCreatorTeamGamers::FetchSuitableRandomTeam() {
         std::erase_if(candidates,
                       [limit](const auto& gamer) { return !GamerIsDesirable(*gamer, limit); });
         if (candidates.empty()) {
-            // The boxes keep their gamers.
-            engine::Log::warning("Random team: no free agent of position " +
-                                 std::to_string(position) + " within " + std::to_string(limit));
-            return {};
+            candidates = DearestAffordable(position, limit);
+            if (candidates.empty()) {
+                // The boxes keep their gamers.
+                engine::Log::warning("Random team: no free agent of position " +
+                                     std::to_string(position) + " within " + std::to_string(limit));
+                return {};
+            }
+            engine::Log::info("Random team: none of position " + std::to_string(position) +
+                              " in the band; one of the dearest below it");
         }
         const auto& drawn = candidates[static_cast<size_t>(
             engine::Random::Range(0, static_cast<int>(candidates.size())))];
@@ -323,6 +328,18 @@ GamerList UICEOCreatorTeamGamers::FetchSuitableRandomTeam() {
         spent += creatorGamerSalary(*drawn);
     }
     return team;
+}
+
+GamerList UICEOCreatorTeamGamers::DearestAffordable(int position, float maxSalary) {
+    GamerList gamers = DB::DAO::Gamer_Data_Ceo->fillBynatural_position(position);
+    std::erase_if(gamers, [maxSalary](const auto& gamer) {
+        return !isFreeAgent(*gamer) || creatorGamerSalary(*gamer) > maxSalary;
+    });
+    std::stable_sort(gamers.begin(), gamers.end(), [](const auto& a, const auto& b) {
+        return creatorGamerSalary(*a) > creatorGamerSalary(*b);
+    });
+    if (gamers.size() > kFallbackChoice) gamers.resize(kFallbackChoice);
+    return gamers;
 }
 
 bool UICEOCreatorTeamGamers::GamerIsDesirable(const DB::CGamer_Data_Ceo& gamer, float maxSalary) {

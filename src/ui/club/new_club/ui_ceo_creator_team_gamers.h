@@ -4,6 +4,7 @@
 // salary budget the main sponsor allows with what is spent and left, the average level, a
 // random affordable team and the selection panel of a position's free agents.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ class UICEOCreatorTeamGamers : public engine::Component {
   public:
     // The half-width of the salary band a random slot draws from.
     static constexpr float kRandomBand = 3000;
+    // How many of the dearest affordable free agents a slot with an empty band draws from.
+    static constexpr std::size_t kFallbackChoice = 3;
 
     engine::Ref<engine::ui::Button> autoGamersButton;
     engine::Ref<engine::ui::Text> totalbudgetText;
@@ -139,9 +142,13 @@ class UICEOCreatorTeamGamers : public engine::Component {
     void OnClickAutoGamers();
     static GamerList FetchTutorialDefaultTeam();
     // Five free agents, one per position from a random start, each within its slot's share of
-    // what is left of the budget; empty without a sponsor, a budget, or a candidate for a slot
-    // (logged).
+    // what is left of the budget, from the band below that share or, when the band is empty,
+    // from the dearest few below it; empty without a sponsor, a budget, or an affordable free
+    // agent for a slot (logged).
     GamerList FetchSuitableRandomTeam();
+    // The position's free agents costing at most maxSalary, the dearest first, kFallbackChoice
+    // at most (ties in table order).
+    static GamerList DearestAffordable(int position, float maxSalary);
     static bool GamerIsDesirable(const DB::CGamer_Data_Ceo& gamer, float maxSalary);
     void DoAutoLineup(const GamerList& gamers);
     void RefreshTotalBudget(const std::shared_ptr<DB::CCeo_List_Sponsors>& sponsor,

@@ -160,20 +160,69 @@ TEST_F(RosterStepTest, ThePositionsAreVisitedCyclicallyFromTheDrawnStart) {
     }
 }
 
-TEST_F(RosterStepTest, NoCandidateForASlotKeepsTheBoxesAndLogs) {
+TEST_F(RosterStepTest, AnEmptyBandFallsBackToTheDearestAffordableAndNoneKeepsTheBoxes) {
+    struct Case {
+        const char* name;
+        std::vector<float> salaries;  // every position's free agents
+        std::vector<int> draws;       // index drawn in each slot
+        std::vector<float> team;      // the salaries drawn, empty: no team
+    };
+    // A salary budget of 50000: the first slot may take 10000, its band from 7000.
+    const std::vector<Case> cases{
+        {"band hit", {2000, 8000}, {0, 0, 0, 0, 0}, {8000, 8000, 8000, 8000, 8000}},
+        // The band is empty: the three dearest below the limit, dearest first.
+        {"band empty, cheaper ones",
+         {1000, 2000, 3000, 4000, 5000},
+         {0, 2, 0, 1, 0},
+         {5000, 3000, 5000, 4000, 5000}},
+        {"band empty, one affordable",
+         {6000, 30000},
+         {0, 0, 0, 0, 0},
+         {6000, 6000, 6000, 6000, 6000}},
+        {"none affordable", {20000}, {}, {}},
+    };
     UICEOCreatorTeamGamers* step = roster();
     ASSERT_TRUE(step);
-    budgetFrom(*step, 20, 100000);
+    budgetFrom(*step, 20, 166667);
+    ASSERT_FLOAT_EQ(step->TotalSalaryBudjet, 50000);
+    // The default gamers are signed elsewhere: only each case's gamers are free.
+    for (int i = 0; i < 5; ++i)
+        contractOf(kDefaultGamer + i)->id_team = 7;
     std::vector<int> before;
     for (auto& box : step->gamersBox)
         before.push_back(box->gamerData->id.get());
-    // Only the default gamers are free agents, all far below their slots' bands.
-    engine::LogCapture log;
-    random->pushInt(1);
-    step->OnClickAutoGamers();
-    EXPECT_TRUE(log.containsPart("Random team: no free agent"));
-    for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(step->gamersBox[i]->gamerData->id, before[i]);
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const Case& test = cases[c];
+        SCOPED_TRACE(test.name);
+        const int base = 6000 + 100 * static_cast<int>(c);
+        for (int position = 1; position <= 5; ++position)
+            for (size_t k = 0; k < test.salaries.size(); ++k)
+                addGamer(base + 10 * position + static_cast<int>(k), position, 0, test.salaries[k],
+                         50);
+        engine::LogCapture log;
+        random->pushInt(4);  // Top first
+        for (int index : test.draws)
+            random->pushInt(index);
+        ui::GamerList team = step->FetchSuitableRandomTeam();
+        std::vector<float> salaries;
+        for (const auto& gamer : team)
+            salaries.push_back(ui::creatorGamerSalary(*gamer));
+        EXPECT_EQ(salaries, test.team);
+        if (test.team.empty()) {
+            EXPECT_TRUE(log.containsPart("Random team: no free agent"));
+            step->OnClickAutoGamers();
+            for (size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(step->gamersBox[i]->gamerData->id, before[i]);
+        } else {
+            float spent = 0;
+            for (float salary : salaries)
+                spent += salary;
+            EXPECT_LE(spent, step->TotalSalaryBudjet);
+        }
+        for (int position = 1; position <= 5; ++position)
+            for (size_t k = 0; k < test.salaries.size(); ++k)
+                contractOf(base + 10 * position + static_cast<int>(k))->id_team = 7;
+    }
 }
 
 TEST_F(RosterStepTest, TheSelectionListsFreeAgentsOfThePositionAndFiltersByLevelBand) {
