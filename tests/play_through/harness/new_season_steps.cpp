@@ -1,13 +1,19 @@
 #include "play_through/harness/new_season_steps.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "club/game_mode_ceo_history.h"
 #include "data/catalogs/mission_types.h"
+#include "engine/core/object.h"
 #include "engine/input/input_types.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/match_steps.h"
@@ -49,10 +55,148 @@ bool toggledOn(const PlayDriver& driver, const char* screen, const char* path) {
     return toggle && toggle->isOn();
 }
 
+std::string textAt(const PlayDriver& driver, const std::string& screen, const std::string& path) {
+    engine::GameObject* field = driver.find(screen, path);
+    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// An amount as the screen writes it ("$-1,695"); none without a digit.
+std::optional<long> amountIn(const std::string& text) {
+    long value = 0;
+    bool digits = false;
+    for (char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            value = value * 10 + (c - '0');
+            digits = true;
+        }
+    if (!digits) return std::nullopt;
+    return text.find('-') != std::string::npos ? -value : value;
+}
+
+// A box's or a candidate's salary, as its card shows it below.
+std::optional<long> salaryShownIn(engine::GameObject& object) {
+    engine::GameObject* field = nullptr;
+    std::function<void(engine::GameObject&)> look = [&](engine::GameObject& at) {
+        for (engine::Transform* child : at.transform().children()) {
+            if (field) return;
+            engine::GameObject& below = child->gameObject();
+            if (!below.activeInHierarchy()) continue;
+            if (below.name() == "Salary")
+                field = &below;
+            else
+                look(below);
+        }
+    };
+    look(object);
+    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
+    return text ? amountIn(text->text()) : std::nullopt;
+}
+
+// What the creation's driver keeps between presses.
+struct Creation {
+    int randomTeams = 0;
+    // Positions whose box was opened and could not be made cheaper.
+    std::set<int> exhausted;
+    // The box being changed and the dearest salary it may take.
+    int position = 0;
+    long allowed = 0;
+    int scrolls = 0;
+    // The sponsor offer taken, the next one when no roster fits its budget.
+    int offer = 1;
+};
+
+// With the selection panel open for `creation.position`: the dearest gamer within the allowed
+// salary pressed, else the cheapest below the box's own, else the panel closed.
+bool chooseFromThePanel(PlayDriver& driver, Creation& creation, long boxSalary) {
+    engine::GameObject* list = driver.find(kCreateTeam, "Selection Panel/Candidates");
+    if (!list) return false;
+    std::vector<std::pair<long, engine::GameObject*>> candidates;
+    std::function<void(engine::GameObject&)> collect = [&](engine::GameObject& at) {
+        for (engine::Transform* child : at.transform().children()) {
+            engine::GameObject& below = child->gameObject();
+            if (!below.activeInHierarchy()) continue;
+            // The panel's copies of its candidate template.
+            if (below.name().rfind("Candidate", 0) == 0) {
+                if (auto salary = salaryShownIn(below)) candidates.emplace_back(*salary, &below);
+            } else {
+                collect(below);
+            }
+        }
+    };
+    collect(*list);
+    engine::GameObject* target = nullptr;
+    long best = -1;
+    for (const auto& [salary, candidate] : candidates)
+        if (salary <= creation.allowed && salary > best) {
+            best = salary;
+            target = candidate;
+        }
+    if (!target) {
+        // None fits: the cheapest, when it is cheaper than the box's gamer.
+        long cheapest = boxSalary;
+        for (const auto& [salary, candidate] : candidates)
+            if (salary < cheapest) {
+                cheapest = salary;
+                target = candidate;
+            }
+    }
+    if (!target) {
+        creation.exhausted.insert(creation.position);
+        return driver.click(kCreateTeam, "Close Selection");
+    }
+    std::function<engine::GameObject*(engine::GameObject&)> selectIn =
+        [&](engine::GameObject& at) -> engine::GameObject* {
+        for (engine::Transform* child : at.transform().children()) {
+            engine::GameObject& below = child->gameObject();
+            if (below.name() == "Select") return &below;
+            if (engine::GameObject* found = selectIn(below)) return found;
+        }
+        return nullptr;
+    };
+    engine::GameObject* select = selectIn(*target);
+    if (!select) return false;
+    if (PlayDriver::pressPointOf(*select)) {
+        creation.scrolls = 0;
+        if (!driver.click(*select)) return false;
+        driver.frames(3);
+        return true;
+    }
+    // Scrolled down to it, a wheel step at a time.
+    if (creation.scrolls++ > 60) return driver.fail("the cheaper gamer cannot be scrolled to");
+    driver.scroll(PlayDriver::centreOf(*list), -1);
+    return true;
+}
+
+// The roster over its budget: the dearest box not yet tried opened, with the salary it may
+// take to bring the remaining budget to zero.
+bool openTheDearestBox(PlayDriver& driver, Creation& creation, long remaining) {
+    int dearest = 0;
+    long dearestSalary = -1;
+    for (int position = 1; position <= 5; ++position) {
+        if (creation.exhausted.count(position)) continue;
+        engine::GameObject* box = driver.find(kCreateTeam, "Position " + std::to_string(position));
+        auto salary = box ? salaryShownIn(*box) : std::nullopt;
+        if (salary && *salary > dearestSalary) {
+            dearestSalary = *salary;
+            dearest = position;
+        }
+    }
+    const std::string box = "Box " + std::to_string(dearest);
+    if (!dearest || !driver.pressable(kCreateTeam, box)) return false;
+    creation.position = dearest;
+    creation.allowed = dearestSalary + remaining;
+    creation.scrolls = 0;
+    if (!driver.click(kCreateTeam, box)) return false;
+    driver.frames(3);
+    return true;
+}
+
 // The club's creation as a player goes through it, one press at a time: the first offer taken
-// as main sponsor, a random roster within its budget, Finish, and the players met. True when it
+// as main sponsor, Random Team while the roster is over the budget and then, box by box, a
+// cheaper gamer chosen from the selection panel; Finish, and the players met. True when it
 // pressed one.
-bool createTheClub(PlayDriver& driver) {
+bool createTheClub(PlayDriver& driver, Creation& creation) {
     auto press = [&](const char* screen, const char* path) {
         if (!driver.pressable(screen, path)) return false;
         driver.click(screen, path);
@@ -60,25 +204,40 @@ bool createTheClub(PlayDriver& driver) {
         return true;
     };
     if (driver.shows(kCreateTeam, "Sponsor Panel")) {
-        if (!toggledOn(driver, kCreateTeam, "Pick 1")) return press(kCreateTeam, "Pick 1");
+        const std::string pick = "Pick " + std::to_string(creation.offer);
+        if (!toggledOn(driver, kCreateTeam, pick.c_str())) return press(kCreateTeam, pick.c_str());
         return press(kCreateTeam, "Save Sponsor");
     }
     if (driver.shows(kCreateTeam, "Sponsor Step/Empty")) return press(kCreateTeam, "Sponsor");
     if (press(kCreateTeam, "Finish")) return true;
     if (press(kPlayers, "Next")) return true;
-    // A roster left empty or over the budget: a random one within it, a few times at most.
-    static int randomTeams = 0;
-    if (driver.shows(kCreateTeam, "Random Team") && randomTeams < 5 &&
-        press(kCreateTeam, "Random Team")) {
-        ++randomTeams;
+    if (driver.shows(kCreateTeam, "Selection Panel")) {
+        engine::GameObject* box =
+            driver.find(kCreateTeam, "Position " + std::to_string(creation.position));
+        const long boxSalary = box ? salaryShownIn(*box).value_or(0) : 0;
+        return chooseFromThePanel(driver, creation, boxSalary);
+    }
+    const auto remaining = amountIn(textAt(driver, kCreateTeam, "Remaining Value"));
+    if (!remaining || *remaining >= 0 || !driver.shows(kCreateTeam, "Random Team")) return false;
+    // Over the budget: a random team within it, a few times at most.
+    if (creation.randomTeams < 3 && press(kCreateTeam, "Random Team")) {
+        ++creation.randomTeams;
         driver.frames(10);
         return true;
     }
-    return false;
+    if (creation.exhausted.size() < 5) return openTheDearestBox(driver, creation, *remaining);
+    // No box can be made cheaper enough: the next sponsor offer, and its budget tried.
+    if (creation.offer >= 3 || !driver.pressable(kCreateTeam, "Sponsor"))
+        return driver.fail("no sponsor offer's budget pays a roster");
+    ++creation.offer;
+    creation.exhausted.clear();
+    creation.randomTeams = 0;
+    return press(kCreateTeam, "Sponsor");
 }
 
 std::vector<Step> buildNewSeasonSteps() {
     std::vector<Step> steps = careerSteps();
+    auto creation = std::make_shared<Creation>();
     steps.insert(steps.end(), {
                                   {"the story's practice is lived on to the league's invitation",
                                    liveTheDays({"the league's invitation",
@@ -91,7 +250,12 @@ std::vector<Step> buildNewSeasonSteps() {
                                                 300000}),
                                    canPress(kInvitation, "Go"), 1},
                                   {"Go accepts the invitation and opens the club's creation",
-                                   clickOn(kInvitation, "Go"), screenOpen(kCreateTeam), 3000},
+                                   inOrder({[creation](PlayDriver&) {
+                                                *creation = Creation{};
+                                                return true;
+                                            },
+                                            clickOn(kInvitation, "Go")}),
+                                   screenOpen(kCreateTeam), 3000},
                               });
     // Until the story's angry gamer is calmed, the creation starts again on its first page:
     // the club is named and dressed anew.
@@ -134,28 +298,28 @@ std::vector<Step> buildNewSeasonSteps() {
         step.onlyWhile = firstPage;
         steps.push_back(std::move(step));
     }
-    steps.insert(steps.end(),
-                 {
-                     {"the club is created and presented in its new house",
-                      liveTheDays({"the league's start",
-                                   [](const PlayDriver& driver) {
-                                       return driver.pressable(kStartLeague, "Next");
-                                   },
-                                   createTheClub,
-                                   {},
-                                   {},
-                                   60000}),
-                      canPress(kStartLeague, "Next"), 1},
-                     {"the story's tournament is behind the club", nothing(),
-                      [](const PlayDriver&) {
-                          return club::GameMode_CEOHistory::isMissionCompleted(
-                              DB::CEOMissions::GO_TO_TOURNAMENT);
-                      },
-                      1},
-                     {"the season is started", clickOn(kStartLeague, "Next"),
-                      screenClosed(kStartLeague), 600},
-                     {"the house shows its HUD", nothing(), canPress(kHud, "Fast"), 3000},
-                 });
+    steps.insert(
+        steps.end(),
+        {
+            {"the club is created and presented in its new house",
+             liveTheDays(
+                 {"the league's start",
+                  [](const PlayDriver& driver) { return driver.pressable(kStartLeague, "Next"); },
+                  [creation](PlayDriver& driver) { return createTheClub(driver, *creation); },
+                  {},
+                  {},
+                  60000}),
+             canPress(kStartLeague, "Next"), 1},
+            {"the story's tournament is behind the club", nothing(),
+             [](const PlayDriver&) {
+                 return club::GameMode_CEOHistory::isMissionCompleted(
+                     DB::CEOMissions::GO_TO_TOURNAMENT);
+             },
+             1},
+            {"the season is started", clickOn(kStartLeague, "Next"), screenClosed(kStartLeague),
+             600},
+            {"the house shows its HUD", nothing(), canPress(kHud, "Fast"), 3000},
+        });
     for (Step& step : theSeasonFromItsLeague(watchEveryNthMatch()))
         steps.push_back(std::move(step));
     return steps;
