@@ -5,8 +5,8 @@
 #include "bench_club_screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/club/hud/hud_layout.h"
 #include "ui/club/hud/ui_ceo_hud.h"
-#include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 inline ui::UICEOHUD* openClubHudBench(const char* folder) {

@@ -6,8 +6,8 @@
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/club/calendar/calendar_layouts.h"
 #include "ui/club/calendar/ui_ceo_calendar.h"
-#include "ui/layouts/club/calendar_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

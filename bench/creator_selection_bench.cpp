@@ -14,9 +14,9 @@
 #include "engine/core/paths.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
+#include "ui/club/new_club/new_club_layouts.h"
 #include "ui/club/new_club/ui_ceo_creator_team_gamers.h"
 #include "ui/framework/ui_ceo_dropdown.h"
-#include "ui/layouts/club/new_club_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_tree.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/club/team/team_layouts.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
-#include "ui/layouts/club/team_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "ui/club/overlays/overlay_layouts.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/club/overlays/world_overlays.h"
-#include "ui/layouts/club/overlay_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

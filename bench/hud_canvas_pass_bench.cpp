@@ -9,8 +9,8 @@
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout_cache.h"
+#include "ui/club/hud/hud_layout.h"
 #include "ui/club/hud/ui_ceo_hud.h"
-#include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/club/hud/hud_message_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

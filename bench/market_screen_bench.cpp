@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/market_preview.h"
 #include "bench_club_screen.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/club/team_data.h"
 #include "data/hub/player_history_sheet.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "ui/club/market/market_layouts.h"
 #include "ui/club/market/market_players_panel.h"
+#include "ui/club/market/market_preview.h"
 #include "ui/club/market/ui_ceo_market.h"
-#include "ui/layouts/club/market_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {
@@ -54,11 +59,28 @@ ui::UICEOMarket* buildMarket() {
 }
 
 // Opening the market on 500 gamers until its last row is shown: the frames it takes and the
-// longest of them.
-void BM_MarketOpenToLastRow(benchmark::State& state) {
+// longest of them. With `drawn` every frame runs the canvas pass too (layout and draw
+// commands, at 1080p, with the game's fonts), as the game does.
+void marketOpenToLastRow(benchmark::State& state, bool drawn) {
+    engine::render::FontLibrary fonts;
+    if (drawn) {
+        if (!fonts.available()) {
+            state.SkipWithError("the game's fonts are not installed");
+            return;
+        }
+        engine::render::setTextMetrics(&fonts);
+    }
     world();
+    engine::render::DrawList list;
+    auto frame = [&] {
+        engine::Runtime::get().frame();
+        if (!drawn) return;
+        list.clear();
+        engine::ui::collectCanvases(list, 1920, 1080);
+        benchmark::DoNotOptimize(list.commands.data());
+    };
     using Clock = std::chrono::steady_clock;
-    double frames = 0, worst = 0, rows = 0;
+    double frames = 0, worst = 0, rows = 0, last = 0;
     for (auto _ : state) {
         ui::UICEOMarket* market = buildMarket();
         int count = 0;
@@ -66,12 +88,25 @@ void BM_MarketOpenToLastRow(benchmark::State& state) {
         Clock::time_point start = Clock::now();
         market->FillData();
         market->Open();
+        if (drawn) {
+            list.clear();
+            engine::ui::collectCanvases(list, 1920, 1080);
+        }
         longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         while (market->playersPanel->generateRowsRoutine != 0 && count < 1000) {
             start = Clock::now();
-            engine::Runtime::get().frame();
+            frame();
             longest = std::max(
                 longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            ++count;
+        }
+        if (drawn && market->playersPanel->scroll) {
+            // Down to the last row.
+            start = Clock::now();
+            market->playersPanel->scroll->setVerticalNormalizedPosition(0);
+            frame();
+            last = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            longest = std::max(longest, last);
             ++count;
         }
         frames = count;
@@ -86,9 +121,20 @@ void BM_MarketOpenToLastRow(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["worst_frame_ms"] = worst;
     state.counters["rows"] = rows;
+    if (drawn) state.counters["to_last_row_ms"] = last;
+    engine::render::setTextMetrics(nullptr);
     engine::Resets::resetAll();
+}
+
+void BM_MarketOpenToLastRow(benchmark::State& state) {
+    marketOpenToLastRow(state, false);
+}
+
+void BM_MarketOpenToLastRowCanvasPass(benchmark::State& state) {
+    marketOpenToLastRow(state, true);
 }
 
 }  // namespace
 
 BENCHMARK(BM_MarketOpenToLastRow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MarketOpenToLastRowCanvasPass)->Unit(benchmark::kMillisecond)->Iterations(3);

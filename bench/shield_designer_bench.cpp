@@ -11,10 +11,10 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/toggle.h"
+#include "ui/club/new_club/new_club_designer_layouts.h"
 #include "ui/club/new_club/ui_ceo_creator_team_designers.h"
 #include "ui/club/new_club/ui_ceo_creator_team_editor.h"
 #include "ui/framework/selection_widgets.h"
-#include "ui/layouts/club/new_club_designer_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/club/web/web_layouts.h"
 #include "ui/club/web/web_rankings.h"
-#include "ui/layouts/club/web_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

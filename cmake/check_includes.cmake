@@ -1,7 +1,7 @@
 # cmake -DROOT=<source root> [-DLAYERS=<layers file>] -P check_includes.cmake
 # Fails naming file, line and both layers for every #include "..." under ROOT/src that the
-# allowed matrix does not permit, for every source that no layer claims and for every map entry
-# that is not a folder.
+# allowed matrix does not permit, for every source that no layer claims, for every map entry
+# that is not a folder and for every suffix that is not part of a file name.
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -23,6 +23,13 @@ set(faults 0)
 foreach(prefix IN LISTS VANTARO_LAYER_PREFIXES)
   if(NOT prefix MATCHES "/$")
     message("${LAYERS}: \"${prefix}\" is not a folder; a layer maps whole folders")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+# A suffix ends the name before its extension: with a folder or a dot in it, it claims nothing.
+foreach(suffix IN LISTS VANTARO_LAYER_SUFFIXES)
+  if(suffix MATCHES "[/.]")
+    message("${LAYERS}: \"${suffix}\" is not a name suffix; a suffix ends a name before its extension")
     math(EXPR faults "${faults} + 1")
   endif()
 endforeach()

@@ -248,8 +248,8 @@ void installPorts() {
     installPort<core::RandomGamerPort>(std::make_shared<characters::NPCManagerRandomGamers>());
     installPort<DB::LeaguePort>(std::make_shared<match::MatchLeaguePort>());
     installPort<DB::HousePort>(std::make_shared<club::CurrentHousePort>());
-    // The club mode's side of gamer careers, the league tables, the inbox and the season; not
-    // built yet: the club's part of a signing and the mail senders' names.
+    // The club mode's side of gamer careers and signings, the league tables, the inbox and the
+    // season.
     installPort<league::CareerClubPort>(std::make_shared<club::CareerClub>());
     installPort<league::CareerSigningPort>(std::make_shared<club::CareerSigning>());
     installPort<DB::LeagueClubPort>(std::make_shared<club::LeagueClub>());

@@ -10,8 +10,8 @@ struct DrawList;
 
 namespace vantaro {
 
-// Installs the real implementation of every port the layers own (NotBuilt where none exists
-// yet). The executable calls it at start-up and the tests before each test.
+// Installs the real implementation of every port the layers own. The executable calls it at
+// start-up and the tests before each test.
 void installPorts();
 
 // Registers the reset of every piece of global state with engine::Resets.

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "app/game_content.h"
-#include "app/screen_preview.h"
 #include "assets/resource_catalog.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/external_page.h"
 #include "engine/platform/sdl_backend.h"
+#include "preview/screen_preview.h"
 
 namespace vantaro {
 namespace {

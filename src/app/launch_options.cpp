@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/screen_preview.h"
+#include "preview/screen_preview.h"
 
 namespace vantaro {
 namespace {

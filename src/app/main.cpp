@@ -5,7 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
-#include "app/screen_preview.h"
+#include "preview/screen_preview.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -16,6 +16,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/tutorial_tips.h"
@@ -101,9 +102,7 @@ void CEOTutorialManager::Init(DB::CEOMissionTutorial tutorial, bool hasTutorialP
         toFlow(std::make_shared<CEOShowTutorialEvent>(tutorial));
     } else {
         hasToStopTask = false;
-        core::ScreenValues values;
-        values.tutorial = tutorial;
-        core::screens().open(ui::GUIType::CEO_TUTORIAL, values);
+        core::screens().open(core::TutorialRequest{tutorial});
     }
     if (!hasTutorialPanel) nextStep();
 }

@@ -13,6 +13,7 @@
 #include "core/events/time_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/ports/core_ports.h"
+#include "core/screens/hud_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/special_stories.h"
@@ -95,7 +96,7 @@ void GameMode_CEO::OnCalendarEvent(core::CalendarEvent& e) {
         auto& effects = DB::DAO::Ceo_Special_Characters_Effects_State;
         if (auto effect = effects->getByid(DB::DbString(entry->extraId))) effects->Delete(effect);
         if (core::screens().isOpen(ui::GUIType::HUD_CEO))
-            core::screens().refresh(ui::GUIType::HUD_CEO);
+            core::screens().open(core::HudRefreshRequest{});
         core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
     }
 }

@@ -14,6 +14,7 @@
 #include "club/game_mode_finances.h"
 #include "club/market_world_port.h"
 #include "core/events/time_events.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/heroes.h"
@@ -62,7 +63,7 @@ int countAtPosition(const std::vector<CGamer_Data_CeoPtr>& gamers, int position)
 }
 
 void refuse(const std::string& title, const std::string& message, core::LocaleLabels labels = {}) {
-    core::screens().alert(title, message, false, nullptr, labels);
+    core::screens().open(core::AlertRequest{title, message, false, nullptr, labels});
 }
 
 int randomHeroId(const DB::CCeo_List_HeroesDAO::List& heroes) {
@@ -203,9 +204,12 @@ void GameMode_CEOMarket::RequestNewNegotiation(int gamerId, bool) {
     if (!CanNegotiateWith(gamerId)) return;
     queueNegotiation(gamerId);
     CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
-    core::screens().alert(
-        "ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr,
-        {{"pro_player_npc", gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : ""}});
+    core::screens().open(core::AlertRequest{
+        "ceo_new_offer_alert_title",
+        "ceo_new_offer_alert_desc",
+        false,
+        nullptr,
+        {{"pro_player_npc", gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : ""}}});
 }
 
 void GameMode_CEOMarket::SetRenewNegotiationPreseason(const CGamer_Data_CeoPtr& gamer) {

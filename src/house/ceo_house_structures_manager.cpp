@@ -9,6 +9,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/events/time_events.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/structures.h"
@@ -107,9 +108,7 @@ void CEOHouseStructuresManager::breakStructure(const DB::CCeo_List_Team_TasksPtr
         controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
             ui::GUIType::CEO_STRUCTURE_BREAK, ui::GUIType::NONE, -1));
     // The alert is filled with the structure's name, icon and penalty.
-    core::ScreenValues alert;
-    alert.structureId = definition->id;
-    core::screens().open(ui::GUIType::CEO_STRUCTURE_BREAK, alert);
+    core::screens().open(core::StructureBreakRequest{definition->id});
 }
 
 }  // namespace house

@@ -3,6 +3,7 @@
 
 #include "base/ui/gui_type.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
@@ -40,10 +41,7 @@ void CEOStaffMember::Customize() {
 void CEOStaffMember::OnSetOutline() {
     view::OutlineObject* own = outline.get();
     if (own && staffScreens().IsOutlineForced(*own)) return;
-    core::ScreenValues tooltip;
-    tooltip.member = this;
-    tooltip.pointer = pointerPosition;
-    core::screens().open(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO, tooltip);
+    core::screens().open(core::StaffMemberHoverRequest{this, pointerPosition});
 }
 
 void CEOStaffMember::OnDisableOutline() {
@@ -66,7 +64,8 @@ void CEOStaffMember::ShowContextual() {
         if (!staff || !open || !staff->npcBio) return;
         open->setTitle(staff->npcBio->Name.str());
         staffScreens().SetMenuPicture(*open, std::move(portrait));
-        core::screens().contextMenu(*open, staff->transform(), staff->pointerPosition, -1);
+        core::screens().open(
+            core::ContextMenuRequest{open, &staff->transform(), staff->pointerPosition, -1});
     });
 }
 

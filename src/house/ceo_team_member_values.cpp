@@ -10,6 +10,7 @@
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/condition_chances.h"
@@ -199,7 +200,7 @@ void CEOTeamMember::ResolveGiftAsk(const DB::CTemplate_KYN_Mails_Special_GifsPtr
     core::GameMode_DataManager* data = core::DM::Get();
     float money = data ? data->GetMoney() : 0;
     if (std::fabs(cost) > money) {
-        core::screens().alert("", "_ui_common_enough_money", false, nullptr);
+        core::screens().open(core::AlertRequest{"", "_ui_common_enough_money", false, nullptr});
         turnAngryAboutGift();
     } else if (accepted) {
         // A gift never credits the club: a negative price is paid as its size.

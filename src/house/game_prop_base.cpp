@@ -10,6 +10,7 @@
 #include "base/ui/gui_type.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/log.h"
@@ -136,7 +137,7 @@ void GamePropBase::showMenu(bool setTitle) {
     if (!builder) return;
     builder->Prepare();
     if (setTitle) builder->setTitle(menuTitleKey());
-    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
 }
 
 void GamePropBase::playClickSound() const {

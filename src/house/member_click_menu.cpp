@@ -14,6 +14,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/mission_types.h"
 #include "data/characters/character_bio.h"
@@ -74,7 +75,7 @@ void CEOTeamMember::ShowContextual() {
     DB::CCharacter_BioPtr bio = npcBio ? npcBio : DB::DAO::Character_Bio->getByid(GetId());
     builder->setTitle(bio ? bio->Name.str() : std::string());
     builder->TeamMemberIndex = TeamMemberIndex();
-    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
     engine::Ref<view::ContextMenuBuilder> menu(builder);
     memberHands().GetPhoto(*this, [menu](std::shared_ptr<const engine::ui::Sprite> portrait) {
         if (view::ContextMenuBuilder* shown = menu.get()) shown->menuSprite = std::move(portrait);
@@ -84,10 +85,7 @@ void CEOTeamMember::ShowContextual() {
 void CEOTeamMember::OnSetOutline() {
     view::OutlineObject* own = outline.get();
     if (own && own->IsOutlineForced()) return;
-    core::ScreenValues hover;
-    hover.member = this;
-    hover.pointer = input::InputManager::aimPosition();
-    core::screens().open(ui::GUIType::CEO_CONTEXTUAL_INFO, hover);
+    core::screens().open(core::TeamMemberHoverRequest{this, input::InputManager::aimPosition()});
 }
 
 void CEOTeamMember::OnDisableOutline() {

@@ -2,6 +2,7 @@
 
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
@@ -33,7 +34,7 @@ void NPCController::ShowContextual() {
     if (!builder) return;
     if (npcBio) builder->setTitle(npcBio->Name.str());
     builder->Prepare();
-    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
 }
 
 void NPCController::Customize() {

@@ -58,6 +58,7 @@ class GamePropPC_CEO : public GamePropBase {
 class GamePropDeskInicial : public GamePropBase {
   public:
     void Click() override {}
+    bool AnswersAClick() const override { return false; }
 };
 
 class GamePropDoor : public GamePropBase {};

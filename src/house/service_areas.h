@@ -23,6 +23,8 @@ VANTARO_ENUM(TeambuildingType, int, Console = 0, BoardGame = 1);
 class ServiceArea : public GamePropAreaBase_CEO {
   public:
     void Click() override { propClick(); }
+    // Without a menu its click opens nothing.
+    bool AnswersAClick() const override { return GetContextMenuBuilder() != nullptr; }
 };
 
 // The sofa where idle members sit.
@@ -134,6 +136,7 @@ class GamePropRelaxArea_CEO : public ServiceArea {
 // The staff's living places. Clicks like any prop.
 class GamePropStaffLiveArea_CEO : public GamePropAreaBase_CEO {
   public:
+    bool AnswersAClick() const override { return GetContextMenuBuilder() != nullptr; }
     engine::Ref<MettingOfficeActionAnchor> anchorCoach, anchorPsycho, anchorMarketing;
     MettingOfficeActionAnchor* GetAnchorCoach() const { return anchorCoach.get(); }
     MettingOfficeActionAnchor* GetAnchorPsycho() const { return anchorPsycho.get(); }

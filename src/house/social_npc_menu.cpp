@@ -2,6 +2,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
@@ -69,7 +70,8 @@ void SocialNPCController::ShowContextual() {
         if (!builder || !npcBio) return;
         builder->setTitle(npcBio->Name.str());
         builder->npcRelation = Relation();
-        core::screens().contextMenu(*builder, transform(), pointerPosition, idNPC);
+        core::screens().open(
+            core::ContextMenuRequest{builder, &transform(), pointerPosition, idNPC});
         return;
     }
     socialNPCLooks().GetMainCharacterPhoto(
@@ -81,7 +83,8 @@ void SocialNPCController::ShowContextual() {
             menu->npcRelation = npc->Relation();
             menu->menuSprite = std::move(picture);
         });
-    if (builder) core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    if (builder)
+        core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
 }
 
 void SocialNPCController::OverrideContextMenuOptions(

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the input layer asks of neighbours that sit above it or are not built yet: the camera
-// manager (the world camera, the interface camera), an outline's camera lock and the club flow
-// (the player's state), and the screens (the loading screen, the pad-button picture cache).
+// What the input layer asks of the layers above it: the camera manager (the world camera, the
+// interface camera), an outline's camera lock and the club flow (the player's state), and the
+// screens (the loading screen, the pad-button picture cache).
 
 #include <memory>
 

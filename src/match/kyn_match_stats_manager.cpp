@@ -24,6 +24,10 @@ using DB::truncToInt;
 
 namespace {
 
+// The lanes that have statistics of their own.
+constexpr LaneFight kStatLanes[] = {LaneFight::TOP_LANE, LaneFight::MID_LANE,
+                                    LaneFight::BOTTOM_LANE, LaneFight::DRAGON_LANE};
+
 engine::Ref<KYNMatchStatsManager>& instanceRef() {
     static engine::Ref<KYNMatchStatsManager> instance;
     return instance;
@@ -88,6 +92,14 @@ struct Sums {
         coreAttack /= n;
         coreDefense /= n;
     }
+};
+
+// The commands and dragon buffs that weigh on a lane's sums.
+struct LaneBonuses {
+    float aggressivity = 1;
+    bool myDragon = false;
+    bool rivalDragon = false;
+    std::optional<float> rivalAggressivity;
 };
 
 // The sums of the team's gamers who play the lane, and how many they are.
@@ -165,8 +177,7 @@ void KYNMatchStatsManager::ResetAllComands() {
 
 void KYNMatchStatsManager::applyMatchConfigurationsRound() {
     auto apply = [](AggressivityMap& current, AggressivityMap& provisional) {
-        for (LaneFight lane : {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE,
-                               LaneFight::DRAGON_LANE})
+        for (LaneFight lane : kStatLanes)
             current[lane] = provisional[lane];
     };
     AggressivityMap& mine = LaneAggresivity();
@@ -176,6 +187,7 @@ void KYNMatchStatsManager::applyMatchConfigurationsRound() {
 }
 
 void KYNMatchStatsManager::resetLaneStats() {
+    pending_.reset();
     topLaneStats.reset();
     midLaneStats.reset();
     botLaneStats.reset();
@@ -231,19 +243,16 @@ LaneFight KYNMatchStatsManager::getRivalLaneSelected() {
 
 namespace {
 
-// The lane statistics of both sides' sums over `mine` and `rival` gamers.
-TeamGlobalStats statsOfSums(LaneFight lane, Sums& player, size_t mine, Sums& other, size_t rival,
-                            bool withbonuses, bool provisionalAggresivity,
-                            bool withRivalAggresivity) {
-    if (withbonuses) {
-        auto* manager = KYNMatchStatsManager::Instance();
-        auto* engineObject = KYNMatchSimulator::Instance();
-        player.aggressivity(provisionalAggresivity ? manager->ProvisionalLaneAggresivity()[lane]
-                                                   : manager->LaneAggresivity()[lane]);
+// The lane statistics of both sides' sums over `mine` and `rival` gamers, under the lane's
+// commands and dragon buffs when `bonuses` are given.
+TeamGlobalStats statsOfSums(Sums& player, size_t mine, Sums& other, size_t rival,
+                            const LaneBonuses* bonuses) {
+    if (bonuses) {
+        player.aggressivity(bonuses->aggressivity);
         float buff = match_tables::value(&Balance::gb_Match_dragon_buff_multiplier);
-        if (engineObject->IHaveDragon()) player.scale(buff);
-        if (engineObject->RivalHasDragon()) other.scale(buff);
-        if (withRivalAggresivity) other.aggressivity(manager->RivalLaneAggresivity()[lane]);
+        if (bonuses->myDragon) player.scale(buff);
+        if (bonuses->rivalDragon) other.scale(buff);
+        if (bonuses->rivalAggressivity) other.aggressivity(*bonuses->rivalAggressivity);
     }
     player.average(mine);
     other.average(rival);
@@ -259,7 +268,63 @@ TeamGlobalStats statsOfSums(LaneFight lane, Sums& player, size_t mine, Sums& oth
     return stats;
 }
 
+// The commands and buffs on the lane as they stand now.
+LaneBonuses currentBonuses(LaneFight lane, bool provisionalAggresivity, bool withRivalAggresivity) {
+    auto* manager = KYNMatchStatsManager::Instance();
+    auto* engineObject = KYNMatchSimulator::Instance();
+    LaneBonuses bonuses;
+    bonuses.aggressivity = provisionalAggresivity ? manager->ProvisionalLaneAggresivity()[lane]
+                                                  : manager->LaneAggresivity()[lane];
+    bonuses.myDragon = engineObject->IHaveDragon();
+    bonuses.rivalDragon = engineObject->RivalHasDragon();
+    if (withRivalAggresivity) bonuses.rivalAggressivity = manager->RivalLaneAggresivity()[lane];
+    return bonuses;
+}
+
+TeamGlobalStats statsOfSums(LaneFight lane, Sums& player, size_t mine, Sums& other, size_t rival,
+                            bool withbonuses, bool provisionalAggresivity,
+                            bool withRivalAggresivity) {
+    if (!withbonuses) return statsOfSums(player, mine, other, rival, nullptr);
+    LaneBonuses bonuses = currentBonuses(lane, provisionalAggresivity, withRivalAggresivity);
+    return statsOfSums(player, mine, other, rival, &bonuses);
+}
+
 }  // namespace
+
+namespace {
+
+// The index in kStatLanes of the lane the position plays; none for a position outside them.
+std::optional<size_t> laneIndexOf(DB::CEOPosition position) {
+    switch (position) {
+        case DB::CEOPosition::Top:
+            return 0;
+        case DB::CEOPosition::Mid:
+            return 1;
+        case DB::CEOPosition::Bot_Carry:
+        case DB::CEOPosition::Bot_Support:
+            return 2;
+        case DB::CEOPosition::Jungler:
+            return 3;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The turn's sums of both sides by lane, with the commands and buffs as they stood; a lane
+// drops out once worked out.
+struct KYNMatchStatsManager::PendingTurn {
+    struct Lane {
+        Sums player, other;
+        size_t mine = 0, rival = 0;
+        LaneBonuses bonuses;
+    };
+    std::optional<Lane> lanes[std::size(kStatLanes)];
+};
+
+KYNMatchStatsManager::KYNMatchStatsManager() = default;
+KYNMatchStatsManager::~KYNMatchStatsManager() = default;
 
 TeamGlobalStats KYNMatchStatsManager::calculeStats(LaneFight lane, const GamerAttributesList& mine,
                                                    const GamerAttributesList& rival,
@@ -318,10 +383,22 @@ TeamGlobalStatsPtr& KYNMatchStatsManager::cachedLane(LaneFight lane) {
 }
 
 TeamGlobalStatsPtr KYNMatchStatsManager::getCurrentLaneStats(LaneFight lane) {
-    bool known = lane == LaneFight::TOP_LANE || lane == LaneFight::MID_LANE ||
-                 lane == LaneFight::BOTTOM_LANE || lane == LaneFight::DRAGON_LANE;
+    const auto* known = std::find(std::begin(kStatLanes), std::end(kStatLanes), lane);
     auto& cached = cachedLane(lane);
-    if (!known) return cached;
+    if (known == std::end(kStatLanes)) return cached;
+    auto index = static_cast<size_t>(known - std::begin(kStatLanes));
+    if (pending_ && pending_->lanes[index]) {
+        PendingTurn::Lane& turn = *pending_->lanes[index];
+        TeamGlobalStats stats =
+            statsOfSums(turn.player, turn.mine, turn.other, turn.rival, &turn.bonuses);
+        pending_->lanes[index].reset();
+        // A screen still holding last turn's stats keeps them; otherwise they are written over.
+        if (cached && cached.use_count() == 1)
+            *cached = stats;
+        else
+            cached = std::make_shared<TeamGlobalStats>(stats);
+        return cached;
+    }
     if (!cached)
         cached = std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, false));
     return cached;
@@ -370,15 +447,28 @@ void KYNMatchStatsManager::OnNewTurn(CEOMatchTurnPassedEvent& e) {
     if (!e.roundResult) return;
     myTeamStatsBase = e.roundResult->myStats;
     rivalTeamStatsBase = e.roundResult->rivalStats;
-    for (LaneFight lane : {LaneFight::TOP_LANE, LaneFight::MID_LANE, LaneFight::BOTTOM_LANE,
-                           LaneFight::DRAGON_LANE}) {
-        auto& cached = cachedLane(lane);
-        // A screen still holding last turn's stats keeps them; otherwise they are written over.
-        if (cached && cached.use_count() == 1)
-            *cached = calculeLaneStats(lane, true, false, true);
-        else
-            cached = std::make_shared<TeamGlobalStats>(calculeLaneStats(lane, true, false, true));
-    }
+    // The turn's statistics are worked out when first asked for (nothing asks in a match played
+    // without screens), from what the lanes hold now: the gamers' totals change as turns go.
+    if (!pending_) pending_ = std::make_unique<PendingTurn>();
+    auto* engineObject = KYNMatchSimulator::Instance();
+    const bool myDragon = engineObject->IHaveDragon(), rivalDragon = engineObject->RivalHasDragon();
+    AggressivityMap& mine = LaneAggresivity();
+    AggressivityMap& rival = RivalLaneAggresivity();
+    for (size_t i = 0; i < std::size(kStatLanes); ++i)
+        pending_->lanes[i].emplace().bonuses = {mine[kStatLanes[i]], myDragon, rivalDragon,
+                                                rival[kStatLanes[i]]};
+    auto addTeam = [&](const MatchTeamRoundStatsPtr& team, bool mine) {
+        if (!team) return;
+        for (const auto& gamer : team->gamerTotalAtts) {
+            std::optional<size_t> lane = laneIndexOf(gamer->position);
+            if (!lane) continue;
+            PendingTurn::Lane& pending = *pending_->lanes[*lane];
+            (mine ? pending.player : pending.other).add(*gamer);
+            ++(mine ? pending.mine : pending.rival);
+        }
+    };
+    addTeam(myTeamStatsBase, true);
+    addTeam(rivalTeamStatsBase, false);
     GameMode_EventManager::TriggerEvent(CEOMatchStatsRecalculedEvent());
 }
 

@@ -4,6 +4,7 @@
 // the match screens show and the lane fights use.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ class KYNMatchStatsManager : public engine::Component {
   public:
     using AggressivityMap = std::map<LaneFight, float>;
     using FocusMap = std::map<LaneFight, bool>;
+
+    KYNMatchStatsManager();
+    ~KYNMatchStatsManager() override;
 
     // The manager of the scene, or a new object "KYNMatcStatsManager" holding it.
     static KYNMatchStatsManager* Instance();
@@ -83,6 +87,8 @@ class KYNMatchStatsManager : public engine::Component {
     void onDestroy() override;
 
   private:
+    struct PendingTurn;
+
     TeamGlobalStatsPtr& cachedLane(LaneFight lane);
 
     std::optional<AggressivityMap> laneAggresivity_;
@@ -91,6 +97,8 @@ class KYNMatchStatsManager : public engine::Component {
     std::optional<AggressivityMap> rivalLaneAggresivity_;
     std::optional<AggressivityMap> rivalProvisionalLaneAggresivity_;
     std::optional<FocusMap> rivalLaneFocus_;
+    // The last turn's lanes not yet worked out into statistics.
+    std::unique_ptr<PendingTurn> pending_;
 };
 
 }  // namespace match

@@ -13,6 +13,7 @@
 #include "club/market_world_port.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/data_events.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
@@ -33,8 +34,8 @@ namespace {
 // Keeps the message keys of the alerts and the gamers sent to the door.
 class RecordingMarketWorld : public club::MarketWorldPort, public core::NullScreenService {
   public:
-    void open(ui::GUIType, const core::ScreenValues& values) override {
-        if (values.alert) alerts.push_back(values.alert->description);
+    void submit(const core::ScreenRequest& request) override {
+        if (auto* alert = request.as<core::AlertRequest>()) alerts.push_back(alert->description);
     }
     void ShowNegotiationGamer(int gamerId) override { visitors.push_back(gamerId); }
     void CleanNPCFromScene(int) override {}

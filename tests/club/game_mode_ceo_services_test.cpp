@@ -19,6 +19,7 @@
 #include "core/events/time_events.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/special_stories.h"
 #include "data/catalogs/sponsors.h"
@@ -358,13 +359,16 @@ TEST_F(RoundOneTest, TwoRoundOneClubMatchesTodayGiveNoNotice) {
 class OpenedScreens : public core::ScreenService {
   public:
     bool isOpen(ui::GUIType) override { return false; }
-    void open(ui::GUIType screen, const core::ScreenValues& values) override {
-        opened.push_back(screen);
-        last = values;
+    void open(ui::GUIType screen) override { opened.push_back(screen); }
+    void submit(const core::ScreenRequest& request) override {
+        opened.push_back(request.screen);
+        auto* start = request.as<core::CompetitionStartRequest>();
+        competitionStart = start ? std::optional(*start) : std::nullopt;
     }
     void close(ui::GUIType) override {}
     std::vector<ui::GUIType> opened;
-    core::ScreenValues last;
+    // The start-of-competition alert the last request asked for, if it was one.
+    std::optional<core::CompetitionStartRequest> competitionStart;
 };
 
 TEST_F(RoundOneTest, TheFlowOpensTheStartOfCompetitionAlertWithTheNoticeOnlyWhenThereIsOne) {
@@ -376,11 +380,11 @@ TEST_F(RoundOneTest, TheFlowOpensTheStartOfCompetitionAlertWithTheNoticeOnlyWhen
     match(1, 1, 5.8f, 4, 10);
     EXPECT_TRUE(flow.showRoundOneMessage());
     ASSERT_EQ(screens->opened, std::vector<ui::GUIType>{ui::GUIType::CEO_ALERT_START_COMPETITION});
-    ASSERT_TRUE(screens->last.competitionStart.has_value());
+    ASSERT_TRUE(screens->competitionStart.has_value());
     auto notice = GameMode_CEO::GetRoundOneMessagesToShow();
-    EXPECT_EQ(screens->last.competitionStart->leagueIcon, notice->leagueIconSprite);
-    EXPECT_EQ(screens->last.competitionStart->trophy, notice->trophySprite);
-    EXPECT_EQ(screens->last.competitionStart->competitionName, notice->competitionName);
+    EXPECT_EQ(screens->competitionStart->leagueIcon, notice->leagueIconSprite);
+    EXPECT_EQ(screens->competitionStart->trophy, notice->trophySprite);
+    EXPECT_EQ(screens->competitionStart->competitionName, notice->competitionName);
 }
 
 TEST_F(RoundOneTest, LockedLeaguesGiveNoNotice) {

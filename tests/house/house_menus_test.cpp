@@ -4,15 +4,20 @@
 #include <vector>
 
 #include "base/ports/port_slot.h"
+#include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
 #include "data/catalogs/market.h"
 #include "data/catalogs/mission_types.h"
+#include "data/catalogs/tactics.h"
+#include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "engine/core/log.h"
@@ -28,8 +33,12 @@
 #include "house/social_npc_controller.h"
 #include "play_through/harness/play_driver.h"
 #include "ui/club/context_menu/ui_context_menu.h"
+#include "ui/club/negotiation/ui_ceo_negotiation.h"
+#include "ui/club/overlays/team_task_screens.h"
+#include "ui/club/training/team_training_result.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/widgets/tactic_box.h"
 #include "view/clickables/house_picker.h"
 
 namespace {
@@ -181,6 +190,32 @@ bool partOf(const engine::Collider* collider, const engine::GameObject& object) 
 
 // Keys and the pad reach what a click reaches: X (the pad's right shoulder) steps through the
 // things on screen, Z back, and Return (the pad's A) opens the picked one's menu.
+// The staff's empty places and the talk corners have no menu while no staff is hired: X steps
+// over them, though a click reaches them, and each thing it picks opens something.
+TEST_F(HouseMenusTest, TheKeysStepOverThingsWhoseClickDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    auto pickers = rt().findObjectsOfType<view::HousePicker>();
+    ASSERT_EQ(pickers.size(), 1u);
+    view::HousePicker* picker = pickers.front();
+    engine::GameObject* staff = engine::GameObject::find("Area_Staff");
+    ASSERT_TRUE(staff);
+    lookAt(*staff);
+    auto* area = staff->getComponentInChildren<engine::Collider>(true);
+    engine::Vec3 point;
+    ASSERT_TRUE(area && view::HousePicker::pressPointOf(*area, point)) << "not in view";
+    std::set<engine::Collider*> seen;
+    for (int i = 0; i < 60; ++i) {
+        driver.press(engine::KeyCode::X);
+        engine::Collider* picked = picker->picked();
+        ASSERT_TRUE(picked);
+        if (!seen.insert(picked).second) break;
+        const std::string name = picked->gameObject().name();
+        EXPECT_NE(name, "Area_Staff");
+        EXPECT_NE(name.rfind("Area_Talk_", 0), 0u) << name;
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
 TEST_F(HouseMenusTest, KeysAndThePadPickAThingOfTheHouseAndOpenItsMenu) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
     auto pickers = rt().findObjectsOfType<view::HousePicker>();
@@ -297,6 +332,44 @@ TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
     EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
 }
 
+// Out of the season, one of the club's gamers due to renew comes to the door; his menu's renew
+// option opens his renewal, which keeps him in the club.
+TEST_F(HouseMenusTest, AClubGamerAtTheDoorRenewsThroughHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    core::DM::Get()->setSeasonActive(false);
+    house::CEOTeamMember* member = club::GameMode_CEOTeam::Get()->GetTeamMemberByIndex(1);
+    ASSERT_TRUE(member && member->GamerDataCEO);
+    const int gamer = member->GamerDataCEO->id.get();
+    club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
+    market->SetRenewNegotiationPreseason(member->GamerDataCEO);
+    for (const auto& row : market->getPendingNegotiations())
+        row->negotiation_time = 0;
+    ASSERT_NO_FATAL_FAILURE(backToTheHub());
+    auto* visitor =
+        clickTheVisitor<house::GamerNPCController>({O::CEO_RENEW_GAMER, O::CEO_NEGOTIATE_KICK});
+    ASSERT_TRUE(visitor);
+    ASSERT_EQ(visitor->idNPC, gamer);
+
+    ASSERT_TRUE(choose(0)) << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_SALARY_NEGOTIATION", "Accept"); }));
+    EXPECT_EQ(state(), "CEO_Negotiation");
+    ui::CanvasLoader* loader = gui()->GetGUI(ui::GUIType::CEO_SALARY_NEGOTIATION);
+    auto* negotiation =
+        dynamic_cast<ui::UICEONegotiation*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_TRUE(negotiation);
+    EXPECT_TRUE(negotiation->isRenewing);
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Accept")) << driver.failure();
+    ASSERT_TRUE(driver.click("CEO_SALARY_NEGOTIATION", "Close")) << driver.failure();
+    // Out of the season the hub is the inter-season one; the renewal's message waits for the
+    // day hub.
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_IdleInterSeason"; }));
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer);
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
+    EXPECT_EQ(market->GetGamerMarketData(gamer)->getState(), DB::MarketState::Accepted);
+    EXPECT_TRUE(rt().findObjectsOfType<house::GamerNPCController>().empty());
+}
+
 // Sending the only waiting gamer away ends the visit: he leaves and the hub is back.
 TEST_F(HouseMenusTest, AGamerSentAwayFromTheDoorLeavesAndTheHubIsBack) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
@@ -315,7 +388,8 @@ TEST_F(HouseMenusTest, AGamerSentAwayFromTheDoorLeavesAndTheHubIsBack) {
     EXPECT_TRUE(!contract || contract->id_team != club::GameMode_CEOTeam::Get()->TeamId());
 }
 
-// A special visitor at the door offers his talk, which takes him to the office meeting.
+// A special visitor at the door offers his talk, which takes him to the office: the player's
+// answer, then the closing message, and he is gone with the hub back.
 TEST_F(HouseMenusTest, ASpecialVisitorAtTheDoorIsTalkedToThroughHisMenu) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
     core::DM::Get()->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 0);
@@ -325,31 +399,109 @@ TEST_F(HouseMenusTest, ASpecialVisitorAtTheDoorIsTalkedToThroughHisMenu) {
     EXPECT_TRUE(visitor->isSpecialCharacter);
     ASSERT_TRUE(choose(0)) << driver.failure();
     ASSERT_TRUE(runUntil([] { return state() == "CEO_SpecialCharacterVisit"; }));
-    EXPECT_TRUE(runUntil([] { return gui()->IsScreenOpen(ui::GUIType::CEO_OFFICE_MEETING); }));
+    ASSERT_TRUE(
+        runUntil([&] { return driver.pressable("CEO_OFFICE_MEETING", "Answer 1/Answer"); }));
+    EXPECT_EQ(core::DM::Get()->getPeopleWaitingType(), core::CEOPeopleWaitingType::NONE);
+    ASSERT_TRUE(driver.click("CEO_OFFICE_MEETING", "Answer 1/Answer")) << driver.failure();
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_ALERT", "Accept Button"); }));
+    ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    driver.frames(5);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_OFFICE_MEETING));
+    for (auto* npc : rt().findObjectsOfType<house::SocialNPCController>())
+        EXPECT_FALSE(npc->isSpecialCharacter) << "the visitor stays after his talk";
 }
 
-// The coach's desk orders a single team meeting: its information, the two hours played fast,
-// and its result, each answered by the player.
-TEST_F(HouseMenusTest, TheCoachsDeskOrdersATeamMeetingWithItsInformationAndResult) {
+// The house's tasks, ordered and played as the player does.
+class HouseTasksTest : public HouseMenusTest {
+  protected:
+    template <class Screen>
+    static Screen* screenOn(ui::GUIType type) {
+        ui::CanvasLoader* loader = gui()->IsScreenOpen(type) ? gui()->GetGUI(type) : nullptr;
+        return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
+    }
+    // Accepts the result on `screen`, then the hub is back two hours (and the minutes the clock
+    // ran meanwhile) after `before`.
+    void acceptTheResult(const char* screen, float before) {
+        ASSERT_TRUE(driver.click(screen, "Accept")) << driver.failure();
+        ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+        const float hours = (core::ScheduleManager::Instance->GetTime() - before) * 24;
+        EXPECT_NEAR(hours, 2.1f, 0.15f);
+        EXPECT_TRUE(gui()->IsScreenOpen(ui::GUIType::HUD_CEO));
+    }
+};
+
+struct TaskCase {
+    const char* desk;
+    size_t option;
+    DB::CCeo_List_Team_TasksPtr (*task)();
+};
+
+// Each task desk orders its single team task: its information, the two hours played fast, and
+// its result, each answered by the player.
+TEST_F(HouseTasksTest, EachDeskOrdersItsTeamTaskWithItsInformationAndResult) {
     ASSERT_NO_FATAL_FAILURE(enterAndSettle());
-    engine::GameObject* desk = engine::GameObject::find("Table_Coach");
-    ASSERT_TRUE(desk);
-    lookAt(*desk);
-    ASSERT_TRUE(clickTopOf(*desk)) << driver.failure();
-    ASSERT_EQ(shownOptions(), (std::vector<O>{O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}));
-    ASSERT_TRUE(driver.click(openMenu()->optionButtonsList[0]->optionButton->gameObject()))
-        << driver.failure();
-    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK", "Start Task"); }));
-    EXPECT_EQ(state(), "CEO_TeamTaskInfo");
+    const TaskCase cases[] = {
+        {"Table_Coach", 0, [] { return DB::DAO::Ceo_List_Team_Tasks->team_meeting.row(); }},
+        {"Table_Coach", 1, [] { return DB::DAO::Ceo_List_Team_Tasks->team_analisys.row(); }},
+        {"Area_Team_Building", 0,
+         [] { return DB::DAO::Ceo_List_Team_Tasks->team_team_building.row(); }},
+    };
+    for (const TaskCase& row : cases) {
+        SCOPED_TRACE(std::string(row.desk) + " option " + std::to_string(row.option));
+        engine::GameObject* desk = engine::GameObject::find(row.desk);
+        ASSERT_TRUE(desk);
+        lookAt(*desk);
+        ASSERT_TRUE(clickTopOf(*desk)) << driver.failure();
+        ASSERT_TRUE(choose(row.option)) << driver.failure();
+        ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK", "Start Task"); }));
+        EXPECT_EQ(state(), "CEO_TeamTaskInfo");
+        auto* info = screenOn<ui::UICEOTaskInfo>(ui::GUIType::CEO_TEAMTASK);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->teamTask, row.task());
+        const float before = core::ScheduleManager::Instance->GetTime();
+        ASSERT_TRUE(driver.click("CEO_TEAMTASK", "Start Task")) << driver.failure();
+        ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK_RESULT", "Accept"); }));
+        EXPECT_EQ(state(), "CEO_TeamTask");
+        auto* result = screenOn<ui::UICEOTaskResult>(ui::GUIType::CEO_TEAMTASK_RESULT);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->teamTask, row.task());
+        ASSERT_NO_FATAL_FAILURE(acceptTheResult("CEO_TEAMTASK_RESULT", before));
+        driver.frames(10);
+    }
+}
+
+// A tactic training chosen for the line-up (no screen of the house asks for one yet): the five
+// members train it with their heroes, and its result shows that tactic and what each learnt.
+TEST_F(HouseTasksTest, ATacticTrainingEndsOnAResultShowingItsTactic) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    const auto tactics = DB::CCeo_Tactics_QorDAO::getMyTeamTrainingTactics();
+    ASSERT_FALSE(tactics.empty());
+    const DB::CCeo_Tactics_QorPtr tactic = tactics.back();
+    const auto heroes = DB::DAO::Ceo_List_Heroes->fill();
+    ASSERT_GE(heroes->size(), 5u);
+    std::vector<DB::CCeo_List_HeroesPtr> picked;
+    std::vector<house::CEOTeamMember*> members;
+    for (int index = 1; index <= 5; ++index) {
+        members.push_back(club::GameMode_CEOTeam::Get()->GetTeamMemberByIndex(index));
+        ASSERT_TRUE(members.back());
+        picked.push_back((*heroes)[static_cast<size_t>(index - 1)]);
+    }
     const float before = core::ScheduleManager::Instance->GetTime();
-    ASSERT_TRUE(driver.click("CEO_TEAMTASK", "Start Task")) << driver.failure();
-    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAMTASK_RESULT", "Accept"); }));
-    EXPECT_EQ(state(), "CEO_TeamTask");
-    ASSERT_TRUE(driver.click("CEO_TEAMTASK_RESULT", "Accept")) << driver.failure();
-    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
-    // The two hours of the task, and the minutes the clock ran meanwhile.
-    const float hours = (core::ScheduleManager::Instance->GetTime() - before) * 24;
-    EXPECT_NEAR(hours, 2.1f, 0.15f);
+    first_house::player()->ManageEvent(
+        std::make_shared<club::CEOTrainTacticSelectedEvent>(tactic, picked, members));
+    EXPECT_EQ(state(), "CEO_TeamTrain");
+    ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_TEAM_TRAINING_RESULT", "Accept"); }));
+    auto* result = screenOn<ui::UICEOTeamTrainingResult>(ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->tacticBox);
+    EXPECT_EQ(result->tacticBox->tactic, tactic);
+    EXPECT_EQ(result->tacticBox->nameText->text(),
+              core::LocaleManager::getLiteral(tactic->tactic_type_locale.str()));
+    ASSERT_EQ(result->changes.size(), 5u);
+    for (const auto& change : result->changes)
+        EXPECT_TRUE(change) << "a member did not train";
+    ASSERT_NO_FATAL_FAILURE(acceptTheResult("CEO_TEAM_TRAINING_RESULT", before));
 }
 
 }  // namespace

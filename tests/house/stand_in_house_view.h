@@ -10,6 +10,7 @@
 
 #include "base/ui/gui_type.h"
 #include "base/view/context_menu_builder.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "house/house_view_port.h"
 #include "support/stand_in.h"
@@ -43,9 +44,14 @@ class StandInHouseView : public house::HouseViewPort, public core::ScreenService
     void RefreshRenderers(view::OutlineObject&) override { ++refreshes; }
 
     bool isOpen(ui::GUIType screen) override { return screen == ui::GUIType::PAUSE && pauseOpen; }
-    void open(ui::GUIType, const core::ScreenValues& values) override {
-        if (values.menu && values.menu->builder) menus.push_back(values.menu->builder->menuTitle);
-        if (values.member) tooltips.push_back(*values.member);
+    void open(ui::GUIType) override {}
+    void submit(const core::ScreenRequest& request) override {
+        if (auto* menu = request.as<core::ContextMenuRequest>(); menu && menu->builder)
+            menus.push_back(menu->builder->menuTitle);
+        if (auto* hover = request.as<core::TeamMemberHoverRequest>())
+            tooltips.push_back(hover->member);
+        if (auto* hover = request.as<core::StaffMemberHoverRequest>())
+            tooltips.push_back(hover->member);
     }
     void close(ui::GUIType screen) override {
         if (screen == ui::GUIType::CEO_CONTEXTUAL_INFO ||

@@ -9,6 +9,7 @@
 #include "base/events/event_manager.h"
 #include "base/ui/gui_type.h"
 #include "core/events/time_events.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
@@ -28,9 +29,9 @@ namespace {
 // Keeps the structures the alert is filled with.
 class AlertScreen : public core::NullScreenService {
   public:
-    void open(ui::GUIType screen, const core::ScreenValues& values) override {
-        if (screen == ui::GUIType::CEO_STRUCTURE_BREAK && values.structureId)
-            shown.push_back(*values.structureId);
+    void submit(const core::ScreenRequest& request) override {
+        if (auto* alert = request.as<core::StructureBreakRequest>())
+            shown.push_back(alert->structureId);
     }
     std::vector<int> shown;
 };

@@ -68,4 +68,25 @@ TEST_F(MatchTest, TheTurnEventRecomputesEveryLaneWithTheRivalsCommands) {
               stats->getCurrentLaneStats(match::LaneFight::TOP_LANE));
 }
 
+// The turn's statistics are worked out when first asked for, yet from the lanes as the turn
+// left them; a screen holding the last turn's keeps those.
+TEST_F(MatchTest, ATurnsLaneStatisticsStayTheTurnsWhenAskedForLater) {
+    auto r = round();
+    match::TeamGlobalStatsPtr held = stats->getCurrentLaneStats(match::LaneFight::MID_LANE);
+    const int heldChance = held->HeroAttack;
+    stats->setRivalLaneAggresivity(match::LaneFight::MID_LANE, 0.5f);
+    stats->applyMatchConfigurationsRound();
+    simulator->turnStart(r);
+    for (const auto& gamer : r->myStats->gamerTotalAtts)
+        gamer->HeroAttack = 600;
+    simulator->iHaveDragon = true;
+    stats->setRivalLaneAggresivity(match::LaneFight::MID_LANE, 1.5f);
+    stats->applyMatchConfigurationsRound();
+    EXPECT_EQ(stats->getCurrentLaneStats(match::LaneFight::MID_LANE)->HeroAttack, 33);
+    EXPECT_EQ(held->HeroAttack, heldChance);
+    // A new round starts the lanes again from its own totals.
+    stats->resetLaneStats();
+    EXPECT_NE(stats->getCurrentLaneStats(match::LaneFight::MID_LANE)->HeroAttack, 33);
+}
+
 }  // namespace

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "app/screen_preview.h"
 #include "engine/core/log.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/input_storm.h"
 #include "play_through/harness/play_driver.h"
+#include "preview/screen_preview.h"
 
 namespace {
 

@@ -51,6 +51,8 @@ class GamePropBase : public engine::Component {
     virtual void Click() { propClick(); }
     virtual bool IsInteractable() { return canInteract; }
     virtual void ShowContextual() { showMenu(true); }
+    // Whether a click on it does anything; the key picker steps over what does nothing.
+    virtual bool AnswersAClick() const { return true; }
 
     view::ContextMenuBuilder* GetContextMenuBuilder() const { return contextMenuBuilder.get(); }
     // The click collider as a box; none when it has none or another shape.

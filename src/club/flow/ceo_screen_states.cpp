@@ -10,6 +10,11 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/screen_events.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/dayflow_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/team_requests.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
 
@@ -38,28 +43,30 @@ void CEOState_ShowGenericGUI::InjectValues(const core::BaseEventPtr& e) {
 void CEOState_ShowGenericGUI::OnEnter() {
     CEOState_Base::OnEnter();
     lockCamera();
-    core::ScreenValues values;
+    core::ScreenService& screens = core::screens();
     switch (guiType) {
         case ui::GUIType::CEO_PLAYER_INFO:
+            screens.open(core::GamerCardRequest{extraId});
+            break;
         case ui::GUIType::CEO_HUD_GAMER_INFO:
+            screens.open(core::GamerMoodRequest{extraId});
+            break;
         case ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN:
-            values.gamerId = extraId;
+            screens.open(core::GamerSheetRequest{extraId});
             break;
         case ui::GUIType::CEO_NPC_TEAM:
-            values.teamId = extraId;
-            values.stopTask = true;
+            screens.open(core::RivalTeamRequest{extraId, true});
             break;
         case ui::GUIType::CEO_TUTORIAL:
-            if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE) {
-                values.tutorial = CEOMissionTutorial;
-                values.stopTask = true;
-            }
+            if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE)
+                screens.open(core::TutorialRequest{CEOMissionTutorial});
+            else
+                screens.open(guiType);
             break;
         default:
+            screens.open(guiType);
             break;
     }
-    core::ScreenService& screens = core::screens();
-    screens.open(guiType, values);
     if (!screens.isOpen(guiType)) {
         // No close would ever come: the flow goes on as after one.
         engine::Log::warning("The screen " + enumName(guiType) + " cannot open");
@@ -105,18 +112,17 @@ void CEOState_ShowTMGUI::OnEnter() {
             screens.open(guiType);
             break;
         case ui::GUIType::CEO_PLAYER_INFO: {
-            core::ScreenValues values;
-            values.gamerId = gamerID;
-            values.stackable = true;
-            screens.open(guiType, values);
+            screens.open(core::StackedGamerCardRequest{gamerID});
             break;
         }
         case ui::GUIType::CEO_FISIO:
         case ui::GUIType::CEO_GAMER_BANINJURY: {
             GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
-            core::ScreenValues values;
-            values.member = team ? team->GetTeamMemberById(gamerID) : nullptr;
-            screens.open(guiType, values);
+            engine::Component* member = team ? team->GetTeamMemberById(gamerID) : nullptr;
+            if (guiType == ui::GUIType::CEO_FISIO)
+                screens.open(core::PhysioRequest{member});
+            else
+                screens.open(core::BanInjuryRequest{member});
             break;
         }
         default:
@@ -150,9 +156,7 @@ void CEOState_ShowHireStaffGUI::OnEnter() {
     missionHireMkt = staffType == CEOStaffType::Marketing && history &&
                      history->isInProgress(DB::CEOMissions::TASK_HIRE_MKT);
     lockCamera();
-    core::ScreenValues values;
-    values.staffType = staffType;
-    core::screens().open(ui::GUIType::CEO_STAFF_MARKET, values);
+    core::screens().open(core::HireStaffRequest{staffType});
 }
 
 void CEOState_ShowHireStaffGUI::ManageEvent(const core::BaseEventPtr& e) {
@@ -184,12 +188,13 @@ void CEOState_ShowAlert::OnEnter() {
     }
     int shown = ++shownAlert_;
     alertOpen_ = true;
-    core::screens().alert(alertEvent->title, alertEvent->desc, alertEvent->has_cancel,
-                          [this, shown](bool ok) {
-                              // The state was left (or shows another alert): too late.
-                              if (!alertOpen_ || shown != shownAlert_) return;
-                              OnAlertResponse(ok);
-                          });
+    core::screens().open(core::AlertRequest{alertEvent->title, alertEvent->desc,
+                                            alertEvent->has_cancel, [this, shown](bool ok) {
+                                                // The state was left (or shows another alert): too
+                                                // late.
+                                                if (!alertOpen_ || shown != shownAlert_) return;
+                                                OnAlertResponse(ok);
+                                            }});
 }
 
 void CEOState_ShowAlert::OnAlertResponse(bool ok) {

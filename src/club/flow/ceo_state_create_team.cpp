@@ -10,6 +10,7 @@
 #include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/dayflow_requests.h"
 
 namespace club {
 namespace {
@@ -54,13 +55,11 @@ void CEOState_CreateTeam::GoToStep(CreationStep step) {
                 screens.open(ui::GUIType::CEO_CEO_HIRED);
             break;
         case CreationStep::CreateTeam: {
-            core::ScreenValues creator;
-            creator.creatingCeo = isInTutorial;
             if (isInTutorial) {
                 screens.close(ui::GUIType::CEO_CEO_HIRED);
-                screens.open(ui::GUIType::CEO_CREATE_TEAM_TUTORIAL, creator);
+                screens.open(core::TutorialClubCreationRequest{});
             } else {
-                screens.open(ui::GUIType::CEO_CREATE_TEAM, creator);
+                screens.open(core::ClubCreationRequest{});
             }
             break;
         }

@@ -10,6 +10,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/alert_requests.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
@@ -41,10 +42,8 @@ void CEOState_EchelonsFinances::OnEnter() {
     adviseType = finances ? finances->GetCurrentAdviseType() : LowMoneyAdvise::None;
     if (adviseType == LowMoneyAdvise::GiveMoney) moneyAmount = RescueAmount();
     bool amountShown = false;
-    core::ScreenValues advice;
-    advice.amount = moneyAmount;
-    advice.shown = [&amountShown] { amountShown = true; };
-    core::screens().open(ui::GUIType::CEO_FINANCES_ADVISE, advice);
+    core::screens().open(
+        core::BoardAdviceRequest{moneyAmount, [&amountShown] { amountShown = true; }});
     if (!amountShown)
         engine::Log::error("The board's advice screen is missing; the amount is not shown");
 }

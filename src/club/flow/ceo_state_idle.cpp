@@ -22,6 +22,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/scene/scene_loaded_event.h"
+#include "core/screens/sponsor_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
@@ -133,9 +134,7 @@ bool CEOState_Idle::leadAway() {
     weeklyEvents().processDueWeeklyEvent();
     if (checkSponsorEventReady()) {
         core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
-        core::ScreenValues sponsorEvent;
-        sponsorEvent.sponsorEventStart = true;
-        core::screens().open(ui::GUIType::HUD_CEO, sponsorEvent);
+        core::screens().open(core::SponsorEventStartRequest{});
         return true;
     }
     if (GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1) &&

@@ -19,6 +19,8 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/hud_requests.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
@@ -107,7 +109,7 @@ void CEOState_IdleInterSeason::ManageEvent(const core::BaseEventPtr& e) {
         core::screens().close(ui::GUIType::PAUSE);
     } else if (season_cycle::is<core::StopTaskEvent>(e)) {
         if (core::screens().isOpen(ui::GUIType::HUD_CEO_INTERSEASON))
-            core::screens().refresh(ui::GUIType::HUD_CEO_INTERSEASON);
+            core::screens().open(core::PreseasonHudRefreshRequest{});
     }
 }
 
@@ -138,9 +140,10 @@ void CEOState_IdleInterSeason::OnNewDay(core::TimeNewDayEvent&) {
         startSeason();
         return;
     }
-    core::screens().alert(core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_title"),
-                          core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_desc"),
-                          false, [](bool) { startSeason(); });
+    core::screens().open(
+        core::AlertRequest{core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_title"),
+                           core::LocaleManager::getLiteral("_ceo_not_enough_gamers_season_desc"),
+                           false, [](bool) { startSeason(); }});
 }
 
 bool CEOState_IdleInterSeason::hasEnoughGamers() {

@@ -16,6 +16,7 @@
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/experience.h"
 #include "data/hub/dao.h"
@@ -56,10 +57,8 @@ void CEOState_Negotiation::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToOffice();
-    core::ScreenValues negotiation;
-    negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
-    negotiation.renewing = isRenewing;
-    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION, negotiation);
+    core::screens().open(
+        core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerID), isRenewing});
     if (!GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::PLAYER_NEGOTIATION))
         core::GameMode_EventManager::TriggerEvent(
             CEOMissionTriggerEvent(DB::CEOMissions::PLAYER_NEGOTIATION));

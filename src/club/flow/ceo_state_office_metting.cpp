@@ -11,6 +11,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/screen_events.h"
+#include "core/screens/dayflow_requests.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
@@ -60,15 +61,13 @@ void CEOState_OfficeMetting::OnEnter() {
                            ? nullptr
                            : (*gifts)[engine::Random::Range(0, static_cast<int>(gifts->size()))];
     }
-    core::ScreenValues meeting;
     if (otherMember)
-        meeting.memberMeeting = core::ScreenMemberMeeting{member->GamerDataCEO,
-                                                          otherMember->GamerDataCEO, type, nullptr};
+        core::screens().open(core::MemberMeetingRequest{member->GamerDataCEO,
+                                                        otherMember->GamerDataCEO, type, nullptr});
     else
-        meeting.memberMeeting = core::ScreenMemberMeeting{
+        core::screens().open(core::MemberMeetingRequest{
             member->GamerDataCEO, nullptr, type,
-            type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr};
-    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING, meeting);
+            type == CEOMeetingType::WAITING_GIFT ? templateGift : nullptr});
     lockCamera();
     callIn(*member, type);
     if (otherMember) callIn(*otherMember, type);

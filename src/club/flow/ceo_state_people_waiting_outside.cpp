@@ -14,6 +14,8 @@
 #include "club/game_mode_finances.h"
 #include "club/market_world_port.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/hud_requests.h"
 #include "core/state/h_state_machine.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/market.h"
@@ -64,9 +66,7 @@ void CEOState_PeopleWaitingOutside::OnEnter() {
     CEOState_Base::OnEnter();
     setLocked(false);
     core::screens().close(ui::GUIType::CEO_3DTASKS);
-    core::ScreenValues waiting;
-    waiting.peopleWaiting = type;
-    core::screens().open(ui::GUIType::CEO_PEOPLE_WAITING, waiting);
+    core::screens().open(core::PeopleWaitingRequest{type});
     if (type == core::CEOPeopleWaitingType::SPECIAL_CHARACTERS) {
         if (!isCharacterSpawned) SpawnSpecialCharacter();
     } else if (type == core::CEOPeopleWaitingType::NEGOTIATION) {
@@ -200,8 +200,8 @@ void CEOState_PeopleWaitingOutside::negotiate(const CEONegotiationEvent& negotia
     GameMode_Finances* finances = GameMode_Finances::Get();
     if (contract && finances && !finances->CanPay(contract->clausule) && contract->id_team != 0 &&
         contract->id_team != clubTeamId()) {
-        core::screens().alert("_ui_common_enough_money", "ceo_new_offer_alert_enough_money", false,
-                              nullptr);
+        core::screens().open(core::AlertRequest{
+            "_ui_common_enough_money", "ceo_new_offer_alert_enough_money", false, nullptr});
         sendAway(gamerID);
         return;
     }

@@ -14,6 +14,8 @@
 #include "core/analytics/my_analytics.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/match_requests.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
@@ -95,19 +97,20 @@ void CEOState_PlayMatch::OnEnter() {
     if (team && team->isAnyMainBanned()) {
         bool canChange = team->canPlayMatch();
         awaitingLineUp_ = true;
-        core::screens().alert("_ui_warning_not_five_guys_title",
-                              canChange ? "_ui_warning_not_five_guys_can_change_Desc"
-                                        : "_ui_warning_not_five_guys_cannot_change_Desc",
-                              false, [this, canChange](bool) {
-                                  // An answer that comes after the match day was left is void.
-                                  if (awaitingLineUp_) {
-                                      awaitingLineUp_ = false;
-                                      if (canChange)
-                                          lineUpCanChange();
-                                      else
-                                          lineUpCannotChange();
-                                  }
-                              });
+        core::screens().open(
+            core::AlertRequest{"_ui_warning_not_five_guys_title",
+                               canChange ? "_ui_warning_not_five_guys_can_change_Desc"
+                                         : "_ui_warning_not_five_guys_cannot_change_Desc",
+                               false, [this, canChange](bool) {
+                                   // An answer that comes after the match day was left is void.
+                                   if (awaitingLineUp_) {
+                                       awaitingLineUp_ = false;
+                                       if (canChange)
+                                           lineUpCanChange();
+                                       else
+                                           lineUpCannotChange();
+                                   }
+                               }});
         return;
     }
 
@@ -129,9 +132,7 @@ void CEOState_PlayMatch::OnEnter() {
 }
 
 void CEOState_PlayMatch::lineUpCanChange() {
-    core::ScreenValues lineUp;
-    lineUp.comingFromMatch = true;
-    core::screens().open(ui::GUIType::CEO_PLAYERS, lineUp);
+    core::screens().open(core::MatchLineUpRequest{});
     prepareChallenge();
     listen(true);
 }
@@ -148,9 +149,7 @@ void CEOState_PlayMatch::lineUpCannotChange() {
     }
     league::KYNTournamentGenerator::Instance().resolveMyMatch(true);
     CEOState_Idle::afterMatchLeagueId = matchData->leagueMatch->idLeague;
-    core::ScreenValues result;
-    result.directToLeague = true;
-    core::screens().open(ui::GUIType::CEO_MATCH_RESULT, result);
+    core::screens().open(core::DefaultedMatchResultRequest{});
     listen(true);
     jumpTimeToEndMatch();
 }

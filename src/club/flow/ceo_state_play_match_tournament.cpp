@@ -7,6 +7,7 @@
 #include "base/events/event_manager.h"
 #include "club/flow/flow_ports.h"
 #include "core/events/screen_events.h"
+#include "core/screens/sponsor_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
@@ -71,9 +72,7 @@ void CEOState_PlayMatchTournament::prepareChallenge() {
 
 void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEnableUIEvent& e) {
     if (e.enable) {
-        core::ScreenValues panel;
-        panel.challenge = challenge;
-        core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, panel);
+        core::screens().open(core::SponsorChallengeRequest{challenge});
         uiChallenge = true;
     } else {
         core::screens().close(ui::GUIType::CEO_SPONSOR_CHALLENGE);
@@ -84,9 +83,8 @@ void CEOState_PlayMatchTournament::OnChallengePanel(match::CEOSponsorChallengeEn
 void CEOState_PlayMatchTournament::OnMatchfinish(match::CEOMatchFinished&) {
     match::KYNSponsorChallengesManager* challenges = match::KYNSponsorChallengesManager::Instance();
     if (challenges->CheckEndMatchResults() && uiChallenge) {
-        core::ScreenValues completed;
-        completed.amount = static_cast<float>(challenges->getCurrentAmount());
-        core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, completed);
+        core::screens().open(core::SponsorChallengeCompletedRequest{
+            static_cast<float>(challenges->getCurrentAmount())});
     }
 }
 

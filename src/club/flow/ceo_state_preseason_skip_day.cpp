@@ -6,6 +6,7 @@
 #include "club/flow/flow_ports.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/league/seasons.h"
 
@@ -18,9 +19,7 @@ void CEOState_PreseasonSkipDay::OnEnter() {
     float startTime = schedule ? schedule->GetTime() : 0.0f;
     timeCounting = true;
     realTimeCount = kRealSeconds;
-    core::ScreenValues lapse;
-    lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startTime, startTime + 1.0f};
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, lapse);
+    core::screens().open(core::TaskTimeLapseRequest{kRealSeconds, startTime, startTime + 1.0f});
 }
 
 void CEOState_PreseasonSkipDay::OnUpdate(float dt) {

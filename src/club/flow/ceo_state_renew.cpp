@@ -7,6 +7,7 @@
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_market.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
@@ -29,10 +30,7 @@ void CEOState_Renew::OnEnter() {
     setLocked(true);
     lockCamera();
     visitorsPort().moveCameraToDaysleepAnchor();
-    core::ScreenValues negotiation;
-    negotiation.negotiation = DB::DAO::Gamer_Data_Ceo->getByid(gamerID);
-    negotiation.renewing = true;
-    core::screens().open(ui::GUIType::CEO_SALARY_NEGOTIATION, negotiation);
+    core::screens().open(core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerID), true});
     social = visitorsPort().spawnAtManagerDesk(
         gamerID, static_cast<float>(DB::DAO::Ceo_GameBalance->gb_avatar_speed.value()));
 }

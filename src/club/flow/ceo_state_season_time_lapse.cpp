@@ -8,6 +8,7 @@
 #include "base/util/enum_util.h"
 #include "base/util/list_sort.h"
 #include "club/flow/flow_ports.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/hub/dao.h"
@@ -55,9 +56,7 @@ void CEOState_SeasontimeLapse::OnEnter() {
             "No SeasonEnd calendar row with a weekday: the season time-lapse "
             "decides nothing and keeps the clock");
     endRealTime = end.value_or(startRealTime);
-    core::ScreenValues lapse;
-    lapse.timeLapse = core::ScreenTimeLapse{kRealSeconds, startRealTime, endRealTime};
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE_SEASON, lapse);
+    core::screens().open(core::SeasonTimeLapseRequest{kRealSeconds, startRealTime, endRealTime});
 }
 
 void CEOState_SeasontimeLapse::OnUpdate(float dt) {

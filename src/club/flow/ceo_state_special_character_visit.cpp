@@ -16,6 +16,9 @@
 #include "club/game_mode_finances.h"
 #include "club/market_world_port.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/dayflow_requests.h"
+#include "core/screens/hud_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/special_stories.h"
@@ -84,17 +87,10 @@ void CEOState_SpecialCharacterVisit::OnEnter() {
         stopTask();
         return;
     }
-    core::ScreenValues meeting;
-    meeting.storyMeeting =
-        core::ScreenStoryMeeting{storyData->dialogue_player.str(),
-                                 storyData->dialogue_npc.str(),
-                                 storyData->answer_locale_1.str(),
-                                 storyData->answer_locale_2.str(),
-                                 randomGamerDataCEO,
-                                 displayName,
-                                 specialCharacterNPC,
-                                 [this](int option) { OnOptionSelected(option); }};
-    core::screens().open(ui::GUIType::CEO_OFFICE_MEETING, meeting);
+    core::screens().open(core::StoryMeetingRequest{
+        storyData->dialogue_player.str(), storyData->dialogue_npc.str(),
+        storyData->answer_locale_1.str(), storyData->answer_locale_2.str(), randomGamerDataCEO,
+        displayName, specialCharacterNPC, [this](int option) { OnOptionSelected(option); }});
 }
 
 void CEOState_SpecialCharacterVisit::PrepareEffects() {
@@ -189,12 +185,14 @@ void CEOState_SpecialCharacterVisit::startEffectPeriod(
     clock->ScheduleEvent(std::make_shared<core::CalendarDate>(
         core::ScheduleManager::GetTimeToDate(row->endTime),
         core::CalendarDateType::CEO_SPECIAL_CHARACTER_EFFECT_END, effect.id.str(), 1));
-    if (core::screens().isOpen(ui::GUIType::HUD_CEO)) core::screens().refresh(ui::GUIType::HUD_CEO);
+    if (core::screens().isOpen(ui::GUIType::HUD_CEO))
+        core::screens().open(core::HudRefreshRequest{});
     core::GameMode_EventManager::TriggerEvent(CEOTaskRefreshBonusesEvent());
 }
 
 void CEOState_SpecialCharacterVisit::ShowActionEffect(const std::string& text) {
-    core::screens().alert("", text, false, [this](bool ok) { OnFinishButtonClicked(ok); });
+    core::screens().open(
+        core::AlertRequest{"", text, false, [this](bool ok) { OnFinishButtonClicked(ok); }});
 }
 
 void CEOState_SpecialCharacterVisit::OnFinishButtonClicked(bool) {

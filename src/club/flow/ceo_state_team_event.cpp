@@ -13,6 +13,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/sponsor_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/food_talents.h"
 #include "data/catalogs/sponsor_catalogs.h"
@@ -85,10 +86,8 @@ void CEOState_TeamEvent::ManageEvent(const core::BaseEventPtr& e) {
 }
 
 void CEOState_TeamEvent::openResult() {
-    core::ScreenValues result;
-    result.sponsorEventResult =
-        core::ScreenSponsorEventResult{eventState, static_cast<int>(eventAssistance)};
-    core::screens().open(ui::GUIType::CEO_SPONSOR_EVENT_RESULT, result);
+    core::screens().open(
+        core::SponsorEventResultRequest{eventState, static_cast<int>(eventAssistance)});
 }
 
 void CEOState_TeamEvent::ResolveGoToEvent() {
@@ -122,11 +121,9 @@ void CEOState_TeamEvent::StartTimeLapse() {
             std::make_shared<house::TMTeamSponsorEventEvent>(eventState));
     realTimeCount = kRealSeconds;
     timeCounting = true;
-    core::ScreenValues lapse;
-    lapse.sponsorTimeLapse = core::ScreenSponsorTimeLapse{
+    core::screens().open(core::SponsorTimeLapseRequest{
         eventState ? DB::DAO::Ceo_List_Sponsors->getByid(eventState->id_sponsor) : nullptr,
-        eventDefinition, startTime, startTime + static_cast<float>(duration) / 24.0f};
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, lapse);
+        eventDefinition, startTime, startTime + static_cast<float>(duration) / 24.0f});
 }
 
 void CEOState_TeamEvent::OnUpdate(float dt) {

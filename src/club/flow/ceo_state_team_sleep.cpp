@@ -21,6 +21,7 @@
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
+#include "core/screens/match_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/sponsors.h"
@@ -262,9 +263,7 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
         if (finish->idLeague != 0) {
             sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB,
                                                                       ui::GUIType::NONE, -1));
-            core::ScreenValues league;
-            league.leagueId = finish->idLeague;
-            core::screens().open(ui::GUIType::CEO_WEB, league);
+            core::screens().open(core::WebLeagueRequest{finish->idLeague});
         } else {
             CheckNextMatchInfo();
         }

@@ -13,6 +13,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
 #include "core/events/screen_events.h"
+#include "core/screens/team_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
@@ -47,9 +48,7 @@ void CEOState_TeamTaskInfo::OnEnter() {
     engine::Log::warning(kTimeWarning);
     if (controller && controller->CanExecuteAction(CEOState_TeamTask::kTaskMinutes)) {
         lockCamera();
-        core::ScreenValues task;
-        task.teamTask = teamTaskDB;
-        core::screens().open(ui::GUIType::CEO_TEAMTASK, task);
+        core::screens().open(core::TeamTaskInfoRequest{teamTaskDB});
     } else {
         GameMode_CEO::OnCanNotExecuteTask();
         stopTask();
@@ -109,9 +108,7 @@ void CEOState_TeamTask::ShowResult() {
                                                  false, false);
     sendToAllMembers(std::make_shared<house::TMStopTeamTaskEvent>());
     core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
-    core::ScreenValues result;
-    result.teamTask = teamTaskDB;
-    core::screens().open(ui::GUIType::CEO_TEAMTASK_RESULT, result);
+    core::screens().open(core::TeamTaskResultRequest{teamTaskDB});
 }
 
 void CEOState_TeamTask::ManageEvent(const core::BaseEventPtr& e) {

@@ -8,6 +8,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/screen_events.h"
+#include "core/screens/team_requests.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
@@ -67,9 +68,7 @@ void CEOState_TeamTrain::ShowResult() {
     if (GameMode_CEOTeam* team = GameMode_CEOTeam::Get())
         team->SendEventToAllTeamMembers(std::make_shared<house::TMStopTeamTaskEvent>());
     core::screens().close(ui::GUIType::CEO_TIME_LAPSE);
-    core::ScreenValues result;
-    result.tactic = tactic;
-    core::screens().open(ui::GUIType::CEO_TEAM_TRAINING_RESULT, result);
+    core::screens().open(core::TeamTrainingResultRequest{tactic});
 }
 
 void CEOState_TeamTrain::ManageEvent(const core::BaseEventPtr& e) {

@@ -15,6 +15,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/match_requests.h"
 #include "data/league/competitions.h"
 
 namespace club {
@@ -25,9 +26,7 @@ using core::is;
 void openCompetition(int tab) {
     core::ScreenService& screens = core::screens();
     if (screens.isOpen(ui::GUIType::CEO_COMPETITION_HUD)) return;
-    core::ScreenValues values;
-    values.tab = tab;
-    screens.open(ui::GUIType::CEO_COMPETITION_HUD, values);
+    screens.open(core::CompetitionVenueRequest{tab});
 }
 
 }  // namespace

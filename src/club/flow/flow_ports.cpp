@@ -4,6 +4,7 @@
 #include "club/game_mode_ceo.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "house/ceo_staff_member.h"
 
@@ -20,10 +21,8 @@ GameMode_CEO* clubMode() {
 bool GameModeFlowPort::showRoundOneMessage() {
     std::optional<GameMode_CEO::MessageInfo> message = GameMode_CEO::GetRoundOneMessagesToShow();
     if (!message) return false;
-    core::ScreenValues values;
-    values.competitionStart = core::ScreenCompetitionStart{
-        message->leagueIconSprite, message->trophySprite, message->competitionName};
-    core::screens().open(ui::GUIType::CEO_ALERT_START_COMPETITION, values);
+    core::screens().open(core::CompetitionStartRequest{
+        message->leagueIconSprite, message->trophySprite, message->competitionName});
     return true;
 }
 

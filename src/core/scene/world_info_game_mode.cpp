@@ -17,6 +17,7 @@
 #include "core/scene/scene_characters_port.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
@@ -175,7 +176,7 @@ void World_Info_GameMode::finishLoading() {
 void World_Info_GameMode::OnPhotocallFinished(PhotocallFinishedEvent&) {
     GameMode_EventManager::RemoveListener<PhotocallFinishedEvent>(
         this, &World_Info_GameMode::OnPhotocallFinished);
-    core::screens().portraitLoading(false);
+    core::screens().open(core::PortraitLoadingRequest{false});
     finishLoading();
     if (m_gameModeBase)
         if (GameMode_CameraManager* cameras = m_gameModeBase->CameraManager())

@@ -20,7 +20,7 @@ class PeopleNamesPort {
 };
 
 // A drawn name, or the current one when the generator gave none (an empty list, or a
-// generator not built yet), so a re-roll never blanks a name.
+// generator that answers nothing), so a re-roll never blanks a name.
 inline DbString drawnOr(const DbString& current, const std::string& drawn) {
     return drawn.empty() ? current : DbString(drawn);
 }

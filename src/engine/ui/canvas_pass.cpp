@@ -1,15 +1,22 @@
 #include "engine/ui/canvas_pass.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
 #include "engine/core/sorting_layers.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_layout_cache.h"
 
 namespace engine::ui {
@@ -29,6 +36,8 @@ struct Inherited {
     bool blocksRaycasts = true;
     render::Clip clip;
     size_t entry = 0;
+    // The content of the scroll view around: its rows outside the clip are not laid out.
+    const GameObject* scrollContent = nullptr;
 };
 
 struct Pass {
@@ -78,6 +87,11 @@ struct Pass {
         for (auto* controller : object.getComponents<LayoutController>())
             if (auto* c = dynamic_cast<Component*>(controller); c && c->enabled())
                 controller->arrangeChildren(rect);
+        // A list's rows out of its view draw nothing: they are neither laid out nor placed.
+        const bool cullRows = state.clip.enabled && &object == state.scrollContent;
+        if (auto* scroll = object.getComponent<ScrollRect>(); scroll && scroll->enabled())
+            if (RectTransform* content = scroll->content.get())
+                state.scrollContent = &content->gameObject();
         for (Transform* child : object.transform().children()) {
             GameObject& o = child->gameObject();
             if (!o.activeSelf()) continue;
@@ -85,40 +99,267 @@ struct Pass {
                 if (auto* c = dynamic_cast<Component*>(fitter); c && c->enabled())
                     fitter->fitSize(rect);
             auto* placement = o.getComponent<RectTransform>();
-            visit(o, placement ? placement->placeIn(rect) : rect, state, false);
+            Rect placed = placement ? placement->placeIn(rect) : rect;
+            if (cullRows) {
+                Rect seen = intersect(state.clip.rect, scaled(placed, scale));
+                if (seen.width <= 0 || seen.height <= 0) continue;
+            }
+            visit(o, placed, state, false);
         }
     }
 };
 
+// What one component is, worked out once per type.
+struct Kind {
+    bool text = false, rect = false, group = false, canvas = false;
+    bool element = false, layoutGroup = false, grid = false, fitter = false, scroll = false;
+    // A layout controller or self controller of a kind the snapshot does not know.
+    bool unknownLayout = false;
+};
+
+template <class T>
+bool is(Component* c) {
+    return dynamic_cast<T*>(c) != nullptr;
+}
+
+const Kind& kindOf(Component* component) {
+    // By the address of the type's information: hashing its name costs more than the rest.
+    static std::unordered_map<const std::type_info*, Kind> kinds;
+    const std::type_info* type = &typeid(*component);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    Kind kind;
+    kind.text = is<Text>(component);
+    kind.rect = is<RectTransform>(component);
+    kind.group = is<CanvasGroup>(component);
+    kind.canvas = is<Canvas>(component);
+    kind.element = is<LayoutElement>(component);
+    kind.layoutGroup = is<LayoutGroup>(component);
+    kind.grid = is<GridLayoutGroup>(component);
+    kind.fitter = is<ContentSizeFitter>(component);
+    kind.scroll = is<ScrollRect>(component);
+    bool known = kind.layoutGroup || kind.fitter || kind.scroll;
+    kind.unknownLayout =
+        !known && (is<LayoutController>(component) || is<LayoutSelfController>(component));
+    return kinds.emplace(type, kind).first->second;
+}
+
+// Everything a canvas's layout reads, as bytes: when it is the same as when the canvas was
+// last laid out (and that layout changed none of it), the layout would come out the same.
+class Snapshot {
+  public:
+    std::string bytes;
+    bool cacheable = true;
+
+    template <class T>
+    void add(const T& value) {
+        const char* p = reinterpret_cast<const char*>(&value);
+        bytes.append(p, sizeof(T));
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        bytes += text;
+    }
+    void add(const Rect& r) {
+        add(r.x);
+        add(r.y);
+        add(r.width);
+        add(r.height);
+    }
+    void add(Vec2 v) {
+        add(v.x);
+        add(v.y);
+    }
+    void addRect(const RectTransform* rect) {
+        add(rect);
+        if (!rect) return;
+        add(rect->anchorMin);
+        add(rect->anchorMax);
+        add(rect->pivot);
+        add(rect->anchoredPosition);
+        add(rect->sizeDelta);
+        const Vec3& scale = rect->transform().localScale;
+        add(scale.x);
+        add(scale.y);
+    }
+
+    void take(const Canvas& root) {
+        bytes.clear();
+        cacheable = true;
+        add(Screen::size());
+        add(root.scaleFactor());
+        add(render::textMetricsGeneration());
+        object(root.gameObject());
+    }
+
+  private:
+    void object(const GameObject& o) {
+        add(&o);
+        add(o.components().size());
+        for (const auto& owned : o.components())
+            component(owned.get());
+        const auto& children = o.transform().children();
+        add(children.size());
+        for (Transform* child : children) {
+            const GameObject& c = child->gameObject();
+            add(c.activeSelf());
+            if (c.activeSelf())
+                object(c);
+            else
+                add(&c);
+        }
+    }
+
+    void component(Component* c) {
+        const Kind& kind = kindOf(c);
+        add(c);
+        add(&typeid(*c));
+        add(c->enabled());
+        add(componentDestroyed(c));
+        if (kind.unknownLayout) cacheable = false;
+        if (kind.text) {
+            const Text& t = *static_cast<Text*>(c);
+            add(t.text());
+            add(t.fontSize);
+            add(t.minFontSize);
+            add(t.lineSpacing);
+            add(t.bold);
+            add(t.italic);
+            add(t.richText);
+            add(t.wrap);
+            add(t.upperCase);
+            add(t.horizontalAlignment);
+            add(t.verticalAlignment);
+            add(t.fit);
+        }
+        if (kind.rect) addRect(static_cast<RectTransform*>(c));
+        if (kind.group) {
+            auto* g = static_cast<CanvasGroup*>(c);
+            add(g->alpha);
+            add(g->blocksRaycasts);
+            add(g->ignoreParentGroups);
+        }
+        if (kind.canvas) {
+            auto* canvas = static_cast<Canvas*>(c);
+            add(canvas->renderMode);
+            add(canvas->overrideSorting);
+            add(canvas->sortingOrder);
+            add(SortingLayers::positionOf(canvas->sortingLayerID())
+                    .value_or(SortingLayers::positionOf(0).value_or(0)));
+        }
+        if (kind.element) {
+            auto* e = static_cast<LayoutElement*>(c);
+            add(e->ignoreLayout);
+            add(e->minWidth);
+            add(e->minHeight);
+            add(e->preferredWidth);
+            add(e->preferredHeight);
+            add(e->flexibleWidth);
+            add(e->flexibleHeight);
+        }
+        if (kind.layoutGroup) {
+            auto* g = static_cast<LayoutGroup*>(c);
+            add(g->padding.left);
+            add(g->padding.top);
+            add(g->padding.right);
+            add(g->padding.bottom);
+            add(g->spacing);
+            add(g->childControlWidth);
+            add(g->childControlHeight);
+            add(g->childForceExpandWidth);
+            add(g->childForceExpandHeight);
+            add(g->childAlignment);
+        }
+        if (kind.grid) {
+            auto* g = static_cast<GridLayoutGroup*>(c);
+            add(g->cellSize);
+            add(g->cellSpacing);
+            add(g->columns);
+        }
+        if (kind.fitter) {
+            auto* f = static_cast<ContentSizeFitter*>(c);
+            add(f->fitWidth);
+            add(f->fitHeight);
+        }
+        if (kind.scroll) {
+            auto* s = static_cast<ScrollRect*>(c);
+            addRect(s->content.get());
+            addRect(s->viewport.get());
+            GameObject* bar = s->verticalScrollbar.get();
+            add(bar);
+            add(bar && bar->activeSelf());
+            add(s->horizontal);
+            add(s->vertical);
+            add(s->normalizedPosition());
+        }
+    }
+};
+
+// A root canvas as last laid out: its entries (its own and those of nested canvases that sort
+// on their own), and the snapshot they hold for.
+struct Laid {
+    std::vector<Entry> entries;
+    Snapshot snapshot;
+    bool stable = false;
+    bool seen = false;
+};
+
+std::unordered_map<const Canvas*, Laid> g_laid;
+Snapshot g_now;
 std::vector<PlacedGraphic> g_placed;
 std::vector<Canvas*> g_sorted;
+size_t g_layoutCount = 0;
+
+void layOut(Canvas& canvas, Laid& laid) {
+    ++g_layoutCount;
+    Pass pass;
+    pass.scale = canvas.scaleFactor();
+    TextMeasureScale measured(pass.scale);
+    Inherited state;
+    state.entry = pass.addEntry(canvas);
+    pass.visit(canvas.gameObject(), canvas.rootRect(), state, true);
+    laid.entries = std::move(pass.entries);
+}
 
 }  // namespace
 
 const std::vector<PlacedGraphic>& layoutCanvases(int width, int height) {
     Screen::setSize(width, height);
-    Pass pass;
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : Runtime::get().findObjectsOfType<Canvas>())
-        if (canvas->isRootCanvas() && canvas->renderMode != RenderMode::WorldSpace)
-            roots.push_back(canvas);
-    for (Canvas* canvas : roots) {
-        pass.scale = canvas->scaleFactor();
-        Inherited state;
-        state.entry = pass.addEntry(*canvas);
-        pass.visit(canvas->gameObject(), canvas->rootRect(), state, true);
+    for (auto& [canvas, laid] : g_laid)
+        laid.seen = false;
+    std::vector<Entry> entries;
+    for (Canvas* canvas : Runtime::get().findObjectsOfType<Canvas>()) {
+        if (!canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) continue;
+        Laid& laid = g_laid[canvas];
+        laid.seen = true;
+        g_now.take(*canvas);
+        if (!laid.stable || !g_now.cacheable || g_now.bytes != laid.snapshot.bytes) {
+            layOut(*canvas, laid);
+            // Kept only when laying out changed nothing it reads: then another layout would
+            // place everything the same.
+            laid.snapshot.take(*canvas);
+            laid.stable = g_now.cacheable && laid.snapshot.bytes == g_now.bytes;
+        }
+        for (const Entry& entry : laid.entries) {
+            entries.push_back(entry);
+            entries.back().sequence = entries.size() - 1;
+        }
     }
-    std::stable_sort(pass.entries.begin(), pass.entries.end(), [](const Entry& a, const Entry& b) {
+    std::erase_if(g_laid, [](const auto& item) { return !item.second.seen; });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.layerPosition, a.order, a.sequence) <
                std::tie(b.layerPosition, b.order, b.sequence);
     });
     g_placed.clear();
     g_sorted.clear();
-    for (Entry& entry : pass.entries) {
+    for (Entry& entry : entries) {
         g_sorted.push_back(entry.canvas);
         g_placed.insert(g_placed.end(), entry.graphics.begin(), entry.graphics.end());
     }
     return g_placed;
+}
+
+size_t canvasLayoutCount() {
+    return g_layoutCount;
 }
 
 const std::vector<Canvas*>& sortedCanvases() {
@@ -166,6 +407,7 @@ void resetCanvasLayer() {
     Screen::clearSize();
     g_placed.clear();
     g_sorted.clear();
+    g_laid.clear();
     TextLayoutCache::clear();
     EventSystem::resetForTesting();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -30,6 +31,9 @@ struct PlacedGraphic {
 // graphic is placed. Canvases come in drawing order: by layer, then order in layer, then the
 // order in which they stand in the scenes.
 const std::vector<PlacedGraphic>& layoutCanvases(int width, int height);
+// Canvases are laid out again only when something their layout reads has changed since; this
+// counts the root canvases laid out so far (tests and benchmarks read it).
+size_t canvasLayoutCount();
 // The canvases of the last layout, in drawing order.
 const std::vector<Canvas*>& sortedCanvases();
 

@@ -18,17 +18,26 @@ void place(GameObject& child, float x, float y, float width, float height) {
     rect.sizeDelta = {width, height};
 }
 
+// A child of a fixed width is measured at that width, or in the room there is when that is
+// narrower: a wrapped text in it is taller than in the room around it.
+float measuredWidthOf(const GameObject& child, float availableWidth) {
+    auto* element = child.getComponent<LayoutElement>();
+    return element && element->preferredWidth >= 0
+               ? std::min(element->preferredWidth, availableWidth)
+               : availableWidth;
+}
+
 }  // namespace
 
 Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
     Vec2 size;
     auto* rect = child.getComponent<RectTransform>();
     if (rect) size = rect->sizeDelta;
+    const float width = measuredWidthOf(child, availableWidth);
     if (auto* group = child.getComponent<LayoutGroup>()) {
-        size = group->preferredSize(availableWidth);
+        size = group->preferredSize(width);
     } else if (auto* text = child.getComponent<Text>()) {
-        size = {std::min(text->preferredWidth(), availableWidth),
-                text->preferredHeight(availableWidth)};
+        size = {std::min(text->preferredWidth(), width), text->preferredHeight(width)};
     }
     if (auto* element = child.getComponent<LayoutElement>()) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
@@ -42,7 +51,7 @@ Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
 Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
     Vec2 size = preferredSizeOf(child, availableWidth);
     if (auto* group = child.getComponent<LayoutGroup>()) {
-        Vec2 least = group->minimumSize(availableWidth);
+        Vec2 least = group->minimumSize(measuredWidthOf(child, availableWidth));
         size = {std::min(size.x, least.x), std::min(size.y, least.y)};
     }
     if (auto* element = child.getComponent<LayoutElement>()) {
@@ -162,15 +171,8 @@ void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
     auto children = layoutChildren();
     float inner = std::max(0.f, rect.height - padding.top - padding.bottom);
     std::vector<Vec2> sizes;
-    std::vector<Claim> claims;
-    for (GameObject* child : children) {
-        sizes.push_back(preferredSizeOf(*child, rect.width));
-        claims.push_back(
-            {sizes.back().x, minimumSizeOf(*child, rect.width).x, flexibleWeightsOf(*child).x});
-    }
-    float room = rect.width - padding.left - padding.right - spacingOf(children.size(), spacing);
     std::vector<float> widths;
-    float spare = distribute(claims, room, childForceExpandWidth, widths);
+    float spare = measureRow(children, rect.width, preferredSizeOf, sizes, widths);
     float x = padding.left + spare * childAlignment.x;
     for (size_t i = 0; i < children.size(); ++i) {
         float height = childControlHeight ? inner : sizes[i].y;
@@ -178,6 +180,29 @@ void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
         place(*children[i], x, y, widths[i], height);
         x += widths[i] + spacing;
     }
+}
+
+float HorizontalLayoutGroup::measureRow(const std::vector<GameObject*>& children, float width,
+                                        ChildSize sizeOf, std::vector<Vec2>& sizes,
+                                        std::vector<float>& widths) {
+    sizes.clear();
+    std::vector<Claim> claims;
+    float total = 0;
+    for (GameObject* child : children) {
+        sizes.push_back(sizeOf(*child, width));
+        claims.push_back({sizes.back().x, sizes.back().x, flexibleWeightsOf(*child).x});
+        total += sizes.back().x;
+    }
+    float room = width - padding.left - padding.right - spacingOf(children.size(), spacing);
+    // Minimums matter only to a row too narrow for what its children prefer.
+    if (total > room)
+        for (size_t i = 0; i < children.size(); ++i)
+            claims[i].minimum = std::min(claims[i].preferred, minimumSizeOf(*children[i], width).x);
+    float spare = distribute(claims, room, childForceExpandWidth, widths);
+    // A child squeezed below its width takes the height it needs at the width it gets.
+    for (size_t i = 0; i < children.size(); ++i)
+        if (widths[i] < sizes[i].x) sizes[i].y = sizeOf(*children[i], widths[i]).y;
+    return spare;
 }
 
 Vec2 HorizontalLayoutGroup::preferredSize(float width) {
@@ -190,9 +215,11 @@ Vec2 HorizontalLayoutGroup::minimumSize(float width) {
 
 Vec2 HorizontalLayoutGroup::measure(float width, ChildSize sizeOf) {
     auto children = layoutChildren();
+    std::vector<Vec2> sizes;
+    std::vector<float> widths;
+    measureRow(children, width, sizeOf, sizes, widths);
     float total = padding.left + padding.right + spacingOf(children.size(), spacing), tallest = 0;
-    for (GameObject* child : children) {
-        Vec2 size = sizeOf(*child, width);
+    for (const Vec2& size : sizes) {
         total += size.x;
         tallest = std::max(tallest, size.y);
     }
@@ -271,7 +298,12 @@ Vec2 GridLayoutGroup::preferredSize(float width) {
 void ContentSizeFitter::fitSize(const Rect& parent) {
     RectTransform& rect = rectTransformOf(gameObject());
     Rect current = rect.placeIn(parent);
-    Vec2 wanted = preferredSizeOf(gameObject(), current.width);
+    // A part that takes its content's width measures it in at least the room its parent gives:
+    // measured in its own last width alone it would never grow past what it first got.
+    float room = fitWidth ? std::max(parent.width, current.width) : current.width;
+    Vec2 wanted = preferredSizeOf(gameObject(), room);
+    // Its height is the one its content takes at the width it gets.
+    if (fitWidth && wanted.x != room) wanted.y = preferredSizeOf(gameObject(), wanted.x).y;
     float spanX = (rect.anchorMax.x - rect.anchorMin.x) * parent.width;
     float spanY = (rect.anchorMax.y - rect.anchorMin.y) * parent.height;
     if (fitWidth) rect.sizeDelta.x = wanted.x - spanX;

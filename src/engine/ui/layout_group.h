@@ -74,6 +74,10 @@ class HorizontalLayoutGroup : public LayoutGroup {
 
   private:
     Vec2 measure(float width, ChildSize sizeOf);
+    // Each child's size measured in a row `width` wide and the width it gets there (a child
+    // squeezed narrower takes its height at that width); returns the room left unused.
+    float measureRow(const std::vector<GameObject*>& children, float width, ChildSize sizeOf,
+                     std::vector<Vec2>& sizes, std::vector<float>& widths);
 };
 
 // Children overlaid in the padded rectangle. A child fills an axis the group controls or where

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/text_metrics.h"
 #include "engine/ui/utf8_case.h"
 
 namespace engine::ui {
@@ -127,6 +128,25 @@ TextLayout ellipsis(const std::vector<TextSpan>& spans, const Placement& placeme
     return cutToFit(line, cut ? count : count - 1, placement, width, height, false);
 }
 
+float g_measureScale = 1;
+
+// The smallest size in pixels a text is drawn at on a canvas drawn smaller than its units; a
+// text set smaller than that in canvas units keeps its own size, and on a very small canvas a
+// text grows by half its scaled size at most, so that its layout still holds it.
+constexpr float kLegiblePixels = 11;
+constexpr float kMostGrowth = 1.5f;
+
+// The spans at the pixel size they are drawn at on a canvas of that scale.
+std::vector<TextSpan> atPixels(std::vector<TextSpan> spans, float scale) {
+    for (TextSpan& span : spans) {
+        const float scaled = span.style.pixelSize * scale;
+        const float legible =
+            std::min({kLegiblePixels, span.style.pixelSize, scaled * kMostGrowth});
+        span.style.pixelSize = std::max(scaled, legible);
+    }
+    return spans;
+}
+
 std::vector<TextSpan> scaledBy(std::vector<TextSpan> spans, float factor) {
     for (TextSpan& span : spans)
         span.style.pixelSize *= factor;
@@ -199,18 +219,62 @@ TextLayout Text::layout(float width, float height) const {
     return fitText(*this, spans(), width, height);
 }
 
+void Text::checkMeasured() const {
+    Measured now;
+    now.fontSize = fontSize;
+    now.minFontSize = minFontSize;
+    now.lineSpacing = lineSpacing;
+    now.bold = bold;
+    now.italic = italic;
+    now.richText = richText;
+    now.wrap = wrap;
+    now.upperCase = upperCase;
+    now.horizontal = horizontalAlignment;
+    now.vertical = verticalAlignment;
+    now.fit = fit;
+    now.metrics = render::textMetricsGeneration();
+    if (measuredValid_ && now == measured_ && measuredText_ == text_) return;
+    measured_ = now;
+    measuredText_ = text_;
+    measuredValid_ = true;
+    hasWidth_ = false;
+    heightCount_ = 0;
+    hasDrawn_ = false;
+}
+
 float Text::preferredWidth() const {
+    checkMeasured();
+    const float scale = g_measureScale;
+    if (hasWidth_ && widthScale_ == scale) return width_;
     TextLayoutSettings settings;
-    std::vector<TextSpan> shown = spans();
-    if (fit == TextFit::Ellipsis) {
-        bool cut = false;
-        return layoutText(firstLine(shown, cut), settings).width;
-    }
-    return layoutText(shown, settings).width;
+    std::vector<TextSpan> shown = atPixels(spans(), scale);
+    bool cut = false;
+    width_ = layoutText(fit == TextFit::Ellipsis ? firstLine(shown, cut) : shown, settings).width /
+             scale;
+    widthScale_ = scale;
+    hasWidth_ = true;
+    return width_;
 }
 
 float Text::preferredHeight(float width) const {
-    return layout(width).height;
+    checkMeasured();
+    const float scale = g_measureScale;
+    for (int i = 0; i < heightCount_; ++i)
+        if (heights_[i].width == width && heights_[i].scale == scale) return heights_[i].height;
+    float height = fitText(*this, atPixels(spans(), scale), width * scale, 0).height / scale;
+    // The newest first; the oldest of two drops out.
+    heights_[1] = heights_[0];
+    heights_[0] = {width, scale, height};
+    heightCount_ = std::min(heightCount_ + 1, 2);
+    return height;
+}
+
+TextMeasureScale::TextMeasureScale(float pixelsPerUnit) : previous_(g_measureScale) {
+    if (std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0) g_measureScale = pixelsPerUnit;
+}
+
+TextMeasureScale::~TextMeasureScale() {
+    g_measureScale = previous_;
 }
 
 std::string Text::shownText() const {
@@ -222,22 +286,30 @@ std::string Text::shownText() const {
 
 void Text::populate(DrawContext& context) const {
     if (text_.empty()) return;
-    // Laid out at the drawn pixel size, so that measuring and drawing use the same font size.
-    std::vector<TextSpan> scaledSpans = spans();
-    // A selectable's state tints the label too.
-    for (TextSpan& span : scaledSpans) {
-        span.style.pixelSize *= context.scale;
-        span.color = {span.color.r * stateTint.r, span.color.g * stateTint.g,
-                      span.color.b * stateTint.b, span.color.a * stateTint.a * context.alpha};
+    checkMeasured();
+    Drawn now{color,         stateTint,          context.alpha,
+              context.scale, context.rect.width, context.rect.height};
+    if (!hasDrawn_ || !(now == drawnFor_)) {
+        // Laid out at the drawn pixel size, so that measuring and drawing use the same font
+        // size.
+        std::vector<TextSpan> scaledSpans = atPixels(spans(), context.scale);
+        // A selectable's state tints the label too.
+        for (TextSpan& span : scaledSpans) {
+            span.color = {span.color.r * stateTint.r, span.color.g * stateTint.g,
+                          span.color.b * stateTint.b, span.color.a * stateTint.a * context.alpha};
+        }
+        drawn_ = fitText(*this, scaledSpans, context.rect.width, context.rect.height);
+        drawnFor_ = now;
+        hasDrawn_ = true;
     }
-    TextLayout laid = fitText(*this, scaledSpans, context.rect.width, context.rect.height);
     render::Clip clip = context.clip;
     if (fit == TextFit::Clip) {
         clip.rect = clip.enabled ? intersect(clip.rect, context.rect) : context.rect;
         clip.enabled = true;
     }
-    for (render::TextRun& run : laid.runs) {
-        if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+    for (const render::TextRun& laid : drawn_.runs) {
+        if (laid.text.find_first_not_of(' ') == std::string::npos) continue;
+        render::TextRun run = laid;
         run.x += context.rect.x - scrollX * context.scale;
         run.baseline += context.rect.y;
         run.clip = clip;

@@ -4,6 +4,7 @@
 
 #include "base/view/context_option_type.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
@@ -74,7 +75,7 @@ void GamePropBed::ShowContextual() {
             offerSleepTogether(*menu, date->SleepTogether_TimeBlock,
                                broughtHome.size() > 1 || blockLasts(date));
     }
-    core::screens().contextMenu(*menu, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{menu, &transform(), pointerPosition, -1});
 }
 
 }  // namespace story

@@ -9,6 +9,7 @@
 #include "base/view/outline_object.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "engine/core/assets.h"
 #include "engine/core/color.h"
@@ -94,7 +95,7 @@ void GamePropComputer::ShowContextual() {
     if (!builder) return;
     builder->Prepare();
     builder->setTitle(menuTitleKey());
-    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
 }
 
 engine::GameObject* GamePropComputer::InstantiatePartByData(const std::string& partType,

@@ -7,6 +7,7 @@
 #include "core/player/player_controller_base.h"
 #include "core/player/story_events.h"
 #include "core/pool/game_object_pool.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "story/player/story_player_states.h"
@@ -23,7 +24,7 @@ void GamePropRecreative::ShowContextual() {
     view::ContextMenuBuilder* builder = GetContextMenuBuilder();
     if (!builder) return;
     builder->Prepare();
-    core::screens().contextMenu(*builder, transform(), pointerPosition, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &transform(), pointerPosition, -1});
 }
 
 void GamePropWalkable::Init() {

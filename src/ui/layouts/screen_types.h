@@ -1,8 +1,9 @@
 #pragma once
 
-// The one place that names a screen type beyond its number: the catalog path of its asset, its
-// frame and title, the layout tree its asset is built from and the screen component its builder
-// adds. A type without an asset has no screen yet.
+// What a screen type is beyond its number: the catalog path of its asset, its frame and title,
+// the layout tree its asset is built from and the screen component its builder adds. A type
+// without an asset has no screen yet. Each screen's folder defines its entry; the table gathers
+// them in the order screen_registry.inc lists.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/screen_layouts.h"
 
+namespace ui {
+class ScreenRequestHandlers;
+}  // namespace ui
 namespace toolkit {
 struct Node;
 struct ReferenceField;
@@ -54,6 +58,9 @@ struct ScreenType {
     toolkit::Node (*layout)() = nullptr;
     // Runs on the built screen (animator states the tree cannot say); none for most.
     void (*finish)(engine::GameObject& root) = nullptr;
+    // Adds the handlers of the typed requests its folder's screens take; one entry of each
+    // folder carries them, the others none.
+    void (*requests)(ui::ScreenRequestHandlers& handlers) = nullptr;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/house/game_prop_base.h"
 #include "base/ports/port_slot.h"
 #include "base/view/outline_object.h"
 #include "engine/input/input.h"
@@ -49,6 +50,10 @@ std::vector<Candidate> candidates() {
     std::vector<Candidate> out;
     for (engine::Collider* collider : input::InputManager::gameObjectClicksUp.colliders()) {
         if (!collider || !collider->enabled() || !collider->gameObject().activeInHierarchy())
+            continue;
+        // A thing whose click does nothing is not worth a step.
+        if (auto* prop = collider->gameObject().getComponentInParent<house::GamePropBase>();
+            prop && !prop->AnswersAClick())
             continue;
         Vec3 point;
         if (HousePicker::pressPointOf(*collider, point)) out.push_back({collider, point});

@@ -51,8 +51,8 @@ namespace {
 // The screens, and how often the HUD showed the start of a sponsor event.
 class HubScreens : public RecordingScreens {
   public:
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType == ui::GUIType::HUD_CEO && values.sponsorEventStart) ++sponsorEventStarts;
+    void fill(const core::ScreenRequest& request) override {
+        if (request.is<core::SponsorEventStartRequest>()) ++sponsorEventStarts;
     }
     int sponsorEventStarts = 0;
 };

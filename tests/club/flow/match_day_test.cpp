@@ -39,10 +39,11 @@ namespace {
 class MatchScreens : public RecordingScreens {
   public:
     bool opened(ui::GUIType guiType) const { return open.count(guiType) > 0; }
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        if (values.directToLeague) ++directToLeague;
-        if (values.challenge) panelChallenges.push_back(*values.challenge);
-        if (guiType == ui::GUIType::CEO_PLAYERS && values.comingFromMatch) ++playersFromMatch;
+    void fill(const core::ScreenRequest& request) override {
+        if (request.is<core::DefaultedMatchResultRequest>()) ++directToLeague;
+        if (auto* panel = request.as<core::SponsorChallengeRequest>())
+            panelChallenges.push_back(panel->challenge);
+        if (request.is<core::MatchLineUpRequest>()) ++playersFromMatch;
     }
     std::vector<DB::CCeo_List_Sponsor_ChallengesPtr> panelChallenges;
     int directToLeague = 0;

@@ -40,10 +40,11 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
     bool isScreenOpen(ui::GUIType guiType) override { return open.count(guiType) > 0; }
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType != ui::GUIType::CEO_FINANCES_ADVISE || !values.amount || !adviceBuilt) return;
-        shownAmounts.push_back(*values.amount);
-        values.shown();
+    void fill(const core::ScreenRequest& request) override {
+        auto* advice = request.as<core::BoardAdviceRequest>();
+        if (!advice || !adviceBuilt) return;
+        shownAmounts.push_back(advice->amount);
+        advice->shown();
     }
     std::set<ui::GUIType> open;
     bool adviceBuilt = true;

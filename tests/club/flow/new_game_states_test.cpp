@@ -61,8 +61,9 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
     void showScreen(ui::GUIType guiType) override { open.insert(guiType); }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
     bool isOpen(ui::GUIType guiType) const { return open.count(guiType) > 0; }
-    void fill(ui::GUIType, const core::ScreenValues& values) override {
-        if (values.creatingCeo) creatorInits.push_back(*values.creatingCeo);
+    void fill(const core::ScreenRequest& request) override {
+        if (request.is<core::ClubCreationRequest>()) creatorInits.push_back(false);
+        if (request.is<core::TutorialClubCreationRequest>()) creatorInits.push_back(true);
     }
     std::set<ui::GUIType> open;
     // What the club creation screens were set up with, creating the CEO or not.

@@ -2,7 +2,7 @@
 
 // The screens of a flow test: the screen service's calls reach one hook per kind (plain screens,
 // alerts, the hiring screen and the stacked gamer cards), which a test's screens override. The
-// values a screen is opened with reach the fill hook, also those that fill an open screen.
+// typed requests reach the fill hook, also those that fill an open screen.
 
 #include <functional>
 #include <memory>
@@ -11,34 +11,48 @@
 
 #include "base/ui/gui_type.h"
 #include "club/flow/flow_ports.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/dayflow_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/hud_requests.h"
+#include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
+#include "core/screens/sponsor_requests.h"
+#include "core/screens/team_requests.h"
 #include "support/stand_in.h"
 
 class ScreensUnderTest : public core::ScreenService {
   public:
     bool isOpen(ui::GUIType screen) final { return isScreenOpen(screen); }
-    void open(ui::GUIType screen, const core::ScreenValues& values) final {
-        // As on the screen manager: the fills and menus that are not built open nothing.
-        const bool tooltip = screen == ui::GUIType::CEO_CONTEXTUAL_INFO ||
-                             screen == ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO;
-        if (values.structureId || values.menu || (values.member && tooltip)) return;
+    void open(ui::GUIType screen) final { showScreen(screen); }
+    void submit(const core::ScreenRequest& request) final {
+        // The menus, hover cards and break alert open nothing here.
+        if (request.is<core::StructureBreakRequest>() || request.is<core::ContextMenuRequest>() ||
+            request.is<core::TeamMemberHoverRequest>() ||
+            request.is<core::StaffMemberHoverRequest>())
+            return;
         // As on the screen manager: these fill a screen already open and open nothing.
-        const bool fillsOnly = values.timeLapse || values.leagueId || values.sponsorEventStart ||
-                               values.portraitLoading ||
-                               (values.amount && screen == ui::GUIType::CEO_SPONSOR_CHALLENGE) ||
-                               values.refresh;
+        const bool fillsOnly = request.is<core::TaskTimeLapseRequest>() ||
+                               request.is<core::SeasonTimeLapseRequest>() ||
+                               request.is<core::WebLeagueRequest>() ||
+                               request.is<core::SponsorEventStartRequest>() ||
+                               request.is<core::PortraitLoadingRequest>() ||
+                               request.is<core::SponsorChallengeCompletedRequest>() ||
+                               request.is<core::HudRefreshRequest>() ||
+                               request.is<core::PreseasonHudRefreshRequest>() ||
+                               request.is<core::LooksEditorRefreshRequest>();
         if (fillsOnly) {
-            fill(screen, values);
-        } else if (values.alert) {
-            showCEOAlert(values.alert->title, values.alert->description, values.alert->hasCancel,
-                         values.alert->answer);
-        } else if (values.staffType) {
-            showHireStaff(*values.staffType);
-        } else if (values.stackable && values.gamerId) {
-            showPlayerInfoStackable(*values.gamerId);
+            fill(request);
+        } else if (auto* alert = request.as<core::AlertRequest>()) {
+            showCEOAlert(alert->title, alert->description, alert->hasCancel, alert->answer);
+        } else if (auto* hire = request.as<core::HireStaffRequest>()) {
+            showHireStaff(hire->staffType);
+        } else if (auto* card = request.as<core::StackedGamerCardRequest>()) {
+            showPlayerInfoStackable(card->gamerId);
         } else {
-            showScreen(screen);
-            fill(screen, values);
+            showScreen(request.screen);
+            fill(request);
         }
     }
     void close(ui::GUIType screen) final { closeScreen(screen); }
@@ -50,7 +64,8 @@ class ScreensUnderTest : public core::ScreenService {
                               std::function<void(bool ok)>) {}
     virtual void showHireStaff(club::CEOStaffType) {}
     virtual void showPlayerInfoStackable(int) {}
-    virtual void fill(ui::GUIType, const core::ScreenValues&) {}
+    // A typed request, with the screen it names.
+    virtual void fill(const core::ScreenRequest&) {}
 };
 
 // A flow port that does nothing and has no round-one message; a test's screens override what

@@ -23,11 +23,11 @@
 // The screens, and the season time lapses they were asked to show.
 class SeasonScreens : public RecordingScreens {
   public:
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType == ui::GUIType::CEO_TIME_LAPSE_SEASON && values.timeLapse)
-            seasonLapses.push_back(*values.timeLapse);
+    void fill(const core::ScreenRequest& request) override {
+        if (auto* lapse = request.as<core::SeasonTimeLapseRequest>())
+            seasonLapses.push_back(*lapse);
     }
-    std::vector<core::ScreenTimeLapse> seasonLapses;
+    std::vector<core::SeasonTimeLapseRequest> seasonLapses;
 };
 
 template <class Base>

@@ -52,16 +52,19 @@ class ScreenLog : public QuietFlowPort, public ScreensUnderTest {
         shown.push_back(guiType);
     }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        filled[guiType] = values;
+    void fill(const core::ScreenRequest& request) override {
+        if (auto* result = request.as<core::TeamTaskResultRequest>()) taskResult = result->task;
+        if (auto* training = request.as<core::TeamTrainingResultRequest>())
+            trainingTactic = training->tactic;
     }
     int timesShown(ui::GUIType guiType) const {
         return static_cast<int>(std::count(shown.begin(), shown.end(), guiType));
     }
     std::set<ui::GUIType> open;
     std::vector<ui::GUIType> shown;
-    // What each screen was last opened with.
-    std::map<ui::GUIType, core::ScreenValues> filled;
+    // What the result screens were last opened with.
+    DB::CCeo_List_Team_TasksPtr taskResult;
+    DB::CCeo_Tactics_QorPtr trainingTactic;
 };
 
 class FlowMode : public GameMode_CEO {
@@ -151,7 +154,7 @@ TEST_F(TaskAndEventStatesTest, TaskCountdownShowsTheResultOnceAndExitJumpsTwoHou
     frame(5.0f);  // longer than what is left
     frame(5.0f);
     EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAMTASK_RESULT), 1);
-    EXPECT_EQ(screens->filled[ui::GUIType::CEO_TEAMTASK_RESULT].teamTask, task);
+    EXPECT_EQ(screens->taskResult, task);
     EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     EXPECT_EQ(minutesNow(), 10 * 60);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
@@ -315,7 +318,7 @@ TEST_F(TaskAndEventStatesTest, TrainingSendsEachMemberItsHeroThenShowsTheResultO
     frame(5.0f);
     frame(5.0f);
     EXPECT_EQ(screens->timesShown(ui::GUIType::CEO_TEAM_TRAINING_RESULT), 1);
-    EXPECT_EQ(screens->filled[ui::GUIType::CEO_TEAM_TRAINING_RESULT].tactic, tactic);
+    EXPECT_EQ(screens->trainingTactic, tactic);
     EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TIME_LAPSE), 0u);
     controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
     EXPECT_EQ(current(), "CEO_Idle");

@@ -54,8 +54,8 @@ class Screens : public QuietFlowPort, public ScreensUnderTest {
         shown.push_back(guiType);
     }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
-    void fill(ui::GUIType guiType, const core::ScreenValues& values) override {
-        if (guiType == ui::GUIType::CEO_WEB && values.leagueId) openedLeague = *values.leagueId;
+    void fill(const core::ScreenRequest& request) override {
+        if (auto* web = request.as<core::WebLeagueRequest>()) openedLeague = web->leagueId;
     }
     bool wasShown(ui::GUIType guiType) const {
         return std::find(shown.begin(), shown.end(), guiType) != shown.end();

@@ -34,13 +34,12 @@
 class VisitScreens : public RecordingScreens {
   public:
     void defaultLocation() override {}
-    void fill(ui::GUIType, const core::ScreenValues& values) override {
-        if (values.negotiation) {
-            const DB::CGamer_Data_CeoPtr& gamer = *values.negotiation;
-            negotiationScreen = {gamer ? gamer->id.get() : 0, values.renewing};
-        }
-        if (values.storyMeeting) answerStory = values.storyMeeting->answer;
-        if (values.memberMeeting) meetingGift = values.memberMeeting->gift;
+    void fill(const core::ScreenRequest& request) override {
+        if (auto* negotiation = request.as<core::NegotiationRequest>())
+            negotiationScreen = {negotiation->gamer ? negotiation->gamer->id.get() : 0,
+                                 negotiation->renewing};
+        if (auto* story = request.as<core::StoryMeetingRequest>()) answerStory = story->answer;
+        if (auto* meeting = request.as<core::MemberMeetingRequest>()) meetingGift = meeting->gift;
     }
 
     std::pair<int, bool> negotiationScreen{0, false};

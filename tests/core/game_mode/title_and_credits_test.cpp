@@ -61,9 +61,8 @@ class RecordingScreens : public core::ScreenService {
   public:
     explicit RecordingScreens(std::vector<std::string>& calls) : calls_(calls) {}
     bool isOpen(ui::GUIType) override { return false; }
-    void open(ui::GUIType screen, const core::ScreenValues&) override {
-        calls_.push_back("Open " + enumName(screen));
-    }
+    void open(ui::GUIType screen) override { calls_.push_back("Open " + enumName(screen)); }
+    void submit(const core::ScreenRequest& request) override { open(request.screen); }
     void close(ui::GUIType screen) override { calls_.push_back("Close " + enumName(screen)); }
 
   private:

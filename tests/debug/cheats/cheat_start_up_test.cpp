@@ -25,7 +25,7 @@ namespace {
 
 class CountingScreens : public core::NullScreenService {
   public:
-    void open(ui::GUIType screen, const core::ScreenValues&) override {
+    void open(ui::GUIType screen) override {
         if (screen == ui::GUIType::CHEATS_CEO_MOBILE) ++barOpens;
     }
     int barOpens = 0;

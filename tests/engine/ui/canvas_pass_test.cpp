@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/sorting_layers.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
@@ -183,6 +186,168 @@ TEST_F(CanvasPassTest, LayoutGroupsStackChildrenAndFittersGrowTheirContent) {
                     10 + 3 * 40 + 3 * 5 + textHeight + 10);
 }
 
+// A part that takes its content's width starts at none; measured in its own width alone it
+// would stay there, its text cut to nothing.
+TEST_F(CanvasPassTest, AFitterThatTakesItsContentsWidthGrowsToTheWholeText) {
+    auto& root = canvas();
+    auto& label = child(root, "Label", {100, 100, 0, 0});
+    auto* text = label.addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("Structure level");
+    auto* fitter = label.addComponent<ContentSizeFitter>();
+    fitter->fitWidth = true;
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        layoutCanvases(1920, 1080);
+        Rect placed = rectTransformOf(label).worldRect();
+        EXPECT_FLOAT_EQ(placed.width, text->preferredWidth());
+        EXPECT_FLOAT_EQ(placed.height, text->preferredHeight(text->preferredWidth()));
+    }
+}
+
+// A wrapped text in a narrow column of a wide row was measured at the whole row's width: one
+// line tall, its other lines cut off or drawn over the row below.
+TEST_F(CanvasPassTest, ARowIsAsTallAsAWrappedTextAtItsColumnsWidth) {
+    auto& root = canvas();
+    auto& list = child(root, "List", {0, 0, 600, 10});
+    list.addComponent<VerticalLayoutGroup>();
+    list.addComponent<ContentSizeFitter>();
+    auto& row = child(list, "Row", {0, 0, 0, 0});
+    row.addComponent<HorizontalLayoutGroup>();
+    auto& column = child(row, "Column", {0, 0, 0, 0});
+    auto* text = column.addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("one two three four five six seven eight nine ten");
+    column.addComponent<LayoutElement>()->preferredWidth = 120;
+    auto& after = child(list, "After", {0, 0, 50, 40});
+    after.addComponent<Image>();
+    layoutCanvases(1920, 1080);
+    const float wrapped = text->preferredHeight(120);
+    ASSERT_GT(wrapped, text->preferredHeight(600));  // it wraps in its column only
+    EXPECT_FLOAT_EQ(rectTransformOf(column).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(row).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(after).worldRect().y, wrapped);
+}
+
+// A card asking for more width than its list has is laid out at the list's width: its height is
+// the one its wrapped text takes there, not at the width it asked for.
+TEST_F(CanvasPassTest, ACardWiderThanItsListTakesTheHeightOfItsTextAtTheListsWidth) {
+    auto& root = canvas();
+    auto& list = child(root, "List", {0, 0, 200, 10});
+    list.addComponent<VerticalLayoutGroup>()->childControlWidth = true;
+    list.addComponent<ContentSizeFitter>();
+    auto& card = child(list, "Card", {0, 0, 0, 0});
+    card.addComponent<VerticalLayoutGroup>()->childControlWidth = true;
+    card.addComponent<LayoutElement>()->preferredWidth = 400;
+    auto* text = child(card, "Text", {0, 0, 0, 0}).addComponent<Text>();
+    text->fontSize = 20;
+    text->setText("one two three four five six seven eight nine ten");
+    layoutCanvases(1920, 1080);
+    const float wrapped = text->preferredHeight(200);
+    ASSERT_GT(wrapped, text->preferredHeight(400));
+    EXPECT_FLOAT_EQ(rectTransformOf(card).worldRect().width, 200);
+    EXPECT_FLOAT_EQ(rectTransformOf(card).worldRect().height, wrapped);
+}
+
+// A row narrower than its texts squeezes those that may shrink; each is as tall as it wraps at
+// its share.
+TEST_F(CanvasPassTest, ASqueezedTextInARowTakesTheHeightItWrapsTo) {
+    auto& root = canvas();
+    auto& row = child(root, "Row", {0, 0, 300, 0});
+    row.addComponent<HorizontalLayoutGroup>();
+    row.addComponent<ContentSizeFitter>();
+    Text* texts[2];
+    for (Text*& text : texts) {
+        auto& label = child(row, "Text", {0, 0, 0, 0});
+        label.addComponent<LayoutElement>()->minWidth = 50;
+        text = label.addComponent<Text>();
+        text->fontSize = 20;
+        text->setText("one two three four five six seven eight nine ten");
+    }
+    layoutCanvases(1920, 1080);
+    ASSERT_GT(texts[0]->preferredWidth(), 150);
+    const float wrapped = texts[0]->preferredHeight(150);
+    ASSERT_GT(wrapped, texts[0]->preferredHeight(300));
+    for (Text* text : texts)
+        EXPECT_FLOAT_EQ(rectTransformOf(text->gameObject()).worldRect().height, wrapped);
+    EXPECT_FLOAT_EQ(rectTransformOf(row).worldRect().height, wrapped);
+}
+
+namespace {
+
+// Glyphs of whole pixels, as a real font at a small size: half the size rounded up, plus one.
+struct WholePixelMetrics : engine::render::TextMetrics {
+    float advance(const engine::render::FontStyle& style, std::string_view utf8) const override {
+        return static_cast<float>(utf8.size()) * (std::ceil(style.pixelSize / 2) + 1);
+    }
+    float lineHeight(const engine::render::FontStyle& style) const override {
+        return std::ceil(style.pixelSize * 1.2f);
+    }
+    float ascent(const engine::render::FontStyle& style) const override {
+        return std::ceil(style.pixelSize * 0.8f);
+    }
+};
+
+}  // namespace
+
+// On a canvas drawn at two thirds, a label laid out by its canvas-unit measure was drawn wider
+// than its box and cut to an ellipsis.
+TEST_F(CanvasPassTest, ALabelSizedToItsTextIsDrawnWholeOnAScaledCanvas) {
+    WholePixelMetrics metrics;
+    engine::render::setTextMetrics(&metrics);
+    auto& root = canvas();
+    auto* scaler = root.addComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
+    auto& row = child(root, "Row", {100, 100, 0, 30});
+    row.addComponent<HorizontalLayoutGroup>();
+    row.addComponent<ContentSizeFitter>()->fitWidth = true;
+    auto& caption = child(row, "Caption", {0, 0, 0, 0});
+    auto* label = caption.addComponent<Text>();
+    label->fontSize = 14;
+    label->fit = TextFit::Ellipsis;
+    label->setText("Structure");
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(width);
+        DrawList list;
+        collectCanvases(list, width, height);
+        std::string drawn;
+        for (const auto& command : list.commands)
+            if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+        EXPECT_EQ(drawn, "Structure");
+    }
+    engine::render::setTextMetrics(nullptr);
+}
+
+// Small captions stay legible on a smaller screen: not under 11 pixels, unless set smaller, and
+// on a tiny screen not more than half again their scaled size.
+TEST_F(CanvasPassTest, SmallTextIsDrawnNoSmallerThanElevenPixelsWhereItCan) {
+    const struct {
+        float fontSize;
+        int width, height;
+        float pixels;
+    } cases[] = {
+        {12, 1920, 1080, 12}, {12, 1280, 720, 11}, {24, 1280, 720, 16},
+        {9, 1920, 1080, 9},   {9, 1280, 720, 9},   {12, 640, 360, 6},
+    };
+    auto& root = canvas();
+    root.addComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    auto& box = child(root, "Label", {0, 0, 400, 100});
+    auto* label = box.addComponent<Text>();
+    label->setText("Level");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontSize) + " at " + std::to_string(c.height));
+        label->fontSize = c.fontSize;
+        DrawList list;
+        collectCanvases(list, c.width, c.height);
+        std::vector<float> sizes;
+        for (const auto& command : list.commands)
+            if (auto* run = std::get_if<engine::render::TextRun>(&command))
+                sizes.push_back(run->style.pixelSize);
+        ASSERT_EQ(sizes.size(), 1u);
+        EXPECT_FLOAT_EQ(sizes[0], c.pixels);
+    }
+}
+
 TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     auto& root = canvas();
     auto* scaler = root.addComponent<CanvasScaler>();
@@ -203,4 +368,160 @@ TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     EXPECT_FLOAT_EQ(runs[0].x, 50);
     EXPECT_FLOAT_EQ(runs[0].baseline, 50 + 16);  // the ascent of size 20
     EXPECT_TRUE(runs[1].style.bold);
+}
+
+namespace {
+
+// A column laid out by a group: a label, a spacer and a marker whose place shows the layout.
+struct Column {
+    engine::GameObject* panel = nullptr;
+    VerticalLayoutGroup* group = nullptr;
+    Text* label = nullptr;
+    LayoutElement* spacer = nullptr;
+    engine::GameObject* marker = nullptr;
+};
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(Column&);
+};
+
+}  // namespace
+
+// Whatever a layout reads is seen to change on the next frame; nothing changed, nothing is
+// laid out again.
+TEST_F(CanvasPassTest, ALayoutIsRedoneOnlyWhenSomethingItReadsChanged) {
+    const ChangeCase cases[] = {
+        {"text", [](Column& c) { c.label->setText("one\ntwo"); }},
+        {"font size", [](Column& c) { c.label->fontSize = 40; }},
+        {"child hidden", [](Column& c) { c.label->gameObject().setActive(false); }},
+        {"child added",
+         [](Column& c) {
+             auto* extra = engine::GameObject::create("Extra");
+             extra->transform().setParent(&c.panel->transform(), false);
+             rectTransformOf(*extra).sizeDelta = {10, 30};
+             extra->transform().setAsFirstSibling();
+         }},
+        {"sibling order", [](Column& c) { c.marker->transform().setAsFirstSibling(); }},
+        {"layout element", [](Column& c) { c.spacer->preferredHeight = 60; }},
+        {"group padding", [](Column& c) { c.group->padding.top = 15; }},
+        {"group spacing", [](Column& c) { c.group->spacing = 7; }},
+        {"moved", [](Column& c) { rectTransformOf(*c.panel).anchoredPosition.x = 50; }},
+        {"scaled",
+         [](Column& c) {
+             c.panel->transform().localScale = {2, 2, 1};
+         }},
+    };
+    for (const ChangeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto& root = canvas();
+        Column c;
+        c.panel = &child(root, "Panel", {0, 0, 300, 400});
+        c.group = c.panel->addComponent<VerticalLayoutGroup>();
+        c.group->childForceExpandHeight = false;
+        auto& label = child(*c.panel, "Label", {0, 0, 0, 0});
+        c.label = label.addComponent<Text>();
+        c.label->fontSize = 20;
+        c.label->setText("one");
+        c.spacer = child(*c.panel, "Spacer", {0, 0, 0, 0}).addComponent<LayoutElement>();
+        c.spacer->preferredHeight = 20;
+        c.marker = &child(*c.panel, "Marker", {0, 0, 40, 40});
+        c.marker->addComponent<Image>();
+
+        DrawList list;
+        collectCanvases(list, 1920, 1080);
+        collectCanvases(list, 1920, 1080);
+        const size_t settled = canvasLayoutCount();
+        list.clear();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_EQ(canvasLayoutCount(), settled);
+        ASSERT_EQ(quads(list).size(), 1u);
+        const Rect before = quads(list)[0].rect;
+        EXPECT_EQ(before, rectTransformOf(*c.marker).pixelRect());
+
+        test.change(c);
+        list.clear();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_GT(canvasLayoutCount(), settled);
+        ASSERT_EQ(quads(list).size(), 1u);
+        EXPECT_NE(quads(list)[0].rect, before);
+        // Once settled, no more layouts.
+        collectCanvases(list, 1920, 1080);
+        const size_t after = canvasLayoutCount();
+        collectCanvases(list, 1920, 1080);
+        EXPECT_EQ(canvasLayoutCount(), after);
+        engine::destroyImmediate(&root);
+    }
+}
+
+TEST_F(CanvasPassTest, ScreenSizeGroupsAndScrollingAreSeenWithoutOtherChanges) {
+    auto& root = canvas();
+    auto& panel = child(root, "Panel", {0, 0, 0, 0});
+    rectTransformOf(panel).stretch(10, 10, 10, 10);
+    auto* group = panel.addComponent<CanvasGroup>();
+    panel.addComponent<Image>();
+    auto& view = child(root, "View", {0, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 300});
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    child(content, "Row", {0, 0, 100, 150}).addComponent<Image>();
+
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 2u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{10, 10, 780, 580}));
+
+    group->alpha = 0;
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 1u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{0, 0, 100, 150}));
+
+    scroll->setVerticalNormalizedPosition(0.5f);
+    list.clear();
+    collectCanvases(list, 800, 600);
+    ASSERT_EQ(quads(list).size(), 1u);
+    EXPECT_EQ(quads(list)[0].rect, (Rect{0, -100, 100, 150}));
+}
+
+// Rows a list shows are laid out and drawn; the others keep their places in the list but their
+// insides wait until they scroll into view.
+TEST_F(CanvasPassTest, AListLaysOutTheInsidesOfTheRowsInItsViewOnly) {
+    auto& root = canvas();
+    auto& view = child(root, "View", {0, 0, 100, 100});
+    auto* scroll = view.addComponent<ScrollRect>();
+    view.addComponent<RectMask2D>();
+    auto& content = child(view, "Content", {0, 0, 100, 0});
+    content.addComponent<VerticalLayoutGroup>();
+    content.addComponent<ContentSizeFitter>();
+    scroll->content = engine::Ref<RectTransform>(&rectTransformOf(content));
+    std::vector<engine::GameObject*> rows, cells;
+    for (int i = 0; i < 10; ++i) {
+        auto& row = child(content, "Row", {0, 0, 0, 0});
+        row.addComponent<LayoutElement>()->preferredHeight = 50;
+        row.addComponent<HorizontalLayoutGroup>()->childForceExpandWidth = true;
+        auto& cell = child(row, "Cell", {0, 0, 0, 0});
+        cell.addComponent<Image>();
+        rows.push_back(&row);
+        cells.push_back(&cell);
+    }
+    DrawList list;
+    collectCanvases(list, 1920, 1080);
+    auto drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).sizeDelta, (Vec2{0, 0}));
+    // Every row has its place, so that the focus can be brought to any of them.
+    EXPECT_EQ(worldRectOf(*rows[9]), (Rect{0, 450, 100, 50}));
+
+    scroll->reveal(*rows[9]);
+    list.clear();
+    collectCanvases(list, 1920, 1080);
+    drawn = quads(list);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].rect, (Rect{0, 50, 100, 50}));
+    EXPECT_EQ(rectTransformOf(*cells[9]).worldRect(), (Rect{0, 50, 100, 50}));
 }

@@ -98,33 +98,53 @@ Action openWhatTheKeysPick(int atLeast) {
         if (pickers.size() != 1) return driver.fail("the house camera has no key picker");
         view::HousePicker* picker = pickers.front();
         driver.letTheCameraSettle();
-        std::set<engine::Collider*> seen;
-        int opened = 0;
+        std::set<engine::Collider*> seen, opened;
         std::string what;
-        for (int press = 0; press < 40; ++press) {
-            driver.press(engine::KeyCode::X);
-            driver.frames(2);
-            engine::Collider* picked = picker->picked();
-            if (!picked) return driver.fail("X picked nothing in the house");
-            // Round once: a room's menu can move the view, so the round ends at a pick met
-            // before.
-            if (!seen.insert(picked).second) break;
-            const std::string name = picked->gameObject().name();
-            const std::vector<std::string> before = PlayDriver::openScreens();
-            driver.press(engine::KeyCode::Return);
-            driver.frames(5);
-            const std::vector<std::string> shown = openedSince(before);
-            if (!escapeBackTo(driver, before))
-                return driver.fail("Escape left " + openedSince(before).front() + " open over " +
-                                   name);
-            if (shown.empty()) continue;
-            ++opened;
-            what += " [" + name + " -> " + shown.front() + "]";
+        // One round of X through what is in view, Return on each pick and Escape after.
+        auto round = [&] {
+            std::set<engine::Collider*> thisRound;
+            for (int press = 0; press < 40; ++press) {
+                driver.press(engine::KeyCode::X);
+                driver.frames(2);
+                engine::Collider* picked = picker->picked();
+                if (!picked) return driver.fail("X picked nothing in the house");
+                // Round once: a room's menu can move the view, so the round ends at a pick met
+                // before.
+                if (!thisRound.insert(picked).second) break;
+                seen.insert(picked);
+                const std::string name = picked->gameObject().name();
+                const std::vector<std::string> before = PlayDriver::openScreens();
+                driver.press(engine::KeyCode::Return);
+                driver.frames(5);
+                const std::vector<std::string> shown = openedSince(before);
+                if (!escapeBackTo(driver, before))
+                    return driver.fail("Escape left " + openedSince(before).front() +
+                                       " open over " + name);
+                what += " [" + name + " -> " + (shown.empty() ? "nothing" : shown.front()) + "]";
+                if (shown.empty()) continue;
+                opened.insert(picked);
+                driver.letTheCameraSettle();
+            }
+            return true;
+        };
+        // The pressed zoom key held a moment, then the view left to settle.
+        auto zoom = [&](engine::KeyCode key) {
+            engine::inject::key(key, true);
+            driver.frames(15);
+            engine::inject::key(key, false);
             driver.letTheCameraSettle();
+        };
+        if (!round()) return false;
+        // Too little in view: zoomed out a little, as a player who wants to see more of the
+        // house, another round, and back.
+        if (static_cast<int>(opened.size()) < atLeast) {
+            zoom(engine::KeyCode::Minus);
+            if (!round()) return false;
+            zoom(engine::KeyCode::Plus);
         }
-        std::cout << "opened by the keys:" << what << "\n";
-        if (opened < atLeast)
-            return driver.fail("the keys opened " + std::to_string(opened) + " of " +
+        std::cout << "picked by the keys:" << what << "\n";
+        if (static_cast<int>(opened.size()) < atLeast)
+            return driver.fail("the keys opened " + std::to_string(opened.size()) + " of " +
                                std::to_string(seen.size()) + " things picked in the house");
         return !driver.failed();
     };

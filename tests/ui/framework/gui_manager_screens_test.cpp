@@ -6,6 +6,9 @@
 #include "base/view/context_menu_builder.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/hud_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/special_stories.h"
@@ -48,7 +51,8 @@ TEST_F(GUIManagerScreensTest, ScreensOpenAndCloseByTheirType) {
 
 TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
     std::vector<bool> answers;
-    screens.alert("Fire", "Sure?", false, [&](bool ok) { answers.push_back(ok); });
+    screens.open(
+        core::AlertRequest{"Fire", "Sure?", false, [&](bool ok) { answers.push_back(ok); }});
     ASSERT_TRUE(screens.isOpen(ui::GUIType::CEO_ALERT));
     auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
@@ -64,7 +68,8 @@ TEST_F(GUIManagerScreensTest, TheClubAlertShowsItsTextsAndGivesItsAnswerOnce) {
 
 TEST_F(GUIManagerScreensTest, AnAlertWithLabelsFillsItsMessagePlaceholders) {
     const core::LocaleLabels labels{{"pro_player_npc", "Ana"}};
-    screens.alert("ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false, nullptr, labels);
+    screens.open(core::AlertRequest{"ceo_new_offer_alert_title", "ceo_new_offer_alert_desc", false,
+                                    nullptr, labels});
     auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_ALERT);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
     auto* alert = dynamic_cast<ui::UICEOAlertText*>(loaded->second->screen.get());
@@ -81,12 +86,8 @@ TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
         gamer->id = id;
         DB::DAO::Gamer_Data_Ceo->save(gamer, false);
     }
-    core::ScreenValues card;
-    card.stackable = true;
-    for (int id : {99005, 99008, 99005}) {
-        card.gamerId = id;
-        screens.open(ui::GUIType::CEO_PLAYER_INFO, card);
-    }
+    for (int id : {99005, 99008, 99005})
+        screens.open(core::StackedGamerCardRequest{id});
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
 }
 
@@ -94,7 +95,7 @@ TEST_F(GUIManagerScreensTest, AStackedGamerCardOpensOneCopyPerGamer) {
 // builds them; a refresh of a HUD that is not open opens nothing.
 TEST_F(GUIManagerScreensTest, TheHudRefreshShowsTheEffectsInForce) {
     engine::LogCapture log;
-    screens.refresh(ui::GUIType::HUD_CEO);
+    screens.open(core::HudRefreshRequest{});
     EXPECT_FALSE(screens.isOpen(ui::GUIType::HUD_CEO));
 
     screens.open(ui::GUIType::HUD_CEO);
@@ -107,9 +108,23 @@ TEST_F(GUIManagerScreensTest, TheHudRefreshShowsTheEffectsInForce) {
         effect->endTime = 5;
         DB::DAO::Ceo_Special_Characters_Effects_State->save(effect, false);
     }
-    screens.refresh(ui::GUIType::HUD_CEO);
+    screens.open(core::HudRefreshRequest{});
     EXPECT_EQ(hud->bonusPanel->bonusBoxes.size(), 2u);
     EXPECT_FALSE(log.containsPart("NOT BUILT:"));
+}
+
+// A request of a type no screen handles.
+struct UnhandledRequest {
+    static constexpr ui::GUIType screen = ui::GUIType::CEO_CALENDAR;
+};
+
+TEST_F(GUIManagerScreensTest, ARequestNoScreenHandlesLogsItsNameAndOpensNothing) {
+    engine::LogCapture log;
+    screens.open(UnhandledRequest{});
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error, "No screen handles the request UnhandledRequest"));
+    EXPECT_FALSE(screens.isOpen(ui::GUIType::CEO_CALENDAR));
+    EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_CALENDAR));
 }
 
 TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManagerShows) {
@@ -121,7 +136,8 @@ TEST_F(GUIManagerScreensTest, TheNullServiceAnswersNotOpenWhateverTheScreenManag
     EXPECT_NE(dynamic_cast<core::NullScreenService*>(&none), nullptr);
     EXPECT_FALSE(none.isOpen(ui::GUIType::HUD_CEO));
     none.open(ui::GUIType::CEO_CALENDAR);
-    none.alert("Fire", "Sure?", true, [](bool) { FAIL() << "no alert answers"; });
+    none.open(
+        core::AlertRequest{"Fire", "Sure?", true, [](bool) { FAIL() << "no alert answers"; }});
     EXPECT_FALSE(none.isOpen(ui::GUIType::CEO_CALENDAR));
     EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_CALENDAR));
     EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::CEO_ALERT));

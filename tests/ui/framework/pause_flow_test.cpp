@@ -21,10 +21,11 @@ namespace {
 class PauseScreens : public core::NullScreenService {
   public:
     bool isOpen(ui::GUIType screen) override { return shown.count(screen) > 0; }
-    void open(ui::GUIType screen, const core::ScreenValues&) override {
+    void open(ui::GUIType screen) override {
         shown.insert(screen);
         journal.push_back("open " + enumName(screen));
     }
+    void submit(const core::ScreenRequest& request) override { open(request.screen); }
     void close(ui::GUIType screen) override {
         shown.erase(screen);
         journal.push_back("close " + enumName(screen));

@@ -76,6 +76,8 @@ TEST(ScreenRegistryTest, CountsTypesWithAndWithoutAssetsAndTheUnregistered) {
     EXPECT_EQ(assets.size(), 105u);
     EXPECT_EQ(static_cast<int>(enumCount<ui::GUIType>()) - withAsset - without, 6);
     auto registry = ui::ScreenRegistry::build();
+    // Each type has one entry: a second one for a type would hide it.
+    EXPECT_EQ(registry.size(), ui::ScreenRegistry::all().size());
     for (ui::GUIType unregistered :
          {ui::GUIType::NONE, ui::GUIType::HUD_EP1, ui::GUIType::CONVERSATION_NEXT_BUTTON,
           ui::GUIType::MONITOR_VIDREL_MESSAGES, ui::GUIType::CEO_TACTICS,

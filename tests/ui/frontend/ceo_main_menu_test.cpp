@@ -34,7 +34,7 @@
 #include "ui/club/main_menu/ceo_main_menu_settings.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/frontend/main_menu.h"
-#include "ui/layouts/frontend/main_menu_layout.h"
+#include "ui/frontend/main_menu_layout.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/world/animator.h"
+#include "ui/frontend/team_select/team_select_layout.h"
 #include "ui/frontend/team_select/team_select_render.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
-#include "ui/layouts/frontend/team_select_layout.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ const char* const kPoseTriggers[] = {"AGGRESSIVE", "BALANCED", "DEFENSIVE", "WIN
 class OpenedScreens : public core::ScreenService {
   public:
     bool isOpen(ui::GUIType) override { return false; }
-    void open(ui::GUIType screen, const core::ScreenValues&) override { opened.push_back(screen); }
+    void open(ui::GUIType screen) override { opened.push_back(screen); }
+    void submit(const core::ScreenRequest& request) override { opened.push_back(request.screen); }
     void close(ui::GUIType) override {}
     std::vector<ui::GUIType> opened;
 };

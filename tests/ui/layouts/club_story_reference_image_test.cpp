@@ -3,10 +3,10 @@
 
 #include "../../support/canvas_reference.h"
 #include "../framework/screen_fixture.h"
-#include "app/history_preview.h"
-#include "app/profile_preview.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
+#include "ui/club/missions/history_preview.h"
+#include "ui/club/profile/profile_preview.h"
 
 // The missions screen and the manager's profile drawn headless with fixture data, against the
 // PNGs under tests/ui/reference/:

@@ -4,11 +4,11 @@
 
 #include "../../house/first_house_fixture.h"
 #include "../../support/reference_image.h"
-#include "app/screen_preview.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/world/camera.h"
+#include "preview/screen_preview.h"
 #include "support/headless_drawing.h"
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"

@@ -1,6 +1,6 @@
 // Every screen type, opened alone through its preview at two sizes and in both languages, is
-// looked at by rule: no two usable controls overlap, none lies outside the screen, and no text
-// shows a locale key or a placeholder.
+// looked at by rule: no two usable controls overlap, none lies outside the screen, no label is
+// cut in the room it asks for, and no text shows a locale key or a placeholder.
 
 #include <algorithm>
 #include <sstream>
@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "app/game_scenes.h"
-#include "app/screen_preview.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
+#include "preview/screen_preview.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {
@@ -74,6 +75,31 @@ bool isAncestor(const GameObject& a, const GameObject& b) {
     return b.transform().isChildOf(a.transform()) || a.transform().isChildOf(b.transform());
 }
 
+// The text as the canvas draws it, at its canvas's scale.
+std::string drawnText(const engine::ui::Text& text) {
+    const engine::ui::Canvas* canvas = rootCanvasOf(text.gameObject());
+    engine::render::DrawList list;
+    GameObject& object = const_cast<GameObject&>(text.gameObject());
+    engine::ui::DrawContext context{list, engine::ui::rectTransformOf(object).pixelRect(),
+                                    canvas ? canvas->scaleFactor() : 1.f};
+    text.populate(context);
+    std::string drawn;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+    return drawn;
+}
+
+// A label cut to an ellipsis though its box is within a unit of its text's width: a box sized a
+// hair too small for its text, or a text measured smaller than it is drawn.
+bool cutThoughItHasItsRoom(const engine::ui::Text& text) {
+    if (text.fit != engine::ui::TextFit::Ellipsis || text.shownText().empty()) return false;
+    const engine::ui::Rect box = engine::ui::worldRectOf(text.gameObject());
+    if (box.width <= 0 || box.width + 1 < text.preferredWidth()) return false;  // squeezed
+    const std::string ellipsis = "\xE2\x80\xA6";
+    return drawnText(text).find(ellipsis) != std::string::npos &&
+           text.shownText().find(ellipsis) == std::string::npos;
+}
+
 // What a screen shows that a player should not see; empty when nothing.
 std::vector<std::string> faultsOnScreen(const View& view) {
     std::vector<std::string> faults;
@@ -107,6 +133,9 @@ std::vector<std::string> faultsOnScreen(const View& view) {
                                  nameOf(*controls[j].object));
     for (auto* text : engine::Runtime::get().findObjectsOfType<engine::ui::Text>()) {
         if (!text->isActiveAndEnabled()) continue;
+        if (cutThoughItHasItsRoom(*text))
+            faults.push_back(nameOf(text->gameObject()) + " is cut to \"" + drawnText(*text) +
+                             "\" in the room it asks for");
         const std::string shown = text->shownText();
         if (shown.rfind("_ui_", 0) == 0 || shown.find("NOT BUILT") != std::string::npos ||
             shown.find("{0}") != std::string::npos)

@@ -5,7 +5,6 @@
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
-#include "app/screen_preview.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
@@ -13,6 +12,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "house/spawner_prefabs.h"
+#include "preview/screen_preview.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"

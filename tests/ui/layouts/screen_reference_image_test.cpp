@@ -4,11 +4,11 @@
 
 #include "../../support/canvas_reference.h"
 #include "../framework/screen_fixture.h"
-#include "app/hud_message_preview.h"
-#include "app/hud_preseason_preview.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "ui/club/hud/hud_message_preview.h"
+#include "ui/club/preseason/hud_preseason_preview.h"
 #include "ui/layouts/frames.h"
 #include "ui/toolkit/layout_interpreter.h"
 

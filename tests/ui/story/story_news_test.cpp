@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../../support/canvas_reference.h"
-#include "app/story_preview.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
 #include "engine/ui/rich_text.h"
 #include "story_screen_fixture.h"
+#include "ui/story/story_preview.h"
 #include "ui/story/ui_kyn_news.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "input/input_event_manager.h"
 #include "support/ui_input.h"
 #include "ui/framework/canvas_loader.h"
-#include "ui/layouts/story/story_layouts.h"
+#include "ui/story/story_layouts.h"
 
 class StoryScreenTest : public ScreenTest {
   protected:

@@ -13,6 +13,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/club/balance.h"
 #include "data/club/houses.h"
@@ -149,10 +150,10 @@ void UICEOMoveHouse::FillData() {
 
 void UICEOMoveHouse::onClickMoveHouse() {
     engine::Ref<UICEOMoveHouse> self(this);
-    core::screens().alert("_ui_movehouse_confirm_title", "_ui_movehouse_confirm_desc", true,
-                          [self](bool ok) {
-                              if (ok && self) self->acceptNextHouse();
-                          });
+    core::screens().open(core::AlertRequest{"_ui_movehouse_confirm_title",
+                                            "_ui_movehouse_confirm_desc", true, [self](bool ok) {
+                                                if (ok && self) self->acceptNextHouse();
+                                            }});
 }
 
 void UICEOMoveHouse::acceptNextHouse() {

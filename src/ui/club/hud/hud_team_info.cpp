@@ -12,6 +12,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/mission_types.h"
 #include "data/club/member_state_events.h"
@@ -188,9 +189,7 @@ void UICEOHUD_TeamCompetitionsBox::onClickLeague(int leagueId) {
     if (club::PlayerControllerCEO* controller = mode ? mode->PlayerCEO() : nullptr)
         controller->ManageEvent(
             std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_WEB, GUIType::NONE, -1));
-    core::ScreenValues league;
-    league.leagueId = leagueId;
-    core::screens().open(GUIType::CEO_WEB, league);
+    core::screens().open(core::WebLeagueRequest{leagueId});
 }
 
 }  // namespace ui

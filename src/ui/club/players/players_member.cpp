@@ -5,6 +5,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/gamer_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/ui/canvas.h"
@@ -71,10 +72,7 @@ void UICEOPlayersMember::ButtonClick() {
                 GUIType::CEO_PLAYER_INFO_FULLSCREEN, GUIType::NONE, GamerDataCEO->id.get()));
         return;
     }
-    core::ScreenValues values;
-    values.stackable = true;
-    values.gamerId = GamerDataCEO->id.get();
-    core::screens().open(GUIType::CEO_PLAYER_INFO, values);
+    core::screens().open(core::StackedGamerCardRequest{GamerDataCEO->id.get()});
 }
 
 void UICEOPlayersMember::onBeginDrag(engine::ui::PointerEventData&) {

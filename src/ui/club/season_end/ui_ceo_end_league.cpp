@@ -9,6 +9,7 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/club/fame_levels.h"
 #include "data/hub/dao.h"
@@ -112,8 +113,8 @@ void UICEOEndLeagueAnimTest::showFameRefusal() {
         {"number", core::LocaleManager::formatNumber(team ? team->MinFollowersToPromote() : 0)},
         {"fame_team", fame ? DB::CCeo_List_Fame_LevelsDAO::getFameLevelName(*fame) : ""},
         {"number_team", core::LocaleManager::formatNumber(team ? team->TeamFollowers() : 0)}};
-    core::screens().alert("_ui_ceo_infohouse_button_info", "_no_enough_follower_league", false,
-                          nullptr, labels);
+    core::screens().open(core::AlertRequest{"_ui_ceo_infohouse_button_info",
+                                            "_no_enough_follower_league", false, nullptr, labels});
 }
 
 engine::Routine UICEOEndLeagueAnimTest::Animation() {

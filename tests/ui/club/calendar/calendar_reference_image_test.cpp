@@ -4,9 +4,9 @@
 
 #include "../../../house/first_house_fixture.h"
 #include "../../../support/reference_image.h"
-#include "app/screen_preview.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "preview/screen_preview.h"
 #include "support/headless_drawing.h"
 #include "ui/club/calendar/ui_ceo_calendar.h"
 #include "ui/framework/canvas_loader.h"

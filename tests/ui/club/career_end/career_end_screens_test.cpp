@@ -13,6 +13,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/hub/player_history_sheet.h"
 #include "engine/ui/selectable.h"
@@ -79,10 +80,7 @@ TEST_F(CareerEndScreensTest, TheAlertShowsItsAdviceTheGrantAndTheMoneyAfterIt) {
         sheet("money")->Value = c.money;
         pendingAdvice(c.advice);
         bool told = false;
-        core::ScreenValues advice;
-        advice.amount = c.grant;
-        advice.shown = [&told] { told = true; };
-        ui::GUIManagerScreens().open(GUIType::CEO_FINANCES_ADVISE, advice);
+        ui::GUIManagerScreens().open(core::BoardAdviceRequest{c.grant, [&told] { told = true; }});
         auto* alert = screen<ui::UICEOLowMoneyAlert>(GUIType::CEO_FINANCES_ADVISE);
         ASSERT_NE(alert, nullptr);
         EXPECT_TRUE(told);
@@ -101,9 +99,7 @@ TEST_F(CareerEndScreensTest, TheAlertShowsItsAdviceTheGrantAndTheMoneyAfterIt) {
 
 TEST_F(CareerEndScreensTest, TheAlertsContinueHandsTheFlowACloseWithoutOk) {
     pendingAdvice(LowMoneyAdvise::Advise);
-    core::ScreenValues advice;
-    advice.amount = 0.0f;
-    ui::GUIManagerScreens().open(GUIType::CEO_FINANCES_ADVISE, advice);
+    ui::GUIManagerScreens().open(core::BoardAdviceRequest{0.0f});
     auto* alert = screen<ui::UICEOLowMoneyAlert>(GUIType::CEO_FINANCES_ADVISE);
     ASSERT_NE(alert, nullptr);
     alert->continueButton->onClick.invoke();

@@ -167,7 +167,7 @@ TEST_F(CareerStartPagesTest, TheScreenServiceShowsTheWizardPagesAndTheSeasonSumm
     for (GUIType type : {GUIType::CEO_END_SEASON, GUIType::CEO_SEASON_OBJECTIVES,
                          GUIType::CEO_START_SEASON_COMPETITIONS})
         EXPECT_TRUE(screens.canShow(type)) << enumName(type);
-    screens.open(GUIType::CEO_SEASON_OBJECTIVES, {});
+    screens.open(GUIType::CEO_SEASON_OBJECTIVES);
     frames(2);
     EXPECT_TRUE(gui->IsScreenOpen(GUIType::CEO_SEASON_OBJECTIVES));
 }

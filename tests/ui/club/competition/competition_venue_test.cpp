@@ -12,10 +12,10 @@
 #include "club/flow/player_controller_ceo.h"
 #include "data/league/fixtures.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/competition/competition_layouts.h"
 #include "ui/club/competition/ui_ceo_competition.h"
 #include "ui/framework/widgets/league_playoff.h"
 #include "ui/framework/widgets/league_results.h"
-#include "ui/layouts/club/competition_layouts.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
+#include "ui/club/dayflow/dayflow_layouts.h"
 #include "ui/club/dayflow/ui_ceo_day_summary.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/dayflow_layouts.h"
 
 namespace {
 

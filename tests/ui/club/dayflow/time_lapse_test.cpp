@@ -1,6 +1,8 @@
 #include <string>
 
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
+#include "core/screens/sponsor_requests.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
@@ -18,9 +20,7 @@ class TimeLapseTest : public ScreenTest {
     }
     // Opens the sponsor event's overlay for the span, as the team-event state does.
     ui::UICEOTimeLapse* openSponsorLapse(float from, float to) {
-        core::ScreenValues values;
-        values.sponsorTimeLapse = core::ScreenSponsorTimeLapse{nullptr, nullptr, from, to};
-        core::screens().open(ui::GUIType::CEO_TIME_LAPSE, values);
+        core::screens().open(core::SponsorTimeLapseRequest{nullptr, nullptr, from, to});
         return lapse();
     }
     static void frames(float delta, int count) {
@@ -60,9 +60,8 @@ TEST_F(TimeLapseTest, TheClockRunsThroughTheSpanOnFrameTimeAndStandsAtItsEnd) {
 
 TEST_F(TimeLapseTest, TheTaskLapseIsDeprecatedAndShowsMidnightThroughout) {
     engine::LogCapture log;
-    core::ScreenValues values;
-    values.timeLapse = core::ScreenTimeLapse{3.0f, 10 * kHour, 20 * kHour};
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, values);
+    const core::TaskTimeLapseRequest values{3.0f, 10 * kHour, 20 * kHour};
+    core::screens().open(values);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "DEPRECATED"));
     ui::UICEOTimeLapse* overlay = lapse();
     ASSERT_NE(overlay, nullptr);
@@ -72,7 +71,7 @@ TEST_F(TimeLapseTest, TheTaskLapseIsDeprecatedAndShowsMidnightThroughout) {
     }
     // A second call while it is loaded only logs.
     log.clear();
-    core::screens().open(ui::GUIType::CEO_TIME_LAPSE, values);
+    core::screens().open(values);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "DEPRECATED"));
     EXPECT_EQ(lapse(), overlay);
 }

@@ -7,6 +7,7 @@
 #include "club/ceo_history_events.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/club_team_fixture.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/tutorial_tips.h"
@@ -74,9 +75,7 @@ TEST_F(TutorialPopupTest, TheAngryTutorialWithoutASecondMemberAngersNobodyAndSti
 
 TEST_F(TutorialPopupTest, ATutorialNoMissionNamesIsLoggedAndLeftUnarmed) {
     engine::LogCapture log;
-    core::ScreenValues values;
-    values.tutorial = DB::CEOMissionTutorial::TUTORIAL_CAMERA;
-    core::screens().open(ui::GUIType::CEO_TUTORIAL, values);
+    core::screens().open(core::TutorialRequest{DB::CEOMissionTutorial::TUTORIAL_CAMERA});
     EXPECT_TRUE(log.contains(engine::LogLevel::Error,
                              "MISSION TUTORIAL NO TIENE CURRENT MISSION: TUTORIAL_CAMERA"));
     ASSERT_NE(popup(), nullptr);

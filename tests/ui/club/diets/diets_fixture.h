@@ -17,8 +17,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/club/diets/diets_layouts.h"
 #include "ui/club/diets/ui_ceo_diets.h"
-#include "ui/layouts/club/diets_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class DietsTest : public ClubTeamTest {

@@ -11,6 +11,7 @@
 #include "base/util/enum_util.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/gamer_card_rules.h"
+#include "core/screens/gamer_requests.h"
 #include "data/club/fame_levels.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -285,9 +286,7 @@ TEST_F(GamerCardTest, TheTabsShowTheSkillsTheContractAndTheStatistics) {
 TEST_F(GamerCardTest, TheCardTheFlowShowsIsFilledWithItsGamer) {
     squad(6);
     ui::GUIManagerScreens screens;
-    core::ScreenValues values;
-    values.gamerId = 3;
-    screens.open(GUIType::CEO_PLAYER_INFO, values);
+    screens.open(core::GamerCardRequest{3});
     engine::Runtime::get().runFrames(1);
     ui::CanvasLoader* loader = nullptr;
     for (const auto& copy : gui->StackableOpenGUIs())

@@ -17,11 +17,11 @@
 #include "data/league/contracts.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "ui/club/gamer_card/gamer_card_layouts.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_ceo_alert_text.h"
-#include "ui/layouts/club/gamer_card_layouts.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "base/club/ceo_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/structures.h"
@@ -111,9 +112,7 @@ TEST_F(HouseScreensKeysTest, ABreakOpensTheFilledAlertWhoseButtonsAreReachedAndL
     DB::DAO::loadDinData(tableSection("Ceo_Missions", {"id", "id_mission", "completed"},
                                       {{"1", "STRUCTURES_REPAIR", "True"}}));
     DB::DAO::Ceo_Structures->getByid(12)->is_broken = true;
-    core::ScreenValues values;
-    values.structureId = 12;
-    core::screens().open(ui::GUIType::CEO_STRUCTURE_BREAK, values);
+    core::screens().open(core::StructureBreakRequest{12});
     frames(2);
     auto* alert = dynamic_cast<ui::UICEOStructureBreak*>(
         screenOf(manager->GetGUI(ui::GUIType::CEO_STRUCTURE_BREAK)));

@@ -12,8 +12,8 @@
 #include "engine/ui/toggle.h"
 #include "house_screens_fixture.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/house/house_layouts.h"
 #include "ui/club/house/ui_ceo_info_house.h"
-#include "ui/layouts/club/house_layouts.h"
 
 namespace {
 

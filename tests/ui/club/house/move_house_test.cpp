@@ -16,9 +16,9 @@
 #include "house_screens_fixture.h"
 #include "support/stand_in.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/house/house_layouts.h"
 #include "ui/club/house/ui_ceo_change_house.h"
 #include "ui/club/house/ui_ceo_move_house.h"
-#include "ui/layouts/club/house_layouts.h"
 
 namespace {
 

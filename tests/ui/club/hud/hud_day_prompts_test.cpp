@@ -24,9 +24,9 @@
 #include "hud_test_time.h"
 #include "match/match_enums.h"
 #include "support/stand_in.h"
+#include "ui/club/hud/hud_day_prompt_layouts.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_day_prompt_layouts.h"
 
 namespace {
 

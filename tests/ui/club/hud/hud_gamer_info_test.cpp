@@ -12,8 +12,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/club/hud/hud_lineup_layouts.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_lineup_layouts.h"
 
 namespace {
 

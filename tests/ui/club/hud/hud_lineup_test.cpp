@@ -15,9 +15,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/hud/hud_lineup_layouts.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/layouts/club/hud_lineup_layouts.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "club/club_team_fixture.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/hud_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_relation.h"
@@ -14,10 +15,10 @@
 #include "data/league/contracts.h"
 #include "engine/ui/canvas.h"
 #include "hud_test_time.h"
+#include "ui/club/hud/hud_message_layouts.h"
 #include "ui/club/hud/hud_people_waiting.h"
 #include "ui/framework/screen_fixture.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_message_layouts.h"
 
 namespace {
 
@@ -194,9 +195,7 @@ TEST_F(PeopleWaitingBannerTest, TheBannerSaysWhoWaitsAndKeepsItsTitleForNone) {
                           {CEOPeopleWaitingType::NEGOTIATION, gamers}};
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
-        core::ScreenValues values;
-        values.peopleWaiting = c.type;
-        core::screens().open(ui::GUIType::CEO_PEOPLE_WAITING, values);
+        core::screens().open(core::PeopleWaitingRequest{c.type});
         ui::CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_PEOPLE_WAITING);
         auto* banner =
             dynamic_cast<ui::UICEOHUD_PeopleWaiting*>(loader ? loader->screen.get() : nullptr);

@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/selectable.h"
-#include "ui/layouts/club/hud_message_layouts.h"
+#include "ui/club/hud/hud_message_layouts.h"
 
 namespace {
 

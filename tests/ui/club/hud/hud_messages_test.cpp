@@ -16,8 +16,8 @@
 #include "engine/ui/canvas.h"
 #include "hud_test_time.h"
 #include "ui/club/club_screen_tabs.h"
+#include "ui/club/hud/hud_message_layouts.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_message_layouts.h"
 
 namespace {
 

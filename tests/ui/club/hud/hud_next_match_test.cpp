@@ -25,10 +25,10 @@
 #include "match/kyn_next_match_info.h"
 #include "support/stand_in.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
+#include "ui/club/hud/hud_next_match_layouts.h"
+#include "ui/club/hud/hud_team_info_layouts.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_next_match_layouts.h"
-#include "ui/layouts/club/hud_team_info_layouts.h"
 
 namespace {
 

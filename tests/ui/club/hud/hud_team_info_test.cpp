@@ -15,8 +15,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/club/hud/hud_team_info_layouts.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_team_info_layouts.h"
 
 namespace {
 

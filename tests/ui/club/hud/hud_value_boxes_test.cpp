@@ -16,10 +16,10 @@
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/club/hud/hud_layout.h"
 #include "ui/club/hud/hud_value_boxes.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/hud/radial_menu_layout.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
-#include "ui/layouts/club/radial_menu_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "input/input_event_manager.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_day_prompts.h"
+#include "ui/club/hud/hud_layout.h"
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
@@ -38,7 +39,6 @@
 #include "ui/club/hud/ui_change_speed.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/hud_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "../../../support/canvas_reference.h"
-#include "app/market_preview.h"
 #include "core/localization/locale_manager.h"
 #include "market_fixture.h"
+#include "ui/club/market/market_preview.h"
 
 namespace {
 

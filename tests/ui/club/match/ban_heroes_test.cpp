@@ -235,6 +235,50 @@ TEST_F(BanHeroesTest, PreviewsHighlightTheSideActedOnAndHideAnUnscoutedRivalInTh
     EXPECT_FALSE(active(mine.hiddenGO));
 }
 
+// How far the grid items' portraits lie from where they lay in the bans, at most, in pixels
+// of a 1280x720 canvas.
+float largestMove(const ui::UICEOBanHeroes& screen, std::vector<engine::render::Rect>& first) {
+    std::vector<engine::render::Rect> places;
+    const auto& canvas = engine::ui::layoutCanvases(1280, 720);
+    for (const auto& item : screen.heroBoxes)
+        for (const auto& placed : canvas)
+            if (&placed.graphic->gameObject() == &item->heroImage->gameObject())
+                places.push_back(placed.rect);
+    if (first.empty()) first = places;
+    if (places.size() != first.size()) return 1e9f;
+    float largest = 0;
+    for (size_t i = 0; i < places.size(); ++i)
+        largest = std::max({largest, std::abs(places[i].x - first[i].x),
+                            std::abs(places[i].y - first[i].y),
+                            std::abs(places[i].height - first[i].height)});
+    return largest;
+}
+
+// A grid that moved between the phases or under a hover would take a press meant for one
+// hero on another, or on nothing.
+TEST_F(BanHeroesTest, TheGridStaysWhereItIsThroughThePhasesAndThePreviews) {
+    auto& screen = opened();
+    std::vector<engine::render::Rect> bans;
+    ASSERT_EQ(largestMove(screen, bans), 0);
+    ASSERT_EQ(bans.size(), screen.heroBoxes.size());
+    engine::ui::PointerEventData pointer;
+    auto* open = firstClickable(screen);
+    ASSERT_NE(open, nullptr);
+    open->onPointerEnter(pointer);
+    seconds(0.7);
+    EXPECT_EQ(largestMove(screen, bans), 0) << "a preview shown in the bans";
+    open->onPointerExit(pointer);
+    screen.onClickSkipButton();
+    seconds(0.45);
+    ASSERT_EQ(screen.phase, Phase::Pick);
+    EXPECT_EQ(largestMove(screen, bans), 0) << "the picks";
+    open = firstClickable(screen);
+    ASSERT_NE(open, nullptr);
+    open->onPointerEnter(pointer);
+    seconds(0.7);
+    EXPECT_EQ(largestMove(screen, bans), 0) << "a preview shown in the picks";
+}
+
 }  // namespace
 
 namespace {

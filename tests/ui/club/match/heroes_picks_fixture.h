@@ -13,8 +13,8 @@
 #include "match/ceo_match_data.h"
 #include "match_view_fixture.h"
 #include "ui/club/match/heroes_picks.h"
+#include "ui/club/match/heroes_picks_layouts.h"
 #include "ui/club/match/heroes_picks_widgets.h"
-#include "ui/layouts/club/heroes_picks_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class HeroesPicksTest : public MatchViewTest {

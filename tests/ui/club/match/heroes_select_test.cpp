@@ -10,8 +10,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "ui/club/match/heroes_select.h"
+#include "ui/club/match/heroes_select_layouts.h"
 #include "ui/framework/screen_fixture.h"
-#include "ui/layouts/club/heroes_select_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "match_view_fixture.h"
 #include "support/stand_in.h"
 #include "ui/club/match/info_match.h"
+#include "ui/club/match/info_match_layouts.h"
 #include "ui/club/match/info_match_tactic.h"
-#include "ui/layouts/club/info_match_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class InfoMatchMember : public DB::ClubMember {

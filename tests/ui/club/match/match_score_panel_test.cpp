@@ -4,7 +4,7 @@
 #include "engine/world/animator.h"
 #include "match/match_records.h"
 #include "match_view_fixture.h"
-#include "ui/layouts/club/match_score_layouts.h"
+#include "ui/club/match/match_score_layouts.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "match/match_records.h"
 #include "match_view_fixture.h"
 #include "ui/club/match/match_round_view.h"
+#include "ui/club/match/match_score_layouts.h"
 #include "ui/club/match/match_simulator.h"
-#include "ui/layouts/club/match_score_layouts.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {

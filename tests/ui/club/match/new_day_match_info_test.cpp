@@ -14,7 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "match_view_fixture.h"
 #include "ui/club/match/new_day_match_info.h"
-#include "ui/layouts/club/new_day_match_info_layouts.h"
+#include "ui/club/match/new_day_match_info_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

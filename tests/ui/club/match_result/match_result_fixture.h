@@ -24,11 +24,11 @@
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_records.h"
+#include "ui/club/match_result/match_result_layouts.h"
 #include "ui/club/match_result/result_gamer_rows.h"
 #include "ui/club/match_result/result_league_panels.h"
 #include "ui/club/match_result/result_payment_panel.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
-#include "ui/layouts/club/match_result_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class MatchResultTest : public ClubTeamTest {

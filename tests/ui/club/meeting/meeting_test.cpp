@@ -13,6 +13,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
@@ -58,17 +59,16 @@ class MeetingScreenTest : public ClubCardsTest {
         ASSERT_NE(second, nullptr);
     }
 
-    ui::UICEOMeeting* open(const core::ScreenValues& values) {
-        screens.open(ui::GUIType::CEO_OFFICE_MEETING, values);
+    template <class Request>
+    ui::UICEOMeeting* open(const Request& request) {
+        screens.open(request);
         ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_OFFICE_MEETING);
         return dynamic_cast<ui::UICEOMeeting*>(loader ? loader->screen.get() : nullptr);
     }
     ui::UICEOMeeting* openMembers(CEOMeetingType type, bool two = false) {
-        core::ScreenValues values;
-        values.memberMeeting =
-            core::ScreenMemberMeeting{first->GamerDataCEO, two ? second->GamerDataCEO : nullptr,
-                                      type, DB::DAO::Template_KYN_Mails_Special_Gifs->getByid(1)};
-        return open(values);
+        return open(
+            core::MemberMeetingRequest{first->GamerDataCEO, two ? second->GamerDataCEO : nullptr,
+                                       type, DB::DAO::Template_KYN_Mails_Special_Gifs->getByid(1)});
     }
 
     static bool shown(const engine::Ref<engine::GameObject>& object) {
@@ -185,11 +185,9 @@ TEST_F(MeetingScreenTest, ADiscussionOpensTheAngryGamer) {
 }
 
 TEST_F(MeetingScreenTest, ADiscussionWithoutItsGamersNamesPlaceholdersAndLogs) {
-    core::ScreenValues values;
-    values.memberMeeting =
-        core::ScreenMemberMeeting{nullptr, nullptr, CEOMeetingType::DISCUSSION, nullptr};
     engine::LogCapture log;
-    auto* meeting = open(values);
+    auto* meeting =
+        open(core::MemberMeetingRequest{nullptr, nullptr, CEOMeetingType::DISCUSSION, nullptr});
     ASSERT_NE(meeting, nullptr);
     EXPECT_TRUE(
         log.contains(engine::LogLevel::Error, "A discussion meeting without its first gamer"));
@@ -203,17 +201,9 @@ TEST_F(MeetingScreenTest, ADiscussionWithoutItsGamersNamesPlaceholdersAndLogs) {
 
 TEST_F(MeetingScreenTest, AVisitorReportsTheAnswerIndex) {
     std::vector<int> answers;
-    core::ScreenValues values;
-    values.storyMeeting =
-        core::ScreenStoryMeeting{"_story_player",
-                                 "_story_npc",
-                                 "_story_answer_1",
-                                 "_story_answer_2",
-                                 first->GamerDataCEO,
-                                 "Visitor",
-                                 nullptr,
-                                 [&answers](int option) { answers.push_back(option); }};
-    auto* meeting = open(values);
+    auto* meeting = open(core::StoryMeetingRequest{
+        "_story_player", "_story_npc", "_story_answer_1", "_story_answer_2", first->GamerDataCEO,
+        "Visitor", nullptr, [&answers](int option) { answers.push_back(option); }});
     ASSERT_NE(meeting, nullptr);
     EXPECT_EQ(meeting->type, CEOMeetingType::SPECIAL_CHARACTER);
     EXPECT_EQ(meeting->gamerNameText->text(), "Visitor");

@@ -16,9 +16,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/missions/missions_layouts.h"
 #include "ui/club/missions/ui_ceo_history_invitation.h"
 #include "ui/framework/widgets/card_controls.h"
-#include "ui/layouts/club/missions_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/world/animator.h"
+#include "ui/club/missions/missions_layouts.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/club/missions/ui_ceo_history_triggers.h"
-#include "ui/layouts/club/missions_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

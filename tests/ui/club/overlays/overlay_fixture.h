@@ -16,9 +16,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/club/overlays/overlay_layouts.h"
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
-#include "ui/layouts/club/overlay_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class OverlayManager : public club::PlayerControllerCEO {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/screen_events.h"
+#include "core/screens/house_requests.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -44,12 +45,10 @@ TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCame
 
 TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScreenService) {
     ui::GUIManagerScreens screens;
-    core::ScreenValues hover;
-    hover.member = nullptr;
-    for (GUIType card : {GUIType::CEO_CONTEXTUAL_STAFF_INFO, GUIType::CEO_CONTEXTUAL_INFO}) {
-        screens.open(card, hover);
-        EXPECT_TRUE(screens.isOpen(card)) << enumName(card);
-    }
+    screens.open(core::StaffMemberHoverRequest{});
+    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    screens.open(core::TeamMemberHoverRequest{});
+    EXPECT_TRUE(screens.isOpen(GUIType::CEO_CONTEXTUAL_INFO));
 }
 
 // A card opened beside the pointer lets a press through to the house under it.

@@ -10,6 +10,7 @@
 #include "base/house/staff_events.h"
 #include "club/club_team_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
@@ -59,9 +60,10 @@ class PhysioTest : public ClubCardsTest {
 
     template <class Screen>
     Screen* opened(ui::GUIType type) {
-        core::ScreenValues values;
-        values.member = member;
-        screens.open(type, values);
+        if (type == ui::GUIType::CEO_FISIO)
+            screens.open(core::PhysioRequest{member});
+        else
+            screens.open(core::BanInjuryRequest{member});
         ui::CanvasLoader* loader = gui->GetGUI(type);
         return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
     }

@@ -14,10 +14,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/club/players/players_draggable.h"
+#include "ui/club/players/players_layouts.h"
 #include "ui/club/players/players_line_up.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/layouts/club/players_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 class PlayersTest : public ClubTeamTest {

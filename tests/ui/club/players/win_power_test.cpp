@@ -16,7 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/club/players/win_power.h"
-#include "ui/layouts/club/win_power_layouts.h"
+#include "ui/club/players/win_power_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

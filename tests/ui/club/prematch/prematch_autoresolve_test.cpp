@@ -18,9 +18,9 @@
 #include "match/ceo_match_data.h"
 #include "match/kyn_next_match_info.h"
 #include "ui/club/match/match_result_screen_port.h"
+#include "ui/club/prematch/prematch_layouts.h"
 #include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/framework/widgets/widget_icons.h"
-#include "ui/layouts/club/prematch_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "data/league/teams.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"
+#include "ui/club/prematch/prematch_layouts.h"
 #include "ui/club/prematch/prematch_scouting_info.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/layouts/club/prematch_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

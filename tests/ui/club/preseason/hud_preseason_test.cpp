@@ -16,6 +16,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/hud_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "data/club/houses.h"
@@ -212,7 +213,7 @@ TEST_F(HudPreseasonTest, TheTimeToggleRaisesItsRequestAndTheFlowsRefreshStopsIt)
 
     click(*hud->playTimeButton);
     // The flow's stop-task refresh.
-    core::screens().refresh(ui::GUIType::HUD_CEO_INTERSEASON);
+    core::screens().open(core::PreseasonHudRefreshRequest{});
     EXPECT_FALSE(hud->countingTime);
     EXPECT_TRUE(shown(*hud->playTimeButton));
     EXPECT_FALSE(shown(*hud->stopTimeButton));

@@ -13,8 +13,8 @@
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "match/ceo_game_info.h"
+#include "ui/club/preseason/preseason_layouts.h"
 #include "ui/framework/resource_sprite.h"
-#include "ui/layouts/club/preseason_layouts.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/screen_service.h"
 #include "engine/core/runtime.h"
 #include "ui/club/preseason/ui_ceo_time_lapse_season.h"
@@ -13,9 +14,7 @@ class TimeLapseSeasonTest : public ScreenTest {
   protected:
     // Opens the overlay as the season time-lapse state does.
     ui::UICEOTimeLapseSeason* openLapse(float duration, float from, float to) {
-        core::ScreenValues values;
-        values.timeLapse = core::ScreenTimeLapse{duration, from, to};
-        core::screens().open(ui::GUIType::CEO_TIME_LAPSE_SEASON, values);
+        core::screens().open(core::SeasonTimeLapseRequest{duration, from, to});
         return dynamic_cast<ui::UICEOTimeLapseSeason*>(
             screenOf(manager->GetGUI(ui::GUIType::CEO_TIME_LAPSE_SEASON)));
     }

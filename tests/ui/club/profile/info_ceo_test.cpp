@@ -11,9 +11,9 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/club/profile/profile_layouts.h"
 #include "ui/club/profile/ui_ceo_info_ceo.h"
 #include "ui/club/profile/ui_ceo_info_ceo_talents.h"
-#include "ui/layouts/club/profile_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/scroll_list_rows.h"
 

@@ -10,6 +10,7 @@
 
 #include "../team/team_screen_fixture.h"
 #include "base/events/base_event.h"
+#include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/club/member_transform.h"
 #include "data/hub/player_history_sheet.h"
@@ -168,10 +169,7 @@ TEST_F(RivalTeamTest, AcceptingPaysOnceAndClosesTheScreenAndTheWeb) {
 }
 
 TEST_F(RivalTeamTest, TheFlowsCopyEndsItsStateOnClose) {
-    core::ScreenValues values;
-    values.teamId = kNear;
-    values.stopTask = true;
-    core::screens().open(ui::GUIType::CEO_NPC_TEAM, values);
+    core::screens().open(core::RivalTeamRequest{kNear, true});
     engine::Runtime::get().runFrames(2);
     ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_NPC_TEAM);
     auto* screen = dynamic_cast<UICEORivalTeam*>(loader ? loader->screen.get() : nullptr);

@@ -15,7 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "support/ui_input.h"
-#include "ui/layouts/club/season_end_layouts.h"
+#include "ui/club/season_end/season_end_layouts.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include "../../framework/widgets/card_controls.h"
 #include "core/screens/screen_service.h"
+#include "core/screens/sponsor_requests.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/sponsor_events.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "sponsor_screens_fixture.h"
+#include "ui/club/sponsors/sponsor_layouts.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
-#include "ui/layouts/club/sponsor_layouts.h"
 
 namespace {
 
@@ -147,9 +148,7 @@ TEST_F(SponsorEventScreensTest, ChallengePanelShowsProgressAndCompletion) {
     challenge->name = DB::DbString("_sponsor_challenge_kills_total");
     challenge->challenge_type = DB::DbString("kill_enemies_total");
     challenge->amount_required = 5;
-    core::ScreenValues values;
-    values.challenge = challenge;
-    core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, values);
+    core::screens().open(core::SponsorChallengeRequest{challenge});
     ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_SPONSOR_CHALLENGE);
     auto* panel = dynamic_cast<ui::UICEOMission*>(loader ? loader->screen.get() : nullptr);
 
@@ -159,9 +158,7 @@ TEST_F(SponsorEventScreensTest, ChallengePanelShowsProgressAndCompletion) {
     EXPECT_EQ(text(panel->longProgressText), "0/5");
     EXPECT_FLOAT_EQ(panel->shortProgressSlider->maxValue(), 5);
 
-    core::ScreenValues completed;
-    completed.amount = 5.0f;
-    core::screens().open(ui::GUIType::CEO_SPONSOR_CHALLENGE, completed);
+    core::screens().open(core::SponsorChallengeCompletedRequest{5.0f});
     EXPECT_EQ(text(panel->shortProgressText), "5/5");
     EXPECT_FLOAT_EQ(panel->longProgressSlider->value(), 5);
     EXPECT_TRUE(panel->shortAnim->isTriggerSet("Completed"));

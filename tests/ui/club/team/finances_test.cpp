@@ -11,9 +11,9 @@
 #include "engine/ui/selectable.h"
 #include "support/ui_input.h"
 #include "team_screens_fixture.h"
+#include "ui/club/team/team_layouts.h"
 #include "ui/club/team/ui_ceo_team_finances.h"
 #include "ui/framework/canvas_loader.h"
-#include "ui/layouts/club/team_layouts.h"
 
 namespace {
 

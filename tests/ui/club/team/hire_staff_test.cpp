@@ -23,12 +23,12 @@
 #include "engine/ui/selectable.h"
 #include "support/ui_input.h"
 #include "team_screens_fixture.h"
+#include "ui/club/team/team_layouts.h"
 #include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/framework/widgets/staff_card.h"
-#include "ui/layouts/club/team_layouts.h"
 
 namespace {
 

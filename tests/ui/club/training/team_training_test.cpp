@@ -23,9 +23,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/training/team_training.h"
+#include "ui/club/training/team_training_layouts.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/tactic_box.h"
-#include "ui/layouts/club/team_training_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {

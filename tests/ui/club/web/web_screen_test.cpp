@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/club/ceo_events.h"
+#include "core/screens/match_requests.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
@@ -84,9 +85,7 @@ TEST_F(WebScreen, APastSeasonsLeagueOpensThisSeasonsLeagueOfItsType) {
     const int past = league("LeagueGold", 0, {8, 9, 10});
     league("LeagueSilver", 1, {11, 12});
     const int current = league("LeagueGold", 1, twelveWithClubThird());
-    core::ScreenValues values;
-    values.leagueId = past;
-    ui::GUIManagerScreens().open(GUIType::CEO_WEB, values);
+    ui::GUIManagerScreens().open(core::WebLeagueRequest{past});
     ui::CanvasLoader* loader = gui->GetGUI(GUIType::CEO_WEB);
     auto* web = dynamic_cast<ui::UICEOWeb*>(loader ? loader->screen.get() : nullptr);
     ASSERT_NE(web, nullptr);

@@ -15,10 +15,10 @@
 #include "support/ui_input.h"
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/week_summary/ui_ceo_week_summary.h"
+#include "ui/club/week_summary/week_summary_layouts.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/sponsor_card.h"
-#include "ui/layouts/club/week_summary_layouts.h"
 
 namespace {
 

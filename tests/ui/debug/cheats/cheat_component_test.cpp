@@ -13,10 +13,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "ui/debug/cheats/cheats_layouts.h"
 #include "ui/debug/cheats/ui_cheat_screen_ceo_mobile.h"
 #include "ui/debug/cheats/ui_cheat_screen_fps.h"
 #include "ui/debug/cheats/ui_free_cam_control.h"
-#include "ui/layouts/debug/cheats_layouts.h"
 
 namespace {
 

@@ -1,0 +1,400 @@
+#include "preview/screen_preview.h"
+
+#include "ui/club/calendar/calendar_preview.h"
+#include "ui/club/competition/competition_preview.h"
+#include "ui/club/diets/diets_preview.h"
+#include "ui/club/hud/hud_match_preview.h"
+#include "ui/club/hud/hud_message_preview.h"
+#include "ui/club/mail/mail_meeting_preview.h"
+#include "ui/club/market/market_preview.h"
+#include "ui/club/match/draft_preview.h"
+#include "ui/club/missions/history_preview.h"
+#include "ui/club/overlays/house_labels_preview.h"
+#include "ui/club/preseason/hud_preseason_preview.h"
+#include "ui/club/profile/profile_preview.h"
+#include "ui/club/rival/rival_team_preview.h"
+#include "ui/club/season_end/end_league_preview.h"
+#include "ui/club/sponsors/sponsors_preview.h"
+#include "ui/club/web/web_preview.h"
+#include "ui/club/week_summary/week_summary_preview.h"
+#include "ui/story/story_preview.h"
+
+#include <memory>
+#include <set>
+#include <string_view>
+
+#include "base/club/ceo_types.h"
+#include "base/util/enum_util.h"
+#include "base/view/context_menu_builder.h"
+#include "club/ceo_tutorial_manager.h"
+#include "club/game_mode_ceo.h"
+#include "club/game_mode_ceo_market.h"
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/localization/locale_manager.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
+#include "data/catalogs/injuries_bans.h"
+#include "data/characters/character_bio.h"
+#include "data/club/member_state.h"
+#include "data/club/staff_state.h"
+#include "data/club/structures.h"
+#include "data/club/team_tasks.h"
+#include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
+#include "data/league/competitions.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "league/kyn_tournament_info.h"
+#include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
+#include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
+#include "ui/club/overlays/hover_tooltips.h"
+#include "ui/club/players/players_heroes.h"
+#include "ui/framework/canvas_loader.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/frontend/title_scene_screens.h"
+#include "ui/layouts/screen_types.h"
+
+namespace vantaro {
+namespace {
+
+constexpr const char* kMainScene = "Main";
+constexpr int kMaxStartFrames = 600;
+// The fixture club's one gamer.
+constexpr int kFixtureGamer = 990001;
+
+const layout::ScreenType* openableType(std::string_view name) {
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.assetPath && enumNameView(type.type) == name) return &type;
+    return nullptr;
+}
+
+// The gamer the screens that show one are opened with: the data's first who plays a position
+// (the first gamer is the CEO), else (the main scene loads no game) a fixture gamer.
+int gamerToShow() {
+    if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf(
+            [](const auto& row) { return row.natural_position >= 1; }))
+        return gamer->id.get();
+    auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
+    gamer->id = kFixtureGamer;
+    gamer->Skill1 = 64;
+    gamer->Skill2 = 58;
+    gamer->Skill3 = 71;
+    gamer->Skill4 = 49;
+    gamer->natural_position = gamer->current_position = 2;
+    gamer->Mood_State = DB::DbString("Normal");
+    DB::DAO::Gamer_Data_Ceo->save(gamer, false);
+    auto bio = std::make_shared<DB::CCharacter_Bio>();
+    bio->id = kFixtureGamer;
+    bio->Name = DB::DbString("Dani");
+    bio->Nick = DB::DbString("Vex");
+    bio->Surname = DB::DbString("Ortega");
+    bio->age = 21;
+    bio->id_Country = 1;
+    DB::DAO::Character_Bio->save(bio, false);
+    return kFixtureGamer;
+}
+
+// The free coaches the hiring screen offers: the data's, else (the main scene loads no game)
+// three fixture coaches.
+void freeCoachesToShow() {
+    if (!club::GameMode_CEOMarket::GetFreeStaff(club::CEOStaffType::Coach,
+                                                club::GameMode_CEO::GetHouseData())
+             .empty())
+        return;
+    const char* names[] = {"Marta", "Iker", "Lena"};
+    for (int i = 0; i < 3; ++i) {
+        auto bio = std::make_shared<DB::CCharacter_Bio>();
+        bio->Name = DB::DbString(names[i]);
+        DB::DAO::Character_Bio->save(bio, true);
+        auto staff = std::make_shared<DB::CCeo_Staff_State>();
+        staff->id_staff = bio->id;
+        staff->type = DB::DbString("Coach");
+        staff->quality = 10.0f + 5.0f * static_cast<float>(i);
+        staff->salary = 600.0f + 250.0f * static_cast<float>(i);
+        staff->staff_skill_1 = 1;
+        staff->staff_skill_value_1 = 5 + 5 * i;
+        DB::DAO::Ceo_Staff_State->save(staff, true);
+    }
+}
+
+bool isShown(const ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+    if (!type.stackable) return manager.IsScreenOpen(type.type);
+    for (const auto& copy : manager.StackableOpenGUIs())
+        if (copy && copy->screen && copy->screen->guiType == type.type && copy->screen->IsOpen())
+            return true;
+    return false;
+}
+
+// The hero detail screen is filled by its opener: here the gamer's first hero of his position.
+void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
+    ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_HERO_DETAIL);
+    auto* view = dynamic_cast<ui::UICEOPlayersHeroPanel*>(loader ? loader->screen.get() : nullptr);
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    if (!view || !gamer) return;
+    auto heroes = DB::CCeo_List_HeroesDAO::getHeroesByPosition(gamer->current_position);
+    if (heroes && !heroes->empty()) view->Init(gamer, heroes->front());
+}
+
+// The menu of the club's member at position 1: his sheet, the office (not now) and the renewal
+// of his last year, opened right of the middle.
+void showMemberMenu(ui::GameMode_GUIManager& manager) {
+    using Option = view::ContextOptionType;
+    const int gamerId = gamerToShow();
+    auto* member = engine::GameObject::create("Member Menu");
+    auto* builder = member->addComponent<view::ContextMenuBuilder>();
+    builder->OverrideOptions(
+        {Option::CEO_PLAYER_INFO, Option::CEO_SEND_TO_OFFICE, Option::CEO_RENEW_GAMER});
+    builder->DisableOption(Option::CEO_SEND_TO_OFFICE);
+    builder->SetAditionalInfo(Option::CEO_RENEW_GAMER,
+                              core::LocaleManager::getLiteral("_ui_ceo_preseason_renew"));
+    DB::CCharacter_BioPtr bio = DB::DAO::Character_Bio->getByid(gamerId);
+    builder->setTitle(bio ? bio->Name.str() : std::string());
+    builder->TeamMemberIndex = 1;
+    engine::ui::Vec2 screen = engine::ui::Screen::size();
+    manager.ShowContextualMenu(*builder, &member->transform(),
+                               {screen.x * 0.6f, screen.y * 0.4f, 0}, -1);
+}
+
+// The hover card of the fixture gamer, beside a pointer left of the middle.
+void showMemberCard(ui::GameMode_GUIManager& manager) {
+    engine::ui::Vec2 screen = engine::ui::Screen::size();
+    manager.ShowCEOContextualInfo(nullptr, {screen.x * 0.3f, screen.y * 0.3f, 0});
+    ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_CONTEXTUAL_INFO);
+    auto* card = dynamic_cast<ui::UICEONPCTolltipInfo*>(loader ? loader->screen.get() : nullptr);
+    if (card && card->avatarBox)
+        card->avatarBox->Init(DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()), 0);
+}
+
+// The sheet opens on the overview of a gamer who is banned, injured and off his position.
+void showGamerSheet(ui::GameMode_GUIManager& manager) {
+    DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
+    if (!gamer) return;
+    gamer->current_position = gamer->natural_position == 1 ? 2 : 1;
+    auto state = DB::CCeo_My_TeamMembers_StateDAO::getMemberState(gamer->id.get());
+    if (!state) state = DB::CCeo_My_TeamMembers_StateDAO::generateMemberState(gamer->id.get());
+    core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
+    const float now = schedule ? schedule->GetTime() : 0.0f;
+    auto bans = DB::DAO::Ceo_List_Bans->fill();
+    auto injuries = DB::DAO::Ceo_List_Injurys->fill();
+    if (state && !bans->empty()) {
+        state->ban_id = DB::DbString(bans->front()->id.str());
+        state->ban_start_date = now;
+        state->ban_end_date = now + 3.0f;
+    }
+    if (state && !injuries->empty()) {
+        state->injury_id = DB::DbString(injuries->front()->id.str());
+        state->injury_start_date = now;
+        state->injury_end_date = now + 5.0f;
+    }
+    ui::UICEOPlayerInfoFullScreen::initialTab() = ui::PlayerInfoFullScreenTabs::Overview;
+    manager.ShowCEOPlayerInfoFullScreen(gamer->id.get());
+}
+
+void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+    if (type.type == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
+        showGamerSheet(manager);
+    } else if (type.type == ui::GUIType::CEO_PLAYER_INFO ||
+               type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
+        if (type.stackable)
+            core::screens().open(core::StackedGamerCardRequest{gamerToShow()});
+        else if (type.type == ui::GUIType::CEO_PLAYER_INFO)
+            core::screens().open(core::GamerCardRequest{gamerToShow()});
+        else
+            core::screens().open(core::GamerMoodRequest{gamerToShow()});
+    } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
+        // A signing talk with the fixture gamer.
+        core::screens().open(
+            core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow())});
+    } else if (type.type == ui::GUIType::CEO_FINANCES_ADVISE) {
+        // The board's first rescue of a club in the red.
+        core::GameMode_DataManager::GetPlayerHistorySheet(
+            club::GameMode_Finances::playerPendingAdviseType_sheetKey)
+            ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
+        core::screens().open(core::BoardAdviceRequest{5000.0f});
+    } else if (type.type == ui::GUIType::CEO_GAMEOVER) {
+        // A career lost through money.
+        club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
+        core::screens().open(type.type);
+    } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
+               type.type == ui::GUIType::CEO_MATCH_PICKS) {
+        manager.ShowGUI(type.type);
+        fillHeroDraft();
+    } else if (type.type == ui::GUIType::CEO_TEAMTASK) {
+        manager.ShowCEOTaskInfo(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+    } else if (type.type == ui::GUIType::CEO_TEAMTASK_RESULT) {
+        manager.ShowCEOTaskResult(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+    } else if (type.type == ui::GUIType::CEO_CONTEXTUAL_INFO) {
+        showMemberCard(manager);
+    } else if (type.type == ui::GUIType::CONTEXTUAL) {
+        showMemberMenu(manager);
+    } else if (type.type == ui::GUIType::CEO_HERO_DETAIL) {
+        manager.ShowGUI(type.type);
+        showHero(manager, gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_HISTORY) {
+        openHistoryPreview();
+    } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
+        openProfilePreview();
+    } else if (type.type == ui::GUIType::CEO_DIETS) {
+        openDietsPreview();
+    } else if (type.type == ui::GUIType::CEO_CALENDAR) {
+        openCalendarPreview();
+    } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
+        openRivalTeamPreview();
+    } else if (type.type == ui::GUIType::CEO_MAILS) {
+        openMailPreview(gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
+        openMeetingPreview(gamerToShow());
+    } else if (type.type == ui::GUIType::CEO_MARKET) {
+        openMarketPreview();
+    } else if (type.type == ui::GUIType::CEO_SPONSORS) {
+        openSponsorsPreview();
+    } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
+        // The alert names the first structure of the catalog.
+        auto structures = DB::DAO::Ceo_List_Structures->fill();
+        if (!structures->empty())
+            core::screens().open(core::StructureBreakRequest{structures->front()->id});
+        else
+            core::screens().open(type.type);
+    } else if (type.type == ui::GUIType::CEO_GAMER_PROGRESSION_INFO) {
+        manager.ShowGUI(type.type);
+        ui::CanvasLoader* loader = manager.GetGUI(type.type);
+        auto* popup =
+            dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
+        if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
+            popup->Init(*gamer);
+    } else if (type.type == ui::GUIType::CEO_STAFF_MARKET) {
+        // The hiring screen offers the free coaches.
+        freeCoachesToShow();
+        manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
+    } else if (type.type == ui::GUIType::HUD_CEO) {
+        manager.ShowGUI(type.type);
+        fillHudMessages(engine::Runtime::get(), gamerToShow());
+        fillHudMatch(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_WEB) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
+    } else if (type.type == ui::GUIType::CEO_ALERT_START_COMPETITION) {
+        // The alert announces the Gold division.
+        const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
+        const auto& trophies = DB::Ckyn_league_dataDAO::LeagueTrophies();
+        const auto gold = DB::KYNLeagueType::LeagueGold;
+        core::screens().open(core::CompetitionStartRequest{
+            icons.count(gold) ? icons.at(gold) : base::TSResourceEntry{},
+            trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
+            league::KYNTournamentInfo::getLeagueName(gold)});
+    } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
+        openCompetitionPreview();
+    } else if (type.type == ui::GUIType::CEO_TUTORIAL ||
+               type.type == ui::GUIType::CEO_TUTORIAL_BLACK) {
+        // Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
+        manager.ShowGUI(ui::GUIType::HUD_CEO);
+        fillHudMessages(engine::Runtime::get(), gamerToShow());
+        fillHudMatch(engine::Runtime::get());
+        club::CEOTutorialManager::Init(type.type == ui::GUIType::CEO_TUTORIAL
+                                           ? DB::CEOMissionTutorial::TUTORIAL_CAMERA
+                                           : DB::CEOMissionTutorial::TUTORIAL_CASH,
+                                       type.type == ui::GUIType::CEO_TUTORIAL);
+    } else if (type.type == ui::GUIType::CEO_DAY_SUMMARY) {
+        // The summary alone, without the end-of-day tutorial it opens the first time.
+        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+            club::CEOTutorialManager::completedKey(DB::CEOMissionTutorial::TUTORIAL_END_DAY))
+            ->Value = 1;
+        manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
+        openWeekSummaryPreview();
+    } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::CEO_SEASON_OBJECTIVES) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::CEO_START_SEASON_COMPETITIONS) {
+        // The same twelve teams, playing the first division.
+        fillEndLeaguePreview();
+        for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+            league->type = DB::DbString("ProLeague1stDivision");
+        manager.ShowGUI(type.type);
+    } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
+        manager.ShowGUI(type.type);
+        fillPreseasonHud(engine::Runtime::get());
+    } else if (type.stackable) {
+        manager.ShowStackableGUI(type.type);
+    } else {
+        manager.ShowGUI(type.type);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> openableScreens() {
+    std::vector<std::string> names;
+    std::set<ui::GUIType> seen;
+    for (const layout::ScreenType& type : layout::screenTypes())
+        if (type.assetPath && seen.insert(type.type).second)
+            names.emplace_back(enumNameView(type.type));
+    // The story screens open from their builders.
+    for (const std::string& name : storyPreviewScreens())
+        names.push_back(name);
+    return names;
+}
+
+bool isOpenableScreen(const std::string& name) {
+    return openableType(name) != nullptr || isStoryPreviewScreen(name);
+}
+
+bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
+    const layout::ScreenType* type = openableType(name);
+    const bool story = !type && isStoryPreviewScreen(name);
+    if (!type && !story) {
+        engine::Log::error("The screen " + name + " has no layout");
+        return false;
+    }
+    // A mode already running is the old scene's: wait for it to go and the new one to load.
+    engine::Ref<core::GameMode_Base> before(core::GM::Get());
+    const bool hadMode = before.get() != nullptr;
+    runtime.loadScene(kMainScene);
+    for (int i = 0; i < kMaxStartFrames; ++i) {
+        core::GameMode_Base* mode = core::GM::Get();
+        if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
+        runtime.frame();
+    }
+    // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
+    // both are shown in a new club's house.
+    const bool inHouse =
+        type && (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR);
+    if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
+    ui::GameMode_GUIManager* manager = ui::UI::Get();
+    if (!manager) {
+        engine::Log::error("The main scene has no screen manager; " + name + " did not open");
+        return false;
+    }
+    for (const layout::ScreenType& shown : layout::screenTypes())
+        if ((!type || shown.type != type->type) && manager->IsScreenOpen(shown.type))
+            manager->DisableGUI(shown.type);
+    // Without a favourite team the title opens its team choice; it stands behind nothing here.
+    ui::TitleSceneScreens().SetTeamSelectionActive(false);
+    if (story) {
+        if (openStoryPreview(name)) return true;
+        engine::Log::error("The screen " + name + " did not open");
+        return false;
+    }
+    open(*manager, *type);
+    if (!isShown(*manager, *type)) {
+        engine::Log::error("The screen " + name + " did not open");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantaro

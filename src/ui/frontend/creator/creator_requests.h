@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/framework/screen_request_handlers.h"
+
+namespace ui {
+
+// The character creators' requests: the looks editor's refresh.
+void addCreatorRequests(ScreenRequestHandlers& handlers);
+
+}  // namespace ui
