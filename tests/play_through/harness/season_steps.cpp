@@ -238,6 +238,8 @@ bool answerTheLeague(PlayDriver& driver) {
         {kResult, "Finish"},
         {kNewDayMatchInfo, "Start Scouting"},
         {kNewsPopup, "Close"},
+        {kDaySummary, "Schedule"},
+        {"CEO_WEEK_SUMMARY", "Schedule"},
     };
     for (const auto& [screen, path] : kPresses)
         if (driver.pressable(screen, path)) {
