@@ -6,6 +6,7 @@
 
 #include "base/util/extensions.h"
 #include "characters/customizer.h"
+#include "characters/looks_content.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "data/characters/morph_templates.h"
@@ -74,6 +75,14 @@ std::shared_ptr<engine::Material> firstMaterial(const PlayerCloth& piece) {
     engine::SkinnedMeshRenderer* mesh = piece.mesh();
     if (!mesh || mesh->materials.empty()) return nullptr;
     return mesh->materials[0];
+}
+
+// The head's brow colour: kept as "_Color2" of its skin, and worn by its brows.
+void setBrowColor(const PlayerCloth& head, const engine::Color& color) {
+    if (auto first = firstMaterial(head)) first->setColor("_Color2", color);
+    engine::SkinnedMeshRenderer* mesh = head.mesh();
+    if (mesh && mesh->materials.size() > kHeadBrows && mesh->materials[kHeadBrows])
+        mesh->materials[kHeadBrows]->setColor(color);
 }
 
 }  // namespace
@@ -174,10 +183,8 @@ void Customizer::ChangeSkinTone(float t) {
         engine::SkinnedMeshRenderer* mesh = piece->mesh();
         if (!mesh) continue;
         if (piece->type == ClothType::Head) {
-            if (auto first = firstMaterial(*piece)) {
-                first->setColor(tone);
-                first->setColor("_Color2", eyebrows);
-            }
+            if (auto first = firstMaterial(*piece)) first->setColor(tone);
+            setBrowColor(*piece, eyebrows);
         } else if (mesh->materials.size() >= 2 && mesh->materials[1]) {
             mesh->materials[1]->setColor(tone);
         }
@@ -193,8 +200,8 @@ void Customizer::ChangeEyes(const std::string& id) {
     eyesMaterial = eyesDB ? GetMaterialFromResources("Eyes", eyesDB->skin_material) : nullptr;
     for (const PlayerClothPtr& piece : equiped)
         if (piece->type == ClothType::Head && piece->mesh() &&
-            piece->mesh()->materials.size() >= 2) {
-            piece->mesh()->materials[1] = eyesMaterial;
+            piece->mesh()->materials.size() > kHeadEyes) {
+            piece->mesh()->materials[kHeadEyes] = eyesMaterial;
             break;
         }
 }
@@ -206,8 +213,12 @@ void Customizer::SetClothSkin(PlayerCloth& piece) {
     engine::SkinnedMeshRenderer* mesh = piece.mesh();
     if (!mesh) return;
     if (piece.type == ClothType::Head) {
-        if (mesh->materials.size() >= 2) mesh->materials = {skinMaterial, mesh->materials[1]};
-        if (auto first = firstMaterial(piece)) first->setColor(skinTone);
+        if (mesh->materials.size() > kHeadEyes) mesh->materials[kHeadSkin] = skinMaterial;
+        if (auto first = firstMaterial(piece)) {
+            first->setColor(skinTone);
+            setBrowColor(piece,
+                         first->hasColor("_Color2") ? first->getColor("_Color2") : GetCejasColor());
+        }
         return;
     }
     if (mesh->materials.size() >= 2) {
@@ -296,8 +307,7 @@ void Customizer::ChangeHairColor(const engine::Color& color) {
                 if (materials.size() >= 2 && materials[0]) materials[0]->setColor(color);
                 break;
             case ClothType::Head:
-                if (!ownEyebrows && !materials.empty() && materials[0])
-                    materials[0]->setColor("_Color2", color);
+                if (!ownEyebrows) setBrowColor(*piece, color);
                 break;
             case ClothType::FacialHair:
                 if (!ownBeard && !materials.empty() && materials[0]) materials[0]->setColor(color);
@@ -320,8 +330,7 @@ void Customizer::ChangeCejasColor(const engine::Color& color) {
     if (aspectData)
         aspectData->eyebrows_color = DB::DbString(core::Extensions::ColorToString(color));
     for (const PlayerClothPtr& piece : equiped)
-        if (piece->type == ClothType::Head)
-            if (auto first = firstMaterial(*piece)) first->setColor("_Color2", color);
+        if (piece->type == ClothType::Head) setBrowColor(*piece, color);
 }
 
 void Customizer::ChangeBarbaColor(const std::string& text) {

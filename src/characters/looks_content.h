@@ -19,6 +19,11 @@ namespace characters {
 
 class Customizer;
 
+// The sub-meshes and materials of a head piece: the skin (nose and ears too), the eyes' colour
+// (irises and pupils), the brows and the face's own (the whites of the eyes and the mouth).
+enum HeadMaterial { kHeadSkin = 0, kHeadEyes = 1, kHeadBrows = 2, kHeadFace = 3 };
+constexpr int kHeadMaterialCount = 4;
+
 // The bones of every character, the root ("Bip001") first.
 const std::vector<engine::BoneSpec>& characterBones();
 

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
+#include "engine/world/light.h"
 
 namespace characters {
 namespace {
@@ -74,13 +75,20 @@ void Photocall::buildAsset(engine::GameObject& object) {
     holder->transform().setParent(&object.transform(), false);
     engine::GameObject* cameraObject = engine::GameObject::create("photoCamera");
     cameraObject->transform().setParent(&object.transform(), false);
-    cameraObject->transform().localPosition = engine::Vec3{0, 1.55f, 1.6f};
+    // Head and shoulders, the face at the middle of the picture.
+    cameraObject->transform().localPosition = engine::Vec3{0, 1.7f, 1.4f};
     cameraObject->transform().localRotation = engine::Quat::euler(0, 180, 0);
     auto* camera = cameraObject->addComponent<engine::Camera>();
-    camera->fieldOfView = 25;
+    camera->fieldOfView = 21;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color::clear();
     camera->setEnabled(false);
+    // The camera's own key light, from the front and a little above and aside, so the face
+    // reads whatever the house's light is doing.
+    engine::GameObject* key = engine::GameObject::create("keyLight");
+    key->transform().setParent(&cameraObject->transform(), false);
+    key->transform().localRotation = engine::Quat::euler(18, -14, 0);
+    key->addComponent<engine::Light>()->intensity = 1.0f;
 
     auto* rig = object.addComponent<Photocall>();
     rig->avatarParent = holder;

@@ -1,22 +1,13 @@
 #include "preview/screen_preview.h"
 
-#include "ui/club/calendar/calendar_preview.h"
-#include "ui/club/competition/competition_preview.h"
-#include "ui/club/diets/diets_preview.h"
+#include "preview/screen_previews.h"
+
 #include "ui/club/hud/hud_match_preview.h"
 #include "ui/club/hud/hud_message_preview.h"
 #include "ui/club/mail/mail_meeting_preview.h"
-#include "ui/club/market/market_preview.h"
 #include "ui/club/match/draft_preview.h"
-#include "ui/club/missions/history_preview.h"
 #include "ui/club/overlays/house_labels_preview.h"
-#include "ui/club/preseason/hud_preseason_preview.h"
-#include "ui/club/profile/profile_preview.h"
-#include "ui/club/rival/rival_team_preview.h"
 #include "ui/club/season_end/end_league_preview.h"
-#include "ui/club/sponsors/sponsors_preview.h"
-#include "ui/club/web/web_preview.h"
-#include "ui/club/week_summary/week_summary_preview.h"
 #include "ui/story/story_preview.h"
 
 #include <memory>
@@ -201,138 +192,151 @@ void showGamerSheet(ui::GameMode_GUIManager& manager) {
     manager.ShowCEOPlayerInfoFullScreen(gamer->id.get());
 }
 
-void open(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    if (type.type == ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN) {
-        showGamerSheet(manager);
-    } else if (type.type == ui::GUIType::CEO_PLAYER_INFO ||
-               type.type == ui::GUIType::CEO_HUD_GAMER_INFO) {
-        if (type.stackable)
-            core::screens().open(core::StackedGamerCardRequest{gamerToShow()});
-        else if (type.type == ui::GUIType::CEO_PLAYER_INFO)
-            core::screens().open(core::GamerCardRequest{gamerToShow()});
-        else
-            core::screens().open(core::GamerMoodRequest{gamerToShow()});
-    } else if (type.type == ui::GUIType::CEO_SALARY_NEGOTIATION) {
-        // A signing talk with the fixture gamer.
-        core::screens().open(
-            core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow())});
-    } else if (type.type == ui::GUIType::CEO_FINANCES_ADVISE) {
-        // The board's first rescue of a club in the red.
-        core::GameMode_DataManager::GetPlayerHistorySheet(
-            club::GameMode_Finances::playerPendingAdviseType_sheetKey)
-            ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
-        core::screens().open(core::BoardAdviceRequest{5000.0f});
-    } else if (type.type == ui::GUIType::CEO_GAMEOVER) {
-        // A career lost through money.
-        club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
-        core::screens().open(type.type);
-    } else if (type.type == ui::GUIType::CEO_MATCH_BANS ||
-               type.type == ui::GUIType::CEO_MATCH_PICKS) {
-        manager.ShowGUI(type.type);
-        fillHeroDraft();
-    } else if (type.type == ui::GUIType::CEO_TEAMTASK) {
-        manager.ShowCEOTaskInfo(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
-    } else if (type.type == ui::GUIType::CEO_TEAMTASK_RESULT) {
-        manager.ShowCEOTaskResult(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
-    } else if (type.type == ui::GUIType::CEO_CONTEXTUAL_INFO) {
-        showMemberCard(manager);
-    } else if (type.type == ui::GUIType::CONTEXTUAL) {
-        showMemberMenu(manager);
-    } else if (type.type == ui::GUIType::CEO_HERO_DETAIL) {
-        manager.ShowGUI(type.type);
-        showHero(manager, gamerToShow());
-    } else if (type.type == ui::GUIType::CEO_HISTORY) {
-        openHistoryPreview();
-    } else if (type.type == ui::GUIType::CEO_INFO_CEO) {
-        openProfilePreview();
-    } else if (type.type == ui::GUIType::CEO_DIETS) {
-        openDietsPreview();
-    } else if (type.type == ui::GUIType::CEO_CALENDAR) {
-        openCalendarPreview();
-    } else if (type.type == ui::GUIType::CEO_NPC_TEAM) {
-        openRivalTeamPreview();
-    } else if (type.type == ui::GUIType::CEO_MAILS) {
-        openMailPreview(gamerToShow());
-    } else if (type.type == ui::GUIType::CEO_OFFICE_MEETING) {
-        openMeetingPreview(gamerToShow());
-    } else if (type.type == ui::GUIType::CEO_MARKET) {
-        openMarketPreview();
-    } else if (type.type == ui::GUIType::CEO_SPONSORS) {
-        openSponsorsPreview();
-    } else if (type.type == ui::GUIType::CEO_STRUCTURE_BREAK) {
-        // The alert names the first structure of the catalog.
-        auto structures = DB::DAO::Ceo_List_Structures->fill();
-        if (!structures->empty())
-            core::screens().open(core::StructureBreakRequest{structures->front()->id});
-        else
-            core::screens().open(type.type);
-    } else if (type.type == ui::GUIType::CEO_GAMER_PROGRESSION_INFO) {
-        manager.ShowGUI(type.type);
-        ui::CanvasLoader* loader = manager.GetGUI(type.type);
-        auto* popup =
-            dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
-        if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
-            popup->Init(*gamer);
-    } else if (type.type == ui::GUIType::CEO_STAFF_MARKET) {
-        // The hiring screen offers the free coaches.
-        freeCoachesToShow();
-        manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
-    } else if (type.type == ui::GUIType::HUD_CEO) {
-        manager.ShowGUI(type.type);
-        fillHudMessages(engine::Runtime::get(), gamerToShow());
-        fillHudMatch(engine::Runtime::get());
-    } else if (type.type == ui::GUIType::CEO_WEB) {
-        manager.ShowGUI(type.type);
-        fillWebPreview(engine::Runtime::get());
-    } else if (type.type == ui::GUIType::CEO_ALERT_START_COMPETITION) {
-        // The alert announces the Gold division.
-        const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
-        const auto& trophies = DB::Ckyn_league_dataDAO::LeagueTrophies();
-        const auto gold = DB::KYNLeagueType::LeagueGold;
-        core::screens().open(core::CompetitionStartRequest{
-            icons.count(gold) ? icons.at(gold) : base::TSResourceEntry{},
-            trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
-            league::KYNTournamentInfo::getLeagueName(gold)});
-    } else if (type.type == ui::GUIType::CEO_COMPETITION_HUD) {
-        openCompetitionPreview();
-    } else if (type.type == ui::GUIType::CEO_TUTORIAL ||
-               type.type == ui::GUIType::CEO_TUTORIAL_BLACK) {
-        // Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
-        manager.ShowGUI(ui::GUIType::HUD_CEO);
-        fillHudMessages(engine::Runtime::get(), gamerToShow());
-        fillHudMatch(engine::Runtime::get());
-        club::CEOTutorialManager::Init(type.type == ui::GUIType::CEO_TUTORIAL
-                                           ? DB::CEOMissionTutorial::TUTORIAL_CAMERA
-                                           : DB::CEOMissionTutorial::TUTORIAL_CASH,
-                                       type.type == ui::GUIType::CEO_TUTORIAL);
-    } else if (type.type == ui::GUIType::CEO_DAY_SUMMARY) {
-        // The summary alone, without the end-of-day tutorial it opens the first time.
-        DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
-            club::CEOTutorialManager::completedKey(DB::CEOMissionTutorial::TUTORIAL_END_DAY))
-            ->Value = 1;
-        manager.ShowGUI(type.type);
-    } else if (type.type == ui::GUIType::CEO_WEEK_SUMMARY) {
-        openWeekSummaryPreview();
-    } else if (type.type == ui::GUIType::CEO_END_LEAGUE) {
-        fillEndLeaguePreview();
-        manager.ShowGUI(type.type);
-    } else if (type.type == ui::GUIType::CEO_SEASON_OBJECTIVES) {
-        fillEndLeaguePreview();
-        manager.ShowGUI(type.type);
-    } else if (type.type == ui::GUIType::CEO_START_SEASON_COMPETITIONS) {
-        // The same twelve teams, playing the first division.
-        fillEndLeaguePreview();
-        for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
-            league->type = DB::DbString("ProLeague1stDivision");
-        manager.ShowGUI(type.type);
-    } else if (type.type == ui::GUIType::HUD_CEO_INTERSEASON) {
-        manager.ShowGUI(type.type);
-        fillPreseasonHud(engine::Runtime::get());
-    } else if (type.stackable) {
+// Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
+void showTutorial(ui::GameMode_GUIManager& manager, bool camera) {
+    manager.ShowGUI(ui::GUIType::HUD_CEO);
+    fillHudMessages(engine::Runtime::get(), gamerToShow());
+    fillHudMatch(engine::Runtime::get());
+    club::CEOTutorialManager::Init(
+        camera ? DB::CEOMissionTutorial::TUTORIAL_CAMERA : DB::CEOMissionTutorial::TUTORIAL_CASH,
+        camera);
+}
+
+using Manager = ui::GameMode_GUIManager;
+using Type = layout::ScreenType;
+
+// The previews whose fixture is a few lines, kept here; the larger ones register in their
+// fixture's own file.
+const ScreenPreview kPreviews[] = {
+    {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN,
+     [](Manager& manager, const Type&) { showGamerSheet(manager); }},
+    {ui::GUIType::CEO_PLAYER_INFO,
+     [](Manager&, const Type& type) {
+         if (type.stackable)
+             core::screens().open(core::StackedGamerCardRequest{gamerToShow()});
+         else
+             core::screens().open(core::GamerCardRequest{gamerToShow()});
+     }},
+    {ui::GUIType::CEO_HUD_GAMER_INFO,
+     [](Manager&, const Type&) { core::screens().open(core::GamerMoodRequest{gamerToShow()}); }},
+    // A signing talk with the fixture gamer.
+    {ui::GUIType::CEO_SALARY_NEGOTIATION,
+     [](Manager&, const Type&) {
+         core::screens().open(
+             core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow())});
+     }},
+    // The board's first rescue of a club in the red.
+    {ui::GUIType::CEO_FINANCES_ADVISE,
+     [](Manager&, const Type&) {
+         core::GameMode_DataManager::GetPlayerHistorySheet(
+             club::GameMode_Finances::playerPendingAdviseType_sheetKey)
+             ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
+         core::screens().open(core::BoardAdviceRequest{5000.0f});
+     }},
+    // A career lost through money.
+    {ui::GUIType::CEO_GAMEOVER,
+     [](Manager&, const Type& type) {
+         club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
+         core::screens().open(type.type);
+     }},
+    {ui::GUIType::CEO_MATCH_BANS,
+     [](Manager& manager, const Type& type) {
+         manager.ShowGUI(type.type);
+         fillHeroDraft();
+     }},
+    {ui::GUIType::CEO_MATCH_PICKS,
+     [](Manager& manager, const Type& type) {
+         manager.ShowGUI(type.type);
+         fillHeroDraft();
+     }},
+    {ui::GUIType::CEO_TEAMTASK,
+     [](Manager& manager, const Type&) {
+         manager.ShowCEOTaskInfo(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+     }},
+    {ui::GUIType::CEO_TEAMTASK_RESULT,
+     [](Manager& manager, const Type&) {
+         manager.ShowCEOTaskResult(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+     }},
+    {ui::GUIType::CEO_CONTEXTUAL_INFO,
+     [](Manager& manager, const Type&) { showMemberCard(manager); }},
+    {ui::GUIType::CONTEXTUAL, [](Manager& manager, const Type&) { showMemberMenu(manager); }},
+    {ui::GUIType::CEO_HERO_DETAIL,
+     [](Manager& manager, const Type& type) {
+         manager.ShowGUI(type.type);
+         showHero(manager, gamerToShow());
+     }},
+    {ui::GUIType::CEO_MAILS, [](Manager&, const Type&) { openMailPreview(gamerToShow()); }},
+    {ui::GUIType::CEO_OFFICE_MEETING,
+     [](Manager&, const Type&) { openMeetingPreview(gamerToShow()); }},
+    // The alert names the first structure of the catalog.
+    {ui::GUIType::CEO_STRUCTURE_BREAK,
+     [](Manager&, const Type& type) {
+         auto structures = DB::DAO::Ceo_List_Structures->fill();
+         if (!structures->empty())
+             core::screens().open(core::StructureBreakRequest{structures->front()->id});
+         else
+             core::screens().open(type.type);
+     }},
+    {ui::GUIType::CEO_GAMER_PROGRESSION_INFO,
+     [](Manager& manager, const Type& type) {
+         manager.ShowGUI(type.type);
+         ui::CanvasLoader* loader = manager.GetGUI(type.type);
+         auto* popup =
+             dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
+         if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
+             popup->Init(*gamer);
+     }},
+    // The hiring screen offers the free coaches.
+    {ui::GUIType::CEO_STAFF_MARKET,
+     [](Manager& manager, const Type&) {
+         freeCoachesToShow();
+         manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
+     }},
+    {ui::GUIType::HUD_CEO,
+     [](Manager& manager, const Type& type) {
+         manager.ShowGUI(type.type);
+         fillHudMessages(engine::Runtime::get(), gamerToShow());
+         fillHudMatch(engine::Runtime::get());
+     }},
+    // The alert announces the Gold division.
+    {ui::GUIType::CEO_ALERT_START_COMPETITION,
+     [](Manager&, const Type&) {
+         const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
+         const auto& trophies = DB::Ckyn_league_dataDAO::LeagueTrophies();
+         const auto gold = DB::KYNLeagueType::LeagueGold;
+         core::screens().open(core::CompetitionStartRequest{
+             icons.count(gold) ? icons.at(gold) : base::TSResourceEntry{},
+             trophies.count(gold) ? trophies.at(gold) : base::TSResourceEntry{},
+             league::KYNTournamentInfo::getLeagueName(gold)});
+     }},
+    {ui::GUIType::CEO_TUTORIAL, [](Manager& manager, const Type&) { showTutorial(manager, true); }},
+    {ui::GUIType::CEO_TUTORIAL_BLACK,
+     [](Manager& manager, const Type&) { showTutorial(manager, false); }},
+    // The summary alone, without the end-of-day tutorial it opens the first time.
+    {ui::GUIType::CEO_DAY_SUMMARY,
+     [](Manager& manager, const Type& type) {
+         DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+             club::CEOTutorialManager::completedKey(DB::CEOMissionTutorial::TUTORIAL_END_DAY))
+             ->Value = 1;
+         manager.ShowGUI(type.type);
+     }},
+    // The same twelve teams, playing the first division.
+    {ui::GUIType::CEO_START_SEASON_COMPETITIONS,
+     [](Manager& manager, const Type& type) {
+         fillEndLeaguePreview();
+         for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+             league->type = DB::DbString("ProLeague1stDivision");
+         manager.ShowGUI(type.type);
+     }},
+};
+
+void open(Manager& manager, const Type& type) {
+    if (PreviewOpener opener = previewOf(type.type))
+        opener(manager, type);
+    else if (type.stackable)
         manager.ShowStackableGUI(type.type);
-    } else {
+    else
         manager.ShowGUI(type.type);
-    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "looks_fixture.h"
 
+#include <algorithm>
+
 #include "base/util/extensions.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/characters/character_aspect.h"
@@ -89,6 +91,62 @@ TEST_F(CustomizerBodyTest, HairColoursPaintTheirPiecesAndAnEmptyOneIsYellow) {
               "111111");
     EXPECT_EQ(core::Extensions::ColorToString(customizer->GetCejasColor()), "111111");
     EXPECT_EQ(core::Extensions::ColorToString(customizer->GetBarbaColor()), "C9A55C");
+}
+
+// The eyes, brows and mouth stand on the front of the head (+z, where the character walks), bound
+// to the head bone alone, and wear the eyes' and brows' colours of the looks.
+TEST_F(CustomizerBodyTest, AHeadCarriesItsFaceOnTheHeadBoneInTheLooksColours) {
+    saveRows(1, {});
+    characters::Customizer* customizer = dress();
+    customizer->ChangeHairColor(std::string("8E2F1C"));
+    characters::PlayerCloth* head = customizer->FindPiece(ClothType::Head);
+    ASSERT_TRUE(head && head->mesh() && head->mesh()->sharedMesh());
+    const engine::SkinnedMeshRenderer& renderer = *head->mesh();
+    const engine::Mesh& mesh = *renderer.sharedMesh();
+    ASSERT_EQ(mesh.subMeshCount(), characters::kHeadMaterialCount);
+    ASSERT_EQ(static_cast<int>(renderer.materials.size()), characters::kHeadMaterialCount);
+
+    const std::vector<engine::Transform*> bones = renderer.bones();
+    int headBone = -1;
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i] && bones[i]->gameObject().name() == "Bip001 Head")
+            headBone = static_cast<int>(i);
+    ASSERT_GE(headBone, 0);
+    ASSERT_EQ(mesh.boneWeights.size(), mesh.vertices.size());
+    ASSERT_EQ(mesh.colors.size(), mesh.vertices.size());
+    for (int sub : {characters::kHeadEyes, characters::kHeadBrows, characters::kHeadFace}) {
+        SCOPED_TRACE(sub);
+        ASSERT_FALSE(mesh.subMeshes[sub].empty());
+        float darkest = 1, lightest = 0;
+        for (std::uint32_t index : mesh.subMeshes[sub]) {
+            EXPECT_EQ(mesh.boneWeights[index].boneIndex[0], headBone);
+            EXPECT_FLOAT_EQ(mesh.boneWeights[index].weight[0], 1.0f);
+            // On the face half of the skull.
+            EXPECT_GT(mesh.vertices[index].z, 0.05f);
+            darkest = std::min(darkest, mesh.colors[index].r);
+            lightest = std::max(lightest, mesh.colors[index].r);
+        }
+        // Dark pupils in light irises; light whites beside a dark mouth.
+        if (sub != characters::kHeadBrows) {
+            EXPECT_LT(darkest, 0.5f);
+            EXPECT_GT(lightest, 0.9f);
+        }
+    }
+
+    auto colourOf = [&](int slot) {
+        const auto& material = head->mesh()->materials.at(slot);
+        return material ? core::Extensions::ColorToString(material->color()) : std::string();
+    };
+    EXPECT_EQ(colourOf(characters::kHeadEyes), "3A7BD5");
+    EXPECT_EQ(colourOf(characters::kHeadBrows), "8E2F1C");
+    customizer->ChangeEyes("eyes_Black");
+    customizer->ChangeCejasColor(std::string("#222222"));
+    EXPECT_EQ(colourOf(characters::kHeadEyes), "111111");
+    EXPECT_EQ(colourOf(characters::kHeadBrows), "222222");
+    // A new head takes the brows' colour already chosen.
+    customizer->SetCloth("head_f_naked", false);
+    head = customizer->FindPiece(ClothType::Head);
+    EXPECT_EQ(colourOf(characters::kHeadBrows), "222222");
 }
 
 TEST_F(CustomizerBodyTest, MorphsReachEveryPieceThatHasTheShapeAndTheRow) {

@@ -4,10 +4,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/resets.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
@@ -123,6 +125,42 @@ TEST(HouseLooksTest, StructureModelsDrawTheirStationAndEachStateHolder) {
         EXPECT_EQ(model->transform().find("Working")->gameObject().getComponent<MeshRenderer>(),
                   nullptr)
             << "the holders themselves stay bare";
+    }
+}
+
+// Every level of a structure draws more than the one before and in other colours, so an
+// upgrade shows; the screens of the gaming stations shine unlit.
+TEST(HouseLooksTest, EachStructureLevelLooksDifferentFromTheOneBefore) {
+    engine::Runtime& rt = engine::Runtime::get();
+    house::registerStructureModels(rt);
+    for (const char* kind : {"computers", "hype", "initiative", "sleep", "rest", "scouting"}) {
+        SCOPED_TRACE(kind);
+        size_t before = 0;
+        std::set<std::tuple<float, float, float>> colorsBefore;
+        for (int level = 1; level <= 6; ++level) {
+            SCOPED_TRACE(level);
+            GameObject* model =
+                rt.instantiate(std::string("House_Levels/") + kind + "_" + std::to_string(level));
+            ASSERT_NE(model, nullptr);
+            engine::Transform* station = model->transform().find("Working/Station");
+            ASSERT_NE(station, nullptr);
+            auto* filter = station->gameObject().getComponent<engine::MeshFilter>();
+            ASSERT_TRUE(filter && filter->mesh);
+            std::set<std::tuple<float, float, float>> colors;
+            for (const engine::Color& c : filter->mesh->colors)
+                colors.insert({c.r, c.g, c.b});
+            EXPECT_GT(filter->mesh->vertices.size(), before) << "more pieces than the level before";
+            EXPECT_NE(colors, colorsBefore) << "colours of its own";
+            before = filter->mesh->vertices.size();
+            colorsBefore = colors;
+            if (std::string(kind) == "computers") {
+                auto* look = station->gameObject().getComponent<MeshRenderer>();
+                ASSERT_NE(look, nullptr);
+                ASSERT_EQ(look->materials.size(), 2u);
+                EXPECT_EQ(look->materials[1]->shading, engine::ShadingModel::Unlit);
+            }
+            engine::destroy(model);
+        }
     }
 }
 

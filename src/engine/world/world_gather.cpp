@@ -110,14 +110,25 @@ void gatherWorld(const Camera& camera, render::WorldFrame& frame) {
     frame.grade = render::finalGradeOf(stack && stack->enabled() ? stack->profile.get() : nullptr);
 
     const Runtime& runtime = Runtime::get();
-    for (Light* light : runtime.findObjectsOfType<Light>()) {
-        if (light->type != LightType::Directional) continue;
-        const Vec3 towards = -light->transform().forward();
+    // A camera's own directional light (one on its object or below) shines for that camera alone,
+    // in place of the world's first light.
+    const Light* shining = camera.gameObject().getComponentInChildren<Light>();
+    if (shining && (!shining->isActiveAndEnabled() || shining->type != LightType::Directional))
+        shining = nullptr;
+    if (!shining)
+        for (Light* light : runtime.findObjectsOfType<Light>())
+            if (light->type == LightType::Directional &&
+                !light->gameObject().getComponentInParent<Camera>()) {
+                shining = light;
+                break;
+            }
+    if (shining) {
+        const Vec3 towards = -shining->transform().forward();
         frame.hasLight = true;
         frame.towardsLight = {towards.x, towards.y, towards.z};
-        frame.lightColor = {light->color.r * light->intensity, light->color.g * light->intensity,
-                            light->color.b * light->intensity, 1};
-        break;
+        frame.lightColor = {shining->color.r * shining->intensity,
+                            shining->color.g * shining->intensity,
+                            shining->color.b * shining->intensity, 1};
     }
 
     std::vector<Vec3> positions, normals;

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "house/spawner_prefabs.h"
 #include "preview/screen_preview.h"
+#include "preview/screen_previews.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -120,6 +121,16 @@ TEST_F(ScreenPreviewTest, TheGameDrawsNothingUnderItsScreens) {
     backend->collectCanvasPasses(list);
     EXPECT_TRUE(list.commands.empty()) << list.commands.size() << " draws with no screen open";
     vantaro::disconnectDisplayOptions();
+}
+
+// A fixture registers its screen's opener in its own file, which nothing calls: the link keeps
+// it, and no two fixtures claim one screen.
+TEST(ScreenPreviews, EachFixtureFileRegistersItsScreenOnce) {
+    EXPECT_TRUE(vantaro::duplicatePreviews().empty());
+    for (ui::GUIType type : {ui::GUIType::CEO_NPC_TEAM, ui::GUIType::CEO_WEB,
+                             ui::GUIType::CEO_END_LEAGUE, ui::GUIType::CEO_PLAYER_INFO})
+        EXPECT_NE(vantaro::previewOf(type), nullptr) << enumNameView(type);
+    EXPECT_EQ(vantaro::previewOf(ui::GUIType::CEO_CREDITS), nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -98,5 +100,14 @@ void openCalendarPreview() {
 
     manager->ShowGUI(ui::GUIType::CEO_CALENDAR);
 }
+
+namespace {
+
+// The calendar of a new club's fixtures.
+const ScreenPreview kCeoCalendarPreview{
+    ui::GUIType::CEO_CALENDAR,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openCalendarPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -15,6 +15,8 @@
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -78,5 +80,14 @@ void openCompetitionPreview() {
     saveMatch(kMatch + 1, clubId, 2, 3.75f, 0);
     core::screens().open(core::CompetitionVenueRequest{0});
 }
+
+namespace {
+
+// The tournament venue of the fixture league.
+const ScreenPreview kCeoCompetitionHudPreview{
+    ui::GUIType::CEO_COMPETITION_HUD,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openCompetitionPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -11,9 +11,11 @@
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "engine/ui/text.h"
+#include "preview/screen_previews.h"
 #include "ui/club/diets/ui_ceo_diets.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -74,5 +76,14 @@ void openDietsPreview() {
     if (screen->weekExpensesText)
         screen->weekExpensesText->setText(core::LocaleManager::formatMoney(day * 7, 0));
 }
+
+namespace {
+
+// The diets screen of the fixture club.
+const ScreenPreview kCeoDietsPreview{
+    ui::GUIType::CEO_DIETS,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openDietsPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -9,7 +9,9 @@
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -86,5 +88,14 @@ void openMarketPreview() {
     addMarketFixtureWorld(30);
     manager->ShowGUI(ui::GUIType::CEO_MARKET);
 }
+
+namespace {
+
+// The market of the fixture world.
+const ScreenPreview kCeoMarketPreview{
+    ui::GUIType::CEO_MARKET,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openMarketPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -5,9 +5,11 @@
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
+#include "preview/screen_previews.h"
 #include "ui/club/missions/ui_ceo_history.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -37,5 +39,14 @@ void openHistoryPreview() {
     fillBox(*screen->missionsBox[0], "TASK_REST", 0);
     fillBox(*screen->missionsBox[1], "REACH_CASH_1", 2000);
 }
+
+namespace {
+
+// The missions screen on two fixture missions.
+const ScreenPreview kCeoHistoryPreview{
+    ui::GUIType::CEO_HISTORY,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openHistoryPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -16,10 +16,13 @@
 #include "data/league/seasons.h"
 #include "data/league/teams.h"
 #include "engine/core/runtime.h"
+#include "preview/screen_previews.h"
 #include "ui/club/preseason/preseason_calendar.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
+#include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -126,5 +129,17 @@ void fillPreseasonHud(engine::Runtime& runtime) {
     ui::setPlainText(hud->teamLevelText, core::LocaleManager::formatNumber(60));
     widgets::requestTeamEmblem(*club, hud->teamIcon.get());
 }
+
+namespace {
+
+// The pre-season HUD with its offers.
+const ScreenPreview kHudCeoInterseasonPreview{
+    ui::GUIType::HUD_CEO_INTERSEASON,
+    [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        manager.ShowGUI(type.type);
+        fillPreseasonHud(engine::Runtime::get());
+    }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -6,7 +6,9 @@
 #include "data/club/season_history.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -60,5 +62,14 @@ void openProfilePreview() {
     }
     manager->ShowGUI(ui::GUIType::CEO_INFO_CEO);
 }
+
+namespace {
+
+// The manager's profile of the fixture club.
+const ScreenPreview kCeoInfoCeoPreview{
+    ui::GUIType::CEO_INFO_CEO,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openProfilePreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

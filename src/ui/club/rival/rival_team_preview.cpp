@@ -11,7 +11,9 @@
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -72,5 +74,14 @@ void openRivalTeamPreview() {
     }
     manager->ShowTeamInfoStackable(team);
 }
+
+namespace {
+
+// The rival team screen on a fixture team.
+const ScreenPreview kCeoNpcTeamPreview{
+    ui::GUIType::CEO_NPC_TEAM,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openRivalTeamPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

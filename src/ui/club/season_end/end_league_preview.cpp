@@ -13,6 +13,9 @@
 #include "data/league/competitions.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -60,5 +63,25 @@ void fillEndLeaguePreview() {
     DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
         static_cast<float>(club->id.get());
 }
+
+namespace {
+
+// The end of the fixture league.
+const ScreenPreview kCeoEndLeaguePreview{
+    ui::GUIType::CEO_END_LEAGUE,
+    [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
+    }};
+
+// The season's objectives in the fixture league.
+const ScreenPreview kCeoSeasonObjectivesPreview{
+    ui::GUIType::CEO_SEASON_OBJECTIVES,
+    [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        fillEndLeaguePreview();
+        manager.ShowGUI(type.type);
+    }};
+
+}  // namespace
 
 }  // namespace vantaro

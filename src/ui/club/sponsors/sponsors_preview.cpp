@@ -7,9 +7,11 @@
 #include "base/ui/gui_type.h"
 #include "data/catalogs/sponsors.h"
 #include "data/hub/dao.h"
+#include "preview/screen_previews.h"
 #include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -57,5 +59,14 @@ void openSponsorsPreview() {
     if (auto* screen = dynamic_cast<ui::UICEOSponsors*>(loader ? loader->screen.get() : nullptr))
         fillFromCatalog(*screen);
 }
+
+namespace {
+
+// The sponsors screen with its offers.
+const ScreenPreview kCeoSponsorsPreview{
+    ui::GUIType::CEO_SPONSORS,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openSponsorsPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -11,7 +11,10 @@
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
 #include "engine/core/runtime.h"
+#include "preview/screen_previews.h"
 #include "ui/club/web/ui_ceo_web.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 namespace {
@@ -36,5 +39,16 @@ void fillWebPreview(engine::Runtime& runtime) {
     savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
     if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
 }
+
+namespace {
+
+// The web with the fixture league's pages.
+const ScreenPreview kCeoWebPreview{
+    ui::GUIType::CEO_WEB, [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
+    }};
+
+}  // namespace
 
 }  // namespace vantaro

@@ -23,9 +23,11 @@
 #include "data/league/competitions.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
+#include "preview/screen_previews.h"
 #include "ui/club/week_summary/ui_ceo_week_summary.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
 
 namespace vantaro {
 
@@ -188,5 +190,14 @@ void openWeekSummaryPreview() {
         screen->gamersBox[i]->Init(gamers[i]);
     if (screen->sponsorBox) screen->sponsorBox->Show(sponsorContracts());
 }
+
+namespace {
+
+// The week summary of the fixture club.
+const ScreenPreview kCeoWeekSummaryPreview{
+    ui::GUIType::CEO_WEEK_SUMMARY,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openWeekSummaryPreview(); }};
+
+}  // namespace
 
 }  // namespace vantaro
