@@ -4,15 +4,19 @@
 #include "data/catalogs/sponsors.h"
 #include "data/club/sponsor_state.h"
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "club/story_fixture.h"
+#include "core/events/time_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
+#include "engine/core/resources.h"
 #include "support/stand_in_house.h"
 
 using club::GameMode_CEOHistory;
@@ -212,6 +216,49 @@ TEST_F(StoryStartUpTest, TheSkipKeepsTheMainSponsorThatAClubTakenOverSigned) {
     ASSERT_EQ(contracts.size(), 1u);
     EXPECT_EQ(contracts[0]->id_sponsor, 2);
     EXPECT_EQ(contracts[0]->season, 1);
+}
+
+// The story as it ships: the first house's practice month leads by time to the league's
+// invitation, whose Go (it reports the tournament's objective) starts the club's creation.
+TEST_F(StoryStartUpTest, TheFirstHousesStoryLeadsByTimeToTheLeagueInvitation) {
+    std::istringstream all(engine::Resources::loadText("db/datos_est").value_or(""));
+    std::string table, line;
+    for (bool inside = false; std::getline(all, line);) {
+        if (line.rfind("###", 0) == 0) {
+            if (inside) break;
+            inside = line == "###Ceo_List_Missions";
+        }
+        if (inside) table += line + "\n";
+    }
+    ASSERT_FALSE(table.empty());
+    load(table);
+    StandInHouse::install([] { return 1; });
+    startClockAt(0);
+    startStory();
+
+    ScheduleManager* clock = ScheduleManager::Instance.get();
+    core::CalendarDatePtr invitation;
+    double lastOther = 0;
+    for (const auto& entry : clock->FutureCalendars) {
+        if (entry->eventType != CalendarDateType::CEO_MISSION_TIME_TRIGGER) continue;
+        const double at = ScheduleManager::GetDateToTime(entry->date);
+        if (entry->extraId == "GO_TO_TOURNAMENT")
+            invitation = entry;
+        else
+            lastOther = std::max(lastOther, at);
+    }
+    ASSERT_TRUE(invitation) << ::testing::PrintToString(timeEntries());
+    // The house's own lessons come first.
+    EXPECT_GT(ScheduleManager::GetDateToTime(invitation->date), lastOther);
+
+    core::CalendarEvent due;
+    due.calendarDates = {invitation};
+    core::GameMode_EventManager::TriggerEvent(due);
+    EXPECT_TRUE(history->isInProgress(DB::CEOMissions::GO_TO_TOURNAMENT));
+
+    act(DB::CEOMissionObjective::EVENT_GO_TOURNAMENT, 1);
+    EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::GO_TO_TOURNAMENT));
+    EXPECT_TRUE(history->isInProgress(DB::CEOMissions::TASK_CREATE_TEAM));
 }
 
 }  // namespace

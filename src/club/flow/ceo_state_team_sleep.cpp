@@ -299,6 +299,10 @@ void CEOState_TeamSleep::OnExit() {
     listen(false);
     setLocked(false);
     _nextMatchChecked = true;
+    // The summaries answer only the night: one left open when the night is led away (a
+    // tutorial's end showing the morning's match) would stand over the day with dead buttons.
+    for (ui::GUIType summary : {ui::GUIType::CEO_DAY_SUMMARY, ui::GUIType::CEO_WEEK_SUMMARY})
+        if (core::screens().isOpen(summary)) core::screens().close(summary);
 }
 
 }  // namespace club

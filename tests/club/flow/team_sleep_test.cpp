@@ -328,6 +328,29 @@ TEST_F(TeamSleepTest, TheScheduleWithoutItsScreenEndsTheNightAsAClosedSummaryDoe
     }
 }
 
+TEST_F(TeamSleepTest, ANightLedAwayClosesItsSummary) {
+    struct Case {
+        const char* name;
+        int day;
+        ui::GUIType summary;
+    };
+    for (const Case& c : std::vector<Case>{{"day summary", 3, ui::GUIType::CEO_DAY_SUMMARY},
+                                           {"week summary", 8, ui::GUIType::CEO_WEEK_SUMMARY}}) {
+        SCOPED_TRACE(c.name);
+        world({"SALARIES"});
+        sleepUntilMorning(c.day);
+        ASSERT_TRUE(screens->open.count(c.summary));
+        ASSERT_EQ(current(), "CEO_TeamSleep");
+        // A tutorial ending in the morning shows the day's match through the flow.
+        controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(
+            ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1));
+        ASSERT_NE(current(), "CEO_TeamSleep");
+        // Its buttons speak to the night only: left open, they would do nothing.
+        EXPECT_FALSE(screens->open.count(c.summary));
+        screens->open.clear();
+    }
+}
+
 TEST_F(TeamSleepTest, TheHeroReworkRunsOnTheFirstOfTheMonthOnly) {
     for (int day : {1, 2, 8}) {
         SCOPED_TRACE(day);

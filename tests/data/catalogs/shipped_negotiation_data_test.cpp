@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/recruit_balance.h"
+#include "data/catalogs/sponsor_catalogs.h"
+#include "data/catalogs/sponsors.h"
 #include "data/club/salaries.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -76,6 +79,30 @@ TEST_F(ShippedNegotiationData, EveryRecruitKeyIsPresentAndSane) {
     EXPECT_GT(b.gb_gamer_renegotiate_time_to_go.value(), 0);
     EXPECT_LE(b.gb_gamer_renegotiate_improve_salary_percentaje_min.value(),
               b.gb_gamer_renegotiate_improve_salary_percentaje_max.value());
+}
+
+TEST_F(ShippedNegotiationData, ARebuiltClubKeepsItsOwnGamersUnderEveryBronzeOffer) {
+    // The new club's creation recomputes its five gamers' contracts at their skill mean less
+    // 42; after the first month's practice that mean stays below 72, so each asks at most the
+    // dearest salary of level 29, random factor included. None of the free agents is cheaper, so
+    // a budget below that would leave the creation with no roster it can finish.
+    auto band = CCeo_List_Player_SalariesDAO::GetSalaryRange(29);
+    ASSERT_TRUE(band);
+    const float ownTeam = 5 * band->salaryAt(29) * 1.05f;
+    const float share =
+        DAO::Ceo_GameBalance_Recruit->gb_New_Team_Recruit_Sponsor_Percentage.value();
+    int offers = 0;
+    for (const auto& sponsor : *DAO::Ceo_List_Sponsors->fill()) {
+        if (sponsor->unlock_at_league.str() != "LeagueBronze") continue;
+        if (sponsor->id_objective == 3) continue;  // the creation offers objectives 1, 2 and 4
+        auto objective = DAO::Ceo_List_Sponsors_Objectives->getByid(sponsor->id_objective);
+        ASSERT_TRUE(objective) << "sponsor " << sponsor->id;
+        const float budget = std::trunc(static_cast<float>(sponsor->seasson_money) *
+                                        objective->bonus_multiplier * share);
+        EXPECT_GE(budget, ownTeam) << "sponsor " << sponsor->id;
+        ++offers;
+    }
+    EXPECT_GE(offers, 3);
 }
 
 TEST_F(ShippedNegotiationData, ANegotiationIsWinnableButNotFree) {

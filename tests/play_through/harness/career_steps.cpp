@@ -18,6 +18,7 @@
 #include "play_through/harness/people_steps.h"
 #include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
+#include "ui/frontend/loading.h"
 
 namespace play_through {
 
@@ -123,8 +124,12 @@ bool followTheLesson(PlayDriver& driver) {
 bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    // A loading screen over the house, or its fading panel, is waited out.
+    engine::GameObject* cover = PlayDriver::hitAt({640, 520});
+    const bool loading = ui::Loading::IsOpen() || ui::LoadingPhotocall::IsOpen() ||
+                         (cover && cover->getComponentInParent<ui::LoadingScreenBase>());
     if (!timer || !team || PlayDriver::flowState() != "CEO_Idle" ||
-        driver.framesRun() < waitUntilFrame)
+        driver.framesRun() < waitUntilFrame || loading)
         return false;
     const CEOTimerTask task = timer->getCurrentTimerTask();
     const float energy = team->TeamEnergy();

@@ -36,6 +36,7 @@
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "view/camera/camera_intro_house_controller.h"
 
 namespace play_through {
 
@@ -133,10 +134,13 @@ bool screenTypeOpen(ui::GUIType type) {
     return manager && manager->IsScreenOpen(type);
 }
 
-// Where the clock may stand: outside the house's free time, or with a screen over it that
-// stops the game (the pause menu, a tutorial panel).
+// Where the clock may stand: outside the house's free time, during a new house's intro
+// flight (the hub starts the clock once it has ended), or with a screen over it that stops
+// the game (the pause menu, a tutorial panel).
 bool clockMayStand() {
     if (PlayDriver::flowState() != "CEO_Idle") return true;
+    if (!engine::Runtime::get().findObjectsOfType<core::CameraIntroHouseController>().empty())
+        return true;
     for (ui::GUIType type :
          {ui::GUIType::PAUSE, ui::GUIType::CEO_TUTORIAL, ui::GUIType::CEO_TUTORIAL_BLACK})
         if (screenTypeOpen(type)) return true;

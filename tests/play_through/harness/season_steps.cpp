@@ -238,6 +238,8 @@ bool answerTheLeague(PlayDriver& driver) {
         {kResult, "Finish"},
         {kNewDayMatchInfo, "Start Scouting"},
         {kNewsPopup, "Close"},
+        {kDaySummary, "Schedule"},
+        {"CEO_WEEK_SUMMARY", "Schedule"},
     };
     for (const auto& [screen, path] : kPresses)
         if (driver.pressable(screen, path)) {
@@ -443,12 +445,17 @@ Action reportTheSeason() {
     };
 }
 
-std::vector<Step> buildSeasonSteps() {
+// The league's presses, a match day's own answer tried first.
+std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriver&)> matchDay) {
+    if (!matchDay) return answerTheLeague;
+    return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
+}
+
+}  // namespace
+
+std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay) {
+    const auto answer = answerTheLeagueWith(answerTheMatchDay);
     std::vector<Step> steps;
-    for (const Step& step : takeoverSteps()) {
-        steps.push_back(step);
-        if (step.name == kTakeoverLastStep) break;
-    }
     steps.insert(
         steps.end(),
         {
@@ -456,7 +463,7 @@ std::vector<Step> buildSeasonSteps() {
             {"the league is lived to its end, every morning checked",
              liveTheDays({"the end of the league",
                           [](const PlayDriver& driver) { return driver.screen(kEndLeague); },
-                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 400000}),
+                          answer, checkEachMorning, pressTheOnlyWayOn, 400000}),
              screenOpen(kEndLeague), 1},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the end of the league shows its place and record", nothing(),
@@ -497,8 +504,8 @@ std::vector<Step> buildSeasonSteps() {
             {"the sponsors have paid their first quarter", nothing(), theQuartersArePaid(), 1},
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
-             liveTheDays({"the second season's first result", theFirstMatchIsShown(),
-                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 100000}),
+             liveTheDays({"the second season's first result", theFirstMatchIsShown(), answer,
+                          checkEachMorning, pressTheOnlyWayOn, 100000}),
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
@@ -509,19 +516,22 @@ std::vector<Step> buildSeasonSteps() {
     return steps;
 }
 
-SeasonRecord& recordOf() {
-    return notes().record;
-}
-
-}  // namespace
-
 const std::vector<Step>& seasonSteps() {
-    static const std::vector<Step> steps = buildSeasonSteps();
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> all;
+        for (const Step& step : takeoverSteps()) {
+            all.push_back(step);
+            if (step.name == kTakeoverLastStep) break;
+        }
+        for (Step& step : theSeasonFromItsLeague())
+            all.push_back(std::move(step));
+        return all;
+    }();
     return steps;
 }
 
 const SeasonRecord& lastSeasonRecord() {
-    return recordOf();
+    return notes().record;
 }
 
 }  // namespace play_through

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace play_through {
 // the second league's start with the sponsor's quarter paid, and the second season's first match to
 // its result.
 const std::vector<Step>& seasonSteps();
+
+// The season from the club's house at its league's start on: the league lived to its end with
+// every morning checked, the end of the league, the sponsor results, the pre-season and its
+// sponsor choice, the second league's start and its first match to its result.
+// `answerTheMatchDay` is tried before the league's own presses (to watch a match); none: every
+// match is auto-resolved.
+std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay = {});
 
 // How the club's first season went, as the end of the league showed it.
 struct SeasonRecord {
