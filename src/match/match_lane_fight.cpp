@@ -44,7 +44,7 @@ HeroList laneHeroes(const MatchTeamRoundStats& side, LaneFight lane) {
 // The index of the first round result whose gamer now plays the position; -1 when none does.
 int indexOfPosition(const GamerRoundResults& results, DB::CEOPosition position) {
     for (size_t i = 0; i < results.size(); ++i) {
-        auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(results[i].idgamer);
+        const auto* gamer = DB::DAO::Gamer_Data_Ceo->peekByid(results[i].idgamer);
         if (gamer && gamer->current_position == static_cast<int>(position))
             return static_cast<int>(i);
     }
@@ -64,7 +64,9 @@ bool holdsSkill(const MatchGamerTotalAttributes& gamer, HeroSkillType type) {
 GamerAttributesList KYNMatchSimulator::FetchRelevantGamers(const GamerAttributesList& allTeamGamers,
                                                            LaneFight lane) {
     GamerAttributesList lanes;
-    for (DB::CEOPosition position : CEOGameInfo::lanePositions(lane)) {
+    auto positions = CEOGameInfo::lanePositions(lane);
+    lanes.reserve(positions.size());
+    for (DB::CEOPosition position : positions) {
         auto it =
             std::find_if(allTeamGamers.begin(), allTeamGamers.end(),
                          [position](const auto& gamer) { return gamer->position == position; });

@@ -24,17 +24,17 @@ inline DB::CCeo_List_Hero_SkillsPtr heroSkill(match::HeroSkillType type) {
 
 // The percent chance that a hero skill fires.
 inline float heroSkillChance(match::HeroSkillType type) {
-    auto row = heroSkill(type);
+    const auto* row = DB::DAO::Ceo_List_Hero_Skills->peekByid(static_cast<int>(type));
     return row ? row->chance : 0.0f;
 }
 
 inline float heroSkillAmount(match::HeroSkillType type) {
-    auto row = heroSkill(type);
+    const auto* row = DB::DAO::Ceo_List_Hero_Skills->peekByid(static_cast<int>(type));
     return row ? row->amount : 0.0f;
 }
 
 inline float tacticSkillAmount(match::TacticSkillType type) {
-    auto row = DB::DAO::Ceo_List_Tacticals_Skills->getByid(static_cast<int>(type));
+    const auto* row = DB::DAO::Ceo_List_Tacticals_Skills->peekByid(static_cast<int>(type));
     return row ? row->amount : 0.0f;
 }
 

@@ -378,6 +378,15 @@ class TableAccess {
         const RowPtr* row = datos.find(_pk);
         return row ? *row : nullptr;
     }
+    // The stored row of an id without taking a share of it; none when absent. Valid until the
+    // table changes.
+    const Row* peekByid(const Key& _pk) const {
+        if constexpr (!kIntKey) {
+            if (_pk.isAbsent()) return nullptr;
+        }
+        const RowPtr* row = datos.find(_pk);
+        return row ? row->get() : nullptr;
+    }
     // getByid() of a present string id given as text.
     const RowPtr* findByText(std::string_view id) const requires(!kIntKey) {
         return datos.findText(id);
