@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine_fixture.h"
 
@@ -184,4 +187,54 @@ TEST_F(LifecycleTest, ADestroyRequestedBeforeALoadThatDestroysTheObjectIsDropped
     EXPECT_TRUE(j.empty()) << "nothing is destroyed twice";
     EXPECT_EQ(GameObject::find("doomed object"), nullptr);
     EXPECT_EQ(GameObject::find("holder"), nullptr);
+}
+
+namespace {
+
+// An interface a component takes beside its component base, so its part lies away from the
+// component part, by a distance that differs per class.
+struct Talker {
+    virtual ~Talker() = default;
+    virtual std::string say() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double filler[3] = {};
+};
+class PlainPart : public engine::Component {};
+class FirstTalker : public engine::Component, public Talker {
+  public:
+    std::string say() const override { return "first"; }
+};
+class PaddedTalker : public engine::Component, public Padding, public Talker {
+  public:
+    std::string say() const override { return "padded"; }
+};
+class DerivedTalker : public PaddedTalker {
+  public:
+    std::string say() const override { return "derived"; }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, APartFoundByItsInterfaceIsTheSameEachTimeWhateverTheClassBeforeIt) {
+    GameObject* go = GameObject::create("talkers");
+    go->addComponent<PlainPart>();
+    auto* padded = go->addComponent<PaddedTalker>();
+    GameObject* other = GameObject::create("others");
+    auto* first = other->addComponent<FirstTalker>();
+    auto* derived = other->addComponent<DerivedTalker>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Talker* found = go->getComponent<Talker>();
+        ASSERT_EQ(found, dynamic_cast<Talker*>(padded));
+        EXPECT_EQ(found->say(), "padded");
+        std::vector<Talker*> both = other->getComponents<Talker>();
+        ASSERT_EQ(both.size(), 2u);
+        EXPECT_EQ(both[0], dynamic_cast<Talker*>(first));
+        EXPECT_EQ(both[1], dynamic_cast<Talker*>(derived));
+        EXPECT_EQ(both[1]->say(), "derived");
+        EXPECT_EQ(go->getComponent<FirstTalker>(), nullptr);
+        EXPECT_EQ(other->getComponent<PaddedTalker>(), derived);
+    }
 }

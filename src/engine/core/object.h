@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -21,6 +24,33 @@ struct LifeToken {
 };
 
 bool componentDestroyed(const Component* component);
+
+// A component as a T, or none: dynamic_cast, remembered per class of component. The cast
+// compares class names, which costs when layouts ask every object for its parts on every
+// frame; for one class the distance from its component part to its T part never changes.
+template <class T, class C>
+T* componentAs(C* component) {
+    if (!component) return nullptr;
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool is = false;
+    };
+    static thread_local std::array<Known, 64> known{};
+    const std::type_info& type = typeid(*component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
+    if (slot.type != &type) {
+        T* cast = dynamic_cast<T*>(component);
+        slot.type = &type;
+        slot.is = cast != nullptr;
+        slot.offset =
+            cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component)
+                 : 0;
+        return cast;
+    }
+    if (!slot.is) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset);
+}
 
 // Base of everything the engine can destroy; weak handles watch its life token.
 class Object {
@@ -148,14 +178,14 @@ class GameObject : public Object {
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !componentDestroyed(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !componentDestroyed(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !componentDestroyed(c.get()))
+            if (auto* t = componentAs<T>(c.get()); t && !componentDestroyed(c.get()))
                 out.push_back(t);
         return out;
     }

@@ -379,7 +379,10 @@ void collectCanvases(render::DrawList& list, int width, int height) {
 }
 
 GameObject* raycastAt(Vec2 pixel) {
-    const auto& placed = layoutCanvases(Screen::width(), Screen::height());
+    return raycastAt(pixel, layoutCanvases(Screen::width(), Screen::height()));
+}
+
+GameObject* raycastAt(Vec2 pixel, const std::vector<PlacedGraphic>& placed) {
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
         if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
         if (it->clip.enabled && !contains(it->clip.rect, pixel)) continue;

@@ -43,6 +43,8 @@ void collectCanvases(render::DrawList& list, int width, int height);
 // The object of the topmost graphic under the pixel that takes the pointer, after a fresh
 // layout at the screen size; none when nothing does.
 GameObject* raycastAt(Vec2 pixel);
+// The same within a layout already made (what layoutCanvases returned).
+GameObject* raycastAt(Vec2 pixel, const std::vector<PlacedGraphic>& placed);
 // The objects of every graphic under the pixel that takes the pointer, front first.
 std::vector<GameObject*> raycastAllAt(Vec2 pixel);
 

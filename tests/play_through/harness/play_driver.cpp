@@ -71,10 +71,32 @@ GameObject* findBelow(GameObject& from, const std::vector<std::string>& names, s
     return nullptr;
 }
 
+// The canvases as laid out for the frame shown now. Nothing changes them between two frames
+// (what the driver presses waits in the input for the next frame), so they are laid out once
+// a frame however often the driver looks.
+struct LaidOut {
+    const std::vector<engine::ui::PlacedGraphic>* placed = nullptr;
+    int64_t frame = -1;
+    Vec2 size{-1, -1};
+};
+LaidOut g_laidOut;
+
+const std::vector<engine::ui::PlacedGraphic>& laidOutCanvases() {
+    const int64_t frame = engine::Runtime::get().frameCount();
+    const Vec2 size = engine::ui::Screen::size();
+    if (!g_laidOut.placed || g_laidOut.frame != frame || g_laidOut.size.x != size.x ||
+        g_laidOut.size.y != size.y) {
+        g_laidOut.placed =
+            &engine::ui::layoutCanvases(static_cast<int>(size.x), static_cast<int>(size.y));
+        g_laidOut.frame = frame;
+        g_laidOut.size = size;
+    }
+    return *g_laidOut.placed;
+}
+
 // The root canvases shown now, topmost first.
 std::vector<GameObject*> rootCanvasesTopFirst() {
-    const Vec2 size = engine::ui::Screen::size();
-    engine::ui::layoutCanvases(static_cast<int>(size.x), static_cast<int>(size.y));
+    laidOutCanvases();
     std::vector<GameObject*> roots;
     const auto& sorted = engine::ui::sortedCanvases();
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
@@ -149,7 +171,9 @@ bool clockMayStand() {
 
 }  // namespace
 
-PlayDriver::PlayDriver(vantaro::GameSession* session) : session_(session) {}
+PlayDriver::PlayDriver(vantaro::GameSession* session) : session_(session) {
+    g_laidOut = {};
+}
 
 void PlayDriver::frame() {
     if (session_)
@@ -157,6 +181,7 @@ void PlayDriver::frame() {
     else
         engine::Runtime::get().frame();
     ++frames_;
+    g_laidOut = {};
     watchClock();
 }
 
@@ -259,7 +284,7 @@ std::optional<Vec2> PlayDriver::pressPointOf(GameObject& widget) {
 }
 
 GameObject* PlayDriver::hitAt(Vec2 pixel) {
-    return engine::ui::raycastAt(pixel);
+    return engine::ui::raycastAt(pixel, laidOutCanvases());
 }
 
 bool PlayDriver::pressable(const std::string& screenName, const std::string& path) const {
