@@ -98,12 +98,12 @@ class GameMode_EventManager : public engine::Component {
     // hashing while the buses' lists stay as they were.
     template <DerivedEvent E>
     static void TriggerEvent(E&& event) {
-        auto* bus = Instance();
-        if (!bus) {
+        // Without a bus the general form reports it, once.
+        if (!s_Instance) {
             TriggerEvent(static_cast<GameEvent&>(event));
             return;
         }
-        bus->raiseAs<std::remove_cvref_t<E>>(event);
+        s_Instance->raiseAs<std::remove_cvref_t<E>>(event);
     }
     // Whether TriggerEvent of a T would reach anyone or log: false only when the current bus
     // has no listener of T, so the caller may skip building an event nobody reads.
