@@ -382,23 +382,28 @@ GameObject* raycastAt(Vec2 pixel) {
     return raycastAt(pixel, layoutCanvases(Screen::width(), Screen::height()));
 }
 
+namespace {
+
+// A graphic that takes pointer hits and is shown, unclipped, under the pixel.
+bool hitAt(const PlacedGraphic& placed, Vec2 pixel) {
+    if (!placed.graphic->raycastTarget || !placed.blocksRaycasts) return false;
+    if (placed.clip.enabled && !contains(placed.clip.rect, pixel)) return false;
+    return contains(placed.rect, pixel);
+}
+
+}  // namespace
+
 GameObject* raycastAt(Vec2 pixel, const std::vector<PlacedGraphic>& placed) {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
-        if (it->clip.enabled && !contains(it->clip.rect, pixel)) continue;
-        if (contains(it->rect, pixel)) return &it->graphic->gameObject();
-    }
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+        if (hitAt(*it, pixel)) return &it->graphic->gameObject();
     return nullptr;
 }
 
 std::vector<GameObject*> raycastAllAt(Vec2 pixel) {
     std::vector<GameObject*> hits;
     const auto& placed = layoutCanvases(Screen::width(), Screen::height());
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-        if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
-        if (it->clip.enabled && !contains(it->clip.rect, pixel)) continue;
-        if (contains(it->rect, pixel)) hits.push_back(&it->graphic->gameObject());
-    }
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+        if (hitAt(*it, pixel)) hits.push_back(&it->graphic->gameObject());
     return hits;
 }
 
