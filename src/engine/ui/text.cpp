@@ -153,17 +153,18 @@ std::vector<TextSpan> scaledBy(std::vector<TextSpan> spans, float factor) {
     return spans;
 }
 
-// The spans (at any scale) laid out in the box as the label's fit says. Best fit steps one
-// canvas unit at a time from the label's size down to its smallest.
-TextLayout fitText(const Text& text, const std::vector<TextSpan>& spans, float width,
+// The spans (in canvas units) laid out at the pixel size they are drawn at on a canvas of that
+// scale, in a box of pixels, as the label's fit says. Best fit steps one canvas unit at a time
+// from the label's size down to its smallest, each step kept legible as a set size is.
+TextLayout fitText(const Text& text, const std::vector<TextSpan>& spans, float scale, float width,
                    float height) {
     Placement placement{text.horizontalAlignment, text.verticalAlignment, text.lineSpacing};
     switch (text.fit) {
         case TextFit::Wrap:
         case TextFit::Clip:
-            return place(spans, placement, width, height, text.wrap);
+            return place(atPixels(spans, scale), placement, width, height, text.wrap);
         case TextFit::Ellipsis:
-            return ellipsis(spans, placement, width, height);
+            return ellipsis(atPixels(spans, scale), placement, width, height);
         case TextFit::BestFit:
             break;
     }
@@ -171,8 +172,9 @@ TextLayout fitText(const Text& text, const std::vector<TextSpan>& spans, float w
     float bottom = std::isfinite(text.minFontSize) ? std::clamp(text.minFontSize, 1.f, top) : top;
     int steps = static_cast<int>(std::floor(top - bottom));
     auto sizeAt = [&](int step) { return step >= steps ? bottom : top - static_cast<float>(step); };
+    auto spansAt = [&](int step) { return atPixels(scaledBy(spans, sizeAt(step) / top), scale); };
     auto attempt = [&](int step) {
-        return place(scaledBy(spans, sizeAt(step) / top), placement, width, height, text.wrap);
+        return place(spansAt(step), placement, width, height, text.wrap);
     };
     TextLayout laid = attempt(0);
     if (fitsBox(laid, width, height)) return laid;
@@ -192,7 +194,7 @@ TextLayout fitText(const Text& text, const std::vector<TextSpan>& spans, float w
     }
     if (found) return laid;
     // Not even the smallest size fits: it is cut there.
-    std::vector<TextSpan> smallest = scaledBy(spans, bottom / top);
+    std::vector<TextSpan> smallest = spansAt(steps);
     size_t count = codePoints(smallest);
     if (text.wrap && height > 0 && count > 0) {
         TextLayout cut = cutToFit(smallest, count - 1, placement, width, height, true);
@@ -216,7 +218,7 @@ std::vector<TextSpan> Text::spans() const {
 }
 
 TextLayout Text::layout(float width, float height) const {
-    return fitText(*this, spans(), width, height);
+    return fitText(*this, spans(), 1, width, height);
 }
 
 void Text::checkMeasured() const {
@@ -261,7 +263,7 @@ float Text::preferredHeight(float width) const {
     const float scale = g_measureScale;
     for (int i = 0; i < heightCount_; ++i)
         if (heights_[i].width == width && heights_[i].scale == scale) return heights_[i].height;
-    float height = fitText(*this, atPixels(spans(), scale), width * scale, 0).height / scale;
+    float height = fitText(*this, spans(), scale, width * scale, 0).height / scale;
     // The newest first; the oldest of two drops out.
     heights_[1] = heights_[0];
     heights_[0] = {width, scale, height};
@@ -292,13 +294,13 @@ void Text::populate(DrawContext& context) const {
     if (!hasDrawn_ || !(now == drawnFor_)) {
         // Laid out at the drawn pixel size, so that measuring and drawing use the same font
         // size.
-        std::vector<TextSpan> scaledSpans = atPixels(spans(), context.scale);
+        std::vector<TextSpan> tinted = spans();
         // A selectable's state tints the label too.
-        for (TextSpan& span : scaledSpans) {
+        for (TextSpan& span : tinted) {
             span.color = {span.color.r * stateTint.r, span.color.g * stateTint.g,
                           span.color.b * stateTint.b, span.color.a * stateTint.a * context.alpha};
         }
-        drawn_ = fitText(*this, scaledSpans, context.rect.width, context.rect.height);
+        drawn_ = fitText(*this, tinted, context.scale, context.rect.width, context.rect.height);
         drawnFor_ = now;
         hasDrawn_ = true;
     }

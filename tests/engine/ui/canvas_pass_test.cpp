@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/sorting_layers.h"
@@ -345,6 +346,35 @@ TEST_F(CanvasPassTest, SmallTextIsDrawnNoSmallerThanElevenPixelsWhereItCan) {
                 sizes.push_back(run->style.pixelSize);
         ASSERT_EQ(sizes.size(), 1u);
         EXPECT_FLOAT_EQ(sizes[0], c.pixels);
+    }
+}
+
+// Best fit shrinks a caption in canvas units; the smallest size it reaches is held legible on a
+// smaller screen as a caption set at that size is.
+TEST_F(CanvasPassTest, BestFitShrinksNoSmallerThanALegibleSize) {
+    const struct {
+        int width, height;
+        float pixels;
+    } cases[] = {{1920, 1080, 12}, {1280, 720, 11}, {640, 360, 6}};
+    auto& root = canvas();
+    root.addComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    auto& box = child(root, "Label", {0, 0, 200, 40});
+    auto* label = box.addComponent<Text>();
+    label->fit = TextFit::BestFit;
+    label->wrap = false;
+    label->fontSize = 24;
+    label->minFontSize = 12;
+    label->setText(std::string(60, 'W'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height));
+        DrawList list;
+        collectCanvases(list, c.width, c.height);
+        std::vector<float> sizes;
+        for (const auto& command : list.commands)
+            if (auto* run = std::get_if<engine::render::TextRun>(&command))
+                sizes.push_back(run->style.pixelSize);
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_FLOAT_EQ(*std::min_element(sizes.begin(), sizes.end()), c.pixels);
     }
 }
 

@@ -1,8 +1,10 @@
 // Every screen type, opened alone through its preview at two sizes and in both languages, is
 // looked at by rule: no two usable controls overlap, none lies outside the screen, no label is
-// cut in the room it asks for, and no text shows a locale key or a placeholder.
+// cut in the room it asks for, no text a player can see is drawn too small to read, and no text
+// shows a locale key or a placeholder.
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +35,11 @@ struct View {
     const char* language;
 };
 
-constexpr View kViews[] = {{1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}};
+constexpr View kViews[] = {
+    {1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}, {1280, 720, "es"}};
+
+// The smallest text a player reads without effort, in screen pixels.
+constexpr float kSmallestPixels = 11;
 
 bool overlaps(const Rect& a, const Rect& b, float by) {
     const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
@@ -94,17 +100,44 @@ std::string drawnText(const engine::ui::Text& text) {
 bool cutThoughItHasItsRoom(const engine::ui::Text& text) {
     if (text.fit != engine::ui::TextFit::Ellipsis || text.shownText().empty()) return false;
     const engine::ui::Rect box = engine::ui::worldRectOf(text.gameObject());
+    // Measured as its canvas's layout measures it.
+    const engine::ui::Canvas* canvas = rootCanvasOf(text.gameObject());
+    engine::ui::TextMeasureScale measured(canvas ? canvas->scaleFactor() : 1.f);
     if (box.width <= 0 || box.width + 1 < text.preferredWidth()) return false;  // squeezed
     const std::string ellipsis = "\xE2\x80\xA6";
     return drawnText(text).find(ellipsis) != std::string::npos &&
            text.shownText().find(ellipsis) == std::string::npos;
 }
 
+// The smallest size, in pixels, of the letters the graphic draws where a player sees them; none
+// when it draws no letter in sight.
+std::optional<float> smallestSeenPixels(const engine::ui::PlacedGraphic& placed,
+                                        const Rect& screen) {
+    const auto* text = dynamic_cast<const engine::ui::Text*>(placed.graphic);
+    if (!text || placed.alpha <= 0 || !overlaps(placed.rect, screen, 0)) return std::nullopt;
+    if (placed.clip.enabled && !overlaps(placed.clip.rect, placed.rect, 0)) return std::nullopt;
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{list, placed.rect, placed.scale, placed.alpha, placed.clip};
+    text->populate(context);
+    std::optional<float> smallest;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command))
+            if (run->color.a > 0 && run->text.find_first_not_of(' ') != std::string::npos)
+                smallest = std::min(smallest.value_or(run->style.pixelSize), run->style.pixelSize);
+    return smallest;
+}
+
 // What a screen shows that a player should not see; empty when nothing.
 std::vector<std::string> faultsOnScreen(const View& view) {
     std::vector<std::string> faults;
     const Rect screen{0, 0, static_cast<float>(view.width), static_cast<float>(view.height)};
-    engine::ui::layoutCanvases(view.width, view.height);
+    for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height))
+        if (auto pixels = smallestSeenPixels(placed, screen);
+            pixels && *pixels < kSmallestPixels - 0.01f) {
+            std::ostringstream fault;
+            fault << nameOf(placed.graphic->gameObject()) << " is drawn at " << *pixels << " px";
+            faults.push_back(fault.str());
+        }
     struct Placed {
         GameObject* object;
         Rect rect;

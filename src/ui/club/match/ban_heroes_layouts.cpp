@@ -311,6 +311,9 @@ Node draftGamerCard() {
             Node& header = top.children[1];
             for (size_t i = 1; i + 1 < header.children.size(); ++i)
                 hideOnStart(header.children[i]);
+            // The role name has little room beside its icons: cut, not shrunk past reading.
+            Node& position = header.children.back();
+            if (position.children.size() > 1) position.children[1].fit = TextFit::Ellipsis;
         }
         scaleTexts(top, 0.55f);
     }

@@ -18,7 +18,7 @@ using Talent = ui::UICEOInfoCEOTalentsPanelTalentBox;
 
 namespace {
 
-Node stat(const char* key, engine::Ref<engine::ui::Text> Box::*value, float width = 90) {
+Node stat(const char* key, engine::Ref<engine::ui::Text> Box::*value, float width = 100) {
     return Column(key, {Label(key).font(14).color(palette::muted).fit(TextFit::Ellipsis),
                         Value("Value", 22).bold().bind(value)})
         .spacing(2)
