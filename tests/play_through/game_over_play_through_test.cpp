@@ -15,9 +15,10 @@ namespace {
 
 class GameOverPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
-// Disabled until the steps spend through signings and staff: the structures alone cost less
-// than a taken-over club earns, so after the board's rescue its money grows again in the next
-// season and the game is never lost.
+// Disabled until the steps also spend through signings: the structures and one replacement of
+// each staff post (the hiring screen offers only the candidates the house's level allows, so
+// each post is replaced once) bring seeds 2 and 3 to the board's rescue on 22 January, but
+// nothing is left to spend the grant on, and seed 1 reaches March with its money never at zero.
 TEST_P(GameOverPlayThroughTest, DISABLED_AClubRunOutOfMoneyIsLostAndAnOfferedClubTakenOver) {
     play_through::playAndJudge(play_through::gameOverSteps(), GetParam());
 }

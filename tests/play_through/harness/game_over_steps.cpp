@@ -1,10 +1,14 @@
 #include "play_through/harness/game_over_steps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
@@ -13,6 +17,7 @@
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/member_state.h"
+#include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
@@ -24,7 +29,9 @@
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/takeover_steps.h"
 #include "ui/club/players/players_line_up.h"
+#include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/staff_card.h"
 
 namespace play_through {
 
@@ -48,6 +55,11 @@ constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 constexpr const char* kBanInjury = "CEO_GAMER_BANINJURY";
 constexpr const char* kPlayers = "CEO_PLAYERS";
+constexpr const char* kTeam = "CEO_TEAM";
+constexpr const char* kHireStaff = "CEO_STAFF_MARKET";
+// The club's staff posts on the team screen's staff tab.
+constexpr const char* kStaffPosts[] = {"_ui_ceo_infohouse_coach", "_ui_ceo_infohouse_marketing",
+                                       "_ui_ceo_infohouse_psychologist"};
 // The takeover's last step the game over goes on from: the club's house at the league's start.
 constexpr const char* kTakeoverLastStep =
     "the house holds the chosen club's gamers, staff and sponsor";
@@ -139,6 +151,124 @@ Action buyEveryImprovement() {
         if (driver.failed()) return false;
         return !driver.screen(kStructures) || driver.click(kStructures, "Close Button");
     };
+}
+
+// What the club's sponsors pay a week at most: the most a week can bring a club in debt back.
+float weeklySponsorPay() {
+    float pay = 0;
+    for (const auto& sponsor : DB::DAO::Ceo_Sponsor_State->fillByactive(1))
+        pay += static_cast<float>(sponsor->season_money) * 0.25f;
+    return pay;
+}
+
+// The club's staff replaced by the dearest candidate of their post, post after post, from the
+// team screen's staff tab: a replacement pays the fired employee's severance whatever the
+// club's money and raises the wage bill. Until the club owes more than `debt()` says, or the
+// replacements stop costing anything.
+Action replaceTheStaffUntilInDebt(std::function<float()> debt) {
+    return [debt = std::move(debt)](PlayDriver& driver) {
+        auto staffTab = [&]() -> engine::GameObject* {
+            engine::GameObject* tabs = driver.find(kTeam, "Tabs");
+            if (!tabs || tabs->transform().children().size() < 3) return nullptr;
+            return &tabs->transform().children()[2]->gameObject();
+        };
+        auto openTheStaffTab = [&] {
+            if (!driver.screen(kTeam) &&
+                (!driver.waitUntil(
+                     "the HUD's team button", [&] { return driver.pressable(kHud, "Team Button"); },
+                     600) ||
+                 !driver.click(kHud, "Team Button")))
+                return false;
+            if (!driver.waitUntil("the team screen's staff tab", [&] {
+                    engine::GameObject* tab = staffTab();
+                    return tab && PlayDriver::pressPointOf(*tab).has_value();
+                }))
+                return false;
+            if (!driver.click(*staffTab())) return false;
+            driver.frames(3);
+            return true;
+        };
+        // The candidate with the highest salary on the hiring screen.
+        auto dearestCandidate = [&]() -> engine::GameObject* {
+            engine::GameObject* root = driver.screen(kHireStaff);
+            auto* hiring = root ? root->getComponentInChildren<ui::UICEOHireStaff>() : nullptr;
+            if (!hiring) return nullptr;
+            engine::GameObject* dearest = nullptr;
+            float highest = -1;
+            for (size_t i = 0; i < hiring->staffsBox.size() && i < hiring->candidates.size(); ++i) {
+                ui::UICEOCommonStaff* box = hiring->staffsBox[i].get();
+                if (!box || !hiring->candidates[i] ||
+                    !PlayDriver::pressPointOf(box->gameObject()) ||
+                    hiring->candidates[i]->salary <= highest)
+                    continue;
+                highest = hiring->candidates[i]->salary;
+                dearest = &box->gameObject();
+            }
+            return dearest;
+        };
+        // The posts whose hiring screen had no one to offer.
+        std::vector<std::string> withoutCandidates;
+        auto tried = [&](const std::string& path) {
+            return std::find(withoutCandidates.begin(), withoutCandidates.end(), path) !=
+                   withoutCandidates.end();
+        };
+        for (int hire = 0; hire < 60 && clubMoney() > -debt() && !driver.failed(); ++hire) {
+            if (!openTheStaffTab()) return false;
+            std::string post;
+            // An empty post is filled first (it only raises the wages), then the posts are
+            // replaced in turn.
+            for (const char* button : {"/Hire", "/Replace"})
+                for (size_t turn = 0; turn < std::size(kStaffPosts) && post.empty(); ++turn) {
+                    const std::string path =
+                        kStaffPosts[(hire + turn) % std::size(kStaffPosts)] + std::string(button);
+                    if (!tried(path) && driver.pressable(kTeam, path)) post = path;
+                }
+            if (post.empty()) break;
+            const float before = clubMoney();
+            if (!driver.click(kTeam, post) || !driver.waitUntil("the hiring screen", [&] {
+                    return driver.pressable(kHireStaff, "Close Button");
+                }))
+                return false;
+            // The cards come in with the screen; an empty post offers none.
+            for (int frame = 0; frame < 120 && !dearestCandidate(); ++frame)
+                driver.frame();
+            if (!dearestCandidate()) {
+                withoutCandidates.push_back(post);
+                if (!driver.click(kHireStaff, "Close Button") ||
+                    !driver.waitUntil("the hiring screen closed",
+                                      [&] { return !driver.screen(kHireStaff); }))
+                    return false;
+                driver.frames(3);
+                continue;
+            }
+            if (!driver.click(*dearestCandidate()) ||
+                !driver.waitUntil("the hiring's confirmation",
+                                  [&] { return driver.pressable(kCeoAlert, "Accept Button"); }) ||
+                !driver.click(kCeoAlert, "Accept Button") ||
+                !driver.waitUntil("the team screen after the hiring", [&] {
+                    return !driver.screen(kHireStaff) && !driver.screen(kCeoAlert) &&
+                           driver.screen(kTeam);
+                }))
+                return false;
+            driver.frames(3);
+            if (std::getenv("VANTARO_PLAY_THROUGH_TRACE"))
+                std::cerr << "staff replaced on " << PlayDriver::clock() << ": money " << before
+                          << " -> " << clubMoney() << ", week's sponsors " << weeklySponsorPay()
+                          << "\n";
+            const bool replaced = post.size() > 8 && post.substr(post.size() - 8) == "/Replace";
+            if (replaced && clubMoney() >= before) break;
+        }
+        if (driver.failed()) return false;
+        if (driver.screen(kTeam) && !driver.click(kTeam, "Close Button")) return false;
+        return driver.waitUntil(
+            "the team screen closed", [&] { return canPress(kHud, "Fast")(driver); }, 1200);
+    };
+}
+
+// The debt the club is run into after the board's rescue: more than its sponsors and a won
+// match or two can pay back before the next weekly settling.
+float aDebtAWeekCannotPayBack() {
+    return 2.0f * weeklySponsorPay() + 50000.0f;
 }
 
 // The board's alert shows what the club will hold once the grant is paid, and the grant itself.
@@ -288,9 +418,10 @@ Action readTheWarningsUntilTheGameIsLost(int frameBudget) {
             if (!driver.click(kLowMoney, "Continue") ||
                 !driver.waitUntil(
                     "the warning closed", [&] { return canPress(kHud, "Fast")(driver); }, 1200) ||
-                !buyEveryImprovement()(driver) || !driver.waitUntil("the structures closed", [&] {
-                    return !driver.screen(kStructures);
-                }))
+                !buyEveryImprovement()(driver) ||
+                !driver.waitUntil("the structures closed",
+                                  [&] { return !driver.screen(kStructures); }) ||
+                !replaceTheStaffUntilInDebt(aDebtAWeekCannotPayBack)(driver))
                 return false;
         }
         return driver.fail("the board kept warning and the game was never lost");
@@ -357,6 +488,8 @@ std::vector<Step> buildGameOverSteps() {
             {"the HUD shows the club's money", nothing(), theHudShowsTheClubsMoney(), 60},
             {"the house's structures are improved as far as the money goes", buyEveryImprovement(),
              screenClosed(kStructures), 300},
+            {"the staff are replaced by the dearest candidates until the money is gone",
+             replaceTheStaffUntilInDebt([] { return 0.0f; }), screenClosed(kTeam), 60},
             {"the days are lived until the board steps in",
              liveTheDaysTowards("the board's alert", theBoardSteppedIn(), 900000),
              theBoardSteppedIn(), 1},
@@ -367,6 +500,9 @@ std::vector<Step> buildGameOverSteps() {
             {"the HUD shows the money the board gave", nothing(), theHudShowsTheClubsMoney(), 60},
             {"the grant goes on the structures", buyEveryImprovement(), screenClosed(kStructures),
              300},
+            {"the staff are replaced by the dearest candidates until the club owes more than a "
+             "week brings",
+             replaceTheStaffUntilInDebt(aDebtAWeekCannotPayBack), screenClosed(kTeam), 60},
             {"the days are lived through the board's warnings until the game is lost",
              readTheWarningsUntilTheGameIsLost(900000), theGameIsLost(), 1},
             {"the game over names the reason", nothing(),
