@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/house/game_prop_base.h"
 #include "base/ports/port_slot.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_history.h"
@@ -17,6 +18,7 @@
 #include "data/catalogs/market.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/member_state.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
@@ -177,6 +179,164 @@ TEST_F(HouseMenusTest, EachKindOfPropOpensItsMenuWhereThePlayerClicksIt) {
         EXPECT_EQ(shownOptions(), row.options);
         driver.press(engine::KeyCode::Escape);
         EXPECT_FALSE(openMenu()) << "Escape leaves the menu open";
+    }
+}
+
+// Every builder kind of the house against the options it offers in order, and whether each is
+// disabled. Each opening starts from every flag set, as a stale opening leaves them: the owner
+// prepares its builder, so none of them survives.
+struct BuilderCase {
+    const char* kind;
+    // Whose menu: the prop or character the player clicks.
+    std::function<house::GamePropBase*()> owner;
+    // The house's state for the case, and its undoing.
+    std::function<void()> set, undo;
+    std::vector<O> options;
+    std::vector<bool> disabled;
+    // Why the flags are so.
+    const char* why;
+};
+
+house::CEOTeamMember* firstMember() {
+    return club::GameMode_CEOTeam::Get()->GetTeamMemberByIndex(1);
+}
+house::CEOStaffMember* managerCharacter() {
+    return club::GameMode_CEOTeam::Get()->GetStaffByType(club::CEOStaffType::CEO, false);
+}
+void moodOfFirst(const char* mood) {
+    firstMember()->GamerDataCEO->Mood_State = DB::DbString(mood);
+}
+void officeTalkOfFirst(bool pending) {
+    firstMember()->MyState()->pending_office = pending;
+}
+void yearsOfFirst(int years) {
+    firstMember()->TeamRelation()->years = years;
+}
+
+TEST_F(HouseMenusTest, EveryBuilderOffersItsOptionsInOrderAndNoneDisabled) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    auto prop = [](const char* name) {
+        return [name]() -> house::GamePropBase* {
+            engine::GameObject* object = engine::GameObject::find(name);
+            return object ? object->getComponent<house::GamePropBase>() : nullptr;
+        };
+    };
+    auto member = []() -> house::GamePropBase* { return firstMember(); };
+    auto none = [] {};
+    const char* added = "added enabled by the owner after Prepare";
+    const char* fixed = "the scene's fixed list, reset by Prepare";
+    const std::vector<O> director{O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM,
+                                  O::CEO_STAFF_DIRECTOR_DIETS};
+    const BuilderCase cases[] = {
+        {"director's desk",
+         prop("Desk_Director"),
+         none,
+         none,
+         director,
+         {false, false, false},
+         fixed},
+        {"coach's table",
+         prop("Table_Coach"),
+         none,
+         none,
+         {O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS},
+         {false, false},
+         fixed},
+        {"marketing table",
+         prop("Table_Marketing"),
+         none,
+         none,
+         {O::CEO_MARQUETING_SPONSORS},
+         {false},
+         fixed},
+        {"psychologist's table",
+         prop("Table_Psychologist"),
+         none,
+         none,
+         {O::CEO_PSICOLOGIST_TEAMBUILDING},
+         {false},
+         fixed},
+        {"team-building corner",
+         prop("Area_Team_Building"),
+         none,
+         none,
+         {O::CEO_PSICOLOGIST_TEAMBUILDING},
+         {false},
+         fixed},
+        {"a member's computer", prop("PC_1"), none, none, {O::CEO_PLAYER_INFO}, {false}, fixed},
+        {"a member's bed", prop("Prop_Bed_1"), none, none, {O::CEO_SLEEP}, {false}, fixed},
+        {"a calm member", member, none, none, {O::CEO_PLAYER_INFO}, {false}, added},
+        {"a stressed member without an office talk",
+         member,
+         [] { moodOfFirst("Stressed"); },
+         [] { moodOfFirst("Normal"); },
+         {O::CEO_PLAYER_INFO, O::CEO_PLAYER_RESOLVE_CONFLICTS},
+         {false, false},
+         added},
+        {"a stressed member with an office talk and the manager free",
+         member,
+         [] {
+             moodOfFirst("Stressed");
+             officeTalkOfFirst(true);
+         },
+         [] {
+             moodOfFirst("Normal");
+             officeTalkOfFirst(false);
+         },
+         {O::CEO_PLAYER_INFO, O::CEO_SEND_TO_OFFICE},
+         {false, false},
+         added},
+        {"a stressed member with an office talk and the manager busy",
+         member,
+         [] {
+             moodOfFirst("Stressed");
+             officeTalkOfFirst(true);
+             managerCharacter()->setBusy();
+         },
+         [] {
+             moodOfFirst("Normal");
+             officeTalkOfFirst(false);
+             managerCharacter()->removeBusy();
+         },
+         {O::CEO_PLAYER_INFO},
+         {false},
+         added},
+        {"a member in his contract's last year",
+         member,
+         [] { yearsOfFirst(1); },
+         [] { yearsOfFirst(2); },
+         {O::CEO_PLAYER_INFO, O::CEO_RENEW_GAMER},
+         {false, false},
+         added},
+        {"the manager's character",
+         [] { return managerCharacter(); },
+         none,
+         none,
+         director,
+         {false, false, false},
+         fixed},
+    };
+    for (const BuilderCase& row : cases) {
+        SCOPED_TRACE(row.kind);
+        house::GamePropBase* owner = row.owner();
+        ASSERT_TRUE(owner);
+        view::ContextMenuBuilder* builder = owner->GetContextMenuBuilder();
+        ASSERT_TRUE(builder);
+        for (O option : builder->optionTypeList)
+            builder->DisableOption(option);
+        row.set();
+        owner->ShowContextual();
+        // A staff member's menu opens once his portrait is taken.
+        ASSERT_TRUE(runUntil([] { return openMenu() != nullptr; }));
+        std::vector<bool> disabled;
+        for (const auto& button : openMenu()->optionButtonsList)
+            disabled.push_back(!button->optionButton->interactable());
+        EXPECT_EQ(shownOptions(), row.options);
+        EXPECT_EQ(builder->optionTypeListDisabled, row.disabled) << row.why;
+        EXPECT_EQ(disabled, row.disabled) << row.why;
+        row.undo();
+        driver.press(engine::KeyCode::Escape);
+        ASSERT_FALSE(openMenu());
     }
 }
 

@@ -120,6 +120,10 @@ void HStateMachine::refuse(const std::string& nextState, StateChangeReason reaso
 void HStateMachine::PerformStateChange(const std::string& nextState,
                                        const BaseEventPtr& injectedEvent) {
     if (idPlayer == 1) base::port<core::StoryPlayerPort>().AutorizeInteractingPropChange();
+    if (exiting_) {
+        changeAfterExit_.emplace(nextState, injectedEvent);
+        return;
+    }
     BaseState* oldState = GetCurrentState();
     BaseState* newState = GetState(nextState);
     if (!newState) return;
@@ -155,12 +159,21 @@ void HStateMachine::finishChange(BaseState* oldState, BaseState* newState,
                                  const std::string& nextState, const BaseEventPtr& injectedEvent,
                                  bool behindCurtain) {
     m_previousState = m_currentState;
-    if (oldState) oldState->OnExit();
+    if (oldState) {
+        exiting_ = true;
+        oldState->OnExit();
+        exiting_ = false;
+    }
     m_currentState = nextState;
     if (behindCurtain) LastStateInitiatedTransition = true;
     if (injectedEvent) newState->InjectValues(injectedEvent);
     newState->OnEnter();
     raiseChangeEvent(oldState, newState);
+    if (changeAfterExit_) {
+        auto [next, event] = std::move(*changeAfterExit_);
+        changeAfterExit_.reset();
+        PerformStateChange(next, event);
+    }
 }
 
 void HStateMachine::raiseChangeEvent(BaseState* oldState, BaseState* newState) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/util/enum_util.h"
@@ -85,6 +87,10 @@ class HStateMachine : public BaseState {
     std::vector<std::string> m_stateQueue;
     // Lets a pending curtain handler notice that its machine is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // A change asked for while a state is being left (its exit can fire calendar entries that
+    // route the flow) waits until the change under way is done, so no state is left twice.
+    bool exiting_ = false;
+    std::optional<std::pair<std::string, BaseEventPtr>> changeAfterExit_;
 };
 
 }  // namespace core

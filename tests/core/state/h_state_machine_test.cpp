@@ -46,12 +46,13 @@ class JournalState : public BaseState {
     void OnExit() override {
         note("exit");
         arrived = arrivedAfterExit;
+        if (onExit) onExit();
     }
     void ManageEvent(const BaseEventPtr&) override { note("event"); }
     std::string GetName() const override { return name_; }
     bool HasArrived() override { return arrived; }
 
-    std::function<void()> onEnter;
+    std::function<void()> onEnter, onExit;
     bool arrived = false;
     bool arrivedAfterExit = true;
 
@@ -281,6 +282,23 @@ TEST_F(StateMachineTest, NestedChangeFromOnEnterIsAnnouncedFirst) {
     EXPECT_EQ(m.currentStateName(), "C");
     EXPECT_EQ(journal, (std::vector<std::string>{"A:exit", "B:enter", "B:exit", "C:enter"}));
     EXPECT_EQ(bus.changes, (std::vector<std::string>{"B>C", "A>B"}));
+}
+
+// A state whose exit routes the flow (a clock jump firing a calendar entry) is left once; the
+// change it asked for follows the one under way.
+TEST_F(StateMachineTest, AChangeAskedForWhileAStateIsLeftFollowsTheChangeUnderWay) {
+    HStateMachine m(MachineType::PLAYER, 7);
+    auto* a = add(m, "A");
+    add(m, "B");
+    add(m, "C");
+    a->onExit = [&] { m.ChangeState("C"); };
+    m.SetInitialState("A");
+    journal.clear();
+
+    m.ChangeState("B");
+    EXPECT_EQ(m.currentStateName(), "C");
+    EXPECT_EQ(journal, (std::vector<std::string>{"A:exit", "B:enter", "B:exit", "C:enter"}));
+    EXPECT_EQ(bus.changes, (std::vector<std::string>{"A>B", "B>C"}));
 }
 
 TEST_F(StateMachineTest, InjectionReachesTheStateOrLogsAndGoesOn) {

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "base/ports/port_slot.h"
+#include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "core/localization/locale_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "house/ceo_staff_member.h"
 #include "house/social_npc_controller.h"
 #include "input/input_manager.h"
 #include "input/input_ports.h"
@@ -36,6 +40,67 @@ bool pressAVisitor(PlayDriver& driver) {
 }
 
 }  // namespace
+
+bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
+    if (!box) return driver.fail("nothing to press has a click box");
+    // A player waits for a gliding view to stop before aiming.
+    driver.letTheCameraSettle();
+    const engine::Vec3 c = box->center, h = box->size * 0.35f;
+    const engine::Vec3 spots[] = {c,
+                                  {c.x - h.x, c.y, c.z - h.z},
+                                  {c.x + h.x, c.y, c.z - h.z},
+                                  {c.x - h.x, c.y, c.z + h.z},
+                                  {c.x + h.x, c.y, c.z + h.z}};
+    for (int zoom = 0; zoom < 4; ++zoom) {
+        for (const engine::Vec3& spot : spots) {
+            const engine::Vec3 point = box->transform().transformPoint(spot);
+            if (driver.reachableInWorld(box->gameObject(), point))
+                return driver.clickInWorld(box->gameObject(), point);
+        }
+        if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
+        driver.frames(30);
+    }
+    return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
+}
+
+Action clickTheStaff(club::CEOStaffType type) {
+    return [type](PlayDriver& driver) {
+        club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+        house::CEOStaffMember* staff = team ? team->GetStaffByType(type, false) : nullptr;
+        if (!staff) return driver.fail("the club has no staff member of kind " + enumName(type));
+        return clickTheBox(driver, staff->GetClickCollider());
+    };
+}
+
+namespace {
+
+// The pressable option of the open context menu whose label reads the text of the key.
+engine::GameObject* menuOption(const PlayDriver& driver, const std::string& labelKey) {
+    engine::GameObject* options = driver.find(kContextMenu, "Menu Box/Options");
+    if (!options) return nullptr;
+    const std::string label = core::LocaleManager::getLiteral(labelKey);
+    for (engine::GameObject* option : PlayDriver::pressableControlsIn(*options)) {
+        auto* text = option->getComponentInChildren<engine::ui::Text>();
+        if (text && text->text().rfind(label, 0) == 0) return option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Condition theMenuOffers(std::string labelKey) {
+    return [labelKey = std::move(labelKey)](const PlayDriver& driver) {
+        return menuOption(driver, labelKey) != nullptr;
+    };
+}
+
+Action chooseInTheMenu(std::string labelKey) {
+    return [labelKey = std::move(labelKey)](PlayDriver& driver) {
+        engine::GameObject* option = menuOption(driver, labelKey);
+        if (!option) return driver.fail("the menu offers no " + labelKey);
+        return driver.click(*option);
+    };
+}
 
 bool someoneAtTheDoor(const PlayDriver& driver) {
     const std::string state = PlayDriver::flowState();

@@ -8,36 +8,28 @@
 
 namespace play_through {
 
-// A press on a room of the house through the camera's ray, where the room shows: its middle,
-// or else the first part of it in sight that no panel covers; where none is, the player zooms
-// out a notch and looks again.
+// A press through the camera's ray on what the box shows: its middle, or else the first part
+// of it in sight that no panel covers; where none is, the player zooms out a notch and looks
+// again.
+bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box);
+
+// A press on a room of the house, where the room shows.
 template <typename Area>
 Action clickTheRoom(Area* (club::GameMode_CEO::*area)() const) {
     return [area](PlayDriver& driver) {
         club::GameMode_CEO* mode = core::GMCEO::Get();
         Area* room = mode ? (mode->*area)() : nullptr;
-        engine::BoxCollider* box = room ? room->GetClickCollider() : nullptr;
-        if (!box) return driver.fail("the room has no click box");
-        // A player waits for a gliding view to stop before aiming at the room.
-        driver.letTheCameraSettle();
-        const engine::Vec3 c = box->center, h = box->size * 0.35f;
-        const engine::Vec3 spots[] = {c,
-                                      {c.x - h.x, c.y, c.z - h.z},
-                                      {c.x + h.x, c.y, c.z - h.z},
-                                      {c.x - h.x, c.y, c.z + h.z},
-                                      {c.x + h.x, c.y, c.z + h.z}};
-        for (int zoom = 0; zoom < 4; ++zoom) {
-            for (const engine::Vec3& spot : spots) {
-                const engine::Vec3 point = box->transform().transformPoint(spot);
-                if (driver.reachableInWorld(box->gameObject(), point))
-                    return driver.clickInWorld(box->gameObject(), point);
-            }
-            if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
-            driver.frames(30);
-        }
-        return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
+        return clickTheBox(driver, room ? room->GetClickCollider() : nullptr);
     };
 }
+
+// A press on the club's staff member of that kind, where he stands.
+Action clickTheStaff(club::CEOStaffType type);
+
+// The open context menu offers an option labelled with the text of `labelKey` that can be
+// pressed; choosing presses it, as a player who reads the labels.
+Condition theMenuOffers(std::string labelKey);
+Action chooseInTheMenu(std::string labelKey);
 
 // What a player does while someone waits at the door, one press at a time: presses a visitor
 // (a special character, or a gamer on the benches), takes the last option of his menu (the talk,

@@ -7,6 +7,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
+#include "core/time/schedule_manager.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
@@ -32,6 +33,9 @@ constexpr const char* kCaption = "GUI_Cinematic_Caption(Clone)";
 constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
+constexpr const char* kTaskInfo = "CEO_TEAMTASK";
+constexpr const char* kTaskResult = "CEO_TEAMTASK_RESULT";
+constexpr const char* kMeetingOption = "_ceo_contextual_coach_team_meeting";
 using club::CEOTimerTask;
 
 // The club the player took over, as its choice screen named it.
@@ -54,6 +58,40 @@ Action noteTheText(const char* screen, const char* path, std::string& (*into)())
         if (!text || text->text().empty()) return driver.fail(std::string("no text at ") + path);
         into() = text->text();
         return true;
+    };
+}
+
+// The game time when the task's information was shown, in days.
+float& taskShownAt() {
+    static float at = 0;
+    return at;
+}
+
+// The text at `path` of the screen names the team meeting; the time it showed is noted.
+Condition showsTheMeeting(const char* screen, const char* path) {
+    return [screen, path](const PlayDriver& driver) {
+        engine::GameObject* shown = driver.find(screen, path);
+        auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
+        if (!text || text->text() != core::LocaleManager::getLiteral("_ceo_task_team_meeting"))
+            return false;
+        taskShownAt() = core::ScheduleManager::CurrentTime();
+        return true;
+    };
+}
+
+// The screen shows the name of the club the player took over.
+Condition namesTheClub(const char* screen) {
+    return [screen](const PlayDriver& driver) {
+        return !chosenClub().empty() &&
+               driver.textsOf(screen).find(chosenClub()) != std::string::npos;
+    };
+}
+
+// The clock is two hours (and the moments it ran meanwhile) past the task's information.
+Condition twoHoursPassed() {
+    return [](const PlayDriver&) {
+        const float hours = (core::ScheduleManager::CurrentTime() - taskShownAt()) * 24;
+        return hours > 1.95f && hours < 2.5f;
     };
 }
 
@@ -164,6 +202,26 @@ std::vector<Step> buildTakeoverSteps() {
         {"the team is sent to scouting by a press on its room",
          clickTheRoom(&club::GameMode_CEO::GetScoutingArea), teamTaskIs(CEOTimerTask::TeamScouting),
          10},
+        {"the coach is pressed where he stands and offers the team meeting",
+         clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(kMeetingOption), 300},
+        {"the meeting is chosen and its information shown", chooseInTheMenu(kMeetingOption),
+         allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
+                showsTheMeeting(kTaskInfo, "Names/Name")}),
+         300},
+        {"the meeting is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
+         allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
+                canPress(kTaskResult, "Accept"), namesTheClub(kTaskResult)}),
+         600},
+        {"the result is accepted two hours later and the day goes on",
+         clickOn(kTaskResult, "Accept"),
+         allOf({[](const PlayDriver&) {
+                    // The hub, or a visitor whom the two hours brought to the door.
+                    const std::string state = PlayDriver::flowState();
+                    return state == "CEO_Idle" || state == "CEO_PeopleWaitingOutside";
+                },
+                screenClosed(kTaskResult), twoHoursPassed(),
+                teamTaskIs(CEOTimerTask::TeamScouting)}),
+         300},
         {"the first day runs fast until its night or a visitor", clickOn(kHud, "Fast"),
          [](const PlayDriver& driver) {
              return driver.screen(kDaySummary) || driver.screen(kVisitorBanner);
