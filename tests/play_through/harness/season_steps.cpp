@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -48,6 +49,8 @@ constexpr const char* kTakeoverLastStep =
 // What the steps have seen of the career so far.
 struct SeasonNotes {
     SeasonRecord record;
+    // The records of the seasons played to their end so far.
+    std::vector<SeasonRecord> records;
     int firstSeason = 0;
     // The morning the checks last ran on, with the money then and the last ledger row by then.
     std::string morning;
@@ -195,6 +198,20 @@ Action startWatching() {
         SeasonNotes& seen = notes();
         seen = SeasonNotes{};
         seen.firstSeason = currentSeason();
+        return true;
+    };
+}
+
+// A further season goes on from its first match: the mornings' checks carry on, the record
+// starts afresh.
+Action goOnWatching() {
+    return [](PlayDriver&) {
+        SeasonNotes& seen = notes();
+        seen.record = SeasonRecord{};
+        seen.firstSeason = currentSeason();
+        seen.promotionShown = false;
+        seen.relegationShown = false;
+        seen.signedSponsorContract = 0;
         return true;
     };
 }
@@ -389,6 +406,7 @@ Action startAgainEachMorning() {
     return [](PlayDriver&) {
         notes().morning.clear();
         notes().gamesSeen = -1;
+        notes().matchDaysSeen = 0;
         return true;
     };
 }
@@ -441,6 +459,7 @@ Action reportTheSeason() {
                   << record.defeats << " defeats, " << record.points << " points over "
                   << record.matchDays << " match days; next season in " << record.nextDivision
                   << "\n";
+        notes().records.push_back(record);
         return true;
     };
 }
@@ -451,15 +470,13 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
-}  // namespace
-
-std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay) {
-    const auto answer = answerTheLeagueWith(answerTheMatchDay);
+// A season from wherever its league stands to the next season's first match, once the checks
+// are set to watch it.
+std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& answer) {
     std::vector<Step> steps;
     steps.insert(
         steps.end(),
         {
-            {"the checks note where the club stands", startWatching(), always(), 1},
             {"the league is lived to its end, every morning checked",
              liveTheDays({"the end of the league",
                           [](const PlayDriver& driver) { return driver.screen(kEndLeague); },
@@ -516,6 +533,44 @@ std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answer
     return steps;
 }
 
+}  // namespace
+
+std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay) {
+    std::vector<Step> steps{
+        {"the checks note where the club stands", startWatching(), always(), 1}};
+    for (Step& step : theRestOfTheSeason(answerTheLeagueWith(std::move(answerTheMatchDay))))
+        steps.push_back(std::move(step));
+    return steps;
+}
+
+std::vector<Step> theSeasonsFromItsLeague(int seasons,
+                                          std::function<bool(PlayDriver&)> answerTheMatchDay) {
+    const auto answer = answerTheLeagueWith(answerTheMatchDay);
+    std::vector<Step> steps = theSeasonFromItsLeague(answerTheMatchDay);
+    for (int season = 2; season <= seasons; ++season) {
+        const std::string prefix = "season " + std::to_string(season) + ": ";
+        steps.push_back({prefix + "the checks go on into the season", goOnWatching(), always(), 1});
+        for (Step& step : theRestOfTheSeason(answer)) {
+            step.name = prefix + step.name;
+            steps.push_back(std::move(step));
+        }
+    }
+    return steps;
+}
+
+int playedSeasons() {
+    const char* value = std::getenv("VANTARO_PLAY_SEASONS");
+    if (!value || !*value) return 1;
+    char* end = nullptr;
+    const long seasons = std::strtol(value, &end, 10);
+    if (*end != '\0' || seasons < 1 || seasons > 100) {
+        std::cerr << "warning: VANTARO_PLAY_SEASONS=" << value
+                  << " is not a number of seasons from 1 to 100; one season is played\n";
+        return 1;
+    }
+    return static_cast<int>(seasons);
+}
+
 const std::vector<Step>& seasonSteps() {
     static const std::vector<Step> steps = [] {
         std::vector<Step> all;
@@ -523,7 +578,7 @@ const std::vector<Step>& seasonSteps() {
             all.push_back(step);
             if (step.name == kTakeoverLastStep) break;
         }
-        for (Step& step : theSeasonFromItsLeague())
+        for (Step& step : theSeasonsFromItsLeague(playedSeasons()))
             all.push_back(std::move(step));
         return all;
     }();
@@ -532,6 +587,10 @@ const std::vector<Step>& seasonSteps() {
 
 const SeasonRecord& lastSeasonRecord() {
     return notes().record;
+}
+
+const std::vector<SeasonRecord>& seasonRecords() {
+    return notes().records;
 }
 
 }  // namespace play_through

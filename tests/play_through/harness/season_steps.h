@@ -8,7 +8,8 @@
 
 namespace play_through {
 
-// A club's whole first season and on into the second: an existing club taken over (the story
+// A club's whole first season and on into the second (VANTARO_PLAY_SEASONS=N: N seasons, each
+// into the next one's first match): an existing club taken over (the story
 // career's first league waits for a match played live), then the league lived to its end (the
 // money, the standings and the line-up checked after every match day), the end of the league, the
 // sponsor results, the pre-season with a sponsor signed and the house kept, the pre-season's days,
@@ -22,6 +23,14 @@ const std::vector<Step>& seasonSteps();
 // `answerTheMatchDay` is tried before the league's own presses (to watch a match); none: every
 // match is auto-resolved.
 std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay = {});
+
+// `seasons` seasons so, each further one from its first match on through the same presses.
+std::vector<Step> theSeasonsFromItsLeague(int seasons,
+                                          std::function<bool(PlayDriver&)> answerTheMatchDay = {});
+
+// The seasons VANTARO_PLAY_SEASONS asks for: 1 when unset, or (with a warning) when it is not a
+// number from 1 to 100.
+int playedSeasons();
 
 // How the club's first season went, as the end of the league showed it.
 struct SeasonRecord {
@@ -37,5 +46,7 @@ struct SeasonRecord {
 
 // The last season record the steps noted.
 const SeasonRecord& lastSeasonRecord();
+// The record of each season played to its end, in order.
+const std::vector<SeasonRecord>& seasonRecords();
 
 }  // namespace play_through
