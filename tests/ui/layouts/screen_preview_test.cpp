@@ -8,10 +8,13 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
+#include "data/league/teams.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "house/spawner_prefabs.h"
+#include "match/ceo_match_data.h"
+#include "match/kyn_match_simulator.h"
 #include "preview/screen_preview.h"
 #include "preview/screen_previews.h"
 #include "ui/framework/canvas_loader.h"
@@ -95,6 +98,37 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedAGamerCardShowsTheFixtureClubsGamer) {
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PLAYER_INFO"));
     EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 1u);
     EXPECT_EQ(openCardId(), "CEO_PLAYER_INFO__990001");
+}
+
+// The starters' positions of a team, in order.
+std::vector<int> starterPositions(const DB::Ckyn_team_dataPtr& team) {
+    std::vector<int> positions;
+    if (team)
+        for (const auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true))
+            positions.push_back(gamer->current_position);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams) {
+    ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
+    const std::vector<int> lineUp{1, 2, 3, 4, 5};
+    // Opened twice over: a second opening finds the teams full and adds nobody.
+    for (int round = 0; round < 2; ++round)
+        for (const char* name :
+             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE"}) {
+            SCOPED_TRACE(name);
+            match::KYNMatchSimulator::matchData = nullptr;
+            ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
+            const auto& match = match::KYNMatchSimulator::matchData;
+            ASSERT_NE(match, nullptr);
+            ASSERT_TRUE(match->myTeam && match->rivalTeam);
+            EXPECT_NE(match->myTeam->id.get(), match->rivalTeam->id.get());
+            EXPECT_EQ(starterPositions(match->myTeam), lineUp);
+            EXPECT_EQ(starterPositions(match->rivalTeam), lineUp);
+            EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 10u);
+        }
+    match::KYNMatchSimulator::matchData = nullptr;
 }
 
 TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {
