@@ -1,5 +1,8 @@
 // The match vocabulary of the screens.
 
+#include <filesystem>
+
+#include "engine/core/resources.h"
 #include "match/ceo_game_info.h"
 #include "match/match_fixture.h"
 
@@ -39,6 +42,19 @@ TEST(CEOGameInfoTest, LanesPositionsAndSprites) {
     EXPECT_EQ(match::CEOGameInfo::getLaneIcon(static_cast<match::LaneFight>(7)),
               match::CEOGameInfo::getLaneIcon(match::LaneFight::TOP_LANE));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "NO HAY LANE: 7"));
+}
+
+// A sheet the screens name but the game does not ship is drawn as a white square.
+TEST(CEOGameInfoTest, TheUnknownHeroAndEveryHeroHaveTheirSheet) {
+    auto shipped = [](const match::SheetSprite& sprite) {
+        return std::filesystem::exists(engine::Resources::root() / (sprite.sheet.path + ".png"));
+    };
+    EXPECT_TRUE(shipped(match::CEOGameInfo::GetUnknownHeroSprite(true)));
+    DB::CCeo_List_Heroes hero;
+    for (int id = 1; id <= 50; ++id) {
+        hero.id = id;
+        EXPECT_TRUE(shipped(match::CEOGameInfo::GetHeroSprite(hero, true))) << id;
+    }
 }
 
 TEST_F(MatchTest, HeroValuesShowInTheirShortestForm) {

@@ -72,7 +72,33 @@ def portrait(number, hue):
     return pixel
 
 
+def unknown_icon(x, y):
+    """A grey badge holding a question mark: a hook and a dot."""
+    cx, cy = abs(x - SIZE / 2 + 0.5), abs(y - SIZE / 2 + 0.5)
+    if math.hypot(max(cx - 24, 0), max(cy - 24, 0)) > 7:
+        return (0, 0, 0, 0)
+    mark, back = (226, 228, 236, 255), (84, 88, 104, 255)
+    dx, dy = x - 32 + 0.5, y - 24 + 0.5
+    ring = abs(math.hypot(dx, dy) - 9) < 3.2
+    if ring and not (dy > 0 and dx < 2):  # the hook opens to the lower left
+        return mark
+    if abs(x - 33 + 0.5) < 3.2 and 31 <= y <= 40:
+        return mark
+    if math.hypot(x - 33 + 0.5, y - 48 + 0.5) < 3.6:
+        return mark
+    return back
+
+
+def unknown_portrait(x, y):
+    """A head and shoulders left in shadow."""
+    if math.hypot(x - 32, y - 24) < 12 or (y > 40 and abs(x - 32) < 24 - (64 - y) * 0.3):
+        return (62, 66, 80, 255)
+    return (34, 36, 46, 255)
+
+
 def main():
+    png("resources/HeroIcons/_ui_sprite_hero_UNKNOWN.png", 2 * SIZE, SIZE,
+        lambda x, y: unknown_icon(x, y) if x < SIZE else unknown_portrait(x - SIZE, y))
     for hero in range(1, 51):
         hue = hero * 0.137
         icon, face = badge(hero, 3 + hero % 5, hue), portrait(hero, hue)
