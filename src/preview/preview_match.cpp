@@ -5,13 +5,16 @@
 #include <string>
 
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/tactics.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
+#include "data/league/next_match_info.h"
 #include "data/league/teams.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
+#include "match/kyn_next_match_info.h"
 
 namespace vantaro {
 namespace {
@@ -129,6 +132,16 @@ void setPreviewFriendly() {
     fixture->idTeam2 = teams[1];
     match::KYNMatchSimulator::matchData =
         std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::FRIENDLY_MATCH);
+    // With no game loaded there is no next league match: the rival's scouting stands on this one.
+    if (!match::KYNNextMatchInfo::nextMatchInfo) {
+        auto next = std::make_shared<DB::CCeo_Next_Match_Info>();
+        next->id_rival = teams[1];
+        next->rival_iniciative = 50;
+        next->rival_training_level = 1;
+        auto tactics = DB::DAO::Ceo_Tactics_Qor->fill();
+        if (!tactics->empty()) next->rival_tactic_id = tactics->front()->id;
+        match::KYNNextMatchInfo::nextMatchInfo = next;
+    }
 }
 
 }  // namespace vantaro
