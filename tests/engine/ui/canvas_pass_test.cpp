@@ -29,6 +29,23 @@ std::vector<Quad> quads(const DrawList& list) {
     return out;
 }
 
+std::vector<engine::render::TextRun> textRuns(const DrawList& list) {
+    std::vector<engine::render::TextRun> out;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) out.push_back(*run);
+    return out;
+}
+
+// The pixel size of every text run the canvases draw on a screen of that size.
+std::vector<float> pixelSizesDrawnAt(int width, int height) {
+    DrawList list;
+    collectCanvases(list, width, height);
+    std::vector<float> sizes;
+    for (const auto& run : textRuns(list))
+        sizes.push_back(run.style.pixelSize);
+    return sizes;
+}
+
 }  // namespace
 
 class CanvasPassTest : public UiTest {};
@@ -338,12 +355,7 @@ TEST_F(CanvasPassTest, SmallTextIsDrawnNoSmallerThanElevenPixelsWhereItCan) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.fontSize) + " at " + std::to_string(c.height));
         label->fontSize = c.fontSize;
-        DrawList list;
-        collectCanvases(list, c.width, c.height);
-        std::vector<float> sizes;
-        for (const auto& command : list.commands)
-            if (auto* run = std::get_if<engine::render::TextRun>(&command))
-                sizes.push_back(run->style.pixelSize);
+        std::vector<float> sizes = pixelSizesDrawnAt(c.width, c.height);
         ASSERT_EQ(sizes.size(), 1u);
         EXPECT_FLOAT_EQ(sizes[0], c.pixels);
     }
@@ -367,12 +379,7 @@ TEST_F(CanvasPassTest, BestFitShrinksNoSmallerThanALegibleSize) {
     label->setText(std::string(60, 'W'));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.height));
-        DrawList list;
-        collectCanvases(list, c.width, c.height);
-        std::vector<float> sizes;
-        for (const auto& command : list.commands)
-            if (auto* run = std::get_if<engine::render::TextRun>(&command))
-                sizes.push_back(run->style.pixelSize);
+        std::vector<float> sizes = pixelSizesDrawnAt(c.width, c.height);
         ASSERT_FALSE(sizes.empty());
         EXPECT_FLOAT_EQ(*std::min_element(sizes.begin(), sizes.end()), c.pixels);
     }
@@ -389,9 +396,7 @@ TEST_F(CanvasPassTest, TextDrawsRunsAtTheTargetScaleInsideItsRectangle) {
     label->setText("Hi <b>there</b>");
     DrawList list;
     collectCanvases(list, 960, 540);  // half size
-    std::vector<engine::render::TextRun> runs;
-    for (const auto& command : list.commands)
-        if (auto* run = std::get_if<engine::render::TextRun>(&command)) runs.push_back(*run);
+    std::vector<engine::render::TextRun> runs = textRuns(list);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].text, "Hi ");
     EXPECT_FLOAT_EQ(runs[0].style.pixelSize, 20);

@@ -255,7 +255,7 @@ Action replaceTheStaffUntilInDebt(std::function<float()> debt) {
                 std::cerr << "staff replaced on " << PlayDriver::clock() << ": money " << before
                           << " -> " << clubMoney() << ", week's sponsors " << weeklySponsorPay()
                           << "\n";
-            const bool replaced = post.size() > 8 && post.substr(post.size() - 8) == "/Replace";
+            const bool replaced = post.ends_with("/Replace");
             if (replaced && clubMoney() >= before) break;
         }
         if (driver.failed()) return false;

@@ -81,17 +81,26 @@ bool isAncestor(const GameObject& a, const GameObject& b) {
     return b.transform().isChildOf(a.transform()) || a.transform().isChildOf(b.transform());
 }
 
+// The runs the text draws with the box, scale, transparency and clipping it is given.
+std::vector<engine::render::TextRun> runsDrawn(const engine::ui::Text& text, Rect rect, float scale,
+                                               float alpha = 1, engine::render::Clip clip = {}) {
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{list, rect, scale, alpha, clip};
+    text.populate(context);
+    std::vector<engine::render::TextRun> runs;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) runs.push_back(*run);
+    return runs;
+}
+
 // The text as the canvas draws it, at its canvas's scale.
 std::string drawnText(const engine::ui::Text& text) {
     const engine::ui::Canvas* canvas = rootCanvasOf(text.gameObject());
-    engine::render::DrawList list;
     GameObject& object = const_cast<GameObject&>(text.gameObject());
-    engine::ui::DrawContext context{list, engine::ui::rectTransformOf(object).pixelRect(),
-                                    canvas ? canvas->scaleFactor() : 1.f};
-    text.populate(context);
     std::string drawn;
-    for (const auto& command : list.commands)
-        if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+    for (const auto& run : runsDrawn(text, engine::ui::rectTransformOf(object).pixelRect(),
+                                     canvas ? canvas->scaleFactor() : 1.f))
+        drawn += run.text;
     return drawn;
 }
 
@@ -116,14 +125,10 @@ std::optional<float> smallestSeenPixels(const engine::ui::PlacedGraphic& placed,
     const auto* text = dynamic_cast<const engine::ui::Text*>(placed.graphic);
     if (!text || placed.alpha <= 0 || !overlaps(placed.rect, screen, 0)) return std::nullopt;
     if (placed.clip.enabled && !overlaps(placed.clip.rect, placed.rect, 0)) return std::nullopt;
-    engine::render::DrawList list;
-    engine::ui::DrawContext context{list, placed.rect, placed.scale, placed.alpha, placed.clip};
-    text->populate(context);
     std::optional<float> smallest;
-    for (const auto& command : list.commands)
-        if (auto* run = std::get_if<engine::render::TextRun>(&command))
-            if (run->color.a > 0 && run->text.find_first_not_of(' ') != std::string::npos)
-                smallest = std::min(smallest.value_or(run->style.pixelSize), run->style.pixelSize);
+    for (const auto& run : runsDrawn(*text, placed.rect, placed.scale, placed.alpha, placed.clip))
+        if (run.color.a > 0 && run.text.find_first_not_of(' ') != std::string::npos)
+            smallest = std::min(smallest.value_or(run.style.pixelSize), run.style.pixelSize);
     return smallest;
 }
 
