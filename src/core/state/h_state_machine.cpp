@@ -91,6 +91,12 @@ void HStateMachine::ChangeState(const std::string& nextState, StateChangeReason 
         engine::Log::error("No state registered as " + nextState);
         return;
     }
+    // Judged once the change under way is done, against the state it enters.
+    if (exiting_) {
+        changeAfterExit_ =
+            DeferredChange{nextState, reason, forceFinishPreviousState, injectedEvent};
+        return;
+    }
     if (forceFinishPreviousState) {
         if (nextState == m_currentState)
             engine::Log::warning("exit state is the same as the new state");
@@ -120,10 +126,6 @@ void HStateMachine::refuse(const std::string& nextState, StateChangeReason reaso
 void HStateMachine::PerformStateChange(const std::string& nextState,
                                        const BaseEventPtr& injectedEvent) {
     if (idPlayer == 1) base::port<core::StoryPlayerPort>().AutorizeInteractingPropChange();
-    if (exiting_) {
-        changeAfterExit_.emplace(nextState, injectedEvent);
-        return;
-    }
     BaseState* oldState = GetCurrentState();
     BaseState* newState = GetState(nextState);
     if (!newState) return;
@@ -170,9 +172,9 @@ void HStateMachine::finishChange(BaseState* oldState, BaseState* newState,
     newState->OnEnter();
     raiseChangeEvent(oldState, newState);
     if (changeAfterExit_) {
-        auto [next, event] = std::move(*changeAfterExit_);
+        DeferredChange change = std::move(*changeAfterExit_);
         changeAfterExit_.reset();
-        PerformStateChange(next, event);
+        ChangeState(change.nextState, change.reason, change.forced, change.injectedEvent);
     }
 }
 

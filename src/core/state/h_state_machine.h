@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/util/enum_util.h"
@@ -88,9 +87,16 @@ class HStateMachine : public BaseState {
     // Lets a pending curtain handler notice that its machine is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // A change asked for while a state is being left (its exit can fire calendar entries that
-    // route the flow) waits until the change under way is done, so no state is left twice.
+    // route the flow) waits until the change under way is done, so no state is left twice; it
+    // is then judged against the state entered, whose lock and priority hold.
+    struct DeferredChange {
+        std::string nextState;
+        StateChangeReason reason;
+        bool forced;
+        BaseEventPtr injectedEvent;
+    };
     bool exiting_ = false;
-    std::optional<std::pair<std::string, BaseEventPtr>> changeAfterExit_;
+    std::optional<DeferredChange> changeAfterExit_;
 };
 
 }  // namespace core

@@ -301,6 +301,24 @@ TEST_F(StateMachineTest, AChangeAskedForWhileAStateIsLeftFollowsTheChangeUnderWa
     EXPECT_EQ(bus.changes, (std::vector<std::string>{"A>B", "B>C"}));
 }
 
+// That change is judged against the state entered: a locked one (the game over, the board's
+// advice) is not left by it, a forced change still leaves it.
+TEST_F(StateMachineTest, AChangeAskedForWhileAStateIsLeftKeepsTheLockOfTheStateEntered) {
+    for (bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "unforced");
+        HStateMachine m(MachineType::PLAYER, 7);
+        auto* a = add(m, "A");
+        auto* b = add(m, "B");
+        add(m, "C");
+        a->onExit = [&] { m.ChangeState("C", StateChangeReason::ACTION, forced); };
+        b->onEnter = [&] { b->setLocked(true); };
+        m.SetInitialState("A");
+
+        m.ChangeState("B", StateChangeReason::ACTION, true);
+        EXPECT_EQ(m.currentStateName(), forced ? "C" : "B");
+    }
+}
+
 TEST_F(StateMachineTest, InjectionReachesTheStateOrLogsAndGoesOn) {
     HStateMachine m(MachineType::PLAYER, 7);
     add(m, "A");
