@@ -116,7 +116,9 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams
     // Opened twice over: a second opening finds the teams full and adds nobody.
     for (int round = 0; round < 2; ++round)
         for (const char* name :
-             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE"}) {
+             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
+              "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH", "CEO_MATCH_RESULT",
+              "CEO_NEW_DAY_MATCH_INFO"}) {
             SCOPED_TRACE(name);
             match::KYNMatchSimulator::matchData = nullptr;
             ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
