@@ -54,7 +54,9 @@ const FixtureGamer kGamers[2][kStarters] = {
      {"Elsa", "Marin", "Quill", 71},
      {"Hugo", "Dorn", "Wisp", 60}},
 };
-const char* const kTeamNames[] = {"Iron Herons", "Red Foxes"};
+const char* const kTeamNames[] = {"Iron Hawks", "Red Foxes"};
+// Each fixture team bears the emblem of its name, as the world's teams do.
+const char* const kTeamCrests[] = {"kyn_team_icon_Iron_hawks", "kyn_team_icon_Red_foxes"};
 
 std::vector<int> teamsWithStarters() {
     std::vector<int> teams;
@@ -80,6 +82,7 @@ std::vector<DB::Ckyn_team_dataPtr> firstTwoTeams() {
         team->conference = DB::DbString("west_europe");
         team->current_division = DB::DbString("LeagueSilver");
         team->id_country = 1 + i;
+        team->icon = DB::DbString(kTeamCrests[i]);
         DB::DAO::kyn_team_data->save(team, false);
         teams.push_back(team);
     }

@@ -126,6 +126,8 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams
             ASSERT_NE(match, nullptr);
             ASSERT_TRUE(match->myTeam && match->rivalTeam);
             EXPECT_NE(match->myTeam->id.get(), match->rivalTeam->id.get());
+            EXPECT_FALSE(match->myTeam->icon.str().empty());
+            EXPECT_FALSE(match->rivalTeam->icon.str().empty());
             EXPECT_EQ(starterPositions(match->myTeam), lineUp);
             EXPECT_EQ(starterPositions(match->rivalTeam), lineUp);
             EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 10u);
