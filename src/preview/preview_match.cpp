@@ -4,17 +4,25 @@
 #include <set>
 #include <string>
 
+#include "club/game_mode_ceo_history.h"
+#include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/mission_types.h"
 #include "data/catalogs/tactics.h"
 #include "data/characters/character_bio.h"
+#include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
+#include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
 #include "data/league/next_match_info.h"
+#include "data/league/profiles.h"
 #include "data/league/teams.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"
+#include "preview/preview_league.h"
 
 namespace vantaro {
 namespace {
@@ -22,6 +30,10 @@ namespace {
 constexpr int kFirstFixtureTeam = 990901;
 constexpr int kFirstFixtureGamer = 990911;  // team i's gamer at position p: + 10 * i + p - 1
 constexpr int kStarters = 5;
+constexpr int kPreviewLeague = 990951;
+constexpr int kPreviewFixture = 990952;
+constexpr int kFirstPreviewStanding = 990953;  // and the next
+constexpr const char* kPreviewDivision = "LeagueSilver";
 
 struct FixtureGamer {
     const char* name;
@@ -42,7 +54,9 @@ const FixtureGamer kGamers[2][kStarters] = {
      {"Elsa", "Marin", "Quill", 71},
      {"Hugo", "Dorn", "Wisp", 60}},
 };
-const char* const kTeamNames[] = {"Iron Herons", "Red Foxes"};
+const char* const kTeamNames[] = {"Iron Hawks", "Red Foxes"};
+// Each fixture team bears the emblem of its name, as the world's teams do.
+const char* const kTeamCrests[] = {"kyn_team_icon_Iron_hawks", "kyn_team_icon_Red_foxes"};
 
 std::vector<int> teamsWithStarters() {
     std::vector<int> teams;
@@ -68,6 +82,7 @@ std::vector<DB::Ckyn_team_dataPtr> firstTwoTeams() {
         team->conference = DB::DbString("west_europe");
         team->current_division = DB::DbString("LeagueSilver");
         team->id_country = 1 + i;
+        team->icon = DB::DbString(kTeamCrests[i]);
         DB::DAO::kyn_team_data->save(team, false);
         teams.push_back(team);
     }
@@ -99,6 +114,10 @@ void giveStarters(const DB::Ckyn_team_data& team, int side) {
         bio->age = 19 + position;
         bio->id_Country = 1 + (position + side) % 4;
         DB::DAO::Character_Bio->save(bio, false);
+        // The match's booking keeps each gamer's league record on his profile.
+        auto profile = std::make_shared<DB::Ckyn_profile>();
+        profile->id = id;
+        DB::DAO::kyn_profile->save(profile, false);
         auto contract = std::make_shared<DB::Ckyn_team_member>();
         contract->id = id;
         contract->id_gamer = id;
@@ -109,6 +128,31 @@ void giveStarters(const DB::Ckyn_team_data& team, int side) {
         contract->years = 2;
         DB::DAO::kyn_team_member->save(contract, false);
     }
+}
+
+// With no game loaded there is no next league match: the rival's scouting stands on this one.
+void scoutRival(int rival) {
+    if (match::KYNNextMatchInfo::nextMatchInfo) return;
+    auto next = std::make_shared<DB::CCeo_Next_Match_Info>();
+    next->id_rival = rival;
+    next->rival_iniciative = 50;
+    next->rival_training_level = 1;
+    auto tactics = DB::DAO::Ceo_Tactics_Qor->fill();
+    if (!tactics->empty()) next->rival_tactic_id = tactics->front()->id;
+    match::KYNNextMatchInfo::nextMatchInfo = next;
+}
+
+// The saved club's team, else the first of the teams, made the club.
+int clubAmong(const std::vector<int>& teams) {
+    auto clubs = DB::DAO::Ceo_Team_Data->fill();
+    if (!clubs->empty()) return clubs->front()->id.get();
+    auto row = std::make_shared<DB::CCeo_Team_Data>();
+    row->id = teams[0];
+    if (auto team = DB::DAO::kyn_team_data->getByid(teams[0])) row->name = team->name;
+    DB::DAO::Ceo_Team_Data->save(row, false);
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value =
+        static_cast<float>(teams[0]);
+    return teams[0];
 }
 
 }  // namespace
@@ -132,16 +176,43 @@ void setPreviewFriendly() {
     fixture->idTeam2 = teams[1];
     match::KYNMatchSimulator::matchData =
         std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::FRIENDLY_MATCH);
-    // With no game loaded there is no next league match: the rival's scouting stands on this one.
-    if (!match::KYNNextMatchInfo::nextMatchInfo) {
-        auto next = std::make_shared<DB::CCeo_Next_Match_Info>();
-        next->id_rival = teams[1];
-        next->rival_iniciative = 50;
-        next->rival_training_level = 1;
-        auto tactics = DB::DAO::Ceo_Tactics_Qor->fill();
-        if (!tactics->empty()) next->rival_tactic_id = tactics->front()->id;
-        match::KYNNextMatchInfo::nextMatchInfo = next;
+    scoutRival(teams[1]);
+}
+
+match::CEOMatchDataPtr setPreviewLeagueMatch() {
+    const std::vector<int> teams = matchTeamsToShow();
+    const int club = clubAmong(teams);
+    const int rival = club == teams[0] ? teams[1] : teams[0];
+    savePreviewSeasonLeague(kPreviewLeague, kPreviewDivision);
+    int standing = kFirstPreviewStanding;
+    for (int team : {club, rival}) {
+        auto row = std::make_shared<DB::Ckyn_league_team>();
+        row->id = standing++;
+        row->idLeague = kPreviewLeague;
+        row->idTeam = team;
+        row->games_played = 2;
+        row->wins = team == club ? 2 : 1;
+        row->defeats = row->games_played - row->wins;
+        row->ranking_score = 3 * row->wins;
+        DB::DAO::kyn_league_team->save(row, false);
     }
+    // Saved anew each time, so that a match played in an earlier opening is to play again.
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    auto fixture = std::make_shared<DB::Ckyn_league_match_data>();
+    fixture->id = kPreviewFixture;
+    fixture->idLeague = kPreviewLeague;
+    // The club second: a match set-up takes the second team for the club's when no club mode
+    // runs to name it.
+    fixture->idTeam1 = rival;
+    fixture->idTeam2 = club;
+    fixture->round = 3;
+    fixture->date = (clock ? clock->GetTime() : 0.0f) + 2.0f;
+    DB::DAO::kyn_league_match_data->save(fixture, false);
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::LEAGUES);
+    auto data = std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::LEAGUE_MATCH);
+    match::KYNMatchSimulator::matchData = data;
+    scoutRival(rival);
+    return data;
 }
 
 }  // namespace vantaro

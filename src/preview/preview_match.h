@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "match/ceo_match_data.h"
+
 namespace vantaro {
 
 // The first two league teams with five starters; else (no game loaded) the first two teams of
@@ -13,5 +15,10 @@ std::vector<int> matchTeamsToShow();
 
 // Makes the simulator's match a friendly between those two teams.
 void setPreviewFriendly();
+
+// Makes the simulator's match a league match of this season between those two teams, the first
+// the club's (made the club when no club is saved): their standings, the match as the club's
+// next, two days from now in round 3, and the leagues block unlocked. Returns the match's set-up.
+match::CEOMatchDataPtr setPreviewLeagueMatch();
 
 }  // namespace vantaro

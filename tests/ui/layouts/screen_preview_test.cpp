@@ -116,7 +116,9 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams
     // Opened twice over: a second opening finds the teams full and adds nobody.
     for (int round = 0; round < 2; ++round)
         for (const char* name :
-             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE"}) {
+             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
+              "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH", "CEO_MATCH_RESULT",
+              "CEO_NEW_DAY_MATCH_INFO"}) {
             SCOPED_TRACE(name);
             match::KYNMatchSimulator::matchData = nullptr;
             ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
@@ -124,6 +126,8 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams
             ASSERT_NE(match, nullptr);
             ASSERT_TRUE(match->myTeam && match->rivalTeam);
             EXPECT_NE(match->myTeam->id.get(), match->rivalTeam->id.get());
+            EXPECT_FALSE(match->myTeam->icon.str().empty());
+            EXPECT_FALSE(match->rivalTeam->icon.str().empty());
             EXPECT_EQ(starterPositions(match->myTeam), lineUp);
             EXPECT_EQ(starterPositions(match->rivalTeam), lineUp);
             EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 10u);

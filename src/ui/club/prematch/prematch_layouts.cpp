@@ -28,6 +28,8 @@ namespace {
 
 using namespace layout::match_colors;
 constexpr int kCardsPerSide = 5;
+// The least caption size that stays 11 pixels high on a 720-line screen.
+constexpr float kCaptionFont = 17;
 
 struct SideFields {
     engine::Ref<engine::ui::Image> Screen::*crest;
@@ -80,7 +82,8 @@ Node scoutingPanel(engine::Ref<Scouting> Screen::*field) {
 }
 
 // A row of captions over their figures, laid one caption and its figure to a line: ten cards
-// across the screen leave each caption too little width beside the others.
+// across the screen leave each caption too little width beside the others. A caption that
+// still does not fit beside its figure goes on over a second line, whole.
 void oneFigureALine(Node& row) {
     row.kind = Kind::Column;
     row.spacing = 2;
@@ -91,7 +94,9 @@ void oneFigureALine(Node& row) {
         if (figure.children.empty()) continue;
         Node& caption = figure.children.front();
         caption.flexWidth = 1;
-        caption.fit = TextFit::Ellipsis;
+        caption.minWidth = 0;
+        caption.fontSize = kCaptionFont;
+        caption.fit = TextFit::Wrap;
     }
 }
 
@@ -136,7 +141,7 @@ Node side(const char* name, const SideFields& fields, engine::Color color) {
                                              .textAlign(HorizontalAlign::Center)
                                              .bind(fields.level),
                                      })
-                                  .width(110),
+                                  .width(170),
                           })
                           .spacing(12)
                           .align(Align::Center),

@@ -5,7 +5,6 @@
 
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
-#include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
@@ -85,8 +84,11 @@ void Screen::ShowData() {
     showTeam(matchData->rivalTeam, rightTeamText.get(), rightTeamImage.get());
 
     if (leftTeamAverage) {
-        auto* club = club::GameMode_CEOTeam::Get();
-        float level = club ? static_cast<float>(club->TeamLevel()) : 0.0f;
+        // The club's side: its team's level with penalties, which is the club's TeamLevel when
+        // the club plays.
+        const auto& own = matchData->myTeam;
+        float level =
+            own ? static_cast<float>(DB::Ckyn_team_dataDAO::getTeamLevel(*own, true)) : 0.0f;
         leftTeamAverage->setText(core::LocaleManager::formatNumberShort(level, 0));
     }
     if (rightTeamAverage) {

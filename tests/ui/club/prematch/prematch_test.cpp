@@ -127,6 +127,22 @@ TEST_F(PrematchTest, TheRivalsLevelIsTheNextLeagueRivalsAlsoBeforeAFriendlyWithA
                   DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*data->rivalTeam, true), 0));
 }
 
+TEST_F(PrematchTest, TheClubsSideShowsTheLevelOfTheTeamOnIt) {
+    addTeam(3, "LeagueGold");
+    side(3, 10);
+    struct Case {
+        int team;
+        const char* level;
+    };
+    for (Case c : {Case{1, "50"}, {3, "10"}}) {
+        SCOPED_TRACE(c.team);
+        auto data = setUp(CEOMatchType::FRIENDLY_MATCH);
+        data->myTeam = DB::DAO::kyn_team_data->getByid(c.team);
+        Prematch& screen = shownPrematch();
+        EXPECT_EQ(shown(screen.leftTeamAverage), c.level);
+    }
+}
+
 TEST_F(PrematchTest, EachCardShowsTheStarterOfItsPositionOrStaysEmpty) {
     // The rival's mid sits on the bench: the second card has nobody.
     DB::DAO::Gamer_Data_Ceo->getByid(22)->current_position = 9;
