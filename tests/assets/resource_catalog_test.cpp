@@ -28,7 +28,7 @@ std::vector<ResourceHandle*> everyHandle() {
 }
 
 TEST(ResourceCatalog, HasTheTotalsOfTheFolders) {
-    EXPECT_EQ(assets::catalogFolders().size(), 112u);
+    EXPECT_EQ(assets::catalogFolders().size(), 113u);
     EXPECT_EQ(everyHandle().size(), 779u);
     EXPECT_EQ(assets::catalogAccessors().size(), 307u);
 
@@ -144,7 +144,7 @@ TEST(ResourceCatalog, FoldersOfSubfoldersOnlyHaveEmptyLists) {
     EXPECT_TRUE(TSResources::CEOMode::ts_internal_resources().empty());
     EXPECT_EQ(TSResources::CEOMode::UICEOTutorial::ts_internal_resources().size(), 142u);
     EXPECT_EQ(TSResources::kyn_Team_Icons::ts_internal_resources().size(), 140u);
-    EXPECT_EQ(TSResources::ts_internal_resources().size(), 47u);
+    EXPECT_EQ(TSResources::ts_internal_resources().size(), 43u);
 }
 
 TEST(ResourceCatalog, ListsKeepFolderOrder) {
