@@ -16,6 +16,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/club/houses.h"
 #include "data/club/member_state.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
@@ -27,11 +28,10 @@
 #include "engine/ui/text.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/screen_names.h"
+#include "play_through/harness/signing_steps.h"
 #include "play_through/harness/takeover_steps.h"
 #include "ui/club/players/players_line_up.h"
-#include "ui/club/team/ui_ceo_hire_staff.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
-#include "ui/framework/widgets/staff_card.h"
 
 namespace play_through {
 
@@ -55,11 +55,6 @@ constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 constexpr const char* kBanInjury = "CEO_GAMER_BANINJURY";
 constexpr const char* kPlayers = "CEO_PLAYERS";
-constexpr const char* kTeam = "CEO_TEAM";
-constexpr const char* kHireStaff = "CEO_STAFF_MARKET";
-// The club's staff posts on the team screen's staff tab.
-constexpr const char* kStaffPosts[] = {"_ui_ceo_infohouse_coach", "_ui_ceo_infohouse_marketing",
-                                       "_ui_ceo_infohouse_psychologist"};
 // The takeover's last step the game over goes on from: the club's house at the league's start.
 constexpr const char* kTakeoverLastStep =
     "the house holds the chosen club's gamers, staff and sponsor";
@@ -94,15 +89,20 @@ int clubTeamId() {
     return team ? team->TeamId() : 0;
 }
 
+// The club's wages a week: a third of every salary of its gamers and staff.
+float weeklyWages() {
+    const int id = clubTeamId();
+    float wages = 0;
+    for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(id))
+        wages += contract->salary / 3.0f;
+    for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(id))
+        wages += staff->salary / 3.0f;
+    return wages;
+}
+
 // What the board grants the club: its debt and a third of the wage bill.
 float boardGrant() {
-    const int id = clubTeamId();
-    float grant = clubMoney() < 0 ? -clubMoney() : 0.0f;
-    for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(id))
-        grant += contract->salary / 3.0f;
-    for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(id))
-        grant += staff->salary / 3.0f;
-    return grant;
+    return (clubMoney() < 0 ? -clubMoney() : 0.0f) + weeklyWages();
 }
 
 // Every improvement of the house's structures the club can pay for, bought one by one from
@@ -161,114 +161,17 @@ float weeklySponsorPay() {
     return pay;
 }
 
-// The club's staff replaced by the dearest candidate of their post, post after post, from the
-// team screen's staff tab: a replacement pays the fired employee's severance whatever the
-// club's money and raises the wage bill. Until the club owes more than `debt()` says, or the
-// replacements stop costing anything.
-Action replaceTheStaffUntilInDebt(std::function<float()> debt) {
-    return [debt = std::move(debt)](PlayDriver& driver) {
-        auto staffTab = [&]() -> engine::GameObject* {
-            engine::GameObject* tabs = driver.find(kTeam, "Tabs");
-            if (!tabs || tabs->transform().children().size() < 3) return nullptr;
-            return &tabs->transform().children()[2]->gameObject();
-        };
-        auto openTheStaffTab = [&] {
-            if (!driver.screen(kTeam) &&
-                (!driver.waitUntil(
-                     "the HUD's team button", [&] { return driver.pressable(kHud, "Team Button"); },
-                     600) ||
-                 !driver.click(kHud, "Team Button")))
-                return false;
-            if (!driver.waitUntil("the team screen's staff tab", [&] {
-                    engine::GameObject* tab = staffTab();
-                    return tab && PlayDriver::pressPointOf(*tab).has_value();
-                }))
-                return false;
-            if (!driver.click(*staffTab())) return false;
-            driver.frames(3);
-            return true;
-        };
-        // The candidate with the highest salary on the hiring screen.
-        auto dearestCandidate = [&]() -> engine::GameObject* {
-            engine::GameObject* root = driver.screen(kHireStaff);
-            auto* hiring = root ? root->getComponentInChildren<ui::UICEOHireStaff>() : nullptr;
-            if (!hiring) return nullptr;
-            engine::GameObject* dearest = nullptr;
-            float highest = -1;
-            for (size_t i = 0; i < hiring->staffsBox.size() && i < hiring->candidates.size(); ++i) {
-                ui::UICEOCommonStaff* box = hiring->staffsBox[i].get();
-                if (!box || !hiring->candidates[i] ||
-                    !PlayDriver::pressPointOf(box->gameObject()) ||
-                    hiring->candidates[i]->salary <= highest)
-                    continue;
-                highest = hiring->candidates[i]->salary;
-                dearest = &box->gameObject();
-            }
-            return dearest;
-        };
-        // The posts whose hiring screen had no one to offer.
-        std::vector<std::string> withoutCandidates;
-        auto tried = [&](const std::string& path) {
-            return std::find(withoutCandidates.begin(), withoutCandidates.end(), path) !=
-                   withoutCandidates.end();
-        };
-        for (int hire = 0; hire < 60 && clubMoney() > -debt() && !driver.failed(); ++hire) {
-            if (!openTheStaffTab()) return false;
-            std::string post;
-            // An empty post is filled first (it only raises the wages), then the posts are
-            // replaced in turn.
-            for (const char* button : {"/Hire", "/Replace"})
-                for (size_t turn = 0; turn < std::size(kStaffPosts) && post.empty(); ++turn) {
-                    const std::string path =
-                        kStaffPosts[(hire + turn) % std::size(kStaffPosts)] + std::string(button);
-                    if (!tried(path) && driver.pressable(kTeam, path)) post = path;
-                }
-            if (post.empty()) break;
-            const float before = clubMoney();
-            if (!driver.click(kTeam, post) || !driver.waitUntil("the hiring screen", [&] {
-                    return driver.pressable(kHireStaff, "Close Button");
-                }))
-                return false;
-            // The cards come in with the screen; an empty post offers none.
-            for (int frame = 0; frame < 120 && !dearestCandidate(); ++frame)
-                driver.frame();
-            if (!dearestCandidate()) {
-                withoutCandidates.push_back(post);
-                if (!driver.click(kHireStaff, "Close Button") ||
-                    !driver.waitUntil("the hiring screen closed",
-                                      [&] { return !driver.screen(kHireStaff); }))
-                    return false;
-                driver.frames(3);
-                continue;
-            }
-            if (!driver.click(*dearestCandidate()) ||
-                !driver.waitUntil("the hiring's confirmation",
-                                  [&] { return driver.pressable(kCeoAlert, "Accept Button"); }) ||
-                !driver.click(kCeoAlert, "Accept Button") ||
-                !driver.waitUntil("the team screen after the hiring", [&] {
-                    return !driver.screen(kHireStaff) && !driver.screen(kCeoAlert) &&
-                           driver.screen(kTeam);
-                }))
-                return false;
-            driver.frames(3);
-            if (std::getenv("VANTARO_PLAY_THROUGH_TRACE"))
-                std::cerr << "staff replaced on " << PlayDriver::clock() << ": money " << before
-                          << " -> " << clubMoney() << ", week's sponsors " << weeklySponsorPay()
-                          << "\n";
-            const bool replaced = post.ends_with("/Replace");
-            if (replaced && clubMoney() >= before) break;
-        }
-        if (driver.failed()) return false;
-        if (driver.screen(kTeam) && !driver.click(kTeam, "Close Button")) return false;
-        return driver.waitUntil(
-            "the team screen closed", [&] { return canPress(kHud, "Fast")(driver); }, 1200);
-    };
+// What the club pays a week: the wages and the house's rent.
+float weeklyBill() {
+    auto house = club::GameMode_CEO::GetHouseData();
+    return weeklyWages() + (house ? static_cast<float>(house->Rent_week) : 0.0f);
 }
 
-// The debt the club is run into after the board's rescue: more than its sponsors and a won
-// match or two can pay back before the next weekly settling.
-float aDebtAWeekCannotPayBack() {
-    return 2.0f * weeklySponsorPay() + 50000.0f;
+// The salary a signing is offered: its third, paid each week, takes more than the club holds
+// and its sponsors bring, with a week's sponsors more for the matches it may win.
+int aSalaryThatRunsTheClubDry() {
+    const float weekly = clubMoney() + 2.0f * weeklySponsorPay() - weeklyBill();
+    return weekly > 0 ? static_cast<int>(3.0f * weekly) : 0;
 }
 
 // The board's alert shows what the club will hold once the grant is paid, and the grant itself.
@@ -388,7 +291,11 @@ Action noteTheFirstClub() {
 // The days lived until `done`, the season's screens answered on the way.
 Action liveTheDaysTowards(std::string until, Condition done, int frameBudget) {
     DayLiving living{std::move(until), std::move(done)};
-    living.answer = answerTheSeason;
+    // A gamer who came to negotiate is signed at a salary that runs the club dry.
+    living.answer = [](PlayDriver& driver) {
+        return takeTheGamerIntoTheNegotiation(driver) ||
+               negotiateTheSigning(driver, aSalaryThatRunsTheClubDry) || answerTheSeason(driver);
+    };
     living.watch = traceTheMoney;
     living.frameBudget = frameBudget;
     return liveTheDays(living);
@@ -402,8 +309,8 @@ Condition theGameIsLost() {
     return canPress(kGameOver, "Team Offers");
 }
 
-// The board's warning read and the money spent again, as often as the board warns before the
-// game is lost.
+// The board's warning read and another free agent asked to sign, as often as the board warns
+// before the game is lost.
 Action readTheWarningsUntilTheGameIsLost(int frameBudget) {
     return [frameBudget](PlayDriver& driver) {
         const Condition warnedOrLost = [](const PlayDriver& d) {
@@ -418,10 +325,7 @@ Action readTheWarningsUntilTheGameIsLost(int frameBudget) {
             if (!driver.click(kLowMoney, "Continue") ||
                 !driver.waitUntil(
                     "the warning closed", [&] { return canPress(kHud, "Fast")(driver); }, 1200) ||
-                !buyEveryImprovement()(driver) ||
-                !driver.waitUntil("the structures closed",
-                                  [&] { return !driver.screen(kStructures); }) ||
-                !replaceTheStaffUntilInDebt(aDebtAWeekCannotPayBack)(driver))
+                !askAFreeAgentToNegotiate()(driver))
                 return false;
         }
         return driver.fail("the board kept warning and the game was never lost");
@@ -488,8 +392,8 @@ std::vector<Step> buildGameOverSteps() {
             {"the HUD shows the club's money", nothing(), theHudShowsTheClubsMoney(), 60},
             {"the house's structures are improved as far as the money goes", buyEveryImprovement(),
              screenClosed(kStructures), 300},
-            {"the staff are replaced by the dearest candidates until the money is gone",
-             replaceTheStaffUntilInDebt([] { return 0.0f; }), screenClosed(kTeam), 60},
+            {"a free agent is asked from the market to negotiate", askAFreeAgentToNegotiate(),
+             screenClosed(kMarket), 60},
             {"the days are lived until the board steps in",
              liveTheDaysTowards("the board's alert", theBoardSteppedIn(), 900000),
              theBoardSteppedIn(), 1},
@@ -498,11 +402,8 @@ std::vector<Step> buildGameOverSteps() {
             {"the grant is taken", clickOn(kLowMoney, "Continue"),
              allOf({screenClosed(kLowMoney), canPress(kHud, "Fast")}), 1200},
             {"the HUD shows the money the board gave", nothing(), theHudShowsTheClubsMoney(), 60},
-            {"the grant goes on the structures", buyEveryImprovement(), screenClosed(kStructures),
-             300},
-            {"the staff are replaced by the dearest candidates until the club owes more than a "
-             "week brings",
-             replaceTheStaffUntilInDebt(aDebtAWeekCannotPayBack), screenClosed(kTeam), 60},
+            {"another free agent is asked from the market to negotiate", askAFreeAgentToNegotiate(),
+             screenClosed(kMarket), 60},
             {"the days are lived through the board's warnings until the game is lost",
              readTheWarningsUntilTheGameIsLost(900000), theGameIsLost(), 1},
             {"the game over names the reason", nothing(),

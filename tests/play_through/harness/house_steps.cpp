@@ -60,6 +60,15 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
         if (!driver.scrollOverTheHouse({640, 520}, -1)) return false;
         driver.frames(30);
     }
+    // Middle and corners covered (someone standing in the room, a widget over it): a finer
+    // grid over the box.
+    for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+        for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            const engine::Vec3 point = box->transform().transformPoint(
+                {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
+            if (driver.reachableInWorld(box->gameObject(), point))
+                return driver.clickInWorld(box->gameObject(), point);
+        }
     return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// Signings as a player makes them: a free agent asked to negotiate from the HUD's market, and
+// the negotiation at the door played on its screen, the offered salary raised by holding its
+// up button.
+
+#include <functional>
+
+#include "play_through/harness/play_steps.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace play_through {
+
+inline constexpr const char* kMarket = "CEO_MARKET";
+inline constexpr const char* kNegotiation = "CEO_SALARY_NEGOTIATION";
+
+// The pointer moved onto the widget, its button held down while `frames` frames pass (or until
+// `enough` holds, checked every frame), then let go over it. False (a fault) when the widget is
+// not there to press.
+bool holdDown(PlayDriver& driver, engine::GameObject& widget, int frames,
+              const std::function<bool()>& enough = {});
+
+// From the HUD's market with only the free agents listed: the best of them whose position the
+// club has room for is asked to negotiate from his card (Hire, then the request's alert
+// confirmed). The market is closed again. False (a fault) when no such free agent is found.
+Action askAFreeAgentToNegotiate();
+
+// A gamer who came to negotiate, pressed in the house, is taken into the negotiation from his
+// menu (not sent away). True when it chose the negotiation.
+bool takeTheGamerIntoTheNegotiation(PlayDriver& driver);
+
+// On the negotiation screen, when it shows: the offered salary held up until it reaches
+// `salary()` (or the countdown runs short), the offer sent and the gamer's answer taken; a
+// refusal is answered by accepting his own demand. The screen is closed on the signed
+// contract. True when it played a negotiation.
+bool negotiateTheSigning(PlayDriver& driver, const std::function<int()>& salary);
+
+}  // namespace play_through
