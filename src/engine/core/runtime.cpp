@@ -4,6 +4,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/backend.h"
+#include "engine/core/contents_version.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/render_texture.h"
@@ -39,6 +40,20 @@ void AsyncOperation::onCompleted(std::function<void()> callback) {
         completed_.push_back(std::move(callback));
 }
 
+namespace {
+
+std::uint64_t g_contentsVersion = 0;
+
+void contentsChanged() {
+    ++g_contentsVersion;
+}
+
+}  // namespace
+
+std::uint64_t contentsVersion() {
+    return g_contentsVersion;
+}
+
 // --- Runtime ---
 
 Runtime& Runtime::get() {
@@ -61,6 +76,7 @@ void Runtime::reset() {
 }
 
 Runtime::Runtime() {
+    contentsChanged();
     startup_ = std::chrono::steady_clock::now();
     lastFrame_ = startup_;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -71,6 +87,7 @@ Runtime::Runtime() {
 }
 
 Runtime::~Runtime() {
+    contentsChanged();
     tasks_.clear();
     for (auto& o : objects_) {
         for (auto& c : o->components_)
@@ -246,6 +263,7 @@ std::vector<GameObject*> Runtime::objectsInOrder() const {
 GameObject* Runtime::createObject(const std::string& name, Scene* scene) {
     if (!scene) scene = activeScene_ ? activeScene_ : persistent_.get();
     frameComponentsChanged();
+    contentsChanged();
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name, scene)));
     return objects_.back().get();
 }
@@ -266,6 +284,7 @@ void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> com
     Component* c = component.get();
     c->gameObject_ = &object;
     frameComponentsChanged();
+    contentsChanged();
     object.components_.push_back(std::move(component));
     if (constructionDepth_ > 0)
         pendingAwake_.emplace_back(c);
@@ -276,6 +295,7 @@ void Runtime::attachComponent(GameObject& object, std::unique_ptr<Component> com
 void Runtime::awakeAndEnable(Component& c) {
     if (c.destroyed_) return;
     frameComponentsChanged();
+    contentsChanged();
     Ref<Component> guard(&c);
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -330,6 +350,7 @@ void Runtime::setObjectActive(GameObject& object, bool active) {
     object.activeSelf_ = active;
     ++GameObject::hierarchyVersion_;
     structureChanged();
+    contentsChanged();
     bool now = object.activeInHierarchy();
     if (!was && now)
         activateTree(object);
@@ -343,6 +364,7 @@ void Runtime::setComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
     frameComponentsChanged();
+    contentsChanged();
     if (!c.gameObject().activeInHierarchy() || c.destroyed_) return;
     if (enabled) {
         if (c.awoken_) awakeAndEnable(c);
@@ -359,6 +381,7 @@ void Runtime::reparent(Transform& child, Transform* parent) {
     child.parent_ = parent;
     ++GameObject::hierarchyVersion_;
     structureChanged();
+    contentsChanged();
     if (parent) {
         parent->children_.push_back(&child);
         Scene* scene = parent->gameObject().scene_;
@@ -374,6 +397,7 @@ void Runtime::reparent(Transform& child, Transform* parent) {
 }
 
 void Runtime::markDontDestroyOnLoad(GameObject* object) {
+    contentsChanged();
     Transform* root = object->transform().root();
     std::vector<Transform*> stack{root};
     while (!stack.empty()) {
@@ -408,6 +432,7 @@ void Runtime::destroyComponentNow(Component& c) {
     if (c.awoken_) c.onDestroy();
     c.destroyed_ = true;
     structureChanged();
+    contentsChanged();
     c.life_->alive = false;
 }
 
@@ -439,6 +464,7 @@ void Runtime::destroyObjectNow(GameObject& object) {
         if (Component* c = ref.get()) destroyComponentNow(*c);
     object.life_->alive = false;
     structureChanged();
+    contentsChanged();
     reparent(object.transform_, nullptr);
     // A load may destroy a queued object at once: its memory goes, so the queues let it go.
     eraseIf(destroyObjects_, [&](GameObject* o) { return o == &object; });
@@ -607,6 +633,7 @@ void Runtime::performUnload(Scene* scene) {
     for (auto& r : roots)
         if (GameObject* o = r.get()) destroyObjectNow(*o);
     scene->loaded_ = false;
+    contentsChanged();
     if (activeScene_ == scene) {
         activeScene_ = nullptr;
         for (auto& s : scenes_)
@@ -632,6 +659,7 @@ void Runtime::performLoad(const std::string& name, LoadSceneMode mode) {
     scenes_.push_back(std::make_unique<Scene>(name, it->second.buildIndex));
     Scene* scene = scenes_.back().get();
     scene->loaded_ = true;
+    contentsChanged();
     Scene* previousActive = activeScene_;
     activeScene_ = scene;
     beginConstruction();

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "engine/core/contents_version.h"
 #include "engine/core/glm_convert.h"
 #include "engine/core/runtime.h"
 
@@ -82,8 +85,16 @@ std::optional<RaycastHit> SphereCollider::raycast(const Ray& ray, float maxDista
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    // The colliders are found again only once objects or components have changed: the hover
+    // and the clicks cast rays every frame over a house of thousands of objects.
+    static std::vector<Collider*> colliders;
+    static std::uint64_t foundAt = 0;
+    if (foundAt != contentsVersion()) {
+        colliders = Runtime::get().findObjectsOfType<Collider>();
+        foundAt = contentsVersion();
+    }
     std::optional<RaycastHit> closest;
-    for (Collider* collider : Runtime::get().findObjectsOfType<Collider>()) {
+    for (Collider* collider : colliders) {
         if (collider->isTrigger || !(layerMask & layerBit(collider->gameObject().layer))) continue;
         auto hit = collider->raycast(ray, maxDistance);
         if (hit && (!closest || hit->distance < closest->distance)) closest = hit;

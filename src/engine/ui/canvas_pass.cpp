@@ -1,11 +1,14 @@
 #include "engine/ui/canvas_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/contents_version.h"
 #include "engine/core/runtime.h"
 #include "engine/core/sorting_layers.h"
 #include "engine/render/text_metrics.h"
@@ -326,8 +329,17 @@ const std::vector<PlacedGraphic>& layoutCanvases(int width, int height) {
     Screen::setSize(width, height);
     for (auto& [canvas, laid] : g_laid)
         laid.seen = false;
+    // The canvases are found again only once objects or components have changed.
+    static std::vector<Canvas*> canvases;
+    static std::uint64_t foundAt = 0;
+    if (foundAt != contentsVersion()) {
+        canvases = Runtime::get().findObjectsOfType<Canvas>();
+        foundAt = contentsVersion();
+    }
+    // A copy: laying out may make or destroy objects.
+    const std::vector<Canvas*> found = canvases;
     std::vector<Entry> entries;
-    for (Canvas* canvas : Runtime::get().findObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : found) {
         if (!canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) continue;
         Laid& laid = g_laid[canvas];
         laid.seen = true;

@@ -83,3 +83,27 @@ TEST_F(RayCastTest, ShapesFollowTheirObjectsTurnAndScale) {
     EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
     EXPECT_FALSE(Physics::Raycast({{0, 3, 0}, {1, 0, 0}}, 100)) << "passes above the ball";
 }
+
+// The colliders a ray looks at are kept between casts: each change between two casts must
+// still reach the next one.
+TEST_F(RayCastTest, ACastSeesEveryColliderChangeSinceTheLastCast) {
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    BoxCollider* far = box("Far", {0, 0, 20});
+    ASSERT_EQ(Physics::Raycast(ray, 100)->collider, far);
+
+    BoxCollider* near = box("Near", {0, 0, 10});
+    EXPECT_EQ(Physics::Raycast(ray, 100)->collider, near) << "a collider made since";
+    near->setEnabled(false);
+    EXPECT_EQ(Physics::Raycast(ray, 100)->collider, far) << "a collider switched off";
+    near->setEnabled(true);
+    EXPECT_EQ(Physics::Raycast(ray, 100)->collider, near) << "switched on again";
+    auto* added = GameObject::create("Added");
+    added->transform().localPosition = {0, 0, 5};
+    BoxCollider* later = added->addComponent<BoxCollider>();
+    EXPECT_EQ(Physics::Raycast(ray, 100)->collider, later) << "a collider added to an object";
+    destroyImmediate(added);
+    EXPECT_EQ(Physics::Raycast(ray, 100)->collider, near) << "its object destroyed";
+    near->gameObject().setActive(false);
+    far->gameObject().setActive(false);
+    EXPECT_FALSE(Physics::Raycast(ray, 100)) << "every object switched off";
+}

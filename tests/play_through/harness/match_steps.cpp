@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/match/match_round_view.h"
 
 namespace play_through {
 
@@ -148,7 +151,13 @@ bool watchTheMatch(PlayDriver& driver, const Answer& answerTheRest) {
     while (!driver.failed() && driver.framesRun() < last) {
         if (tracing && driver.framesRun() >= nextTrace) {
             nextTrace = driver.framesRun() + 1500;
-            std::cerr << "watching the match:\n" << driver.describe() << "\n";
+            std::cerr << "watching the match:\n"
+                      << driver.describe() << "\n  time scale " << engine::Time::timeScale();
+            for (auto* view :
+                 engine::Runtime::get().findObjectsOfType<ui::UICEOMatchSimulatorExtendedSet>())
+                std::cerr << "; round view at step " << view->currentStep << ", turn "
+                          << view->turnsPlayed << ", speed x" << view->currentSpeed;
+            std::cerr << "\n";
         }
         if (watch.resultSeen && !driver.screen(kResult)) {
             if (watch.draftChoices != 0 && (watch.draftChoices < kClubDraftTurns ||

@@ -30,22 +30,39 @@ constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 constexpr const char* kCreateTeam = "CEO_CREATE_TEAM";
 constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 
-// Every how many match days with Play open a match is watched through to its result; 0: every
-// match is auto-resolved from its pre-match screen.
+// Every how many match days with Play open a match is watched through to its result (the
+// draft, the live match, the result); the others are auto-resolved from the pre-match. 0: every
+// match is auto-resolved. A watched league round lasts about 700 turns, so a best-of-three
+// outlasts the frames a watched match is given, and the league is auto-resolved for now; 2
+// watches every other match.
 constexpr int kWatchEvery = 0;
+
+// The league's match days met with Play open so far, the last one's date and the matches
+// watched; afresh for every play.
+struct LeagueWatch {
+    int matchDays = 0;
+    std::string lastDay;
+    int watched = 0;
+};
+
+LeagueWatch& leagueWatch() {
+    static LeagueWatch watch;
+    return watch;
+}
 
 // A match day's match watched when it is its turn; else left to be auto-resolved.
 std::function<bool(PlayDriver&)> watchEveryNthMatch() {
     if (kWatchEvery <= 0) return {};
-    auto matchDays = std::make_shared<int>(0);
-    auto lastDay = std::make_shared<std::string>();
-    return [matchDays, lastDay](PlayDriver& driver) {
+    return [](PlayDriver& driver) {
         if (!driver.pressable(kPrematch, "Play")) return false;
+        LeagueWatch& watch = leagueWatch();
         const std::string day = PlayDriver::clock().substr(0, 10);
-        if (day == *lastDay) return false;
-        *lastDay = day;
-        if ((*matchDays)++ % std::max(kWatchEvery, 1) != 0) return false;
-        return watchTheMatch(driver, answerWhatShows);
+        if (day == watch.lastDay) return false;
+        watch.lastDay = day;
+        if (watch.matchDays++ % std::max(kWatchEvery, 1) != 0) return false;
+        if (!watchTheMatch(driver, answerWhatShows)) return false;
+        ++watch.watched;
+        return true;
     };
 }
 
@@ -252,6 +269,7 @@ std::vector<Step> buildNewSeasonSteps() {
                                   {"Go accepts the invitation and opens the club's creation",
                                    inOrder({[creation](PlayDriver&) {
                                                 *creation = Creation{};
+                                                leagueWatch() = LeagueWatch{};
                                                 return true;
                                             },
                                             clickOn(kInvitation, "Go")}),
@@ -330,6 +348,10 @@ std::vector<Step> buildNewSeasonSteps() {
 const std::vector<Step>& newSeasonSteps() {
     static const std::vector<Step> steps = buildNewSeasonSteps();
     return steps;
+}
+
+int newSeasonMatchesWatched() {
+    return leagueWatch().watched;
 }
 
 }  // namespace play_through

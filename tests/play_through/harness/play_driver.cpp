@@ -16,6 +16,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
+#include "engine/core/contents_version.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -161,8 +162,15 @@ bool screenTypeOpen(ui::GUIType type) {
 // the game (the pause menu, a tutorial panel).
 bool clockMayStand() {
     if (PlayDriver::flowState() != "CEO_Idle") return true;
-    if (!engine::Runtime::get().findObjectsOfType<core::CameraIntroHouseController>().empty())
-        return true;
+    // Looked for again only once objects have changed: a scan of the house every frame costs.
+    static uint64_t lookedAt = 0;
+    static bool flying = false;
+    if (lookedAt != engine::contentsVersion()) {
+        flying =
+            !engine::Runtime::get().findObjectsOfType<core::CameraIntroHouseController>().empty();
+        lookedAt = engine::contentsVersion();
+    }
+    if (flying) return true;
     for (ui::GUIType type :
          {ui::GUIType::PAUSE, ui::GUIType::CEO_TUTORIAL, ui::GUIType::CEO_TUTORIAL_BLACK})
         if (screenTypeOpen(type)) return true;
@@ -223,14 +231,11 @@ bool PlayDriver::fail(const std::string& why) {
 GameObject* PlayDriver::screen(const std::string& name) const {
     // Found without a fresh layout: one screen has one root canvas.
     const engine::Runtime& runtime = engine::Runtime::get();
-    if (canvasesSeenAt_ != runtime.frameCount() || canvasesSeenIn_ != &runtime ||
-        objectsSeen_ != runtime.objectCount()) {
+    if (canvasesSeenAt_ != engine::contentsVersion()) {
         canvases_.clear();
         for (auto* canvas : runtime.findObjectsOfType<engine::ui::Canvas>(true))
             canvases_.emplace_back(canvas);
-        canvasesSeenAt_ = runtime.frameCount();
-        canvasesSeenIn_ = &runtime;
-        objectsSeen_ = runtime.objectCount();
+        canvasesSeenAt_ = engine::contentsVersion();
     }
     for (const auto& seen : canvases_) {
         engine::ui::Canvas* canvas = seen.get();

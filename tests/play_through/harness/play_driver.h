@@ -147,13 +147,11 @@ class PlayDriver {
 
     vantaro::GameSession* session_;
     int frames_ = 0;
-    // Every canvas, active or not, as of the runtime's frame `canvasesSeenAt_` when it held
-    // `objectsSeen_` objects: the checks read screens many times a frame, and a scan of every
-    // object each time costs more than the game's frame.
+    // Every canvas, active or not, as of the runtime's contents version `canvasesSeenAt_`: the
+    // checks read screens many times a frame, and a scan of every object each time costs more
+    // than the game's frame.
     mutable std::vector<engine::Ref<engine::ui::Canvas>> canvases_;
-    mutable int64_t canvasesSeenAt_ = -1;
-    mutable const void* canvasesSeenIn_ = nullptr;
-    mutable size_t objectsSeen_ = 0;
+    mutable uint64_t canvasesSeenAt_ = 0;
     std::string failure_;
     std::string step_;
     bool padConnected_ = false;
