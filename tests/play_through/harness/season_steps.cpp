@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
 #include "play_through/harness/career_steps.h"
+#include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/takeover_steps.h"
 
@@ -267,8 +268,10 @@ bool answerTheLeague(PlayDriver& driver) {
     return false;
 }
 
-// The inter-season HUD's Play runs the pre-season's days.
+// The inter-season HUD's Play runs the pre-season's days; the gamers whose contracts end come
+// to the door to renew.
 bool answerThePreseason(PlayDriver& driver) {
+    if (answerTheRenewal(driver)) return true;
     if (!driver.pressable(kInterSeasonHud, "Play Button")) return false;
     driver.click(kInterSeasonHud, "Play Button");
     driver.frames(3);
@@ -483,6 +486,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
                           answer, checkEachMorning, pressTheOnlyWayOn, 400000}),
              screenOpen(kEndLeague), 1},
             {"the club's record is noted", noteTheSeason(), always(), 1},
+            {"the five starters are noted", noteTheStarters(), always(), 1},
             {"the end of the league shows its place and record", nothing(),
              allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
@@ -518,6 +522,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
              canPress(kStartLeague, "Next"), 1},
             {"the league's start is read", clickOn(kStartLeague, "Next"),
              allOf({screenClosed(kStartLeague), theSecondSeasonHasStarted()}), 600},
+            {"the starters are still the club's", checkTheStartersStayed(), always(), 1},
             {"the sponsors have paid their first quarter", nothing(), theQuartersArePaid(), 1},
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
