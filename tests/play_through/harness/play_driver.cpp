@@ -329,6 +329,20 @@ bool PlayDriver::click(GameObject& widget) {
     return !failed();
 }
 
+bool PlayDriver::holdDown(GameObject& widget, int frames, const std::function<bool()>& enough) {
+    if (failed()) return false;
+    const std::optional<Vec2> at = pressPointOf(widget);
+    if (!at) return fail(nameOf(&widget) + " is covered: it cannot be held down");
+    engine::inject::mouseMove(*at);
+    frame();
+    engine::inject::mouseButton(0, true);
+    for (int held = 0; held < frames && !(enough && enough()); ++held)
+        frame();
+    engine::inject::mouseButton(0, false);
+    frame();
+    return !failed();
+}
+
 std::vector<GameObject*> PlayDriver::pressableControlsIn(GameObject& container) {
     std::vector<GameObject*> out;
     for (auto* control : container.getComponentsInChildren<engine::ui::Selectable>(false)) {

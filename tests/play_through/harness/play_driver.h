@@ -80,6 +80,10 @@ class PlayDriver {
     // the widget is there, interactable and the one under the pointer.
     bool click(const std::string& screen, const std::string& path);
     bool click(engine::GameObject& widget);
+    // The pointer moved onto the widget, its button held down while `frames` frames pass (or
+    // until `enough` holds, checked every frame), then let go over it; a fault when the widget
+    // is covered.
+    bool holdDown(engine::GameObject& widget, int frames, const std::function<bool()>& enough = {});
     // Clicks the `index`-th control (counted round) that can be pressed inside `container`, in
     // the tree's order; the names in `skip` are passed over.
     bool clickChoice(const std::string& screen, const std::string& container, int index,

@@ -12,7 +12,6 @@
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
@@ -52,22 +51,6 @@ std::string textAt(const PlayDriver& driver, const char* screen, const char* pat
     engine::GameObject* field = driver.find(screen, path);
     auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : std::string();
-}
-
-// The pointer goes down on the widget, stays there for `frames` frames and comes up at the
-// same place.
-bool holdDown(PlayDriver& driver, const char* screen, const char* path, int frames) {
-    engine::GameObject* widget = driver.find(screen, path);
-    if (!widget) return driver.fail(std::string("no '") + path + "' on " + screen + " to hold");
-    const auto at = PlayDriver::pressPointOf(*widget);
-    if (!at) return driver.fail(std::string(path) + " on " + screen + " is covered");
-    engine::inject::mouseMove(*at);
-    driver.frame();
-    engine::inject::mouseButton(0, true);
-    driver.frames(frames);
-    engine::inject::mouseButton(0, false);
-    driver.frame();
-    return !driver.failed();
 }
 
 // A club gamer waiting at the door to talk about his renewal, in view and not covered.
@@ -117,7 +100,9 @@ bool haggleOnTheScreen(PlayDriver& driver) {
     if (!now.held && driver.pressable(kNegotiation, "Accept") &&
         driver.pressable(kNegotiation, kSalaryDown)) {
         const std::string before = textAt(driver, kNegotiation, kOfferSalary);
-        if (!holdDown(driver, kNegotiation, kSalaryDown, kHoldFrames)) return false;
+        engine::GameObject* down = driver.find(kNegotiation, kSalaryDown);
+        if (!down) return driver.fail("the negotiation has no salary down button");
+        if (!driver.holdDown(*down, kHoldFrames)) return false;
         now.held = true;
         if (textAt(driver, kNegotiation, kOfferSalary) == before)
             return driver.fail("holding the salary's - for " + std::to_string(kHoldFrames) +

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "play_through/harness/play_steps.h"
+#include "play_through/harness/screen_names.h"
 
 namespace play_through {
-
-inline constexpr const char* kNegotiation = "CEO_SALARY_NEGOTIATION";
 
 // One press towards a renewal, when one is under way: a club gamer at the door pressed, the
 // renew option of his menu chosen, or a press on the negotiation screen. True when it pressed

@@ -14,5 +14,6 @@ inline constexpr const char* kVisitorBanner = "CEO_PEOPLE_WAITING";
 inline constexpr const char* kContextMenu = "CONTEXTUAL";
 inline constexpr const char* kCeoAlert = "CEO_ALERT";
 inline constexpr const char* kMeeting = "CEO_OFFICE_MEETING";
+inline constexpr const char* kNegotiation = "CEO_SALARY_NEGOTIATION";
 
 }  // namespace play_through

@@ -14,7 +14,6 @@
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/ui/toggle.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/screen_names.h"
@@ -77,21 +76,6 @@ bool closeTheCard(PlayDriver& driver) {
 }
 
 }  // namespace
-
-bool holdDown(PlayDriver& driver, engine::GameObject& widget, int frames,
-              const std::function<bool()>& enough) {
-    if (driver.failed()) return false;
-    const auto at = PlayDriver::pressPointOf(widget);
-    if (!at) return driver.fail(widget.name() + " is covered: it cannot be held down");
-    engine::inject::mouseMove(*at);
-    driver.frame();
-    engine::inject::mouseButton(0, true);
-    for (int held = 0; held < frames && !(enough && enough()); ++held)
-        driver.frame();
-    engine::inject::mouseButton(0, false);
-    driver.frame();
-    return !driver.failed();
-}
 
 Action askAFreeAgentToNegotiate() {
     return [](PlayDriver& driver) {
@@ -192,7 +176,7 @@ bool negotiateTheSigning(PlayDriver& driver, const std::function<int()>& salary)
     const int wanted = salary();
     engine::GameObject* up = driver.find(kNegotiation, "Offer/Salary/Up");
     if (!up) return driver.fail("the negotiation has no salary up button");
-    if (!holdDown(driver, *up, 60 * 80, [&] {
+    if (!driver.holdDown(*up, 60 * 80, [&] {
             return screen->offeringContract->salary >= wanted ||
                    screen->remainingTime < kTimeKeptForTheAnswer;
         }))

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "play_through/harness/play_steps.h"
+#include "play_through/harness/screen_names.h"
 
 namespace engine {
 class GameObject;
@@ -15,13 +16,6 @@ class GameObject;
 namespace play_through {
 
 inline constexpr const char* kMarket = "CEO_MARKET";
-inline constexpr const char* kNegotiation = "CEO_SALARY_NEGOTIATION";
-
-// The pointer moved onto the widget, its button held down while `frames` frames pass (or until
-// `enough` holds, checked every frame), then let go over it. False (a fault) when the widget is
-// not there to press.
-bool holdDown(PlayDriver& driver, engine::GameObject& widget, int frames,
-              const std::function<bool()>& enough = {});
 
 // From the HUD's market with only the free agents listed: the best of them whose position the
 // club has room for is asked to negotiate from his card (Hire, then the request's alert
