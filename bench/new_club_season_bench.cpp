@@ -1,17 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/game_content.h"
-#include "app/game_session.h"
-#include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/core/resets.h"
 #include "play_through/harness/new_season_steps.h"
-#include "play_through/harness/play_driver.h"
+#include "played_once.h"
 
 namespace {
 
@@ -28,45 +20,21 @@ void BM_NewClubSeasonPlayed(benchmark::State& state) {
         }
         return;
     }
-    engine::Log::setConsoleEnabled(false);
-    const auto root = std::filesystem::temp_directory_path() / "vantaro_new_club_season_bench";
-    vantaro::installPorts();
-    vantaro::registerResets();
-    play_through::Outcome outcome;
-    int frames = 0;
+    bench::PlayedOnce played;
     for (auto _ : state) {
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        engine::Resets::resetAll();
-        engine::LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
-        vantaro::LaunchOptions options;
-        options.headless = true;
-        options.seed = static_cast<uint32_t>(state.range(0));
-        options.dataRoot = root.string();
-        vantaro::GameSession session;
-        if (!session.start(options)) {
-            state.SkipWithError("the game did not start");
-            break;
-        }
-        play_through::PlayDriver driver(&session);
-        outcome = play_through::play(driver, play_through::newSeasonSteps(), log);
-        frames = driver.framesRun();
-        session.finish();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!outcome.failure.empty()) {
-            state.SkipWithError(outcome.failure.c_str());
-            break;
-        }
+        played =
+            bench::playOnce(play_through::newSeasonSteps(), static_cast<uint32_t>(state.range(0)),
+                            "vantaro_new_club_season_bench");
+        state.SetIterationTime(played.seconds);
+        if (!played.started) state.SkipWithError("the game did not start");
+        if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());
     }
-    state.counters["steps"] = static_cast<double>(outcome.done.size());
-    state.counters["frames"] = frames;
+    state.counters["steps"] = static_cast<double>(played.outcome.done.size());
+    state.counters["frames"] = played.frames;
     state.counters["watched"] = play_through::newSeasonMatchesWatched();
-    state.counters["error_lines"] = static_cast<double>(outcome.errorLines.size());
-    state.SetLabel(outcome.blockedAt.empty() ? "to the end" : "stops before: " + outcome.blockedAt);
-    engine::Resets::resetAll();
-    std::filesystem::remove_all(root);
+    state.counters["error_lines"] = static_cast<double>(played.outcome.errorLines.size());
+    state.SetLabel(played.outcome.blockedAt.empty() ? "to the end"
+                                                    : "stops before: " + played.outcome.blockedAt);
 }
 BENCHMARK(BM_NewClubSeasonPlayed)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 

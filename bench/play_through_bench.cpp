@@ -1,58 +1,25 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "app/game_content.h"
-#include "app/game_session.h"
-#include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/core/resets.h"
 #include "play_through/harness/career_steps.h"
-#include "play_through/harness/play_driver.h"
+#include "played_once.h"
 
 namespace {
 
 // The play-through of a new career once, headless from a fresh data root, as far as it goes:
 // its wall time, with the steps it played and the frames it ran.
 void BM_PlayThroughOnce(benchmark::State& state) {
-    engine::Log::setConsoleEnabled(false);
-    const auto root = std::filesystem::temp_directory_path() / "vantaro_play_through_bench";
-    vantaro::installPorts();
-    vantaro::registerResets();
-    play_through::Outcome outcome;
-    int frames = 0;
+    bench::PlayedOnce played;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        engine::Resets::resetAll();
-        engine::LogCapture log;
-        state.ResumeTiming();
-        vantaro::LaunchOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataRoot = root.string();
-        vantaro::GameSession session;
-        if (!session.start(options)) {
-            state.SkipWithError("the game did not start");
-            break;
-        }
-        play_through::PlayDriver driver(&session);
-        outcome = play_through::play(driver, play_through::careerSteps(), log);
-        frames = driver.framesRun();
-        session.finish();
-        if (!outcome.failure.empty()) {
-            state.SkipWithError(outcome.failure.c_str());
-            break;
-        }
+        played = bench::playOnce(play_through::careerSteps(), 1, "vantaro_play_through_bench");
+        state.SetIterationTime(played.seconds);
+        if (!played.started) state.SkipWithError("the game did not start");
+        if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());
     }
-    state.counters["steps"] = static_cast<double>(outcome.done.size());
-    state.counters["frames"] = frames;
-    state.SetLabel(outcome.blockedAt.empty() ? "to the end" : "stops before: " + outcome.blockedAt);
-    engine::Resets::resetAll();
-    std::filesystem::remove_all(root);
+    state.counters["steps"] = static_cast<double>(played.outcome.done.size());
+    state.counters["frames"] = played.frames;
+    state.SetLabel(played.outcome.blockedAt.empty() ? "to the end"
+                                                    : "stops before: " + played.outcome.blockedAt);
 }
-BENCHMARK(BM_PlayThroughOnce)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PlayThroughOnce)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

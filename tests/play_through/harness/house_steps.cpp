@@ -23,12 +23,12 @@
 
 namespace play_through {
 
-namespace {
-
-// A visitor waiting to be pressed: one with a menu of his own, in view and not covered.
-bool pressAVisitor(PlayDriver& driver) {
+bool pressAVisitor(PlayDriver& driver, std::optional<view::ContextOptionType> option) {
     for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>()) {
-        if (npc->_UniqueContextualOptions.empty()) continue;
+        const auto& options = npc->_UniqueContextualOptions;
+        if (options.empty() ||
+            (option && std::find(options.begin(), options.end(), *option) == options.end()))
+            continue;
         engine::BoxCollider* box = npc->GetClickCollider();
         if (!box) continue;
         const engine::Vec3 middle = box->transform().transformPoint(box->center);
@@ -38,8 +38,6 @@ bool pressAVisitor(PlayDriver& driver) {
     }
     return false;
 }
-
-}  // namespace
 
 bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
     if (!box) return driver.fail("nothing to press has a click box");

@@ -2,6 +2,9 @@
 
 // Steps in the house shared by the play-throughs: presses on its rooms and what the team does.
 
+#include <optional>
+
+#include "base/view/context_option_type.h"
 #include "club/game_mode_ceo.h"
 #include "engine/physics/collider.h"
 #include "play_through/harness/play_steps.h"
@@ -12,6 +15,10 @@ namespace play_through {
 // of it in sight that no panel covers; where none is, the player zooms out a notch and looks
 // again.
 bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box);
+
+// A press through the camera's ray on a visitor waiting with a menu of his own (one offering
+// `option`, when given), in view and not covered. True when it pressed one.
+bool pressAVisitor(PlayDriver& driver, std::optional<view::ContextOptionType> option = {});
 
 // A press on a room of the house, where the room shows.
 template <typename Area>

@@ -11,11 +11,8 @@
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
-#include "engine/core/runtime.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
-#include "house/social_npc_controller.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"
@@ -51,23 +48,6 @@ std::string textAt(const PlayDriver& driver, const char* screen, const char* pat
     engine::GameObject* field = driver.find(screen, path);
     auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
     return text ? text->text() : std::string();
-}
-
-// A club gamer waiting at the door to talk about his renewal, in view and not covered.
-bool pressAGamerToRenew(PlayDriver& driver) {
-    for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>()) {
-        const auto& options = npc->_UniqueContextualOptions;
-        if (std::find(options.begin(), options.end(), view::ContextOptionType::CEO_RENEW_GAMER) ==
-            options.end())
-            continue;
-        engine::BoxCollider* box = npc->GetClickCollider();
-        if (!box) continue;
-        const engine::Vec3 middle = box->transform().transformPoint(box->center);
-        driver.letTheCameraSettle();
-        if (driver.reachableInWorld(box->gameObject(), middle))
-            return driver.clickInWorld(box->gameObject(), middle);
-    }
-    return false;
 }
 
 bool negotiationAccepted(const PlayDriver& driver) {
@@ -147,7 +127,7 @@ bool answerTheRenewal(PlayDriver& driver) {
         return true;
     }
     if (driver.screen(kVisitorBanner) && PlayDriver::flowState() == "CEO_PeopleWaitingOutside" &&
-        pressAGamerToRenew(driver)) {
+        pressAVisitor(driver, view::ContextOptionType::CEO_RENEW_GAMER)) {
         driver.frames(3);
         return true;
     }

@@ -1,0 +1,61 @@
+#pragma once
+
+// A play-through's steps played once, headless from a fresh data root, as the play-through test
+// plays them: what the benchmarks of whole careers and seasons measure.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_content.h"
+#include "app/game_session.h"
+#include "engine/core/log.h"
+#include "engine/core/resets.h"
+#include "play_through/harness/play_driver.h"
+#include "play_through/harness/play_steps.h"
+
+namespace bench {
+
+struct PlayedOnce {
+    bool started = false;
+    play_through::Outcome outcome;
+    int frames = 0;
+    double seconds = 0;  // from the game's start to its last step
+};
+
+inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_t seed,
+                           const std::string& rootName) {
+    engine::Log::setConsoleEnabled(false);
+    const auto root = std::filesystem::temp_directory_path() / rootName;
+    vantaro::installPorts();
+    vantaro::registerResets();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    engine::Resets::resetAll();
+    PlayedOnce played;
+    {
+        engine::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        vantaro::LaunchOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.dataRoot = root.string();
+        vantaro::GameSession session;
+        played.started = session.start(options);
+        if (played.started) {
+            play_through::PlayDriver driver(&session);
+            played.outcome = play_through::play(driver, steps, log);
+            played.frames = driver.framesRun();
+            session.finish();
+        }
+        played.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    engine::Resets::resetAll();
+    std::filesystem::remove_all(root);
+    return played;
+}
+
+}  // namespace bench
