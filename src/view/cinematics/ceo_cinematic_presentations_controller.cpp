@@ -173,7 +173,12 @@ engine::GameObject* Controller::spawn(int kind, int id) {
             node = spawner->SpawnGenericCustomizer(id, here);
             break;
     }
-    return node ? &node->gameObject() : nullptr;
+    if (!node) return nullptr;
+    // A cast member keeps the place and the facing the cinematic gives it: the house's own
+    // behaviour (walks, social turns) stays off while it is on the stage.
+    if (auto* social = node->gameObject().getComponentInChildren<house::SocialNPCController>(true))
+        social->setEnabled(false);
+    return &node->gameObject();
 }
 
 std::vector<Controller::CinematicActor> Controller::InitGameActors() {

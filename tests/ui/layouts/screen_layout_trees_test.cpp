@@ -96,6 +96,9 @@ TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound)
         if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
         // The diets rows keep its portrait, nick and rating.
         if (field.rfind("GUI_CEO_Diets: Gamer Card.", 0) == 0) return true;
+        // The lane presentation's cards keep its portrait, names, origin, position, rating and
+        // skills.
+        if (field.rfind("GUI_CEO_Combat_Lane_Info: Gamer Card.", 0) == 0) return true;
         // The rival team's gamers keep its portrait, nick and rating.
         if (field.rfind("GUI_CEO_Rival_Team: Gamer ", 0) == 0) return true;
         // The club screen's gamer cards keep its portrait, nick, position, rating and captain

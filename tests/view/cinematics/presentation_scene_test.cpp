@@ -77,26 +77,32 @@ TEST_F(PresentationScene, TheTeamPresentationAtItsSecondCaptionLooksAsStored) {
     drawing.detach();
 }
 
-// Characters face +z unturned; everyone on the stage shows the stage camera their face, and no
-// other character of the club stands in its sight.
+// Characters face +z unturned; everyone on the stage shows the stage camera their face from
+// their entrance to the last caption, and no other character of the club stands in its sight.
 TEST_F(PresentationScene, EveryPresentedActorFacesTheStageCameraAndNoOneElseIsInSight) {
     Controller* controller = presentTheTeam();
     ASSERT_NE(controller, nullptr);
-    seconds(1.5f);
     engine::GameObject* stage = engine::GameObject::find("Camera_Presentation");
     ASSERT_NE(stage, nullptr);
     auto* camera = stage->getComponent<engine::Camera>();
     ASSERT_NE(camera, nullptr);
     ASSERT_FALSE(controller->game_actors.empty());
     std::set<const engine::GameObject*> actors;
-    for (const auto& member : controller->game_actors) {
-        ASSERT_TRUE(member.actor);
-        actors.insert(member.actor.get());
-        const engine::Transform& body = member.actor->transform();
-        engine::Vec3 toCamera = stage->transform().position() - body.position();
-        toCamera.y = 0;
-        EXPECT_GT(engine::Vec3::dot(body.forward(), toCamera.normalized()), 0.8f)
-            << member.actor->name();
+    const float duration = controller->taCinem->GlobalDuration;
+    float now = 0;
+    // After everyone has entered, at the second caption and just before the scene ends.
+    for (float at : {1.5f, duration / 3 + 0.5f, duration - 0.3f}) {
+        seconds(at - now);
+        now = at;
+        for (const auto& member : controller->game_actors) {
+            ASSERT_TRUE(member.actor) << at << " s";
+            actors.insert(member.actor.get());
+            const engine::Transform& body = member.actor->transform();
+            engine::Vec3 toCamera = stage->transform().position() - body.position();
+            toCamera.y = 0;
+            EXPECT_GT(engine::Vec3::dot(body.forward(), toCamera.normalized()), 0.8f)
+                << member.actor->name() << " at " << at << " s";
+        }
     }
     for (auto* looks : rt().findObjectsOfType<characters::Customizer>()) {
         const engine::Transform* root = &looks->transform();

@@ -49,6 +49,11 @@ std::string whole(float value) {
     return core::LocaleManager::formatNumber(value, 0);
 }
 
+// The caption before a gamer's domain level of the hero.
+std::string levelCaption() {
+    return core::LocaleManager::getLiteral("_ui_info_match_level");
+}
+
 // The heroes that play the position, in catalog order; none outside 1 to 5.
 match::HeroList laneHeroes(int position) {
     if (position < 1 || position > 5) return {};
@@ -168,8 +173,9 @@ void Gamer::RefreshStats(const DB::CCeo_List_HeroesPtr& hero, bool refreshParent
     if (canSeeHeroAndSkills && hero) {
         int gamerId = gamer->id.get();
         int heroId = hero->id;
-        setText(levelText, "Level " + std::to_string(DB::CCeo_Gamer_DomainDAO::GetDomainLevel(
-                                          gamerId, heroId)));
+        setText(levelText,
+                levelCaption() + " " +
+                    std::to_string(DB::CCeo_Gamer_DomainDAO::GetDomainLevel(gamerId, heroId)));
         if (portraitImage)
             portraitImage->sprite =
                 widgets::sheetSprite(match::CEOGameInfo::GetHeroSprite(*hero, true));
@@ -187,7 +193,7 @@ void Gamer::RefreshStats(const DB::CCeo_List_HeroesPtr& hero, bool refreshParent
         greyOr(heroSkill2Image, second, greyscaleMaterial);
         greyOr(heroSkill2BorderImage, second, greyscaleMaterial);
     } else {
-        setText(levelText, "Level ?");
+        setText(levelText, levelCaption() + " ?");
         for (const auto* image : {&portraitImage, &mapCenterPortraitImage, &heroSkill1Image,
                                   &heroSkill2Image, &rolImage})
             showSprite(*image, kHiddenSprite);

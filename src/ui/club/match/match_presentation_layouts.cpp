@@ -2,8 +2,8 @@
 
 #include "engine/world/animator.h"
 #include "ui/club/match/match_presentation.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/club/match_colors.h"
-#include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -23,14 +23,80 @@ LabelPart value(const std::string& name, float font) {
     return Value(name, font).textAlign(HorizontalAlign::Center);
 }
 
+// The shared gamer card cut down to who plays the lane: portrait, names, origin, position and
+// rating, and the four skills sharing the box's width, their captions wrapped.
+using Card = ui::UICEOCommonGamerAvatarBox;
+
+Part<engine::GameObject, engine::ui::RectTransform, Card> gamerCard() {
+    auto skill = [](const char* key, engine::Ref<engine::ui::Text> Card::*field,
+                    const char* name) -> Node {
+        return Column(key,
+                      {Label(key).font(18).color(palette::muted).fit(engine::ui::TextFit::Wrap),
+                       Value(name, 26).bind(field)})
+            .spacing(2)
+            .flex(1, 0);
+    };
+    Node portrait = Stack("Portrait",
+                          {
+                              RawImage("Animated Portrait").bind(&Card::avatarImageRaw),
+                              Button("").name("Avatar").unlocalized().bind(&Card::avatarImage),
+                          })
+                        .size(128, 128);
+    Node header =
+        Column(
+            "Header",
+            {
+                Value("Nick", 34).bold().bind(&Card::nameText),
+                Value("Long Name", 22).bind(&Card::nameLongText),
+                Value("Name Surname", 22).bind(&Card::nameSurnameText),
+                Row("Origin",
+                    {
+                        Image("Flag").size(36, 24).bind(&Card::countryImage),
+                        Label("").name("Country").font(22).flex(1, 0).bind(&Card::countryNameText),
+                        Value("Age", 22).width(48).bind(&Card::ageText),
+                    })
+                    .spacing(8),
+                Row("Position",
+                    {
+                        Image("Position Icon").size(32, 32).bind(&Card::rolImage),
+                        Label("").name("Position").font(22).flex(1, 0).bind(&Card::rolText),
+                        Image("Tier").size(32, 32).bind(&Card::tierIcon),
+                        Value("Rating", 40)
+                            .bold()
+                            .width(72)
+                            .textAlign(HorizontalAlign::Right)
+                            .bind(&Card::ratingText),
+                    })
+                    .spacing(8),
+            })
+            .spacing(2)
+            .flex(1, 0);
+    return Column("Gamer Card",
+                  {
+                      Row("Top", {std::move(portrait), std::move(header)}).spacing(12),
+                      Row("Skills",
+                          {
+                              skill("_ui_gamer_skill_01", &Card::attackText, "Attack"),
+                              skill("_ui_gamer_skill_02", &Card::dodgeText, "Dodge"),
+                              skill("_ui_gamer_skill_03", &Card::damageText, "Damage"),
+                              skill("_ui_gamer_skill_04", &Card::defenseText, "Defense"),
+                          })
+                          .spacing(12),
+                  })
+        .padding(12)
+        .spacing(10)
+        .color(palette::panel)
+        .with<Card>();
+}
+
 Node side(const std::string& name, engine::Color color,
           engine::Ref<GamerBox> Presentation::*field) {
     return Column(name,
                   {
-                      gamerAvatarBoxLayout().bind(&GamerBox::gamerInfo),
+                      gamerCard().bind(&GamerBox::gamerInfo),
                       heroBoxLayout().bind(&GamerBox::heroInfo),
                   })
-        .width(420)
+        .width(560)
         .padding(10)
         .spacing(10)
         .color(color)

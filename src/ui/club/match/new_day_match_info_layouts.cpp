@@ -50,8 +50,8 @@ Node team(const char* name, const TeamFields& fields, engine::Color color,
 Node newDayMatchInfoLayout() {
     Node rivalPoints = Row("Points",
                            {
-                               Label("_ui_new_day_match_points").font(16).color(palette::muted),
-                               Value("Value", 22).bold().bind(&Screen::rivalPointsText),
+                               Label("_ui_new_day_match_points").font(18).color(palette::muted),
+                               Value("Value", 18).bind(&Screen::rivalPointsText),
                            })
                            .spacing(8);
     return Column("New Day Match Info",

@@ -50,34 +50,36 @@ Node infoRow(const std::string& key, engine::Ref<engine::ui::Slider> Info::*slid
 }  // namespace
 
 WidgetPart<Skill> heroSkillBoxLayout() {
-    Node skill = Stack("Hero Skill",
-                       {
-                           Row("Content",
-                               {
-                                   Image("Icon").size(48, 48).bind(&Skill::icon),
-                                   Column("Texts",
-                                          {
-                                              Value("Name", 22).bold().bind(&Skill::name),
-                                              Value("Description", 18)
-                                                  .fit(TextFit::Wrap)
-                                                  .bind(&Skill::description),
-                                          })
-                                       .flex(1, 0)
-                                       .spacing(2),
-                               })
-                               .spacing(8)
-                               .padding(8),
-                           Image("Lock")
-                               .size(24, 24)
-                               .anchor(Edge::TopRight, {0, 4, 4, 0})
-                               .color(palette::muted)
-                               .bind(&Skill::block),
-                       })
-                     .flex(1, 0)
-                     .color(palette::bar)
-                     .with<engine::ui::CanvasGroup>()
-                     .with<Skill>()
-                     .bind(&Skill::canvasGroup);
+    Node skill =
+        Stack("Hero Skill",
+              {
+                  Row("Content",
+                      {
+                          Image("Icon").size(48, 48).bind(&Skill::icon),
+                          Column("Texts",
+                                 {
+                                     Value("Name", 22).bold().fit(TextFit::Wrap).bind(&Skill::name),
+                                     Value("Description", 18)
+                                         .fit(TextFit::Wrap)
+                                         .bind(&Skill::description),
+                                 })
+                              .flex(1, 0)
+                              .spacing(2),
+                      })
+                      .spacing(8)
+                      // Room on the right for the lock.
+                      .padding(8, 8, 28, 8),
+                  Image("Lock")
+                      .size(24, 24)
+                      .anchor(Edge::TopRight, {0, 4, 4, 0})
+                      .color(palette::muted)
+                      .bind(&Skill::block),
+              })
+            .flex(1, 0)
+            .color(palette::bar)
+            .with<engine::ui::CanvasGroup>()
+            .with<Skill>()
+            .bind(&Skill::canvasGroup);
     return WidgetPart<Skill>(std::move(skill));
 }
 

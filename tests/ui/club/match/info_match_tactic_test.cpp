@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localization/locale_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "info_match_fixture.h"
@@ -45,8 +46,10 @@ TEST_F(InfoMatchTacticTest, AnUnscoutedRivalsTacticIsHiddenTheClubsNever) {
         EXPECT_FALSE(greyed(club, 0));
         EXPECT_FALSE(greyed(club, 1));
         // The rival's gamers show their heroes and skills only with the tactic scouted.
-        EXPECT_EQ(shown(screen.rightGamersBox[0]->levelText) == "Level ?", !scouted);
-        EXPECT_NE(shown(screen.leftGamersBox[0]->levelText), "Level ?");
+        const std::string unknownLevel =
+            core::LocaleManager::getLiteral("_ui_info_match_level") + " ?";
+        EXPECT_EQ(shown(screen.rightGamersBox[0]->levelText) == unknownLevel, !scouted);
+        EXPECT_NE(shown(screen.leftGamersBox[0]->levelText), unknownLevel);
     }
 }
 
