@@ -17,7 +17,6 @@
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/houses.h"
-#include "data/club/member_state.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
@@ -28,10 +27,9 @@
 #include "engine/ui/text.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/screen_names.h"
+#include "play_through/harness/season_steps.h"
 #include "play_through/harness/signing_steps.h"
 #include "play_through/harness/takeover_steps.h"
-#include "ui/club/players/players_line_up.h"
-#include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace play_through {
 
@@ -54,7 +52,6 @@ constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
 constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 constexpr const char* kBanInjury = "CEO_GAMER_BANINJURY";
-constexpr const char* kPlayers = "CEO_PLAYERS";
 // The takeover's last step the game over goes on from: the club's house at the league's start.
 constexpr const char* kTakeoverLastStep =
     "the house holds the chosen club's gamers, staff and sponsor";
@@ -213,39 +210,6 @@ bool pressIfPressable(PlayDriver& driver, const char* screen, const std::string&
     driver.click(screen, path);
     driver.frames(3);
     return true;
-}
-
-// On a match day with a banned starter the line-up is shown to mend it: a gamer of the bench
-// dragged onto the banned starter, then Next. True when it did one of them.
-bool replaceABannedStarter(PlayDriver& driver) {
-    engine::GameObject* root = driver.screen(kPlayers);
-    auto* lineUp = root ? root->getComponentInChildren<ui::UICEOPlayersAlineacion>() : nullptr;
-    if (!lineUp || !driver.find(kPlayers, "Next")) return false;
-    if (driver.pressable(kPlayers, "Next")) {
-        driver.click(kPlayers, "Next");
-        driver.frames(3);
-        return true;
-    }
-    auto banned = [](const ui::UICEOCommonGamerAvatarBox* box) {
-        return box && box->gameObject().activeInHierarchy() && box->gamerDataCeo &&
-               DB::CCeo_My_TeamMembers_StateDAO::isBanned(box->gamerDataCeo->id.get());
-    };
-    for (int position = 1; position <= 5; ++position) {
-        ui::UICEOCommonGamerAvatarBox* starter = lineUp->mainBox(position);
-        if (!banned(starter)) continue;
-        for (const auto& bench : lineUp->suplentBoxList) {
-            ui::UICEOCommonGamerAvatarBox* substitute = bench.get();
-            if (!substitute || !substitute->gameObject().activeInHierarchy() || banned(substitute))
-                continue;
-            auto from = PlayDriver::pressPointOf(substitute->gameObject());
-            auto to = PlayDriver::pressPointOf(starter->gameObject());
-            if (!from || !to) continue;
-            driver.drag(*from, *to);
-            driver.frames(3);
-            return true;
-        }
-    }
-    return false;
 }
 
 // What the days bring on the club's way down besides the usual presses: the league's notices

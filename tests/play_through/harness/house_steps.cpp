@@ -122,6 +122,9 @@ bool answerTheDoor(PlayDriver& driver) {
         if (!driver.pressable(kMeeting, "Answer 1/Answer")) return false;
         driver.click(kMeeting, "Answer 1/Answer");
     } else if (driver.screen(kContextMenu)) {
+        // A screen opened over the menu (a match's) is answered first.
+        engine::GameObject* options = driver.find(kContextMenu, "Menu Box/Options");
+        if (!options || PlayDriver::pressableControlsIn(*options).empty()) return false;
         driver.clickChoice(kContextMenu, "Menu Box/Options", -1);
     } else if (driver.screen(kVisitorBanner) &&
                PlayDriver::flowState() == "CEO_PeopleWaitingOutside") {

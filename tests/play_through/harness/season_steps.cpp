@@ -15,6 +15,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "data/club/experience.h"
 #include "data/club/finances.h"
+#include "data/club/member_state.h"
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
@@ -26,6 +27,8 @@
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/takeover_steps.h"
+#include "ui/club/players/players_line_up.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 
 namespace play_through {
 
@@ -248,11 +251,13 @@ bool pressTheOnlyWayOn(PlayDriver& driver) {
     return false;
 }
 
-// What the league brings besides the usual presses: the notice that a competition starts and
-// the league table that ends a match's result.
+// What the league brings besides the usual presses: the notice that a competition starts, a
+// banned starter's line-up mended, and the league table that ends a match's result.
 bool answerTheLeague(PlayDriver& driver) {
+    if (replaceABannedStarter(driver)) return true;
     static const std::pair<const char*, const char*> kPresses[] = {
         {kCompetitionAlert, "Close"},
+        {"CEO_GAMER_BANINJURY", "Continue"},
         {kResult, "Finish"},
         {kNewDayMatchInfo, "Start Scouting"},
         {kNewsPopup, "Close"},
@@ -539,6 +544,38 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
 }
 
 }  // namespace
+
+bool replaceABannedStarter(PlayDriver& driver) {
+    constexpr const char* kPlayers = "CEO_PLAYERS";
+    engine::GameObject* root = driver.screen(kPlayers);
+    auto* lineUp = root ? root->getComponentInChildren<ui::UICEOPlayersAlineacion>() : nullptr;
+    if (!lineUp || !driver.find(kPlayers, "Next")) return false;
+    if (driver.pressable(kPlayers, "Next")) {
+        driver.click(kPlayers, "Next");
+        driver.frames(3);
+        return true;
+    }
+    auto banned = [](const ui::UICEOCommonGamerAvatarBox* box) {
+        return box && box->gameObject().activeInHierarchy() && box->gamerDataCeo &&
+               DB::CCeo_My_TeamMembers_StateDAO::isBanned(box->gamerDataCeo->id.get());
+    };
+    for (int position = 1; position <= 5; ++position) {
+        ui::UICEOCommonGamerAvatarBox* starter = lineUp->mainBox(position);
+        if (!banned(starter)) continue;
+        for (const auto& bench : lineUp->suplentBoxList) {
+            ui::UICEOCommonGamerAvatarBox* substitute = bench.get();
+            if (!substitute || !substitute->gameObject().activeInHierarchy() || banned(substitute))
+                continue;
+            auto from = PlayDriver::pressPointOf(substitute->gameObject());
+            auto to = PlayDriver::pressPointOf(starter->gameObject());
+            if (!from || !to) continue;
+            driver.drag(*from, *to);
+            driver.frames(3);
+            return true;
+        }
+    }
+    return false;
+}
 
 std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay) {
     std::vector<Step> steps{

@@ -28,6 +28,10 @@ std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answer
 std::vector<Step> theSeasonsFromItsLeague(int seasons,
                                           std::function<bool(PlayDriver&)> answerTheMatchDay = {});
 
+// On a match day with a banned starter the line-up is shown to mend it: a gamer of the bench
+// dragged onto the banned starter, then Next. True when it did one of them.
+bool replaceABannedStarter(PlayDriver& driver);
+
 // The seasons VANTARO_PLAY_SEASONS asks for: 1 when unset, or (with a warning) when it is not a
 // number from 1 to 100.
 int playedSeasons();
