@@ -32,9 +32,7 @@ constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 
 // Every how many match days with Play open a match is watched through to its result (the
 // draft, the live match, the result); the others are auto-resolved from the pre-match. 0: every
-// match is auto-resolved. A watched league round lasts about 700 turns, so a best-of-three
-// outlasts the frames a watched match is given, and the league is auto-resolved for now; 2
-// watches every other match.
+// match is auto-resolved.
 constexpr int kWatchEvery = 0;
 
 // The league's match days met with Play open so far, the last one's date and the matches
