@@ -4,6 +4,7 @@
 #include "ui/club/match/match_presentation.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/club/match_colors.h"
+#include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -42,35 +43,7 @@ Part<engine::GameObject, engine::ui::RectTransform, Card> gamerCard() {
                               Button("").name("Avatar").unlocalized().bind(&Card::avatarImage),
                           })
                         .size(128, 128);
-    Node header =
-        Column(
-            "Header",
-            {
-                Value("Nick", 34).bold().bind(&Card::nameText),
-                Value("Long Name", 22).bind(&Card::nameLongText),
-                Value("Name Surname", 22).bind(&Card::nameSurnameText),
-                Row("Origin",
-                    {
-                        Image("Flag").size(36, 24).bind(&Card::countryImage),
-                        Label("").name("Country").font(22).flex(1, 0).bind(&Card::countryNameText),
-                        Value("Age", 22).width(48).bind(&Card::ageText),
-                    })
-                    .spacing(8),
-                Row("Position",
-                    {
-                        Image("Position Icon").size(32, 32).bind(&Card::rolImage),
-                        Label("").name("Position").font(22).flex(1, 0).bind(&Card::rolText),
-                        Image("Tier").size(32, 32).bind(&Card::tierIcon),
-                        Value("Rating", 40)
-                            .bold()
-                            .width(72)
-                            .textAlign(HorizontalAlign::Right)
-                            .bind(&Card::ratingText),
-                    })
-                    .spacing(8),
-            })
-            .spacing(2)
-            .flex(1, 0);
+    Node header = gamerCardHeader(false, 2);
     return Column("Gamer Card",
                   {
                       Row("Top", {std::move(portrait), std::move(header)}).spacing(12),

@@ -1,6 +1,7 @@
 #include "ui/layouts/framework/gamer_layouts.h"
 
 #include <string>
+#include <vector>
 
 #include "ui/framework/ui_tooltip.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
@@ -26,6 +27,42 @@ Node captioned(const char* captionKey, Node value) {
 
 }  // namespace
 
+Node gamerCardHeader(bool withContractRole, float spacing) {
+    std::vector<Node> position{
+        Image("Position Icon").size(32, 32).bind(&Card::rolImage),
+        Label("").name("Position").font(22).flex(1, 0).bind(&Card::rolText),
+        Image("Tier").size(32, 32).bind(&Card::tierIcon),
+    };
+    if (withContractRole)
+        position.push_back(withTooltipPanel(Image("Contract Role")
+                                                .size(32, 32)
+                                                .with<ui::UIAddTooltip>()
+                                                .bind(&Card::contractRoleImage)
+                                                .bind(&Card::contractTooltip)));
+    position.push_back(Value("Rating", 40)
+                           .bold()
+                           .width(72)
+                           .textAlign(HorizontalAlign::Right)
+                           .bind(&Card::ratingText));
+    return Column("Header",
+                  {
+                      Value("Nick", 34).bold().bind(&Card::nameText),
+                      Value("Long Name", 22).bind(&Card::nameLongText),
+                      Value("Name Surname", 22).bind(&Card::nameSurnameText),
+                      Row("Origin",
+                          {
+                              Image("Flag").size(36, 24).bind(&Card::countryImage),
+                              Label("").name("Country").font(22).flex(1, 0).bind(
+                                  &Card::countryNameText),
+                              Value("Age", 22).width(48).bind(&Card::ageText),
+                          })
+                          .spacing(8),
+                      Row("Position", std::move(position)).spacing(8),
+                  })
+        .spacing(spacing)
+        .flex(1, 0);
+}
+
 GamerPart<Card> gamerAvatarBoxLayout() {
     Node portrait =
         Stack("Portrait",
@@ -36,40 +73,7 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                   Image("Debuff").size(32, 32).anchor(Edge::TopRight).bind(&Card::debuffImage),
               })
             .size(160, 160);
-    Node header =
-        Column(
-            "Header",
-            {
-                Value("Nick", 34).bold().bind(&Card::nameText),
-                Value("Long Name", 22).bind(&Card::nameLongText),
-                Value("Name Surname", 22).bind(&Card::nameSurnameText),
-                Row("Origin",
-                    {
-                        Image("Flag").size(36, 24).bind(&Card::countryImage),
-                        Label("").name("Country").font(22).flex(1, 0).bind(&Card::countryNameText),
-                        Value("Age", 22).width(48).bind(&Card::ageText),
-                    })
-                    .spacing(8),
-                Row("Position",
-                    {
-                        Image("Position Icon").size(32, 32).bind(&Card::rolImage),
-                        Label("").name("Position").font(22).flex(1, 0).bind(&Card::rolText),
-                        Image("Tier").size(32, 32).bind(&Card::tierIcon),
-                        withTooltipPanel(Image("Contract Role")
-                                             .size(32, 32)
-                                             .with<ui::UIAddTooltip>()
-                                             .bind(&Card::contractRoleImage)
-                                             .bind(&Card::contractTooltip)),
-                        Value("Rating", 40)
-                            .bold()
-                            .width(72)
-                            .textAlign(HorizontalAlign::Right)
-                            .bind(&Card::ratingText),
-                    })
-                    .spacing(8),
-            })
-            .spacing(4)
-            .flex(1, 0);
+    Node header = gamerCardHeader(true, 4);
     Node condition =
         Column(
             "Condition",

@@ -19,6 +19,9 @@ using GamerPart = toolkit::Part<engine::GameObject, engine::ui::RectTransform, W
 // tier, position, mood, injury and ban panels, captain and contract role, relation, personality
 // and the four skills; an empty-slot panel instead when there is no gamer.
 GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxLayout();
+// The card's names over its origin (flag, country, age) and its position row (icon, position,
+// tier, the contract role when asked for, rating), `spacing` apart; it takes the width left.
+toolkit::Node gamerCardHeader(bool withContractRole, float spacing);
 GamerPart<ui::UICEOCommonGamerContractBox> gamerContractBoxLayout();
 GamerPart<ui::UICEOCommonGamerDataBox> gamerDataBoxLayout();
 // Each skill's preview bar under its base bar.
