@@ -32,10 +32,15 @@ using namespace layout::match_colors;
 Node statValue(const char* key, engine::Ref<engine::ui::Text> GamerBox::*field) {
     return Column(key,
                   {
-                      Label(key).name("Caption").font(12).color(palette::muted),
+                      Label(key)
+                          .name("Caption")
+                          .font(12)
+                          .color(palette::muted)
+                          .textAlign(HorizontalAlign::Center)
+                          .fit(TextFit::Wrap),
                       Value("Value", 18).textAlign(HorizontalAlign::Center).bind(field),
                   })
-        .width(58);
+        .width(62);
 }
 
 Node skillIcon(const char* name, engine::Ref<engine::ui::Image> GamerBox::*image,
@@ -45,7 +50,7 @@ Node skillIcon(const char* name, engine::Ref<engine::ui::Image> GamerBox::*image
                      Image("Border").color(kGold).bind(border),
                      Image("Icon").anchor(Edge::Fill, {3, 3, 3, 3}).bind(image),
                  })
-        .size(36, 36);
+        .size(30, 30);
 }
 
 Node gamerBox(bool club) {
@@ -103,7 +108,7 @@ Node gamerBox(bool club) {
     return Row(club ? "Club Gamer" : "Rival Gamer", std::move(row))
         .spacing(6)
         .padding(6)
-        .height(80)
+        .height(76)
         .align(Align::Center)
         .color(kBox)
         .with<GamerBox>()
@@ -122,7 +127,10 @@ Node teamHeader(bool club) {
                        .bind(club ? &Screen::leftNameText : &Screen::rightNameText),
                    Column("Level",
                           {
-                              Label("_ui_info_match_team_level").font(14).color(palette::muted),
+                              Label("_ui_info_match_team_level")
+                                  .font(14)
+                                  .color(palette::muted)
+                                  .fit(TextFit::Wrap),
                               Value("Value", 24)
                                   .bold()
                                   .bind(club ? &Screen::leftTeamAverageText
@@ -131,7 +139,10 @@ Node teamHeader(bool club) {
                        .width(110),
                    Column("Training",
                           {
-                              Label("_ui_info_match_training_bonus").font(14).color(palette::muted),
+                              Label("_ui_info_match_training_bonus")
+                                  .font(14)
+                                  .color(palette::muted)
+                                  .fit(TextFit::Wrap),
                               Value("Value", 24)
                                   .bold()
                                   .color(kGold)
@@ -160,7 +171,7 @@ Node laneBar(const char* key, engine::Ref<engine::GameObject> Screen::*holder,
                {
                    Label(key).name("Lane").font(16).width(120),
                    displayBar(Meter("Chance").height(16).flex(1, 0).bind(slider), 30, 70),
-                   Button("_ui_info_match_zoom").name("Zoom").font(16).size(90, 36).bind(zoom),
+                   Button("_ui_info_match_zoom").name("Zoom").font(16).size(110, 36).bind(zoom),
                })
         .spacing(8)
         .height(40)
@@ -170,7 +181,7 @@ Node laneBar(const char* key, engine::Ref<engine::GameObject> Screen::*holder,
 
 Node chanceRow() {
     auto value = [](const char* name, engine::Ref<engine::ui::Text> Chance::*field) {
-        return Value(name, 14).textAlign(HorizontalAlign::Center).flex(1, 0).bind(field);
+        return Value(name, 14).textAlign(HorizontalAlign::Center).width(0).flex(1, 0).bind(field);
     };
     return Row("Lane Chance",
                {
@@ -179,7 +190,7 @@ Node chanceRow() {
                    value("My Tower", &Chance::myTowerHPText),
                    value("Rival Tower", &Chance::rivalTowerHPText),
                })
-        .height(20)
+        .height(22)
         .with<Chance>()
         .bind(&Panel::heroChances);
 }
@@ -195,7 +206,7 @@ Node tacticSkill(const char* name, engine::Ref<engine::ui::Text> Panel::*text) {
                                  .anchor(Edge::Fill, {3, 3, 3, 3})
                                  .bind(&Panel::tacticSkillImages),
                          })
-                       .size(36, 36),
+                       .size(28, 28),
                    Value("Effect", 14).fit(TextFit::Wrap).flex(1, 0).bind(text),
                })
         .spacing(6)
@@ -208,12 +219,13 @@ Node laneCaptions() {
             .font(12)
             .color(palette::muted)
             .textAlign(HorizontalAlign::Center)
+            .fit(TextFit::Wrap)
+            .width(0)
             .flex(1, 0);
     };
     return Row("Captions",
                {caption("_ui_gamer_card_hit_chance"), caption("_ui_gamer_card_dodge_chance"),
-                caption("_ui_gamer_card_my_tower"), caption("_ui_gamer_card_rival_tower")})
-        .height(16);
+                caption("_ui_gamer_card_my_tower"), caption("_ui_gamer_card_rival_tower")});
 }
 
 Node mapHero(std::vector<engine::Ref<MapHero>> MapLane::*side) {
@@ -307,13 +319,13 @@ WidgetPart<Panel> infoMatchTacticLayout(bool club) {
                                Toggle("_ui_info_match_tab_analysis")
                                    .name("Analysis")
                                    .font(16)
-                                   .height(36)
+                                   .height(30)
                                    .flex(1, 0)
                                    .bind(&Panel::analysisTabToggle),
                                Toggle("_ui_info_match_tab_tactic")
                                    .name("Change Tactic")
                                    .font(16)
-                                   .height(36)
+                                   .height(30)
                                    .flex(1, 0)
                                    .bind(&Panel::changeTacticToggle),
                            })
@@ -327,7 +339,7 @@ WidgetPart<Panel> infoMatchTacticLayout(bool club) {
     rows.push_back(
         Column("Analysis", std::move(analysis)).spacing(2).bind(&Panel::analysisPanelGO));
     return Column(club ? "Club Tactic" : "Rival Tactic", std::move(rows))
-        .spacing(4)
+        .spacing(2)
         .padding(8)
         .color(kBox)
         .flex(1, 0)

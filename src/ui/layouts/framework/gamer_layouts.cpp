@@ -25,6 +25,15 @@ Node captioned(const char* captionKey, Node value) {
         .spacing(2);
 }
 
+// A skill's caption over its figure: a caption too long for its share of the card goes on
+// over a second line.
+Node skillCaptioned(const char* captionKey, Node value) {
+    return Column(std::string(captionKey),
+                  {Label(captionKey).font(20).color(palette::muted).fit(engine::ui::TextFit::Wrap),
+                   std::move(value)})
+        .spacing(2);
+}
+
 }  // namespace
 
 Node gamerCardHeader(bool withContractRole, float spacing) {
@@ -135,10 +144,10 @@ GamerPart<Card> gamerAvatarBoxLayout() {
     Node skills =
         Row("Skills",
             {
-                captioned("_ui_gamer_skill_01", Value("Attack", 26).bind(&Card::attackText)),
-                captioned("_ui_gamer_skill_02", Value("Dodge", 26).bind(&Card::dodgeText)),
-                captioned("_ui_gamer_skill_03", Value("Damage", 26).bind(&Card::damageText)),
-                captioned("_ui_gamer_skill_04", Value("Defense", 26).bind(&Card::defenseText)),
+                skillCaptioned("_ui_gamer_skill_01", Value("Attack", 26).bind(&Card::attackText)),
+                skillCaptioned("_ui_gamer_skill_02", Value("Dodge", 26).bind(&Card::dodgeText)),
+                skillCaptioned("_ui_gamer_skill_03", Value("Damage", 26).bind(&Card::damageText)),
+                skillCaptioned("_ui_gamer_skill_04", Value("Defense", 26).bind(&Card::defenseText)),
             })
             .spacing(12);
     return Stack("Gamer Card",
@@ -187,10 +196,10 @@ GamerPart<ui::UICEOCommonGamerDataBox> gamerDataBoxLayout() {
     using B = ui::UICEOCommonGamerDataBox;
     return Row("Data Box",
                {
-                   captioned("_ui_gamer_skill_01", Value("Skill 1", 26).bind(&B::skill1Text)),
-                   captioned("_ui_gamer_skill_02", Value("Skill 2", 26).bind(&B::skill2Text)),
-                   captioned("_ui_gamer_skill_03", Value("Skill 3", 26).bind(&B::skill3Text)),
-                   captioned("_ui_gamer_skill_04", Value("Skill 4", 26).bind(&B::skill4Text)),
+                   skillCaptioned("_ui_gamer_skill_01", Value("Skill 1", 26).bind(&B::skill1Text)),
+                   skillCaptioned("_ui_gamer_skill_02", Value("Skill 2", 26).bind(&B::skill2Text)),
+                   skillCaptioned("_ui_gamer_skill_03", Value("Skill 3", 26).bind(&B::skill3Text)),
+                   skillCaptioned("_ui_gamer_skill_04", Value("Skill 4", 26).bind(&B::skill4Text)),
                })
         .padding(12)
         .spacing(16)
