@@ -151,28 +151,29 @@ Node teamHeader(bool club) {
 Node heroGrid() {
     std::vector<Node> lanes;
     for (const char* key : kLaneKeys) {
-        lanes.push_back(Stack(key,
-                              {
-                                  // Spread over the lane; it asks for no room of its own,
-                                  // so showing it never makes its lane taller.
-                                  StartsHidden(Image("Lane Highlight")
-                                                   .size(0, 0)
-                                                   .flex(1, 1)
-                                                   .color({0.98f, 0.78f, 0.24f, 0.25f})
-                                                   .bind(&Screen::laneHoverImages)),
-                                  Row("Lane",
-                                      {
-                                          Label(key).name("Caption").font(18).width(110),
-                                          Row("Heroes", {})
-                                              .spacing(6)
-                                              .flex(1, 0)
-                                              .bind(&Screen::parentHeroesTrans),
-                                      })
-                                      .spacing(8)
-                                      .padding(6, 4),
-                              })
-                            .color(kLane)
-                            .flex(0, 1));
+        lanes.push_back(
+            Stack(key,
+                  {
+                      // Spread over the lane; it asks for no room of its own,
+                      // so showing it never makes its lane taller.
+                      StartsHidden(Image("Lane Highlight")
+                                       .size(0, 0)
+                                       .flex(1, 1)
+                                       .color({0.98f, 0.78f, 0.24f, 0.25f})
+                                       .bind(&Screen::laneHoverImages)),
+                      Row("Lane",
+                          {
+                              Label(key).name("Caption").font(18).fit(TextFit::Wrap).width(110),
+                              Row("Heroes", {})
+                                  .spacing(6)
+                                  .flex(1, 0)
+                                  .bind(&Screen::parentHeroesTrans),
+                          })
+                          .spacing(8)
+                          .padding(6, 4),
+                  })
+                .color(kLane)
+                .flex(0, 1));
     }
     return Column("Hero Grid", std::move(lanes))
         .spacing(6)
@@ -363,7 +364,7 @@ WidgetPart<Item> banHeroesHeroLayout() {
                                       .anchor(Edge::Center)
                                       .bind(&Item::blockGo)),
                  })
-        .size(92, 106)
+        .size(104, 106)
         .with<Item>();
 }
 

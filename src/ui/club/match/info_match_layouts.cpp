@@ -294,10 +294,10 @@ WidgetPart<Panel> draftTacticLayout(bool club) {
     if (!club) rows.push_back(initiativeRow());
     rows.push_back(Column("Lanes",
                           {
-                              mapLane("_ui_common_lane_top", 1),
-                              mapLane("_ui_common_lane_mid", 1),
-                              mapLane("_ui_common_lane_bot", 2),
-                              mapLane("_ui_common_lane_jungle", 1),
+                              mapLane("_ui_common_lane_top_short", 1),
+                              mapLane("_ui_common_lane_mid_short", 1),
+                              mapLane("_ui_common_lane_bot_short", 2),
+                              mapLane("_ui_common_lane_jungle_short", 1),
                           })
                        .spacing(3)
                        .bind(&Panel::analysisPanelGO));
