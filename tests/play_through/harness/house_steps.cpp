@@ -59,14 +59,26 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
         driver.frames(30);
     }
     // Middle and corners covered (someone standing in the room, a widget over it): a finer
-    // grid over the box.
-    for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
-        for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
-            const engine::Vec3 point = box->transform().transformPoint(
-                {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
-            if (driver.reachableInWorld(box->gameObject(), point))
-                return driver.clickInWorld(box->gameObject(), point);
+    // grid over the box; else the view is dragged down, then up, to bring it out from under
+    // the widget, and someone walking is given a few moments to come out.
+    const engine::ui::Vec2 grab{640, 360};
+    float pulled = 0;
+    for (float offset : {0.f, 150.f, -150.f, 300.f, -300.f, -300.f}) {
+        while (pulled != offset) {
+            const float step = std::clamp(offset - pulled, -150.f, 150.f);
+            if (!driver.dragAcrossTheHouse(grab, {grab.x, grab.y + step})) return false;
+            pulled += step;
         }
+        driver.letTheCameraSettle();
+        for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+            for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+                const engine::Vec3 point = box->transform().transformPoint(
+                    {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
+                if (driver.reachableInWorld(box->gameObject(), point))
+                    return driver.clickInWorld(box->gameObject(), point);
+            }
+        driver.frames(60);
+    }
     return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
 }
 

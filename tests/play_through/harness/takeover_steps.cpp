@@ -36,6 +36,7 @@ constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 constexpr const char* kTaskInfo = "CEO_TEAMTASK";
 constexpr const char* kTaskResult = "CEO_TEAMTASK_RESULT";
 constexpr const char* kMeetingOption = "_ceo_contextual_coach_team_meeting";
+constexpr const char* kRivalAnalysisOption = "_ceo_contextual_coach_team_rival_analisis";
 using club::CEOTimerTask;
 
 // The club the player took over, as its choice screen named it.
@@ -67,13 +68,12 @@ float& taskShownAt() {
     return at;
 }
 
-// The text at `path` of the screen names the team meeting; the time it showed is noted.
-Condition showsTheMeeting(const char* screen, const char* path) {
-    return [screen, path](const PlayDriver& driver) {
+// The text at `path` of the screen names the team task; the time it showed is noted.
+Condition showsTheTask(const char* screen, const char* path, const char* taskKey) {
+    return [screen, path, taskKey](const PlayDriver& driver) {
         engine::GameObject* shown = driver.find(screen, path);
         auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
-        if (!text || text->text() != core::LocaleManager::getLiteral("_ceo_task_team_meeting"))
-            return false;
+        if (!text || text->text() != core::LocaleManager::getLiteral(taskKey)) return false;
         taskShownAt() = core::ScheduleManager::CurrentTime();
         return true;
     };
@@ -206,7 +206,7 @@ std::vector<Step> buildTakeoverSteps() {
          clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(kMeetingOption), 300},
         {"the meeting is chosen and its information shown", chooseInTheMenu(kMeetingOption),
          allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
-                showsTheMeeting(kTaskInfo, "Names/Name")}),
+                showsTheTask(kTaskInfo, "Names/Name", "_ceo_task_team_meeting")}),
          300},
         {"the meeting is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
          allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
@@ -221,6 +221,25 @@ std::vector<Step> buildTakeoverSteps() {
                 },
                 screenClosed(kTaskResult), twoHoursPassed(),
                 teamTaskIs(CEOTimerTask::TeamScouting)}),
+         300},
+        {"a visitor the two hours brought is answered first", answerTheVisit(),
+         [](const PlayDriver& driver) { return !someoneAtTheDoor(driver); }, 600},
+        {"the coach is pressed again and offers the rival analysis",
+         clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(kRivalAnalysisOption), 300},
+        {"the analysis is chosen and its information shown", chooseInTheMenu(kRivalAnalysisOption),
+         allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
+                showsTheTask(kTaskInfo, "Names/Name", "_ceo_task_team_analisys")}),
+         300},
+        {"the analysis is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
+         allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
+                canPress(kTaskResult, "Accept"), namesTheClub(kTaskResult)}),
+         600},
+        {"the analysis's result is accepted two hours later", clickOn(kTaskResult, "Accept"),
+         allOf({[](const PlayDriver&) {
+                    const std::string state = PlayDriver::flowState();
+                    return state == "CEO_Idle" || state == "CEO_PeopleWaitingOutside";
+                },
+                screenClosed(kTaskResult), twoHoursPassed()}),
          300},
         {"the first day runs fast until its night or a visitor", clickOn(kHud, "Fast"),
          [](const PlayDriver& driver) {
