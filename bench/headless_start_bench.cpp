@@ -69,4 +69,32 @@ BENCHMARK(BM_HeadlessFirstFrameAgainstBareStart)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);
 
+// A headless game to its first frame, saved as PNG, beside a process that makes the same
+// off-screen context and saves one cleared frame of the same size.
+void BM_ScreenshotStartAgainstBareScreenshot(benchmark::State& state) {
+    const auto temp = std::filesystem::temp_directory_path();
+    const std::string root = (temp / "vantaro_screenshot_start_bench").string();
+    const std::string gameShot = (temp / "vantaro_screenshot_start_game.png").string();
+    const std::string bareShot = (temp / "vantaro_screenshot_start_bare.png").string();
+    bool failed = false;
+    bench_support::sideBySide(
+        state,
+        [&] {
+            failed |= !runProcess({VANTARO_GAME_EXE, "--headless", "--data-root", root, "--frames",
+                                   "1", "--size", "1280x720", "--screenshot", gameShot})
+                           .ok;
+        },
+        [&] {
+            failed |= !runProcess({VANTARO_BARE_SCREENSHOT_EXE, "1280", "720", bareShot}).ok;
+        });
+    std::filesystem::remove_all(root);
+    std::filesystem::remove(gameShot);
+    std::filesystem::remove(bareShot);
+    if (failed) state.SkipWithError("a process failed");
+}
+BENCHMARK(BM_ScreenshotStartAgainstBareScreenshot)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
 }  // namespace
