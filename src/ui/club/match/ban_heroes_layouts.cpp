@@ -312,9 +312,9 @@ Node draftGamerCard() {
             Node& header = top.children[1];
             for (size_t i = 1; i + 1 < header.children.size(); ++i)
                 hideOnStart(header.children[i]);
-            // The role name has little room beside its icons: cut, not shrunk past reading.
+            // Beside the rating and its icons the role's name has no room left: its icon says it.
             Node& position = header.children.back();
-            if (position.children.size() > 1) position.children[1].fit = TextFit::Ellipsis;
+            if (position.children.size() > 1) hideOnStart(position.children[1]);
         }
         scaleTexts(top, 0.55f);
     }
