@@ -176,7 +176,7 @@ Node progressionBox() {
             {Column("Texts", {Label("_ui_player_info_unknown_progression")
                                   .font(18)
                                   .color(palette::muted)
-                                  .fit(TextFit::Ellipsis),
+                                  .fit(TextFit::Wrap),
                               Value("Price", 22).bold().bind(&Card::discoverProgressionPriceText)})
                  .spacing(2)
                  .flex(1, 0),
@@ -204,7 +204,7 @@ Node progressionBox() {
             .align(Align::Center)
             .bind(&Card::discoveredProgressionGO);
     return Stack("Progression", {std::move(unknown), std::move(discovered)})
-        .height(64)
+        .min(-1, 64)
         .padding(12, 6)
         .color(palette::bar);
 }
