@@ -92,7 +92,8 @@ auto sponsorBox(const std::string& name, std::vector<engine::Ref<Item>> Owner::*
 
 Node lockOverlay(const char* name, engine::Ref<engine::GameObject> Sponsors::*field) {
     return StartsHidden(
-        Row(name, {Label("_ui_ceo_sponsors_locked").font(20).bold().fit(TextFit::Wrap).flex(1, 0)})
+        Row(name, {Label("_ui_ceo_sponsors_locked").font(18).bold().fit(TextFit::Wrap).flex(1, 0)})
+            .width(420)
             .padding(10)
             .color(palette::track)
             .bind(field));
@@ -148,27 +149,31 @@ Node sponsorsLayout() {
     for (int i = 0; i < 3; ++i)
         mains.push_back(
             sponsorBox("Main " + std::to_string(i + 1), &Sponsors::mainSponsorsBox).flex(1, 0));
-    return Column(
-               "Sponsors",
-               {Label("_ui_ceo_sponsors_main").font(26).bold(),
-                Row("Main Sponsors", std::move(mains)).spacing(12),
-                Row("Locks", {Label("_ui_ceo_sponsors_secondary").font(26).bold().width(320),
-                              lockOverlay("First Lock", &Sponsors::SecondarySponsorFirstBlock),
-                              lockOverlay("Second Lock", &Sponsors::SecondarySponsorSecondBlock)})
-                    .spacing(12),
-                Node(secondaryGrid(&Sponsors::secondarySponsorsBox)
-                         .bind(&Sponsors::secondarysponsorsGrid)),
-                Row("Buttons",
-                    {Space().flex(1, 0),
-                     ReportsObjective(
-                         Button("_ui_ceo_sponsors_continue")
-                             .name("Continue")
-                             .height(56)
-                             .width(280)
-                             .bind(&Sponsors::continueButton),
-                         DB::CEOMissionObjective::EVENT_BUTTON_PRESEASON_SPONSOR_SELECTED)})})
-        .spacing(8)
-        .padding(16)
+    return Column("Sponsors",
+                  {Label("_ui_ceo_sponsors_main").font(26).bold(),
+                   Row("Main Sponsors", std::move(mains)).spacing(12),
+                   // Continue stands at the end of the secondary sponsors' heading and the locked
+                   // slots beside the open ones, so the page keeps within the window under three
+                   // full main cards.
+                   Row("Heading",
+                       {Label("_ui_ceo_sponsors_secondary").font(26).bold(), Space().flex(1, 0),
+                        ReportsObjective(
+                            Button("_ui_ceo_sponsors_continue")
+                                .name("Continue")
+                                .height(56)
+                                .width(280)
+                                .bind(&Sponsors::continueButton),
+                            DB::CEOMissionObjective::EVENT_BUTTON_PRESEASON_SPONSOR_SELECTED)})
+                       .spacing(12)
+                       .align(Align::Center),
+                   Row("Secondary",
+                       {Node(secondaryGrid(&Sponsors::secondarySponsorsBox)
+                                 .bind(&Sponsors::secondarysponsorsGrid)),
+                        lockOverlay("First Lock", &Sponsors::SecondarySponsorFirstBlock),
+                        lockOverlay("Second Lock", &Sponsors::SecondarySponsorSecondBlock)})
+                       .spacing(8)})
+        .spacing(6)
+        .padding(16, 10)
         .with<ui::ConsolePadNavigation>()
         .bind(&Sponsors::padNavigation);
 }
