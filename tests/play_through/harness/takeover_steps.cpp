@@ -35,8 +35,6 @@ constexpr const char* kStartLeague = "CEO_START_LEAGUE";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
 constexpr const char* kTaskInfo = "CEO_TEAMTASK";
 constexpr const char* kTaskResult = "CEO_TEAMTASK_RESULT";
-constexpr const char* kMeetingOption = "_ceo_contextual_coach_team_meeting";
-constexpr const char* kRivalAnalysisOption = "_ceo_contextual_coach_team_rival_analisis";
 using club::CEOTimerTask;
 
 // The club the player took over, as its choice screen named it.
@@ -147,8 +145,52 @@ Action pickSecondaries() {
     };
 }
 
-std::vector<Step> buildTakeoverSteps() {
+// A single team task the coach's menu offers: its option, the name its screens show, and
+// what the steps call it.
+struct CoachTask {
+    const char* option;
+    const char* taskKey;
+    const char* name;
+};
+
+constexpr CoachTask kCoachTasks[] = {
+    {"_ceo_contextual_coach_team_meeting", "_ceo_task_team_meeting", "the team meeting"},
+    {"_ceo_contextual_coach_team_rival_analisis", "_ceo_task_team_analisys", "the rival analysis"},
+};
+
+// The flow is back at the hub, or a visitor whom the task's hours brought is at the door.
+Condition backInTheHub() {
+    return [](const PlayDriver&) {
+        const std::string state = PlayDriver::flowState();
+        return state == "CEO_Idle" || state == "CEO_PeopleWaitingOutside";
+    };
+}
+
+// The coach pressed where he stands, the task chosen in his menu, its information shown and
+// started, played fast to its result, and the result accepted two hours later.
+std::vector<Step> coachTaskSteps(const CoachTask& task) {
+    const std::string name = task.name;
     return {
+        {"the coach is pressed where he stands and offers " + name,
+         clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(task.option), 300},
+        {name + " is chosen and its information shown", chooseInTheMenu(task.option),
+         allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
+                showsTheTask(kTaskInfo, "Names/Name", task.taskKey)}),
+         300},
+        {name + " is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
+         allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
+                canPress(kTaskResult, "Accept"), namesTheClub(kTaskResult)}),
+         600},
+        {"the result of " + name + " is accepted two hours later and the day goes on",
+         clickOn(kTaskResult, "Accept"),
+         allOf({backInTheHub(), screenClosed(kTaskResult), twoHoursPassed(),
+                teamTaskIs(CEOTimerTask::TeamScouting)}),
+         300},
+    };
+}
+
+std::vector<Step> buildTakeoverSteps() {
+    std::vector<Step> steps = {
         {"the first start asks for a favourite team", nothing(),
          canPress(kTeamChoice, "Accept Button"), 1800},
         {"the favourite team is accepted and the title menu opens",
@@ -202,45 +244,16 @@ std::vector<Step> buildTakeoverSteps() {
         {"the team is sent to scouting by a press on its room",
          clickTheRoom(&club::GameMode_CEO::GetScoutingArea), teamTaskIs(CEOTimerTask::TeamScouting),
          10},
-        {"the coach is pressed where he stands and offers the team meeting",
-         clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(kMeetingOption), 300},
-        {"the meeting is chosen and its information shown", chooseInTheMenu(kMeetingOption),
-         allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
-                showsTheTask(kTaskInfo, "Names/Name", "_ceo_task_team_meeting")}),
-         300},
-        {"the meeting is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
-         allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
-                canPress(kTaskResult, "Accept"), namesTheClub(kTaskResult)}),
-         600},
-        {"the result is accepted two hours later and the day goes on",
-         clickOn(kTaskResult, "Accept"),
-         allOf({[](const PlayDriver&) {
-                    // The hub, or a visitor whom the two hours brought to the door.
-                    const std::string state = PlayDriver::flowState();
-                    return state == "CEO_Idle" || state == "CEO_PeopleWaitingOutside";
-                },
-                screenClosed(kTaskResult), twoHoursPassed(),
-                teamTaskIs(CEOTimerTask::TeamScouting)}),
-         300},
-        {"a visitor the two hours brought is answered first", answerTheVisit(),
-         [](const PlayDriver& driver) { return !someoneAtTheDoor(driver); }, 600},
-        {"the coach is pressed again and offers the rival analysis",
-         clickTheStaff(club::CEOStaffType::Coach), theMenuOffers(kRivalAnalysisOption), 300},
-        {"the analysis is chosen and its information shown", chooseInTheMenu(kRivalAnalysisOption),
-         allOf({flowStateIs("CEO_TeamTaskInfo"), canPress(kTaskInfo, "Start Task"),
-                showsTheTask(kTaskInfo, "Names/Name", "_ceo_task_team_analisys")}),
-         300},
-        {"the analysis is started and played fast to its result", clickOn(kTaskInfo, "Start Task"),
-         allOf({flowStateIs("CEO_TeamTask"), screenClosed(kTaskInfo),
-                canPress(kTaskResult, "Accept"), namesTheClub(kTaskResult)}),
-         600},
-        {"the analysis's result is accepted two hours later", clickOn(kTaskResult, "Accept"),
-         allOf({[](const PlayDriver&) {
-                    const std::string state = PlayDriver::flowState();
-                    return state == "CEO_Idle" || state == "CEO_PeopleWaitingOutside";
-                },
-                screenClosed(kTaskResult), twoHoursPassed()}),
-         300},
+    };
+    // Two of the coach's single team tasks, each ordered from his menu where he stands; the
+    // team goes back to its scouting when each is over.
+    for (const CoachTask& task : kCoachTasks) {
+        std::vector<Step> ordered = coachTaskSteps(task);
+        steps.insert(steps.end(), ordered.begin(), ordered.end());
+        steps.push_back({"a visitor the task's two hours brought is answered", answerTheVisit(),
+                         [](const PlayDriver& driver) { return !someoneAtTheDoor(driver); }, 600});
+    }
+    const std::vector<Step> rest = {
         {"the first day runs fast until its night or a visitor", clickOn(kHud, "Fast"),
          [](const PlayDriver& driver) {
              return driver.screen(kDaySummary) || driver.screen(kVisitorBanner);
@@ -262,6 +275,8 @@ std::vector<Step> buildTakeoverSteps() {
          600},
         // Next: the pre-match, the draft and the match, its result, and the rest of the month.
     };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
 }
 
 }  // namespace
