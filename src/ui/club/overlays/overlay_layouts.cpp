@@ -171,7 +171,7 @@ Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field)
 
 Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
                engine::Ref<engine::ui::Text> Info::*text) {
-    return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
+    return Row(key, {Label(key).font(24).width(260).fit(TextFit::Ellipsis),
                      ranged(Meter("Bar").size(160, 10).bind(slider), 100),
                      Value("Change", 18).width(60).bind(text)})
         .spacing(8)
@@ -181,7 +181,7 @@ Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
 template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
               engine::Ref<engine::ui::Text> Owner::*text, float most) {
-    return Row(key, {Label(key).width(140).fit(TextFit::Ellipsis),
+    return Row(key, {Label(key).font(24).width(260).fit(TextFit::Ellipsis),
                      ranged(Meter("Bar").size(200, 12).bind(slider), most),
                      Value("Change", 18).width(70).bind(text)})
         .spacing(8)
