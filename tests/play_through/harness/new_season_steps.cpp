@@ -32,8 +32,9 @@ constexpr const char* kPlayers = "CEO_CREATE_TEAM_PLAYERS";
 
 // Every how many match days with Play open a match is watched through to its result (the
 // draft, the live match, the result); the others are auto-resolved from the pre-match. 0: every
-// match is auto-resolved.
-constexpr int kWatchEvery = 0;
+// match is auto-resolved. The second season's first match is always auto-resolved: the steps
+// read its result themselves.
+constexpr int kWatchEvery = 2;
 
 // The league's match days met with Play open so far, the last one's date and the matches
 // watched; afresh for every play.

@@ -45,6 +45,7 @@ constexpr const char* kResult = "CEO_MATCH_RESULT";
 constexpr const char* kNewDayMatchInfo = "CEO_NEW_DAY_MATCH_INFO";
 constexpr const char* kNewsPopup = "CEO_NEWS_POPUP";
 constexpr const char* kCompetitionAlert = "CEO_ALERT_START_COMPETITION";
+constexpr const char* kFinancesAdvice = "CEO_FINANCES_ADVISE";
 // The last step of the takeover that the season goes on from: the club's house at the
 // league's start.
 constexpr const char* kTakeoverLastStep =
@@ -252,11 +253,13 @@ bool pressTheOnlyWayOn(PlayDriver& driver) {
 }
 
 // What the league brings besides the usual presses: the notice that a competition starts, a
-// banned starter's line-up mended, and the league table that ends a match's result.
+// banned starter's line-up mended, the league table that ends a match's result, and the board's
+// advice on money read and accepted.
 bool answerTheLeague(PlayDriver& driver) {
     if (replaceABannedStarter(driver)) return true;
     static const std::pair<const char*, const char*> kPresses[] = {
         {kCompetitionAlert, "Close"},
+        {kFinancesAdvice, "Continue"},
         {"CEO_GAMER_BANINJURY", "Continue"},
         {kResult, "Finish"},
         {kNewDayMatchInfo, "Start Scouting"},
@@ -277,6 +280,11 @@ bool answerTheLeague(PlayDriver& driver) {
 // to the door to renew.
 bool answerThePreseason(PlayDriver& driver) {
     if (answerTheRenewal(driver)) return true;
+    if (driver.pressable(kFinancesAdvice, "Continue")) {
+        driver.click(kFinancesAdvice, "Continue");
+        driver.frames(3);
+        return true;
+    }
     if (!driver.pressable(kInterSeasonHud, "Play Button")) return false;
     driver.click(kInterSeasonHud, "Play Button");
     driver.frames(3);
@@ -479,7 +487,8 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
 }
 
 // A season from wherever its league stands to the next season's first match, once the checks
-// are set to watch it.
+// are set to watch it. The next season's first match is left to the league's own presses (it
+// is auto-resolved) whatever `answer` does on a match day: its result is read by the steps.
 std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& answer) {
     std::vector<Step> steps;
     steps.insert(
@@ -531,8 +540,8 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
             {"the sponsors have paid their first quarter", nothing(), theQuartersArePaid(), 1},
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
-             liveTheDays({"the second season's first result", theFirstMatchIsShown(), answer,
-                          checkEachMorning, pressTheOnlyWayOn, 100000}),
+             liveTheDays({"the second season's first result", theFirstMatchIsShown(),
+                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 100000}),
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},

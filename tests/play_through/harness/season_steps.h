@@ -21,7 +21,8 @@ const std::vector<Step>& seasonSteps();
 // every morning checked, the end of the league, the sponsor results, the pre-season and its
 // sponsor choice, the second league's start and its first match to its result.
 // `answerTheMatchDay` is tried before the league's own presses (to watch a match); none: every
-// match is auto-resolved.
+// match is auto-resolved. The next season's first match is auto-resolved either way, so that the
+// steps read its result.
 std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answerTheMatchDay = {});
 
 // `seasons` seasons so, each further one from its first match on through the same presses.
