@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -215,7 +216,45 @@ class DerivedTalker : public PaddedTalker {
     std::string say() const override { return "derived"; }
 };
 
+// Many classes of parts, every third one a padded talker, to outgrow what casting remembers.
+template <int N>
+class Numbered : public engine::Component, public Padding, public Talker {
+  public:
+    std::string say() const override { return std::to_string(N); }
+};
+template <int N>
+class Silent : public engine::Component {};
+
+template <int... N>
+void addNumbered(GameObject* go, std::integer_sequence<int, N...>) {
+    auto add = [go]<int I>() {
+        if constexpr (I % 3 == 0)
+            go->addComponent<Numbered<I>>();
+        else
+            go->addComponent<Silent<I>>();
+    };
+    (add.template operator()<N>(), ...);
+}
+
 }  // namespace
+
+TEST_F(LifecycleTest, ATalkerAmongManyClassesOfPartsIsFoundEachTimeAsTheCastFindsIt) {
+    GameObject* go = GameObject::create("crowd");
+    addNumbered(go, std::make_integer_sequence<int, 150>{});
+    std::vector<Talker*> cast;
+    for (const auto& c : go->components())
+        if (auto* t = dynamic_cast<Talker*>(c.get())) cast.push_back(t);
+    ASSERT_EQ(cast.size(), 50u);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Talker*> found = go->getComponents<Talker>();
+        ASSERT_EQ(found, cast);
+        for (size_t i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i]->say(), std::to_string(3 * i));
+        EXPECT_EQ(go->getComponent<Numbered<3>>(), dynamic_cast<Numbered<3>*>(cast[1]));
+        EXPECT_EQ(go->getComponent<Numbered<4>>(), nullptr);
+    }
+}
 
 TEST_F(LifecycleTest, APartFoundByItsInterfaceIsTheSameEachTimeWhateverTheClassBeforeIt) {
     GameObject* go = GameObject::create("talkers");

@@ -28,6 +28,8 @@ bool componentDestroyed(const Component* component);
 // A component as a T, or none: dynamic_cast, remembered per class of component. The cast
 // compares class names, which costs when layouts ask every object for its parts on every
 // frame; for one class the distance from its component part to its T part never changes.
+// Every class met is remembered (a table that grows, never more than half full), so a walk
+// over many classes of parts casts each class once.
 template <class T, class C>
 T* componentAs(C* component) {
     if (!component) return nullptr;
@@ -36,11 +38,34 @@ T* componentAs(C* component) {
         std::ptrdiff_t offset = 0;
         bool is = false;
     };
-    static thread_local std::array<Known, 64> known{};
+    struct Table {
+        std::vector<Known> slots = std::vector<Known>(64);
+        std::size_t used = 0;
+        std::size_t find(const std::type_info* type) const {
+            const std::size_t mask = slots.size() - 1;
+            std::size_t i =
+                static_cast<std::size_t>(
+                    ((reinterpret_cast<std::uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull) >> 32) &
+                mask;
+            while (slots[i].type && slots[i].type != type)
+                i = (i + 1) & mask;
+            return i;
+        }
+    };
+    static thread_local Table table;
     const std::type_info& type = typeid(*component);
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) & 63];
-    if (slot.type != &type) {
+    std::size_t at = table.find(&type);
+    if (table.slots[at].type != &type) {
         T* cast = dynamic_cast<T*>(component);
+        if (2 * (table.used + 1) > table.slots.size()) {
+            std::vector<Known> old(table.slots.size() * 2);
+            old.swap(table.slots);
+            for (const Known& k : old)
+                if (k.type) table.slots[table.find(k.type)] = k;
+            at = table.find(&type);
+        }
+        ++table.used;
+        Known& slot = table.slots[at];
         slot.type = &type;
         slot.is = cast != nullptr;
         slot.offset =
@@ -48,6 +73,7 @@ T* componentAs(C* component) {
                  : 0;
         return cast;
     }
+    const Known& slot = table.slots[at];
     if (!slot.is) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.offset);
 }

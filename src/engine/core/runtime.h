@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/contents_version.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -84,23 +85,17 @@ class Runtime {
     // A new object "<name>(Clone)" made by the prefab's builder; none when no such prefab.
     GameObject* instantiate(const std::string& prefab, Transform* parent = nullptr);
 
-    // Object queries across the loaded scenes.
+    // Object queries across the loaded scenes, in the order the objects were made. The answer
+    // for a class is kept until the contents version moves: every change that can alter it
+    // (an object or component made, destroyed, switched, moved, a scene loaded) moves it.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (auto* o : objectsInOrder())
-            if (includeInactive || o->activeInHierarchy())
-                for (auto* c : o->getComponents<T>())
-                    if (includeInactive || c->enabled()) return c;
-        return nullptr;
+        const std::vector<T*>& found = foundOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
-        std::vector<T*> out;
-        for (auto* o : objectsInOrder())
-            if (includeInactive || o->activeInHierarchy())
-                for (auto* c : o->getComponents<T>())
-                    if (includeInactive || c->enabled()) out.push_back(c);
-        return out;
+        return foundOfType<T>(includeInactive);
     }
     std::vector<GameObject*> objectsInOrder() const;
     size_t objectCount() const { return objects_.size(); }
@@ -137,6 +132,27 @@ class Runtime {
     ~Runtime();
 
   private:
+    template <class T>
+    const std::vector<T*>& foundOfType(bool includeInactive) const {
+        struct Found {
+            bool filled = false;
+            std::uint64_t version = 0;
+            std::vector<T*> list;
+        };
+        static Found found[2];
+        Found& f = found[includeInactive ? 1 : 0];
+        if (!f.filled || f.version != contentsVersion()) {
+            f.list.clear();
+            for (auto* o : objectsInOrder())
+                if (includeInactive || o->activeInHierarchy())
+                    for (auto* c : o->getComponents<T>())
+                        if (includeInactive || c->enabled()) f.list.push_back(c);
+            f.filled = true;
+            f.version = contentsVersion();
+        }
+        return f.list;
+    }
+
     Runtime();
 
     struct SceneEntry {

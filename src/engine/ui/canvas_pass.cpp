@@ -1,11 +1,13 @@
 #include "engine/ui/canvas_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/contents_version.h"
@@ -128,8 +130,15 @@ bool is(Component* c) {
 const Kind& kindOf(Component* component) {
     // By the address of the type's information: hashing its name costs more than the rest.
     static std::unordered_map<const std::type_info*, Kind> kinds;
+    // The kind last found in each slot, ahead of the map (whose entries never move).
+    static std::array<std::pair<const std::type_info*, const Kind*>, 256> recent{};
     const std::type_info* type = &typeid(*component);
-    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    auto& last = recent[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 255];
+    if (last.first == type) return *last.second;
+    if (auto it = kinds.find(type); it != kinds.end()) {
+        last = {type, &it->second};
+        return it->second;
+    }
     Kind kind;
     kind.text = is<Text>(component);
     kind.rect = is<RectTransform>(component);
@@ -143,7 +152,9 @@ const Kind& kindOf(Component* component) {
     bool known = kind.layoutGroup || kind.fitter || kind.scroll;
     kind.unknownLayout =
         !known && (is<LayoutController>(component) || is<LayoutSelfController>(component));
-    return kinds.emplace(type, kind).first->second;
+    const Kind& made = kinds.emplace(type, kind).first->second;
+    last = {type, &made};
+    return made;
 }
 
 // Everything a canvas's layout reads, as bytes: when it is the same as when the canvas was

@@ -1,7 +1,10 @@
 #include "engine/ui/layout_group.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -27,9 +30,39 @@ float measuredWidthOf(const GameObject& child, float availableWidth) {
                : availableWidth;
 }
 
-}  // namespace
+// While a group or a fitter measures, nothing it measures changes until it places: a child's
+// size at one width is worked out once however many of its ancestors ask for it.
+struct SizeAsked {
+    const GameObject* object;
+    std::uint32_t width;
+    bool least;
+    bool operator==(const SizeAsked&) const = default;
+};
 
-Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
+struct SizeAskedHash {
+    std::size_t operator()(const SizeAsked& a) const {
+        return std::hash<const void*>()(a.object) ^ (std::size_t{a.width} * 0x9E3779B97F4A7C15ull) ^
+               (a.least ? 0x5bd1e995u : 0u);
+    }
+};
+
+thread_local int g_measuring = 0;
+thread_local std::unordered_map<SizeAsked, Vec2, SizeAskedHash> g_sizes;
+
+// Opened around measuring that ends before anything is placed; sizes are kept only inside.
+class Measuring {
+  public:
+    Measuring() {
+        if (g_measuring++ == 0) g_sizes.clear();
+    }
+    ~Measuring() {
+        if (--g_measuring == 0) g_sizes.clear();
+    }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+};
+
+Vec2 measuredPreferredSize(GameObject& child, float availableWidth) {
     Vec2 size;
     auto* rect = child.getComponent<RectTransform>();
     if (rect) size = rect->sizeDelta;
@@ -48,7 +81,7 @@ Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
     return {std::max(0.f, size.x), std::max(0.f, size.y)};
 }
 
-Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
+Vec2 measuredMinimumSize(GameObject& child, float availableWidth) {
     Vec2 size = preferredSizeOf(child, availableWidth);
     if (auto* group = child.getComponent<LayoutGroup>()) {
         Vec2 least = group->minimumSize(measuredWidthOf(child, availableWidth));
@@ -59,6 +92,26 @@ Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
         if (element->minHeight >= 0) size.y = element->minHeight;
     }
     return size;
+}
+
+template <Vec2 (*measure)(GameObject&, float), bool least>
+Vec2 keptSize(GameObject& child, float availableWidth) {
+    if (g_measuring == 0) return measure(child, availableWidth);
+    const SizeAsked asked{&child, std::bit_cast<std::uint32_t>(availableWidth), least};
+    if (auto it = g_sizes.find(asked); it != g_sizes.end()) return it->second;
+    const Vec2 size = measure(child, availableWidth);
+    g_sizes.emplace(asked, size);
+    return size;
+}
+
+}  // namespace
+
+Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
+    return keptSize<measuredPreferredSize, false>(child, availableWidth);
+}
+
+Vec2 minimumSizeOf(GameObject& child, float availableWidth) {
+    return keptSize<measuredMinimumSize, true>(child, availableWidth);
 }
 
 Vec2 flexibleWeightsOf(const GameObject& child) {
@@ -130,10 +183,13 @@ void VerticalLayoutGroup::arrangeChildren(const Rect& rect) {
     float inner = std::max(0.f, rect.width - padding.left - padding.right);
     std::vector<Vec2> sizes;
     std::vector<Claim> claims;
-    for (GameObject* child : children) {
-        sizes.push_back(preferredSizeOf(*child, inner));
-        claims.push_back(
-            {sizes.back().y, minimumSizeOf(*child, inner).y, flexibleWeightsOf(*child).y});
+    {
+        Measuring measuring;
+        for (GameObject* child : children) {
+            sizes.push_back(preferredSizeOf(*child, inner));
+            claims.push_back(
+                {sizes.back().y, minimumSizeOf(*child, inner).y, flexibleWeightsOf(*child).y});
+        }
     }
     float room = rect.height - padding.top - padding.bottom - spacingOf(children.size(), spacing);
     std::vector<float> heights;
@@ -172,7 +228,11 @@ void HorizontalLayoutGroup::arrangeChildren(const Rect& rect) {
     float inner = std::max(0.f, rect.height - padding.top - padding.bottom);
     std::vector<Vec2> sizes;
     std::vector<float> widths;
-    float spare = measureRow(children, rect.width, preferredSizeOf, sizes, widths);
+    float spare = 0;
+    {
+        Measuring measuring;
+        spare = measureRow(children, rect.width, preferredSizeOf, sizes, widths);
+    }
     float x = padding.left + spare * childAlignment.x;
     for (size_t i = 0; i < children.size(); ++i) {
         float height = childControlHeight ? inner : sizes[i].y;
@@ -230,8 +290,13 @@ void StackLayoutGroup::arrangeChildren(const Rect& rect) {
     float innerWidth = std::max(0.f, rect.width - padding.left - padding.right);
     float innerHeight = std::max(0.f, rect.height - padding.top - padding.bottom);
     for (GameObject* child : layoutChildren()) {
-        Vec2 size = preferredSizeOf(*child, innerWidth);
-        Vec2 least = minimumSizeOf(*child, innerWidth);
+        Vec2 size, least;
+        {
+            // Placing one child changes nothing its siblings measure.
+            Measuring measuring;
+            size = preferredSizeOf(*child, innerWidth);
+            least = minimumSizeOf(*child, innerWidth);
+        }
         Vec2 flexible = flexibleWeightsOf(*child);
         float width = flexible.x > 0 || childControlWidth
                           ? innerWidth
@@ -301,9 +366,13 @@ void ContentSizeFitter::fitSize(const Rect& parent) {
     // A part that takes its content's width measures it in at least the room its parent gives:
     // measured in its own last width alone it would never grow past what it first got.
     float room = fitWidth ? std::max(parent.width, current.width) : current.width;
-    Vec2 wanted = preferredSizeOf(gameObject(), room);
-    // Its height is the one its content takes at the width it gets.
-    if (fitWidth && wanted.x != room) wanted.y = preferredSizeOf(gameObject(), wanted.x).y;
+    Vec2 wanted;
+    {
+        Measuring measuring;
+        wanted = preferredSizeOf(gameObject(), room);
+        // Its height is the one its content takes at the width it gets.
+        if (fitWidth && wanted.x != room) wanted.y = preferredSizeOf(gameObject(), wanted.x).y;
+    }
     float spanX = (rect.anchorMax.x - rect.anchorMin.x) * parent.width;
     float spanY = (rect.anchorMax.y - rect.anchorMin.y) * parent.height;
     if (fitWidth) rect.sizeDelta.x = wanted.x - spanX;

@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/glm_convert.h"
 #include "engine/core/runtime.h"
@@ -44,6 +46,13 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
+bool Camera::anySees(const Bounds& bounds, int layer) {
+    // Asking changes no camera, so the list stays as it is while it is walked.
+    for (const Ref<Camera>& ref : enabledCameras())
+        if (Camera* camera = ref.get(); camera && camera->sees(bounds, layer)) return true;
+    return false;
+}
+
 glm::mat4 Camera::worldToCameraMatrix() const {
     // The camera's own scale does not stretch its view.
     const Quat r = transform().rotation();
@@ -72,11 +81,61 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     return {(clip.x / clip.w + 1) * 0.5f, (clip.y / clip.w + 1) * 0.5f, view.z};
 }
 
+namespace {
+
+// What a camera's view and projection are made from, bit for bit.
+using ClipInputs = std::array<float, 14>;
+
+struct KeptClip {
+    const Camera* camera = nullptr;
+    ClipInputs inputs{};
+    glm::mat4 clip{1};
+};
+
+// Every renderer asks each camera whether it sees it, every frame: the matrices are made again
+// only when what they are made from changed.
+const glm::mat4& clipOf(const Camera& camera) {
+    static std::array<KeptClip, 8> kept;
+    static std::size_t next = 0;
+    const Vec3 p = camera.transform().position();
+    const Quat r = camera.transform().rotation();
+    const ClipInputs inputs = {p.x,
+                               p.y,
+                               p.z,
+                               r.x,
+                               r.y,
+                               r.z,
+                               r.w,
+                               static_cast<float>(camera.pixelWidth()),
+                               static_cast<float>(camera.pixelHeight()),
+                               camera.fieldOfView,
+                               camera.orthographic ? 1.f : 0.f,
+                               camera.orthographicSize,
+                               camera.nearClipPlane,
+                               camera.farClipPlane};
+    for (KeptClip& k : kept)
+        if (k.camera == &camera && std::memcmp(k.inputs.data(), inputs.data(), sizeof inputs) == 0)
+            return k.clip;
+    KeptClip* slot = nullptr;
+    for (KeptClip& k : kept)
+        if (k.camera == &camera) slot = &k;
+    if (!slot) {
+        slot = &kept[next];
+        next = (next + 1) % kept.size();
+    }
+    slot->camera = &camera;
+    slot->inputs = inputs;
+    slot->clip = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    return slot->clip;
+}
+
+}  // namespace
+
 bool Camera::sees(const Bounds& bounds, int layer) const {
     if (!isActiveAndEnabled()) return false;
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(cullingMask) >> layer) & 1u))
         return false;
-    const glm::mat4 clip = projectionMatrix() * worldToCameraMatrix();
+    const glm::mat4& clip = clipOf(*this);
     const Vec3 low = bounds.min(), high = bounds.max();
     // Outside when every corner lies beyond the same side of the view.
     int outside[6] = {0, 0, 0, 0, 0, 0};

@@ -71,6 +71,8 @@ class Camera : public Component {
     // The enabled cameras of the loaded scenes in the order they are drawn: by depth, then in
     // the order they were enabled.
     static std::vector<Camera*> allCameras();
+    // Whether any enabled camera sees the box, as asking each of allCameras() would answer.
+    static bool anySees(const Bounds& bounds, int layer);
 
     void onEnable() override;
     void onDisable() override;

@@ -19,14 +19,8 @@ void Renderer::setMaterial(std::shared_ptr<Material> first) {
 
 void Renderer::refreshVisibility() {
     bool seen = false;
-    if (isActiveAndEnabled() && drawnMesh()) {
-        const Bounds bounds = worldBounds();
-        for (Camera* camera : Camera::allCameras())
-            if (camera->sees(bounds, gameObject().layer)) {
-                seen = true;
-                break;
-            }
-    }
+    if (isActiveAndEnabled() && drawnMesh())
+        seen = Camera::anySees(worldBounds(), gameObject().layer);
     setVisible(seen);
 }
 
