@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
 #include "play_through/harness/career_steps.h"
+#include "play_through/harness/money_steps.h"
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/takeover_steps.h"
@@ -65,8 +66,12 @@ struct SeasonNotes {
     // What the end of the league showed of the club's next division.
     bool promotionShown = false;
     bool relegationShown = false;
-    // The main sponsor signed in the pre-season, and the ledger row before its quarter.
+    // The club the checks follow: a game over moves the manager to another one.
+    int club = 0;
+    // The main sponsor signed in the pre-season, the club then, and the ledger row before its
+    // quarter.
     int signedSponsorContract = 0;
+    int signedForClub = 0;
     int ledgerIdBeforeStart = 0;
 };
 
@@ -182,6 +187,16 @@ bool checkEachMorning(PlayDriver& driver) {
     if (PlayDriver::flowState() != "CEO_Idle") return true;
     const std::string day = PlayDriver::clock().substr(0, 10);
     SeasonNotes& seen = notes();
+    // Another club's money and table are followed from its first morning on.
+    if (auto team = clubTeam(); team && team->id.get() != seen.club) {
+        if (seen.club != 0)
+            std::cout << "from " << day << " the manager runs "
+                      << DB::Ckyn_team_dataDAO::getTeamName(*team) << " in "
+                      << team->current_division.str() << "\n";
+        seen.club = team->id.get();
+        seen.morning.clear();
+        seen.gamesSeen = -1;
+    }
     if (day == seen.morning) return true;
     if (!seen.morning.empty() && !checkTheMoney(driver)) return false;
     if (auto league = clubLeague()) {
@@ -301,6 +316,8 @@ Action noteTheSeason() {
         record.defeats = standing->defeats;
         record.points = standing->ranking_score;
         record.matchDays = notes().matchDaysSeen;
+        record.money = money();
+        record.club = DB::Ckyn_team_dataDAO::getTeamName(*team);
         return true;
     };
 }
@@ -375,6 +392,7 @@ Condition aMainContractIsSigned() {
         });
         if (!signed_) return false;
         notes().signedSponsorContract = signed_->id;
+        notes().signedForClub = clubTeam() ? clubTeam()->id.get() : 0;
         return true;
     };
 }
@@ -395,9 +413,12 @@ Condition theQuartersArePaid() {
         club::GameMode_Finances* finances = club::GameMode_Finances::Get();
         if (contracts.empty() || !finances) return false;
         const auto sponsorRows = finances->GetAllBalanceOfType(club::FinancesType::Sponsor);
-        const bool signedOne = std::any_of(contracts.begin(), contracts.end(), [](const auto& row) {
-            return row->id == notes().signedSponsorContract;
-        });
+        // A club taken over since the signing brings its own contracts.
+        const bool otherClub = clubTeam() && clubTeam()->id.get() != notes().signedForClub;
+        const bool signedOne =
+            otherClub || std::any_of(contracts.begin(), contracts.end(), [](const auto& row) {
+                return row->id == notes().signedSponsorContract;
+            });
         return signedOne &&
                std::all_of(contracts.begin(), contracts.end(), [&](const auto& contract) {
                    const float quarter = std::trunc(contract->season_money / 4.0f);
@@ -465,8 +486,14 @@ Action reportTheSeason() {
         std::cout << "season " << notes().firstSeason << ": place " << record.place << " of "
                   << record.teams << " in " << record.division << ", " << record.wins << " wins, "
                   << record.defeats << " defeats, " << record.points << " points over "
-                  << record.matchDays << " match days; next season in " << record.nextDivision
-                  << "\n";
+                  << record.matchDays << " match days, " << static_cast<long long>(record.money)
+                  << " money at its end (" << record.club << "); next season in "
+                  << record.nextDivision << "\n";
+        if (playedSeasons() > 1) {
+            const MoneyCount& count = moneySoFar();
+            std::cout << "so far: " << count.gameOvers << " games lost for money, " << count.signed_
+                      << " free agents signed, " << count.dismissed << " gamers dismissed\n";
+        }
         notes().records.push_back(record);
         return true;
     };
@@ -478,9 +505,20 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
+// Over many seasons the club's money is minded and a game lost for it left for another club,
+// before the days' own presses.
+std::function<bool(PlayDriver&)> mindingTheMoney(std::function<bool(PlayDriver&)> answer) {
+    if (playedSeasons() <= 1) return answer;
+    return [answer](PlayDriver& driver) {
+        return takeAnOfferAfterTheGameOver(driver) || mindTheMoney(driver) || answer(driver);
+    };
+}
+
 // A season from wherever its league stands to the next season's first match, once the checks
 // are set to watch it.
-std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& answer) {
+std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& leagueAnswer) {
+    const auto answer = mindingTheMoney(leagueAnswer);
+    const auto preseasonAnswer = mindingTheMoney(answerThePreseason);
     std::vector<Step> steps;
     steps.insert(
         steps.end(),
@@ -507,7 +545,10 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
             {"the season's results are reported", reportTheSeason(), always(), 1},
             {"Next offers the sponsors", clickOn(kStartPreseason, "Next"),
              canPress(kSponsors, "Main 1/Pick"), 600},
-            {"a main sponsor is picked", clickOn(kSponsors, "Main 1/Pick"), always()},
+            {"a main sponsor is picked",
+             playedSeasons() > 1 ? pickTheBestPayingMainSponsor()
+                                 : clickOn(kSponsors, "Main 1/Pick"),
+             always()},
             {"the secondary sponsors the marketing staff can sign are picked", pickTheSecondaries(),
              canPress(kSponsors, "Continue"), 60},
             {"Continue signs the sponsors for the coming season", clickOn(kSponsors, "Continue"),
@@ -520,7 +561,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
              liveTheDays(
                  {"the start of the second league",
                   [](const PlayDriver& driver) { return driver.pressable(kStartLeague, "Next"); },
-                  answerThePreseason,
+                  preseasonAnswer,
                   {},
                   pressTheOnlyWayOn,
                   200000}),
