@@ -167,25 +167,80 @@ std::string money(float amount) {
     return std::to_string(static_cast<long long>(amount));
 }
 
-// The starter dismissed from his sheet: his box on the HUD, the sheet's contract tab, Fire and
-// the question confirmed.
+bool leftTheClub(int gamer) {
+    auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer);
+    return !contract || contract->id_team != clubId();
+}
+
+// On the sheet's contract page: Sell, the first team of the list, Send Proposal, and the sale
+// confirmed when the team takes him. False when no team took him (the sheet stays open).
+bool sell(PlayDriver& driver, int gamer) {
+    if (!driver.pressable(kSheet, "My Player/Sell")) return false;
+    const float before = money();
+    if (!driver.click(kSheet, "My Player/Sell") ||
+        !driver.waitUntil("the sell panel or its refusal", [&] {
+            return driver.shows(kSheet, "Send Proposal") ||
+                   driver.pressable(kCeoAlert, "Accept Button");
+        }))
+        return false;
+    driver.frames(10);
+    if (!driver.pressable(kCeoAlert, "Accept Button")) {
+        // No team on the list: the panel closed again.
+        if (!driver.pressable(kSheet, "Select")) {
+            std::cout << "money: no team bids for him\n";
+            if (!driver.click(kSheet, "Sell Panel/Close")) return false;
+            driver.frames(5);
+            return false;
+        }
+        if (!driver.click(kSheet, "Select")) return false;
+        driver.frames(3);
+        if (!driver.click(kSheet, "Send Proposal") ||
+            !driver.waitUntil("the proposal's answer",
+                              [&] { return driver.pressable(kCeoAlert, "Accept Button"); }))
+            return false;
+    }
+    // The sale's confirmation, or the refusal read.
+    if (!driver.click(kCeoAlert, "Accept Button")) return false;
+    driver.frames(10);
+    if (driver.pressable(kCeoAlert, "Accept Button")) {
+        driver.click(kCeoAlert, "Accept Button");
+        driver.frames(10);
+    }
+    if (!leftTheClub(gamer)) {
+        if (driver.pressable(kSheet, "Sell Panel/Close")) driver.click(kSheet, "Sell Panel/Close");
+        driver.frames(5);
+        return false;
+    }
+    ++counted().sold;
+    std::cout << "money: he is sold for " << money(money() - before) << "\n";
+    return true;
+}
+
+// The starter let go from his sheet: his box on the HUD and the sheet's contract tab, then sold
+// when a team takes him, else Fire and the question confirmed.
 bool dismiss(PlayDriver& driver, const DB::CGamer_Data_Ceo& gamer) {
     const int id = gamer.id.get();
     const std::string box = "Member " + std::to_string(gamer.current_position) + "/Gamer";
     std::cout << "money: " << DB::CGamer_Data_CeoDAO::GetName(gamer) << " (rating "
               << static_cast<int>(ratingOf(gamer)) << ", salary " << money(salaryOf(id))
-              << ") is dismissed on " << PlayDriver::clock() << "\n";
+              << ") is let go on " << PlayDriver::clock() << "\n";
     if (!driver.click(kHud, box) ||
         !driver.waitUntil("the gamer's sheet's contract tab",
                           [&] { return driver.pressable(kSheet, "Contract Tab"); }) ||
-        !driver.click(kSheet, "Contract Tab") ||
-        !driver.waitUntil("the sheet's Fire",
+        !driver.click(kSheet, "Contract Tab") || !driver.waitUntil("the sheet's Fire", [&] {
+            return driver.pressable(kSheet, "My Player/Fire");
+        }))
+        return false;
+    noteALetGoGamer(id);
+    if (sell(driver, id))
+        return driver.waitUntil("the sheet closed", [&] { return !driver.screen(kSheet); });
+    if (driver.failed() ||
+        !driver.waitUntil("the sheet's Fire again",
                           [&] { return driver.pressable(kSheet, "My Player/Fire"); }) ||
         !driver.click(kSheet, "My Player/Fire") ||
         !driver.waitUntil("the dismissal's question",
                           [&] { return driver.pressable(kCeoAlert, "Accept Button"); }))
         return false;
-    noteALetGoGamer(id);
     if (!driver.click(kCeoAlert, "Accept Button") || !driver.waitUntil("the dismissal done", [&] {
             auto contract = DB::DAO::kyn_team_member->getByid_gamer(id);
             return !driver.screen(kCeoAlert) && (!contract || contract->id_team != clubId());

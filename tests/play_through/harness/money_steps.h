@@ -3,9 +3,9 @@
 // What a careful player does for the club's money over many seasons: while its weekly wages
 // come to more than its sponsors pay, the dearest starter is replaced by the best free agent of
 // his position rated within the wages the sponsors carry (asked from the market, signed at the
-// door, then the starter dismissed from his sheet), and a staff post whose hiring screen offers
-// someone far cheaper is given him; the main sponsor that pays most is signed;
-// and a game lost for money is left for a club among the offers.
+// door, then the starter sold or dismissed from his sheet), and a staff post whose hiring screen
+// offers someone far cheaper is given him; the main sponsor that pays most is signed; and a game
+// lost for money is left for a club among the offers.
 
 #include "play_through/harness/play_steps.h"
 
@@ -27,6 +27,7 @@ struct MoneyCount {
     int gameOvers = 0;
     int signed_ = 0;
     int dismissed = 0;
+    int sold = 0;
     int staffReplaced = 0;
 };
 const MoneyCount& moneySoFar();

@@ -492,7 +492,9 @@ Action reportTheSeason() {
         if (playedSeasons() > 1) {
             const MoneyCount& count = moneySoFar();
             std::cout << "so far: " << count.gameOvers << " games lost for money, " << count.signed_
-                      << " free agents signed, " << count.dismissed << " gamers dismissed\n";
+                      << " free agents signed, " << count.sold << " gamers sold, "
+                      << count.dismissed << " dismissed, " << count.staffReplaced
+                      << " staff replaced\n";
         }
         notes().records.push_back(record);
         return true;
