@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -435,6 +436,9 @@ bool weighTheWages(PlayDriver& driver) {
 }  // namespace
 
 bool mindTheMoney(PlayDriver& driver) {
+    // VANTARO_PLAY_CAREFREE plays the seasons without minding the money (to reach a game over).
+    static const bool carefree = std::getenv("VANTARO_PLAY_CAREFREE") != nullptr;
+    if (carefree) return false;
     Plan& now = plan();
     if (now.club != clubId()) now = Plan{clubId()};
     if (now.asked) {

@@ -12,7 +12,7 @@
 namespace play_through {
 
 // One press towards a cheaper team, when one is under way or the wages call for it. True when
-// it pressed something.
+// it pressed something. VANTARO_PLAY_CAREFREE set: never (the money runs out as it will).
 bool mindTheMoney(PlayDriver& driver);
 
 // On the game over and its offers: Team Offers, the first offer chosen, Next. The board's
