@@ -507,6 +507,25 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
+// An alert shown over the end of the league (as a club taken over in its last days gets) is
+// read before the end's Next.
+Action readAnAlertOverTheEnd() {
+    return [](PlayDriver& driver) {
+        for (int frame = 0; frame < 300 && !driver.failed(); ++frame) {
+            if (driver.pressable(kEndLeague, "Next")) return true;
+            if (driver.pressable(kCeoAlert, "Accept Button")) {
+                std::cout << "an alert over the end of the league is read: "
+                          << driver.textsOf(kCeoAlert) << "\n";
+                driver.click(kCeoAlert, "Accept Button");
+                driver.frames(3);
+                continue;
+            }
+            driver.frame();
+        }
+        return !driver.failed();
+    };
+}
+
 // Over many seasons the club's money is minded and a game lost for it left for another club,
 // before the days' own presses.
 std::function<bool(PlayDriver&)> mindingTheMoney(std::function<bool(PlayDriver&)> answer) {
@@ -532,7 +551,8 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
              screenOpen(kEndLeague), 1},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the five starters are noted", noteTheStarters(), always(), 1},
-            {"the end of the league shows its place and record", nothing(),
+            {"the end of the league shows its place and record",
+             playedSeasons() > 1 ? readAnAlertOverTheEnd() : nothing(),
              allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
             {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
