@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,17 @@ std::vector<Starter>& starters() {
     return noted;
 }
 
+// The club the starters were noted at.
+int& startersClub() {
+    static int club = 0;
+    return club;
+}
+
+std::set<int>& letGo() {
+    static std::set<int> gamers;
+    return gamers;
+}
+
 }  // namespace
 
 bool answerTheRenewal(PlayDriver& driver) {
@@ -134,6 +146,10 @@ bool answerTheRenewal(PlayDriver& driver) {
     return false;
 }
 
+void noteALetGoGamer(int gamer) {
+    letGo().insert(gamer);
+}
+
 const RenewalCount& renewalsSoFar() {
     return counted();
 }
@@ -143,6 +159,7 @@ Action noteTheStarters() {
         club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
         if (!team) return driver.fail("no club team");
         starters().clear();
+        startersClub() = team->TeamId();
         for (int position = 1; position <= 5; ++position) {
             house::CEOTeamMember* member = team->GetTeamMemberByCurrentPosition(position);
             if (!member || !member->GamerDataCEO)
@@ -160,6 +177,10 @@ Action checkTheStartersStayed() {
         club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
         auto club = team ? team->KynTeam() : nullptr;
         if (!club) return driver.fail("no club team");
+        if (club->id.get() != startersClub()) {
+            std::cout << "pre-season: the manager runs another club than the starters'\n";
+            return true;
+        }
         std::string gone;
         int kept = 0;
         for (const Starter& starter : starters()) {
@@ -168,7 +189,7 @@ Action checkTheStartersStayed() {
                 ++kept;
                 continue;
             }
-            if (starter.retiring) continue;
+            if (starter.retiring || letGo().count(starter.gamer)) continue;
             gone += (gone.empty() ? "" : ", ") + starter.name + " (" +
                     (contract ? "team " + std::to_string(contract->id_team) : "no contract") + ")";
         }

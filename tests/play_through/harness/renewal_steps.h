@@ -23,10 +23,13 @@ struct RenewalCount {
 };
 const RenewalCount& renewalsSoFar();
 
+// A gamer the player let go of on purpose (dismissed to save his wages): his leaving is no fault.
+void noteALetGoGamer(int gamer);
+
 // The gamers in the five line-up slots noted as they are now, and whether each is retiring.
 Action noteTheStarters();
-// Every noted starter but the retiring ones still has his contract with the club; a fault
-// naming those who left.
+// Every noted starter but the retiring ones and those let go still has his contract with the
+// club; a fault naming those who left. Nothing to check once the manager runs another club.
 Action checkTheStartersStayed();
 
 }  // namespace play_through

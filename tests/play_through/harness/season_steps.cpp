@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
 #include "play_through/harness/career_steps.h"
+#include "play_through/harness/money_steps.h"
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/takeover_steps.h"
@@ -66,8 +67,12 @@ struct SeasonNotes {
     // What the end of the league showed of the club's next division.
     bool promotionShown = false;
     bool relegationShown = false;
-    // The main sponsor signed in the pre-season, and the ledger row before its quarter.
+    // The club the checks follow: a game over moves the manager to another one.
+    int club = 0;
+    // The main sponsor signed in the pre-season, the club then, and the ledger row before its
+    // quarter.
     int signedSponsorContract = 0;
+    int signedForClub = 0;
     int ledgerIdBeforeStart = 0;
 };
 
@@ -183,6 +188,16 @@ bool checkEachMorning(PlayDriver& driver) {
     if (PlayDriver::flowState() != "CEO_Idle") return true;
     const std::string day = PlayDriver::clock().substr(0, 10);
     SeasonNotes& seen = notes();
+    // Another club's money and table are followed from its first morning on.
+    if (auto team = clubTeam(); team && team->id.get() != seen.club) {
+        if (seen.club != 0)
+            std::cout << "from " << day << " the manager runs "
+                      << DB::Ckyn_team_dataDAO::getTeamName(*team) << " in "
+                      << team->current_division.str() << "\n";
+        seen.club = team->id.get();
+        seen.morning.clear();
+        seen.gamesSeen = -1;
+    }
     if (day == seen.morning) return true;
     if (!seen.morning.empty() && !checkTheMoney(driver)) return false;
     if (auto league = clubLeague()) {
@@ -309,6 +324,8 @@ Action noteTheSeason() {
         record.defeats = standing->defeats;
         record.points = standing->ranking_score;
         record.matchDays = notes().matchDaysSeen;
+        record.money = money();
+        record.club = DB::Ckyn_team_dataDAO::getTeamName(*team);
         return true;
     };
 }
@@ -383,6 +400,7 @@ Condition aMainContractIsSigned() {
         });
         if (!signed_) return false;
         notes().signedSponsorContract = signed_->id;
+        notes().signedForClub = clubTeam() ? clubTeam()->id.get() : 0;
         return true;
     };
 }
@@ -403,9 +421,12 @@ Condition theQuartersArePaid() {
         club::GameMode_Finances* finances = club::GameMode_Finances::Get();
         if (contracts.empty() || !finances) return false;
         const auto sponsorRows = finances->GetAllBalanceOfType(club::FinancesType::Sponsor);
-        const bool signedOne = std::any_of(contracts.begin(), contracts.end(), [](const auto& row) {
-            return row->id == notes().signedSponsorContract;
-        });
+        // A club taken over since the signing brings its own contracts.
+        const bool otherClub = clubTeam() && clubTeam()->id.get() != notes().signedForClub;
+        const bool signedOne =
+            otherClub || std::any_of(contracts.begin(), contracts.end(), [](const auto& row) {
+                return row->id == notes().signedSponsorContract;
+            });
         return signedOne &&
                std::all_of(contracts.begin(), contracts.end(), [&](const auto& contract) {
                    const float quarter = std::trunc(contract->season_money / 4.0f);
@@ -473,8 +494,16 @@ Action reportTheSeason() {
         std::cout << "season " << notes().firstSeason << ": place " << record.place << " of "
                   << record.teams << " in " << record.division << ", " << record.wins << " wins, "
                   << record.defeats << " defeats, " << record.points << " points over "
-                  << record.matchDays << " match days; next season in " << record.nextDivision
-                  << "\n";
+                  << record.matchDays << " match days, " << static_cast<long long>(record.money)
+                  << " money at its end (" << record.club << "); next season in "
+                  << record.nextDivision << "\n";
+        if (playedSeasons() > 1) {
+            const MoneyCount& count = moneySoFar();
+            std::cout << "so far: " << count.gameOvers << " games lost for money, " << count.signed_
+                      << " free agents signed, " << count.sold << " gamers sold, "
+                      << count.dismissed << " dismissed, " << count.staffReplaced
+                      << " staff replaced\n";
+        }
         notes().records.push_back(record);
         return true;
     };
@@ -486,10 +515,41 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
+// An alert shown over the end of the league (as a club taken over in its last days gets) is
+// read before the end's Next.
+Action readAnAlertOverTheEnd() {
+    return [](PlayDriver& driver) {
+        for (int frame = 0; frame < 300 && !driver.failed(); ++frame) {
+            if (driver.pressable(kEndLeague, "Next")) return true;
+            if (driver.pressable(kCeoAlert, "Accept Button")) {
+                std::cout << "an alert over the end of the league is read: "
+                          << driver.textsOf(kCeoAlert) << "\n";
+                driver.click(kCeoAlert, "Accept Button");
+                driver.frames(3);
+                continue;
+            }
+            driver.frame();
+        }
+        return !driver.failed();
+    };
+}
+
+// Over many seasons the club's money is minded and a game lost for it left for another club,
+// before the days' own presses.
+std::function<bool(PlayDriver&)> mindingTheMoney(std::function<bool(PlayDriver&)> answer) {
+    if (playedSeasons() <= 1) return answer;
+    return [answer](PlayDriver& driver) {
+        return takeAnOfferAfterTheGameOver(driver) || mindTheMoney(driver) || answer(driver);
+    };
+}
+
 // A season from wherever its league stands to the next season's first match, once the checks
 // are set to watch it. The next season's first match is left to the league's own presses (it
-// is auto-resolved) whatever `answer` does on a match day: its result is read by the steps.
-std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& answer) {
+// is auto-resolved) whatever `leagueAnswer` does on a match day: its result is read by the steps.
+std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& leagueAnswer) {
+    const auto answer = mindingTheMoney(leagueAnswer);
+    const auto preseasonAnswer = mindingTheMoney(answerThePreseason);
+    const auto firstMatchAnswer = mindingTheMoney(answerTheLeague);
     std::vector<Step> steps;
     steps.insert(
         steps.end(),
@@ -501,7 +561,8 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
              screenOpen(kEndLeague), 1},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the five starters are noted", noteTheStarters(), always(), 1},
-            {"the end of the league shows its place and record", nothing(),
+            {"the end of the league shows its place and record",
+             playedSeasons() > 1 ? readAnAlertOverTheEnd() : nothing(),
              allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
             {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
@@ -516,7 +577,10 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
             {"the season's results are reported", reportTheSeason(), always(), 1},
             {"Next offers the sponsors", clickOn(kStartPreseason, "Next"),
              canPress(kSponsors, "Main 1/Pick"), 600},
-            {"a main sponsor is picked", clickOn(kSponsors, "Main 1/Pick"), always()},
+            {"a main sponsor is picked",
+             playedSeasons() > 1 ? pickTheBestPayingMainSponsor()
+                                 : clickOn(kSponsors, "Main 1/Pick"),
+             always()},
             {"the secondary sponsors the marketing staff can sign are picked", pickTheSecondaries(),
              canPress(kSponsors, "Continue"), 60},
             {"Continue signs the sponsors for the coming season", clickOn(kSponsors, "Continue"),
@@ -529,7 +593,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
              liveTheDays(
                  {"the start of the second league",
                   [](const PlayDriver& driver) { return driver.pressable(kStartLeague, "Next"); },
-                  answerThePreseason,
+                  preseasonAnswer,
                   {},
                   pressTheOnlyWayOn,
                   200000}),
@@ -541,7 +605,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& ans
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
              liveTheDays({"the second season's first result", theFirstMatchIsShown(),
-                          answerTheLeague, checkEachMorning, pressTheOnlyWayOn, 100000}),
+                          firstMatchAnswer, checkEachMorning, pressTheOnlyWayOn, 100000}),
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},

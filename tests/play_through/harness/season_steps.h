@@ -47,6 +47,9 @@ struct SeasonRecord {
     int defeats = 0;
     int points = 0;
     int matchDays = 0;
+    // The club's money at the league's end, and the club's name.
+    float money = 0;
+    std::string club;
 };
 
 // The last season record the steps noted.

@@ -77,80 +77,102 @@ bool closeTheCard(PlayDriver& driver) {
 
 }  // namespace
 
+FreeAgentAsk askAFreeAgentToNegotiate(PlayDriver& driver, const FreeAgentWanted& wanted) {
+    auto wants = [&](int position) {
+        return roomFor(position) && (wanted.position == 0 || position == wanted.position);
+    };
+    if (!driver.waitUntil(
+            "the HUD's market button", [&] { return driver.pressable(kHud, "Market Button"); },
+            1200) ||
+        !driver.click(kHud, "Market Button") ||
+        !driver.waitUntil("the market's contract filter",
+                          [&] { return driver.pressable(kMarket, kUnderContract); }))
+        return FreeAgentAsk::Fault;
+    auto closeTheMarket = [&] {
+        return driver.click(kMarket, "Close Button") &&
+               driver.waitUntil("the market closed", [&] { return !driver.screen(kMarket); });
+    };
+    // Only the free agents listed (no release clause to pay for them), of the positions wanted.
+    auto setFilter = [&](const std::string& name, bool on) {
+        engine::GameObject* filter = driver.find(kMarket, name);
+        auto* toggle = filter ? filter->getComponent<engine::ui::Toggle>() : nullptr;
+        if (!toggle) return driver.fail("the market has no filter " + name);
+        if (toggle->isOn() != on && !driver.click(*filter)) return false;
+        driver.frames(3);
+        return true;
+    };
+    if (!setFilter(kUnderContract, false)) return FreeAgentAsk::Fault;
+    bool anyRoom = false;
+    for (int position = 1; position <= 5; ++position) {
+        anyRoom = anyRoom || wants(position);
+        if (!setFilter("_ui_market_position_" + std::to_string(position), wants(position)))
+            return FreeAgentAsk::Fault;
+    }
+    if (!anyRoom) return closeTheMarket() ? FreeAgentAsk::NoneFound : FreeAgentAsk::Fault;
+    driver.frames(30);
+    std::set<int> seen;
+    const int looks = wanted.mostRating > 0 ? 40 : 12;
+    for (int look = 0; look < looks && !driver.failed(); ++look) {
+        ui::UICEOMarket_PlayersBox* chosen = nullptr;
+        for (ui::UICEOMarket_PlayersBox* row : pressableRows(driver)) {
+            if (!row->gamerData || !row->teamMembership || seen.count(row->gamerId())) continue;
+            seen.insert(row->gamerId());
+            const bool rated =
+                wanted.mostRating <= 0 || DB::CGamer_Data_CeoDAO::getGamerSkillAvg(
+                                              row->gamerData.get(), true) <= wanted.mostRating;
+            if (row->teamMembership->id_team == 0 && wants(row->gamerData->natural_position) &&
+                rated) {
+                chosen = row;
+                break;
+            }
+        }
+        if (!chosen) {
+            // Further down the list.
+            const auto rows = pressableRows(driver);
+            if (rows.empty()) break;
+            driver.scroll(PlayDriver::centreOf(rows.back()->gameObject()), -3);
+            driver.frames(10);
+            continue;
+        }
+        const int gamer = chosen->gamerId();
+        if (!driver.click(chosen->gameObject()) || !driver.waitUntil("the gamer's card", [&] {
+                return driver.pressable(kPlayerCard, "Close Button");
+            }))
+            return FreeAgentAsk::Fault;
+        driver.frames(5);
+        // A gamer the club has not the fame for shows no Hire.
+        if (!driver.pressable(kPlayerCard, "Hire")) {
+            if (!closeTheCard(driver)) return FreeAgentAsk::Fault;
+            continue;
+        }
+        if (!driver.click(kPlayerCard, "Hire") ||
+            !driver.waitUntil("the request's alert",
+                              [&] { return driver.pressable(kCeoAlert, "Accept Button"); }) ||
+            !driver.click(kCeoAlert, "Accept Button") ||
+            !driver.waitUntil("the request's alert closed",
+                              [&] { return !driver.screen(kCeoAlert); }) ||
+            !closeTheCard(driver))
+            return FreeAgentAsk::Fault;
+        if (tracing())
+            std::cerr << "negotiation asked of gamer " << gamer << " on " << PlayDriver::clock()
+                      << "\n";
+        return closeTheMarket() ? FreeAgentAsk::Asked : FreeAgentAsk::Fault;
+    }
+    if (driver.failed()) return FreeAgentAsk::Fault;
+    return closeTheMarket() ? FreeAgentAsk::NoneFound : FreeAgentAsk::Fault;
+}
+
 Action askAFreeAgentToNegotiate() {
     return [](PlayDriver& driver) {
-        if (!driver.waitUntil(
-                "the HUD's market button", [&] { return driver.pressable(kHud, "Market Button"); },
-                1200) ||
-            !driver.click(kHud, "Market Button") ||
-            !driver.waitUntil("the market's contract filter",
-                              [&] { return driver.pressable(kMarket, kUnderContract); }))
-            return false;
-        // Only the free agents listed (no release clause to pay for them), of the positions the
-        // club has room for.
-        auto setFilter = [&](const std::string& name, bool on) {
-            engine::GameObject* filter = driver.find(kMarket, name);
-            auto* toggle = filter ? filter->getComponent<engine::ui::Toggle>() : nullptr;
-            if (!toggle) return driver.fail("the market has no filter " + name);
-            if (toggle->isOn() != on && !driver.click(*filter)) return false;
-            driver.frames(3);
-            return true;
-        };
-        if (!setFilter(kUnderContract, false)) return false;
-        bool anyRoom = false;
-        for (int position = 1; position <= 5; ++position) {
-            anyRoom = anyRoom || roomFor(position);
-            if (!setFilter("_ui_market_position_" + std::to_string(position), roomFor(position)))
-                return false;
+        switch (askAFreeAgentToNegotiate(driver, {})) {
+            case FreeAgentAsk::Asked:
+                return true;
+            case FreeAgentAsk::NoneFound:
+                return driver.fail("the market lists no free agent the club has room for");
+            case FreeAgentAsk::Fault:
+                break;
         }
-        if (!anyRoom) return driver.fail("the club has room for no more gamers");
-        driver.frames(30);
-        std::set<int> seen;
-        for (int look = 0; look < 12 && !driver.failed(); ++look) {
-            ui::UICEOMarket_PlayersBox* chosen = nullptr;
-            for (ui::UICEOMarket_PlayersBox* row : pressableRows(driver)) {
-                if (!row->gamerData || !row->teamMembership || seen.count(row->gamerId())) continue;
-                seen.insert(row->gamerId());
-                if (row->teamMembership->id_team == 0 &&
-                    roomFor(row->gamerData->natural_position)) {
-                    chosen = row;
-                    break;
-                }
-            }
-            if (!chosen) {
-                // Further down the list.
-                const auto rows = pressableRows(driver);
-                if (rows.empty()) return driver.fail("the market lists no gamer to press");
-                driver.scroll(PlayDriver::centreOf(rows.back()->gameObject()), -3);
-                driver.frames(10);
-                continue;
-            }
-            const int gamer = chosen->gamerId();
-            if (!driver.click(chosen->gameObject()) || !driver.waitUntil("the gamer's card", [&] {
-                    return driver.pressable(kPlayerCard, "Close Button");
-                }))
-                return false;
-            driver.frames(5);
-            // A gamer the club has not the fame for shows no Hire.
-            if (!driver.pressable(kPlayerCard, "Hire")) {
-                if (!closeTheCard(driver)) return false;
-                continue;
-            }
-            if (!driver.click(kPlayerCard, "Hire") ||
-                !driver.waitUntil("the request's alert",
-                                  [&] { return driver.pressable(kCeoAlert, "Accept Button"); }) ||
-                !driver.click(kCeoAlert, "Accept Button") ||
-                !driver.waitUntil("the request's alert closed",
-                                  [&] { return !driver.screen(kCeoAlert); }) ||
-                !closeTheCard(driver))
-                return false;
-            if (tracing())
-                std::cerr << "negotiation asked of gamer " << gamer << " on " << PlayDriver::clock()
-                          << "\n";
-            return driver.click(kMarket, "Close Button") &&
-                   driver.waitUntil("the market closed", [&] { return !driver.screen(kMarket); });
-        }
-        return driver.fail("the market lists no free agent the club has room for");
+        return false;
     };
 }
 

@@ -22,6 +22,17 @@ inline constexpr const char* kMarket = "CEO_MARKET";
 // confirmed). The market is closed again. False (a fault) when no such free agent is found.
 Action askAFreeAgentToNegotiate();
 
+// The free agent a player looks for: of one natural position (0: any the club has room for),
+// rated at most so much (0: any).
+struct FreeAgentWanted {
+    int position = 0;
+    float mostRating = 0;
+};
+enum class FreeAgentAsk { Asked, NoneFound, Fault };
+// The best free agent of the market that fits `wanted` asked so; the market closed again either
+// way.
+FreeAgentAsk askAFreeAgentToNegotiate(PlayDriver& driver, const FreeAgentWanted& wanted);
+
 // A gamer who came to negotiate, pressed in the house, is taken into the negotiation from his
 // menu (not sent away). True when it chose the negotiation.
 bool takeTheGamerIntoTheNegotiation(PlayDriver& driver);
