@@ -70,12 +70,6 @@ GameOverNotes& notes() {
     return seen;
 }
 
-std::string textAt(const PlayDriver& driver, const char* screen, const std::string& path) {
-    engine::GameObject* shown = driver.find(screen, path);
-    auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 float clubMoney() {
     core::GameMode_DataManager* data = core::DM::Get();
     return data ? data->GetMoney() : 0.0f;

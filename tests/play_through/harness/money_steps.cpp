@@ -260,12 +260,6 @@ float digitsIn(const std::string& text) {
     return digits.empty() ? -1.0f : std::stof(digits);
 }
 
-std::string textAt(const PlayDriver& driver, const char* screen, const std::string& path) {
-    engine::GameObject* shown = driver.find(screen, path);
-    auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 // From the team screen's staff tab, each post whose hiring screen offers a candidate for well
 // under the post's salary is given the cheapest of them (the fired one's severance paid).
 bool replaceTheDearStaff(PlayDriver& driver) {

@@ -71,12 +71,6 @@ bool toggledOn(const PlayDriver& driver, const char* screen, const char* path) {
     return toggle && toggle->isOn();
 }
 
-std::string textAt(const PlayDriver& driver, const std::string& screen, const std::string& path) {
-    engine::GameObject* field = driver.find(screen, path);
-    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 // An amount as the screen writes it ("$-1,695"); none without a digit.
 std::optional<long> amountIn(const std::string& text) {
     long value = 0;

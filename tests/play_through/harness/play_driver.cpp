@@ -641,4 +641,10 @@ std::string PlayDriver::describe() const {
     return out.str();
 }
 
+std::string textAt(const PlayDriver& driver, const std::string& screen, const std::string& path) {
+    engine::GameObject* shown = driver.find(screen, path);
+    auto* text = shown ? shown->getComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
 }  // namespace play_through

@@ -164,4 +164,7 @@ class PlayDriver {
     float stillSeconds_ = 0;
 };
 
+// The text a label of the screen shows, as the player reads it; empty when there is none.
+std::string textAt(const PlayDriver& driver, const std::string& screen, const std::string& path);
+
 }  // namespace play_through

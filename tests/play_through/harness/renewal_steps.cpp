@@ -45,12 +45,6 @@ Haggle& haggle() {
     return now;
 }
 
-std::string textAt(const PlayDriver& driver, const char* screen, const char* path) {
-    engine::GameObject* field = driver.find(screen, path);
-    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 bool negotiationAccepted(const PlayDriver& driver) {
     engine::GameObject* root = driver.screen(kNegotiation);
     auto* screen = root ? root->getComponentInChildren<ui::UICEONegotiation>() : nullptr;

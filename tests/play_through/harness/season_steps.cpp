@@ -330,12 +330,6 @@ Action noteTheSeason() {
     };
 }
 
-std::string textAt(const PlayDriver& driver, const char* screen, const char* path) {
-    engine::GameObject* field = driver.find(screen, path);
-    auto* text = field ? field->getComponent<engine::ui::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 // The end of the league shows the club's wins and defeats as the table has them, and its place
 // unless a promotion or relegation took the place's medal away.
 Condition theEndOfTheLeagueShowsTheRecord() {
