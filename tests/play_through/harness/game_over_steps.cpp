@@ -26,6 +26,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
 #include "play_through/harness/career_steps.h"
+#include "play_through/harness/club_reads.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/season_steps.h"
 #include "play_through/harness/signing_steps.h"
@@ -68,16 +69,6 @@ struct GameOverNotes {
 GameOverNotes& notes() {
     static GameOverNotes seen;
     return seen;
-}
-
-float clubMoney() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    return data ? data->GetMoney() : 0.0f;
-}
-
-int clubTeamId() {
-    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
-    return team ? team->TeamId() : 0;
 }
 
 // The club's wages a week: a third of every salary of its gamers and staff.

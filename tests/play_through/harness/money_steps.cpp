@@ -23,6 +23,7 @@
 #include "data/league/contracts.h"
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
+#include "play_through/harness/club_reads.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
@@ -83,21 +84,6 @@ Plan& plan() {
     return now;
 }
 
-int clubId() {
-    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
-    return team ? team->TeamId() : 0;
-}
-
-float money() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    return data ? data->GetMoney() : 0;
-}
-
-int currentSeason() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    return data ? data->getCurrentSeason() : 0;
-}
-
 float salaryOf(int gamer) {
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer);
     return contract ? contract->salary : 0;
@@ -105,14 +91,14 @@ float salaryOf(int gamer) {
 
 float gamersMonthly() {
     float sum = 0;
-    for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(clubId()))
+    for (const auto& contract : DB::DAO::kyn_team_member->fillByid_team(clubTeamId()))
         sum += contract->salary;
     return sum;
 }
 
 float staffMonthly() {
     float sum = 0;
-    for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(clubId()))
+    for (const auto& staff : DB::DAO::Ceo_Staff_State->fillByid_team(clubTeamId()))
         sum += staff->salary;
     return sum;
 }
@@ -170,14 +156,14 @@ std::string money(float amount) {
 
 bool leftTheClub(int gamer) {
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(gamer);
-    return !contract || contract->id_team != clubId();
+    return !contract || contract->id_team != clubTeamId();
 }
 
 // On the sheet's contract page: Sell, the first team of the list, Send Proposal, and the sale
 // confirmed when the team takes him. False when no team took him (the sheet stays open).
 bool sell(PlayDriver& driver, int gamer) {
     if (!driver.pressable(kSheet, "My Player/Sell")) return false;
-    const float before = money();
+    const float before = clubMoney();
     if (!driver.click(kSheet, "My Player/Sell") ||
         !driver.waitUntil("the sell panel or its refusal", [&] {
             return driver.shows(kSheet, "Send Proposal") ||
@@ -213,7 +199,7 @@ bool sell(PlayDriver& driver, int gamer) {
         return false;
     }
     ++counted().sold;
-    std::cout << "money: he is sold for " << money(money() - before) << "\n";
+    std::cout << "money: he is sold for " << money(clubMoney() - before) << "\n";
     return true;
 }
 
@@ -244,7 +230,7 @@ bool dismiss(PlayDriver& driver, const DB::CGamer_Data_Ceo& gamer) {
         return false;
     if (!driver.click(kCeoAlert, "Accept Button") || !driver.waitUntil("the dismissal done", [&] {
             auto contract = DB::DAO::kyn_team_member->getByid_gamer(id);
-            return !driver.screen(kCeoAlert) && (!contract || contract->id_team != clubId());
+            return !driver.screen(kCeoAlert) && (!contract || contract->id_team != clubTeamId());
         }))
         return false;
     ++counted().dismissed;
@@ -361,7 +347,7 @@ bool weighTheWages(PlayDriver& driver) {
     if (now.replacing) {
         auto gone = DB::DAO::Gamer_Data_Ceo->getByid(now.replacing);
         auto contract = DB::DAO::kyn_team_member->getByid_gamer(now.replacing);
-        const bool stillOurs = gone && contract && contract->id_team == clubId();
+        const bool stillOurs = gone && contract && contract->id_team == clubTeamId();
         if (stillOurs && squad.size() > 5 && gone->current_position <= 5) {
             now.replacing = 0;
             return dismiss(driver, *gone) || driver.failed();
@@ -412,7 +398,7 @@ bool weighTheWages(PlayDriver& driver) {
               << DB::CGamer_Data_CeoDAO::GetName(*dearest) << " (rating "
               << static_cast<int>(ratingOf(*dearest)) << ", salary " << money(salary)
               << ") is to be replaced by a free agent rated at most " << static_cast<int>(rating)
-              << " (money " << money(money()) << ")\n";
+              << " (money " << money(clubMoney()) << ")\n";
     FreeAgentAsk asked = askAFreeAgentToNegotiate(driver, {dearest->natural_position, rating});
     if (asked == FreeAgentAsk::NoneFound) asked = askAFreeAgentToNegotiate(driver, {0, rating});
     if (asked == FreeAgentAsk::Fault) return true;
@@ -434,14 +420,14 @@ bool mindTheMoney(PlayDriver& driver) {
     static const bool carefree = std::getenv("VANTARO_PLAY_CAREFREE") != nullptr;
     if (carefree) return false;
     Plan& now = plan();
-    if (now.club != clubId()) now = Plan{clubId()};
+    if (now.club != clubTeamId()) now = Plan{clubTeamId()};
     if (now.asked) {
         engine::GameObject* root = driver.screen(kNegotiation);
         auto* screen = root ? root->getComponentInChildren<ui::UICEONegotiation>() : nullptr;
         if (screen && !screen->isRenewing && screen->offeringContract) {
-            const size_t before = DB::DAO::kyn_team_member->fillByid_team(clubId()).size();
+            const size_t before = DB::DAO::kyn_team_member->fillByid_team(clubTeamId()).size();
             if (!negotiateTheSigning(driver, [] { return 0; })) return driver.failed();
-            const size_t after = DB::DAO::kyn_team_member->fillByid_team(clubId()).size();
+            const size_t after = DB::DAO::kyn_team_member->fillByid_team(clubTeamId()).size();
             now.asked = false;
             if (after > before) ++counted().signed_;
             std::cout << "money: the free agent's negotiation closed "
@@ -464,7 +450,7 @@ bool mindTheMoney(PlayDriver& driver) {
 bool takeAnOfferAfterTheGameOver(PlayDriver& driver) {
     if (driver.pressable(kLowMoney, "Continue")) {
         std::cout << "money: the board warns on " << PlayDriver::clock() << " (money "
-                  << money(money()) << ")\n";
+                  << money(clubMoney()) << ")\n";
         driver.click(kLowMoney, "Continue");
         driver.frames(3);
         return true;
@@ -472,7 +458,7 @@ bool takeAnOfferAfterTheGameOver(PlayDriver& driver) {
     if (driver.pressable(kGameOver, "Team Offers")) {
         ++counted().gameOvers;
         std::cout << "money: the game is lost on " << PlayDriver::clock() << " (money "
-                  << money(money()) << "); the manager looks at the team offers\n";
+                  << money(clubMoney()) << "); the manager looks at the team offers\n";
         driver.click(kGameOver, "Team Offers");
         driver.frames(3);
         return true;

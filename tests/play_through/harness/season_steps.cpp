@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
 #include "play_through/harness/career_steps.h"
+#include "play_through/harness/club_reads.h"
 #include "play_through/harness/money_steps.h"
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
@@ -81,16 +82,6 @@ SeasonNotes& notes() {
     return seen;
 }
 
-int currentSeason() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    return data ? data->getCurrentSeason() : 0;
-}
-
-float money() {
-    core::GameMode_DataManager* data = core::DM::Get();
-    return data ? data->GetMoney() : 0;
-}
-
 std::shared_ptr<DB::Ckyn_team_data> clubTeam() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     return team ? team->KynTeam() : nullptr;
@@ -128,7 +119,7 @@ float bookedSince(int ledgerId) {
 void noteTheMorning(const std::string& day) {
     SeasonNotes& seen = notes();
     seen.morning = day;
-    seen.money = money();
+    seen.money = clubMoney();
     seen.lastLedgerId = lastLedgerId();
 }
 
@@ -136,9 +127,9 @@ void noteTheMorning(const std::string& day) {
 bool checkTheMoney(PlayDriver& driver) {
     const SeasonNotes& seen = notes();
     const float expected = seen.money + bookedSince(seen.lastLedgerId);
-    if (std::fabs(money() - expected) < 0.5f) return true;
-    return driver.fail("the club holds " + std::to_string(money()) + " on " + PlayDriver::clock() +
-                       " but the morning of " + seen.morning + " held " +
+    if (std::fabs(clubMoney() - expected) < 0.5f) return true;
+    return driver.fail("the club holds " + std::to_string(clubMoney()) + " on " +
+                       PlayDriver::clock() + " but the morning of " + seen.morning + " held " +
                        std::to_string(seen.money) + " and the ledger booked " +
                        std::to_string(bookedSince(seen.lastLedgerId)) + " since");
 }
@@ -324,7 +315,7 @@ Action noteTheSeason() {
         record.defeats = standing->defeats;
         record.points = standing->ranking_score;
         record.matchDays = notes().matchDaysSeen;
-        record.money = money();
+        record.money = clubMoney();
         record.club = DB::Ckyn_team_dataDAO::getTeamName(*team);
         return true;
     };
