@@ -31,6 +31,8 @@ using Mission = ui::UICEOMission;
 namespace {
 
 constexpr int kSecondaryBoxes = 4;
+// The width of a secondary sponsor's place, open or locked.
+constexpr float kSecondaryWidth = 420;
 
 using Sponsor = ui::UICEOCommonSponsor;
 
@@ -93,7 +95,7 @@ auto sponsorBox(const std::string& name, std::vector<engine::Ref<Item>> Owner::*
 Node lockOverlay(const char* name, engine::Ref<engine::GameObject> Sponsors::*field) {
     return StartsHidden(
         Row(name, {Label("_ui_ceo_sponsors_locked").font(18).bold().fit(TextFit::Wrap).flex(1, 0)})
-            .width(420)
+            .width(kSecondaryWidth)
             .padding(10)
             .color(palette::track)
             .bind(field));
@@ -104,7 +106,7 @@ auto secondaryGrid(std::vector<engine::Ref<Item>> Owner::*boxes) {
     std::vector<Node> cells;
     for (int i = 0; i < kSecondaryBoxes; ++i)
         cells.push_back(sponsorBox("Secondary " + std::to_string(i + 1), boxes, false));
-    return Grid("Secondary Sponsors", std::move(cells)).cells(420, 124, 4).spacing(8);
+    return Grid("Secondary Sponsors", std::move(cells)).cells(kSecondaryWidth, 124, 4).spacing(8);
 }
 
 Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {

@@ -28,10 +28,9 @@ Node captioned(const char* captionKey, Node value) {
 // A skill's caption over its figure: a caption too long for its share of the card goes on
 // over a second line.
 Node skillCaptioned(const char* captionKey, Node value) {
-    return Column(std::string(captionKey),
-                  {Label(captionKey).font(20).color(palette::muted).fit(engine::ui::TextFit::Wrap),
-                   std::move(value)})
-        .spacing(2);
+    Node figure = captioned(captionKey, std::move(value));
+    figure.children.front().fit = engine::ui::TextFit::Wrap;
+    return figure;
 }
 
 }  // namespace
