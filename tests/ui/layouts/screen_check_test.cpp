@@ -1,26 +1,31 @@
 // Every screen type, opened alone through its preview at two sizes and in both languages, is
 // looked at by rule: no two usable controls overlap, none lies outside the screen, no label is
-// cut in the room it asks for, no text a player can see is drawn too small to read, and no text
-// shows a locale key or a placeholder.
+// cut in the room it asks for, no text a player can see is drawn too small to read, no text
+// shows a locale key or a placeholder, and no missing picture is drawn as a white block.
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../support/ui_input.h"
 #include "app/game_scenes.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hsv_color_picker.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
 #include "preview/screen_preview.h"
+#include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {
@@ -50,6 +55,14 @@ bool overlaps(const Rect& a, const Rect& b, float by) {
 std::string nameOf(const GameObject& object) {
     const engine::Transform* parent = object.transform().parent();
     return (parent ? parent->gameObject().name() + "/" : std::string()) + object.name();
+}
+
+// The object's whole path from its root.
+std::string pathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* at = object.transform().parent(); at; at = at->parent())
+        path = at->gameObject().name() + "/" + path;
+    return path;
 }
 
 // The part of the screen the object can be seen in: its scroll views' viewports, in pixels.
@@ -132,17 +145,49 @@ std::optional<float> smallestSeenPixels(const engine::ui::PlacedGraphic& placed,
     return smallest;
 }
 
+// The knobs of sliders and colour boxes: plain shapes by design, not missing pictures.
+std::set<const GameObject*> knobs() {
+    std::set<const GameObject*> found;
+    for (auto* slider : engine::Runtime::get().findObjectsOfType<engine::ui::Slider>())
+        if (slider->handleRect) found.insert(&slider->handleRect->gameObject());
+    for (auto* picker : engine::Runtime::get().findObjectsOfType<engine::ui::HsvColorPicker>())
+        if (picker->boxHandle) found.insert(&picker->boxHandle->gameObject());
+    return found;
+}
+
+// A picture that is not there, drawn as a white block: an image with no sprite, untinted, that
+// is big enough to be seen.
+bool drawsAWhiteSquare(const engine::ui::PlacedGraphic& placed, const Rect& screen,
+                       const std::set<const GameObject*>& knobs) {
+    const auto* image = dynamic_cast<const engine::ui::Image*>(placed.graphic);
+    if (!image || image->sprite || image->hiddenWithoutSprite || !image->isActiveAndEnabled() ||
+        knobs.count(&image->gameObject()))
+        return false;
+    const Rect seen = placed.clip.enabled ? placed.clip.rect : screen;
+    if (placed.rect.width < 6 || placed.rect.height < 6 || !overlaps(placed.rect, seen, 0))
+        return false;
+    const engine::Color c = image->color;
+    const engine::Color t = image->stateTint;
+    return c.r * t.r > 0.92f && c.g * t.g > 0.92f && c.b * t.b > 0.92f &&
+           c.a * t.a * placed.alpha > 0.5f;
+}
+
 // What a screen shows that a player should not see; empty when nothing.
 std::vector<std::string> faultsOnScreen(const View& view) {
     std::vector<std::string> faults;
     const Rect screen{0, 0, static_cast<float>(view.width), static_cast<float>(view.height)};
-    for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height))
+    const std::set<const GameObject*> shapes = knobs();
+    for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height)) {
+        if (drawsAWhiteSquare(placed, screen, shapes))
+            faults.push_back(pathOf(placed.graphic->gameObject()) +
+                             " draws a white square where its picture is missing");
         if (auto pixels = smallestSeenPixels(placed, screen);
             pixels && *pixels < kSmallestPixels - 0.01f) {
             std::ostringstream fault;
             fault << nameOf(placed.graphic->gameObject()) << " is drawn at " << *pixels << " px";
             faults.push_back(fault.str());
         }
+    }
     struct Placed {
         GameObject* object;
         Rect rect;
@@ -211,6 +256,32 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
             found << "\n  " << fault;
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
+}
+
+// A screen the player can close by its close button closes with Escape too.
+TEST_P(ScreenCheckTest, AScreenWithACloseButtonClosesWithEscape) {
+    engine::ui::Screen::setSize(1280, 720);
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), GetParam()));
+    for (int i = 0; i < 3; ++i)
+        rt().frame();
+    std::vector<engine::Ref<ui::UIScreenBase>> closable;
+    for (auto* screen : rt().findObjectsOfType<ui::UIScreenBase>())
+        if (screen->gameObject().activeInHierarchy() && screen->closeButton &&
+            screen->closeButton->gameObject().activeInHierarchy() &&
+            screen->closeButton->isInteractable())
+            closable.emplace_back(screen);
+    if (closable.empty()) return;
+    ui_input::useKeyboard();
+    // The first Escape may only leave a text field being typed in.
+    for (int press = 0; press < 2; ++press) {
+        ui_input::press(engine::KeyCode::Escape);
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+    }
+    for (const auto& screen : closable)
+        EXPECT_FALSE(screen && screen->gameObject().activeInHierarchy())
+            << GetParam() << ": " << screen->gameObject().name()
+            << " shows a close button but stays open after Escape";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCheckTest,

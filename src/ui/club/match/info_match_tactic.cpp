@@ -226,7 +226,8 @@ void Panel::SetTactic(int tacticId, size_t index, bool isUnlocked, bool canSeeTa
                          : DB::CCeo_List_Tacticals_SkillsDAO::GetTacticSkillHiddenSprite().path);
     engine::Color tint = plain ? engine::Color{1, 1, 1, 1} : greyScaleMaterial;
     if (image) image->color = tint;
-    if (border) border->color = tint;
+    // The frame keeps its own colour and is greyed with the picture.
+    if (border) border->stateTint = tint;
 }
 
 void Panel::bindToggles() {

@@ -259,6 +259,8 @@ void UICEOCreatorTeamGamerEditBasic::CloseScreen(bool raiseCloseEvent) {
     if (ConsoleUIManager* console = ConsoleUIManager::existing())
         console->DeactivateConsoleUI(&gameObject());
     UIScreenBase::CloseScreen(raiseCloseEvent);
+    // Closed by Back: the overview gets its controls back as after a commit.
+    if (auto callback = std::exchange(onFinishedCallback, nullptr)) callback();
 }
 
 void UICEOCreatorTeamGamerEditBasic::Init(GamerPtr gamer, std::function<void()> callback) {

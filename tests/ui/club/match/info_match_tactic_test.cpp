@@ -24,7 +24,7 @@ class InfoMatchTacticTest : public InfoMatchTest {
     }
     static bool greyed(const Panel& panel, size_t index) {
         return panel.tacticSkillImages[index]->color == panel.greyScaleMaterial &&
-               panel.tacticSkillBorderImages[index]->color == panel.greyScaleMaterial;
+               panel.tacticSkillBorderImages[index]->stateTint == panel.greyScaleMaterial;
     }
 };
 

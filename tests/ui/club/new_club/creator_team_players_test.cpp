@@ -115,6 +115,15 @@ TEST_F(TeamPlayersTest, ANickIsStoredAtTheEndOfItsEditAndTheCommitHandsTheContro
     EXPECT_EQ(eventsOf<club::CEONewGame_NextStep>(), 1);
 }
 
+TEST_F(TeamPlayersTest, BackClosesTheEditorAndHandsTheControlsBackAsTheCommitDoes) {
+    ASSERT_TRUE(editFirst());
+    gui->CloseTopScreenRequest();
+    frames(2);
+    EXPECT_FALSE(editorOpen());
+    overview->nextButton->onClick.invoke();
+    EXPECT_EQ(eventsOf<club::CEONewGame_NextStep>(), 1);
+}
+
 TEST_F(TeamPlayersTest, ThePopupsCloseHandsBackItsStartCountryAndTheCommitWritesIt) {
     auto spare = std::make_shared<DB::CCeo_List_Countries>();
     spare->id = 30;
