@@ -6,6 +6,7 @@
 #include "base/house/game_prop_base.h"
 #include "base/ports/port_slot.h"
 #include "club/flow/ceo_flow_state_events.h"
+#include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
@@ -485,7 +486,11 @@ TEST_F(HouseMenusTest, AGamerAtTheDoorIsSignedThroughHisMenu) {
     // The closing message, then the hub.
     ASSERT_TRUE(runUntil([&] { return driver.pressable("CEO_ALERT", "Accept Button"); }));
     ASSERT_TRUE(driver.click("CEO_ALERT", "Accept Button")) << driver.failure();
-    ASSERT_TRUE(runUntil([] { return state() == "CEO_Idle"; }));
+    // A news item on the signing may show first.
+    ASSERT_TRUE(runUntil([&] {
+        if (driver.pressable("CEO_NEWS_POPUP", "Close")) driver.click("CEO_NEWS_POPUP", "Close");
+        return state() == "CEO_Idle";
+    })) << driver.describe();
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
     ASSERT_TRUE(contract);
     EXPECT_EQ(contract->id_team, club::GameMode_CEOTeam::Get()->TeamId());
@@ -662,6 +667,18 @@ TEST_F(HouseTasksTest, ATacticTrainingEndsOnAResultShowingItsTactic) {
     for (const auto& change : result->changes)
         EXPECT_TRUE(change) << "a member did not train";
     ASSERT_NO_FATAL_FAILURE(acceptTheResult("CEO_TEAM_TRAINING_RESULT", before));
+}
+
+// The first house's staff market has a candidate of every kind, so each staff member's tasks can
+// be ordered before the club moves house.
+TEST_F(HouseMenusTest, TheFirstHousesStaffMarketOffersEveryKindOfStaff) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    auto house = club::GameMode_CEO::GetHouseData();
+    ASSERT_TRUE(house);
+    for (club::CEOStaffType type :
+         {club::CEOStaffType::Coach, club::CEOStaffType::Marketing, club::CEOStaffType::Shrink})
+        EXPECT_FALSE(club::GameMode_CEOMarket::GetFreeStaff(type, house).empty())
+            << enumName(type);
 }
 
 }  // namespace
