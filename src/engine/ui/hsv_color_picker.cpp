@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -13,6 +17,52 @@ namespace {
 
 float unit(float x) {
     return std::clamp(x, 0.0f, 1.0f);
+}
+
+constexpr int kGradientSteps = 64;
+
+std::uint8_t byteOf(float x) {
+    return static_cast<std::uint8_t>(std::lround(unit(x) * 255));
+}
+
+// A strip of `kGradientSteps` pixels along x or y, each coloured by its place (0..1).
+std::shared_ptr<const Sprite> strip(const char* name, bool alongY, Color (*colorAt)(float)) {
+    auto texture = std::make_shared<Texture>();
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(kGradientSteps * 4);
+    for (int i = 0; i < kGradientSteps; ++i) {
+        const Color c = colorAt(static_cast<float>(i) / (kGradientSteps - 1));
+        pixels.insert(pixels.end(), {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)});
+    }
+    texture->assign(alongY ? 1 : kGradientSteps, alongY ? kGradientSteps : 1, std::move(pixels));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+// White fading out to the right, where the saturation is full.
+const std::shared_ptr<const Sprite>& whitesSprite() {
+    static const auto sprite = strip("HSV Whites", false, [](float x) {
+        return Color{1, 1, 1, 1 - x};
+    });
+    return sprite;
+}
+
+// Black growing towards the bottom, where the value is none.
+const std::shared_ptr<const Sprite>& blacksSprite() {
+    static const auto sprite = strip("HSV Blacks", true, [](float y) { return Color{0, 0, 0, y}; });
+    return sprite;
+}
+
+Color hueAt(float at) {
+    return hsvToRgb({std::min(at, 0.999f), 1, 1});
+}
+
+const std::shared_ptr<const Sprite>& hueSprite(bool alongY) {
+    static const auto across = strip("HSV Hues", false, hueAt);
+    static const auto down = strip("HSV Hues Down", true, hueAt);
+    return alongY ? down : across;
 }
 
 }  // namespace
@@ -80,9 +130,25 @@ void HsvColorPicker::setHue(float hue) {
     report();
 }
 
+void HsvColorPicker::paintGradients() {
+    if (whites) whites->sprite = whitesSprite();
+    if (blacks) blacks->sprite = blacksSprite();
+    Slider* slider = hueSlider.get();
+    if (!slider) return;
+    const bool down = slider->direction == Slider::Direction::TopToBottom ||
+                      slider->direction == Slider::Direction::BottomToTop;
+    if (hueStrip) {
+        hueStrip->sprite = hueSprite(down);
+        hueStrip->color = Color::white();
+    }
+    // The strip shows the hues; a fill would cover it.
+    if (slider->fillRect) slider->fillRect->gameObject().setActive(false);
+}
+
 void HsvColorPicker::start() {
     if (listening_) return;
     listening_ = true;
+    paintGradients();
     if (Slider* slider = hueSlider.get()) {
         slider->setRange(0, 1);
         slider->onValueChanged.addListener([this](float value) {

@@ -13,6 +13,7 @@
 namespace engine::ui {
 
 class Graphic;
+class Image;
 class RectTransform;
 class Slider;
 
@@ -32,6 +33,10 @@ class HsvColorPicker : public Component {
     Ref<Slider> hueSlider;
     // Shows the current colour.
     Ref<Graphic> preview;
+    // Laid over the box: white where the saturation is low, black where the value is.
+    Ref<Image> whites, blacks;
+    // The hue slider's strip of every hue, in the slider's direction.
+    Ref<Image> hueStrip;
 
     Color color() const { return hsvToRgb(hsv_, alpha_); }
     // Sets the colour without reporting it.
@@ -49,6 +54,7 @@ class HsvColorPicker : public Component {
 
   private:
     friend class HsvColorBox;
+    void paintGradients();
     void report();
     void updateVisuals();
     Hsv hsv_;

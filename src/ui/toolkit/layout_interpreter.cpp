@@ -349,9 +349,15 @@ void buildControl(const Node& node, GameObject& object) {
             }
             // The knob travels an area inset by half its width, so it stays on the part.
             GameObject& area = makeChild(object, "Handle Area");
-            eui::rectTransformOf(area).stretch(kKnobWidth / 2, 0, kKnobWidth / 2, 0);
             GameObject& handle = makeChild(area, "Handle");
-            eui::rectTransformOf(handle).sizeDelta = {kKnobWidth, 0};
+            if (node.vertical) {
+                slider->direction = eui::Slider::Direction::TopToBottom;
+                eui::rectTransformOf(area).stretch(0, kKnobWidth / 2, 0, kKnobWidth / 2);
+                eui::rectTransformOf(handle).sizeDelta = {0, kKnobWidth};
+            } else {
+                eui::rectTransformOf(area).stretch(kKnobWidth / 2, 0, kKnobWidth / 2, 0);
+                eui::rectTransformOf(handle).sizeDelta = {kKnobWidth, 0};
+            }
             handle.addComponent<eui::Image>()->color = palette::text;
             slider->handleRect = engine::Ref<eui::RectTransform>(&eui::rectTransformOf(handle));
             slider->setValueWithoutNotify(slider->value());

@@ -118,6 +118,9 @@ struct Node {
     bool hasColor = false;
     engine::Color color;
 
+    // A slider that runs from top to bottom.
+    bool vertical = false;
+
     // Grid cells, and the columns of a grid (0: as many as fit).
     float cellWidth = 100, cellHeight = 100;
     int columns = 0;
@@ -266,6 +269,10 @@ class Part {
     }
     Part bold() && {
         return set([](Node& n) { n.bold = true; });
+    }
+    // A slider whose knob travels from the top down.
+    Part vertical() && {
+        return set([](Node& n) { n.vertical = true; });
     }
     // The text shows as it is written (numbers, names), not as a localisation key.
     Part unlocalized() && {

@@ -289,3 +289,55 @@ TEST_F(CreatorTest, TwoWardrobeChoicesLeaveTwoMarks) {
     EXPECT_EQ(mode->GetPlayerCustomizer()->AspectData()->torso.str(), "torso_m_suit_black");
     EXPECT_EQ(player->panels.back(), CharacterCreatorPanel::Torso);
 }
+
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hsv_color_picker.h"
+#include "engine/ui/rect_transform.h"
+#include "support/ui_input.h"
+
+// The box shows white to the left and black below over its hue, the strip every hue from the
+// top, and a press anywhere on the box, over its shades, picks the colour there.
+TEST_F(CreatorTest, TheColourBoxShowsItsShadesAndAPressOnThemPicksTheColour) {
+    engine::Color picked{};
+    manager->ShowColorPicker(engine::Color{1, 0, 0, 1}, nullptr,
+                             [&picked](engine::Color color) { picked = color; });
+    frames(3);
+    auto* control = engine::Runtime::get().findObjectOfType<engine::ui::HsvColorPicker>();
+    ASSERT_TRUE(control);
+    auto alphaAt = [](const engine::ui::Image* image, int x, int y) {
+        return image && image->sprite ? image->sprite->texture->pixel(x, y).a : -1;
+    };
+    const auto* whites = control->whites.get();
+    const auto* blacks = control->blacks.get();
+    ASSERT_TRUE(whites && whites->sprite && blacks && blacks->sprite);
+    const int across = whites->sprite->texture->width() - 1;
+    const int down = blacks->sprite->texture->height() - 1;
+    EXPECT_EQ(alphaAt(whites, 0, 0), 255);
+    EXPECT_EQ(alphaAt(whites, across, 0), 0);
+    EXPECT_EQ(alphaAt(blacks, 0, 0), 0);
+    EXPECT_EQ(alphaAt(blacks, 0, down), 255);
+    ASSERT_TRUE(control->hueStrip && control->hueStrip->sprite);
+    EXPECT_EQ(control->hueStrip->sprite->texture->pixel(0, 0), (engine::Rgba8{255, 0, 0, 255}));
+
+    engine::ui::layoutCanvases(1920, 1080);
+    const engine::ui::Rect box =
+        engine::ui::rectTransformOf(control->box->gameObject()).pixelRect();
+    ASSERT_GT(box.width, 0);
+    ui_input::useKeyboard();  // the input module takes the pointer too
+    // This fixture's scene load leaves its loading screen up; play closes it.
+    if (auto* loading = engine::GameObject::find("Loading")) loading->setActive(false);
+    engine::inject::mouseMove({box.x + box.width * 0.75f, box.y + box.height * 0.25f});
+    frames(1);
+    engine::inject::mouseButton(0, true);
+    frames(1);
+    engine::inject::mouseButton(0, false);
+    frames(1);
+    EXPECT_NEAR(control->boxPosition().x, 0.75f, 0.02f);
+    EXPECT_NEAR(control->boxPosition().y, 0.75f, 0.02f);
+    EXPECT_NEAR(picked.r, 0.75f, 0.02f);
+    EXPECT_NEAR(picked.g, 0.75f * 0.25f, 0.02f);
+    manager->HideColorPicker();
+}

@@ -4,16 +4,19 @@
 // shows a locale key or a placeholder, and no missing picture is drawn as a white block.
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../support/canvas_reference.h"
 #include "../../support/ui_input.h"
 #include "app/game_scenes.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/graphic.h"
@@ -282,6 +285,18 @@ TEST_P(ScreenCheckTest, AScreenWithACloseButtonClosesWithEscape) {
         EXPECT_FALSE(screen && screen->gameObject().activeInHierarchy())
             << GetParam() << ": " << screen->gameObject().name()
             << " shows a close button but stays open after Escape";
+}
+
+// Long enough for every screen's opening to play out.
+constexpr int kOpenedFrames = 90;
+
+// Each screen as a player first sees it, at 1280x720 in English, against its stored picture
+// (tests/ui/reference/screens/).
+TEST_P(ScreenCheckTest, LooksAsItsStoredPicture) {
+    engine::Random::seed(1);
+    expectCanvasesLookAs(
+        std::filesystem::path(VANTARO_TEST_REFERENCE_DIR) / "screens" / (GetParam() + ".png"), 1280,
+        720, [&] { ASSERT_TRUE(vantaro::openScreenAlone(rt(), GetParam())); }, kOpenedFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenCheckTest,

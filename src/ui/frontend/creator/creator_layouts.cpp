@@ -378,8 +378,14 @@ Node colorPickerLayout() {
                       Row("Control",
                           {
                               Image("Box")
-                                  .size(360, 360)
-                                  .contains({Image("Handle")
+                                  .size(280, 280)
+                                  .contains({Image("Whites")
+                                                 .color(engine::Color::white())
+                                                 .bind(&Picker::whites),
+                                             Image("Blacks")
+                                                 .color(engine::Color::white())
+                                                 .bind(&Picker::blacks),
+                                             Image("Handle")
                                                  .size(20, 20)
                                                  .color(engine::Color::white())
                                                  .anchor(Edge::Center)
@@ -388,12 +394,19 @@ Node colorPickerLayout() {
                                   .bind(&Picker::box)
                                   .bind(&ui::UIColorPicker::boxslider),
                               Slider("Hue")
-                                  .size(48, 360)
+                                  .vertical()
+                                  .size(40, 280)
                                   .bind(&Picker::hueSlider)
+                                  .bind(&Picker::hueStrip)
                                   .bind(&ui::UIColorPicker::rightSlider),
+                              // A block of the chosen colour, white included.
+                              Image("Colour")
+                                  .size(120, 120)
+                                  .color(engine::Color::white())
+                                  .bind(&Picker::preview),
                           })
-                          .spacing(24),
-                      Image("Colour").size(420, 48).bind(&Picker::preview),
+                          .spacing(24)
+                          .align(Align::Start),
                       Button("_ui_accept")
                           .name("Accept")
                           .height(56)
