@@ -148,23 +148,27 @@ std::optional<float> smallestSeenPixels(const engine::ui::PlacedGraphic& placed,
     return smallest;
 }
 
-// The knobs of sliders and colour boxes: plain shapes by design, not missing pictures.
-std::set<const GameObject*> knobs() {
+// The knobs of sliders and colour boxes, and the block that shows a picked colour: plain shapes
+// by design, not missing pictures.
+std::set<const GameObject*> plainShapes() {
     std::set<const GameObject*> found;
     for (auto* slider : engine::Runtime::get().findObjectsOfType<engine::ui::Slider>())
         if (slider->handleRect) found.insert(&slider->handleRect->gameObject());
     for (auto* picker : engine::Runtime::get().findObjectsOfType<engine::ui::HsvColorPicker>())
-        if (picker->boxHandle) found.insert(&picker->boxHandle->gameObject());
+        for (const engine::Component* shape :
+             {static_cast<const engine::Component*>(picker->boxHandle.get()),
+              static_cast<const engine::Component*>(picker->preview.get())})
+            if (shape) found.insert(&shape->gameObject());
     return found;
 }
 
 // A picture that is not there, drawn as a white block: an image with no sprite, untinted, that
 // is big enough to be seen.
 bool drawsAWhiteSquare(const engine::ui::PlacedGraphic& placed, const Rect& screen,
-                       const std::set<const GameObject*>& knobs) {
+                       const std::set<const GameObject*>& shapes) {
     const auto* image = dynamic_cast<const engine::ui::Image*>(placed.graphic);
     if (!image || image->sprite || image->hiddenWithoutSprite || !image->isActiveAndEnabled() ||
-        knobs.count(&image->gameObject()))
+        shapes.count(&image->gameObject()))
         return false;
     const Rect seen = placed.clip.enabled ? placed.clip.rect : screen;
     if (placed.rect.width < 6 || placed.rect.height < 6 || !overlaps(placed.rect, seen, 0))
@@ -179,7 +183,7 @@ bool drawsAWhiteSquare(const engine::ui::PlacedGraphic& placed, const Rect& scre
 std::vector<std::string> faultsOnScreen(const View& view) {
     std::vector<std::string> faults;
     const Rect screen{0, 0, static_cast<float>(view.width), static_cast<float>(view.height)};
-    const std::set<const GameObject*> shapes = knobs();
+    const std::set<const GameObject*> shapes = plainShapes();
     for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height)) {
         if (drawsAWhiteSquare(placed, screen, shapes))
             faults.push_back(pathOf(placed.graphic->gameObject()) +
