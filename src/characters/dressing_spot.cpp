@@ -3,19 +3,30 @@
 #include <string>
 
 #include "characters/change_cloth_start_point.h"
+#include "core/camera/camera_setup.h"
 #include "engine/core/object.h"
 
 namespace characters {
 namespace {
 
+// How far an anchor stands to the side, for each unit of its distance: the camera then shows
+// the character in the right part of the screen, beside the creator's panels.
+constexpr float kSideShift = 0.55f;
+
 // An anchor under the spot, `distance` in front of the character at `height`, looking back at
 // it (the character faces +z).
 engine::Transform* anchor(engine::Transform& spot, const std::string& name, float height,
                           float distance) {
-    engine::Transform& at = engine::GameObject::create(name)->transform();
+    engine::GameObject* object = engine::GameObject::create(name);
+    engine::Transform& at = object->transform();
     at.setParent(&spot, false);
-    at.localPosition = engine::Vec3(0, height, distance);
+    at.localPosition = engine::Vec3(kSideShift * distance, height, distance);
     at.localRotation = engine::Quat::euler(0, 180, 0);
+    // The camera takes the anchor's own view; it keeps the lens it has.
+    auto* view = object->addComponent<core::CameraAnchor>();
+    view->FOV = 0;
+    view->targetType = core::CameraTargetType::CUSTOM;
+    view->horizontalMovementOnly = false;
     return &at;
 }
 

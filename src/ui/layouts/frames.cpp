@@ -18,7 +18,8 @@ Node bodyOf(const ScreenType& type, Node fallback) {
     return body;
 }
 
-Node fullFrame(const ScreenType& type) {
+// A window's title bar over its body.
+Node window(const ScreenType& type) {
     std::vector<Node> bar{
         Label(type.titleKey ? type.titleKey : "").name("Title").font(40).flex(1, 0)};
     if (type.closable)
@@ -32,22 +33,31 @@ Node fullFrame(const ScreenType& type) {
     body.flexHeight = 1;
     body.minHeight = 0;
     body.padding = {32, 32, 32, 32};
+    return Column("Window",
+                  {
+                      Row("Title Bar", std::move(bar))
+                          .height(88)
+                          .padding(32, 8, 8, 8)
+                          .color(palette::bar),
+                      std::move(body),
+                  })
+        .color(palette::panel);
+}
+
+Node fullFrame(const ScreenType& type) {
     return Stack("Frame", {
                               Image("Backdrop").color(palette::backdrop),
-                              Stack("Window Area",
-                                    {
-                                        Column("Window",
-                                               {
-                                                   Row("Title Bar", std::move(bar))
-                                                       .height(88)
-                                                       .padding(32, 8, 8, 8)
-                                                       .color(palette::bar),
-                                                   std::move(body),
-                                               })
-                                            .color(palette::panel),
-                                    })
-                                  .padding(80, 60),
+                              Stack("Window Area", {window(type)}).padding(80, 60),
                           });
+}
+
+// The window down the left, no backdrop: what the camera films shows to its right.
+Node sideFrame(const ScreenType& type) {
+    Node side = window(type);
+    side.width = 1100;
+    side.anchor = Edge::Left;
+    side.margin = {80, 60, 0, 60};
+    return Stack("Frame", {Stack("Window Area", {std::move(side)})});
 }
 
 // A popup with its own parts brings its own buttons; a bare one closes with its button.
@@ -129,6 +139,8 @@ Node frameTree(const ScreenType& type) {
             return hudFrame(type);
         case Frame::Overlay:
             return overlayFrame(type);
+        case Frame::Side:
+            return sideFrame(type);
     }
     return fullFrame(type);
 }

@@ -16,6 +16,7 @@ enum class Frame {
     Popup,    // a backdrop and a centred panel with a title and a close button
     Hud,      // bars along the edges, nothing over the middle
     Overlay,  // a small panel of its own; the screen lets the pointer through elsewhere
+    Side,     // a panel with a title bar down the left; the world shows to its right
 };
 
 // Registers the generic canvas, the layout of every screen asset and the test screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -418,9 +419,11 @@ bool PlayDriver::padPress(const std::string& screenName, const std::string& path
     GameObject* target = find(screenName, path);
     if (!target) return fail("no '" + path + "' on " + screenName + " to reach with the pad");
     // The first press of a pad gives it the focus; then the D-pad walks towards the target,
-    // the way that leads there most directly first, the others when that one moves nothing.
+    // the way that leads there most directly first, the others when that one moves nothing or
+    // was already taken from there (so a walk that goes round in a circle leaves it).
     connectPad();
     using engine::PadButton;
+    std::set<std::pair<GameObject*, PadButton>> taken;
     std::string walked;
     for (int move = 0; move < 40 && focused() != target; ++move) {
         GameObject* from = focused();
@@ -436,8 +439,12 @@ bool PlayDriver::padPress(const std::string& screenName, const std::string& path
             ways = std::abs(dx) > std::abs(dy) ? std::vector{across, along, up, back}
                                                : std::vector{along, across, back, up};
         }
+        // Ways already taken from here go last.
+        std::stable_partition(ways.begin(), ways.end(),
+                              [&](PadButton way) { return !taken.count({from, way}); });
         bool moved = false;
         for (PadButton way : ways) {
+            taken.insert({from, way});
             pressPad(way);
             frames(2);
             if (!from || focused() != from) {

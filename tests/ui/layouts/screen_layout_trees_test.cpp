@@ -199,6 +199,7 @@ const char* windowOf(const layout::ScreenType& type) {
     switch (type.frame) {
         case layout::Frame::Full:
         case layout::Frame::Popup:
+        case layout::Frame::Side:
             return "Window Area/Window";
         case layout::Frame::Overlay:
             return type.titleKey ? "Body/Panel" : "Body";

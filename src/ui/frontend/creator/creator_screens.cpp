@@ -23,6 +23,7 @@ ScreenType screens::characterCreator() {
     return {.type = GUIType::CHARACTER_CREATION,
             .assetPath = "CharacterCreator/GUI_CharacterCreator",
             .titleKey = "_ui_title_character_creator",
+            .frame = Frame::Side,
             .closable = false,
             .factory = screenOf<ui::UICharacterCreator>(),
             .layout = characterCreatorLayout,
@@ -33,6 +34,7 @@ ScreenType screens::characterTalents() {
     return {.type = GUIType::CHARACTER_CREATOR_TALENTS,
             .assetPath = "CharacterCreator/GUI_CharacterCreatorTalents",
             .titleKey = "_ui_title_character_talents",
+            .frame = Frame::Side,
             .factory = screenOf<ui::UICharacterCreatorTalents>(),
             .layout = characterTalentsLayout};
 }
@@ -67,6 +69,7 @@ ScreenType screens::wardrobe() {
     return {.type = GUIType::WARDROBE,
             .assetPath = "CharacterCreator/GUI_Wardrobe",
             .titleKey = "_ui_title_wardrobe",
+            .frame = Frame::Side,
             .closable = false,
             .factory = screenOf<ui::UIWardrobe>(),
             .layout = wardrobeLayout};
