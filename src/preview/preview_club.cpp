@@ -15,6 +15,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/mission_types.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/catalogs/sponsors.h"
 #include "data/club/sponsor_state.h"
@@ -22,6 +23,7 @@
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
+#include "data/league/fixtures.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -113,6 +115,19 @@ void playRounds(int clubId) {
         row->rounds_win = 2 * row->wins + row->defeats / 2;
         row->rounds_lose = 2 * row->defeats + row->wins / 3;
     }
+    // Their first rounds' fixtures played, the club winning all but two of its own.
+    int clubGames = 0;
+    for (const auto& match : *DB::DAO::kyn_league_match_data->fill()) {
+        auto league = match ? DB::DAO::kyn_league_data->getByid(match->idLeague) : nullptr;
+        if (!league || league->edition != season || match->round > kRoundsPlayed) continue;
+        const bool clubPlays = match->idTeam1 == clubId || match->idTeam2 == clubId;
+        const bool clubWins = clubPlays && clubGames++ < kClubWins;
+        const bool firstWins = clubPlays ? clubWins == (match->idTeam1 == clubId) : match->id % 2;
+        match->idTeamWinner = firstWins ? match->idTeam1 : match->idTeam2;
+        match->scoreTeam1 = firstWins ? 2 : 1;
+        match->scoreTeam2 = firstWins ? 1 : 2;
+    }
+    club::GameMode_CEOHistory::unlockHistoryBlock(DB::CEOHistoryBlock::LEAGUES);
     for (const auto& contract : *DB::DAO::Ceo_Sponsor_State->fill()) {
         if (!contract || contract->active != 1) continue;
         contract->games_played = kRoundsPlayed;

@@ -343,7 +343,19 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_GAMER_BANINJURY,
                                   T::CEO_SELECT_TEAM,
                                   T::CEO_TEAM_OFFER,
-                                  T::CEO_PRESEASON_CURRENT_LEAGUE};
+                                  T::CEO_PRESEASON_CURRENT_LEAGUE,
+                                  T::CEO_CEO_HIRED,
+                                  T::CEO_CONTEXTUAL_STAFF_INFO,
+                                  T::CEO_FINANCES,
+                                  T::CEO_FISIO,
+                                  T::CEO_SEASON_OBJECTIVES,
+                                  T::CEO_SELECT_SPONSORS,
+                                  T::CEO_SPONSOR_CHALLENGE,
+                                  T::CEO_STRUCTURES,
+                                  T::CEO_TEAMTASK_RESULT,
+                                  T::CEO_TEAM_TRAINING,
+                                  T::CEO_WINPOWER,
+                                  T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }
 
