@@ -5,9 +5,13 @@
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
+#include "base/club/ceo_types.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
+#include "data/league/competitions.h"
 #include "data/league/teams.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
@@ -17,6 +21,9 @@
 #include "match/kyn_match_simulator.h"
 #include "preview/screen_preview.h"
 #include "preview/screen_previews.h"
+#include "ui/club/preseason/start_league.h"
+#include "ui/club/season_end/ui_ceo_end_season.h"
+#include "ui/club/season_end/ui_ceo_sponsor_results.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -74,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"CEO_PLAYER_INFO", ui::GUIType::CEO_PLAYER_INFO, true},
                       PreviewCase{"CEO_MAIN_MENU", ui::GUIType::CEO_MAIN_MENU, false},
                       PreviewCase{"WEB_NEWS", ui::GUIType::WEB_NEWS, false},
-                      PreviewCase{"TASK_RESULTS", ui::GUIType::TASK_RESULTS, false}),
+                      PreviewCase{"TASK_RESULTS", ui::GUIType::TASK_RESULTS, false},
+                      // Over the preview club.
+                      PreviewCase{"CEO_TEAM", ui::GUIType::CEO_TEAM, false},
+                      PreviewCase{"CEO_GAMER_BANINJURY", ui::GUIType::CEO_GAMER_BANINJURY, false},
+                      PreviewCase{"CEO_FISIO", ui::GUIType::CEO_FISIO, false},
+                      PreviewCase{"CEO_END_SEASON", ui::GUIType::CEO_END_SEASON, false},
+                      PreviewCase{"CEO_SPONSOR_RESULTS", ui::GUIType::CEO_SPONSOR_RESULTS, false},
+                      PreviewCase{"CEO_START_LEAGUE", ui::GUIType::CEO_START_LEAGUE, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
@@ -83,6 +97,49 @@ TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) 
     EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(ui::GUIType::HUD_CEO));
     EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_ALERT));
     EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_MAIN_MENU));
+}
+
+TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_NE(team, nullptr) << "the screen runs beside the club mode";
+    EXPECT_EQ(team->getTitularGamersDataCeo().size(), 5u);
+    EXPECT_EQ(team->getSuplentGamersDataCeo().size(), 2u);
+    EXPECT_NE(team->GetStaffByType(club::CEOStaffType::Coach, false), nullptr);
+    EXPECT_EQ(team->GetActiveSponsors().size(), 2u) << "a main and a secondary sponsor";
+    const int season = core::DM::Get()->getCurrentSeason();
+    int played = 0;
+    for (const auto& row : *DB::DAO::kyn_league_team->fill())
+        if (auto league = DB::DAO::kyn_league_data->getByid(row->idLeague);
+            league && league->edition == season && row->idTeam == team->TeamId())
+            played = row->games_played;
+    EXPECT_GT(played, 0) << "the club's table of this season has rounds played";
+    EXPECT_NE(DB::Ckyn_league_dataDAO::getMyLastPlayedMatch(), nullptr);
+    EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
+}
+
+// The screens that reveal their parts in a timed sequence show them all when previewed.
+TEST_F(ScreenPreviewTest, TimedRevealsArePlayedToTheirEnd) {
+    auto screenOf = [](ui::GUIType type) {
+        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(type);
+        return loader ? loader->screen.get() : nullptr;
+    };
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_END_SEASON"));
+    auto* summary = dynamic_cast<ui::UICEOEndSeason*>(screenOf(ui::GUIType::CEO_END_SEASON));
+    ASSERT_TRUE(summary && !summary->sponsorsBox.empty() && summary->sponsorsBox.back());
+    EXPECT_TRUE(summary->sponsorsBox.back()->gameObject().activeInHierarchy());
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_SPONSOR_RESULTS"));
+    auto* results =
+        dynamic_cast<ui::UICEOSponsorResults*>(screenOf(ui::GUIType::CEO_SPONSOR_RESULTS));
+    ASSERT_TRUE(results && results->effects && results->effects->nextButton);
+    EXPECT_TRUE(results->effects->nextButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(rt().timeScale(), 1.0f) << "the sped-up reveal leaves the time scale as it was";
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_START_LEAGUE"));
+    ui::UIScreenBase* start = screenOf(ui::GUIType::CEO_START_LEAGUE);
+    ASSERT_NE(start, nullptr);
+    auto* effects = start->gameObject().getComponentInChildren<ui::UICEOStartLeagueEffects>(true);
+    ASSERT_TRUE(effects && effects->nextButtonBox);
+    EXPECT_TRUE(effects->nextButtonBox->activeInHierarchy());
 }
 
 // The stack id of the one open gamer card.

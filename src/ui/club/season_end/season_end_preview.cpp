@@ -23,12 +23,12 @@ Screen* shown(ui::GameMode_GUIManager& manager, ui::GUIType type) {
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
-// The places in the competitions, then the sponsors, until continue can be pressed.
+// The places in the competitions, then the sponsors, until the last sponsor box shows.
 void openEndSeason(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     auto* screen = shown<ui::UICEOEndSeason>(manager, type.type);
-    if (!screen || !screen->continueButton) return;
-    engine::Ref<engine::ui::Button> button = screen->continueButton;
-    playUntil([button] { return !button || button->isInteractable(); }, kRevealSeconds);
+    if (!screen || screen->sponsorsBox.empty() || !screen->sponsorsBox.back()) return;
+    engine::Ref<ui::UICEOEndSeasonSponsor> last = screen->sponsorsBox.back();
+    playUntil([last] { return !last || last->gameObject().activeSelf(); }, kRevealSeconds);
 }
 
 // Every contract judged, sped up as the player's button speeds it, until next shows.
