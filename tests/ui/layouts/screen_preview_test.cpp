@@ -16,6 +16,8 @@
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/rect_transform.h"
 #include "house/spawner_prefabs.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
@@ -24,6 +26,7 @@
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/season_end/ui_ceo_sponsor_results.h"
+#include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
@@ -41,6 +44,10 @@ class ScreenPreviewTest : public GameCoreTest {
         // The gamer card asks for portraits of characters built from the spawner's template.
         house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
+    }
+    void TearDown() override {
+        engine::ui::Screen::clearSize();
+        GameCoreTest::TearDown();
     }
 
     static std::set<ui::GUIType> openCopies() {
@@ -140,6 +147,40 @@ TEST_F(ScreenPreviewTest, TimedRevealsArePlayedToTheirEnd) {
     auto* effects = start->gameObject().getComponentInChildren<ui::UICEOStartLeagueEffects>(true);
     ASSERT_TRUE(effects && effects->nextButtonBox);
     EXPECT_TRUE(effects->nextButtonBox->activeInHierarchy());
+}
+
+// The screen's window, the panel its page is drawn on.
+const engine::GameObject* windowOf(const engine::GameObject& box) {
+    for (const engine::Transform* at = &box.transform(); at; at = at->parent())
+        if (at->gameObject().name() == "Window") return &at->gameObject();
+    return nullptr;
+}
+
+TEST_F(ScreenPreviewTest, TheSponsorsPageHoldsItsSecondaryBoxesPickedOrNotInTheSmallWindow) {
+    engine::ui::Screen::setSize(1280, 720);
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_SPONSORS"));
+    ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_SPONSORS);
+    auto* page = dynamic_cast<ui::UICEOSponsors*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_TRUE(page && !page->secondarySponsorBoxes.empty());
+    ui::UICEOSponsorsItem* box = page->secondarySponsorBoxes.front();
+    ASSERT_TRUE(box->selectButton);
+    const engine::GameObject* window = windowOf(box->gameObject());
+    ASSERT_NE(window, nullptr);
+    auto bottom = [](const engine::GameObject& object) {
+        const engine::ui::Rect r =
+            engine::ui::rectTransformOf(const_cast<engine::GameObject&>(object)).pixelRect();
+        return r.y + r.height;
+    };
+    for (bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "not picked");
+        if (picked) box->onSelect();
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        engine::ui::layoutCanvases(1280, 720);
+        // A pixel clear of the window's edge, as the box's drawn edge rounds outward.
+        EXPECT_LE(bottom(box->gameObject()), bottom(*window) - 1.0f);
+        EXPECT_LE(bottom(box->selectButton->gameObject()), bottom(box->gameObject()) + 0.5f);
+    }
 }
 
 // The stack id of the one open gamer card.
