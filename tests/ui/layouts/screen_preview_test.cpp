@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
@@ -9,6 +10,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
@@ -18,11 +20,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "preview/screen_preview.h"
 #include "preview/screen_previews.h"
+#include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/preseason/start_league.h"
 #include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/club/season_end/ui_ceo_sponsor_results.h"
@@ -30,6 +34,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {
@@ -181,6 +186,48 @@ TEST_F(ScreenPreviewTest, TheSponsorsPageHoldsItsSecondaryBoxesPickedOrNotInTheS
         EXPECT_LE(bottom(box->gameObject()), bottom(*window) - 1.0f);
         EXPECT_LE(bottom(box->selectButton->gameObject()), bottom(box->gameObject()) + 0.5f);
     }
+}
+
+// The text as its canvas draws it in its box.
+std::string drawnText(const engine::ui::Text& text) {
+    auto* canvas = text.gameObject().getComponentInParent<engine::ui::Canvas>();
+    const float scale = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f;
+    engine::GameObject& object = const_cast<engine::GameObject&>(text.gameObject());
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{
+        list, engine::ui::rectTransformOf(object).pixelRect(), scale, 1.f, {}};
+    text.populate(context);
+    std::string drawn;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+    return drawn;
+}
+
+// Ten cards across the small window: each gamer's full name and country read whole.
+TEST_F(ScreenPreviewTest, ThePrematchCardsShowWholeNamesAndCountriesInBothLanguages) {
+    engine::ui::Screen::setSize(1280, 720);
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        core::LocaleManager::loadLocale(language);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PREMATCH"));
+        rt().frame();
+        engine::ui::layoutCanvases(1280, 720);
+        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_PREMATCH);
+        auto* screen = dynamic_cast<ui::UICEOPrematch*>(loader ? loader->screen.get() : nullptr);
+        ASSERT_NE(screen, nullptr);
+        std::vector<engine::Ref<ui::UICEOCommonGamerAvatarBox>> cards = screen->leftGamers;
+        cards.insert(cards.end(), screen->rightGamers.begin(), screen->rightGamers.end());
+        ASSERT_EQ(cards.size(), 10u);
+        for (const auto& card : cards)
+            for (const engine::ui::Text* text :
+                 {card->nameLongText.get(), card->countryNameText.get()}) {
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->shownText().empty());
+                EXPECT_EQ(drawnText(*text).find("\xE2\x80\xA6"), std::string::npos)
+                    << text->shownText() << " is cut to " << drawnText(*text);
+            }
+    }
+    core::LocaleManager::loadLocale("en");
 }
 
 // The stack id of the one open gamer card.
