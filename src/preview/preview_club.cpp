@@ -59,15 +59,15 @@ bool reach(engine::Runtime& runtime, const std::string& sceneName) {
 void signSubstitutes(int clubId) {
     club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
     if (!market) return;
-    int signed_ = 0;
+    int signedCount = 0;
     for (const auto& contract : *DB::DAO::kyn_team_member->fill()) {
-        if (signed_ == kSubstitutes) break;
+        if (signedCount == kSubstitutes) break;
         if (!contract || contract->id_team != 0) continue;
         auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(contract->id_gamer);
         if (!gamer || gamer->natural_position < 1 || gamer->natural_position > 5) continue;
         market->PlayerEndNegotiation_Success(clubId, gamer->id.get(), 800.0f, 4000.0f,
                                              kContractYears, DB::TeamRoleType::BENCH, 0, true);
-        ++signed_;
+        ++signedCount;
     }
 }
 
@@ -81,7 +81,7 @@ void hireStaff(club::GameMode_CEOTeam& team) {
     }
 }
 
-// The first sponsor that is no main one of the catalog's first league, as the secondary.
+// A sponsor of the first league that the club has no contract with, signed as its secondary.
 void signSecondarySponsor(club::GameMode_CEOTeam& team) {
     for (const auto& row : *DB::DAO::Ceo_List_Sponsors->fill())
         if (row && row->unlock_at_league.str() == "LeagueBronze" &&
@@ -160,6 +160,7 @@ bool enterPreviewClub(engine::Runtime& runtime) {
     }
     // The first start's world: free agents, free staff, relations; the season under way.
     mode->CheckFirstTime();
+    // No tutorial holds the club's screens.
     club::GameMode_CEOHistory::ignoreTutorialHard = true;
     if (core::GameMode_DataManager* data = core::DM::Get()) data->increaseCurrentSeason();
     league::KYNTournamentGenerator::Instance().generateLeagues();
