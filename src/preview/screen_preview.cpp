@@ -1,5 +1,6 @@
 #include "preview/screen_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 
 #include "ui/club/hud/hud_match_preview.h"
@@ -330,6 +331,34 @@ const ScreenPreview kPreviews[] = {
      }},
 };
 
+// The screens that read the club through the club mode open over a founded club.
+bool needsClub(ui::GUIType type) {
+    using T = ui::GUIType;
+    static const std::set<T> club{T::CEO_PLAYERS,
+                                  T::CEO_START_LEAGUE,
+                                  T::CEO_END_SEASON,
+                                  T::CEO_SPONSOR_RESULTS,
+                                  T::CEO_TEAM,
+                                  T::CEO_SPONSORS,
+                                  T::CEO_GAMER_BANINJURY,
+                                  T::CEO_SELECT_TEAM,
+                                  T::CEO_TEAM_OFFER,
+                                  T::CEO_PRESEASON_CURRENT_LEAGUE,
+                                  T::CEO_CEO_HIRED,
+                                  T::CEO_CONTEXTUAL_STAFF_INFO,
+                                  T::CEO_FINANCES,
+                                  T::CEO_FISIO,
+                                  T::CEO_SEASON_OBJECTIVES,
+                                  T::CEO_SELECT_SPONSORS,
+                                  T::CEO_SPONSOR_CHALLENGE,
+                                  T::CEO_STRUCTURES,
+                                  T::CEO_TEAMTASK_RESULT,
+                                  T::CEO_TEAM_TRAINING,
+                                  T::CEO_WINPOWER,
+                                  T::CHEATS_CEO_STATUS};
+    return club.count(type) > 0;
+}
+
 void open(Manager& manager, const Type& type) {
     if (PreviewOpener opener = previewOf(type.type))
         opener(manager, type);
@@ -378,6 +407,7 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
     const bool inHouse =
         type && (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
+    if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) {
         engine::Log::error("The main scene has no screen manager; " + name + " did not open");

@@ -18,8 +18,9 @@ std::vector<std::string> openableScreens();
 bool isOpenableScreen(const std::string& name);
 
 // Loads the main scene, closes what it opened (the main menu), gives the screen a fixture club
-// when no game is loaded and opens it; the task labels (CEO_3DTASKS) over a new club's first
-// house. False, with the reason logged, when it does not open.
+// when no game is loaded and opens it; the screens that read the club through the club mode
+// over a new game's founded club in its customisation scene, and the task labels (CEO_3DTASKS)
+// over a new club's first house. False, with the reason logged, when it does not open.
 bool openScreenAlone(engine::Runtime& runtime, const std::string& name);
 
 }  // namespace vantaro

@@ -2,24 +2,39 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
+#include "base/club/ceo_types.h"
+#include "club/game_mode_ceo_team.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_core_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
+#include "data/league/competitions.h"
 #include "data/league/teams.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "preview/screen_preview.h"
 #include "preview/screen_previews.h"
+#include "ui/club/prematch/ui_ceo_prematch.h"
+#include "ui/club/preseason/start_league.h"
+#include "ui/club/season_end/ui_ceo_end_season.h"
+#include "ui/club/season_end/ui_ceo_sponsor_results.h"
+#include "ui/club/sponsors/ui_ceo_sponsors.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {
@@ -34,6 +49,10 @@ class ScreenPreviewTest : public GameCoreTest {
         // The gamer card asks for portraits of characters built from the spawner's template.
         house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
+    }
+    void TearDown() override {
+        engine::ui::Screen::clearSize();
+        GameCoreTest::TearDown();
     }
 
     static std::set<ui::GUIType> openCopies() {
@@ -74,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"CEO_PLAYER_INFO", ui::GUIType::CEO_PLAYER_INFO, true},
                       PreviewCase{"CEO_MAIN_MENU", ui::GUIType::CEO_MAIN_MENU, false},
                       PreviewCase{"WEB_NEWS", ui::GUIType::WEB_NEWS, false},
-                      PreviewCase{"TASK_RESULTS", ui::GUIType::TASK_RESULTS, false}),
+                      PreviewCase{"TASK_RESULTS", ui::GUIType::TASK_RESULTS, false},
+                      // Over the preview club.
+                      PreviewCase{"CEO_TEAM", ui::GUIType::CEO_TEAM, false},
+                      PreviewCase{"CEO_GAMER_BANINJURY", ui::GUIType::CEO_GAMER_BANINJURY, false},
+                      PreviewCase{"CEO_FISIO", ui::GUIType::CEO_FISIO, false},
+                      PreviewCase{"CEO_END_SEASON", ui::GUIType::CEO_END_SEASON, false},
+                      PreviewCase{"CEO_SPONSOR_RESULTS", ui::GUIType::CEO_SPONSOR_RESULTS, false},
+                      PreviewCase{"CEO_START_LEAGUE", ui::GUIType::CEO_START_LEAGUE, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) {
@@ -83,6 +109,125 @@ TEST_F(ScreenPreviewTest, ASecondScreenOpensOverAFreshMainSceneWithoutTheFirst) 
     EXPECT_TRUE(ui::UI::Get()->IsScreenOpen(ui::GUIType::HUD_CEO));
     EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_ALERT));
     EXPECT_FALSE(ui::UI::Get()->IsScreenOpen(ui::GUIType::CEO_MAIN_MENU));
+}
+
+TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_NE(team, nullptr) << "the screen runs beside the club mode";
+    EXPECT_EQ(team->getTitularGamersDataCeo().size(), 5u);
+    EXPECT_EQ(team->getSuplentGamersDataCeo().size(), 2u);
+    EXPECT_NE(team->GetStaffByType(club::CEOStaffType::Coach, false), nullptr);
+    EXPECT_EQ(team->GetActiveSponsors().size(), 2u) << "a main and a secondary sponsor";
+    const int season = core::DM::Get()->getCurrentSeason();
+    int played = 0;
+    for (const auto& row : *DB::DAO::kyn_league_team->fill())
+        if (auto league = DB::DAO::kyn_league_data->getByid(row->idLeague);
+            league && league->edition == season && row->idTeam == team->TeamId())
+            played = row->games_played;
+    EXPECT_GT(played, 0) << "the club's table of this season has rounds played";
+    EXPECT_NE(DB::Ckyn_league_dataDAO::getMyLastPlayedMatch(), nullptr);
+    EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
+}
+
+// The screens that reveal their parts in a timed sequence show them all when previewed.
+TEST_F(ScreenPreviewTest, TimedRevealsArePlayedToTheirEnd) {
+    auto screenOf = [](ui::GUIType type) {
+        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(type);
+        return loader ? loader->screen.get() : nullptr;
+    };
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_END_SEASON"));
+    auto* summary = dynamic_cast<ui::UICEOEndSeason*>(screenOf(ui::GUIType::CEO_END_SEASON));
+    ASSERT_TRUE(summary && !summary->sponsorsBox.empty() && summary->sponsorsBox.back());
+    EXPECT_TRUE(summary->sponsorsBox.back()->gameObject().activeInHierarchy());
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_SPONSOR_RESULTS"));
+    auto* results =
+        dynamic_cast<ui::UICEOSponsorResults*>(screenOf(ui::GUIType::CEO_SPONSOR_RESULTS));
+    ASSERT_TRUE(results && results->effects && results->effects->nextButton);
+    EXPECT_TRUE(results->effects->nextButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(rt().timeScale(), 1.0f) << "the sped-up reveal leaves the time scale as it was";
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_START_LEAGUE"));
+    ui::UIScreenBase* start = screenOf(ui::GUIType::CEO_START_LEAGUE);
+    ASSERT_NE(start, nullptr);
+    auto* effects = start->gameObject().getComponentInChildren<ui::UICEOStartLeagueEffects>(true);
+    ASSERT_TRUE(effects && effects->nextButtonBox);
+    EXPECT_TRUE(effects->nextButtonBox->activeInHierarchy());
+}
+
+// The screen's window, the panel its page is drawn on.
+const engine::GameObject* windowOf(const engine::GameObject& box) {
+    for (const engine::Transform* at = &box.transform(); at; at = at->parent())
+        if (at->gameObject().name() == "Window") return &at->gameObject();
+    return nullptr;
+}
+
+TEST_F(ScreenPreviewTest, TheSponsorsPageHoldsItsSecondaryBoxesPickedOrNotInTheSmallWindow) {
+    engine::ui::Screen::setSize(1280, 720);
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_SPONSORS"));
+    ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_SPONSORS);
+    auto* page = dynamic_cast<ui::UICEOSponsors*>(loader ? loader->screen.get() : nullptr);
+    ASSERT_TRUE(page && !page->secondarySponsorBoxes.empty());
+    ui::UICEOSponsorsItem* box = page->secondarySponsorBoxes.front();
+    ASSERT_TRUE(box->selectButton);
+    const engine::GameObject* window = windowOf(box->gameObject());
+    ASSERT_NE(window, nullptr);
+    auto bottom = [](const engine::GameObject& object) {
+        const engine::ui::Rect r =
+            engine::ui::rectTransformOf(const_cast<engine::GameObject&>(object)).pixelRect();
+        return r.y + r.height;
+    };
+    for (bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "not picked");
+        if (picked) box->onSelect();
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        engine::ui::layoutCanvases(1280, 720);
+        // A pixel clear of the window's edge, as the box's drawn edge rounds outward.
+        EXPECT_LE(bottom(box->gameObject()), bottom(*window) - 1.0f);
+        EXPECT_LE(bottom(box->selectButton->gameObject()), bottom(box->gameObject()) + 0.5f);
+    }
+}
+
+// The text as its canvas draws it in its box.
+std::string drawnText(const engine::ui::Text& text) {
+    auto* canvas = text.gameObject().getComponentInParent<engine::ui::Canvas>();
+    const float scale = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->scaleFactor() : 1.f;
+    engine::GameObject& object = const_cast<engine::GameObject&>(text.gameObject());
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{
+        list, engine::ui::rectTransformOf(object).pixelRect(), scale, 1.f, {}};
+    text.populate(context);
+    std::string drawn;
+    for (const auto& command : list.commands)
+        if (auto* run = std::get_if<engine::render::TextRun>(&command)) drawn += run->text;
+    return drawn;
+}
+
+// Ten cards across the small window: each gamer's full name and country read whole.
+TEST_F(ScreenPreviewTest, ThePrematchCardsShowWholeNamesAndCountriesInBothLanguages) {
+    engine::ui::Screen::setSize(1280, 720);
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        core::LocaleManager::loadLocale(language);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PREMATCH"));
+        rt().frame();
+        engine::ui::layoutCanvases(1280, 720);
+        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_PREMATCH);
+        auto* screen = dynamic_cast<ui::UICEOPrematch*>(loader ? loader->screen.get() : nullptr);
+        ASSERT_NE(screen, nullptr);
+        std::vector<engine::Ref<ui::UICEOCommonGamerAvatarBox>> cards = screen->leftGamers;
+        cards.insert(cards.end(), screen->rightGamers.begin(), screen->rightGamers.end());
+        ASSERT_EQ(cards.size(), 10u);
+        for (const auto& card : cards)
+            for (const engine::ui::Text* text :
+                 {card->nameLongText.get(), card->countryNameText.get()}) {
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->shownText().empty());
+                EXPECT_EQ(drawnText(*text).find("\xE2\x80\xA6"), std::string::npos)
+                    << text->shownText() << " is cut to " << drawnText(*text);
+            }
+    }
+    core::LocaleManager::loadLocale("en");
 }
 
 // The stack id of the one open gamer card.

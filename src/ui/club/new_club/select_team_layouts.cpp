@@ -82,7 +82,7 @@ using InfoPart = Part<engine::GameObject, engine::ui::RectTransform, Info>;
 InfoPart infoPart() {
     std::vector<Node> gamers;
     for (int i = 0; i < kGamerCards; ++i)
-        gamers.push_back(gamerAvatarBoxLayout().flex(1, 1));
+        gamers.push_back(narrowGamerAvatarBoxLayout().flex(1, 1));
     std::vector<Node> staff;
     for (int i = 0; i < kStaffCards; ++i)
         staff.push_back(staffCardLayout().flex(1, 1));

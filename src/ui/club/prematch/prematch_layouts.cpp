@@ -28,8 +28,6 @@ namespace {
 
 using namespace layout::match_colors;
 constexpr int kCardsPerSide = 5;
-// The least caption size that stays 11 pixels high on a 720-line screen.
-constexpr float kCaptionFont = 17;
 
 struct SideFields {
     engine::Ref<engine::ui::Image> Screen::*crest;
@@ -81,45 +79,10 @@ Node scoutingPanel(engine::Ref<Scouting> Screen::*field) {
         .bind(field);
 }
 
-// A row of captions over their figures, laid one caption and its figure to a line: ten cards
-// across the screen leave each caption too little width beside the others. A caption that
-// still does not fit beside its figure goes on over a second line, whole.
-void oneFigureALine(Node& row) {
-    row.kind = Kind::Column;
-    row.spacing = 2;
-    for (Node& figure : row.children) {
-        figure.kind = Kind::Row;
-        figure.spacing = 4;
-        figure.align = Align::Center;
-        if (figure.children.empty()) continue;
-        Node& caption = figure.children.front();
-        caption.flexWidth = 1;
-        caption.minWidth = 0;
-        caption.fontSize = kCaptionFont;
-        caption.fit = TextFit::Wrap;
-    }
-}
-
-// The gamer card as the face-off shows it, five to a side.
-GamerPart<ui::UICEOCommonGamerAvatarBox> prematchGamerCard() {
-    Node card = gamerAvatarBoxLayout();
-    if (card.children.empty()) return GamerPart<ui::UICEOCommonGamerAvatarBox>(std::move(card));
-    for (Node& part : card.children.front().children) {
-        if (part.name == "Skills") {
-            oneFigureALine(part);
-        } else if (part.name == "Personality") {
-            // Its values are words: each stays under its caption, the two one above the other.
-            part.kind = Kind::Column;
-            part.spacing = 2;
-        }
-    }
-    return GamerPart<ui::UICEOCommonGamerAvatarBox>(std::move(card));
-}
-
 Node side(const char* name, const SideFields& fields, engine::Color color) {
     std::vector<Node> cards;
     for (int i = 0; i < kCardsPerSide; ++i)
-        cards.push_back(prematchGamerCard().flex(1, 1).min(96, -1).bind(fields.cards));
+        cards.push_back(narrowGamerAvatarBoxLayout().flex(1, 1).min(96, -1).bind(fields.cards));
     return Column(name,
                   {
                       Row("Team",

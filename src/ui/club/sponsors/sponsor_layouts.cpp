@@ -33,6 +33,13 @@ namespace {
 constexpr int kSecondaryBoxes = 4;
 // The width of a secondary sponsor's place, open or locked.
 constexpr float kSecondaryWidth = 420;
+// A box's padding and the room between its parts.
+constexpr float kBoxPadding = 6;
+// A secondary box: its reduced card over its pick button; its place holds both.
+constexpr float kSecondaryCardHeight = 68;
+constexpr float kSecondaryPickHeight = 34;
+constexpr float kSecondaryHeight =
+    kSecondaryCardHeight + kBoxPadding + kSecondaryPickHeight + 2 * kBoxPadding;
 
 using Sponsor = ui::UICEOCommonSponsor;
 
@@ -62,31 +69,36 @@ Node secondaryCard() {
                                          .bind(&Sponsor::blockedByStaffText)})
                         .bind(&Sponsor::disabledPanel);
     return Stack("Secondary Card", {std::move(active), std::move(disabled)})
-        .height(76)
+        .height(kSecondaryCardHeight)
         .with<Sponsor>()
         .bind(&Item::sponsorCommon);
 }
 
-// A box: the card over its highlight, with the button that picks it and the card's tooltip.
+// A box: the card, the highlight of a pick along its top, the button that picks it and the
+// card's tooltip.
 template <class Owner>
 auto sponsorBox(const std::string& name, std::vector<engine::Ref<Item>> Owner::*boxes,
                 bool fullCard = true) {
-    return Column(
-               name,
-               {StartsHidden(
-                    Space("Highlight").height(6).color(palette::accent).bind(&Item::selectedImg)),
-                fullCard ? Node(sponsorCardLayout().flex(1, 1).bind(&Item::sponsorCommon))
-                         : secondaryCard(),
-                Button("_ui_ceo_sponsors_pick")
-                    .name("Pick")
-                    .height(fullCard ? 44 : 34)
-                    .bind(&Item::selectButton),
-                StartsHidden(Label("_ui_ceo_sponsors_tooltip")
-                                 .font(16)
-                                 .fit(TextFit::Wrap)
-                                 .bind(&Item::tooltip))})
-        .spacing(6)
-        .padding(6)
+    return Column(name,
+                  {// Over the box's top padding, so that a pick does not make the box taller
+                   // than its place.
+                   StartsHidden(Space("Highlight")
+                                    .height(kBoxPadding)
+                                    .anchor(Edge::Top)
+                                    .color(palette::accent)
+                                    .bind(&Item::selectedImg)),
+                   fullCard ? Node(sponsorCardLayout().flex(1, 1).bind(&Item::sponsorCommon))
+                            : secondaryCard(),
+                   Button("_ui_ceo_sponsors_pick")
+                       .name("Pick")
+                       .height(fullCard ? 44 : kSecondaryPickHeight)
+                       .bind(&Item::selectButton),
+                   StartsHidden(Label("_ui_ceo_sponsors_tooltip")
+                                    .font(16)
+                                    .fit(TextFit::Wrap)
+                                    .bind(&Item::tooltip))})
+        .spacing(kBoxPadding)
+        .padding(kBoxPadding)
         .color(palette::bar)
         .with<Item>()
         .bind(boxes);
@@ -106,7 +118,9 @@ auto secondaryGrid(std::vector<engine::Ref<Item>> Owner::*boxes) {
     std::vector<Node> cells;
     for (int i = 0; i < kSecondaryBoxes; ++i)
         cells.push_back(sponsorBox("Secondary " + std::to_string(i + 1), boxes, false));
-    return Grid("Secondary Sponsors", std::move(cells)).cells(kSecondaryWidth, 124, 4).spacing(8);
+    return Grid("Secondary Sponsors", std::move(cells))
+        .cells(kSecondaryWidth, kSecondaryHeight, 4)
+        .spacing(8);
 }
 
 Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {

@@ -27,7 +27,7 @@ using Hero = ui::UICEOCommonHeroBox;
 
 template <class Owner>
 Node statsBar(const char* key, engine::Ref<ui::UICEOCommonStatsBar> Owner::*field) {
-    return Row(key, {Label(key).width(90).font(14).fit(TextFit::Ellipsis),
+    return Row(key, {Label(key).width(110).font(14).fit(TextFit::Ellipsis),
                      Node(statsBarLayout().size(110, 10).bind(field))})
         .spacing(6)
         .align(Align::Center);

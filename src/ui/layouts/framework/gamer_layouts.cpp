@@ -12,6 +12,7 @@ namespace layout {
 
 using namespace toolkit;
 using engine::ui::HorizontalAlign;
+using engine::ui::TextFit;
 using Card = ui::UICEOCommonGamerAvatarBox;
 
 namespace {
@@ -31,6 +32,85 @@ Node skillCaptioned(const char* captionKey, Node value) {
     Node figure = captioned(captionKey, std::move(value));
     figure.children.front().fit = engine::ui::TextFit::Wrap;
     return figure;
+}
+
+// The narrow card's sizes. The least caption size that stays 11 pixels high on a 720-line screen.
+constexpr float kCaptionFont = 17;
+// The header's full name and country, which wrap over the card's width.
+constexpr float kHeaderTextFont = 18;
+constexpr float kNickFont = 30;
+// The card's parts close up to leave the wrapped header its lines.
+constexpr float kHeaderSpacing = 2;
+constexpr float kCardSpacing = 6;
+constexpr float kCardPadding = 8;
+
+// A row of captions over their figures, laid one caption and its figure to a line: ten cards
+// across the screen leave each caption too little width beside the others. A caption that
+// still does not fit beside its figure goes on over a second line, whole.
+void oneFigureALine(Node& row) {
+    row.kind = Kind::Column;
+    row.spacing = 2;
+    for (Node& figure : row.children) {
+        figure.kind = Kind::Row;
+        figure.spacing = 4;
+        figure.align = Align::Center;
+        if (figure.children.empty()) continue;
+        Node& caption = figure.children.front();
+        caption.flexWidth = 1;
+        caption.minWidth = 0;
+        caption.fontSize = kCaptionFont;
+        caption.fit = TextFit::Wrap;
+    }
+}
+
+// The header's long texts read whole in a tenth of the screen: the full name goes on over a
+// second line, and the country takes a line of its own under the flag and the age.
+void wholeHeaderTexts(Node& top) {
+    for (Node& header : top.children) {
+        if (header.name != "Header") continue;
+        header.spacing = kHeaderSpacing;
+        for (Node& part : header.children) {
+            if (part.name == "Nick") part.fontSize = kNickFont;
+            if (part.name == "Long Name" || part.name == "Name Surname") {
+                part.fit = TextFit::Wrap;
+                part.fontSize = kHeaderTextFont;
+            }
+            if (part.name != "Origin" || part.children.size() != 3) continue;
+            Node country = std::move(part.children[1]);
+            country.fit = TextFit::Wrap;
+            country.fontSize = kHeaderTextFont;
+            std::vector<Node> flagAndAge;
+            flagAndAge.push_back(std::move(part.children[0]));
+            flagAndAge.push_back(std::move(part.children[2]));
+            part.kind = Kind::Column;
+            part.spacing = 2;
+            part.children.clear();
+            part.children.push_back(Row("Flag And Age", std::move(flagAndAge)).spacing(8));
+            part.children.push_back(std::move(country));
+        }
+    }
+}
+
+// The relation's caption stands over its bar: beside it, it leaves the bar no width.
+void captionOverRelation(Node& condition) {
+    for (Node& row : condition.children) {
+        if (row.name != "Relation" || row.children.empty()) continue;
+        row.kind = Kind::Column;
+        row.spacing = 2;
+        Node& caption = row.children.front();
+        caption.width = -1;
+        caption.fontSize = kCaptionFont;
+        caption.fit = TextFit::Wrap;
+        // The bar and its figure side by side under the caption.
+        if (row.children.size() == 3) {
+            std::vector<Node> bar;
+            bar.push_back(std::move(row.children[1]));
+            bar.push_back(std::move(row.children[2]));
+            row.children.resize(1);
+            row.children.push_back(
+                Row("Bar And Value", std::move(bar)).spacing(4).align(Align::Center));
+        }
+    }
 }
 
 }  // namespace
@@ -308,6 +388,27 @@ GamerPart<ui::UICEOCommonGamerHeroesBox> gamerHeroesBoxLayout(int cards, int col
         .spacing(8)
         .color(palette::bar)
         .with<ui::UICEOCommonGamerHeroesBox>();
+}
+
+GamerPart<Card> narrowGamerAvatarBoxLayout() {
+    Node card = gamerAvatarBoxLayout();
+    if (card.children.empty()) return GamerPart<Card>(std::move(card));
+    card.children.front().spacing = kCardSpacing;
+    card.children.front().padding = {kCardPadding, kCardPadding, kCardPadding, kCardPadding};
+    for (Node& part : card.children.front().children) {
+        if (part.name == "Top") {
+            wholeHeaderTexts(part);
+        } else if (part.name == "Condition") {
+            captionOverRelation(part);
+        } else if (part.name == "Skills") {
+            oneFigureALine(part);
+        } else if (part.name == "Personality") {
+            // Its values are words: each stays under its caption, the two one above the other.
+            part.kind = Kind::Column;
+            part.spacing = 2;
+        }
+    }
+    return GamerPart<Card>(std::move(card));
 }
 
 }  // namespace layout

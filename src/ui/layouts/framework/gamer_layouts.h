@@ -19,6 +19,10 @@ using GamerPart = toolkit::Part<engine::GameObject, engine::ui::RectTransform, W
 // tier, position, mood, injury and ban panels, captain and contract role, relation, personality
 // and the four skills; an empty-slot panel instead when there is no gamer.
 GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxLayout();
+// The card for a fifth or a tenth of the screen's width: its full name wraps, the country takes
+// a line under the flag and the age, the relation's caption stands over its bar, the
+// personality's values and the skills go one to a line, and the parts close up.
+GamerPart<ui::UICEOCommonGamerAvatarBox> narrowGamerAvatarBoxLayout();
 // The card's names over its origin (flag, country, age) and its position row (icon, position,
 // tier, the contract role when asked for, rating), `spacing` apart; it takes the width left.
 toolkit::Node gamerCardHeader(bool withContractRole, float spacing);
