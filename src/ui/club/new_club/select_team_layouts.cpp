@@ -123,10 +123,18 @@ InfoPart infoPart() {
                        })
                        .spacing(16)
                        .height(130),
-                   Label("_ui_select_team_starters").name("Starters Title").font(24),
-                   Row("Gamers", std::move(gamers)).spacing(8).flex(1, 2),
-                   Label("_ui_select_team_staff").name("Staff Title").font(24),
-                   Row("Staff", std::move(staff)).spacing(8).flex(1, 1),
+                   // The starters and the staff scroll when the window is too short for both.
+                   Scroll(
+                       "Squad View",
+                       Column("Squad",
+                              {
+                                  Label("_ui_select_team_starters").name("Starters Title").font(24),
+                                  Row("Gamers", std::move(gamers)).spacing(8),
+                                  Label("_ui_select_team_staff").name("Staff Title").font(24),
+                                  Row("Staff", std::move(staff)).spacing(8),
+                              })
+                           .spacing(8))
+                       .flex(1, 1),
                })
         .spacing(8)
         .padding(12)
